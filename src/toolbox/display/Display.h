@@ -1,0 +1,33 @@
+#pragma once
+// The display backend: where windows appear, how modal dialogs get their answers, and the
+// idle loop that gives time to periodicals.
+
+#include "toolbox/framework/MacTypes.h"
+
+#include <memory>
+#include <vector>
+
+class StDialogHandler;
+
+namespace toolbox {
+
+class Display {
+public:
+    virtual ~Display() = default;
+
+    // The current backend; the headless one unless another was installed.
+    static Display& Get();
+    static void Install(std::unique_ptr<Display> display);
+
+    // Lets the user work the dialog once: at most one control message reaches the handler.
+    virtual void RunModalStep(StDialogHandler& handler) = 0;
+
+    // The screens' bounds in global coordinates, the main screen (with the menu bar) first.
+    virtual std::vector<Rect> ScreenBounds() const = 0;
+    static constexpr SInt16 kMenuBarHeight = 22;
+
+    // One pass of the event loop with no event waiting: repeaters, then idlers.
+    virtual void Idle();
+};
+
+} // namespace toolbox

@@ -1,0 +1,81 @@
+#pragma once
+// The display without a screen: windows live in memory, and modal dialogs take their
+// answers from a queue that tests fill. Every dialog run is recorded.
+
+#include "toolbox/display/Display.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+class LWindow;
+
+namespace toolbox {
+
+// What the user does in one turn of a dialog: edits, then a press.
+class DialogAnswer {
+public:
+    struct Step {
+        enum class Kind { Type, SetValue, Click, Press } kind;
+        PaneIDT pane = 0;
+        std::string text;
+        SInt32 value = 0;
+        MessageT message = 0;
+    };
+
+    DialogAnswer& Type(PaneIDT pane, std::string text);
+    DialogAnswer& SetValue(PaneIDT pane, SInt32 value);
+    DialogAnswer& Check(PaneIDT pane, bool on) { return SetValue(pane, on ? 1 : 0); }
+    // Clicks the control with that pane id.
+    DialogAnswer& Click(PaneIDT pane);
+    // Presses the button whose message this is (or sends the message when none has it).
+    DialogAnswer& Press(MessageT message);
+
+    static DialogAnswer PressOK();
+    static DialogAnswer PressCancel();
+
+    const std::vector<Step>& Steps() const { return mSteps; }
+
+private:
+    std::vector<Step> mSteps;
+};
+
+// A dialog as the user saw it when it ran.
+struct ShownDialog {
+    ResIDT id = 0;
+    std::string title;
+    std::vector<std::string> texts;   // static and edit texts, in pane order
+    std::vector<std::string> buttons; // push button titles, in pane order
+    std::vector<MessageT> answers;    // the message of each turn
+    bool defaulted = false;           // a turn ran with no queued answer
+};
+
+class HeadlessDisplay : public Display {
+public:
+    // The default main screen.
+    static constexpr Rect kMainScreen{0, 0, 900, 1440};
+
+    static HeadlessDisplay& Get(); // installs one when another backend is current
+
+    void RunModalStep(StDialogHandler& handler) override;
+    std::vector<Rect> ScreenBounds() const override { return mScreens; }
+    void SetScreens(std::vector<Rect> screens) { mScreens = std::move(screens); }
+
+    void QueueAnswer(DialogAnswer answer);
+    std::size_t PendingAnswers() const { return mAnswers.size(); }
+    const std::vector<ShownDialog>& Shown() const { return mShown; }
+    // Forgets recorded dialogs and queued answers.
+    void Reset();
+
+private:
+    static MessageT DefaultMessage(LWindow& dialog);
+    static void Apply(const DialogAnswer::Step& step, LWindow& dialog, StDialogHandler& handler);
+    static ShownDialog Describe(LWindow& dialog);
+
+    std::deque<DialogAnswer> mAnswers;
+    std::vector<ShownDialog> mShown;
+    UInt32 mCurrentSerial = 0;
+    std::vector<Rect> mScreens{kMainScreen};
+};
+
+} // namespace toolbox

@@ -1,0 +1,69 @@
+#include "toolbox/framework/LControl.h"
+
+#include <algorithm>
+
+LControl::LControl(PaneIDT paneID, Rect frame, MessageT valueMessage, SInt32 value,
+                   SInt32 minValue, SInt32 maxValue)
+    : LPane(paneID, frame), mValueMessage(valueMessage), mValue(value), mMinValue(minValue),
+      mMaxValue(std::max(minValue, maxValue)) {
+    mValue = std::clamp(mValue, mMinValue, mMaxValue);
+}
+
+void LControl::SetValue(SInt32 value) {
+    value = std::clamp(value, mMinValue, mMaxValue);
+    if (value == mValue)
+        return;
+    mValue = value;
+    Refresh();
+    BroadcastValueMessage();
+}
+
+void LControl::SetMinValue(SInt32 v) {
+    mMinValue = v;
+    mMaxValue = std::max(mMaxValue, v);
+    if (mValue < v)
+        SetValue(v);
+}
+
+void LControl::SetMaxValue(SInt32 v) {
+    mMaxValue = v;
+    mMinValue = std::min(mMinValue, v);
+    if (mValue > v)
+        SetValue(v);
+}
+
+void LControl::SimulateHotSpotClick(SInt16) { BroadcastValueMessage(); }
+
+void LControl::BroadcastValueMessage() {
+    if (mValueMessage != msg_Nothing) {
+        SInt32 value = mValue;
+        BroadcastMessage(mValueMessage, &value);
+    }
+}
+
+LPushButton::LPushButton(PaneIDT paneID, Rect frame, MessageT message, const std::string& title,
+                         bool isDefault)
+    : LControl(paneID, frame, message), mIsDefault(isDefault) {
+    SetDescriptor(title);
+}
+
+void LPushButton::SimulateHotSpotClick(SInt16) {
+    if (IsEnabled())
+        BroadcastValueMessage();
+}
+
+LCheckBox::LCheckBox(PaneIDT paneID, Rect frame, MessageT message, const std::string& title,
+                     SInt32 value)
+    : LControl(paneID, frame, message, value, 0, 1) {
+    SetDescriptor(title);
+}
+
+void LCheckBox::SimulateHotSpotClick(SInt16) {
+    if (IsEnabled())
+        SetValue(GetValue() == 0 ? 1 : 0);
+}
+
+LStaticText::LStaticText(PaneIDT paneID, Rect frame, const std::string& text)
+    : LPane(paneID, frame) {
+    SetDescriptor(text);
+}

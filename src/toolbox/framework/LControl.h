@@ -1,0 +1,71 @@
+#pragma once
+// Controls: panes with a value that broadcast their value message when it changes
+// or when the user works them.
+
+#include "toolbox/framework/LBroadcaster.h"
+#include "toolbox/framework/LPane.h"
+
+class LControl : public LPane, public LBroadcaster {
+public:
+    static constexpr ClassIDT class_ID = FourCC("cntl");
+
+    LControl(PaneIDT paneID = PaneIDT_Unspecified, Rect frame = {}, MessageT valueMessage = 0,
+             SInt32 value = 0, SInt32 minValue = 0, SInt32 maxValue = 0);
+
+    SInt32 GetValue() const override { return mValue; }
+    // Clamps to the range and broadcasts the value message when the value changed.
+    void SetValue(SInt32 value) override;
+    SInt32 GetMinValue() const { return mMinValue; }
+    SInt32 GetMaxValue() const { return mMaxValue; }
+    virtual void SetMinValue(SInt32 v);
+    virtual void SetMaxValue(SInt32 v);
+
+    MessageT GetValueMessage() const { return mValueMessage; }
+    void SetValueMessage(MessageT message) { mValueMessage = message; }
+
+    // What a click of the user does.
+    virtual void SimulateHotSpotClick(SInt16 hotSpot = 1);
+
+protected:
+    virtual void BroadcastValueMessage();
+
+private:
+    MessageT mValueMessage;
+    SInt32 mValue;
+    SInt32 mMinValue;
+    SInt32 mMaxValue;
+};
+
+// A button that broadcasts its message each time it is pressed.
+class LPushButton : public LControl {
+public:
+    static constexpr ClassIDT class_ID = FourCC("push");
+
+    LPushButton(PaneIDT paneID, Rect frame, MessageT message, const std::string& title,
+                bool isDefault = false);
+
+    bool IsDefault() const { return mIsDefault; }
+    void SimulateHotSpotClick(SInt16 hotSpot = 1) override;
+
+private:
+    bool mIsDefault;
+};
+
+// A check box: value 0 or 1, toggled by a click.
+class LCheckBox : public LControl {
+public:
+    static constexpr ClassIDT class_ID = FourCC("cbox");
+
+    LCheckBox(PaneIDT paneID, Rect frame, MessageT message, const std::string& title,
+              SInt32 value = 0);
+
+    void SimulateHotSpotClick(SInt16 hotSpot = 1) override;
+};
+
+// A static text.
+class LStaticText : public LPane {
+public:
+    static constexpr ClassIDT class_ID = FourCC("stxt");
+
+    LStaticText(PaneIDT paneID, Rect frame, const std::string& text);
+};

@@ -1,0 +1,47 @@
+#pragma once
+// The framework's exception: a numeric result code or a four-character code.
+
+#include "toolbox/framework/MacTypes.h"
+
+#include <exception>
+#include <string>
+
+class LException : public std::exception {
+public:
+    explicit LException(ExceptionCode code);
+
+    ExceptionCode GetErrorCode() const { return mCode; }
+    const char* what() const noexcept override { return mText.c_str(); }
+
+private:
+    ExceptionCode mCode;
+    std::string mText;
+};
+
+[[noreturn]] void Throw_(ExceptionCode code);
+
+inline void ThrowIf_(bool failed) {
+    if (failed)
+        Throw_(err_AssertFailed);
+}
+
+inline void ThrowIfNot_(bool ok) { ThrowIf_(!ok); }
+
+template <typename P> inline P ThrowIfNil_(P pointer) {
+    if (pointer == nullptr)
+        Throw_(err_NilPointer);
+    return pointer;
+}
+
+inline void ThrowIfOSErr_(OSErr err) {
+    if (err != noErr)
+        Throw_(err);
+}
+
+inline void ThrowIfOSStatus_(OSStatus status) {
+    if (status != noErr)
+        Throw_(status);
+}
+
+// The code as a text: four printable characters in quotes, else the number.
+std::string DescribeErrorCode(ExceptionCode code);

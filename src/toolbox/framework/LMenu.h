@@ -1,0 +1,78 @@
+#pragma once
+// Menus as data: items with texts, commands, keys, marks, styles and enabling, and the
+// menu bar that holds the installed menus.
+
+#include "toolbox/framework/MacTypes.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class LMenu {
+public:
+    struct Item {
+        std::string text;
+        CommandT command = 0;
+        UInt16 key = 0;     // command key character
+        SInt16 glyph = 0;   // key glyph
+        UInt8 modifiers = 0;
+        UInt16 mark = 0;    // 0 for none
+        SInt16 style = 0;   // face bits
+        bool enabled = true;
+        const void* icon = nullptr;
+    };
+
+    // A menu from its resource; throws resNotFound when there is none.
+    explicit LMenu(ResIDT menuID);
+    LMenu(ResIDT menuID, const std::string& title);
+
+    ResIDT GetMenuID() const { return mMenuID; }
+    const std::string& GetTitle() const { return mTitle; }
+    void SetTitle(const std::string& title) { mTitle = title; }
+
+    SInt16 CountItems() const { return SInt16(mItems.size()); }
+    // 1-based; null when out of range.
+    Item* GetItem(SInt16 index);
+    const Item* GetItem(SInt16 index) const;
+
+    // Inserts after item afterIndex (0 inserts first; past the end appends).
+    void InsertCommand(const std::string& text, CommandT command, SInt16 afterIndex);
+    void AppendCommand(const std::string& text, CommandT command = 0);
+    void RemoveItem(SInt16 index);
+    void RemoveCommand(CommandT command);
+
+    // The first item bound to the command; 0 when none.
+    SInt16 IndexFromCommand(CommandT command) const;
+    CommandT CommandFromIndex(SInt16 index) const;
+
+private:
+    ResIDT mMenuID;
+    std::string mTitle;
+    std::vector<Item> mItems;
+};
+
+// The menu bar: installed menus, in order.
+class LMenuBar {
+public:
+    // The application's menu bar; null until one is made.
+    static LMenuBar* GetCurrentMenuBar();
+    static void SetCurrentMenuBar(LMenuBar* bar);
+
+    LMenuBar() = default;
+    ~LMenuBar();
+
+    // Installs before the menu beforeID (0, or an id not in the bar, appends).
+    void InstallMenu(LMenu* menu, ResIDT beforeID = 0);
+    void RemoveMenu(LMenu* menu);
+    LMenu* FetchMenu(ResIDT menuID) const;
+    const std::vector<LMenu*>& GetMenus() const { return mMenus; }
+    // Finds the menu and item bound to a command.
+    bool FindMenuItem(CommandT command, LMenu*& outMenu, SInt16& outIndex) const;
+
+    // Menus the bar made itself from resources are owned by it.
+    LMenu* InstallMenuFromResource(ResIDT menuID, ResIDT beforeID = 0);
+
+private:
+    std::vector<LMenu*> mMenus;
+    std::vector<std::unique_ptr<LMenu>> mOwned;
+};

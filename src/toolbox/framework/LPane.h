@@ -1,0 +1,69 @@
+#pragma once
+// A rectangular element of a window, found by its pane id.
+
+#include "toolbox/framework/MacTypes.h"
+
+#include <string>
+
+class LView;
+
+constexpr PaneIDT PaneIDT_Undefined = -1;
+constexpr PaneIDT PaneIDT_Unspecified = 0;
+
+class LPane {
+public:
+    static constexpr ClassIDT class_ID = FourCC("pane");
+
+    explicit LPane(PaneIDT paneID = PaneIDT_Unspecified, Rect frame = {});
+    LPane(const LPane&) = delete;
+    LPane& operator=(const LPane&) = delete;
+    virtual ~LPane() = default;
+
+    PaneIDT GetPaneID() const { return mPaneID; }
+    void SetPaneID(PaneIDT id) { mPaneID = id; }
+    // This pane when it has the id; views also search their subpanes.
+    virtual LPane* FindPaneByID(PaneIDT id);
+
+    LView* GetSuperView() const { return mSuperView; }
+
+    virtual std::string GetDescriptor() const { return mDescriptor; }
+    virtual void SetDescriptor(const std::string& text);
+
+    virtual SInt32 GetValue() const { return 0; }
+    virtual void SetValue(SInt32) {}
+
+    Rect GetFrame() const { return mFrame; }
+    virtual void ResizeFrameTo(SInt16 width, SInt16 height);
+    virtual void PlaceInSuperFrameAt(SInt16 left, SInt16 top);
+
+    bool IsVisible() const; // this pane and every view above it are shown
+    bool IsShown() const { return mShown; }
+    virtual void Show();
+    virtual void Hide();
+    void SetVisible(bool on) { on ? Show() : Hide(); }
+
+    bool IsEnabled() const { return mEnabled; }
+    virtual void Enable();
+    virtual void Disable();
+
+    // Marks the pane for redrawing; the display draws it on its next pass.
+    virtual void Refresh();
+    UInt32 GetRefreshCount() const { return mRefreshCount; }
+
+    SInt32 GetUserCon() const { return mUserCon; }
+    void SetUserCon(SInt32 con) { mUserCon = con; }
+
+protected:
+    friend class LView;
+    virtual void SetSuperView(LView* view) { mSuperView = view; }
+
+private:
+    PaneIDT mPaneID;
+    Rect mFrame;
+    LView* mSuperView = nullptr;
+    std::string mDescriptor;
+    bool mShown = true;
+    bool mEnabled = true;
+    UInt32 mRefreshCount = 0;
+    SInt32 mUserCon = 0;
+};

@@ -1,0 +1,127 @@
+#include "toolbox/framework/LWindow.h"
+
+#include "toolbox/framework/LException.h"
+#include "toolbox/framework/PaneRegistry.h"
+#include "toolbox/framework/ResourceStore.h"
+
+#include <algorithm>
+
+LWindow* LWindow::sActive = nullptr;
+
+namespace {
+std::vector<LWindow*>& WindowList() {
+    static std::vector<LWindow*> list;
+    return list;
+}
+} // namespace
+
+LWindow::LWindow(ResIDT windowID, const std::string& title, Rect globalBounds,
+                 LCommander* superCommander)
+    : LView(PaneIDT_Unspecified,
+            Rect{0, 0, SInt16(globalBounds.bottom - globalBounds.top),
+                 SInt16(globalBounds.right - globalBounds.left)}),
+      LCommander(superCommander), mWindowID(windowID), mGlobalBounds(globalBounds) {
+    SetDescriptor(title);
+    LPane::Hide();
+    WindowList().push_back(this);
+}
+
+LWindow::~LWindow() {
+    auto& list = WindowList();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    if (sActive == this)
+        sActive = nullptr;
+}
+
+std::unique_ptr<LWindow> LWindow::CreateWindow(ResIDT windowID, LCommander* superCommander) {
+    const toolbox::WindowResource* resource = toolbox::ResourceStore::Get().FindWindow(windowID);
+    if (resource == nullptr)
+        Throw_(resNotFound);
+    std::unique_ptr<LWindow> window =
+        toolbox::PaneRegistry::Get().MakeWindow(*resource, superCommander);
+    if (window == nullptr)
+        Throw_(err_AssertFailed); // unregistered window class
+    window->SetModal(resource->modal);
+    window->SetFloating(resource->floating);
+    BuildPanes(*window, resource->panes, window.get());
+    window->FinishCreateSelf();
+    if (resource->visible)
+        window->Show();
+    return window;
+}
+
+void LWindow::BuildPanes(LView& into, const std::vector<toolbox::PaneResource>& panes,
+                         LCommander* commander) {
+    for (const toolbox::PaneResource& r : panes) {
+        std::unique_ptr<LPane> pane = toolbox::PaneRegistry::Get().MakePane(r, commander);
+        if (pane == nullptr)
+            Throw_(err_AssertFailed); // unregistered pane class
+        LPane* added = into.AddSubPane(std::move(pane));
+        if (!r.visible)
+            added->Hide();
+        if (!r.enabled)
+            added->Disable();
+        if (auto* view = dynamic_cast<LView*>(added))
+            BuildPanes(*view, r.children, commander);
+    }
+}
+
+void LWindow::DoSetBounds(const Rect& bounds) {
+    mGlobalBounds = bounds;
+    LPane::ResizeFrameTo(SInt16(bounds.right - bounds.left), SInt16(bounds.bottom - bounds.top));
+}
+
+void LWindow::MoveWindowTo(SInt16 left, SInt16 top) {
+    const SInt16 width = SInt16(mGlobalBounds.right - mGlobalBounds.left);
+    const SInt16 height = SInt16(mGlobalBounds.bottom - mGlobalBounds.top);
+    DoSetBounds(Rect{top, left, SInt16(top + height), SInt16(left + width)});
+}
+
+void LWindow::ResizeWindowTo(SInt16 width, SInt16 height) {
+    DoSetBounds(Rect{mGlobalBounds.top, mGlobalBounds.left, SInt16(mGlobalBounds.top + height),
+                     SInt16(mGlobalBounds.left + width)});
+}
+
+void LWindow::Show() { LPane::Show(); }
+
+void LWindow::Hide() {
+    LPane::Hide();
+    if (sActive == this) {
+        sActive = nullptr;
+        // The next visible window in front becomes active.
+        for (LWindow* w : WindowList())
+            if (w != this && w->IsShown() && !w->IsFloating()) {
+                w->Select();
+                break;
+            }
+    }
+}
+
+void LWindow::Select() {
+    auto& list = WindowList();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    list.insert(list.begin(), this);
+    if (!IsFloating()) {
+        sActive = this;
+        RestoreTarget();
+    }
+}
+
+void LWindow::PutOnDuty(LCommander* newTarget) {
+    LCommander::PutOnDuty(newTarget);
+    if (!IsFloating() && sActive != this) {
+        auto& list = WindowList();
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+        list.insert(list.begin(), this);
+        sActive = this;
+    }
+}
+
+const std::vector<LWindow*>& LWindow::GetWindowList() { return WindowList(); }
+
+LWindow* LWindow::FindWindowByID(ResIDT windowID) {
+    for (LWindow* w : WindowList())
+        if (w->GetWindowID() == windowID)
+            return w;
+    return nullptr;
+}

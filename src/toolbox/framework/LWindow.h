@@ -1,0 +1,64 @@
+#pragma once
+// A window: a view that is also a commander, kept in the display's front-to-back list.
+
+#include "toolbox/framework/LCommander.h"
+#include "toolbox/framework/LView.h"
+
+#include <memory>
+#include <vector>
+
+namespace toolbox {
+struct PaneResource;
+struct WindowResource;
+} // namespace toolbox
+
+class LWindow : public LView, public LCommander {
+public:
+    static constexpr ClassIDT class_ID = FourCC("wind");
+
+    LWindow(ResIDT windowID, const std::string& title, Rect globalBounds,
+            LCommander* superCommander);
+    ~LWindow() override;
+
+    // Builds the window and its panes from the window resource; throws resNotFound when
+    // there is none.
+    static std::unique_ptr<LWindow> CreateWindow(ResIDT windowID, LCommander* superCommander);
+    // Adds the panes a resource describes below a view.
+    static void BuildPanes(LView& into, const std::vector<toolbox::PaneResource>& panes,
+                           LCommander* commander);
+
+    ResIDT GetWindowID() const { return mWindowID; }
+    bool IsModal() const { return mModal; }
+    bool IsFloating() const { return mFloating; }
+    void SetModal(bool on) { mModal = on; }
+    void SetFloating(bool on) { mFloating = on; }
+
+    Rect GetGlobalBounds() const { return mGlobalBounds; }
+    virtual void DoSetBounds(const Rect& bounds);
+    void MoveWindowTo(SInt16 left, SInt16 top);
+    void ResizeWindowTo(SInt16 width, SInt16 height);
+
+    void Show() override;
+    void Hide() override;
+    // Brings the window to the front and makes it the active window.
+    virtual void Select();
+    bool IsActive() const { return sActive == this; }
+    static LWindow* GetActiveWindow() { return sActive; }
+
+    // Every window, front first.
+    static const std::vector<LWindow*>& GetWindowList();
+    static LWindow* FindWindowByID(ResIDT windowID);
+
+    // Called once its panes exist (after building from a resource).
+    virtual void FinishCreateSelf() {}
+
+protected:
+    void PutOnDuty(LCommander* newTarget) override;
+
+private:
+    ResIDT mWindowID;
+    Rect mGlobalBounds;
+    bool mModal = false;
+    bool mFloating = false;
+    static LWindow* sActive;
+};

@@ -1,0 +1,76 @@
+#include "toolbox/framework/PaneRegistry.h"
+
+#include "toolbox/framework/LControl.h"
+#include "toolbox/framework/LEditText.h"
+#include "toolbox/framework/LWindow.h"
+#include "toolbox/framework/ResourceStore.h"
+
+namespace toolbox {
+
+PaneRegistry& PaneRegistry::Get() {
+    static PaneRegistry registry;
+    return registry;
+}
+
+PaneRegistry::PaneRegistry() {
+    RegisterPane(LPane::class_ID, [](const PaneResource& r, LCommander*) {
+        auto pane = std::make_unique<LPane>(r.paneID, r.frame);
+        pane->SetDescriptor(r.text);
+        return pane;
+    });
+    RegisterPane(LView::class_ID, [](const PaneResource& r, LCommander*) {
+        auto view = std::make_unique<LView>(r.paneID, r.frame);
+        view->SetDescriptor(r.text);
+        return view;
+    });
+    RegisterPane(LControl::class_ID, [](const PaneResource& r, LCommander*) {
+        auto c = std::make_unique<LControl>(r.paneID, r.frame, r.message, r.value, r.minValue,
+                                            r.maxValue);
+        c->SetDescriptor(r.text);
+        return c;
+    });
+    RegisterPane(LPushButton::class_ID, [](const PaneResource& r, LCommander*) {
+        return std::make_unique<LPushButton>(r.paneID, r.frame, r.message, r.text, r.isDefault);
+    });
+    RegisterPane(LCheckBox::class_ID, [](const PaneResource& r, LCommander*) {
+        return std::make_unique<LCheckBox>(r.paneID, r.frame, r.message, r.text, r.value);
+    });
+    RegisterPane(LStaticText::class_ID, [](const PaneResource& r, LCommander*) {
+        return std::make_unique<LStaticText>(r.paneID, r.frame, r.text);
+    });
+    RegisterPane(LEditText::class_ID, [](const PaneResource& r, LCommander* commander) {
+        return std::make_unique<LEditText>(r.paneID, r.frame, commander, r.text, r.maxChars,
+                                           r.message);
+    });
+    RegisterWindow(LWindow::class_ID, [](const WindowResource& r, LCommander* super) {
+        return std::make_unique<LWindow>(r.id, r.title, r.bounds, super);
+    });
+}
+
+void PaneRegistry::RegisterPane(ClassIDT classID, PaneFactory factory) {
+    mPanes[classID] = std::move(factory);
+}
+
+void PaneRegistry::RegisterWindow(ClassIDT classID, WindowFactory factory) {
+    mWindows[classID] = std::move(factory);
+}
+
+bool PaneRegistry::HasPaneClass(ClassIDT classID) const { return mPanes.count(classID) != 0; }
+
+std::unique_ptr<LPane> PaneRegistry::MakePane(const PaneResource& resource,
+                                              LCommander* commander) const {
+    auto it = mPanes.find(resource.classID);
+    if (it == mPanes.end())
+        return nullptr;
+    return it->second(resource, commander);
+}
+
+std::unique_ptr<LWindow> PaneRegistry::MakeWindow(const WindowResource& resource,
+                                                  LCommander* superCommander) const {
+    auto it = mWindows.find(resource.classID);
+    if (it == mWindows.end())
+        return nullptr;
+    return it->second(resource, superCommander);
+}
+
+} // namespace toolbox

@@ -1,0 +1,43 @@
+#pragma once
+// Pane and window classes by class id, so that windows can be built from resources.
+
+#include "toolbox/framework/MacTypes.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class LCommander;
+class LPane;
+class LWindow;
+
+namespace toolbox {
+
+struct PaneResource;
+struct WindowResource;
+
+class PaneRegistry {
+public:
+    // commander: the commander that panes which take keys work under (their window).
+    using PaneFactory = std::function<std::unique_ptr<LPane>(const PaneResource&, LCommander*)>;
+    using WindowFactory =
+        std::function<std::unique_ptr<LWindow>(const WindowResource&, LCommander*)>;
+
+    static PaneRegistry& Get();
+
+    void RegisterPane(ClassIDT classID, PaneFactory factory);
+    void RegisterWindow(ClassIDT classID, WindowFactory factory);
+    bool HasPaneClass(ClassIDT classID) const;
+
+    // Null for an unregistered class.
+    std::unique_ptr<LPane> MakePane(const PaneResource& resource, LCommander* commander) const;
+    std::unique_ptr<LWindow> MakeWindow(const WindowResource& resource,
+                                        LCommander* superCommander) const;
+
+private:
+    PaneRegistry();
+    std::map<ClassIDT, PaneFactory> mPanes;
+    std::map<ClassIDT, WindowFactory> mWindows;
+};
+
+} // namespace toolbox

@@ -1,0 +1,79 @@
+#pragma once
+// The application's window, dialog, menu and string-list resources, as data.
+// Resource files fill the store; the framework builds windows and menus from it.
+
+#include "toolbox/framework/MacTypes.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace toolbox {
+
+struct PaneResource {
+    ClassIDT classID = FourCC("pane");
+    PaneIDT paneID = 0;
+    Rect frame;
+    std::string text;   // title, static text or initial edit text
+    SInt32 value = 0;
+    SInt32 minValue = 0;
+    SInt32 maxValue = 0;
+    MessageT message = 0;
+    ResIDT menuID = 0;  // for pop-up buttons
+    SInt16 maxChars = 255;
+    bool isDefault = false;
+    bool visible = true;
+    bool enabled = true;
+    std::map<std::string, std::string> extra; // class-specific settings
+    std::vector<PaneResource> children;
+};
+
+struct WindowResource {
+    ResIDT id = 0;
+    ClassIDT classID = FourCC("wind");
+    std::string title;
+    Rect bounds;       // global, content area
+    bool modal = false;
+    bool floating = false;
+    bool visible = false; // shown as soon as it is made
+    std::vector<PaneResource> panes;
+};
+
+struct MenuItemResource {
+    std::string text; // "-" for a separator
+    CommandT command = 0;
+    UInt16 key = 0;   // command key character, 0 for none
+    UInt8 modifiers = 0;
+    bool enabled = true;
+};
+
+struct MenuResource {
+    ResIDT id = 0;
+    std::string title;
+    std::vector<MenuItemResource> items;
+};
+
+class ResourceStore {
+public:
+    static ResourceStore& Get();
+
+    void AddWindow(WindowResource resource);
+    void AddMenu(MenuResource resource);
+    void AddStringList(ResIDT id, std::vector<std::string> strings);
+
+    const WindowResource* FindWindow(ResIDT id) const;
+    const MenuResource* FindMenu(ResIDT id) const;
+    // The 1-based index'th string of list id; empty when absent.
+    std::string GetIndString(ResIDT id, SInt16 index) const;
+    const std::vector<std::string>* FindStringList(ResIDT id) const;
+
+    void Clear();
+
+private:
+    std::map<ResIDT, WindowResource> mWindows;
+    std::map<ResIDT, MenuResource> mMenus;
+    std::map<ResIDT, std::vector<std::string>> mStringLists;
+};
+
+} // namespace toolbox

@@ -1,0 +1,100 @@
+#include "toolbox/display/HeadlessDisplay.h"
+#include "toolbox/framework/LControl.h"
+#include "toolbox/framework/LEditText.h"
+#include "toolbox/framework/ResourceStore.h"
+#include "toolbox/framework/StDialogHandler.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr ResIDT kTestDialog = 30001;
+
+class HeadlessDialog : public testing::Test {
+protected:
+    void SetUp() override {
+        toolbox::WindowResource w;
+        w.id = kTestDialog;
+        w.title = "Rename";
+        w.bounds = Rect{100, 100, 200, 400};
+        w.modal = true;
+        toolbox::PaneResource text;
+        text.classID = LStaticText::class_ID;
+        text.paneID = 100;
+        text.text = "New name:";
+        toolbox::PaneResource field;
+        field.classID = LEditText::class_ID;
+        field.paneID = 101;
+        field.text = "old";
+        toolbox::PaneResource ok;
+        ok.classID = LPushButton::class_ID;
+        ok.paneID = 1;
+        ok.text = "OK";
+        ok.message = msg_OK;
+        ok.isDefault = true;
+        toolbox::PaneResource cancel = ok;
+        cancel.paneID = 2;
+        cancel.text = "Cancel";
+        cancel.message = msg_Cancel;
+        cancel.isDefault = false;
+        w.panes = {text, field, ok, cancel};
+        toolbox::ResourceStore::Get().AddWindow(w);
+        toolbox::HeadlessDisplay::Get().Reset();
+    }
+    // Runs the dialog until a button closes it; answers the closing message.
+    static MessageT Run(StDialogHandler& handler) {
+        MessageT message;
+        do
+            message = handler.DoDialog();
+        while (message != msg_OK && message != msg_Cancel);
+        return message;
+    }
+};
+
+} // namespace
+
+TEST_F(HeadlessDialog, QueuedAnswerClosesTheDialogAndTheShownTextIsRecorded) {
+    auto& display = toolbox::HeadlessDisplay::Get();
+    display.QueueAnswer(toolbox::DialogAnswer().Type(101, "new name").Press(msg_Cancel));
+
+    StDialogHandler handler(kTestDialog, nullptr);
+    EXPECT_EQ(Run(handler), msg_Cancel);
+    auto* field = dynamic_cast<LEditText*>(handler.GetDialog()->FindPaneByID(101));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->GetText(), "new name");
+
+    ASSERT_EQ(display.Shown().size(), 1u);
+    const toolbox::ShownDialog& shown = display.Shown()[0];
+    EXPECT_EQ(shown.id, kTestDialog);
+    EXPECT_EQ(shown.title, "Rename");
+    EXPECT_EQ(shown.texts, (std::vector<std::string>{"New name:", "old"}));
+    EXPECT_EQ(shown.buttons, (std::vector<std::string>{"OK", "Cancel"}));
+    EXPECT_FALSE(shown.defaulted);
+    EXPECT_EQ(display.PendingAnswers(), 0u);
+}
+
+TEST_F(HeadlessDialog, TurnsThatPressNoButtonKeepTheDialogRunning) {
+    auto& display = toolbox::HeadlessDisplay::Get();
+    display.QueueAnswer(toolbox::DialogAnswer().Type(101, "x"));
+    display.QueueAnswer(toolbox::DialogAnswer::PressOK());
+    StDialogHandler handler(kTestDialog, nullptr);
+    EXPECT_EQ(handler.DoDialog(), msg_Nothing);
+    EXPECT_EQ(handler.DoDialog(), msg_OK);
+    ASSERT_EQ(display.Shown().size(), 1u);
+    EXPECT_EQ(display.Shown()[0].answers, (std::vector<MessageT>{msg_Nothing, msg_OK}));
+}
+
+TEST_F(HeadlessDialog, WithNoAnswerTheDefaultButtonIsPressed) {
+    StDialogHandler first(kTestDialog, nullptr);
+    EXPECT_EQ(first.DoDialog(), msg_OK);
+    StDialogHandler second(kTestDialog, nullptr);
+    second.GetDialog()->FindPaneByID(1)->Disable();
+    EXPECT_EQ(second.DoDialog(), msg_OK); // the message still arrives: nothing hangs
+    const auto& shown = toolbox::HeadlessDisplay::Get().Shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(shown[0].defaulted);
+}
+
+TEST_F(HeadlessDialog, MissingResourceThrows) {
+    EXPECT_ANY_THROW(StDialogHandler(29999, nullptr));
+}
