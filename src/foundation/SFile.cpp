@@ -1,5 +1,6 @@
 #include "foundation/SFile.h"
 
+#include "foundation/UnicodeString.h"
 #include "toolbox/display/Display.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/sys/Aliases.h"
@@ -11,7 +12,6 @@
 #include <cerrno>
 #include <ctime>
 #include <fcntl.h>
-#include <iconv.h>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,40 +28,13 @@ const std::string SFile::EditionFolder = "Wisp";
 
 namespace {
 
-std::string Convert(const std::string& text, const char* to, const char* from) {
-    iconv_t cd = ::iconv_open(to, from);
-    if (cd == iconv_t(-1))
-        return text;
-    std::string out(text.size() * 4 + 4, '\0');
-    char* in = const_cast<char*>(text.data());
-    std::size_t inLeft = text.size();
-    char* dst = out.data();
-    std::size_t outLeft = out.size();
-    while (inLeft > 0) {
-        if (::iconv(cd, &in, &inLeft, &dst, &outLeft) != std::size_t(-1))
-            break;
-        if (errno != EILSEQ && errno != EINVAL)
-            break;
-        // A character the other side lacks.
-        if (outLeft == 0)
-            break;
-        *dst++ = '?';
-        --outLeft;
-        const auto skip = std::size_t((UInt8(*in) & 0xC0) == 0xC0 ? 1 : 1);
-        in += skip;
-        inLeft -= skip;
-        while (inLeft > 0 && (UInt8(*in) & 0xC0) == 0x80) {
-            ++in;
-            --inLeft;
-        }
-    }
-    ::iconv_close(cd);
-    out.resize(out.size() - outLeft);
-    return out;
+std::string ToUTF8(const std::string& macRoman) {
+    return macRoman.empty() ? macRoman : UnicodeString(macRoman, false).UTF8();
 }
-
-std::string ToUTF8(const std::string& macRoman) { return Convert(macRoman, "UTF-8", "MACINTOSH"); }
-std::string ToMacRoman(const std::string& utf8) { return Convert(utf8, "MACINTOSH", "UTF-8"); }
+std::string ToMacRoman(const std::string& utf8) {
+    // Before any other conversion, an empty one finds no scratch buffer and throws.
+    return utf8.empty() ? utf8 : UnicodeString(utf8, true).MacRoman();
+}
 
 // One component of a colon path (Mac Roman, "/" where the native name has ":") as the
 // native name, and back.
@@ -987,3 +960,33 @@ SFile SFile::TempFile(const std::string& name) {
 }
 
 SFile SFile::NoFile() { return FromApplication("noSuchFile"); }
+
+SFile SFile::CreateFile(const FSRef& folder, CFStringRef name) {
+    if (name == nullptr || !FileManager::IsFolder(folder.path))
+        return NotAFile();
+    // At most 255 UTF-16 units, as the catalog holds; then within the native limit of 255
+    // bytes, cut between characters.
+    CFStringRef cut = CFStringCreateWithSubstring(name, CFRangeMake(0, 255));
+    std::string native = toolbox::CFStringToUTF8(cut);
+    CFRelease(cut);
+    if (native.size() > kMaxNameLength) {
+        std::size_t end = kMaxNameLength;
+        while (end > 0 && (UInt8(native[end]) & 0xC0) == 0x80)
+            --end;
+        native.resize(end);
+    }
+    for (char& c : native)
+        if (c == '/')
+            c = ':';
+    if (native.empty() || native.find('\0') != std::string::npos)
+        return NotAFile();
+    const std::string path = Join(folder.path, native);
+    if (FileManager::Exists(path))
+        FileManager::Delete(path);
+    if (FileManager::CreateFile(path) != noErr)
+        return NotAFile();
+    FSRef ref;
+    if (FileManager::MakeRef(path, ref) != noErr)
+        return NotAFile();
+    return SFile(ref);
+}

@@ -9,14 +9,13 @@
 // Roman cannot hold is still opened, written and exchanged as itself; only its texts (Name,
 // FullPath) lose what Mac Roman lacks.
 
+#include "toolbox/sys/CFString.h"
 #include "toolbox/sys/Files.h"
 
 #include <string>
 
 class LFile;
 struct AliasRecord;
-struct __CFString;
-using CFStringRef = const __CFString*;
 
 class SFile {
 public:

@@ -400,3 +400,28 @@ TEST_F(SFileTest, ResolvesAliasRecordsAndAliasFiles) {
     EXPECT_EQ(At("link").ResolveAliasFile().UnixPath(), mDir / "target.txt");
     EXPECT_EQ(At("target.txt").ResolveAliasFile(), At("target.txt"));
 }
+
+TEST_F(SFileTest, CreatesFilesWithUnicodeNames) {
+    const FSRef folder = At("").GetFSRef();
+    auto make = [&](const std::string& utf8) {
+        CFStringRef name = CFStringCreateWithBytes(reinterpret_cast<const UInt8*>(utf8.data()),
+                                                   CFIndex(utf8.size()), kCFStringEncodingUTF8);
+        SFile file = SFile::CreateFile(folder, name);
+        CFRelease(name);
+        return file;
+    };
+    WriteFile(mDir / "\xE6\x97\xA5\xE8\xAE\xB0.html", "an older export");
+    SFile page = make("\xE6\x97\xA5\xE8\xAE\xB0.html");
+    ASSERT_TRUE(page.Exists());
+    EXPECT_EQ(page.UnicodeName(), "\xE6\x97\xA5\xE8\xAE\xB0.html");
+    EXPECT_EQ(page.GetLength(), 0); // replaced by a new empty file
+
+    EXPECT_EQ(make("in/out").UnixPath(), mDir / "in:out");
+    // 300 characters of three bytes each: cut to what a native name holds, between characters.
+    std::string longName;
+    for (int i = 0; i < 300; ++i)
+        longName += "\xE6\x97\xA5";
+    const SFile cut = make(longName);
+    ASSERT_TRUE(cut.Exists());
+    EXPECT_EQ(cut.GetSpecifier().name, longName.substr(0, 255));
+}
