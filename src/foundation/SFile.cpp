@@ -3,6 +3,7 @@
 #include "foundation/UnicodeString.h"
 #include "toolbox/display/Display.h"
 #include "toolbox/framework/LException.h"
+#include "toolbox/framework/LFile.h"
 #include "toolbox/sys/Aliases.h"
 #include "toolbox/sys/FileManager.h"
 #include "toolbox/sys/Locations.h"
@@ -144,6 +145,12 @@ SFile::SFile(const FSSpec& spec) { Set(spec); }
 SFile::SFile(FSRef ref) { SetFSRef(std::move(ref)); }
 
 SFile::SFile(int volume, long folder, const std::string& name) { Set(volume, folder, name); }
+
+SFile::SFile(const LFile& file) {
+    FSSpec spec;
+    file.GetSpecifier(spec);
+    Set(spec);
+}
 
 SFile::SFile(const std::string& path) {
     const std::string home = Locations::HomeFolder();

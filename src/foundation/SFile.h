@@ -29,6 +29,7 @@ public:
     explicit SFile(const FSSpec& spec);
     explicit SFile(FSRef ref);
     SFile(int volume, long folder, const std::string& name);
+    explicit SFile(const LFile& file);
     // A full colon path, or one relative to the user's home folder; a path stored under
     // another account's "Users:" folder is looked for in this user's home folder.
     explicit SFile(const std::string& path);

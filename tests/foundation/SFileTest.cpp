@@ -2,6 +2,7 @@
 #include "support/TempFolder.h"
 #include "toolbox/display/HeadlessDisplay.h"
 #include "toolbox/framework/LException.h"
+#include "toolbox/framework/LFile.h"
 #include "toolbox/sys/Aliases.h"
 #include "toolbox/sys/FileManager.h"
 #include "toolbox/sys/Volumes.h"
@@ -424,4 +425,20 @@ TEST_F(SFileTest, CreatesFilesWithUnicodeNames) {
     const SFile cut = make(longName);
     ASSERT_TRUE(cut.Exists());
     EXPECT_EQ(cut.GetSpecifier().name, longName.substr(0, 255));
+}
+
+TEST_F(SFileTest, IsMadeFromTheFrameworksFileObject) {
+    Made("doc.qfn", "text");
+    LFile framework(FSSpec{mDir.Path(), "doc.qfn"});
+    EXPECT_EQ(SFile(framework), At("doc.qfn"));
+    EXPECT_GE(framework.OpenDataFork(fsRdPerm), 0);
+    EXPECT_THROW(framework.OpenDataFork(fsRdPerm), LException);
+    framework.CloseDataFork();
+    LFile missing(FSSpec{mDir.Path(), "missing"});
+    try {
+        missing.OpenDataFork(fsRdPerm);
+        ADD_FAILURE();
+    } catch (const LException& e) {
+        EXPECT_EQ(e.GetErrorCode(), fnfErr);
+    }
 }
