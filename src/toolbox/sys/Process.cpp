@@ -157,10 +157,9 @@ int Process::Run(const std::vector<std::string>& argv, const std::string* input,
 
     StHoldSigPipe hold;
     std::size_t written = 0;
-    const bool feeding = input != nullptr;
-    if (feeding && input->empty())
+    if (input == nullptr || input->empty())
         feed.CloseWrite();
-    if (feeding)
+    else
         ::fcntl(feed.Write(), F_SETFL, O_NONBLOCK);
     char buffer[8191];
     bool reading = true;
