@@ -230,10 +230,12 @@ OSErr SFile::Set(int, long folder, const std::string& name) {
     return mError;
 }
 
-OSErr SFile::Set(const FSSpec& spec) {
+OSErr SFile::Set(const FSSpec& given) {
+    // An empty name designates the folder itself.
+    const FSSpec spec = given.name.empty() ? FSSpec::FromPath(given.parent) : given;
     mGivenName = ColonName(spec.name);
     const std::string parent = spec.parent.empty() ? "/" : spec.parent;
-    if (spec.name.empty() && spec.parent.empty()) {
+    if (spec.name.empty()) {
         mSpec = {};
         mError = noErr;
     } else if (!FileManager::IsFolder(parent)) {
@@ -454,7 +456,7 @@ std::string SFile::Name() const {
 
 std::string SFile::UnicodeName() const {
     if (!mValid || ResolveFSRef() != noErr)
-        return Name().empty() ? Name() : ToUTF8(Name());
+        return ToUTF8(Name());
     if (mSpec.name.empty() && mSpec.parent.empty())
         return UnicodeColonName(Volumes::RootName());
     return UnicodeColonName(mSpec.name);

@@ -403,6 +403,7 @@ TEST_F(SFileTest, ResolvesAliasRecordsAndAliasFiles) {
 }
 
 TEST_F(SFileTest, CreatesFilesWithUnicodeNames) {
+    EXPECT_EQ(At("").Name(), FSSpec::FromPath(mDir.Path()).name); // the folder itself
     const FSRef folder = At("").GetFSRef();
     auto make = [&](const std::string& utf8) {
         CFStringRef name = CFStringCreateWithBytes(reinterpret_cast<const UInt8*>(utf8.data()),
