@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,16 @@ public:
 
     // One pass of the event loop with no event waiting: repeaters, then idlers.
     virtual void Idle();
+
+    // The keys held down now, by the platform's virtual key codes.
+    static constexpr UInt16 kEscapeKey = 0x35;
+    static constexpr UInt16 kPeriodKey = 0x2F;
+    static constexpr UInt16 kCommandKey = 0x37;
+    bool IsKeyDown(UInt16 key) const { return mKeysDown.contains(key); }
+    void SetKeyDown(UInt16 key, bool down);
+
+private:
+    std::set<UInt16> mKeysDown;
 };
 
 } // namespace toolbox

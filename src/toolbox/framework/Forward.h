@@ -8,6 +8,7 @@ class LControl;
 class LEditText;
 class LException;
 class LFile;
+class LGrowZone;
 class LHandleStream;
 class LListener;
 class LMenu;

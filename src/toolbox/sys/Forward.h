@@ -1,6 +1,7 @@
 #pragma once
 // The system layer's classes, declared.
 
+struct AEDesc;
 struct DInfo;
 struct FInfo;
 struct FSRef;
@@ -12,5 +13,7 @@ class Clock;
 class FileManager;
 class Locations;
 class Process;
+class ResourceFork;
+class SoundChannel;
 class Volumes;
 } // namespace toolbox

@@ -1,0 +1,4 @@
+#pragma once
+// The language's classes, declared.
+
+class LogicalResult;
