@@ -5,6 +5,7 @@
 #include "toolbox/framework/MacTypes.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class StDialogHandler;
@@ -16,11 +17,11 @@ public:
     virtual ~Display() = default;
 
     // The current backend; the headless one unless another was installed.
-    static Display& Get();
+    static Display &Get();
     static void Install(std::unique_ptr<Display> display);
 
     // Lets the user work the dialog once: at most one control message reaches the handler.
-    virtual void RunModalStep(StDialogHandler& handler) = 0;
+    virtual void RunModalStep(StDialogHandler &handler) = 0;
 
     // The screens' bounds in global coordinates, the main screen (with the menu bar) first.
     virtual std::vector<Rect> ScreenBounds() const = 0;
@@ -28,6 +29,18 @@ public:
 
     // One pass of the event loop with no event waiting: repeaters, then idlers.
     virtual void Idle();
+
+    // Where the mouse is, in global coordinates.
+    Point MouseLocation() const { return mMouse; }
+    void SetMouseLocation(Point p) { mMouse = p; }
+
+    // Lets the user choose a colour, starting from `initial`; false when no new colour was
+    // chosen, `chosen` then left alone.
+    virtual bool PickColor(const std::string &prompt, const RGBColor &initial,
+                           RGBColor &chosen) = 0;
+
+private:
+    Point mMouse;
 };
 
 } // namespace toolbox

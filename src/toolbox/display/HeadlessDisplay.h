@@ -5,6 +5,7 @@
 #include "toolbox/display/Display.h"
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,18 +24,18 @@ public:
         MessageT message = 0;
     };
 
-    DialogAnswer& Type(PaneIDT pane, std::string text);
-    DialogAnswer& SetValue(PaneIDT pane, SInt32 value);
-    DialogAnswer& Check(PaneIDT pane, bool on) { return SetValue(pane, on ? 1 : 0); }
+    DialogAnswer &Type(PaneIDT pane, std::string text);
+    DialogAnswer &SetValue(PaneIDT pane, SInt32 value);
+    DialogAnswer &Check(PaneIDT pane, bool on) { return SetValue(pane, on ? 1 : 0); }
     // Clicks the control with that pane id.
-    DialogAnswer& Click(PaneIDT pane);
+    DialogAnswer &Click(PaneIDT pane);
     // Presses the button whose message this is (or sends the message when none has it).
-    DialogAnswer& Press(MessageT message);
+    DialogAnswer &Press(MessageT message);
 
     static DialogAnswer PressOK();
     static DialogAnswer PressCancel();
 
-    const std::vector<Step>& Steps() const { return mSteps; }
+    const std::vector<Step> &Steps() const { return mSteps; }
 
 private:
     std::vector<Step> mSteps;
@@ -55,27 +56,39 @@ public:
     // The default main screen.
     static constexpr Rect kMainScreen{0, 0, 900, 1440};
 
-    static HeadlessDisplay& Get(); // installs one when another backend is current
+    static HeadlessDisplay &Get(); // installs one when another backend is current
 
-    void RunModalStep(StDialogHandler& handler) override;
+    void RunModalStep(StDialogHandler &handler) override;
     std::vector<Rect> ScreenBounds() const override { return mScreens; }
     void SetScreens(std::vector<Rect> screens) { mScreens = std::move(screens); }
 
     void QueueAnswer(DialogAnswer answer);
+
+    // The colour picker's answers: a colour chosen, or none for a cancelled picker. With none
+    // queued the picker is cancelled. Each run records its prompt and starting colour.
+    bool PickColor(const std::string &prompt, const RGBColor &initial, RGBColor &chosen) override;
+    void QueuePickedColor(std::optional<RGBColor> colour);
+    struct ShownColorPicker {
+        std::string prompt;
+        RGBColor initial;
+    };
+    const std::vector<ShownColorPicker> &ShownPickers() const { return mPickers; }
     std::size_t PendingAnswers() const { return mAnswers.size(); }
-    const std::vector<ShownDialog>& Shown() const { return mShown; }
+    const std::vector<ShownDialog> &Shown() const { return mShown; }
     // Forgets recorded dialogs and queued answers.
     void Reset();
 
 private:
-    static MessageT DefaultMessage(LWindow& dialog);
-    static void Apply(const DialogAnswer::Step& step, LWindow& dialog, StDialogHandler& handler);
-    static ShownDialog Describe(LWindow& dialog);
+    static MessageT DefaultMessage(LWindow &dialog);
+    static void Apply(const DialogAnswer::Step &step, LWindow &dialog, StDialogHandler &handler);
+    static ShownDialog Describe(LWindow &dialog);
 
     std::deque<DialogAnswer> mAnswers;
     std::vector<ShownDialog> mShown;
     UInt32 mCurrentSerial = 0;
     std::vector<Rect> mScreens{kMainScreen};
+    std::deque<std::optional<RGBColor>> mPickedColors;
+    std::vector<ShownColorPicker> mPickers;
 };
 
 } // namespace toolbox

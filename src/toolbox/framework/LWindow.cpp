@@ -3,23 +3,24 @@
 #include "toolbox/framework/LException.h"
 #include "toolbox/framework/PaneRegistry.h"
 #include "toolbox/framework/ResourceStore.h"
+#include "toolbox/gfx/Canvas.h"
+#include "toolbox/gfx/QuickDraw.h"
 
 #include <algorithm>
 
-LWindow* LWindow::sActive = nullptr;
+LWindow *LWindow::sActive = nullptr;
 
 namespace {
-std::vector<LWindow*>& WindowList() {
-    static std::vector<LWindow*> list;
+std::vector<LWindow *> &WindowList() {
+    static std::vector<LWindow *> list;
     return list;
 }
 } // namespace
 
-LWindow::LWindow(ResIDT windowID, const std::string& title, Rect globalBounds,
-                 LCommander* superCommander)
-    : LView(PaneIDT_Unspecified,
-            Rect{0, 0, SInt16(globalBounds.bottom - globalBounds.top),
-                 SInt16(globalBounds.right - globalBounds.left)}),
+LWindow::LWindow(ResIDT windowID, const std::string &title, Rect globalBounds,
+                 LCommander *superCommander)
+    : LView(PaneIDT_Unspecified, Rect{0, 0, SInt16(globalBounds.bottom - globalBounds.top),
+                                      SInt16(globalBounds.right - globalBounds.left)}),
       LCommander(superCommander), mWindowID(windowID), mGlobalBounds(globalBounds) {
     SetDescriptor(title);
     LPane::Hide();
@@ -27,14 +28,14 @@ LWindow::LWindow(ResIDT windowID, const std::string& title, Rect globalBounds,
 }
 
 LWindow::~LWindow() {
-    auto& list = WindowList();
+    auto &list = WindowList();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     if (sActive == this)
         sActive = nullptr;
 }
 
-std::unique_ptr<LWindow> LWindow::CreateWindow(ResIDT windowID, LCommander* superCommander) {
-    const toolbox::WindowResource* resource = toolbox::ResourceStore::Get().FindWindow(windowID);
+std::unique_ptr<LWindow> LWindow::CreateWindow(ResIDT windowID, LCommander *superCommander) {
+    const toolbox::WindowResource *resource = toolbox::ResourceStore::Get().FindWindow(windowID);
     if (resource == nullptr)
         Throw_(resNotFound);
     std::unique_ptr<LWindow> window =
@@ -50,23 +51,42 @@ std::unique_ptr<LWindow> LWindow::CreateWindow(ResIDT windowID, LCommander* supe
     return window;
 }
 
-void LWindow::BuildPanes(LView& into, const std::vector<toolbox::PaneResource>& panes,
-                         LCommander* commander) {
-    for (const toolbox::PaneResource& r : panes) {
+void LWindow::BuildPanes(LView &into, const std::vector<toolbox::PaneResource> &panes,
+                         LCommander *commander) {
+    for (const toolbox::PaneResource &r : panes) {
         std::unique_ptr<LPane> pane = toolbox::PaneRegistry::Get().MakePane(r, commander);
         if (pane == nullptr)
             Throw_(err_AssertFailed); // unregistered pane class
-        LPane* added = into.AddSubPane(std::move(pane));
+        LPane *added = into.AddSubPane(std::move(pane));
         if (!r.visible)
             added->Hide();
         if (!r.enabled)
             added->Disable();
-        if (auto* view = dynamic_cast<LView*>(added))
+        if (auto *view = dynamic_cast<LView *>(added))
             BuildPanes(*view, r.children, commander);
     }
 }
 
-void LWindow::DoSetBounds(const Rect& bounds) {
+GrafPort *LWindow::GetMacPort() {
+    const int width = mGlobalBounds.right - mGlobalBounds.left;
+    const int height = mGlobalBounds.bottom - mGlobalBounds.top;
+    const Point origin{mGlobalBounds.top, mGlobalBounds.left};
+    if (mPort && (mPort->GetCanvas()->Width() != std::max(width, 1) ||
+                  mPort->GetCanvas()->Height() != std::max(height, 1))) {
+        if (GetQDPort() == mPort.get())
+            SetPort(nullptr);
+        mPort.reset();
+    }
+    if (!mPort) {
+        auto canvas = std::make_shared<toolbox::Canvas>(width, height);
+        canvas->Clear({255, 255, 255, 255});
+        mPort = std::make_unique<GrafPort>(std::move(canvas), origin);
+    }
+    mPort->globalOrigin = origin;
+    return mPort.get();
+}
+
+void LWindow::DoSetBounds(const Rect &bounds) {
     mGlobalBounds = bounds;
     LPane::ResizeFrameTo(SInt16(bounds.right - bounds.left), SInt16(bounds.bottom - bounds.top));
 }
@@ -82,14 +102,16 @@ void LWindow::ResizeWindowTo(SInt16 width, SInt16 height) {
                      SInt16(mGlobalBounds.left + width)});
 }
 
-void LWindow::Show() { LPane::Show(); }
+void LWindow::Show() {
+    LPane::Show();
+}
 
 void LWindow::Hide() {
     LPane::Hide();
     if (sActive == this) {
         sActive = nullptr;
         // The next visible window in front becomes active.
-        for (LWindow* w : WindowList())
+        for (LWindow *w : WindowList())
             if (w != this && w->IsShown() && !w->IsFloating()) {
                 w->Select();
                 break;
@@ -98,7 +120,7 @@ void LWindow::Hide() {
 }
 
 void LWindow::Select() {
-    auto& list = WindowList();
+    auto &list = WindowList();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     list.insert(list.begin(), this);
     if (!IsFloating()) {
@@ -107,20 +129,22 @@ void LWindow::Select() {
     }
 }
 
-void LWindow::PutOnDuty(LCommander* newTarget) {
+void LWindow::PutOnDuty(LCommander *newTarget) {
     LCommander::PutOnDuty(newTarget);
     if (!IsFloating() && sActive != this) {
-        auto& list = WindowList();
+        auto &list = WindowList();
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
         list.insert(list.begin(), this);
         sActive = this;
     }
 }
 
-const std::vector<LWindow*>& LWindow::GetWindowList() { return WindowList(); }
+const std::vector<LWindow *> &LWindow::GetWindowList() {
+    return WindowList();
+}
 
-LWindow* LWindow::FindWindowByID(ResIDT windowID) {
-    for (LWindow* w : WindowList())
+LWindow *LWindow::FindWindowByID(ResIDT windowID) {
+    for (LWindow *w : WindowList())
         if (w->GetWindowID() == windowID)
             return w;
     return nullptr;
