@@ -17,12 +17,12 @@ public:
     virtual void Restore() {}
     virtual void Flush() {}
     virtual void PenSize(double) {}
-    virtual void Shadow(double, double, double, const PColor &) {}
+    virtual void Shadow(double, double, double, const PColor&) {}
     virtual void NoShadow() {}
-    virtual void SetFont(const std::string &, double) {}
+    virtual void SetFont(const std::string&, double) {}
     virtual std::string Font() { return {}; }
     virtual double TextSize() { return 0.0; }
-    virtual void Stroke(const PColor &) {}
+    virtual void Stroke(const PColor&) {}
     virtual PColor GetStroke() const { return PColor::GetForeground(); }
     virtual void Opacity(double) const {}
     virtual void Antialias(bool) const {}
@@ -31,8 +31,8 @@ public:
     virtual void ForTextBox() {}
     virtual void TextDrawingMode(CGTextDrawingMode) {}
     // A new image of the current pixels, or null; the caller releases it.
-    virtual CGImage *CreateImage() { return nullptr; }
-    virtual CGContext *GetCG() const { return nullptr; }
+    virtual CGImage* CreateImage() { return nullptr; }
+    virtual CGContext* GetCG() const { return nullptr; }
     virtual double YOffset() const { return 0.0; }
     virtual void SetYOffset(double) {}
 };

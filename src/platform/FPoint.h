@@ -5,8 +5,8 @@ class FPoint {
 public:
     FPoint() = default;
     FPoint(double xx, double yy) : x(xx), y(yy) {}
-    FPoint(const FPoint &) = default;
-    FPoint &operator=(const FPoint &) = default;
+    FPoint(const FPoint&) = default;
+    FPoint& operator=(const FPoint&) = default;
     virtual ~FPoint() = default;
 
     double x = 0;

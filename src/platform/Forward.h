@@ -1,5 +1,5 @@
 #pragma once
-// The classes of the platform layer, declared.
+// The platform layer's classes, declared.
 
 class DC;
 class FPoint;
@@ -19,6 +19,7 @@ class SPolygonImpl;
 class SPortPoint;
 class SRect;
 class SRectImpl;
+class Shell;
 class StDC;
 class StDrawingState;
 class StQDAntiAliasing;

@@ -19,13 +19,9 @@ inline std::int32_t Saturate(double v) {
 }
 
 // Toward zero.
-inline std::int32_t Truncate(double v) {
-    return Saturate(v);
-}
+inline std::int32_t Truncate(double v) { return Saturate(v); }
 
 // To the nearest, halves away from zero.
-inline std::int32_t Round(double v) {
-    return Saturate(std::round(v));
-}
+inline std::int32_t Round(double v) { return Saturate(std::round(v)); }
 
 } // namespace platform

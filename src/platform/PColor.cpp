@@ -12,8 +12,8 @@
 #include <cmath>
 #include <cstdint>
 
-PColorImpl *PColor::impl = Platform::PColorHelper();
-CGColorSpace *PColor::defaultColorSpace = nullptr;
+PColorImpl* PColor::impl = Platform::PColorHelper();
+CGColorSpace* PColor::defaultColorSpace = nullptr;
 
 namespace {
 
@@ -27,9 +27,7 @@ constexpr UInt16 kGrays[20][3] = {
     {0x6666, 0x6666, 0xCCCC}, {0x3333, 0x3333, 0x9999},
 };
 
-UInt16 Channel(long v) {
-    return UInt16(static_cast<unsigned long>(v));
-}
+UInt16 Channel(long v) { return UInt16(static_cast<unsigned long>(v)); }
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9')
@@ -41,7 +39,7 @@ int HexDigit(char c) {
     return -1;
 }
 
-bool ReadHex(const std::string &text, RGBColor &out) {
+bool ReadHex(const std::string& text, RGBColor& out) {
     std::string digits;
     for (std::size_t i = 1; i < text.size(); ++i)
         if (!std::isspace(static_cast<unsigned char>(text[i])))
@@ -75,13 +73,13 @@ bool ReadHex(const std::string &text, RGBColor &out) {
 // Numbers of "hsv(" and "rgb(": three of them, one separator character after each of the
 // first two, white space allowed before each; false when one has no digit at all.
 template <typename Number, typename Parse>
-bool ReadTriple(const std::string &text, Number (&out)[3], Parse parse) {
-    const char *p = text.data() + 4;
-    const char *end = text.data() + text.size();
+bool ReadTriple(const std::string& text, Number (&out)[3], Parse parse) {
+    const char* p = text.data() + 4;
+    const char* end = text.data() + text.size();
     for (int i = 0; i < 3; ++i) {
         while (p < end && std::isspace(static_cast<unsigned char>(*p)))
             ++p;
-        const char *next = parse(p, end, out[i]);
+        const char* next = parse(p, end, out[i]);
         if (next == nullptr)
             return false;
         p = next;
@@ -94,7 +92,7 @@ bool ReadTriple(const std::string &text, Number (&out)[3], Parse parse) {
     return true;
 }
 
-const char *ParseDouble(const char *p, const char *end, double &out) {
+const char* ParseDouble(const char* p, const char* end, double& out) {
     if (p < end && *p == '+')
         ++p;
     const auto r = std::from_chars(p, end, out);
@@ -102,12 +100,12 @@ const char *ParseDouble(const char *p, const char *end, double &out) {
 }
 
 // Unsigned, wrapping as a 32-bit count does.
-const char *ParseUnsigned(const char *p, const char *end, std::uint32_t &out) {
+const char* ParseUnsigned(const char* p, const char* end, std::uint32_t& out) {
     bool negative = false;
     if (p < end && (*p == '+' || *p == '-'))
         negative = *p++ == '-';
     std::uint32_t v = 0;
-    const char *start = p;
+    const char* start = p;
     while (p < end && *p >= '0' && *p <= '9')
         v = v * 10 + std::uint32_t(*p++ - '0');
     if (p == start)
@@ -123,24 +121,18 @@ PColor::PColor() : mRGB{0, 0, 0} {}
 PColor::PColor(unsigned long r, unsigned long g, unsigned long b)
     : mRGB{UInt16(r), UInt16(g), UInt16(b)} {}
 
-PColor::PColor(const RGBColor &rgb) : mRGB(rgb) {}
+PColor::PColor(const RGBColor& rgb) : mRGB(rgb) {}
 
-PColor::PColor(const std::string &text) : mRGB{0xFFFF, 0xFFFF, 0xFFFF} {
-    FromString(text, mRGB);
-}
+PColor::PColor(const std::string& text) : mRGB{0xFFFF, 0xFFFF, 0xFFFF} { FromString(text, mRGB); }
 
-PColor &PColor::operator=(const RGBColor &rgb) {
+PColor& PColor::operator=(const RGBColor& rgb) {
     mRGB = rgb;
     mAlpha = 1.0;
     return *this;
 }
 
-PColor PColor::White() {
-    return PColor(0xFFFF, 0xFFFF, 0xFFFF);
-}
-PColor PColor::Black() {
-    return PColor(0, 0, 0);
-}
+PColor PColor::White() { return PColor(0xFFFF, 0xFFFF, 0xFFFF); }
+PColor PColor::Black() { return PColor(0, 0, 0); }
 
 PColor PColor::Gray(int n) {
     if (n < 0 || n > 19)
@@ -148,30 +140,18 @@ PColor PColor::Gray(int n) {
     return PColor(kGrays[n][0], kGrays[n][1], kGrays[n][2]);
 }
 
-PColor PColor::GetForeground() {
-    return impl->GetForeground();
-}
-PColor PColor::GetBackground() {
-    return impl->GetBackground();
-}
-PColor PColor::PickColor() {
-    return Black().Pick();
-}
+PColor PColor::GetForeground() { return impl->GetForeground(); }
+PColor PColor::GetBackground() { return impl->GetBackground(); }
+PColor PColor::PickColor() { return Black().Pick(); }
 
-bool PColor::operator==(const PColor &o) const {
+bool PColor::operator==(const PColor& o) const {
     return mRGB.red == o.mRGB.red && mRGB.green == o.mRGB.green && mRGB.blue == o.mRGB.blue &&
            mAlpha == o.mAlpha;
 }
 
-void PColor::Blend() const {
-    impl->Blend();
-}
-void PColor::NoBlend() const {
-    impl->NoBlend();
-}
-void PColor::Overlay() const {
-    impl->Overlay();
-}
+void PColor::Blend() const { impl->Blend(); }
+void PColor::NoBlend() const { impl->NoBlend(); }
+void PColor::Overlay() const { impl->Overlay(); }
 
 PColor PColor::Darker(double f) const {
     double h, s, v;
@@ -187,19 +167,11 @@ PColor PColor::Lighter(double f) const {
     return HSV(h, s / (f + 1), 100 - (100 - v) / (f + 1));
 }
 
-PColor PColor::Darken() const {
-    return PColor(mRGB.red >> 1, mRGB.green >> 1, mRGB.blue >> 1);
-}
+PColor PColor::Darken() const { return PColor(mRGB.red >> 1, mRGB.green >> 1, mRGB.blue >> 1); }
 
-void PColor::Foreground() const {
-    RGBForeColor(&mRGB);
-}
-void PColor::Background() const {
-    RGBBackColor(&mRGB);
-}
-void PColor::Opaque() const {
-    impl->Opaque(*this);
-}
+void PColor::Foreground() const { RGBForeColor(&mRGB); }
+void PColor::Background() const { RGBBackColor(&mRGB); }
+void PColor::Opaque() const { impl->Opaque(*this); }
 
 PColor PColor::Fade(double f) const {
     return PColor(Channel(platform::Truncate(mRGB.red * f)),
@@ -207,25 +179,19 @@ PColor PColor::Fade(double f) const {
                   Channel(platform::Truncate(mRGB.blue * f)));
 }
 
-std::string PColor::AsString() const {
-    return ToString(mRGB);
-}
+std::string PColor::AsString() const { return ToString(mRGB); }
 
-PColor PColor::Pick() const {
-    return impl->Pick(*this);
-}
+PColor PColor::Pick() const { return impl->Pick(*this); }
 
-PColor PColor::Mix(const PColor &other) const {
-    return Mix(other, 0.5);
-}
+PColor PColor::Mix(const PColor& other) const { return Mix(other, 0.5); }
 
-PColor PColor::Mix(const PColor &other, double w) const {
+PColor PColor::Mix(const PColor& other, double w) const {
     auto mix = [w](UInt16 a, UInt16 b) { return Channel(platform::Round(w * a + (1 - w) * b)); };
     return PColor(mix(mRGB.red, other.mRGB.red), mix(mRGB.green, other.mRGB.green),
                   mix(mRGB.blue, other.mRGB.blue));
 }
 
-void PColor::Stroke(DC *dc, double alpha) const {
+void PColor::Stroke(DC* dc, double alpha) const {
     if (!dc || !dc->GetCG())
         return;
     dc->GetCG()->SetRGBStrokeColor(CGFloat(mRGB.red / 65536.0), CGFloat(mRGB.green / 65536.0),
@@ -233,21 +199,17 @@ void PColor::Stroke(DC *dc, double alpha) const {
     dc->Stroke(*this);
 }
 
-void PColor::Fill(DC *dc, double alpha) const {
+void PColor::Fill(DC* dc, double alpha) const {
     if (!dc || !dc->GetCG())
         return;
     dc->GetCG()->SetRGBFillColor(CGFloat(mRGB.red / 65536.0), CGFloat(mRGB.green / 65536.0),
                                  CGFloat(mRGB.blue / 65536.0), CGFloat(alpha));
 }
 
-void PColor::Stroke(DC *dc) const {
-    Stroke(dc, mAlpha);
-}
-void PColor::Fill(DC *dc) const {
-    Fill(dc, mAlpha);
-}
+void PColor::Stroke(DC* dc) const { Stroke(dc, mAlpha); }
+void PColor::Fill(DC* dc) const { Fill(dc, mAlpha); }
 
-void PColor::ToHSV(double &h, double &s, double &v) const {
+void PColor::ToHSV(double& h, double& s, double& v) const {
     const double r = mRGB.red / 65535.0, g = mRGB.green / 65535.0, b = mRGB.blue / 65535.0;
     const double max = std::max({r, g, b}), min = std::min({r, g, b});
     v = max;
@@ -324,19 +286,19 @@ ATSURGBAlphaColor PColor::AsATSURGBAlphaColor() const {
                              float(mRGB.blue / 65536.0), float(mAlpha)};
 }
 
-CGColor *PColor::CreateCGColorRef() const {
+CGColor* PColor::CreateCGColorRef() const {
     const CGFloat c[4] = {CGFloat(mRGB.red / 65535.0), CGFloat(mRGB.green / 65535.0),
                           CGFloat(mRGB.blue / 65535.0), CGFloat(mAlpha)};
     return new CGColor(DefaultColorSpace(), c);
 }
 
-CGColorSpace *PColor::DefaultColorSpace() {
+CGColorSpace* PColor::DefaultColorSpace() {
     if (!defaultColorSpace)
         defaultColorSpace = CGColorSpace::CreateGenericRGB();
     return defaultColorSpace;
 }
 
-std::string PColor::ToString(const RGBColor &rgb) {
+std::string PColor::ToString(const RGBColor& rgb) {
     static const char kDigits[] = "0123456789abcdef";
     std::string out = "#";
     for (UInt16 c : {rgb.red, rgb.green, rgb.blue}) {
@@ -346,7 +308,7 @@ std::string PColor::ToString(const RGBColor &rgb) {
     return out;
 }
 
-bool PColor::FromString(const std::string &text, RGBColor &out) {
+bool PColor::FromString(const std::string& text, RGBColor& out) {
     if (text.empty())
         return false;
     if (text[0] == '#')

@@ -10,10 +10,10 @@ class SPolygonImpl;
 class SRectImpl;
 
 namespace Platform {
-PColorImpl *PColorHelper();
-SRectImpl *SRectHelper();
-SPointImpl *SPointHelper();
-SLineImpl *SLineHelper();
-SPolygonImpl *SPolygonHelper();
-SFontImpl *SFontHelper();
+PColorImpl* PColorHelper();
+SRectImpl* SRectHelper();
+SPointImpl* SPointHelper();
+SLineImpl* SLineHelper();
+SPolygonImpl* SPolygonHelper();
+SFontImpl* SFontHelper();
 } // namespace Platform

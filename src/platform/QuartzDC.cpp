@@ -6,13 +6,13 @@
 #include "toolbox/framework/LWindow.h"
 #include "toolbox/gfx/QuickDraw.h"
 
-QuartzDC::QuartzDC(CGContext *context) : mContext(context) {
+QuartzDC::QuartzDC(CGContext* context) : mContext(context) {
     if (mContext)
         mContext->SaveGState();
 }
 
-QuartzDC::QuartzDC(LPane *pane) {
-    GrafPort *port = pane ? pane->GetMacPort() : nullptr;
+QuartzDC::QuartzDC(LPane* pane) {
+    GrafPort* port = pane ? pane->GetMacPort() : nullptr;
     if (!port)
         port = GetQDPort();
     if (!port || !port->GetCanvas())
@@ -26,7 +26,7 @@ QuartzDC::QuartzDC(LPane *pane) {
     StGrafPortSaver saver(port);
     const SRect local(pane);
     SRect paneFrame(local.TopLeft().LocalToGlobal(), local.BotRight().LocalToGlobal());
-    if (LWindow *window = pane ? pane->GetHostWindow() : nullptr) {
+    if (LWindow* window = pane ? pane->GetHostWindow() : nullptr) {
         window->FocusDraw();
         const SRect windowLocal(window);
         SRect windowFrame(windowLocal.TopLeft().LocalToGlobal(),
@@ -41,7 +41,7 @@ QuartzDC::QuartzDC(LPane *pane) {
     local.Clip(this);
 }
 
-QuartzDC::QuartzDC(CGLayer *layer) {
+QuartzDC::QuartzDC(CGLayer* layer) {
     if (!layer || !layer->GetContext())
         return;
     mContext = layer->GetContext();
@@ -86,7 +86,7 @@ void QuartzDC::PenSize(double w) {
         mContext->SetLineWidth(CGFloat(w));
 }
 
-void QuartzDC::Shadow(double dx, double dy, double blur, const PColor &c) {
+void QuartzDC::Shadow(double dx, double dy, double blur, const PColor& c) {
     if (!mContext)
         return;
     const CGFloat rgba[4] = {CGFloat(c.Red() / 65536.0), CGFloat(c.Green() / 65536.0),
@@ -101,7 +101,7 @@ void QuartzDC::NoShadow() {
     mContext->SetShadowWithColor(CGSize{0, 0}, 0, none);
 }
 
-void QuartzDC::SetFont(const std::string &name, double size) {
+void QuartzDC::SetFont(const std::string& name, double size) {
     mFontName = name;
     mFontSize = size;
 }
@@ -144,6 +144,4 @@ void QuartzDC::TextDrawingMode(CGTextDrawingMode m) {
         mContext->SetTextDrawingMode(m);
 }
 
-CGImage *QuartzDC::CreateImage() {
-    return mContext ? mContext->CreateImage() : nullptr;
-}
+CGImage* QuartzDC::CreateImage() { return mContext ? mContext->CreateImage() : nullptr; }

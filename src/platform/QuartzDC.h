@@ -9,27 +9,27 @@ class LPane;
 class QuartzDC : public DC {
 public:
     // Wraps the context, which it does not own; the transformation is left alone.
-    explicit QuartzDC(CGContext *context);
+    explicit QuartzDC(CGContext* context);
     // A context of its own on the pane's port (the current port for a pane without a
     // window), flipped and clipped to the pane; none when there is no port.
-    explicit QuartzDC(LPane *pane);
+    explicit QuartzDC(LPane* pane);
     // The layer's own context, flipped.
-    explicit QuartzDC(CGLayer *layer);
+    explicit QuartzDC(CGLayer* layer);
     ~QuartzDC() override;
-    QuartzDC(const QuartzDC &) = delete;
-    QuartzDC &operator=(const QuartzDC &) = delete;
+    QuartzDC(const QuartzDC&) = delete;
+    QuartzDC& operator=(const QuartzDC&) = delete;
 
     bool IsQuartz() const override { return true; }
     void Save() override;
     void Restore() override;
     void Flush() override;
     void PenSize(double w) override;
-    void Shadow(double dx, double dy, double blur, const PColor &c) override;
+    void Shadow(double dx, double dy, double blur, const PColor& c) override;
     void NoShadow() override;
-    void SetFont(const std::string &name, double size) override;
+    void SetFont(const std::string& name, double size) override;
     std::string Font() override { return mFontName; }
     double TextSize() override { return mFontSize; }
-    void Stroke(const PColor &c) override { mStroke = c; }
+    void Stroke(const PColor& c) override { mStroke = c; }
     PColor GetStroke() const override { return mStroke; }
     void Opacity(double a) const override;
     void Antialias(bool on) const override;
@@ -37,8 +37,8 @@ public:
     void BlendMode(CGBlendMode m) override;
     void ForTextBox() override;
     void TextDrawingMode(CGTextDrawingMode m) override;
-    CGImage *CreateImage() override;
-    CGContext *GetCG() const override { return mContext; }
+    CGImage* CreateImage() override;
+    CGContext* GetCG() const override { return mContext; }
     double YOffset() const override { return mYOffset; }
     void SetYOffset(double y) override { mYOffset = y; }
 
@@ -46,7 +46,7 @@ private:
     // Turns the axis over at the y offset and stands glyphs upright in the flipped space.
     void Flip();
 
-    CGContext *mContext = nullptr;
+    CGContext* mContext = nullptr;
     bool mOwnsContext = false;
     std::string mFontName;
     double mFontSize = 0.0;

@@ -9,7 +9,7 @@ class QuickdrawDC : public DC {
 public:
     QuickdrawDC() = default;
     // The pane is not kept.
-    explicit QuickdrawDC(LPane *) {}
+    explicit QuickdrawDC(LPane*) {}
 
     bool IsQuickdraw() const override { return true; }
     // Draws through the blend mode with a grey weight of the opacity.

@@ -12,12 +12,10 @@
 #include <cmath>
 
 const int SLine::MAX_POINTS = 128;
-SLineImpl *SLine::impl = Platform::SLineHelper();
+SLineImpl* SLine::impl = Platform::SLineHelper();
 
 namespace {
-bool OnQuartz(DC *dc) {
-    return dc && !dc->IsQuickdraw();
-}
+bool OnQuartz(DC* dc) { return dc && !dc->IsQuickdraw(); }
 } // namespace
 
 SLine::SLine(short x1, short y1, short x2, short y2) {
@@ -26,7 +24,7 @@ SLine::SLine(short x1, short y1, short x2, short y2) {
     points[1] = Point{y2, x2};
 }
 
-SLine::SLine(const SPoint &a, const SPoint &b)
+SLine::SLine(const SPoint& a, const SPoint& b)
     : SLine(short(a.x), short(a.y), short(b.x), short(b.y)) {}
 
 void SLine::SetPoints(int n) {
@@ -42,14 +40,14 @@ void SLine::Draw() {
         impl->LineTo(SPoint(points[std::size_t(i)]));
 }
 
-void SLine::Draw(const PColor &c, int width) {
+void SLine::Draw(const PColor& c, int width) {
     if (width > 1)
         ::PenSize(SInt16(width), SInt16(width));
     c.Foreground();
     Draw();
 }
 
-void SLine::Draw(DC *dc, const PColor &c, int width) {
+void SLine::Draw(DC* dc, const PColor& c, int width) {
     if (dc->IsQuickdraw()) {
         Draw(c, width);
         return;
@@ -60,19 +58,19 @@ void SLine::Draw(DC *dc, const PColor &c, int width) {
     Draw(dc);
 }
 
-void SLine::Draw(DC *dc) {
+void SLine::Draw(DC* dc) {
     if (!OnQuartz(dc)) {
         Draw();
         return;
     }
-    if (CGContext *cg = dc->GetCG()) {
+    if (CGContext* cg = dc->GetCG()) {
         Path(dc);
         cg->StrokePath();
     }
 }
 
-void SLine::Path(DC *dc) {
-    CGContext *cg = dc ? dc->GetCG() : nullptr;
+void SLine::Path(DC* dc) {
+    CGContext* cg = dc ? dc->GetCG() : nullptr;
     if (count < 2 || !cg)
         return;
     dc->Save();
@@ -83,12 +81,12 @@ void SLine::Path(DC *dc) {
     dc->Restore();
 }
 
-void SLine::DrawBezier(DC *dc, double a, double b, double c) {
+void SLine::DrawBezier(DC* dc, double a, double b, double c) {
     if (count < 2)
         return;
     const Point first = points[0], last = points[std::size_t(count - 1)];
     BezierControlPoints(control, first, last, a, b, c);
-    CGContext *cg = OnQuartz(dc) ? dc->GetCG() : nullptr;
+    CGContext* cg = OnQuartz(dc) ? dc->GetCG() : nullptr;
     if (!OnQuartz(dc)) {
         Draw();
         return;
@@ -134,7 +132,7 @@ int SLine::BezierPoints(Point p0, Point p1, int threshold) {
     return MAX_POINTS;
 }
 
-void SLine::BezierControlPoints(Point *out, Point p0, Point p1, double a, double b, double c) {
+void SLine::BezierControlPoints(Point* out, Point p0, Point p1, double a, double b, double c) {
     out[0] = p0;
     out[3] = p1;
     const double w = 2 * c + 4;
@@ -145,7 +143,7 @@ void SLine::BezierControlPoints(Point *out, Point p0, Point p1, double a, double
     out[2] = b != 0 ? Point{between(p0.v, p1.v), p1.h} : Point{p1.v, between(p0.h, p1.h)};
 }
 
-void SLine::CalculateCurve(Point *ctrl, int n) {
+void SLine::CalculateCurve(Point* ctrl, int n) {
     SetPoints(n);
     if (n < 1)
         return;
@@ -169,18 +167,10 @@ void SLine::CalculateCurve(Point *ctrl, int n) {
     points[std::size_t(n - 1)] = ctrl[3];
 }
 
-void SLine::Draw(const Point &a, const Point &b) {
-    SLine(a.h, a.v, b.h, b.v).Draw();
-}
+void SLine::Draw(const Point& a, const Point& b) { SLine(a.h, a.v, b.h, b.v).Draw(); }
 
-void SLine::Draw(short x1, short y1, short x2, short y2) {
-    SLine(x1, y1, x2, y2).Draw();
-}
+void SLine::Draw(short x1, short y1, short x2, short y2) { SLine(x1, y1, x2, y2).Draw(); }
 
-void SLine::Draw(DC *dc, const Point &a, const Point &b) {
-    SLine(a.h, a.v, b.h, b.v).Draw(dc);
-}
+void SLine::Draw(DC* dc, const Point& a, const Point& b) { SLine(a.h, a.v, b.h, b.v).Draw(dc); }
 
-void SLine::Draw(DC *dc, short x1, short y1, short x2, short y2) {
-    SLine(x1, y1, x2, y2).Draw(dc);
-}
+void SLine::Draw(DC* dc, short x1, short y1, short x2, short y2) { SLine(x1, y1, x2, y2).Draw(dc); }

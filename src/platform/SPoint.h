@@ -12,20 +12,20 @@ public:
     SPoint() = default;
     SPoint(int xx, int yy) : x(xx), y(yy) {}
     // The way back from a platform point sign-extends its fields.
-    explicit SPoint(const Point &p) : x(p.h), y(p.v) {}
-    SPoint(const SPoint &) = default;
-    SPoint &operator=(const SPoint &) = default;
+    explicit SPoint(const Point& p) : x(p.h), y(p.v) {}
+    SPoint(const SPoint&) = default;
+    SPoint& operator=(const SPoint&) = default;
     virtual ~SPoint() = default;
 
     // The low 16 bits of each coordinate.
     Point AsPoint() const { return Point{SInt16(y), SInt16(x)}; }
 
-    SPoint operator+(const SPoint &o) const;
-    SPoint operator-(const SPoint &o) const;
+    SPoint operator+(const SPoint& o) const;
+    SPoint operator-(const SPoint& o) const;
     SPoint operator-() const;
     SPoint operator*(double f) const;
     SPoint operator/(double f) const;
-    bool operator==(const SPoint &o) const { return x == o.x && y == o.y; }
+    bool operator==(const SPoint& o) const { return x == o.x && y == o.y; }
 
     CGPoint AsCGPoint() const { return CGPoint{CGFloat(x), CGFloat(y)}; }
 
@@ -37,12 +37,12 @@ public:
     SInt32 x = 0;
     SInt32 y = 0;
 
-    static SPointImpl *impl;
+    static SPointImpl* impl;
 };
 
 // What a point needs of the platform.
 class SPointImpl {
 public:
     virtual SPoint GetMouse() = 0;
-    virtual SPoint LocalToGlobal(const SPoint *p) = 0;
+    virtual SPoint LocalToGlobal(const SPoint* p) = 0;
 };

@@ -20,21 +20,21 @@ public:
     SRect() = default;
     // Left and top first; each edge keeps its low 16 bits.
     SRect(int left, int top, int right, int bottom);
-    SRect(const SPoint &topLeft, const SPoint &bottomRight);
-    SRect(const Rect &r) : mRect(r) {}
-    SRect(const SRect &r) : mRect(r.mRect) {}
+    SRect(const SPoint& topLeft, const SPoint& bottomRight);
+    SRect(const Rect& r) : mRect(r) {}
+    SRect(const SRect& r) : mRect(r.mRect) {}
     // The pane's frame in its local coordinates; all zero for no pane.
-    explicit SRect(const LPane *pane);
+    explicit SRect(const LPane* pane);
     virtual ~SRect() = default;
 
-    virtual SRect &operator=(const SRect &r);
-    virtual SRect &operator=(const Rect &r);
-    virtual bool Equal(const SRect &r) const;
-    virtual bool Equal(const Rect &r) const;
-    virtual bool operator==(const SRect &r) const { return Equal(r); }
-    virtual bool operator==(const Rect &r) const { return Equal(r); }
-    virtual bool operator!=(const SRect &r) const { return !Equal(r); }
-    virtual bool operator!=(const Rect &r) const { return !Equal(r); }
+    virtual SRect& operator=(const SRect& r);
+    virtual SRect& operator=(const Rect& r);
+    virtual bool Equal(const SRect& r) const;
+    virtual bool Equal(const Rect& r) const;
+    virtual bool operator==(const SRect& r) const { return Equal(r); }
+    virtual bool operator==(const Rect& r) const { return Equal(r); }
+    virtual bool operator!=(const SRect& r) const { return !Equal(r); }
+    virtual bool operator!=(const Rect& r) const { return !Equal(r); }
     // Every edge times f, halves rounded away from zero.
     virtual SRect operator*(double f) const;
     virtual bool operator!() const { return IsEmpty(); }
@@ -46,30 +46,30 @@ public:
     virtual void Inset(short dx, short dy);
     virtual void Inflate(short dx, short dy);
     virtual void Offset(short dx, short dy);
-    virtual void Offset(const SPoint &d);
+    virtual void Offset(const SPoint& d);
 
     // Drawing on the current port, and on a drawing context.
     virtual void Frame() const;
-    virtual void Frame(DC *dc) const;
+    virtual void Frame(DC* dc) const;
     virtual void Paint() const;
-    virtual void Paint(DC *dc) const;
-    virtual void Fill(const PColor &c) const;
-    virtual void Fill(DC *dc) const;
-    virtual void Fill(DC *dc, const PColor &c, double alpha) const;
+    virtual void Paint(DC* dc) const;
+    virtual void Fill(const PColor& c) const;
+    virtual void Fill(DC* dc) const;
+    virtual void Fill(DC* dc, const PColor& c, double alpha) const;
     virtual void Invert() const;
     virtual void Erase() const;
-    virtual void Erase(DC *dc) const;
+    virtual void Erase(DC* dc) const;
 
     // Left and top edges inside, right and bottom outside.
-    virtual bool PtInRect(const SPoint &p) const;
-    virtual bool HitBy(const SPoint &p) const { return PtInRect(p); }
-    virtual SRect Union(const SRect &other) const;
+    virtual bool PtInRect(const SPoint& p) const;
+    virtual bool HitBy(const SPoint& p) const { return PtInRect(p); }
+    virtual SRect Union(const SRect& other) const;
     // The common part; all zero when there is none.
-    virtual SRect Intersect(const SRect &other) const;
-    virtual bool Contains(const SRect &other) const;
-    virtual bool Overlaps(const SRect &other) const;
+    virtual SRect Intersect(const SRect& other) const;
+    virtual bool Contains(const SRect& other) const;
+    virtual bool Overlaps(const SRect& other) const;
     // The point clamped into the rectangle, both ends included.
-    virtual SPoint Pin(const SPoint &p) const;
+    virtual SPoint Pin(const SPoint& p) const;
     virtual void ScaleBy(double f);
     // A factor of 0 makes every edge 0.
     virtual void UnscaleBy(double f);
@@ -97,20 +97,20 @@ public:
 
     // A picture scaled into the rectangle on the current port.
     virtual void DrawPicture(Handle picture) const;
-    virtual void DrawImage(DC *dc, const CGImage *image) const;
+    virtual void DrawImage(DC* dc, const CGImage* image) const;
     // From the current port's local coordinates to global ones.
     virtual void LocalToGlobal();
     // "Rect[ left top right bottom]"
     virtual std::string ToString() const;
     virtual CGRect AsCGRect() const;
     // Narrows the clip of a context; the caller restores it through the context's state.
-    virtual void Clip(DC *dc) const;
-    virtual Rect *GetMacRect() { return &mRect; }
-    virtual const Rect *GetMacRect() const { return &mRect; }
+    virtual void Clip(DC* dc) const;
+    virtual Rect* GetMacRect() { return &mRect; }
+    virtual const Rect* GetMacRect() const { return &mRect; }
 
     static const std::string kRectangleTag;
     static const std::string kEndTag;
-    static SRectImpl *impl;
+    static SRectImpl* impl;
 
 protected:
     Rect mRect;
@@ -119,16 +119,16 @@ protected:
 // What a rectangle needs of the platform.
 class SRectImpl {
 public:
-    virtual void Inset(SRect &r, int dx, int dy) = 0;
-    virtual void Offset(SRect &r, int dx, int dy) = 0;
-    virtual bool IsEmpty(const SRect &r) = 0;
-    virtual SRect Union(const SRect &a, const SRect &b) = 0;
-    virtual SRect Intersection(const SRect &a, const SRect &b) = 0;
-    virtual void Frame(const SRect &r) = 0;
-    virtual void Paint(const SRect &r) = 0;
+    virtual void Inset(SRect& r, int dx, int dy) = 0;
+    virtual void Offset(SRect& r, int dx, int dy) = 0;
+    virtual bool IsEmpty(const SRect& r) = 0;
+    virtual SRect Union(const SRect& a, const SRect& b) = 0;
+    virtual SRect Intersection(const SRect& a, const SRect& b) = 0;
+    virtual void Frame(const SRect& r) = 0;
+    virtual void Paint(const SRect& r) = 0;
     // Paints in the foreground colour blended at the grey weight `level`.
-    virtual void PaintTransparent(unsigned long level, const SRect &r) = 0;
-    virtual void Invert(const SRect &r) = 0;
-    virtual void Erase(const SRect &r) = 0;
-    virtual bool PtInRect(SPoint p, const SRect &r) = 0;
+    virtual void PaintTransparent(unsigned long level, const SRect& r) = 0;
+    virtual void Invert(const SRect& r) = 0;
+    virtual void Erase(const SRect& r) = 0;
+    virtual bool PtInRect(SPoint p, const SRect& r) = 0;
 };

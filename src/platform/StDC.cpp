@@ -3,7 +3,7 @@
 #include "platform/DC.h"
 #include "toolbox/gfx/QuickDraw.h"
 
-StDrawingState::StDrawingState(DC *dc) : mDC(dc) {
+StDrawingState::StDrawingState(DC* dc) : mDC(dc) {
     if (mDC)
         mDC->Save();
 }
@@ -14,14 +14,14 @@ StDrawingState::~StDrawingState() {
     mDC = nullptr;
 }
 
-StDC::StDC(DC *dc) : mDC(dc), mOwns(dc != nullptr) {}
+StDC::StDC(DC* dc) : mDC(dc), mOwns(dc != nullptr) {}
 
 StDC::~StDC() {
     if (mOwns)
         delete mDC;
 }
 
-StDC &StDC::operator=(DC *other) {
+StDC& StDC::operator=(DC* other) {
     if (other != mDC)
         delete mDC;
     mDC = other;
@@ -33,6 +33,4 @@ StQDAntiAliasing::StQDAntiAliasing(bool on)
     : mSavedFlags(QDSwapTextFlags(
           on ? kQDUseTrueTypeScalerGlyphs | kQDUseCGTextRendering | kQDUseCGTextMetrics : 0)) {}
 
-StQDAntiAliasing::~StQDAntiAliasing() {
-    QDSwapTextFlags(mSavedFlags);
-}
+StQDAntiAliasing::~StQDAntiAliasing() { QDSwapTextFlags(mSavedFlags); }

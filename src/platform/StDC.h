@@ -9,30 +9,30 @@ class DC;
 // Saves the context's state for the scope.
 class StDrawingState {
 public:
-    explicit StDrawingState(DC *dc);
+    explicit StDrawingState(DC* dc);
     virtual ~StDrawingState();
-    StDrawingState(const StDrawingState &) = delete;
-    StDrawingState &operator=(const StDrawingState &) = delete;
+    StDrawingState(const StDrawingState&) = delete;
+    StDrawingState& operator=(const StDrawingState&) = delete;
 
 private:
-    DC *mDC;
+    DC* mDC;
 };
 
 // Owns a context for the scope.
 class StDC {
 public:
-    explicit StDC(DC *dc = nullptr);
+    explicit StDC(DC* dc = nullptr);
     virtual ~StDC();
-    StDC(const StDC &) = delete;
-    StDC &operator=(const StDC &) = delete;
+    StDC(const StDC&) = delete;
+    StDC& operator=(const StDC&) = delete;
 
-    virtual DC *Get() const { return mDC; }
+    virtual DC* Get() const { return mDC; }
     // Deletes the context held so far and holds this one instead.
-    virtual StDC &operator=(DC *other);
-    virtual DC *operator->() const { return mDC; }
+    virtual StDC& operator=(DC* other);
+    virtual DC* operator->() const { return mDC; }
 
 private:
-    DC *mDC;
+    DC* mDC;
     bool mOwns;
 };
 
@@ -41,8 +41,8 @@ class StQDAntiAliasing {
 public:
     explicit StQDAntiAliasing(bool on);
     virtual ~StQDAntiAliasing();
-    StQDAntiAliasing(const StQDAntiAliasing &) = delete;
-    StQDAntiAliasing &operator=(const StQDAntiAliasing &) = delete;
+    StQDAntiAliasing(const StQDAntiAliasing&) = delete;
+    StQDAntiAliasing& operator=(const StQDAntiAliasing&) = delete;
 
 private:
     UInt32 mSavedFlags;

@@ -21,9 +21,7 @@ namespace {
 const RGBA8 kRed{255, 0, 0, 255};
 const RGBA8 kBlue{0, 0, 255, 255};
 
-bool IsWhite(RGBA8 p) {
-    return p == TestPort::kWhite;
-}
+bool IsWhite(RGBA8 p) { return p == TestPort::kWhite; }
 
 // A window of 100 by 80 at (200, 100) with a pane over the whole of it.
 struct WindowWithPane {
@@ -33,7 +31,7 @@ struct WindowWithPane {
     }
     RGBA8 At(int x, int y) { return window.GetMacPort()->GetCanvas()->PixelAt(x, y); }
     LWindow window;
-    LPane *pane;
+    LPane* pane;
 };
 
 } // namespace
@@ -89,13 +87,13 @@ TEST(Drawing, FillsAndFramesOnAFlippedContextFromTheTop) {
 
 TEST(Drawing, ClipsAPaneContextToThePane) {
     LWindow window(1, "w", Rect{0, 0, 50, 50}, nullptr);
-    LPane *pane = window.AddSubPane(std::make_unique<LPane>(1, Rect{10, 10, 20, 20}));
+    LPane* pane = window.AddSubPane(std::make_unique<LPane>(1, Rect{10, 10, 20, 20}));
     window.GetMacPort()->GetCanvas()->Clear(TestPort::kWhite);
     {
         QuartzDC dc(pane);
         SRect(0, 0, 50, 50).Fill(&dc, PColor::Black(), 1.0);
     }
-    auto *canvas = window.GetMacPort()->GetCanvas();
+    auto* canvas = window.GetMacPort()->GetCanvas();
     EXPECT_EQ(canvas->PixelAt(10, 10), TestPort::kBlack);
     EXPECT_EQ(canvas->PixelAt(19, 19), TestPort::kBlack);
     EXPECT_TRUE(IsWhite(canvas->PixelAt(20, 20)));
@@ -103,7 +101,7 @@ TEST(Drawing, ClipsAPaneContextToThePane) {
 }
 
 TEST(Drawing, LeavesAWrappedContextUnflipped) {
-    CGContext *cg = CGContext::CreateBitmap(20, 20);
+    CGContext* cg = CGContext::CreateBitmap(20, 20);
     {
         QuartzDC dc(cg);
         SRect(0, 0, 20, 5).Fill(&dc, PColor::Black(), 1.0);
@@ -192,7 +190,7 @@ TEST(Drawing, CastsAVisibleShadow) {
     {
         QuartzDC dc(w.pane);
         dc.Shadow(6, -6, 2, PColor::Black());
-        const CGContext::Shadow &s = dc.GetCG()->GetShadow();
+        const CGContext::Shadow& s = dc.GetCG()->GetShadow();
         EXPECT_FLOAT_EQ(s.rgba[3], 0.333f);
         SRect(10, 10, 30, 30).Fill(&dc, PColor(0xFFFF, 0, 0), 1.0);
         dc.NoShadow();
@@ -207,13 +205,13 @@ TEST(Drawing, CastsAVisibleShadow) {
 }
 
 TEST(Drawing, PassesShadowColoursOverSixtyFiveThousandFiveHundredThirtySix) {
-    CGContext *cg = CGContext::CreateBitmap(4, 4);
+    CGContext* cg = CGContext::CreateBitmap(4, 4);
     {
         QuartzDC dc(cg);
         PColor translucent = PColor::White();
         translucent.SetAlpha(0.9);
         dc.Shadow(1, 2, 3, translucent);
-        const CGContext::Shadow &s = cg->GetShadow();
+        const CGContext::Shadow& s = cg->GetShadow();
         EXPECT_FLOAT_EQ(s.rgba[0], 65535.0f / 65536.0f);
         EXPECT_FLOAT_EQ(s.rgba[3], 0.333f);
         EXPECT_EQ(s.offset.width, 1);
@@ -224,7 +222,7 @@ TEST(Drawing, PassesShadowColoursOverSixtyFiveThousandFiveHundredThirtySix) {
 }
 
 TEST(Drawing, RecordsFontAndStrokeWithoutDrawing) {
-    QuartzDC none(static_cast<CGContext *>(nullptr));
+    QuartzDC none(static_cast<CGContext*>(nullptr));
     none.SetFont("Geneva", 9.5);
     none.Stroke(PColor(1, 2, 3));
     none.SetYOffset(44);
@@ -245,7 +243,7 @@ TEST(Drawing, RecordsFontAndStrokeWithoutDrawing) {
 TEST(Drawing, TurnsTheFlipBackForTextBoxes) {
     WindowWithPane w;
     QuartzDC dc(w.pane);
-    CGContext *cg = dc.GetCG();
+    CGContext* cg = dc.GetCG();
     EXPECT_EQ(cg->UserToDevice({5, 0}).y, 0); // flipped: y 0 at the top
     dc.SetYOffset(50);
     EXPECT_EQ(cg->UserToDevice({5, 0}).y, 0); // the transformation is not changed
@@ -270,9 +268,9 @@ TEST(Drawing, GivesAPaneWithoutAWindowItsHeightPlusSixteen) {
 
 namespace {
 struct CountedDC : QuickdrawDC {
-    explicit CountedDC(int &deaths) : mDeaths(deaths) {}
+    explicit CountedDC(int& deaths) : mDeaths(deaths) {}
     ~CountedDC() override { ++mDeaths; }
-    int &mDeaths;
+    int& mDeaths;
 };
 } // namespace
 
@@ -326,7 +324,7 @@ TEST(Drawing, ErasesInTheBackgroundColourOnBothKinds) {
 namespace {
 
 // A picture block: size, frame, then whatever data follows.
-Handle MakePicture(Rect frame, const std::string &data) {
+Handle MakePicture(Rect frame, const std::string& data) {
     std::string bytes(10, '\0');
     auto put = [&](int at, SInt16 v) {
         bytes[std::size_t(at)] = char((v >> 8) & 0xFF);
@@ -339,8 +337,8 @@ Handle MakePicture(Rect frame, const std::string &data) {
     return NewHandleFrom(bytes + data);
 }
 
-cairo_status_t Append(void *closure, const unsigned char *data, unsigned int length) {
-    static_cast<std::string *>(closure)->append(reinterpret_cast<const char *>(data), length);
+cairo_status_t Append(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
     return CAIRO_STATUS_SUCCESS;
 }
 
@@ -362,8 +360,8 @@ TEST(Drawing, DrawsAnUndecodablePictureAsAFrameOfItsSize) {
 }
 
 TEST(Drawing, DrawsAPictureImageScaledIntoTheRectangle) {
-    cairo_surface_t *image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 2, 2);
-    cairo_t *cr = cairo_create(image);
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 2, 2);
+    cairo_t* cr = cairo_create(image);
     cairo_set_source_rgb(cr, 0, 0, 1);
     cairo_paint(cr);
     cairo_destroy(cr);

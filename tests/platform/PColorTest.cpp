@@ -9,7 +9,7 @@ namespace {
 struct RGB {
     UInt16 r, g, b;
 };
-void ExpectChannels(const PColor &c, RGB e) {
+void ExpectChannels(const PColor& c, RGB e) {
     EXPECT_EQ(c.Red(), e.r);
     EXPECT_EQ(c.Green(), e.g);
     EXPECT_EQ(c.Blue(), e.b);
@@ -18,7 +18,7 @@ void ExpectChannels(const PColor &c, RGB e) {
 
 TEST(PColor, ReadsItsTextForms) {
     struct Case {
-        const char *text;
+        const char* text;
         bool read;
         RGB expected; // the colour after reading into 1234/5678/9abc
     } cases[] = {
@@ -48,7 +48,7 @@ TEST(PColor, ReadsItsTextForms) {
         {"rgb(1,,3)", false, {0x1234, 0x5678, 0x9ABC}},
         {"hsv(x,1,1)", false, {0x1234, 0x5678, 0x9ABC}},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         RGBColor out{0x1234, 0x5678, 0x9ABC};
         EXPECT_EQ(PColor::FromString(c.text, out), c.read) << c.text;
         ExpectChannels(PColor(out), c.expected);
@@ -85,7 +85,7 @@ TEST(PColor, ConvertsFromHSV) {
         {1e300, 0, 100, {0xFFFF, 0xFFFF, 0xFFFF}},
         {240, 50, 100, {0x8000, 0x8000, 0xFFFF}},
     };
-    for (const Case &c : cases)
+    for (const Case& c : cases)
         ExpectChannels(PColor::HSV(c.h, c.s, c.v), c.expected);
 }
 
@@ -99,7 +99,7 @@ TEST(PColor, ConvertsToHSVGivingGreysNoHue) {
         {PColor(0x8000, 0x8000, 0x8000), -1, 0, 0x8000 * 100.0 / 65535},
         {PColor::White(), -1, 0, 100},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         double h, s, v;
         c.c.ToHSV(h, s, v);
         EXPECT_DOUBLE_EQ(h, c.h);
@@ -139,7 +139,7 @@ TEST(PColor, ComparesAlphaToo) {
 }
 
 TEST(PColor, SetsContextColoursOverSixtyFiveThousandFiveHundredThirtySix) {
-    CGContext *cg = CGContext::CreateBitmap(4, 4);
+    CGContext* cg = CGContext::CreateBitmap(4, 4);
     {
         QuartzDC dc(cg);
         PColor::White().Fill(&dc);
@@ -156,7 +156,7 @@ TEST(PColor, SetsContextColoursOverSixtyFiveThousandFiveHundredThirtySix) {
     }
     CGContextRelease(cg);
 
-    CGColor *colour = PColor::White().CreateCGColorRef();
+    CGColor* colour = PColor::White().CreateCGColorRef();
     EXPECT_FLOAT_EQ(colour->GetComponents()[0], 1.0f);
     EXPECT_EQ(colour->GetColorSpace(), PColor::DefaultColorSpace());
     CGColorRelease(colour);
@@ -164,7 +164,7 @@ TEST(PColor, SetsContextColoursOverSixtyFiveThousandFiveHundredThirtySix) {
 }
 
 TEST(PColor, PicksThroughTheColourPicker) {
-    auto &display = toolbox::HeadlessDisplay::Get();
+    auto& display = toolbox::HeadlessDisplay::Get();
     display.Reset();
     PColor start(0x1111, 0x2222, 0x3333);
     start.SetAlpha(0.5);

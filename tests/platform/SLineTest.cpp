@@ -9,9 +9,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-Point P(SInt16 h, SInt16 v) {
-    return Point{v, h};
-}
+Point P(SInt16 h, SInt16 v) { return Point{v, h}; }
 void ExpectPoint(Point p, SInt16 h, SInt16 v) {
     EXPECT_EQ(p.h, h);
     EXPECT_EQ(p.v, v);
@@ -66,7 +64,7 @@ TEST(SLine, ChoosesStraightOrSampled) {
         {P(0, 0), P(30, 40), 50, 128},                                 // exactly the threshold
     };
     SLine line;
-    for (const Case &c : cases)
+    for (const Case& c : cases)
         EXPECT_EQ(line.BezierPoints(c.p0, c.p1, c.threshold), c.expected);
 }
 
@@ -142,7 +140,7 @@ TEST(SPolygon, PaintsOnlyWithThreeVertices) {
 }
 
 TEST(SPolygon, FillsFractionalVerticesOnAContext) {
-    CGContext *cg = CGContext::CreateBitmap(20, 20);
+    CGContext* cg = CGContext::CreateBitmap(20, 20);
     {
         QuartzDC dc(cg);
         SPolygon().Paint(&dc); // nothing, no fault

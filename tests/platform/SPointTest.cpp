@@ -14,10 +14,10 @@ namespace {
 // (100, 200) on the screen.
 class OffsetView : public AbstractView {
 public:
-    SPoint LocalToPortPoint(const SPoint &p) const override { return p + SPoint(10, 20); }
-    SPoint PortToLocalPoint(const SPoint &p) const override { return p - SPoint(10, 20); }
-    SPoint PortToGlobalPoint(const SPoint &p) const override { return p + SPoint(100, 200); }
-    SPoint GlobalToPortPoint(const SPoint &p) const override { return p - SPoint(100, 200); }
+    SPoint LocalToPortPoint(const SPoint& p) const override { return p + SPoint(10, 20); }
+    SPoint PortToLocalPoint(const SPoint& p) const override { return p - SPoint(10, 20); }
+    SPoint PortToGlobalPoint(const SPoint& p) const override { return p + SPoint(100, 200); }
+    SPoint GlobalToPortPoint(const SPoint& p) const override { return p - SPoint(100, 200); }
 };
 
 } // namespace
@@ -36,7 +36,7 @@ TEST(SPoint, ScalesAndDividesTowardZero) {
         {{1, -1}, 0, true, {INT_MAX, INT_MIN}},
         {{0, 0}, 0, true, {0, 0}},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         const SPoint r = c.divide ? c.p / c.f : c.p * c.f;
         EXPECT_EQ(r, c.expected) << c.p.x << "," << c.p.y << " by " << c.f;
     }

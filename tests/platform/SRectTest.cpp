@@ -8,7 +8,7 @@
 
 namespace {
 // left, top, right, bottom
-void ExpectEdges(const SRect &r, int left, int top, int right, int bottom) {
+void ExpectEdges(const SRect& r, int left, int top, int right, int bottom) {
     EXPECT_EQ(r.Left(), left);
     EXPECT_EQ(r.Top(), top);
     EXPECT_EQ(r.Right(), right);
@@ -19,14 +19,14 @@ void ExpectEdges(const SRect &r, int left, int top, int right, int bottom) {
 TEST(SRect, WritesItsTextForm) {
     struct Case {
         SRect r;
-        const char *text;
+        const char* text;
     } cases[] = {
         {SRect(10, 20, 110, 80), "Rect[ 10 20 110 80]"},
         {SRect(-5, 20, 110, 80), "Rect[ -5 20 110 80]"},
         {SRect(), "Rect[ 0 0 0 0]"},
         {SRect(70000, 0, 0, -32769), "Rect[ 4464 0 0 32767]"}, // low 16 bits of each edge
     };
-    for (const Case &c : cases)
+    for (const Case& c : cases)
         EXPECT_EQ(c.r.ToString(), c.text);
 }
 
@@ -113,11 +113,11 @@ TEST(SRect, ScalesHalvesAwayFromZero) {
 }
 
 TEST(SRect, TakesAPanesLocalFrame) {
-    ExpectEdges(SRect(static_cast<const LPane *>(nullptr)), 0, 0, 0, 0);
+    ExpectEdges(SRect(static_cast<const LPane*>(nullptr)), 0, 0, 0, 0);
     LWindow window(1, "w", Rect{100, 100, 400, 500}, nullptr);
-    auto *view = window.AddSubPane(std::make_unique<LView>(1, Rect{10, 20, 110, 220}));
-    auto *pane =
-        static_cast<LView *>(view)->AddSubPane(std::make_unique<LPane>(2, Rect{5, 5, 15, 25}));
+    auto* view = window.AddSubPane(std::make_unique<LView>(1, Rect{10, 20, 110, 220}));
+    auto* pane =
+        static_cast<LView*>(view)->AddSubPane(std::make_unique<LPane>(2, Rect{5, 5, 15, 25}));
     ExpectEdges(SRect(pane), 25, 15, 45, 25);
     ExpectEdges(SRect(&window), 0, 0, 400, 300);
 }

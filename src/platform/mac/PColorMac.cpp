@@ -4,9 +4,7 @@
 #include "toolbox/display/Display.h"
 #include "toolbox/gfx/QuickDraw.h"
 
-PColorImpl *Platform::PColorHelper() {
-    return new PColorMac;
-}
+PColorImpl* Platform::PColorHelper() { return new PColorMac; }
 
 PColor PColorMac::GetForeground() {
     RGBColor c;
@@ -20,22 +18,14 @@ PColor PColorMac::GetBackground() {
     return PColor(c);
 }
 
-PColor PColorMac::Pick(const PColor &initial) {
+PColor PColorMac::Pick(const PColor& initial) {
     RGBColor chosen = initial.GetRGBColor();
     if (toolbox::Display::Get().PickColor("Color:", initial.GetRGBColor(), chosen))
         return PColor(chosen);
     return initial;
 }
 
-void PColorMac::Opaque(const PColor &weight) {
-    OpColor(&weight.GetRGBColor());
-}
-void PColorMac::Blend() {
-    PenMode(blend);
-}
-void PColorMac::NoBlend() {
-    PenMode(srcCopy);
-}
-void PColorMac::Overlay() {
-    PenMode(srcOr);
-}
+void PColorMac::Opaque(const PColor& weight) { OpColor(&weight.GetRGBColor()); }
+void PColorMac::Blend() { PenMode(blend); }
+void PColorMac::NoBlend() { PenMode(srcCopy); }
+void PColorMac::Overlay() { PenMode(srcOr); }

@@ -7,8 +7,8 @@ class PColorMac : public PColorImpl {
 public:
     PColor GetForeground() override;
     PColor GetBackground() override;
-    PColor Pick(const PColor &initial) override;
-    void Opaque(const PColor &weight) override;
+    PColor Pick(const PColor& initial) override;
+    void Opaque(const PColor& weight) override;
     void Blend() override;
     void NoBlend() override;
     void Overlay() override;

@@ -5,6 +5,6 @@
 
 class SLineMac : public SLineImpl {
 public:
-    void MoveTo(const SPoint &p) override;
-    void LineTo(const SPoint &p) override;
+    void MoveTo(const SPoint& p) override;
+    void LineTo(const SPoint& p) override;
 };

@@ -3,9 +3,7 @@
 #include "platform/Platform.h"
 #include "toolbox/gfx/QuickDraw.h"
 
-SPointImpl *Platform::SPointHelper() {
-    return new SPointMac;
-}
+SPointImpl* Platform::SPointHelper() { return new SPointMac; }
 
 SPoint SPointMac::GetMouse() {
     Point p;
@@ -13,7 +11,7 @@ SPoint SPointMac::GetMouse() {
     return SPoint(p);
 }
 
-SPoint SPointMac::LocalToGlobal(const SPoint *p) {
+SPoint SPointMac::LocalToGlobal(const SPoint* p) {
     Point q = p->AsPoint();
     ::LocalToGlobal(&q);
     return SPoint(q);

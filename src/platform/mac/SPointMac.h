@@ -6,5 +6,5 @@
 class SPointMac : public SPointImpl {
 public:
     SPoint GetMouse() override;
-    SPoint LocalToGlobal(const SPoint *p) override;
+    SPoint LocalToGlobal(const SPoint* p) override;
 };

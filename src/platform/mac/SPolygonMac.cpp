@@ -9,15 +9,13 @@
 
 #include <memory>
 
-SPolygonImpl *Platform::SPolygonHelper() {
-    return new SPolygonMac;
-}
+SPolygonImpl* Platform::SPolygonHelper() { return new SPolygonMac; }
 
 namespace {
 
 // The area the outline encloses, recorded on the current port, or on a port of its own when
 // none is current (recording draws nothing).
-std::unique_ptr<toolbox::Region> Enclosed(const SPolygon &poly) {
+std::unique_ptr<toolbox::Region> Enclosed(const SPolygon& poly) {
     static GrafPort scratch(nullptr);
     StGrafPortSaver saver;
     if (!GetQDPort())
@@ -31,7 +29,7 @@ std::unique_ptr<toolbox::Region> Enclosed(const SPolygon &poly) {
 
 } // namespace
 
-void SPolygonMac::Paint(const SPolygon &poly) {
+void SPolygonMac::Paint(const SPolygon& poly) {
     if (poly.Count() < 3)
         return;
     PolyHandle handle = OpenPoly();
@@ -41,8 +39,8 @@ void SPolygonMac::Paint(const SPolygon &poly) {
     KillPoly(handle);
 }
 
-void SPolygonMac::Paint(DC *dc, const SPolygon &poly) {
-    CGContext *cg = dc ? dc->GetCG() : nullptr;
+void SPolygonMac::Paint(DC* dc, const SPolygon& poly) {
+    CGContext* cg = dc ? dc->GetCG() : nullptr;
     if (!cg) {
         Paint(poly);
         return;
@@ -62,8 +60,8 @@ void SPolygonMac::Paint(DC *dc, const SPolygon &poly) {
     dc->Restore();
 }
 
-void SPolygonMac::Frame(const SPolygon &poly) {
-    const std::vector<Point> &pts = poly.Points();
+void SPolygonMac::Frame(const SPolygon& poly) {
+    const std::vector<Point>& pts = poly.Points();
     if (poly.Count() < 1)
         return;
     for (int i = 0; i + 1 < poly.Count(); ++i)
@@ -71,12 +69,12 @@ void SPolygonMac::Frame(const SPolygon &poly) {
     SLine::Draw(pts.front(), pts[std::size_t(poly.Count() - 1)]);
 }
 
-void SPolygonMac::Frame(DC *dc, const SPolygon &poly) {
+void SPolygonMac::Frame(DC* dc, const SPolygon& poly) {
     if (dc->IsQuickdraw()) {
         Frame(poly);
         return;
     }
-    const std::vector<Point> &pts = poly.Points();
+    const std::vector<Point>& pts = poly.Points();
     if (poly.Count() < 1)
         return;
     for (int i = 0; i + 1 < poly.Count(); ++i)
@@ -84,14 +82,14 @@ void SPolygonMac::Frame(DC *dc, const SPolygon &poly) {
     SLine::Draw(dc, pts.front(), pts[std::size_t(poly.Count() - 1)]);
 }
 
-void SPolygonMac::Refresh(LPane *pane, const SPolygon &poly) {
+void SPolygonMac::Refresh(LPane* pane, const SPolygon& poly) {
     if (!pane)
         return;
     const std::unique_ptr<toolbox::Region> rgn = Enclosed(poly);
     pane->RefreshRgn(rgn.get());
 }
 
-bool SPolygonMac::IsInside(const SPoint &p, const SPolygon &poly) {
+bool SPolygonMac::IsInside(const SPoint& p, const SPolygon& poly) {
     const std::unique_ptr<toolbox::Region> rgn = Enclosed(poly);
     return PtInRgn(p.AsPoint(), rgn.get());
 }

@@ -6,47 +6,52 @@
 
 namespace toolbox {
 
-DialogAnswer &DialogAnswer::Type(PaneIDT pane, std::string text) {
+DialogAnswer& DialogAnswer::Type(PaneIDT pane, std::string text) {
     mSteps.push_back({Step::Kind::Type, pane, std::move(text), 0, 0});
     return *this;
 }
 
-DialogAnswer &DialogAnswer::SetValue(PaneIDT pane, SInt32 value) {
+DialogAnswer& DialogAnswer::SetValue(PaneIDT pane, SInt32 value) {
     mSteps.push_back({Step::Kind::SetValue, pane, {}, value, 0});
     return *this;
 }
 
-DialogAnswer &DialogAnswer::Click(PaneIDT pane) {
+DialogAnswer& DialogAnswer::Click(PaneIDT pane) {
     mSteps.push_back({Step::Kind::Click, pane, {}, 0, 0});
     return *this;
 }
 
-DialogAnswer &DialogAnswer::Press(MessageT message) {
+DialogAnswer& DialogAnswer::Press(MessageT message) {
     mSteps.push_back({Step::Kind::Press, 0, {}, 0, message});
     return *this;
 }
 
-DialogAnswer DialogAnswer::PressOK() {
-    return DialogAnswer().Press(msg_OK);
-}
+DialogAnswer DialogAnswer::PressOK() { return DialogAnswer().Press(msg_OK); }
 
-DialogAnswer DialogAnswer::PressCancel() {
-    return DialogAnswer().Press(msg_Cancel);
-}
+DialogAnswer DialogAnswer::PressCancel() { return DialogAnswer().Press(msg_Cancel); }
 
-HeadlessDisplay &HeadlessDisplay::Get() {
-    if (auto *headless = dynamic_cast<HeadlessDisplay *>(&Display::Get()))
+HeadlessDisplay& HeadlessDisplay::Get() {
+    if (auto* headless = dynamic_cast<HeadlessDisplay*>(&Display::Get()))
         return *headless;
     Display::Install(std::make_unique<HeadlessDisplay>());
-    return static_cast<HeadlessDisplay &>(Display::Get());
+    return static_cast<HeadlessDisplay&>(Display::Get());
 }
 
-void HeadlessDisplay::QueueAnswer(DialogAnswer answer) {
-    mAnswers.push_back(std::move(answer));
+void HeadlessDisplay::QueueAnswer(DialogAnswer answer) { mAnswers.push_back(std::move(answer)); }
+
+std::optional<std::string> HeadlessDisplay::AskFile(const FileRequest& request) {
+    mFileRequests.push_back(request);
+    if (mFileAnswers.empty())
+        return std::nullopt; // nobody there to choose
+    auto answer = std::move(mFileAnswers.front());
+    mFileAnswers.pop_front();
+    return answer;
 }
 
 void HeadlessDisplay::Reset() {
     mAnswers.clear();
+    mFileAnswers.clear();
+    mFileRequests.clear();
     mShown.clear();
     mCurrentSerial = 0;
     mPickedColors.clear();
@@ -57,8 +62,8 @@ void HeadlessDisplay::QueuePickedColor(std::optional<RGBColor> colour) {
     mPickedColors.push_back(colour);
 }
 
-bool HeadlessDisplay::PickColor(const std::string &prompt, const RGBColor &initial,
-                                RGBColor &chosen) {
+bool HeadlessDisplay::PickColor(const std::string& prompt, const RGBColor& initial,
+                                RGBColor& chosen) {
     mPickers.push_back({prompt, initial});
     if (mPickedColors.empty())
         return false;
@@ -70,26 +75,26 @@ bool HeadlessDisplay::PickColor(const std::string &prompt, const RGBColor &initi
     return true;
 }
 
-ShownDialog HeadlessDisplay::Describe(LWindow &dialog) {
+ShownDialog HeadlessDisplay::Describe(LWindow& dialog) {
     ShownDialog shown;
     shown.id = dialog.GetWindowID();
     shown.title = dialog.GetDescriptor();
-    dialog.ForEachPane([&shown](LPane &pane) {
-        if (dynamic_cast<LStaticText *>(&pane) != nullptr ||
-            dynamic_cast<LEditText *>(&pane) != nullptr)
+    dialog.ForEachPane([&shown](LPane& pane) {
+        if (dynamic_cast<LStaticText*>(&pane) != nullptr ||
+            dynamic_cast<LEditText*>(&pane) != nullptr)
             shown.texts.push_back(pane.GetDescriptor());
-        else if (dynamic_cast<LPushButton *>(&pane) != nullptr)
+        else if (dynamic_cast<LPushButton*>(&pane) != nullptr)
             shown.buttons.push_back(pane.GetDescriptor());
     });
     return shown;
 }
 
-MessageT HeadlessDisplay::DefaultMessage(LWindow &dialog) {
+MessageT HeadlessDisplay::DefaultMessage(LWindow& dialog) {
     // With no answer queued the user presses the default button: the one marked default,
     // else OK, else the first button.
     MessageT marked = msg_Nothing, ok = msg_Nothing, first = msg_Nothing;
-    dialog.ForEachPane([&](LPane &pane) {
-        auto *button = dynamic_cast<LPushButton *>(&pane);
+    dialog.ForEachPane([&](LPane& pane) {
+        auto* button = dynamic_cast<LPushButton*>(&pane);
         if (button == nullptr)
             return;
         if (button->IsDefault() && marked == msg_Nothing)
@@ -106,28 +111,28 @@ MessageT HeadlessDisplay::DefaultMessage(LWindow &dialog) {
     return first != msg_Nothing ? first : msg_OK;
 }
 
-void HeadlessDisplay::Apply(const DialogAnswer::Step &step, LWindow &dialog,
-                            StDialogHandler &handler) {
+void HeadlessDisplay::Apply(const DialogAnswer::Step& step, LWindow& dialog,
+                            StDialogHandler& handler) {
     using Kind = DialogAnswer::Step::Kind;
     switch (step.kind) {
     case Kind::Type:
-        if (auto *field = dynamic_cast<LEditText *>(dialog.FindPaneByID(step.pane))) {
+        if (auto* field = dynamic_cast<LEditText*>(dialog.FindPaneByID(step.pane))) {
             field->SelectAll();
             field->TypeText(step.text);
         }
         break;
     case Kind::SetValue:
-        if (LPane *pane = dialog.FindPaneByID(step.pane))
+        if (LPane* pane = dialog.FindPaneByID(step.pane))
             pane->SetValue(step.value);
         break;
     case Kind::Click:
-        if (auto *control = dynamic_cast<LControl *>(dialog.FindPaneByID(step.pane)))
+        if (auto* control = dynamic_cast<LControl*>(dialog.FindPaneByID(step.pane)))
             control->SimulateHotSpotClick();
         break;
     case Kind::Press: {
-        LPushButton *target = nullptr;
-        dialog.ForEachPane([&](LPane &pane) {
-            auto *button = dynamic_cast<LPushButton *>(&pane);
+        LPushButton* target = nullptr;
+        dialog.ForEachPane([&](LPane& pane) {
+            auto* button = dynamic_cast<LPushButton*>(&pane);
             if (target == nullptr && button != nullptr &&
                 button->GetValueMessage() == step.message && button->IsEnabled())
                 target = button;
@@ -141,15 +146,15 @@ void HeadlessDisplay::Apply(const DialogAnswer::Step &step, LWindow &dialog,
     }
 }
 
-void HeadlessDisplay::RunModalStep(StDialogHandler &handler) {
-    LWindow *dialog = handler.GetDialog();
+void HeadlessDisplay::RunModalStep(StDialogHandler& handler) {
+    LWindow* dialog = handler.GetDialog();
     if (dialog == nullptr)
         return;
     if (mCurrentSerial != handler.GetSerial() || mShown.empty()) {
         mCurrentSerial = handler.GetSerial();
         mShown.push_back(Describe(*dialog));
     }
-    ShownDialog &record = mShown.back();
+    ShownDialog& record = mShown.back();
 
     if (mAnswers.empty()) {
         record.defaulted = true;
@@ -158,7 +163,7 @@ void HeadlessDisplay::RunModalStep(StDialogHandler &handler) {
     } else {
         DialogAnswer answer = std::move(mAnswers.front());
         mAnswers.pop_front();
-        for (const auto &step : answer.Steps())
+        for (const auto& step : answer.Steps())
             Apply(step, *dialog, handler);
     }
     record.answers.push_back(handler.GetMessage());

@@ -24,18 +24,18 @@ public:
         MessageT message = 0;
     };
 
-    DialogAnswer &Type(PaneIDT pane, std::string text);
-    DialogAnswer &SetValue(PaneIDT pane, SInt32 value);
-    DialogAnswer &Check(PaneIDT pane, bool on) { return SetValue(pane, on ? 1 : 0); }
+    DialogAnswer& Type(PaneIDT pane, std::string text);
+    DialogAnswer& SetValue(PaneIDT pane, SInt32 value);
+    DialogAnswer& Check(PaneIDT pane, bool on) { return SetValue(pane, on ? 1 : 0); }
     // Clicks the control with that pane id.
-    DialogAnswer &Click(PaneIDT pane);
+    DialogAnswer& Click(PaneIDT pane);
     // Presses the button whose message this is (or sends the message when none has it).
-    DialogAnswer &Press(MessageT message);
+    DialogAnswer& Press(MessageT message);
 
     static DialogAnswer PressOK();
     static DialogAnswer PressCancel();
 
-    const std::vector<Step> &Steps() const { return mSteps; }
+    const std::vector<Step>& Steps() const { return mSteps; }
 
 private:
     std::vector<Step> mSteps;
@@ -56,34 +56,42 @@ public:
     // The default main screen.
     static constexpr Rect kMainScreen{0, 0, 900, 1440};
 
-    static HeadlessDisplay &Get(); // installs one when another backend is current
+    static HeadlessDisplay& Get(); // installs one when another backend is current
 
-    void RunModalStep(StDialogHandler &handler) override;
+    void RunModalStep(StDialogHandler& handler) override;
     std::vector<Rect> ScreenBounds() const override { return mScreens; }
     void SetScreens(std::vector<Rect> screens) { mScreens = std::move(screens); }
+
+    // File dialogs answer from their own queue: a native path, or a cancel.
+    std::optional<std::string> AskFile(const FileRequest& request) override;
+    void QueueFileChoice(std::string path) { mFileAnswers.push_back(std::move(path)); }
+    void QueueFileCancel() { mFileAnswers.push_back(std::nullopt); }
+    const std::vector<FileRequest>& FileRequests() const { return mFileRequests; }
 
     void QueueAnswer(DialogAnswer answer);
 
     // The colour picker's answers: a colour chosen, or none for a cancelled picker. With none
     // queued the picker is cancelled. Each run records its prompt and starting colour.
-    bool PickColor(const std::string &prompt, const RGBColor &initial, RGBColor &chosen) override;
+    bool PickColor(const std::string& prompt, const RGBColor& initial, RGBColor& chosen) override;
     void QueuePickedColor(std::optional<RGBColor> colour);
     struct ShownColorPicker {
         std::string prompt;
         RGBColor initial;
     };
-    const std::vector<ShownColorPicker> &ShownPickers() const { return mPickers; }
+    const std::vector<ShownColorPicker>& ShownPickers() const { return mPickers; }
     std::size_t PendingAnswers() const { return mAnswers.size(); }
-    const std::vector<ShownDialog> &Shown() const { return mShown; }
+    const std::vector<ShownDialog>& Shown() const { return mShown; }
     // Forgets recorded dialogs and queued answers.
     void Reset();
 
 private:
-    static MessageT DefaultMessage(LWindow &dialog);
-    static void Apply(const DialogAnswer::Step &step, LWindow &dialog, StDialogHandler &handler);
-    static ShownDialog Describe(LWindow &dialog);
+    static MessageT DefaultMessage(LWindow& dialog);
+    static void Apply(const DialogAnswer::Step& step, LWindow& dialog, StDialogHandler& handler);
+    static ShownDialog Describe(LWindow& dialog);
 
     std::deque<DialogAnswer> mAnswers;
+    std::deque<std::optional<std::string>> mFileAnswers;
+    std::vector<FileRequest> mFileRequests;
     std::vector<ShownDialog> mShown;
     UInt32 mCurrentSerial = 0;
     std::vector<Rect> mScreens{kMainScreen};

@@ -7,6 +7,7 @@ class LCommander;
 class LControl;
 class LEditText;
 class LException;
+class LFile;
 class LHandleStream;
 class LListener;
 class LMenu;

@@ -20,19 +20,19 @@ public:
     static constexpr ClassIDT class_ID = FourCC("pane");
 
     explicit LPane(PaneIDT paneID = PaneIDT_Unspecified, Rect frame = {});
-    LPane(const LPane &) = delete;
-    LPane &operator=(const LPane &) = delete;
+    LPane(const LPane&) = delete;
+    LPane& operator=(const LPane&) = delete;
     virtual ~LPane() = default;
 
     PaneIDT GetPaneID() const { return mPaneID; }
     void SetPaneID(PaneIDT id) { mPaneID = id; }
     // This pane when it has the id; views also search their subpanes.
-    virtual LPane *FindPaneByID(PaneIDT id);
+    virtual LPane* FindPaneByID(PaneIDT id);
 
-    LView *GetSuperView() const { return mSuperView; }
+    LView* GetSuperView() const { return mSuperView; }
 
     virtual std::string GetDescriptor() const { return mDescriptor; }
-    virtual void SetDescriptor(const std::string &text);
+    virtual void SetDescriptor(const std::string& text);
 
     virtual SInt32 GetValue() const { return 0; }
     virtual void SetValue(SInt32) {}
@@ -55,31 +55,31 @@ public:
     virtual void Refresh();
     UInt32 GetRefreshCount() const { return mRefreshCount; }
     // Marks part of the pane, in port coordinates; the part is kept until the next one.
-    virtual void RefreshRgn(const toolbox::Region *area);
+    virtual void RefreshRgn(const toolbox::Region* area);
     Rect GetLastRefreshedArea() const { return mLastRefreshed; }
 
     // The window the pane lies in (a window is its own), or null.
-    LWindow *GetHostWindow() const;
+    LWindow* GetHostWindow() const;
     // The drawing port of the pane's window, or null.
-    GrafPort *GetMacPort() const;
+    GrafPort* GetMacPort() const;
     // Makes the pane's port current; false when the pane has none.
     virtual bool FocusDraw();
     // The frame in the coordinates of the window's port; panes do not scroll their contents,
     // so these are also the pane's local coordinates.
-    void CalcPortFrameRect(Rect &frame) const;
-    void CalcLocalFrameRect(Rect &frame) const { CalcPortFrameRect(frame); }
+    void CalcPortFrameRect(Rect& frame) const;
+    void CalcLocalFrameRect(Rect& frame) const { CalcPortFrameRect(frame); }
 
     SInt32 GetUserCon() const { return mUserCon; }
     void SetUserCon(SInt32 con) { mUserCon = con; }
 
 protected:
     friend class LView;
-    virtual void SetSuperView(LView *view) { mSuperView = view; }
+    virtual void SetSuperView(LView* view) { mSuperView = view; }
 
 private:
     PaneIDT mPaneID;
     Rect mFrame;
-    LView *mSuperView = nullptr;
+    LView* mSuperView = nullptr;
     std::string mDescriptor;
     bool mShown = true;
     bool mEnabled = true;

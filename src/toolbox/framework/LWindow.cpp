@@ -8,17 +8,17 @@
 
 #include <algorithm>
 
-LWindow *LWindow::sActive = nullptr;
+LWindow* LWindow::sActive = nullptr;
 
 namespace {
-std::vector<LWindow *> &WindowList() {
-    static std::vector<LWindow *> list;
+std::vector<LWindow*>& WindowList() {
+    static std::vector<LWindow*> list;
     return list;
 }
 } // namespace
 
-LWindow::LWindow(ResIDT windowID, const std::string &title, Rect globalBounds,
-                 LCommander *superCommander)
+LWindow::LWindow(ResIDT windowID, const std::string& title, Rect globalBounds,
+                 LCommander* superCommander)
     : LView(PaneIDT_Unspecified, Rect{0, 0, SInt16(globalBounds.bottom - globalBounds.top),
                                       SInt16(globalBounds.right - globalBounds.left)}),
       LCommander(superCommander), mWindowID(windowID), mGlobalBounds(globalBounds) {
@@ -28,14 +28,14 @@ LWindow::LWindow(ResIDT windowID, const std::string &title, Rect globalBounds,
 }
 
 LWindow::~LWindow() {
-    auto &list = WindowList();
+    auto& list = WindowList();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     if (sActive == this)
         sActive = nullptr;
 }
 
-std::unique_ptr<LWindow> LWindow::CreateWindow(ResIDT windowID, LCommander *superCommander) {
-    const toolbox::WindowResource *resource = toolbox::ResourceStore::Get().FindWindow(windowID);
+std::unique_ptr<LWindow> LWindow::CreateWindow(ResIDT windowID, LCommander* superCommander) {
+    const toolbox::WindowResource* resource = toolbox::ResourceStore::Get().FindWindow(windowID);
     if (resource == nullptr)
         Throw_(resNotFound);
     std::unique_ptr<LWindow> window =
@@ -51,23 +51,23 @@ std::unique_ptr<LWindow> LWindow::CreateWindow(ResIDT windowID, LCommander *supe
     return window;
 }
 
-void LWindow::BuildPanes(LView &into, const std::vector<toolbox::PaneResource> &panes,
-                         LCommander *commander) {
-    for (const toolbox::PaneResource &r : panes) {
+void LWindow::BuildPanes(LView& into, const std::vector<toolbox::PaneResource>& panes,
+                         LCommander* commander) {
+    for (const toolbox::PaneResource& r : panes) {
         std::unique_ptr<LPane> pane = toolbox::PaneRegistry::Get().MakePane(r, commander);
         if (pane == nullptr)
             Throw_(err_AssertFailed); // unregistered pane class
-        LPane *added = into.AddSubPane(std::move(pane));
+        LPane* added = into.AddSubPane(std::move(pane));
         if (!r.visible)
             added->Hide();
         if (!r.enabled)
             added->Disable();
-        if (auto *view = dynamic_cast<LView *>(added))
+        if (auto* view = dynamic_cast<LView*>(added))
             BuildPanes(*view, r.children, commander);
     }
 }
 
-GrafPort *LWindow::GetMacPort() {
+GrafPort* LWindow::GetMacPort() {
     const int width = mGlobalBounds.right - mGlobalBounds.left;
     const int height = mGlobalBounds.bottom - mGlobalBounds.top;
     const Point origin{mGlobalBounds.top, mGlobalBounds.left};
@@ -86,7 +86,7 @@ GrafPort *LWindow::GetMacPort() {
     return mPort.get();
 }
 
-void LWindow::DoSetBounds(const Rect &bounds) {
+void LWindow::DoSetBounds(const Rect& bounds) {
     mGlobalBounds = bounds;
     LPane::ResizeFrameTo(SInt16(bounds.right - bounds.left), SInt16(bounds.bottom - bounds.top));
 }
@@ -102,16 +102,14 @@ void LWindow::ResizeWindowTo(SInt16 width, SInt16 height) {
                      SInt16(mGlobalBounds.left + width)});
 }
 
-void LWindow::Show() {
-    LPane::Show();
-}
+void LWindow::Show() { LPane::Show(); }
 
 void LWindow::Hide() {
     LPane::Hide();
     if (sActive == this) {
         sActive = nullptr;
         // The next visible window in front becomes active.
-        for (LWindow *w : WindowList())
+        for (LWindow* w : WindowList())
             if (w != this && w->IsShown() && !w->IsFloating()) {
                 w->Select();
                 break;
@@ -120,7 +118,7 @@ void LWindow::Hide() {
 }
 
 void LWindow::Select() {
-    auto &list = WindowList();
+    auto& list = WindowList();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     list.insert(list.begin(), this);
     if (!IsFloating()) {
@@ -129,22 +127,20 @@ void LWindow::Select() {
     }
 }
 
-void LWindow::PutOnDuty(LCommander *newTarget) {
+void LWindow::PutOnDuty(LCommander* newTarget) {
     LCommander::PutOnDuty(newTarget);
     if (!IsFloating() && sActive != this) {
-        auto &list = WindowList();
+        auto& list = WindowList();
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
         list.insert(list.begin(), this);
         sActive = this;
     }
 }
 
-const std::vector<LWindow *> &LWindow::GetWindowList() {
-    return WindowList();
-}
+const std::vector<LWindow*>& LWindow::GetWindowList() { return WindowList(); }
 
-LWindow *LWindow::FindWindowByID(ResIDT windowID) {
-    for (LWindow *w : WindowList())
+LWindow* LWindow::FindWindowByID(ResIDT windowID) {
+    for (LWindow* w : WindowList())
         if (w->GetWindowID() == windowID)
             return w;
     return nullptr;

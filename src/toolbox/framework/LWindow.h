@@ -18,16 +18,16 @@ class LWindow : public LView, public LCommander {
 public:
     static constexpr ClassIDT class_ID = FourCC("wind");
 
-    LWindow(ResIDT windowID, const std::string &title, Rect globalBounds,
-            LCommander *superCommander);
+    LWindow(ResIDT windowID, const std::string& title, Rect globalBounds,
+            LCommander* superCommander);
     ~LWindow() override;
 
     // Builds the window and its panes from the window resource; throws resNotFound when
     // there is none.
-    static std::unique_ptr<LWindow> CreateWindow(ResIDT windowID, LCommander *superCommander);
+    static std::unique_ptr<LWindow> CreateWindow(ResIDT windowID, LCommander* superCommander);
     // Adds the panes a resource describes below a view.
-    static void BuildPanes(LView &into, const std::vector<toolbox::PaneResource> &panes,
-                           LCommander *commander);
+    static void BuildPanes(LView& into, const std::vector<toolbox::PaneResource>& panes,
+                           LCommander* commander);
 
     ResIDT GetWindowID() const { return mWindowID; }
     bool IsModal() const { return mModal; }
@@ -36,7 +36,7 @@ public:
     void SetFloating(bool on) { mFloating = on; }
 
     Rect GetGlobalBounds() const { return mGlobalBounds; }
-    virtual void DoSetBounds(const Rect &bounds);
+    virtual void DoSetBounds(const Rect& bounds);
     void MoveWindowTo(SInt16 left, SInt16 top);
     void ResizeWindowTo(SInt16 width, SInt16 height);
 
@@ -45,11 +45,11 @@ public:
     // Brings the window to the front and makes it the active window.
     virtual void Select();
     bool IsActive() const { return sActive == this; }
-    static LWindow *GetActiveWindow() { return sActive; }
+    static LWindow* GetActiveWindow() { return sActive; }
 
     // Every window, front first.
-    static const std::vector<LWindow *> &GetWindowList();
-    static LWindow *FindWindowByID(ResIDT windowID);
+    static const std::vector<LWindow*>& GetWindowList();
+    static LWindow* FindWindowByID(ResIDT windowID);
 
     // Draws what was marked for redrawing now, rather than on the next pass of the loop.
     virtual void UpdatePort() { ++mUpdateCount; }
@@ -60,13 +60,13 @@ public:
 
     // The window's drawing port: a canvas of its size, white at first, made on first use and
     // made anew (blank) when the window changes size.
-    GrafPort *GetMacPort();
+    GrafPort* GetMacPort();
 
     // Called once its panes exist (after building from a resource).
     virtual void FinishCreateSelf() {}
 
 protected:
-    void PutOnDuty(LCommander *newTarget) override;
+    void PutOnDuty(LCommander* newTarget) override;
 
 private:
     ResIDT mWindowID;
@@ -76,5 +76,5 @@ private:
     UInt32 mUpdateCount = 0;
     UInt32 mFlushCount = 0;
     std::unique_ptr<GrafPort> mPort;
-    static LWindow *sActive;
+    static LWindow* sActive;
 };

@@ -75,7 +75,7 @@ cairo_operator_t Operator(CGBlendMode mode) {
 }
 
 // One pass of a running box average over `n` values `stride` apart.
-void BoxPass(std::vector<float> &v, std::size_t start, std::size_t n, std::size_t stride, int r) {
+void BoxPass(std::vector<float>& v, std::size_t start, std::size_t n, std::size_t stride, int r) {
     std::vector<float> line(n);
     for (std::size_t i = 0; i < n; ++i)
         line[i] = v[start + i * stride];
@@ -96,9 +96,9 @@ void BoxPass(std::vector<float> &v, std::size_t start, std::size_t n, std::size_
 
 } // namespace
 
-CGImage::CGImage(const Canvas &from)
+CGImage::CGImage(const Canvas& from)
     : mPixels(std::make_unique<Canvas>(from.Width(), from.Height())) {
-    cairo_t *cr = cairo_create(mPixels->Surface());
+    cairo_t* cr = cairo_create(mPixels->Surface());
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr, from.Surface(), 0, 0);
     cairo_paint(cr);
@@ -106,12 +106,8 @@ CGImage::CGImage(const Canvas &from)
 }
 
 CGImage::~CGImage() = default;
-int CGImage::Width() const {
-    return mPixels->Width();
-}
-int CGImage::Height() const {
-    return mPixels->Height();
-}
+int CGImage::Width() const { return mPixels->Width(); }
+int CGImage::Height() const { return mPixels->Height(); }
 
 void CGImage::Release() {
     if (--mCount == 0)
@@ -121,22 +117,20 @@ void CGImage::Release() {
 CGContext::CGContext(std::shared_ptr<Canvas> canvas, bool bitmap)
     : mCanvas(std::move(canvas)), mBitmap(bitmap), mCairo(cairo_create(mCanvas->Surface())) {}
 
-CGContext::~CGContext() {
-    cairo_destroy(mCairo);
-}
+CGContext::~CGContext() { cairo_destroy(mCairo); }
 
-CGContext *CGContext::Create(std::shared_ptr<Canvas> canvas, bool bitmap, int originX,
+CGContext* CGContext::Create(std::shared_ptr<Canvas> canvas, bool bitmap, int originX,
                              int originY) {
     if (!canvas)
         return nullptr;
-    auto *c = new CGContext(canvas, bitmap);
+    auto* c = new CGContext(canvas, bitmap);
     cairo_matrix_t base;
     cairo_matrix_init(&base, 1, 0, 0, -1, -originX, double(canvas->Height()) + originY);
     cairo_set_matrix(c->mCairo, &base);
     return c;
 }
 
-CGContext *CGContext::CreateBitmap(int width, int height) {
+CGContext* CGContext::CreateBitmap(int width, int height) {
     return Create(std::make_shared<Canvas>(width, height), true);
 }
 
@@ -158,13 +152,9 @@ void CGContext::RestoreGState() {
     mStack.pop_back();
 }
 
-void CGContext::Flush() {
-    cairo_surface_flush(mCanvas->Surface());
-}
+void CGContext::Flush() { cairo_surface_flush(mCanvas->Surface()); }
 
-void CGContext::TranslateCTM(CGFloat tx, CGFloat ty) {
-    cairo_translate(mCairo, tx, ty);
-}
+void CGContext::TranslateCTM(CGFloat tx, CGFloat ty) { cairo_translate(mCairo, tx, ty); }
 void CGContext::ScaleCTM(CGFloat sx, CGFloat sy) {
     if (sx != 0 && sy != 0)
         cairo_scale(mCairo, sx, sy);
@@ -176,14 +166,10 @@ CGPoint CGContext::UserToDevice(CGPoint p) const {
     return {CGFloat(x), CGFloat(y)};
 }
 
-void CGContext::SetLineWidth(CGFloat width) {
-    cairo_set_line_width(mCairo, width);
-}
-CGFloat CGContext::LineWidth() const {
-    return CGFloat(cairo_get_line_width(mCairo));
-}
+void CGContext::SetLineWidth(CGFloat width) { cairo_set_line_width(mCairo, width); }
+CGFloat CGContext::LineWidth() const { return CGFloat(cairo_get_line_width(mCairo)); }
 
-void CGContext::SetLineDash(CGFloat phase, const CGFloat *lengths, std::size_t count) {
+void CGContext::SetLineDash(CGFloat phase, const CGFloat* lengths, std::size_t count) {
     std::vector<double> dashes(lengths, lengths + (lengths ? count : 0));
     cairo_set_dash(mCairo, dashes.data(), int(dashes.size()), phase);
 }
@@ -198,18 +184,14 @@ void CGContext::SetRGBStrokeColor(CGFloat r, CGFloat g, CGFloat b, CGFloat a) {
     std::memcpy(mState.stroke, c, sizeof c);
 }
 
-void CGContext::SetAlpha(CGFloat alpha) {
-    mState.alpha = std::clamp(alpha, 0.0f, 1.0f);
-}
+void CGContext::SetAlpha(CGFloat alpha) { mState.alpha = std::clamp(alpha, 0.0f, 1.0f); }
 
 void CGContext::SetShouldAntialias(bool on) {
     mState.antialias = on;
     cairo_set_antialias(mCairo, on ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
 }
 
-void CGContext::SetBlendMode(CGBlendMode mode) {
-    mState.blend = mode;
-}
+void CGContext::SetBlendMode(CGBlendMode mode) { mState.blend = mode; }
 
 void CGContext::SetShadowWithColor(CGSize offset, CGFloat blur, const CGFloat rgba[4]) {
     mState.shadow.offset = offset;
@@ -218,18 +200,18 @@ void CGContext::SetShadowWithColor(CGSize offset, CGFloat blur, const CGFloat rg
         mState.shadow.rgba[i] = rgba ? rgba[i] : 0;
 }
 
-void CGContext::SelectFont(const std::string &name, CGFloat size) {
+void CGContext::SelectFont(const std::string& name, CGFloat size) {
     mState.fontName = name;
     mState.fontSize = size;
 }
 
-void CGContext::ShowTextAtPoint(CGFloat x, CGFloat y, const std::string &utf8) {
+void CGContext::ShowTextAtPoint(CGFloat x, CGFloat y, const std::string& utf8) {
     if (mState.textMode == kCGTextInvisible || utf8.empty())
         return;
     const toolbox::FaceRequest face =
         toolbox::FontCatalog::Get().FaceForPostScriptName(mState.fontName);
     const toolbox::FontSpec spec{face.family, mState.fontSize, face.weight, face.italic, false};
-    const CGAffineTransform &t = mTextMatrix;
+    const CGAffineTransform& t = mTextMatrix;
     cairo_save(mCairo);
     cairo_new_path(mCairo);
     cairo_translate(mCairo, x, y);
@@ -239,10 +221,10 @@ void CGContext::ShowTextAtPoint(CGFloat x, CGFloat y, const std::string &utf8) {
     cairo_scale(mCairo, 1, -1); // glyphs are laid out with y down
     toolbox::TextLayout::AddPath(mCairo, spec, utf8, 0, 0);
     cairo_restore(mCairo); // the path stays, as placed
-    cairo_path_t *glyphs = cairo_copy_path(mCairo);
+    cairo_path_t* glyphs = cairo_copy_path(mCairo);
     cairo_new_path(mCairo);
     const CGTextDrawingMode mode = mState.textMode;
-    Render([&](cairo_t *cr) {
+    Render([&](cairo_t* cr) {
         if (mode == kCGTextFill || mode == kCGTextFillStroke) {
             cairo_append_path(cr, glyphs);
             cairo_set_source_rgba(cr, mState.fill[0], mState.fill[1], mState.fill[2],
@@ -259,12 +241,8 @@ void CGContext::ShowTextAtPoint(CGFloat x, CGFloat y, const std::string &utf8) {
     cairo_path_destroy(glyphs);
 }
 
-void CGContext::BeginPath() {
-    cairo_new_path(mCairo);
-}
-void CGContext::MoveToPoint(CGFloat x, CGFloat y) {
-    cairo_move_to(mCairo, x, y);
-}
+void CGContext::BeginPath() { cairo_new_path(mCairo); }
+void CGContext::MoveToPoint(CGFloat x, CGFloat y) { cairo_move_to(mCairo, x, y); }
 
 void CGContext::AddLineToPoint(CGFloat x, CGFloat y) {
     if (cairo_has_current_point(mCairo))
@@ -323,7 +301,7 @@ void CGContext::AddArc(CGFloat x, CGFloat y, CGFloat radius, CGFloat startAngle,
         cairo_arc(mCairo, x, y, radius, startAngle, endAngle);
 }
 
-void CGContext::AddRect(const CGRect &r) {
+void CGContext::AddRect(const CGRect& r) {
     cairo_rectangle(mCairo, r.origin.x, r.origin.y, r.size.width, r.size.height);
 }
 
@@ -332,14 +310,12 @@ void CGContext::ClosePath() {
         cairo_close_path(mCairo);
 }
 
-bool CGContext::IsPathEmpty() const {
-    return !cairo_has_current_point(mCairo);
-}
+bool CGContext::IsPathEmpty() const { return !cairo_has_current_point(mCairo); }
 
 void CGContext::FillPath() {
-    cairo_path_t *path = cairo_copy_path(mCairo);
+    cairo_path_t* path = cairo_copy_path(mCairo);
     cairo_new_path(mCairo);
-    Render([&](cairo_t *cr) {
+    Render([&](cairo_t* cr) {
         cairo_append_path(cr, path);
         cairo_set_source_rgba(cr, mState.fill[0], mState.fill[1], mState.fill[2], mState.fill[3]);
         cairo_fill(cr);
@@ -348,9 +324,9 @@ void CGContext::FillPath() {
 }
 
 void CGContext::StrokePath() {
-    cairo_path_t *path = cairo_copy_path(mCairo);
+    cairo_path_t* path = cairo_copy_path(mCairo);
     cairo_new_path(mCairo);
-    Render([&](cairo_t *cr) {
+    Render([&](cairo_t* cr) {
         cairo_append_path(cr, path);
         cairo_set_source_rgba(cr, mState.stroke[0], mState.stroke[1], mState.stroke[2],
                               mState.stroke[3]);
@@ -359,24 +335,22 @@ void CGContext::StrokePath() {
     cairo_path_destroy(path);
 }
 
-void CGContext::Clip() {
-    cairo_clip(mCairo);
-}
+void CGContext::Clip() { cairo_clip(mCairo); }
 
-void CGContext::FillRect(const CGRect &r) {
+void CGContext::FillRect(const CGRect& r) {
     BeginPath();
     AddRect(r);
     FillPath();
 }
 
-void CGContext::StrokeRect(const CGRect &r) {
+void CGContext::StrokeRect(const CGRect& r) {
     BeginPath();
     AddRect(r);
     StrokePath();
 }
 
-void CGContext::ClipToRect(const CGRect &r) {
-    cairo_path_t *path = cairo_copy_path(mCairo);
+void CGContext::ClipToRect(const CGRect& r) {
+    cairo_path_t* path = cairo_copy_path(mCairo);
     cairo_new_path(mCairo);
     AddRect(r);
     cairo_clip(mCairo);
@@ -384,11 +358,11 @@ void CGContext::ClipToRect(const CGRect &r) {
     cairo_path_destroy(path);
 }
 
-void CGContext::DrawImage(const CGRect &r, const CGImage *image) {
+void CGContext::DrawImage(const CGRect& r, const CGImage* image) {
     if (!image || image->Width() <= 0 || image->Height() <= 0 || r.size.width == 0 ||
         r.size.height == 0)
         return;
-    Render([&](cairo_t *cr) {
+    Render([&](cairo_t* cr) {
         cairo_save(cr);
         cairo_rectangle(cr, r.origin.x, r.origin.y, r.size.width, r.size.height);
         cairo_clip(cr);
@@ -400,14 +374,14 @@ void CGContext::DrawImage(const CGRect &r, const CGImage *image) {
     });
 }
 
-CGImage *CGContext::CreateImage() const {
+CGImage* CGContext::CreateImage() const {
     if (!mBitmap)
         return nullptr;
     cairo_surface_flush(mCanvas->Surface());
     return new CGImage(*mCanvas);
 }
 
-void CGContext::Render(const std::function<void(cairo_t *)> &draw) {
+void CGContext::Render(const std::function<void(cairo_t*)>& draw) {
     const bool shadow = mState.shadow.rgba[3] > 0;
     cairo_set_operator(mCairo, Operator(mState.blend));
     if (mState.alpha >= 1 && !shadow) {
@@ -417,7 +391,7 @@ void CGContext::Render(const std::function<void(cairo_t *)> &draw) {
     cairo_push_group(mCairo);
     cairo_set_operator(mCairo, CAIRO_OPERATOR_OVER);
     draw(mCairo);
-    cairo_pattern_t *group = cairo_pop_group(mCairo);
+    cairo_pattern_t* group = cairo_pop_group(mCairo);
     cairo_set_operator(mCairo, Operator(mState.blend));
     if (shadow)
         PaintShadow(mCairo, group);
@@ -428,21 +402,20 @@ void CGContext::Render(const std::function<void(cairo_t *)> &draw) {
 }
 
 // The group's coverage, blurred, in the shadow colour at the shadow offset.
-void CGContext::PaintShadow(cairo_t *cr, void *groupPattern) {
-    auto *group = static_cast<cairo_pattern_t *>(groupPattern);
-    cairo_surface_t *surface = nullptr;
+void CGContext::PaintShadow(cairo_t* cr, void* groupPattern) {
+    auto* group = static_cast<cairo_pattern_t*>(groupPattern);
+    cairo_surface_t* surface = nullptr;
     if (cairo_pattern_get_surface(group, &surface) != CAIRO_STATUS_SUCCESS)
         return;
-    cairo_surface_t *image = cairo_surface_map_to_image(surface, nullptr);
+    cairo_surface_t* image = cairo_surface_map_to_image(surface, nullptr);
     const int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
     const int stride = cairo_image_surface_get_stride(image);
     const int r = int(std::ceil(mState.shadow.blur / 2));
     const int pw = w + 6 * r, ph = h + 6 * r;
     std::vector<float> alpha(std::size_t(pw) * std::size_t(ph), 0.0f);
-    const unsigned char *data = cairo_image_surface_get_data(image);
+    const unsigned char* data = cairo_image_surface_get_data(image);
     for (int y = 0; y < h; ++y) {
-        const auto *row =
-            reinterpret_cast<const std::uint32_t *>(data + std::ptrdiff_t(y) * stride);
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
         for (int x = 0; x < w; ++x)
             alpha[std::size_t(y + 3 * r) * std::size_t(pw) + std::size_t(x + 3 * r)] =
                 float(row[x] >> 24) / 255.0f;
@@ -455,9 +428,9 @@ void CGContext::PaintShadow(cairo_t *cr, void *groupPattern) {
             for (int x = 0; x < pw; ++x)
                 BoxPass(alpha, std::size_t(x), std::size_t(ph), std::size_t(pw), r);
         }
-    cairo_surface_t *mask = cairo_image_surface_create(CAIRO_FORMAT_A8, pw, ph);
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, pw, ph);
     cairo_surface_flush(mask);
-    unsigned char *m = cairo_image_surface_get_data(mask);
+    unsigned char* m = cairo_image_surface_get_data(mask);
     const int mstride = cairo_image_surface_get_stride(mask);
     for (int y = 0; y < ph; ++y)
         for (int x = 0; x < pw; ++x)
@@ -468,7 +441,7 @@ void CGContext::PaintShadow(cairo_t *cr, void *groupPattern) {
 
     double ox = 0, oy = 0;
     cairo_surface_get_device_offset(surface, &ox, &oy);
-    const Shadow &s = mState.shadow;
+    const Shadow& s = mState.shadow;
     cairo_save(cr);
     cairo_identity_matrix(cr);
     cairo_set_source_rgba(cr, s.rgba[0], s.rgba[1], s.rgba[2], s.rgba[3] * mState.alpha);
@@ -481,6 +454,4 @@ CGLayer::CGLayer(int width, int height)
     : mSize{CGFloat(std::max(width, 1)), CGFloat(std::max(height, 1))},
       mContext(CGContext::CreateBitmap(width, height)) {}
 
-CGLayer::~CGLayer() {
-    CGContextRelease(mContext);
-}
+CGLayer::~CGLayer() { CGContextRelease(mContext); }

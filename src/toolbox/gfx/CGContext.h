@@ -30,9 +30,7 @@ struct CGRect {
     CGPoint origin;
     CGSize size;
 };
-inline CGRect CGRectMake(CGFloat x, CGFloat y, CGFloat w, CGFloat h) {
-    return {{x, y}, {w, h}};
-}
+inline CGRect CGRectMake(CGFloat x, CGFloat y, CGFloat w, CGFloat h) { return {{x, y}, {w, h}}; }
 
 struct CGAffineTransform {
     CGFloat a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
@@ -81,10 +79,10 @@ enum CGTextDrawingMode {
 // A decoded image: its own copy of the pixels.
 class CGImage {
 public:
-    explicit CGImage(const toolbox::Canvas &from);
+    explicit CGImage(const toolbox::Canvas& from);
     int Width() const;
     int Height() const;
-    const toolbox::Canvas &Pixels() const { return *mPixels; }
+    const toolbox::Canvas& Pixels() const { return *mPixels; }
 
     void Retain() { ++mCount; }
     void Release();
@@ -94,7 +92,7 @@ private:
     std::unique_ptr<toolbox::Canvas> mPixels;
     int mCount = 1;
 };
-inline void CGImageRelease(CGImage *image) {
+inline void CGImageRelease(CGImage* image) {
     if (image)
         image->Release();
 }
@@ -104,16 +102,16 @@ public:
     // A context on the canvas. `bitmap` marks a context over memory of its own, whose pixels
     // may be taken as an image. (originX, originY) is the local point of the canvas's top-left
     // pixel, so that the user space lines up with the port it was made for.
-    static CGContext *Create(std::shared_ptr<toolbox::Canvas> canvas, bool bitmap, int originX = 0,
+    static CGContext* Create(std::shared_ptr<toolbox::Canvas> canvas, bool bitmap, int originX = 0,
                              int originY = 0);
     // A bitmap context over a new transparent canvas.
-    static CGContext *CreateBitmap(int width, int height);
+    static CGContext* CreateBitmap(int width, int height);
 
     void Retain() { ++mCount; }
     void Release();
 
-    toolbox::Canvas &GetCanvas() const { return *mCanvas; }
-    cairo_t *Cairo() const { return mCairo; }
+    toolbox::Canvas& GetCanvas() const { return *mCanvas; }
+    cairo_t* Cairo() const { return mCairo; }
 
     void SaveGState();
     void RestoreGState();
@@ -127,11 +125,11 @@ public:
 
     void SetLineWidth(CGFloat width);
     CGFloat LineWidth() const;
-    void SetLineDash(CGFloat phase, const CGFloat *lengths, std::size_t count);
+    void SetLineDash(CGFloat phase, const CGFloat* lengths, std::size_t count);
     void SetRGBFillColor(CGFloat r, CGFloat g, CGFloat b, CGFloat a);
     void SetRGBStrokeColor(CGFloat r, CGFloat g, CGFloat b, CGFloat a);
-    const CGFloat *FillColor() const { return mState.fill; }
-    const CGFloat *StrokeColor() const { return mState.stroke; }
+    const CGFloat* FillColor() const { return mState.fill; }
+    const CGFloat* StrokeColor() const { return mState.stroke; }
     void SetAlpha(CGFloat alpha);
     CGFloat Alpha() const { return mState.alpha; }
     void SetShouldAntialias(bool on);
@@ -146,18 +144,18 @@ public:
         CGFloat blur = 0;
         CGFloat rgba[4] = {0, 0, 0, 0};
     };
-    const Shadow &GetShadow() const { return mState.shadow; }
+    const Shadow& GetShadow() const { return mState.shadow; }
 
     // Text.
-    void SetTextMatrix(const CGAffineTransform &m) { mTextMatrix = m; }
+    void SetTextMatrix(const CGAffineTransform& m) { mTextMatrix = m; }
     CGAffineTransform GetTextMatrix() const { return mTextMatrix; }
     void SetTextDrawingMode(CGTextDrawingMode mode) { mState.textMode = mode; }
     CGTextDrawingMode TextDrawingMode() const { return mState.textMode; }
     // By PostScript name, else as a family name matched through fontconfig.
-    void SelectFont(const std::string &name, CGFloat size);
-    const std::string &SelectedFont() const { return mState.fontName; }
+    void SelectFont(const std::string& name, CGFloat size);
+    const std::string& SelectedFont() const { return mState.fontName; }
     CGFloat SelectedFontSize() const { return mState.fontSize; }
-    void ShowTextAtPoint(CGFloat x, CGFloat y, const std::string &utf8);
+    void ShowTextAtPoint(CGFloat x, CGFloat y, const std::string& utf8);
 
     // Paths.
     void BeginPath();
@@ -167,23 +165,23 @@ public:
     void AddArcToPoint(CGFloat x1, CGFloat y1, CGFloat x2, CGFloat y2, CGFloat radius);
     void AddArc(CGFloat x, CGFloat y, CGFloat radius, CGFloat startAngle, CGFloat endAngle,
                 bool clockwise);
-    void AddRect(const CGRect &r);
+    void AddRect(const CGRect& r);
     void ClosePath();
     bool IsPathEmpty() const;
     void FillPath();
     void StrokePath();
     void Clip();
-    void FillRect(const CGRect &r);
-    void StrokeRect(const CGRect &r);
-    void ClipToRect(const CGRect &r);
+    void FillRect(const CGRect& r);
+    void StrokeRect(const CGRect& r);
+    void ClipToRect(const CGRect& r);
     // The image upright in user space (its first row at the rectangle's greatest y).
-    void DrawImage(const CGRect &r, const CGImage *image);
+    void DrawImage(const CGRect& r, const CGImage* image);
     // The current pixels, for bitmap contexts; null for others.
-    CGImage *CreateImage() const;
+    CGImage* CreateImage() const;
 
     // Draws through the alpha, blend mode and shadow in force; `draw` paints with the
     // context as it stands. For drawing that the calls above do not cover.
-    void Render(const std::function<void(cairo_t *)> &draw);
+    void Render(const std::function<void(cairo_t*)>& draw);
 
 private:
     CGContext(std::shared_ptr<toolbox::Canvas> canvas, bool bitmap);
@@ -200,18 +198,18 @@ private:
         std::string fontName;
         CGFloat fontSize = 0;
     };
-    void PaintShadow(cairo_t *cr, void *groupPattern);
+    void PaintShadow(cairo_t* cr, void* groupPattern);
 
     std::shared_ptr<toolbox::Canvas> mCanvas;
     bool mBitmap;
-    cairo_t *mCairo;
+    cairo_t* mCairo;
     State mState;
     std::vector<State> mStack;
     CGAffineTransform mTextMatrix;
     int mCount = 1;
 };
 
-inline void CGContextRelease(CGContext *c) {
+inline void CGContextRelease(CGContext* c) {
     if (c)
         c->Release();
 }
@@ -221,12 +219,12 @@ class CGLayer {
 public:
     CGLayer(int width, int height);
     ~CGLayer();
-    CGLayer(const CGLayer &) = delete;
-    CGLayer &operator=(const CGLayer &) = delete;
-    CGContext *GetContext() const { return mContext; }
+    CGLayer(const CGLayer&) = delete;
+    CGLayer& operator=(const CGLayer&) = delete;
+    CGContext* GetContext() const { return mContext; }
     CGSize GetSize() const { return mSize; }
 
 private:
     CGSize mSize;
-    CGContext *mContext;
+    CGContext* mContext;
 };

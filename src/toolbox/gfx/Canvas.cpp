@@ -8,23 +8,17 @@ Canvas::Canvas(int width, int height)
     : mWidth(width < 1 ? 1 : width), mHeight(height < 1 ? 1 : height),
       mSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, mWidth, mHeight)) {}
 
-Canvas::~Canvas() {
-    cairo_surface_destroy(mSurface);
+Canvas::~Canvas() { cairo_surface_destroy(mSurface); }
+
+std::uint32_t* Canvas::Row(int y) const {
+    unsigned char* data = cairo_image_surface_get_data(mSurface);
+    return reinterpret_cast<std::uint32_t*>(data + std::ptrdiff_t(y) *
+                                                       cairo_image_surface_get_stride(mSurface));
 }
 
-std::uint32_t *Canvas::Row(int y) const {
-    unsigned char *data = cairo_image_surface_get_data(mSurface);
-    return reinterpret_cast<std::uint32_t *>(data + std::ptrdiff_t(y) *
-                                                        cairo_image_surface_get_stride(mSurface));
-}
+void Canvas::BeginDirect() const { cairo_surface_flush(mSurface); }
 
-void Canvas::BeginDirect() const {
-    cairo_surface_flush(mSurface);
-}
-
-void Canvas::EndDirect() const {
-    cairo_surface_mark_dirty(mSurface);
-}
+void Canvas::EndDirect() const { cairo_surface_mark_dirty(mSurface); }
 
 std::uint32_t Canvas::Pack(RGBA8 c) {
     auto pre = [&](UInt8 v) { return std::uint32_t((v * c.a + 127) / 255); };
@@ -54,7 +48,7 @@ void Canvas::Clear(RGBA8 colour) {
     BeginDirect();
     const std::uint32_t p = Pack(colour);
     for (int y = 0; y < mHeight; ++y) {
-        std::uint32_t *row = Row(y);
+        std::uint32_t* row = Row(y);
         for (int x = 0; x < mWidth; ++x)
             row[x] = p;
     }

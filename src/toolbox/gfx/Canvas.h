@@ -12,7 +12,7 @@ namespace toolbox {
 // One pixel with its channels not premultiplied.
 struct RGBA8 {
     UInt8 r = 0, g = 0, b = 0, a = 0;
-    bool operator==(const RGBA8 &) const = default;
+    bool operator==(const RGBA8&) const = default;
 };
 
 class Canvas {
@@ -20,12 +20,12 @@ public:
     // A canvas of transparent pixels; sizes below 1 are made 1.
     Canvas(int width, int height);
     ~Canvas();
-    Canvas(const Canvas &) = delete;
-    Canvas &operator=(const Canvas &) = delete;
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
 
     int Width() const { return mWidth; }
     int Height() const { return mHeight; }
-    cairo_surface_t *Surface() const { return mSurface; }
+    cairo_surface_t* Surface() const { return mSurface; }
 
     // Reads one pixel; a point outside the canvas reads as transparent.
     RGBA8 PixelAt(int x, int y) const;
@@ -33,7 +33,7 @@ public:
 
     // Direct access to a row of premultiplied pixels; bracket with BeginDirect/EndDirect so
     // cairo's own drawing and direct writes stay in step.
-    std::uint32_t *Row(int y) const;
+    std::uint32_t* Row(int y) const;
     void BeginDirect() const;
     void EndDirect() const;
 
@@ -43,7 +43,7 @@ public:
 private:
     int mWidth;
     int mHeight;
-    cairo_surface_t *mSurface;
+    cairo_surface_t* mSurface;
 };
 
 } // namespace toolbox

@@ -10,14 +10,14 @@
 
 namespace toolbox {
 
-const char *const FontCatalog::kSystemFamily = "Lucida Grande";
+const char* const FontCatalog::kSystemFamily = "Lucida Grande";
 
 namespace {
 
 // The families documents name by their classic numbers.
 struct ClassicFamily {
     SInt16 number;
-    const char *name;
+    const char* name;
 };
 constexpr ClassicFamily kClassic[] = {
     {2, "New York"},
@@ -46,9 +46,9 @@ constexpr ClassicFamily kClassic[] = {
 constexpr SInt16 kFirstDerived = FontCatalog::kUnknownFamily + 1;
 constexpr SInt16 kLastDerived = 32767;
 
-std::string Lower(const std::string &s) {
+std::string Lower(const std::string& s) {
     std::string out = s;
-    for (char &c : out)
+    for (char& c : out)
         c = char(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
@@ -80,34 +80,34 @@ int CssWeight(int fcWeight) {
     return 200;
 }
 
-std::string GetString(FcPattern *p, const char *object, int index = 0) {
-    FcChar8 *value = nullptr;
+std::string GetString(FcPattern* p, const char* object, int index = 0) {
+    FcChar8* value = nullptr;
     if (FcPatternGetString(p, object, index, &value) == FcResultMatch && value)
-        return reinterpret_cast<const char *>(value);
+        return reinterpret_cast<const char*>(value);
     return {};
 }
 
 } // namespace
 
-FontCatalog &FontCatalog::Get() {
+FontCatalog& FontCatalog::Get() {
     static FontCatalog catalog;
     return catalog;
 }
 
-SInt16 FontCatalog::DerivedNumber(const std::string &name) {
+SInt16 FontCatalog::DerivedNumber(const std::string& name) {
     return SInt16(kFirstDerived +
                   Fnv1a(Lower(name)) % std::uint32_t(kLastDerived - kFirstDerived + 1));
 }
 
 FontCatalog::FontCatalog() {
     FcInit();
-    FcPattern *pattern = FcPatternCreate();
-    FcObjectSet *objects =
+    FcPattern* pattern = FcPatternCreate();
+    FcObjectSet* objects =
         FcObjectSetBuild(FC_FAMILY, FC_POSTSCRIPT_NAME, FC_FULLNAME, FC_WEIGHT, FC_SLANT, nullptr);
-    FcFontSet *set = FcFontList(nullptr, pattern, objects);
+    FcFontSet* set = FcFontList(nullptr, pattern, objects);
     if (set) {
         for (int i = 0; i < set->nfont; ++i) {
-            FcPattern *font = set->fonts[i];
+            FcPattern* font = set->fonts[i];
             int weight = FC_WEIGHT_REGULAR, slant = FC_SLANT_ROMAN;
             FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
             FcPatternGetInteger(font, FC_SLANT, 0, &slant);
@@ -117,7 +117,7 @@ FontCatalog::FontCatalog() {
                 const std::string family = GetString(font, FC_FAMILY, f);
                 if (family.empty())
                     break;
-                Family &entry = mFamilies[Lower(family)];
+                Family& entry = mFamilies[Lower(family)];
                 if (entry.name.empty())
                     entry.name = family;
                 entry.faces.push_back(face);
@@ -129,8 +129,8 @@ FontCatalog::FontCatalog() {
     FcPatternDestroy(pattern);
 
     // Faces in a fixed order, so that the regular face chosen never depends on the listing.
-    for (auto &[key, family] : mFamilies)
-        std::sort(family.faces.begin(), family.faces.end(), [](const Face &a, const Face &b) {
+    for (auto& [key, family] : mFamilies)
+        std::sort(family.faces.begin(), family.faces.end(), [](const Face& a, const Face& b) {
             return std::tie(a.italic, a.weight, a.postScriptName, a.fullName) <
                    std::tie(b.italic, b.weight, b.postScriptName, b.fullName);
         });
@@ -138,14 +138,14 @@ FontCatalog::FontCatalog() {
     // Numbers: classic families first, then the others in order of name, a clash moving the
     // later name on to the next free number.
     std::set<SInt16> taken;
-    for (const ClassicFamily &c : kClassic) {
+    for (const ClassicFamily& c : kClassic) {
         taken.insert(c.number);
         if (auto it = mFamilies.find(Lower(c.name)); it != mFamilies.end()) {
             it->second.number = c.number;
             mByNumber[c.number] = it->second.name;
         }
     }
-    for (auto &[key, family] : mFamilies) {
+    for (auto& [key, family] : mFamilies) {
         if (family.number != 0)
             continue;
         SInt16 n = DerivedNumber(family.name);
@@ -157,11 +157,11 @@ FontCatalog::FontCatalog() {
     }
 
     // The generic sans-serif as fontconfig resolves it.
-    FcPattern *sans = FcNameParse(reinterpret_cast<const FcChar8 *>("sans-serif"));
+    FcPattern* sans = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
     FcConfigSubstitute(nullptr, sans, FcMatchPattern);
     FcDefaultSubstitute(sans);
     FcResult result;
-    if (FcPattern *match = FcFontMatch(nullptr, sans, &result)) {
+    if (FcPattern* match = FcFontMatch(nullptr, sans, &result)) {
         mSans = GetString(match, FC_FAMILY);
         FcPatternDestroy(match);
     }
@@ -170,13 +170,13 @@ FontCatalog::FontCatalog() {
         mSans = "sans-serif";
 }
 
-const FontCatalog::Family *FontCatalog::Find(const std::string &name) const {
+const FontCatalog::Family* FontCatalog::Find(const std::string& name) const {
     auto it = mFamilies.find(Lower(name));
     return it == mFamilies.end() ? nullptr : &it->second;
 }
 
-std::optional<SInt16> FontCatalog::FamilyNumber(const std::string &name) const {
-    if (const Family *f = Find(name))
+std::optional<SInt16> FontCatalog::FamilyNumber(const std::string& name) const {
+    if (const Family* f = Find(name))
         return f->number;
     return std::nullopt;
 }
@@ -184,28 +184,26 @@ std::optional<SInt16> FontCatalog::FamilyNumber(const std::string &name) const {
 std::string FontCatalog::FamilyName(SInt16 number) const {
     if (number == kSystemFont || number == kApplicationFont)
         return kSystemFamily;
-    for (const ClassicFamily &c : kClassic)
+    for (const ClassicFamily& c : kClassic)
         if (c.number == number)
             return c.name;
     auto it = mByNumber.find(number);
     return it == mByNumber.end() ? std::string() : it->second;
 }
 
-bool FontCatalog::IsInstalled(const std::string &family) const {
-    return Find(family) != nullptr;
-}
+bool FontCatalog::IsInstalled(const std::string& family) const { return Find(family) != nullptr; }
 
-std::optional<std::string> FontCatalog::PostScriptName(const std::string &family) const {
-    const Family *f = Find(family);
+std::optional<std::string> FontCatalog::PostScriptName(const std::string& family) const {
+    const Family* f = Find(family);
     if (!f)
         return std::nullopt;
     // The upright face nearest the regular weight, the shortest name first among equals.
-    auto rank = [](const Face &face) {
+    auto rank = [](const Face& face) {
         return std::make_tuple(face.italic, std::abs(face.weight - 400), face.postScriptName.size(),
                                face.postScriptName);
     };
-    const Face *best = nullptr;
-    for (const Face &face : f->faces)
+    const Face* best = nullptr;
+    for (const Face& face : f->faces)
         if (!face.postScriptName.empty() && (!best || rank(face) < rank(*best)))
             best = &face;
     if (!best)
@@ -213,17 +211,17 @@ std::optional<std::string> FontCatalog::PostScriptName(const std::string &family
     return best->postScriptName;
 }
 
-FaceRequest FontCatalog::FaceForPostScriptName(const std::string &postScriptName) const {
-    for (const auto &[key, family] : mFamilies)
-        for (const Face &face : family.faces)
+FaceRequest FontCatalog::FaceForPostScriptName(const std::string& postScriptName) const {
+    for (const auto& [key, family] : mFamilies)
+        for (const Face& face : family.faces)
             if (face.postScriptName == postScriptName)
                 return {family.name, face.weight, face.italic};
     return {postScriptName, 400, false};
 }
 
-UInt32 FontCatalog::FaceIdByFullName(const std::string &fullName) const {
-    for (const auto &[key, family] : mFamilies)
-        for (const Face &face : family.faces)
+UInt32 FontCatalog::FaceIdByFullName(const std::string& fullName) const {
+    for (const auto& [key, family] : mFamilies)
+        for (const Face& face : family.faces)
             if (!face.fullName.empty() && face.fullName == fullName)
                 return Fnv1a(fullName) | 0x10000u; // never 0, never a family number
     return 0;

@@ -26,30 +26,30 @@ public:
     // The number of a name no installed family has.
     static constexpr SInt16 kUnknownFamily = 1024;
     // What the system and application fonts draw as.
-    static const char *const kSystemFamily;
+    static const char* const kSystemFamily;
 
-    static FontCatalog &Get();
+    static FontCatalog& Get();
 
     // The number of an installed family (names compare without regard to case); none when
     // fontconfig has no family of that name itself.
-    std::optional<SInt16> FamilyNumber(const std::string &name) const;
+    std::optional<SInt16> FamilyNumber(const std::string& name) const;
     // The name of a family number; empty for a number that stands for no family.
     std::string FamilyName(SInt16 number) const;
-    bool IsInstalled(const std::string &family) const;
+    bool IsInstalled(const std::string& family) const;
 
     // The PostScript name of an installed family's regular face.
-    std::optional<std::string> PostScriptName(const std::string &family) const;
+    std::optional<std::string> PostScriptName(const std::string& family) const;
     // The face with that PostScript name, else the name taken as a family to be matched.
-    FaceRequest FaceForPostScriptName(const std::string &postScriptName) const;
+    FaceRequest FaceForPostScriptName(const std::string& postScriptName) const;
 
     // A stable id of the face with that full name; 0 when none has it.
-    UInt32 FaceIdByFullName(const std::string &fullName) const;
+    UInt32 FaceIdByFullName(const std::string& fullName) const;
 
     // The family fontconfig gives for the generic sans-serif.
-    const std::string &SansFamily() const { return mSans; }
+    const std::string& SansFamily() const { return mSans; }
 
     // The derived number for a family name, before any clash with another is settled.
-    static SInt16 DerivedNumber(const std::string &name);
+    static SInt16 DerivedNumber(const std::string& name);
 
 private:
     FontCatalog();
@@ -65,7 +65,7 @@ private:
         SInt16 number;
         std::vector<Face> faces;
     };
-    const Family *Find(const std::string &name) const;
+    const Family* Find(const std::string& name) const;
 
     std::map<std::string, Family> mFamilies; // by lower-case name
     std::map<SInt16, std::string> mByNumber; // installed families by number

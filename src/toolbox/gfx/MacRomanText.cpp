@@ -11,9 +11,9 @@ std::string MacRomanToUTF8(std::string_view macRoman) {
         return out;
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
     out.resize(macRoman.size() * 4);
-    char *in = const_cast<char *>(macRoman.data());
+    char* in = const_cast<char*>(macRoman.data());
     std::size_t inLeft = macRoman.size();
-    char *dst = out.data();
+    char* dst = out.data();
     std::size_t outLeft = out.size();
     while (inLeft > 0 && iconv(cd, &in, &inLeft, &dst, &outLeft) == std::size_t(-1)) {
         // Every byte of the set has a character; skip any the converter refuses.

@@ -24,13 +24,13 @@ GrafPtr sCurrent = nullptr;
 
 constexpr Rect kWideOpen{-32767, -32767, 32767, 32767};
 
-toolbox::RGBA8 ToPixel(const RGBColor &c) {
+toolbox::RGBA8 ToPixel(const RGBColor& c) {
     return {UInt8(c.red >> 8), UInt8(c.green >> 8), UInt8(c.blue >> 8), 255};
 }
 
 // Applies the port's transfer mode to every pixel of the area.
-void Apply(GrafPort &port, const Region &shape, SInt16 mode, const RGBColor &colour) {
-    Canvas *canvas = port.GetCanvas();
+void Apply(GrafPort& port, const Region& shape, SInt16 mode, const RGBColor& colour) {
+    Canvas* canvas = port.GetCanvas();
     if (!canvas || port.penHidden)
         return;
     const Region area = toolbox::PortDrawableArea(port).Intersect(shape);
@@ -53,12 +53,12 @@ void Apply(GrafPort &port, const Region &shape, SInt16 mode, const RGBColor &col
     };
     const int dx = -port.portRect.left, dy = -port.portRect.top;
     canvas->BeginDirect();
-    for (const Region::Band &band : area.Bands())
+    for (const Region::Band& band : area.Bands())
         for (SInt32 y = band.top; y < band.bottom; ++y) {
-            std::uint32_t *row = canvas->Row(y + dy);
-            for (const Region::Span &span : band.spans)
+            std::uint32_t* row = canvas->Row(y + dy);
+            for (const Region::Span& span : band.spans)
                 for (SInt32 x = span.first; x < span.second; ++x) {
-                    std::uint32_t &p = row[x + dx];
+                    std::uint32_t& p = row[x + dx];
                     switch (mode) {
                     case srcXor:
                     case patXor: {
@@ -83,12 +83,12 @@ void Apply(GrafPort &port, const Region &shape, SInt16 mode, const RGBColor &col
     canvas->EndDirect();
 }
 
-void PaintShape(const Region &shape) {
+void PaintShape(const Region& shape) {
     if (sCurrent)
         Apply(*sCurrent, shape, sCurrent->pen.pnMode, sCurrent->foreColor);
 }
 
-void AddEdge(GrafPort &port, double x0, double y0, double x1, double y1) {
+void AddEdge(GrafPort& port, double x0, double y0, double x1, double y1) {
     if (port.recording)
         port.recording->push_back({x0, y0, x1, y1});
 }
@@ -112,7 +112,7 @@ Region PenStroke(Point a, Point b, Point size) {
     int err = dx + dy;
     for (;;) {
         for (int r = 0; r < size.v; ++r) {
-            Region::Span &s = spans[std::size_t(y - top + r)];
+            Region::Span& s = spans[std::size_t(y - top + r)];
             s.first = std::min(s.first, x);
             s.second = std::max(s.second, x + size.h);
         }
@@ -132,24 +132,24 @@ Region PenStroke(Point a, Point b, Point size) {
 }
 
 // Runs cairo drawing on the port's canvas, clipped as the port clips, in local coordinates.
-void WithCairo(GrafPort &port, const std::function<void(cairo_t *)> &draw) {
-    Canvas *canvas = port.GetCanvas();
+void WithCairo(GrafPort& port, const std::function<void(cairo_t*)>& draw) {
+    Canvas* canvas = port.GetCanvas();
     if (!canvas || port.penHidden)
         return;
     const Region area = toolbox::PortDrawableArea(port);
     if (area.IsEmpty())
         return;
-    cairo_t *cr = cairo_create(canvas->Surface());
+    cairo_t* cr = cairo_create(canvas->Surface());
     cairo_translate(cr, -port.portRect.left, -port.portRect.top);
-    for (const Region::Band &band : area.Bands())
-        for (const Region::Span &s : band.spans)
+    for (const Region::Band& band : area.Bands())
+        for (const Region::Span& s : band.spans)
             cairo_rectangle(cr, s.first, band.top, s.second - s.first, band.bottom - band.top);
     cairo_clip(cr);
     draw(cr);
     cairo_destroy(cr);
 }
 
-toolbox::FontSpec PortFont(const GrafPort &port) {
+toolbox::FontSpec PortFont(const GrafPort& port) {
     toolbox::FontSpec spec;
     spec.family = toolbox::FontCatalog::Get().FamilyName(port.txFont);
     if (spec.family.empty())
@@ -161,7 +161,7 @@ toolbox::FontSpec PortFont(const GrafPort &port) {
     return spec;
 }
 
-std::uint32_t ReadBig(const unsigned char *p, int n) {
+std::uint32_t ReadBig(const unsigned char* p, int n) {
     std::uint32_t v = 0;
     for (int i = 0; i < n; ++i)
         v = (v << 8) | p[i];
@@ -182,26 +182,20 @@ GrafPort::~GrafPort() {
 }
 
 namespace toolbox {
-Region PortDrawableArea(const GrafPort &port) {
+Region PortDrawableArea(const GrafPort& port) {
     return Region::FromRect(port.portRect).Intersect(port.clip);
 }
 } // namespace toolbox
 
-void SetPort(GrafPtr port) {
-    sCurrent = port;
-}
-void GetPort(GrafPtr *port) {
-    *port = sCurrent;
-}
-GrafPtr GetQDPort() {
-    return sCurrent;
-}
+void SetPort(GrafPtr port) { sCurrent = port; }
+void GetPort(GrafPtr* port) { *port = sCurrent; }
+GrafPtr GetQDPort() { return sCurrent; }
 
-void SetRect(Rect *r, SInt16 left, SInt16 top, SInt16 right, SInt16 bottom) {
+void SetRect(Rect* r, SInt16 left, SInt16 top, SInt16 right, SInt16 bottom) {
     *r = Rect{top, left, bottom, right};
 }
 
-void InsetRect(Rect *r, SInt16 dh, SInt16 dv) {
+void InsetRect(Rect* r, SInt16 dh, SInt16 dv) {
     const int left = r->left + dh, right = r->right - dh;
     const int top = r->top + dv, bottom = r->bottom - dv;
     if (right - left < 1 || bottom - top < 1)
@@ -210,23 +204,21 @@ void InsetRect(Rect *r, SInt16 dh, SInt16 dv) {
         *r = Rect{SInt16(top), SInt16(left), SInt16(bottom), SInt16(right)};
 }
 
-void OffsetRect(Rect *r, SInt16 dh, SInt16 dv) {
+void OffsetRect(Rect* r, SInt16 dh, SInt16 dv) {
     r->left = SInt16(r->left + dh);
     r->right = SInt16(r->right + dh);
     r->top = SInt16(r->top + dv);
     r->bottom = SInt16(r->bottom + dv);
 }
 
-bool EmptyRect(const Rect *r) {
-    return r->bottom <= r->top || r->right <= r->left;
-}
+bool EmptyRect(const Rect* r) { return r->bottom <= r->top || r->right <= r->left; }
 
-void UnionRect(const Rect *a, const Rect *b, Rect *out) {
+void UnionRect(const Rect* a, const Rect* b, Rect* out) {
     *out = Rect{std::min(a->top, b->top), std::min(a->left, b->left),
                 std::max(a->bottom, b->bottom), std::max(a->right, b->right)};
 }
 
-bool SectRect(const Rect *a, const Rect *b, Rect *out) {
+bool SectRect(const Rect* a, const Rect* b, Rect* out) {
     const Rect r{std::max(a->top, b->top), std::max(a->left, b->left),
                  std::min(a->bottom, b->bottom), std::min(a->right, b->right)};
     if (EmptyRect(&r)) {
@@ -237,25 +229,23 @@ bool SectRect(const Rect *a, const Rect *b, Rect *out) {
     return true;
 }
 
-bool PtInRect(Point p, const Rect *r) {
+bool PtInRect(Point p, const Rect* r) {
     return p.h >= r->left && p.h < r->right && p.v >= r->top && p.v < r->bottom;
 }
 
-void RGBForeColor(const RGBColor *c) {
+void RGBForeColor(const RGBColor* c) {
     if (sCurrent)
         sCurrent->foreColor = *c;
 }
-void RGBBackColor(const RGBColor *c) {
+void RGBBackColor(const RGBColor* c) {
     if (sCurrent)
         sCurrent->backColor = *c;
 }
-void GetForeColor(RGBColor *c) {
-    *c = sCurrent ? sCurrent->foreColor : RGBColor{0, 0, 0};
-}
-void GetBackColor(RGBColor *c) {
+void GetForeColor(RGBColor* c) { *c = sCurrent ? sCurrent->foreColor : RGBColor{0, 0, 0}; }
+void GetBackColor(RGBColor* c) {
     *c = sCurrent ? sCurrent->backColor : RGBColor{0xFFFF, 0xFFFF, 0xFFFF};
 }
-void OpColor(const RGBColor *c) {
+void OpColor(const RGBColor* c) {
     if (sCurrent)
         sCurrent->opColor = *c;
 }
@@ -273,16 +263,12 @@ void PenNormal() {
         sCurrent->pen.pnMode = patCopy;
     }
 }
-void GetPenState(PenState *state) {
-    *state = sCurrent ? sCurrent->pen : PenState{};
-}
-void SetPenState(const PenState *state) {
+void GetPenState(PenState* state) { *state = sCurrent ? sCurrent->pen : PenState{}; }
+void SetPenState(const PenState* state) {
     if (sCurrent)
         sCurrent->pen = *state;
 }
-void GetPen(Point *p) {
-    *p = sCurrent ? sCurrent->pen.pnLoc : Point{};
-}
+void GetPen(Point* p) { *p = sCurrent ? sCurrent->pen.pnLoc : Point{}; }
 void HidePen() {
     if (sCurrent)
         sCurrent->penHidden = true;
@@ -300,7 +286,7 @@ void MoveTo(SInt16 h, SInt16 v) {
 void LineTo(SInt16 h, SInt16 v) {
     if (!sCurrent)
         return;
-    GrafPort &port = *sCurrent;
+    GrafPort& port = *sCurrent;
     const Point from = port.pen.pnLoc, to{v, h};
     port.pen.pnLoc = to;
     if (port.polygon) {
@@ -316,10 +302,10 @@ void LineTo(SInt16 h, SInt16 v) {
     PaintShape(PenStroke(from, to, port.pen.pnSize));
 }
 
-void FrameRect(const Rect *r) {
+void FrameRect(const Rect* r) {
     if (!sCurrent || EmptyRect(r))
         return;
-    GrafPort &port = *sCurrent;
+    GrafPort& port = *sCurrent;
     if (port.recording) {
         AddEdge(port, r->left, r->top, r->right, r->top);
         AddEdge(port, r->right, r->top, r->right, r->bottom);
@@ -333,17 +319,17 @@ void FrameRect(const Rect *r) {
     PaintShape(outer.Xor(Region::FromRect(inner).Intersect(outer)));
 }
 
-void PaintRect(const Rect *r) {
+void PaintRect(const Rect* r) {
     if (sCurrent && !sCurrent->recording)
         PaintShape(Region::FromRect(*r));
 }
 
-void EraseRect(const Rect *r) {
+void EraseRect(const Rect* r) {
     if (sCurrent && !sCurrent->recording)
         Apply(*sCurrent, Region::FromRect(*r), srcCopy, sCurrent->backColor);
 }
 
-void InvertRect(const Rect *r) {
+void InvertRect(const Rect* r) {
     if (sCurrent && !sCurrent->recording)
         Apply(*sCurrent, Region::FromRect(*r), srcXor, sCurrent->foreColor);
 }
@@ -351,40 +337,34 @@ void InvertRect(const Rect *r) {
 void SetOrigin(SInt16 h, SInt16 v) {
     if (!sCurrent)
         return;
-    GrafPort &port = *sCurrent;
+    GrafPort& port = *sCurrent;
     const SInt16 dh = SInt16(h - port.portRect.left), dv = SInt16(v - port.portRect.top);
     OffsetRect(&port.portRect, dh, dv);
     port.clip.Offset(dh, dv);
 }
 
-void LocalToGlobal(Point *p) {
+void LocalToGlobal(Point* p) {
     if (!sCurrent)
         return;
     p->h = SInt16(p->h - sCurrent->portRect.left + sCurrent->globalOrigin.h);
     p->v = SInt16(p->v - sCurrent->portRect.top + sCurrent->globalOrigin.v);
 }
 
-void GlobalToLocal(Point *p) {
+void GlobalToLocal(Point* p) {
     if (!sCurrent)
         return;
     p->h = SInt16(p->h + sCurrent->portRect.left - sCurrent->globalOrigin.h);
     p->v = SInt16(p->v + sCurrent->portRect.top - sCurrent->globalOrigin.v);
 }
 
-void GetMouse(Point *p) {
+void GetMouse(Point* p) {
     *p = toolbox::Display::Get().MouseLocation();
     GlobalToLocal(p);
 }
 
-RgnHandle NewRgn() {
-    return new Region;
-}
-void DisposeRgn(RgnHandle rgn) {
-    delete rgn;
-}
-void RectRgn(RgnHandle rgn, const Rect *r) {
-    *rgn = Region::FromRect(*r);
-}
+RgnHandle NewRgn() { return new Region; }
+void DisposeRgn(RgnHandle rgn) { delete rgn; }
+void RectRgn(RgnHandle rgn, const Rect* r) { *rgn = Region::FromRect(*r); }
 
 void OpenRgn() {
     if (sCurrent)
@@ -400,27 +380,19 @@ void CloseRgn(RgnHandle into) {
     sCurrent->recording.reset();
 }
 
-void SectRgn(RgnHandle a, RgnHandle b, RgnHandle out) {
-    *out = a->Intersect(*b);
-}
-bool PtInRgn(Point p, RgnHandle rgn) {
-    return rgn->Contains(p.h, p.v);
-}
-bool EmptyRgn(RgnHandle rgn) {
-    return rgn->IsEmpty();
-}
+void SectRgn(RgnHandle a, RgnHandle b, RgnHandle out) { *out = a->Intersect(*b); }
+bool PtInRgn(Point p, RgnHandle rgn) { return rgn->Contains(p.h, p.v); }
+bool EmptyRgn(RgnHandle rgn) { return rgn->IsEmpty(); }
 void PaintRgn(RgnHandle rgn) {
     if (sCurrent && !sCurrent->recording)
         PaintShape(*rgn);
 }
 
-void ClipRect(const Rect *r) {
+void ClipRect(const Rect* r) {
     if (sCurrent)
         sCurrent->clip = Region::FromRect(*r);
 }
-void GetClip(RgnHandle into) {
-    *into = sCurrent ? sCurrent->clip : Region::FromRect(kWideOpen);
-}
+void GetClip(RgnHandle into) { *into = sCurrent ? sCurrent->clip : Region::FromRect(kWideOpen); }
 void SetClip(RgnHandle from) {
     if (sCurrent)
         sCurrent->clip = *from;
@@ -450,7 +422,7 @@ void PaintPoly(PolyHandle poly) {
     if (!poly || poly->points.size() < 3)
         return;
     std::vector<Region::Edge> edges;
-    const auto &pts = poly->points;
+    const auto& pts = poly->points;
     for (std::size_t i = 0; i < pts.size(); ++i) {
         const Point a = pts[i], b = pts[(i + 1) % pts.size()];
         edges.push_back({double(a.h), double(a.v), double(b.h), double(b.v)});
@@ -477,7 +449,7 @@ void TextSize(SInt16 size) {
         sCurrent->txSize = size;
 }
 
-void GetFontInfo(FontInfo *info) {
+void GetFontInfo(FontInfo* info) {
     const toolbox::FontSpec spec = sCurrent ? PortFont(*sCurrent) : toolbox::FontSpec{};
     const toolbox::TextMetrics m = toolbox::TextLayout::Metrics(spec);
     info->ascent = SInt16(std::ceil(m.ascent));
@@ -486,25 +458,25 @@ void GetFontInfo(FontInfo *info) {
     info->widMax = SInt16(std::ceil(m.maxWidth));
 }
 
-SInt16 TextWidth(const void *text, SInt16 first, SInt16 count) {
+SInt16 TextWidth(const void* text, SInt16 first, SInt16 count) {
     if (!text || count <= 0)
         return 0;
     const std::string utf8 = toolbox::MacRomanToUTF8(
-        std::string_view(static_cast<const char *>(text) + first, std::size_t(count)));
+        std::string_view(static_cast<const char*>(text) + first, std::size_t(count)));
     const toolbox::FontSpec spec = sCurrent ? PortFont(*sCurrent) : toolbox::FontSpec{};
     return SInt16(std::lround(toolbox::TextLayout::Width(spec, utf8)));
 }
 
-void DrawText(const void *text, SInt16 first, SInt16 count) {
+void DrawText(const void* text, SInt16 first, SInt16 count) {
     if (!sCurrent || !text || count <= 0)
         return;
-    GrafPort &port = *sCurrent;
+    GrafPort& port = *sCurrent;
     const std::string utf8 = toolbox::MacRomanToUTF8(
-        std::string_view(static_cast<const char *>(text) + first, std::size_t(count)));
+        std::string_view(static_cast<const char*>(text) + first, std::size_t(count)));
     const toolbox::FontSpec spec = PortFont(port);
     const Point at = port.pen.pnLoc;
     const bool smooth = (port.textFlags & kQDUseCGTextRendering) != 0;
-    WithCairo(port, [&](cairo_t *cr) {
+    WithCairo(port, [&](cairo_t* cr) {
         const toolbox::RGBA8 c = ToPixel(port.foreColor);
         cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
         toolbox::TextLayout::Draw(cr, spec, utf8, at.h, at.v, smooth);
@@ -514,16 +486,16 @@ void DrawText(const void *text, SInt16 first, SInt16 count) {
 
 UInt32 QDSwapTextFlags(UInt32 flags) {
     static UInt32 sNoPort = 0;
-    UInt32 &current = sCurrent ? sCurrent->textFlags : sNoPort;
+    UInt32& current = sCurrent ? sCurrent->textFlags : sNoPort;
     const UInt32 old = current;
     current = flags;
     return old;
 }
 
-bool GetPictureFrame(PicHandle picture, Rect *frame) {
+bool GetPictureFrame(PicHandle picture, Rect* frame) {
     if (!picture || !*picture || GetHandleSize(picture) < 10)
         return false;
-    const auto *p = reinterpret_cast<const unsigned char *>(*picture);
+    const auto* p = reinterpret_cast<const unsigned char*>(*picture);
     frame->top = SInt16(ReadBig(p + 2, 2));
     frame->left = SInt16(ReadBig(p + 4, 2));
     frame->bottom = SInt16(ReadBig(p + 6, 2));
@@ -534,13 +506,13 @@ bool GetPictureFrame(PicHandle picture, Rect *frame) {
 namespace {
 
 struct PngReader {
-    const unsigned char *data;
+    const unsigned char* data;
     std::size_t size;
     std::size_t at = 0;
 };
 
-cairo_status_t ReadPng(void *closure, unsigned char *out, unsigned int length) {
-    auto *r = static_cast<PngReader *>(closure);
+cairo_status_t ReadPng(void* closure, unsigned char* out, unsigned int length) {
+    auto* r = static_cast<PngReader*>(closure);
     if (r->size - r->at < length)
         return CAIRO_STATUS_READ_ERROR;
     std::memcpy(out, r->data + r->at, length);
@@ -549,14 +521,14 @@ cairo_status_t ReadPng(void *closure, unsigned char *out, unsigned int length) {
 }
 
 // An image the picture carries whole, as a PNG stream.
-cairo_surface_t *DecodePictureImage(const unsigned char *data, std::size_t size) {
+cairo_surface_t* DecodePictureImage(const unsigned char* data, std::size_t size) {
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    const unsigned char *end = data + size;
-    const unsigned char *found = std::search(data + 10, end, kSignature, kSignature + 8);
+    const unsigned char* end = data + size;
+    const unsigned char* found = std::search(data + 10, end, kSignature, kSignature + 8);
     if (found == end)
         return nullptr;
     PngReader reader{found, std::size_t(end - found)};
-    cairo_surface_t *image = cairo_image_surface_create_from_png_stream(ReadPng, &reader);
+    cairo_surface_t* image = cairo_image_surface_create_from_png_stream(ReadPng, &reader);
     if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(image);
         return nullptr;
@@ -566,13 +538,13 @@ cairo_surface_t *DecodePictureImage(const unsigned char *data, std::size_t size)
 
 } // namespace
 
-void DrawPicture(PicHandle picture, const Rect *destination) {
+void DrawPicture(PicHandle picture, const Rect* destination) {
     if (!sCurrent)
         return;
     Rect frame;
     if (!GetPictureFrame(picture, &frame))
         return;
-    cairo_surface_t *image = DecodePictureImage(reinterpret_cast<const unsigned char *>(*picture),
+    cairo_surface_t* image = DecodePictureImage(reinterpret_cast<const unsigned char*>(*picture),
                                                 GetHandleSize(picture));
     if (!image) {
         // A placeholder of the picture's own size.
@@ -590,7 +562,7 @@ void DrawPicture(PicHandle picture, const Rect *destination) {
     const double dw = destination->right - destination->left;
     const double dh = destination->bottom - destination->top;
     if (w > 0 && h > 0 && dw > 0 && dh > 0)
-        WithCairo(*sCurrent, [&](cairo_t *cr) {
+        WithCairo(*sCurrent, [&](cairo_t* cr) {
             cairo_rectangle(cr, destination->left, destination->top, dw, dh);
             cairo_clip(cr);
             cairo_translate(cr, destination->left, destination->top);

@@ -56,19 +56,19 @@ struct FontInfo {
     SInt16 leading = 0;
 };
 
-using RgnHandle = toolbox::Region *;
+using RgnHandle = toolbox::Region*;
 using PicHandle = Handle;
 
 class GrafPort {
 public:
     // A port over a canvas whose top-left pixel lies at `globalOrigin` on the screen.
     explicit GrafPort(std::shared_ptr<toolbox::Canvas> canvas, Point globalOrigin = {});
-    GrafPort(const GrafPort &) = delete;
-    GrafPort &operator=(const GrafPort &) = delete;
+    GrafPort(const GrafPort&) = delete;
+    GrafPort& operator=(const GrafPort&) = delete;
     ~GrafPort();
 
-    toolbox::Canvas *GetCanvas() const { return mCanvas.get(); }
-    const std::shared_ptr<toolbox::Canvas> &SharedCanvas() const { return mCanvas; }
+    toolbox::Canvas* GetCanvas() const { return mCanvas.get(); }
+    const std::shared_ptr<toolbox::Canvas>& SharedCanvas() const { return mCanvas; }
     // The canvas in local coordinates.
     Rect portRect;
     Point globalOrigin;
@@ -91,11 +91,11 @@ private:
     std::shared_ptr<toolbox::Canvas> mCanvas;
 };
 
-using GrafPtr = GrafPort *;
-using CGrafPtr = GrafPort *;
+using GrafPtr = GrafPort*;
+using CGrafPtr = GrafPort*;
 
 void SetPort(GrafPtr port);
-void GetPort(GrafPtr *port);
+void GetPort(GrafPtr* port);
 GrafPtr GetQDPort(); // the current port, or null
 
 // Keeps the current port for a scope.
@@ -104,62 +104,62 @@ public:
     StGrafPortSaver() { GetPort(&mSaved); }
     explicit StGrafPortSaver(GrafPtr port) : StGrafPortSaver() { SetPort(port); }
     ~StGrafPortSaver() { SetPort(mSaved); }
-    StGrafPortSaver(const StGrafPortSaver &) = delete;
-    StGrafPortSaver &operator=(const StGrafPortSaver &) = delete;
+    StGrafPortSaver(const StGrafPortSaver&) = delete;
+    StGrafPortSaver& operator=(const StGrafPortSaver&) = delete;
 
 private:
     GrafPtr mSaved = nullptr;
 };
 
 // Rectangle arithmetic.
-void SetRect(Rect *r, SInt16 left, SInt16 top, SInt16 right, SInt16 bottom);
-void InsetRect(Rect *r, SInt16 dh, SInt16 dv);
-void OffsetRect(Rect *r, SInt16 dh, SInt16 dv);
-bool EmptyRect(const Rect *r);
-void UnionRect(const Rect *a, const Rect *b, Rect *out);
-bool SectRect(const Rect *a, const Rect *b, Rect *out); // false and all zero when apart
-bool PtInRect(Point p, const Rect *r);
+void SetRect(Rect* r, SInt16 left, SInt16 top, SInt16 right, SInt16 bottom);
+void InsetRect(Rect* r, SInt16 dh, SInt16 dv);
+void OffsetRect(Rect* r, SInt16 dh, SInt16 dv);
+bool EmptyRect(const Rect* r);
+void UnionRect(const Rect* a, const Rect* b, Rect* out);
+bool SectRect(const Rect* a, const Rect* b, Rect* out); // false and all zero when apart
+bool PtInRect(Point p, const Rect* r);
 
 // Colours and pen.
-void RGBForeColor(const RGBColor *c);
-void RGBBackColor(const RGBColor *c);
-void GetForeColor(RGBColor *c);
-void GetBackColor(RGBColor *c);
-void OpColor(const RGBColor *c);
+void RGBForeColor(const RGBColor* c);
+void RGBBackColor(const RGBColor* c);
+void GetForeColor(RGBColor* c);
+void GetBackColor(RGBColor* c);
+void OpColor(const RGBColor* c);
 void PenMode(SInt16 mode);
 void PenSize(SInt16 width, SInt16 height);
 void PenNormal();
-void GetPenState(PenState *state);
-void SetPenState(const PenState *state);
-void GetPen(Point *p);
+void GetPenState(PenState* state);
+void SetPenState(const PenState* state);
+void GetPen(Point* p);
 void HidePen();
 void ShowPen();
 
 // Lines and rectangles.
 void MoveTo(SInt16 h, SInt16 v);
 void LineTo(SInt16 h, SInt16 v);
-void FrameRect(const Rect *r);
-void PaintRect(const Rect *r);
-void EraseRect(const Rect *r);
-void InvertRect(const Rect *r);
+void FrameRect(const Rect* r);
+void PaintRect(const Rect* r);
+void EraseRect(const Rect* r);
+void InvertRect(const Rect* r);
 
 // Coordinates.
 void SetOrigin(SInt16 h, SInt16 v);
-void LocalToGlobal(Point *p);
-void GlobalToLocal(Point *p);
-void GetMouse(Point *p); // in the current port's local coordinates
+void LocalToGlobal(Point* p);
+void GlobalToLocal(Point* p);
+void GetMouse(Point* p); // in the current port's local coordinates
 
 // Regions.
 RgnHandle NewRgn();
 void DisposeRgn(RgnHandle rgn);
-void RectRgn(RgnHandle rgn, const Rect *r);
+void RectRgn(RgnHandle rgn, const Rect* r);
 void OpenRgn(); // lines and frames from here on outline the region, drawing nothing
 void CloseRgn(RgnHandle into);
 void SectRgn(RgnHandle a, RgnHandle b, RgnHandle out);
 bool PtInRgn(Point p, RgnHandle rgn);
 bool EmptyRgn(RgnHandle rgn);
 void PaintRgn(RgnHandle rgn);
-void ClipRect(const Rect *r);
+void ClipRect(const Rect* r);
 void GetClip(RgnHandle into);
 void SetClip(RgnHandle from);
 
@@ -167,7 +167,7 @@ void SetClip(RgnHandle from);
 struct Polygon {
     std::vector<Point> points;
 };
-using PolyHandle = Polygon *;
+using PolyHandle = Polygon*;
 PolyHandle OpenPoly();
 void ClosePoly();
 void PaintPoly(PolyHandle poly);
@@ -177,19 +177,19 @@ void KillPoly(PolyHandle poly);
 void TextFont(SInt16 font);
 void TextFace(SInt16 face);
 void TextSize(SInt16 size);
-void GetFontInfo(FontInfo *info);
-SInt16 TextWidth(const void *text, SInt16 first, SInt16 count);
-void DrawText(const void *text, SInt16 first, SInt16 count);
+void GetFontInfo(FontInfo* info);
+SInt16 TextWidth(const void* text, SInt16 first, SInt16 count);
+void DrawText(const void* text, SInt16 first, SInt16 count);
 UInt32 QDSwapTextFlags(UInt32 flags);
 
 // Pictures: a block that opens with its size and frame, big-endian. A picture that holds an
 // image it can decode is drawn scaled into the rectangle; any other is drawn as a frame of
 // its own size at the rectangle's top left.
-void DrawPicture(PicHandle picture, const Rect *destination);
+void DrawPicture(PicHandle picture, const Rect* destination);
 // The frame a picture's header gives; false when the block is too short to have one.
-bool GetPictureFrame(PicHandle picture, Rect *frame);
+bool GetPictureFrame(PicHandle picture, Rect* frame);
 
 namespace toolbox {
 // The pixels an operation of the port covers, after its clip, in local coordinates.
-Region PortDrawableArea(const GrafPort &port);
+Region PortDrawableArea(const GrafPort& port);
 } // namespace toolbox

@@ -6,14 +6,14 @@
 
 namespace toolbox {
 
-Region Region::FromRect(const Rect &r) {
+Region Region::FromRect(const Rect& r) {
     Region region;
     if (r.bottom > r.top && r.right > r.left)
         region.mBands.push_back({r.top, r.bottom, {{r.left, r.right}}});
     return region;
 }
 
-Region Region::FromRows(SInt32 top, const std::vector<Span> &rows) {
+Region Region::FromRows(SInt32 top, const std::vector<Span>& rows) {
     Region region;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (rows[i].second <= rows[i].first)
@@ -24,9 +24,9 @@ Region Region::FromRows(SInt32 top, const std::vector<Span> &rows) {
     return region;
 }
 
-Region Region::FromEdges(const std::vector<Edge> &edges) {
+Region Region::FromEdges(const std::vector<Edge>& edges) {
     double minY = INFINITY, maxY = -INFINITY;
-    for (const Edge &e : edges) {
+    for (const Edge& e : edges) {
         minY = std::min({minY, e.y0, e.y1});
         maxY = std::max({maxY, e.y0, e.y1});
     }
@@ -39,7 +39,7 @@ Region Region::FromEdges(const std::vector<Edge> &edges) {
     for (SInt32 y = top; y < bottom; ++y) {
         const double cy = y + 0.5;
         crossings.clear();
-        for (const Edge &e : edges) {
+        for (const Edge& e : edges) {
             if ((e.y0 <= cy) == (e.y1 <= cy))
                 continue;
             const double t = (cy - e.y0) / (e.y1 - e.y0);
@@ -74,8 +74,8 @@ void Region::Append(SInt32 top, SInt32 bottom, std::vector<Span> spans) {
 
 namespace {
 
-const std::vector<Region::Span> *SpansAt(const std::vector<Region::Band> &bands, SInt32 y) {
-    for (const auto &band : bands) {
+const std::vector<Region::Span>* SpansAt(const std::vector<Region::Band>& bands, SInt32 y) {
+    for (const auto& band : bands) {
         if (y < band.top)
             return nullptr;
         if (y < band.bottom)
@@ -86,10 +86,10 @@ const std::vector<Region::Span> *SpansAt(const std::vector<Region::Band> &bands,
 
 } // namespace
 
-Region Region::Combine(const Region &a, const Region &b, Op op) {
+Region Region::Combine(const Region& a, const Region& b, Op op) {
     std::vector<SInt32> ys;
-    for (const Region *r : {&a, &b})
-        for (const auto &band : r->mBands) {
+    for (const Region* r : {&a, &b})
+        for (const auto& band : r->mBands) {
             ys.push_back(band.top);
             ys.push_back(band.bottom);
         }
@@ -100,22 +100,22 @@ Region Region::Combine(const Region &a, const Region &b, Op op) {
     Region result;
     std::vector<SInt32> xs;
     for (std::size_t i = 0; i + 1 < ys.size(); ++i) {
-        const std::vector<Span> *sa = SpansAt(a.mBands, ys[i]);
-        const std::vector<Span> *sb = SpansAt(b.mBands, ys[i]);
+        const std::vector<Span>* sa = SpansAt(a.mBands, ys[i]);
+        const std::vector<Span>* sb = SpansAt(b.mBands, ys[i]);
         if (!sa)
             sa = &kNone;
         if (!sb)
             sb = &kNone;
         xs.clear();
-        for (const auto *spans : {sa, sb})
-            for (const Span &s : *spans) {
+        for (const auto* spans : {sa, sb})
+            for (const Span& s : *spans) {
                 xs.push_back(s.first);
                 xs.push_back(s.second);
             }
         std::sort(xs.begin(), xs.end());
         xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
-        auto inside = [](const std::vector<Span> &spans, SInt32 x) {
-            for (const Span &s : spans)
+        auto inside = [](const std::vector<Span>& spans, SInt32 x) {
+            for (const Span& s : spans)
                 if (x >= s.first && x < s.second)
                     return true;
             return false;
@@ -136,21 +136,15 @@ Region Region::Combine(const Region &a, const Region &b, Op op) {
     return result;
 }
 
-Region Region::Intersect(const Region &other) const {
-    return Combine(*this, other, Op::And);
-}
-Region Region::Union(const Region &other) const {
-    return Combine(*this, other, Op::Or);
-}
-Region Region::Xor(const Region &other) const {
-    return Combine(*this, other, Op::Xor);
-}
+Region Region::Intersect(const Region& other) const { return Combine(*this, other, Op::And); }
+Region Region::Union(const Region& other) const { return Combine(*this, other, Op::Or); }
+Region Region::Xor(const Region& other) const { return Combine(*this, other, Op::Xor); }
 
 bool Region::Contains(SInt32 x, SInt32 y) const {
-    const std::vector<Span> *spans = SpansAt(mBands, y);
+    const std::vector<Span>* spans = SpansAt(mBands, y);
     if (!spans)
         return false;
-    for (const Span &s : *spans)
+    for (const Span& s : *spans)
         if (x >= s.first && x < s.second)
             return true;
     return false;
@@ -160,7 +154,7 @@ Rect Region::Bounds() const {
     if (mBands.empty())
         return {};
     SInt32 left = INT_MAX, right = INT_MIN;
-    for (const auto &band : mBands) {
+    for (const auto& band : mBands) {
         left = std::min(left, band.spans.front().first);
         right = std::max(right, band.spans.back().second);
     }
@@ -169,18 +163,16 @@ Rect Region::Bounds() const {
 }
 
 void Region::Offset(SInt32 dx, SInt32 dy) {
-    for (auto &band : mBands) {
+    for (auto& band : mBands) {
         band.top += dy;
         band.bottom += dy;
-        for (Span &s : band.spans) {
+        for (Span& s : band.spans) {
             s.first += dx;
             s.second += dx;
         }
     }
 }
 
-bool Region::operator==(const Region &other) const {
-    return mBands == other.mBands;
-}
+bool Region::operator==(const Region& other) const { return mBands == other.mBands; }
 
 } // namespace toolbox

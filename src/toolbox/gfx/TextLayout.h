@@ -25,13 +25,13 @@ struct TextMetrics {
 
 class TextLayout {
 public:
-    static double Width(const FontSpec &font, std::string_view utf8);
-    static TextMetrics Metrics(const FontSpec &font);
+    static double Width(const FontSpec& font, std::string_view utf8);
+    static TextMetrics Metrics(const FontSpec& font);
     // Draws with the context's source, its baseline starting at (x, baseline) in user space.
-    static void Draw(cairo_t *cr, const FontSpec &font, std::string_view utf8, double x,
+    static void Draw(cairo_t* cr, const FontSpec& font, std::string_view utf8, double x,
                      double baseline, bool antialias);
     // Adds the glyph outlines to the context's path instead.
-    static void AddPath(cairo_t *cr, const FontSpec &font, std::string_view utf8, double x,
+    static void AddPath(cairo_t* cr, const FontSpec& font, std::string_view utf8, double x,
                         double baseline);
 };
 
