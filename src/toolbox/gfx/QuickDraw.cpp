@@ -527,6 +527,14 @@ cairo_surface_t* DecodePictureImage(const unsigned char* data, std::size_t size)
     const unsigned char* found = std::search(data + 10, end, kSignature, kSignature + 8);
     if (found == end)
         return nullptr;
+    // The header's size first: an image too large to hold is not decoded.
+    constexpr std::uint32_t kMaxSide = 16384, kMaxPixels = 1u << 26;
+    if (end - found < 24)
+        return nullptr;
+    const std::uint32_t width = ReadBig(found + 16, 4), height = ReadBig(found + 20, 4);
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide ||
+        std::uint64_t(width) * height > kMaxPixels)
+        return nullptr;
     PngReader reader{found, std::size_t(end - found)};
     cairo_surface_t* image = cairo_image_surface_create_from_png_stream(ReadPng, &reader);
     if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {

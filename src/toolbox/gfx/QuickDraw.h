@@ -49,6 +49,16 @@ struct PenState {
     SInt16 pnMode = patCopy;
 };
 
+using Style = UInt8;
+
+// A font, face, size and colour in one record.
+struct TextStyle {
+    SInt16 tsFont = 0;
+    Style tsFace = 0;
+    SInt16 tsSize = 0;
+    RGBColor tsColor;
+};
+
 struct FontInfo {
     SInt16 ascent = 0;
     SInt16 descent = 0;
