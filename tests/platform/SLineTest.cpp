@@ -91,6 +91,10 @@ TEST(SLine, SamplesTheCurveAtStepsOfOneOverN) {
     ExpectPoint(line[0], 0, 0);
     ExpectPoint(line[127], 100, 0);
     ExpectPoint(line[64], 50, 75); // t = 0.5
+    SLine empty;
+    empty.DrawBezier(nullptr, 0, 0, 0); // no points: nothing, no fault
+    empty.CalculateCurve(ctrl, 0);
+    EXPECT_EQ(empty.Count(), 0);
     line.Bezier(P(0, 0), P(100, 0), 0, 0, 10, 0);
     EXPECT_EQ(line.Count(), 2);            // same row: straight
     ExpectPoint(line.Control()[1], 66, 0); // two thirds, truncated
