@@ -89,6 +89,8 @@ char* Unicoder::Buffer(unsigned long n) {
 
 std::string Unicoder::Convert(TextConverter* converter, const std::string& text,
                               unsigned long bufferSize) {
+    if (text.empty())
+        return {}; // before any buffer exists, an empty text has none to ask for
     char* scratch = Buffer(bufferSize);
     ThrowIf_(scratch == nullptr);
     std::string result;
