@@ -5,11 +5,22 @@
 #include "toolbox/framework/MacTypes.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 class StDialogHandler;
 
 namespace toolbox {
+
+// What a file dialog asks of the user.
+struct FileRequest {
+    enum class Kind { OpenFile, ChooseFile, ChooseFolder };
+    Kind kind = Kind::OpenFile;
+    std::string message;     // the dialog's message line, when not empty
+    std::string actionLabel; // the default button's label, when not empty
+    std::string startPath;   // native path of the item the dialog opens at, when not empty
+};
 
 class Display {
 public:
@@ -21,6 +32,9 @@ public:
 
     // Lets the user work the dialog once: at most one control message reaches the handler.
     virtual void RunModalStep(StDialogHandler& handler) = 0;
+
+    // Runs a file dialog: the native path of the chosen item, nullopt when cancelled.
+    virtual std::optional<std::string> AskFile(const FileRequest& request) = 0;
 
     // The screens' bounds in global coordinates, the main screen (with the menu bar) first.
     virtual std::vector<Rect> ScreenBounds() const = 0;

@@ -39,8 +39,19 @@ HeadlessDisplay& HeadlessDisplay::Get() {
 
 void HeadlessDisplay::QueueAnswer(DialogAnswer answer) { mAnswers.push_back(std::move(answer)); }
 
+std::optional<std::string> HeadlessDisplay::AskFile(const FileRequest& request) {
+    mFileRequests.push_back(request);
+    if (mFileAnswers.empty())
+        return std::nullopt; // nobody there to choose
+    auto answer = std::move(mFileAnswers.front());
+    mFileAnswers.pop_front();
+    return answer;
+}
+
 void HeadlessDisplay::Reset() {
     mAnswers.clear();
+    mFileAnswers.clear();
+    mFileRequests.clear();
     mShown.clear();
     mCurrentSerial = 0;
 }

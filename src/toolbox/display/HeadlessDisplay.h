@@ -61,6 +61,12 @@ public:
     std::vector<Rect> ScreenBounds() const override { return mScreens; }
     void SetScreens(std::vector<Rect> screens) { mScreens = std::move(screens); }
 
+    // File dialogs answer from their own queue: a native path, or a cancel.
+    std::optional<std::string> AskFile(const FileRequest& request) override;
+    void QueueFileChoice(std::string path) { mFileAnswers.push_back(std::move(path)); }
+    void QueueFileCancel() { mFileAnswers.push_back(std::nullopt); }
+    const std::vector<FileRequest>& FileRequests() const { return mFileRequests; }
+
     void QueueAnswer(DialogAnswer answer);
     std::size_t PendingAnswers() const { return mAnswers.size(); }
     const std::vector<ShownDialog>& Shown() const { return mShown; }
@@ -73,6 +79,8 @@ private:
     static ShownDialog Describe(LWindow& dialog);
 
     std::deque<DialogAnswer> mAnswers;
+    std::deque<std::optional<std::string>> mFileAnswers;
+    std::vector<FileRequest> mFileRequests;
     std::vector<ShownDialog> mShown;
     UInt32 mCurrentSerial = 0;
     std::vector<Rect> mScreens{kMainScreen};

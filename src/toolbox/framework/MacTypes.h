@@ -84,6 +84,7 @@ enum : OSErr {
     dirNFErr = -120,
     userCanceledErr = -128,
     afpAccessDenied = -5000,
+    notAFileErr = -1302,
     diffVolErr = -1303,
     errFSForkNotFound = -1409,
     resNotFound = -192,

@@ -1,0 +1,4 @@
+#pragma once
+// The platform layer's classes, declared.
+
+class Shell;
