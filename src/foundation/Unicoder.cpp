@@ -62,18 +62,10 @@ Unicoder::Unicoder(int unicodeForm, int encoding) : mUnicodeForm(unicodeForm), m
 
 Unicoder::~Unicoder() = default;
 
-void Unicoder::InitFromUnicode() {
-    mFromUnicode = MakeConverter(true, mUnicodeForm, mEncoding);
-}
-void Unicoder::InitToUnicode() {
-    mToUnicode = MakeConverter(false, mUnicodeForm, mEncoding);
-}
-void Unicoder::CleanupFromUnicode() {
-    mFromUnicode.reset();
-}
-void Unicoder::CleanupToUnicode() {
-    mToUnicode.reset();
-}
+void Unicoder::InitFromUnicode() { mFromUnicode = MakeConverter(true, mUnicodeForm, mEncoding); }
+void Unicoder::InitToUnicode() { mToUnicode = MakeConverter(false, mUnicodeForm, mEncoding); }
+void Unicoder::CleanupFromUnicode() { mFromUnicode.reset(); }
+void Unicoder::CleanupToUnicode() { mToUnicode.reset(); }
 
 char* Unicoder::Buffer(unsigned long n) {
     if (bufsize < n) {

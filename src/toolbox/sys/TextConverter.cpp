@@ -115,9 +115,7 @@ TextConverter::~TextConverter() {
         iconv_close(static_cast<iconv_t>(mHandle));
 }
 
-bool TextConverter::IsOpen() const {
-    return static_cast<iconv_t>(mHandle) != kNotOpen;
-}
+bool TextConverter::IsOpen() const { return static_cast<iconv_t>(mHandle) != kNotOpen; }
 
 bool TextConverter::Convert(std::string_view input, char* scratch, std::size_t scratchSize,
                             std::string& output) {
