@@ -44,6 +44,15 @@ public:
     // One pass of the event loop with no event waiting: repeaters, then idlers.
     virtual void Idle();
 
+    // Where the mouse is, in global coordinates.
+    Point MouseLocation() const { return mMouse; }
+    void SetMouseLocation(Point p) { mMouse = p; }
+
+    // Lets the user choose a colour, starting from `initial`; false when no new colour was
+    // chosen, `chosen` then left alone.
+    virtual bool PickColor(const std::string& prompt, const RGBColor& initial,
+                           RGBColor& chosen) = 0;
+
     // The keys held down now, by the platform's virtual key codes.
     static constexpr UInt16 kEscapeKey = 0x35;
     static constexpr UInt16 kPeriodKey = 0x2F;
@@ -52,6 +61,7 @@ public:
     void SetKeyDown(UInt16 key, bool down);
 
 private:
+    Point mMouse;
     std::set<UInt16> mKeysDown;
 };
 
