@@ -22,6 +22,7 @@ class SPolygonImpl;
 class SPortPoint;
 class SRect;
 class SRectImpl;
+class SMouse;
 class Shell;
 class StBeQuiet;
 class StDC;

@@ -48,6 +48,14 @@ public:
     Point MouseLocation() const { return mMouse; }
     void SetMouseLocation(Point p) { mMouse = p; }
 
+    // A press or release of the mouse button, or a move while it is held.
+    struct MouseEvent {
+        enum class Kind { Down, Drag, Up } kind = Kind::Up;
+        Point where; // global
+    };
+    // Waits for the next mouse event; the mouse location becomes where it happened.
+    virtual MouseEvent WaitMouseEvent() = 0;
+
     // Lets the user choose a colour, starting from `initial`; false when no new colour was
     // chosen, `chosen` then left alone.
     virtual bool PickColor(const std::string& prompt, const RGBColor& initial,

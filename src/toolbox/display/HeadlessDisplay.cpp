@@ -48,8 +48,18 @@ std::optional<std::string> HeadlessDisplay::AskFile(const FileRequest& request) 
     return answer;
 }
 
+Display::MouseEvent HeadlessDisplay::WaitMouseEvent() {
+    if (mMouseEvents.empty())
+        return MouseEvent{MouseEvent::Kind::Up, MouseLocation()};
+    const MouseEvent event = mMouseEvents.front();
+    mMouseEvents.pop_front();
+    SetMouseLocation(event.where);
+    return event;
+}
+
 void HeadlessDisplay::Reset() {
     mAnswers.clear();
+    mMouseEvents.clear();
     mFileAnswers.clear();
     mFileRequests.clear();
     mShown.clear();

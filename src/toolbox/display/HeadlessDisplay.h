@@ -70,6 +70,11 @@ public:
 
     void QueueAnswer(DialogAnswer answer);
 
+    // Mouse events answer from their own queue; with none queued the user has let go of the
+    // button where the mouse is.
+    MouseEvent WaitMouseEvent() override;
+    void QueueMouseEvent(MouseEvent event) { mMouseEvents.push_back(event); }
+
     // The colour picker's answers: a colour chosen, or none for a cancelled picker. With none
     // queued the picker is cancelled. Each run records its prompt and starting colour.
     bool PickColor(const std::string& prompt, const RGBColor& initial, RGBColor& chosen) override;
@@ -90,6 +95,7 @@ private:
     static ShownDialog Describe(LWindow& dialog);
 
     std::deque<DialogAnswer> mAnswers;
+    std::deque<MouseEvent> mMouseEvents;
     std::deque<std::optional<std::string>> mFileAnswers;
     std::vector<FileRequest> mFileRequests;
     std::vector<ShownDialog> mShown;
