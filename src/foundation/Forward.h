@@ -1,16 +1,38 @@
 #pragma once
 // The foundation's classes, declared.
 
+class ActionList;
+class ActionListParser;
+class ArgList;
+class ArgListParser;
+class BraceParser;
 class Change;
 class ChangeHolder;
 class DateTranslator;
 class DateTranslatorCache;
+class DotParser;
+class EntityParser;
+class ParenParser;
+class Parser;
+class PString;
+class QuoteParser;
+class SetList;
 class StChanges;
 class StHoldChanges;
 class StIgnoreChanges;
 class STime;
 class STimeImpl;
+class Transformer;
+class TransformerCapitalize;
+class TransformerFirstWord;
+class TransformerLastWord;
+class TransformerLowerCase;
+class TransformerUpperCase;
 class Tree;
 class TreeComparator;
 class TreeComparison;
 template <typename T> class TTree;
+class Unicoder;
+class UnicodeString;
+class Version;
+class VersionResource;

@@ -1,6 +1,7 @@
 #include "toolbox/display/HeadlessDisplay.h"
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LEditText.h"
+#include "toolbox/framework/LPopupButton.h"
 #include "toolbox/framework/ResourceStore.h"
 #include "toolbox/framework/StDialogHandler.h"
 
@@ -97,4 +98,26 @@ TEST_F(HeadlessDialog, WithNoAnswerTheDefaultButtonIsPressed) {
 
 TEST_F(HeadlessDialog, MissingResourceThrows) {
     EXPECT_ANY_THROW(StDialogHandler(29999, nullptr));
+}
+
+TEST(PopupButton, CurrentItemStaysWithinItsMenuAndBroadcastsChanges) {
+    toolbox::MenuResource menu;
+    menu.id = 30002;
+    menu.items = {{"One"}, {"Two"}, {"-"}};
+    toolbox::ResourceStore::Get().AddMenu(menu);
+    LPopupButton popup(5, Rect{}, 777, 30002);
+    struct Hears : LListener {
+        int heard = 0;
+        void ListenToMessage(MessageT m, void*) override { heard += m == 777; }
+    } listener;
+    popup.AddListener(&listener);
+    EXPECT_EQ(popup.GetValue(), 1);
+    popup.SetValue(2);
+    popup.SetValue(0);
+    popup.SetValue(4);
+    EXPECT_EQ(popup.GetValue(), 2);
+    EXPECT_EQ(listener.heard, 1);
+    popup.AppendMenu("-"); // literal text, not a separator line
+    EXPECT_TRUE(popup.GetMenu()->GetItem(4)->enabled);
+    EXPECT_FALSE(popup.GetMenu()->GetItem(3)->enabled);
 }

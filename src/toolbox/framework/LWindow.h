@@ -49,6 +49,13 @@ public:
     static const std::vector<LWindow*>& GetWindowList();
     static LWindow* FindWindowByID(ResIDT windowID);
 
+    // Draws what was marked for redrawing now, rather than on the next pass of the loop.
+    virtual void UpdatePort() { ++mUpdateCount; }
+    // Sends what was drawn in the window's buffer to the screen.
+    virtual void FlushPortBuffer() { ++mFlushCount; }
+    UInt32 GetUpdateCount() const { return mUpdateCount; }
+    UInt32 GetFlushCount() const { return mFlushCount; }
+
     // Called once its panes exist (after building from a resource).
     virtual void FinishCreateSelf() {}
 
@@ -60,5 +67,7 @@ private:
     Rect mGlobalBounds;
     bool mModal = false;
     bool mFloating = false;
+    UInt32 mUpdateCount = 0;
+    UInt32 mFlushCount = 0;
     static LWindow* sActive;
 };

@@ -2,6 +2,8 @@
 
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LEditText.h"
+#include "toolbox/framework/LPopupButton.h"
+#include "toolbox/framework/LProgressBar.h"
 #include "toolbox/framework/LWindow.h"
 #include "toolbox/framework/ResourceStore.h"
 
@@ -41,6 +43,16 @@ PaneRegistry::PaneRegistry() {
     RegisterPane(LEditText::class_ID, [](const PaneResource& r, LCommander* commander) {
         return std::make_unique<LEditText>(r.paneID, r.frame, commander, r.text, r.maxChars,
                                            r.message);
+    });
+    RegisterPane(LPopupButton::class_ID, [](const PaneResource& r, LCommander*) {
+        auto popup = std::make_unique<LPopupButton>(r.paneID, r.frame, r.message, r.menuID, r.text);
+        if (r.value > 0)
+            popup->LMenuController::SetCurrentMenuItem(SInt16(r.value));
+        return popup;
+    });
+    RegisterPane(LProgressBar::class_ID, [](const PaneResource& r, LCommander*) {
+        return std::make_unique<LProgressBar>(r.paneID, r.frame, r.value, r.minValue,
+                                              r.maxValue > r.minValue ? r.maxValue : 100);
     });
     RegisterWindow(LWindow::class_ID, [](const WindowResource& r, LCommander* super) {
         return std::make_unique<LWindow>(r.id, r.title, r.bounds, super);
