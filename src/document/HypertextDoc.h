@@ -11,12 +11,12 @@ class ViewManager;
 
 class HypertextDoc : public LDocument {
 public:
-    explicit HypertextDoc(LCommander *superCommander);
+    explicit HypertextDoc(LCommander* superCommander);
     ~HypertextDoc() override;
 
-    Hypertext *GetHypertext() const { return mHypertext.get(); }
-    ViewManager *Views() const { return mViews.get(); }
-    bool HasView(HypertextView *view) const;
+    Hypertext* GetHypertext() const { return mHypertext.get(); }
+    ViewManager* Views() const { return mViews.get(); }
+    bool HasView(HypertextView* view) const;
 
 protected:
     // The model of a new document.

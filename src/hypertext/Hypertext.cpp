@@ -4,7 +4,7 @@
 #include "document/ViewManager.h"
 #include "hypertext/SelectionPolicy.h"
 
-Hypertext::Hypertext(HypertextDoc *document)
+Hypertext::Hypertext(HypertextDoc* document)
     : mDocument(document), mChanges(std::make_shared<Change>()) {}
 
 Hypertext::~Hypertext() {
@@ -39,21 +39,21 @@ void Hypertext::IgnoreChanges(bool on) {
         mChanges->Enable(!on);
 }
 
-void Hypertext::SetSelectionPolicy(SelectionPolicy *policy) {
+void Hypertext::SetSelectionPolicy(SelectionPolicy* policy) {
     if (policy != mSelection.get())
         mSelection.reset(policy);
 }
 
-bool Hypertext::HasView(Changeable *view) const {
+bool Hypertext::HasView(Changeable* view) const {
     return mDocument && mDocument->Views()->Has(view);
 }
 
-void Hypertext::Changed(const Node *note, unsigned long flags) {
+void Hypertext::Changed(const Node* note, unsigned long flags) {
     AddChange(note, flags);
     DoChanges();
 }
 
-void Hypertext::Changed(const Change &change) {
+void Hypertext::Changed(const Change& change) {
     if (!mChanges)
         return;
     mChanges->Add(change);
@@ -69,7 +69,7 @@ bool Hypertext::IsModified() const {
     return mDocument && mDocument->IsModified();
 }
 
-void Hypertext::AddChange(const Node *note, unsigned long flags) {
+void Hypertext::AddChange(const Node* note, unsigned long flags) {
     if (mChanges)
         mChanges->Add(note, flags);
 }
@@ -83,7 +83,7 @@ void Hypertext::DoChanges() {
     // What the views change while they refresh is not recorded. Should a view throw, the
     // guard restores recording and the pending set stays for the next delivery.
     StIgnoreChanges ignoring(this);
-    std::vector<Changeable *> views;
+    std::vector<Changeable*> views;
     if (mDocument)
         views = mDocument->Views()->Changeables();
     delivery.ExecuteFor(views, this);

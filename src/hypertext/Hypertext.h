@@ -10,9 +10,9 @@ class HypertextDoc;
 
 class Hypertext : public ChangeHolder {
 public:
-    explicit Hypertext(HypertextDoc *document);
-    Hypertext(const Hypertext &) = delete;
-    Hypertext &operator=(const Hypertext &) = delete;
+    explicit Hypertext(HypertextDoc* document);
+    Hypertext(const Hypertext&) = delete;
+    Hypertext& operator=(const Hypertext&) = delete;
     ~Hypertext() override;
 
     // Accumulating and holding are one state of the pending change set; ending the
@@ -22,26 +22,26 @@ public:
     void HoldChanges(bool on) override;
     bool IgnoringChanges() const override;
     void IgnoreChanges(bool on) override;
-    void SetSelectionPolicy(SelectionPolicy *policy) override;
+    void SetSelectionPolicy(SelectionPolicy* policy) override;
 
-    virtual SelectionPolicy *Selection() const { return mSelection.get(); }
-    virtual Change *Changes() const { return mChanges.get(); }
-    virtual HypertextDoc *GetDocument() const { return mDocument; }
-    virtual void SetDocument(HypertextDoc *document) { mDocument = document; }
+    virtual SelectionPolicy* Selection() const { return mSelection.get(); }
+    virtual Change* Changes() const { return mChanges.get(); }
+    virtual HypertextDoc* GetDocument() const { return mDocument; }
+    virtual void SetDocument(HypertextDoc* document) { mDocument = document; }
     // Whether the view is still among the document's open views.
-    virtual bool HasView(Changeable *view) const;
+    virtual bool HasView(Changeable* view) const;
 
     // Records the report and delivers it unless a batch is open; a null note stands for the
     // whole document.
-    virtual void Changed(const Node *note, unsigned long flags);
-    virtual void Changed(const Change &change);
+    virtual void Changed(const Node* note, unsigned long flags);
+    virtual void Changed(const Change& change);
     virtual void SetModified(unsigned char on);
     virtual bool IsModified() const;
-    virtual void AddChange(const Node *note, unsigned long flags);
+    virtual void AddChange(const Node* note, unsigned long flags);
     virtual void DoChanges();
 
 private:
-    HypertextDoc *mDocument;
+    HypertextDoc* mDocument;
     std::unique_ptr<SelectionPolicy> mSelection;
     std::shared_ptr<Change> mChanges;
 };

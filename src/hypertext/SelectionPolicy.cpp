@@ -2,6 +2,6 @@
 
 #include "hypertext/Hypertext.h"
 
-HypertextDoc *SelectionPolicy::GetDocument() const {
+HypertextDoc* SelectionPolicy::GetDocument() const {
     return mDocument ? mDocument->GetDocument() : nullptr;
 }

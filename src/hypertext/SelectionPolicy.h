@@ -7,14 +7,14 @@ class HypertextDoc;
 
 class SelectionPolicy {
 public:
-    explicit SelectionPolicy(Hypertext *document) : mDocument(document) {}
-    SelectionPolicy(const SelectionPolicy &) = delete;
-    SelectionPolicy &operator=(const SelectionPolicy &) = delete;
+    explicit SelectionPolicy(Hypertext* document) : mDocument(document) {}
+    SelectionPolicy(const SelectionPolicy&) = delete;
+    SelectionPolicy& operator=(const SelectionPolicy&) = delete;
     virtual ~SelectionPolicy() = default;
 
     // The hypertext's document object, or null without a hypertext.
-    virtual HypertextDoc *GetDocument() const;
+    virtual HypertextDoc* GetDocument() const;
 
 protected:
-    Hypertext *mDocument;
+    Hypertext* mDocument;
 };
