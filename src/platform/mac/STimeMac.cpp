@@ -38,14 +38,7 @@ std::string STimeMac::DateString(long long seconds) {
 }
 
 std::string STimeMac::TimeString(const DateTimeRec& date) {
-    LongDateRec fields;
-    fields.year = date.year;
-    fields.month = date.month;
-    fields.day = date.day;
-    fields.hour = date.hour;
-    fields.minute = date.minute;
-    fields.second = date.second;
-    return MacRoman(FormatDate(fields, kDateStyleNone, kDateStyleShort));
+    return MacRoman(FormatDate(toolbox::ToLongDate(date), kDateStyleNone, kDateStyleShort));
 }
 
 std::string STimeMac::LongDateString(long long seconds) {

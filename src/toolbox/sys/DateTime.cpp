@@ -46,6 +46,14 @@ long OffsetAtUnix(SInt64 unixSeconds) {
 
 } // namespace
 
+LongDateRec ToLongDate(const DateTimeRec& d) {
+    return {0, d.year, d.month, d.day, d.hour, d.minute, d.second, d.dayOfWeek};
+}
+
+DateTimeRec ToDateTime(const LongDateRec& d) {
+    return {d.year, d.month, d.day, d.hour, d.minute, d.second, d.dayOfWeek};
+}
+
 SInt64 SecondsFromFields(SInt64 year, SInt64 month, SInt64 day, SInt64 hour, SInt64 minute,
                          SInt64 second) {
     const Wide months = Wide(year) * 12 + (Wide(month) - 1);

@@ -30,6 +30,10 @@ struct LongDateRec {
 
 namespace toolbox {
 
+// The same date in the other record, era 0.
+LongDateRec ToLongDate(const DateTimeRec& date);
+DateTimeRec ToDateTime(const LongDateRec& date);
+
 // Seconds from 1 January 1904 to 1 January 1970.
 constexpr SInt64 kSecondsFrom1904To1970 = 2082844800;
 
