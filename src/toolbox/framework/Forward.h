@@ -8,6 +8,7 @@ class LDocument;
 class LControl;
 class LEditText;
 class LException;
+class LFile;
 class LHandleStream;
 class LListener;
 class LMenu;
