@@ -6,6 +6,7 @@
 #include <memory>
 
 class Hypertext;
+class Prefs;
 class HypertextView;
 class ViewManager;
 
@@ -15,6 +16,8 @@ public:
     ~HypertextDoc() override;
 
     Hypertext* GetHypertext() const { return mHypertext.get(); }
+    // The document's own preferences: a copy of the application's, made with the document.
+    Prefs* GetPreferences() const { return mPrefs.get(); }
     ViewManager* Views() const { return mViews.get(); }
     bool HasView(HypertextView* view) const;
 
@@ -24,5 +27,6 @@ protected:
 
 private:
     std::unique_ptr<ViewManager> mViews;
+    std::unique_ptr<Prefs> mPrefs;
     std::unique_ptr<Hypertext> mHypertext;
 };

@@ -36,5 +36,6 @@ class TreeComparison;
 template <typename T> class TTree;
 class Unicoder;
 class UnicodeString;
+class UTF8Text;
 class Version;
 class VersionResource;

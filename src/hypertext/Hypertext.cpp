@@ -1,21 +1,73 @@
 #include "hypertext/Hypertext.h"
 
+#include "app/Prefs.h"
 #include "document/HypertextDoc.h"
 #include "document/ViewManager.h"
 #include "hypertext/SelectionPolicy.h"
+#include "model/Node.h"
+#include "model/Props.h"
+#include "platform/PColor.h"
 
 Hypertext::Hypertext(HypertextDoc* document)
-    : mDocument(document), mChanges(std::make_shared<Change>()) {}
+    : mDocument(document), mAttributes(std::make_shared<Props>()),
+      mChanges(std::make_shared<Change>()) {}
 
 Hypertext::~Hypertext() {
     // What is still pending is dropped, not delivered.
     if (mChanges)
         mChanges->Clear();
+    SetRoot(nullptr);
 }
 
-bool Hypertext::AccumulatingChanges() const {
-    return mChanges && mChanges->Holding();
+void Hypertext::SetRoot(Node* root) {
+    if (root == mRoot)
+        return;
+    Node* old = mRoot;
+    mRoot = root;
+    delete old;
 }
+
+Node* Hypertext::FirstNode() const { return mRoot ? mRoot->Son() : nullptr; }
+
+void Hypertext::AddNode(Node* note) {
+    if (note == nullptr || !mNotes.insert(note).second)
+        return;
+    mNumbers.emplace(note->GetFablegroveID(), note);
+}
+
+void Hypertext::RemoveNode(Node* note) {
+    if (mNotes.erase(note) == 0)
+        return;
+    auto [first, last] = mNumbers.equal_range(note->GetFablegroveID());
+    for (auto it = first; it != last; ++it) {
+        if (it->second == note) {
+            mNumbers.erase(it);
+            return;
+        }
+    }
+}
+
+bool Hypertext::HasNode(const Node* note) const { return note && mNotes.contains(note); }
+
+Node* Hypertext::FindNode(UInt32 number, const std::string& creator) const {
+    auto [first, last] = mNumbers.equal_range(number);
+    for (auto it = first; it != last; ++it)
+        if (it->second->GetID().Equal(number, creator))
+            return it->second;
+    return nullptr;
+}
+
+void Hypertext::NewlyCreated(Node* note) { mAttributes->NewlyCreated(note); }
+
+Prefs* Hypertext::GetPreferences() const {
+    if (mDocument != nullptr)
+        return mDocument->GetPreferences();
+    return Prefs::Get();
+}
+
+PColor Hypertext::TranslateColor(const std::string&) const { return PColor::Black(); }
+
+bool Hypertext::AccumulatingChanges() const { return mChanges && mChanges->Holding(); }
 
 void Hypertext::AccumulateChanges(bool on) {
     if (!mChanges)
@@ -30,9 +82,7 @@ void Hypertext::HoldChanges(bool on) {
         mChanges->Hold(on);
 }
 
-bool Hypertext::IgnoringChanges() const {
-    return mChanges && !mChanges->Enabled();
-}
+bool Hypertext::IgnoringChanges() const { return mChanges && !mChanges->Enabled(); }
 
 void Hypertext::IgnoreChanges(bool on) {
     if (mChanges)
@@ -65,9 +115,7 @@ void Hypertext::SetModified(unsigned char on) {
         mDocument->SetModified(on != 0);
 }
 
-bool Hypertext::IsModified() const {
-    return mDocument && mDocument->IsModified();
-}
+bool Hypertext::IsModified() const { return mDocument && mDocument->IsModified(); }
 
 void Hypertext::AddChange(const Node* note, unsigned long flags) {
     if (mChanges)

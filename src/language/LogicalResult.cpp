@@ -1,9 +1,8 @@
 #include "language/LogicalResult.h"
 
-const std::string LogicalResult::kTrue = "true";
-const std::string LogicalResult::kFalse;
+#include "language/Action.h"
 
 LogicalResult::LogicalResult(const std::string& text)
     : mValue(!(text.empty() || text == "false" || text == "0" || text == "never")) {}
 
-std::string LogicalResult::ToString() const { return mValue ? kTrue : kFalse; }
+std::string LogicalResult::ToString() const { return mValue ? Action::kTrue : Action::kFalse; }

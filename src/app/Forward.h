@@ -1,0 +1,4 @@
+#pragma once
+// The application shell's classes, declared.
+
+class Prefs;

@@ -1,0 +1,30 @@
+#pragma once
+// The note model's classes, declared.
+
+class Attribute;
+class AttributeNameComparator;
+class BasicAttribute;
+class CachedAttribute;
+class ColorValue;
+class CountedBooleanValue;
+class CountedLongValue;
+class CountedStringValue;
+class DateValue;
+class DoubleValue;
+class FileValue;
+class LongValue;
+class NameAttribute;
+class Node;
+class NodeID;
+class NullAttribute;
+class PreferenceAttribute;
+class Props;
+class ReadOnlyAttribute;
+class RectValue;
+class ScriptingPolicy;
+class SoundPolicy;
+class StringValue;
+class StValue;
+class UnsignedValue;
+class Value;
+struct AttributeComparator;

@@ -1,0 +1,65 @@
+#pragma once
+// A document's attribute registry: it owns the tree of attribute definitions below the root
+// "anything", finds attributes by name (the null attribute answering for any name not
+// defined), makes attributes of each kind in a category, tells new notes about every
+// attribute, and fills the attribute menus.
+
+#include <map>
+#include <memory>
+#include <string>
+
+class Attribute;
+class Node;
+class SMenu;
+
+class Props {
+public:
+    Props();
+    Props(const Props&) = delete;
+    Props& operator=(const Props&) = delete;
+    virtual ~Props();
+
+    // Destroys every definition and starts again with a new root and null attribute.
+    virtual void Clear();
+    // Sorts every level of the tree by name.
+    virtual void Sort();
+    virtual void NewlyCreated(Node* note);
+    // False when the name is not defined.
+    virtual bool SetDefault(const std::string& name, const std::string& text);
+
+    // The attribute of that name, or the null attribute.
+    Attribute* GetAttribute(const std::string& name) const;
+    // Lies below the root and is not hidden.
+    bool Has(const Attribute* attribute) const;
+    // Enters the attribute under its name and keeps its category's sons in name order.
+    void AddAttribute(Attribute* attribute);
+    // Forgets the name; the attribute stays in the tree for its owner to unhook and delete.
+    void RemoveAttribute(Attribute* attribute);
+
+    // The makers answer the attribute of that name when it is already defined below the
+    // parent, and none when it is defined elsewhere. A parent named but not defined is the
+    // null attribute, which no menu shows.
+    Attribute* CreateBasicAttribute(const std::string& name, Attribute* parent, bool editable,
+                                    int type);
+    Attribute* CreateBasicAttribute(const std::string& name, const std::string& parentName,
+                                    bool editable, int type);
+    Attribute* CreateBasicAttribute(const std::string& name);
+    Attribute* CreatePreferenceAttribute(const std::string& name, const std::string& parentName,
+                                         int preferenceIndex, bool editable, int type);
+    Attribute* CreateNameAttribute(const std::string& name, const std::string& parentName);
+
+    Attribute* Root() const { return mRoot; }
+    Attribute* NullAttribute() const { return mNull; }
+
+    static constexpr const char* kRootName = "anything";
+    static constexpr const char* kNullName = "NoSuchAttribute";
+
+private:
+    void MakeRoot();
+    template <typename MakeKind>
+    Attribute* Make(const std::string& name, Attribute* parent, MakeKind make);
+
+    Attribute* mRoot = nullptr; // owned: destroying it destroys the tree
+    Attribute* mNull = nullptr;
+    std::map<std::string, Attribute*> mNames;
+};
