@@ -1,4 +1,5 @@
 #include "platform/CAppleScript.h"
+#include "support/ErrorCode.h"
 #include "support/ResourceForkBuilder.h"
 #include "support/TempFolder.h"
 #include "toolbox/display/Display.h"
@@ -9,19 +10,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-ExceptionCode CodeOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const LException& e) {
-        return e.GetErrorCode();
-    }
-    return 0;
-}
-
-} // namespace
-
 TEST(CAppleScript, KeepsStoredCompiledScriptsButCannotRunThem) {
     StHandleBlock stored(NewHandleFrom(std::string("\0\x01scpt bytes", 12)));
     CAppleScript script(stored.Get(), 0);
@@ -31,13 +19,13 @@ TEST(CAppleScript, KeepsStoredCompiledScriptsButCannotRunThem) {
     EXPECT_EQ(HandleToString(back.Get()), HandleToString(stored.Get()));
 
     CAppleScript::fgLastError = -1;
-    EXPECT_EQ(CodeOf([&] { script.Execute(); }), err_NilPointer);
+    EXPECT_EQ(ErrorCodeOf([&] { script.Execute(); }), err_NilPointer);
     EXPECT_EQ(CAppleScript::fgLastError, 0); // cleared by the run
     char buffer[4];
-    EXPECT_EQ(CodeOf([&] { script.GetReplyText(buffer, 4); }), err_NilPointer);
-    EXPECT_EQ(CodeOf([&] { script.GetReplyText(buffer, 1); }), err_AssertFailed);
-    EXPECT_EQ(CodeOf([&] { script.GetReplyText(nullptr, 4); }), err_AssertFailed);
-    EXPECT_EQ(CodeOf([&] { script.GetReplyBoolean(); }), err_NilPointer);
+    EXPECT_EQ(ErrorCodeOf([&] { script.GetReplyText(buffer, 4); }), err_NilPointer);
+    EXPECT_EQ(ErrorCodeOf([&] { script.GetReplyText(buffer, 1); }), err_AssertFailed);
+    EXPECT_EQ(ErrorCodeOf([&] { script.GetReplyText(nullptr, 4); }), err_AssertFailed);
+    EXPECT_EQ(ErrorCodeOf([&] { script.GetReplyBoolean(); }), err_NilPointer);
 }
 
 TEST(CAppleScript, LoadsScriptFilesByType) {
@@ -50,13 +38,13 @@ TEST(CAppleScript, LoadsScriptFilesByType) {
         return FSSpec::FromPath(path);
     };
     // Source text must be compiled, which needs the missing scripting component.
-    EXPECT_EQ(CodeOf([&] { CAppleScript(make("plain", 0), 0); }), err_NilPointer);
-    EXPECT_EQ(CodeOf([&] { CAppleScript(make("text", FourCC("TEXT")), 0); }), err_NilPointer);
-    EXPECT_EQ(CodeOf([&] { CAppleScript(make("doc", FourCC("TIFF")), 0); }), paramErr);
-    EXPECT_EQ(CodeOf([&] { CAppleScript(FSSpec::FromPath(dir / "missing"), 0); }), fnfErr);
+    EXPECT_EQ(ErrorCodeOf([&] { CAppleScript(make("plain", 0), 0); }), err_NilPointer);
+    EXPECT_EQ(ErrorCodeOf([&] { CAppleScript(make("text", FourCC("TEXT")), 0); }), err_NilPointer);
+    EXPECT_EQ(ErrorCodeOf([&] { CAppleScript(make("doc", FourCC("TIFF")), 0); }), paramErr);
+    EXPECT_EQ(ErrorCodeOf([&] { CAppleScript(FSSpec::FromPath(dir / "missing"), 0); }), fnfErr);
 
     const FSSpec compiled = make("compiled", FourCC("osas"));
-    EXPECT_EQ(CodeOf([&] { CAppleScript(compiled, 0); }), resFNotFound);
+    EXPECT_EQ(ErrorCodeOf([&] { CAppleScript(compiled, 0); }), resFNotFound);
     auto header = toolbox::AppleDouble::ReadFor(compiled.Path());
     ASSERT_TRUE(header);
     header->SetResourceFork(testsupport::BuildResourceFork({{{FourCC("scpt"), 128}, "FasdUAS"}}));
