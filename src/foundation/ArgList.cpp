@@ -33,28 +33,18 @@ void ArgList::AddTokens(std::istream& in, ArgListParser& parser) {
     }
 }
 
-void ArgList::Clear() {
-    mItems.clear();
-}
+void ArgList::Clear() { mItems.clear(); }
 
-void ArgList::Remove(const std::string& item) {
-    std::erase(mItems, item);
-}
+void ArgList::Remove(const std::string& item) { std::erase(mItems, item); }
 
 std::vector<std::string>::const_iterator ArgList::Find(const std::string& item) const {
     return std::find(mItems.begin(), mItems.end(), item);
 }
 
-bool ArgList::Has(const std::string& item) const {
-    return Find(item) != mItems.end();
-}
+bool ArgList::Has(const std::string& item) const { return Find(item) != mItems.end(); }
 
-int ArgList::size() const {
-    return int(mItems.size());
-}
-bool ArgList::empty() const {
-    return mItems.empty();
-}
+int ArgList::size() const { return int(mItems.size()); }
+bool ArgList::empty() const { return mItems.empty(); }
 
 std::string ArgList::at(int i) const {
     if (i < 0 || i >= size())
@@ -62,21 +52,15 @@ std::string ArgList::at(int i) const {
     return mItems[std::size_t(i)];
 }
 
-void ArgList::push_back(const std::string& item) {
-    mItems.push_back(item);
-}
+void ArgList::push_back(const std::string& item) { mItems.push_back(item); }
 
-std::string& ArgList::operator[](int i) {
-    return mItems[std::size_t(i)];
-}
+std::string& ArgList::operator[](int i) { return mItems[std::size_t(i)]; }
 
 std::string ArgList::ToString(const std::string& separator) const {
     return JoinItems(mItems, separator, false);
 }
 
-std::vector<std::string>& ArgList::GetList() {
-    return mItems;
-}
+std::vector<std::string>& ArgList::GetList() { return mItems; }
 
 ActionList::ActionList(bool keepEmpty) : ArgList(keepEmpty) {}
 

@@ -8,30 +8,20 @@
 
 namespace {
 
-bool IsSpace(char c) {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
+bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 const char* kUnterminated = "unterminated expression: expected ";
 
 } // namespace
 
-Parser::Parser(std::istream& stream) : mStream(stream) {
-    mStream >> std::noskipws;
-}
+Parser::Parser(std::istream& stream) : mStream(stream) { mStream >> std::noskipws; }
 
 Parser::~Parser() = default;
 
-bool Parser::good() {
-    return mStream.good();
-}
-bool Parser::OK() const {
-    return mError.empty();
-}
+bool Parser::good() { return mStream.good(); }
+bool Parser::OK() const { return mError.empty(); }
 
 std::istream& Parser::Read(char* c) {
     if (mStream.get(*c) && *c == '\\' && mStream.peek() == '\\')
@@ -39,9 +29,7 @@ std::istream& Parser::Read(char* c) {
     return mStream;
 }
 
-std::istream& Parser::ReadRaw(char* c) {
-    return mStream.get(*c);
-}
+std::istream& Parser::ReadRaw(char* c) { return mStream.get(*c); }
 
 bool Parser::Munch(char c) {
     char next;
@@ -53,9 +41,7 @@ bool Parser::Munch(char c) {
     return false;
 }
 
-std::string Parser::GetQuote(char quote) {
-    return QuoteParser(mStream, quote).Token();
-}
+std::string Parser::GetQuote(char quote) { return QuoteParser(mStream, quote).Token(); }
 
 void Parser::AppendQuoted(std::string& out) {
     out += '"';
@@ -90,12 +76,8 @@ bool Parser::ReadGroup(char open, char close, bool keepEscapes, std::string& ins
     return false;
 }
 
-void Parser::Error(const std::string& message) {
-    mError = message;
-}
-std::string Parser::GetError() const {
-    return mError;
-}
+void Parser::Error(const std::string& message) { mError = message; }
+std::string Parser::GetError() const { return mError; }
 
 std::string Parser::Rest() {
     return std::string(std::istreambuf_iterator<char>(mStream), std::istreambuf_iterator<char>());
@@ -157,9 +139,7 @@ std::string Parser::Strip(const std::string& s, char c) {
     return out;
 }
 
-std::string Parser::CRLF(const std::string& s) {
-    return Strip(s, '\n');
-}
+std::string Parser::CRLF(const std::string& s) { return Strip(s, '\n'); }
 
 std::string Parser::EscapeCharacters(const std::string& s) {
     std::string out;

@@ -57,33 +57,23 @@ std::vector<std::string>::const_iterator SetList::Find(const std::string& item) 
     return std::find(mItems.begin(), mItems.end(), item);
 }
 
-bool SetList::Has(const std::string& item) const {
-    return Find(item) != mItems.end();
-}
+bool SetList::Has(const std::string& item) const { return Find(item) != mItems.end(); }
 
-int SetList::size() const {
-    return int(mItems.size());
-}
-bool SetList::empty() const {
-    return mItems.empty();
-}
+int SetList::size() const { return int(mItems.size()); }
+bool SetList::empty() const { return mItems.empty(); }
 
 std::string SetList::ToString(const std::string& separator) const {
     return JoinItems(mItems, separator, true);
 }
 
-std::vector<std::string>& SetList::GetList() {
-    return mItems;
-}
+std::vector<std::string>& SetList::GetList() { return mItems; }
 
 void SetList::do_insert(const std::string& item) {
     if (!Has(item))
         mItems.push_back(item);
 }
 
-void SetList::do_remove(const std::string& item) {
-    std::erase(mItems, item);
-}
+void SetList::do_remove(const std::string& item) { std::erase(mItems, item); }
 
 void SetList::do_toggle(const std::string& item) {
     if (Has(item))

@@ -5,9 +5,7 @@
 
 namespace {
 
-bool IsSpace(char c) {
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
+bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
 template <typename Map> std::string MapBytes(const std::string& text, Map map) {
     std::string out(text);
@@ -20,9 +18,7 @@ template <typename Map> std::string MapBytes(const std::string& text, Map map) {
 
 Transformer::~Transformer() = default;
 
-std::string Transformer::operator()(const std::string& text) const {
-    return text;
-}
+std::string Transformer::operator()(const std::string& text) const { return text; }
 
 std::unique_ptr<Transformer> Transformer::Create(const std::string& name) {
     if (name == "lowercase" || name == "case-insensitive")

@@ -33,34 +33,16 @@ int Version::compare(const Version& other) const {
     return 0;
 }
 
-bool Version::operator==(const Version& other) const {
-    return compare(other) == 0;
-}
-bool Version::operator>(const Version& other) const {
-    return compare(other) > 0;
-}
-bool Version::operator<(const Version& other) const {
-    return compare(other) < 0;
-}
-bool Version::operator>=(const Version& other) const {
-    return compare(other) >= 0;
-}
-bool Version::operator<=(const Version& other) const {
-    return compare(other) <= 0;
-}
-bool Version::operator!=(const Version& other) const {
-    return compare(other) != 0;
-}
+bool Version::operator==(const Version& other) const { return compare(other) == 0; }
+bool Version::operator>(const Version& other) const { return compare(other) > 0; }
+bool Version::operator<(const Version& other) const { return compare(other) < 0; }
+bool Version::operator>=(const Version& other) const { return compare(other) >= 0; }
+bool Version::operator<=(const Version& other) const { return compare(other) <= 0; }
+bool Version::operator!=(const Version& other) const { return compare(other) != 0; }
 
-int Version::Major() const {
-    return mMajor;
-}
-int Version::Minor() const {
-    return mMinor;
-}
-int Version::Fix() const {
-    return mFix;
-}
+int Version::Major() const { return mMajor; }
+int Version::Minor() const { return mMinor; }
+int Version::Fix() const { return mFix; }
 
 int Version::parse(const ArgList& list, int index) {
     const std::string item = list.at(index);
@@ -105,6 +87,4 @@ VersionResource::VersionResource(short id) {
     mFix = mMinorAndFix & 0x0F;
 }
 
-Version VersionResource::AsVersion() const {
-    return Version(mMajor, mMinor, mFix);
-}
+Version VersionResource::AsVersion() const { return Version(mMajor, mMinor, mFix); }

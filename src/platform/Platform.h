@@ -1,0 +1,19 @@
+#pragma once
+// The factories of the platform implementations: each makes one new implementation object,
+// which lives until the process ends.
+
+class PColorImpl;
+class SFontImpl;
+class SLineImpl;
+class SPointImpl;
+class SPolygonImpl;
+class SRectImpl;
+
+namespace Platform {
+PColorImpl* PColorHelper();
+SRectImpl* SRectHelper();
+SPointImpl* SPointHelper();
+SLineImpl* SLineHelper();
+SPolygonImpl* SPolygonHelper();
+SFontImpl* SFontHelper();
+} // namespace Platform
