@@ -1,6 +1,7 @@
 #include "model/PicList.h"
 
 #include "model/FgvPicDes.h"
+#include "platform/Numeric.h"
 #include "toolbox/framework/ByteOrder.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/framework/LStream.h"
@@ -32,24 +33,6 @@ Handle NewBlock(std::size_t n) {
     } catch (const std::bad_alloc&) {
         Throw_(memFullErr);
     }
-}
-
-void OffsetRect(Rect& r, int dx, int dy) {
-    r.left = SInt16(r.left + dx);
-    r.right = SInt16(r.right + dx);
-    r.top = SInt16(r.top + dy);
-    r.bottom = SInt16(r.bottom + dy);
-}
-
-// Toward zero; values beyond 32 bits stop at its ends, not a number is 0.
-SInt32 Truncate(double v) {
-    if (!(v == v))
-        return 0;
-    if (v >= 2147483647.0)
-        return INT32_MAX;
-    if (v <= -2147483648.0)
-        return INT32_MIN;
-    return SInt32(v);
 }
 
 } // namespace
@@ -179,7 +162,7 @@ void PicList::ReplacePicture(int i, Handle picture) {
 }
 
 bool PicList::GetPictureFrame(int i, Rect& frame) const {
-    frame = mDescriptors.at(std::size_t(i)).frame;
+    frame = *mDescriptors.at(std::size_t(i)).frame.GetMacRect();
     return true;
 }
 
@@ -220,8 +203,8 @@ Handle PicList::GetDescriptors() const {
         return nullptr;
     LHandleStream stream;
     for (const PicDes& d : mDescriptors)
-        stream << d.length << d.offset << SInt16(d.position) << d.frame.top << d.frame.left
-               << d.frame.bottom << d.frame.right;
+        stream << d.length << d.offset << SInt16(d.position) << SInt16(d.frame.Top())
+               << SInt16(d.frame.Left()) << SInt16(d.frame.Bottom()) << SInt16(d.frame.Right());
     return stream.DetachDataHandle();
 }
 
@@ -294,14 +277,14 @@ bool PicList::PictureFromSoup(PicDes& d, const WESoup& record, std::string& data
     // A two-byte size, then the picture's own frame.
     if (data.size() < 10)
         return false;
-    Rect frame = GetRectBE(data.data() + 2);
-    OffsetRect(frame, 0, -frame.top);
+    SRect frame(GetRectBE(data.data() + 2));
+    frame.Offset(0, SInt16(-frame.Top()));
     d.position = record.position;
-    const SInt32 w = Truncate(frame.left / scale);
-    OffsetRect(frame, -frame.left, 0);
-    PutRectBE(data.data() + 2, frame);
+    const SInt32 w = platform::Truncate(frame.Left() / scale);
+    frame.Offset(SInt16(-frame.Left()), 0);
+    PutRectBE(data.data() + 2, *frame.GetMacRect());
     d.frame = frame;
-    OffsetRect(d.frame, SInt16(Truncate((1.0 - scale) * w)), 0);
+    d.frame.Offset(SInt16(platform::Truncate((1.0 - scale) * w)), 0);
     return true;
 }
 
@@ -310,10 +293,9 @@ bool PicList::MovieFromSoup(PicDes& d, const WESoup& record, std::string& data, 
     if (data.size() < 108)
         return false;
     d.position = record.position;
-    Rect frame = GetRectBE(data.data() + 16);
-    OffsetRect(frame, -frame.left, -frame.top);
-    frame.top = GetSInt16BE(data.data() + 106);
-    d.frame = frame;
+    d.frame = GetRectBE(data.data() + 16);
+    d.frame.Offset(SInt16(-d.frame.Left()), SInt16(-d.frame.Top()));
+    d.frame.SetTop(GetSInt16BE(data.data() + 106));
     return true;
 }
 

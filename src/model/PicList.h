@@ -3,6 +3,7 @@
 // with a descriptor for each (where its bytes lie in the block, its text position, its
 // frame) and a flag for each that says whether its data is already compressed.
 
+#include "platform/SRect.h"
 #include "toolbox/framework/LComparator.h"
 #include "toolbox/framework/MacTypes.h"
 #include "toolbox/sys/Memory.h"
@@ -26,7 +27,7 @@ public:
     SInt32 offset = 0;   // where they begin in the block
     SInt32 position = 0; // character position in the text
     // Where the picture is shown. A movie's top edge holds a non-zero value from its data.
-    Rect frame;
+    SRect frame;
 };
 
 class PicList {
