@@ -233,6 +233,30 @@ TEST(Content, TakesPicturesOutOfTheTextEnginesText) {
     EXPECT_EQ(HandleToString(picture.Get()), first);
 }
 
+TEST(Content, KeepsPicturesInOrderThroughWriteBacks) {
+    // Written back with three pictures, then with the middle one deleted and one inserted
+    // first: positions are those of the text engine's text, placeholders included.
+    Content content;
+    SetText(content, "x" + kObject + "y" + kObject + "z" + kObject);
+    const std::string a = Picture({0, 0, 1, 1}, "a"), b = Picture({0, 0, 2, 2}, "b"),
+                      c = Picture({0, 0, 3, 3}, "c"), d = Picture({0, 0, 4, 4}, "d");
+    SetSoup(content, Soup().Add(1, "PICT", a).Add(3, "PICT", b).Add(5, "PICT", c).Bytes());
+    EXPECT_EQ(content.GetText(), "xyz");
+
+    SetText(content, kObject + "x" + kObject + "yz" + kObject);
+    SetSoup(content, Soup().Add(5, "PICT", c).Add(0, "PICT", d).Add(2, "PICT", a).Bytes());
+    EXPECT_EQ(content.GetText(), "xyz");
+    ASSERT_EQ(content.CountPictures(), 3);
+    const std::string expected[] = {d, a, c};
+    const long positions[] = {0, 2, 5};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(content.GetPicturePosition(i), positions[i]);
+        StHandleBlock picture(content.GetPicture(i));
+        EXPECT_EQ(HandleToString(picture.Get()), expected[i]);
+    }
+}
+
 TEST(Content, KeepsTheTextWhenAPlaceholderLiesOutsideIt) {
     for (long position : {3L, 4L, -1L}) {
         SCOPED_TRACE(position);
