@@ -5,6 +5,7 @@ class LBroadcaster;
 class LCheckBox;
 class LComparator;
 class LCommander;
+class LDocument;
 class LControl;
 class LEditText;
 class LException;
