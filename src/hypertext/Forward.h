@@ -1,0 +1,5 @@
+#pragma once
+// The document model's classes, declared.
+
+class Macro;
+class MacroList;
