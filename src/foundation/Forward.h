@@ -6,6 +6,10 @@ class ActionListParser;
 class ArgList;
 class ArgListParser;
 class BraceParser;
+class Change;
+class ChangeHolder;
+class DateTranslator;
+class DateTranslatorCache;
 class DotParser;
 class EntityParser;
 class NotAFile;
@@ -14,13 +18,25 @@ class Parser;
 class PString;
 class QuoteParser;
 class SetList;
+<<<<<<< HEAD
 class SFile;
+=======
+class StChanges;
+class StHoldChanges;
+class StIgnoreChanges;
+class STime;
+class STimeImpl;
+>>>>>>> issue-4
 class Transformer;
 class TransformerCapitalize;
 class TransformerFirstWord;
 class TransformerLastWord;
 class TransformerLowerCase;
 class TransformerUpperCase;
+class Tree;
+class TreeComparator;
+class TreeComparison;
+template <typename T> class TTree;
 class Unicoder;
 class UnicodeString;
 class Version;

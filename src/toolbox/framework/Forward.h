@@ -4,6 +4,7 @@
 class LBroadcaster;
 class LCheckBox;
 class LCommander;
+class LDocument;
 class LControl;
 class LEditText;
 class LException;
