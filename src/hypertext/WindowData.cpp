@@ -54,9 +54,7 @@ void FablegroveWinStruct::SetWord(std::size_t at, UInt16 w) {
     bytes[at + 1] = UInt8(w);
 }
 
-WindowData::~WindowData() {
-    DisposeHandle(mData);
-}
+WindowData::~WindowData() { DisposeHandle(mData); }
 
 void WindowData::FromHandle(Handle h) {
     Handle copy = h ? NewHandleFrom(HandleToString(h)) : nullptr;

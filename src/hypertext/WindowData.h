@@ -8,7 +8,6 @@
 #include <string>
 
 class Hypertext;
-class HypertextView;
 class Node;
 class StHandleBlock;
 
@@ -69,8 +68,6 @@ public:
     virtual void Frame(int i, Rect& r) const;
     virtual bool IsActive(int i) const;
     virtual void Clear();
-    // Appends the record of a map, chart, outline, treemap or note text view.
-    virtual void Add(const HypertextView* view);
     virtual bool Get(int i, FablegroveWinStruct* record) const;
     virtual bool Set(int i, FablegroveWinStruct* record);
 
