@@ -37,11 +37,13 @@ bool AttributeComparator::operator()(const Attribute* a, const Attribute* b) con
 // Construction
 
 Node::Node(Hypertext* hypertext) : mHypertext(hypertext), mID(hypertext) {
+    // Without a document there is no registry to hold values.
+    if (!mHypertext)
+        return;
     StampTimes();
     SetDouble("Xpos", 0.0);
     SetDouble("Ypos", 0.0);
-    if (mHypertext)
-        mHypertext->AddNode(this);
+    mHypertext->AddNode(this);
 }
 
 Node::Node(const char* name, Node* parent, Node* after, double x, double y)
