@@ -50,8 +50,8 @@ struct ModelTest : ::testing::Test {
     }
     void TearDown() override { doc.Views()->Remove(&view); }
 
-    Node* Make(const char* name, Node* parent, double x = 0, double y = 0,
-               double w = 2, double h = 1) {
+    Node* Make(const char* name, Node* parent, double x = 0, double y = 0, double w = 2,
+               double h = 1) {
         Node* after = parent->YoungestSon();
         Node* n = Node::Create(name, parent, after, x, y);
         n->SetDouble("Width", w);
