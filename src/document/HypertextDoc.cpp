@@ -3,7 +3,7 @@
 #include "document/ViewManager.h"
 #include "hypertext/Hypertext.h"
 
-HypertextDoc::HypertextDoc(LCommander *superCommander)
+HypertextDoc::HypertextDoc(LCommander* superCommander)
     : LDocument(superCommander), mViews(std::make_unique<ViewManager>()) {
     // The base class's model: a subclass's override is not yet in place while this runs.
     mHypertext = HypertextDoc::CreateHypertext();
@@ -11,7 +11,7 @@ HypertextDoc::HypertextDoc(LCommander *superCommander)
 
 HypertextDoc::~HypertextDoc() = default;
 
-bool HypertextDoc::HasView(HypertextView *view) const {
+bool HypertextDoc::HasView(HypertextView* view) const {
     return mViews->Has(view);
 }
 

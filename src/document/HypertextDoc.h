@@ -11,12 +11,12 @@ class ViewManager;
 
 class HypertextDoc : public LDocument {
 public:
-    explicit HypertextDoc(LCommander *superCommander);
+    explicit HypertextDoc(LCommander* superCommander);
     ~HypertextDoc() override;
 
-    Hypertext *GetHypertext() const { return mHypertext.get(); }
-    ViewManager *Views() const { return mViews.get(); }
-    bool HasView(HypertextView *view) const;
+    Hypertext* GetHypertext() const { return mHypertext.get(); }
+    ViewManager* Views() const { return mViews.get(); }
+    bool HasView(HypertextView* view) const;
     // False while the document's preferences make it read-only.
     virtual bool CanEdit() const { return true; }
     // Runs the layouts that views put off while layout was suspended.

@@ -13,7 +13,7 @@ constexpr unsigned long kAgentsNeedNotSee = 64;
 
 } // namespace
 
-Change &Change::operator=(const Change &other) {
+Change& Change::operator=(const Change& other) {
     mHolding = other.mHolding;
     mEntries = other.mEntries;
     return *this;
@@ -24,49 +24,49 @@ Change::~Change() {
     mEntries.clear();
 }
 
-void Change::Add(const Node *note, unsigned long flags) {
+void Change::Add(const Node* note, unsigned long flags) {
     if (mEnabled)
         mEntries[note] |= flags;
 }
 
-void Change::Add(const Change &other) {
+void Change::Add(const Change& other) {
     if (!mEnabled)
         return;
     // Entries for the whole document merge like any other.
-    for (const auto &[note, flags] : other.mEntries)
+    for (const auto& [note, flags] : other.mEntries)
         mEntries[note] |= flags;
 }
 
-void Change::Remove(const Node *note) {
+void Change::Remove(const Node* note) {
     if (note)
         mEntries.erase(note);
 }
 
 bool Change::HasChange(unsigned long mask) const {
-    for (const auto &[note, flags] : mEntries) {
+    for (const auto& [note, flags] : mEntries) {
         if (flags & mask)
             return true;
     }
     return false;
 }
 
-void Change::AddChangedNodesTo(std::set<const Node *> &notes) {
+void Change::AddChangedNodesTo(std::set<const Node*>& notes) {
     if (!mEnabled)
         return;
-    for (const auto &[note, flags] : mEntries) {
+    for (const auto& [note, flags] : mEntries) {
         if (flags != kAgentsNeedNotSee)
             notes.insert(note);
     }
 }
 
-void Change::ExecuteFor(Changeable *view) {
+void Change::ExecuteFor(Changeable* view) {
     if (!mEnabled || !view)
         return;
     // The view may report changes of its own while it answers; work on a copy.
     const auto entries = mEntries;
     bool wholeDocument = false;
-    const Node *updateNote = nullptr;
-    for (const auto &[note, flags] : entries) {
+    const Node* updateNote = nullptr;
+    for (const auto& [note, flags] : entries) {
         if (!note) {
             wholeDocument = true;
             continue;
@@ -90,12 +90,12 @@ void Change::ExecuteFor(Changeable *view) {
     }
 }
 
-void Change::ExecuteFor(std::vector<Changeable *> &views, Hypertext *hypertext) {
+void Change::ExecuteFor(std::vector<Changeable*>& views, Hypertext* hypertext) {
     if (mEntries.empty())
         return;
     // A view may open or close views while it updates.
-    const std::vector<Changeable *> copy = views;
-    for (Changeable *view : copy) {
+    const std::vector<Changeable*> copy = views;
+    for (Changeable* view : copy) {
         // Without a document model there is no list of open views to check against.
         if (hypertext && !hypertext->HasView(view))
             continue;
@@ -105,18 +105,18 @@ void Change::ExecuteFor(std::vector<Changeable *> &views, Hypertext *hypertext) 
 }
 
 bool Change::IsModified() const {
-    for (const auto &[note, flags] : mEntries) {
+    for (const auto& [note, flags] : mEntries) {
         if (flags != 0 && flags != kSelectionOnly)
             return true;
     }
     return false;
 }
 
-void Change::UpdateToolbar(const Node *note) {
+void Change::UpdateToolbar(const Node* note) {
     Toolbar::Update(note);
 }
 
-StChanges::StChanges(ChangeHolder *holder) : mHolder(holder) {
+StChanges::StChanges(ChangeHolder* holder) : mHolder(holder) {
     if (mHolder) {
         mSaved = mHolder->AccumulatingChanges();
         mHolder->AccumulateChanges(true);
@@ -128,7 +128,7 @@ StChanges::~StChanges() {
         mHolder->AccumulateChanges(mSaved);
 }
 
-StHoldChanges::StHoldChanges(ChangeHolder *holder) : mHolder(holder) {
+StHoldChanges::StHoldChanges(ChangeHolder* holder) : mHolder(holder) {
     if (mHolder) {
         mSaved = mHolder->AccumulatingChanges();
         mHolder->HoldChanges(true);
@@ -140,7 +140,7 @@ StHoldChanges::~StHoldChanges() {
         mHolder->HoldChanges(mSaved);
 }
 
-StIgnoreChanges::StIgnoreChanges(ChangeHolder *holder) : mHolder(holder) {
+StIgnoreChanges::StIgnoreChanges(ChangeHolder* holder) : mHolder(holder) {
     if (mHolder) {
         mSaved = mHolder->IgnoringChanges();
         mHolder->IgnoreChanges(true);

@@ -18,15 +18,12 @@ class Parser;
 class PString;
 class QuoteParser;
 class SetList;
-<<<<<<< HEAD
 class SFile;
-=======
 class StChanges;
 class StHoldChanges;
 class StIgnoreChanges;
 class STime;
 class STimeImpl;
->>>>>>> issue-4
 class Transformer;
 class TransformerCapitalize;
 class TransformerFirstWord;

@@ -5,7 +5,7 @@
 namespace {
 
 // The pre-order successor of node that stays below top.
-template <typename T> T *NextBelow(T *node, const Tree *top) {
+template <typename T> T* NextBelow(T* node, const Tree* top) {
     if (node->Son())
         return node->Son();
     for (; node != top; node = node->Father()) {
@@ -17,18 +17,18 @@ template <typename T> T *NextBelow(T *node, const Tree *top) {
 
 } // namespace
 
-bool Tree::ValidateInternal(std::vector<Tree *> &seen) {
+bool Tree::ValidateInternal(std::vector<Tree*>& seen) {
     // Brothers are checked in a loop rather than by recursion, so long sibling lists cannot
     // exhaust the stack; the result is that of checking each brother in turn.
-    for (Tree *node = this; node; node = node->mBrother) {
+    for (Tree* node = this; node; node = node->mBrother) {
         if (std::find(seen.begin(), seen.end(), node) != seen.end())
             return false;
         seen.push_back(node);
-        if (Tree *son = node->mSon) {
+        if (Tree* son = node->mSon) {
             if (son->mFather != node || !son->ValidateInternal(seen))
                 return false;
         }
-        if (Tree *brother = node->mBrother) {
+        if (Tree* brother = node->mBrother) {
             if (brother->mElderBrother != node || brother->mFather != node->mFather)
                 return false;
         }
@@ -38,17 +38,17 @@ bool Tree::ValidateInternal(std::vector<Tree *> &seen) {
 
 int Tree::CountElderSiblings() const {
     int count = 0;
-    for (const Tree *t = mElderBrother; t; t = t->mElderBrother)
+    for (const Tree* t = mElderBrother; t; t = t->mElderBrother)
         ++count;
     return count;
 }
 
-void Tree::AddSon(Tree *t) {
+void Tree::AddSon(Tree* t) {
     if (t == this)
         return;
     t->Unhook();
     t->mFather = this;
-    if (Tree *last = YoungestSon()) {
+    if (Tree* last = YoungestSon()) {
         last->mBrother = t;
         t->mElderBrother = last;
     } else {
@@ -56,7 +56,7 @@ void Tree::AddSon(Tree *t) {
     }
 }
 
-void Tree::AddFirstSon(Tree *t) {
+void Tree::AddFirstSon(Tree* t) {
     if (t == this)
         return;
     t->Unhook();
@@ -67,7 +67,7 @@ void Tree::AddFirstSon(Tree *t) {
     mSon = t;
 }
 
-void Tree::AddBrother(Tree *t) {
+void Tree::AddBrother(Tree* t) {
     if (t == this)
         return;
     t->Unhook();
@@ -79,7 +79,7 @@ void Tree::AddBrother(Tree *t) {
     mBrother = t;
 }
 
-void Tree::AddElderBrother(Tree *t) {
+void Tree::AddElderBrother(Tree* t) {
     if (t == this)
         return;
     if (mElderBrother)
@@ -90,14 +90,14 @@ void Tree::AddElderBrother(Tree *t) {
 
 int Tree::ChildCount() const {
     int count = 0;
-    for (const Tree *t = mSon; t; t = t->mBrother)
+    for (const Tree* t = mSon; t; t = t->mBrother)
         ++count;
     return count;
 }
 
 long Tree::Descendants() const {
     long count = 0;
-    for (const Tree *t = mSon; t; t = NextBelow(t, this))
+    for (const Tree* t = mSon; t; t = NextBelow(t, this))
         ++count;
     return count;
 }
@@ -106,7 +106,7 @@ int Tree::Depth() const {
     // The deepest node below, found by one pre-order walk that keeps its level.
     int deepest = 1;
     int level = 1;
-    const Tree *node = this;
+    const Tree* node = this;
     while (true) {
         if (node->mSon) {
             node = node->mSon;
@@ -123,8 +123,8 @@ int Tree::Depth() const {
     }
 }
 
-bool Tree::IsDescendedFrom(const Tree *t) const {
-    for (const Tree *node = this;; node = node->mFather) {
+bool Tree::IsDescendedFrom(const Tree* t) const {
+    for (const Tree* node = this;; node = node->mFather) {
         if (node == t)
             return true;
         if (node->IsRoot())
@@ -145,15 +145,15 @@ void Tree::Unhook() {
 void Tree::Sort(TreeComparator comparator) {
     // Each node's sons are sorted before the walk goes down to them, which orders the
     // subtree level by level without recursion.
-    for (Tree *node = this; node; node = NextBelow(node, this))
+    for (Tree* node = this; node; node = NextBelow(node, this))
         node->SortChildren(comparator);
 }
 
 void Tree::SortChildren(TreeComparator comparator) {
     if (!mSon || !mSon->mBrother)
         return;
-    std::vector<Tree *> sons;
-    for (Tree *t = mSon; t; t = t->mBrother)
+    std::vector<Tree*> sons;
+    for (Tree* t = mSon; t; t = t->mBrother)
         sons.push_back(t);
     std::stable_sort(sons.begin(), sons.end(), comparator);
     mSon = sons.front();
@@ -163,19 +163,19 @@ void Tree::SortChildren(TreeComparator comparator) {
     }
 }
 
-Tree *Tree::YoungestSon() const {
-    Tree *t = mSon;
+Tree* Tree::YoungestSon() const {
+    Tree* t = mSon;
     while (t && t->mBrother)
         t = t->mBrother;
     return t;
 }
 
-Tree *Tree::Next() const {
+Tree* Tree::Next() const {
     if (mSon)
         return mSon;
     if (mBrother)
         return mBrother;
-    for (const Tree *father = mFather;; father = father->mFather) {
+    for (const Tree* father = mFather;; father = father->mFather) {
         if (!father || father->IsRoot())
             return nullptr;
         if (father->mBrother)
@@ -183,13 +183,13 @@ Tree *Tree::Next() const {
     }
 }
 
-Tree *Tree::Previous() const {
+Tree* Tree::Previous() const {
     if (IsRoot())
         return nullptr;
     if (!mElderBrother)
         return mFather;
-    Tree *t = mElderBrother;
-    while (Tree *last = t->YoungestSon())
+    Tree* t = mElderBrother;
+    while (Tree* last = t->YoungestSon())
         t = last;
     return t;
 }

@@ -10,7 +10,7 @@ class Tree;
 // The order a sort puts sons in: true when a goes before b.
 class TreeComparison {
 public:
-    virtual bool operator()(const Tree *a, const Tree *b) const = 0;
+    virtual bool operator()(const Tree* a, const Tree* b) const = 0;
     virtual ~TreeComparison() = default;
 };
 
@@ -18,10 +18,10 @@ public:
 class TreeComparator {
 public:
     // Takes over the comparison.
-    explicit TreeComparator(TreeComparison *comparison) : mComparison(comparison) {}
+    explicit TreeComparator(TreeComparison* comparison) : mComparison(comparison) {}
     virtual ~TreeComparator() = default;
 
-    bool operator()(const Tree *a, const Tree *b) const { return (*mComparison)(a, b); }
+    bool operator()(const Tree* a, const Tree* b) const { return (*mComparison)(a, b); }
 
 private:
     std::shared_ptr<TreeComparison> mComparison;
@@ -32,42 +32,42 @@ public:
     Tree() = default;
     // Links are the node's place in a tree, not part of its value: a copy starts unlinked
     // and assignment leaves the target where it is.
-    Tree(const Tree &) {}
-    Tree &operator=(const Tree &) { return *this; }
+    Tree(const Tree&) {}
+    Tree& operator=(const Tree&) { return *this; }
     // Owners unlink a node before deleting it.
     virtual ~Tree() = default;
 
     virtual bool Validate() { return true; }
-    virtual bool ValidateInternal(std::vector<Tree *> &seen);
+    virtual bool ValidateInternal(std::vector<Tree*>& seen);
     virtual int CountElderSiblings() const;
-    virtual void AddSon(Tree *t);
-    virtual void AddFirstSon(Tree *t);
-    virtual void AddBrother(Tree *t);
-    virtual void AddElderBrother(Tree *t);
+    virtual void AddSon(Tree* t);
+    virtual void AddFirstSon(Tree* t);
+    virtual void AddBrother(Tree* t);
+    virtual void AddElderBrother(Tree* t);
     virtual int ChildCount() const;
     virtual bool HasChildren() const { return mSon != nullptr; }
     virtual long Descendants() const;
     virtual int Depth() const;
     virtual bool IsRoot() const { return mFather == nullptr || mFather == this; }
-    virtual bool IsDescendedFrom(const Tree *t) const;
+    virtual bool IsDescendedFrom(const Tree* t) const;
     virtual void Unhook();
     virtual void Sort(TreeComparator comparator);
     virtual void SortChildren(TreeComparator comparator);
 
-    Tree *Father() const { return mFather; }
-    Tree *Brother() const { return mBrother; }
-    Tree *Son() const { return mSon; }
-    Tree *ElderBrother() const { return mElderBrother; }
-    Tree *YoungestSon() const;
+    Tree* Father() const { return mFather; }
+    Tree* Brother() const { return mBrother; }
+    Tree* Son() const { return mSon; }
+    Tree* ElderBrother() const { return mElderBrother; }
+    Tree* YoungestSon() const;
     // Pre-order successor and predecessor; a walk from a root stays inside its tree.
-    Tree *Next() const;
-    Tree *Previous() const;
+    Tree* Next() const;
+    Tree* Previous() const;
 
 private:
-    Tree *mFather = nullptr;
-    Tree *mBrother = nullptr; // the younger brother
-    Tree *mSon = nullptr;     // the first son
-    Tree *mElderBrother = nullptr;
+    Tree* mFather = nullptr;
+    Tree* mBrother = nullptr; // the younger brother
+    Tree* mSon = nullptr;     // the first son
+    Tree* mElderBrother = nullptr;
 };
 
 // The tree node of an element type T (a pointer to a class derived from TTree<T>): the

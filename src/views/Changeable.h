@@ -9,10 +9,10 @@ public:
     // Whether the view wants no change notices now.
     virtual bool IgnoringChanges() = 0;
     // Lays the view out again for the note (wholly for null) and redraws.
-    virtual void RefreshLayout(const Node *note) = 0;
+    virtual void RefreshLayout(const Node* note) = 0;
     // Redraws what shows the note.
-    virtual void Update(const Node *note) = 0;
-    virtual bool IsUpdateNeeded(const Node *note, unsigned long flags);
-    virtual bool IsLayoutNeeded(const Node *note, unsigned long flags);
+    virtual void Update(const Node* note) = 0;
+    virtual bool IsUpdateNeeded(const Node* note, unsigned long flags);
+    virtual bool IsLayoutNeeded(const Node* note, unsigned long flags);
     virtual ~Changeable() = default;
 };

@@ -1,6 +1,6 @@
 #include "views/Toolbar.h"
 
-Toolbar *Toolbar::theToolbar = nullptr;
+Toolbar* Toolbar::theToolbar = nullptr;
 
 Toolbar::Toolbar() {
     theToolbar = this;
@@ -11,7 +11,7 @@ Toolbar::~Toolbar() {
         theToolbar = nullptr;
 }
 
-void Toolbar::Update(const Node *note) {
+void Toolbar::Update(const Node* note) {
     if (theToolbar)
         theToolbar->UpdateSelf(note);
 }

@@ -6,18 +6,18 @@ class Node;
 
 class Toolbar {
 public:
-    Toolbar(const Toolbar &) = delete;
-    Toolbar &operator=(const Toolbar &) = delete;
+    Toolbar(const Toolbar&) = delete;
+    Toolbar& operator=(const Toolbar&) = delete;
     virtual ~Toolbar();
 
     // Tells the toolbar that the note (for null, the document) changed.
-    static void Update(const Node *note);
+    static void Update(const Node* note);
 
-    virtual void UpdateSelf(const Node *note) = 0;
+    virtual void UpdateSelf(const Node* note) = 0;
 
 protected:
     // The newest toolbar becomes the single one.
     Toolbar();
 
-    static Toolbar *theToolbar;
+    static Toolbar* theToolbar;
 };

@@ -9,12 +9,12 @@
 
 namespace {
 
-const Node *const a = FakeNote(1);
-const Node *const b = FakeNote(2);
-const Node *const c = FakeNote(3);
+const Node* const a = FakeNote(1);
+const Node* const b = FakeNote(2);
+const Node* const c = FakeNote(3);
 
-std::set<const Node *> NotesOf(Change &change) {
-    std::set<const Node *> notes;
+std::set<const Node*> NotesOf(Change& change) {
+    std::set<const Node*> notes;
     change.AddChangedNodesTo(notes);
     return notes;
 }
@@ -24,12 +24,12 @@ TEST(Change, MergesReportsPerNote) {
     change.Add(a, 1);
     change.Add(a, 4);
     change.Add(nullptr, 2);
-    EXPECT_EQ(NotesOf(change), (std::set<const Node *>{nullptr, a}));
+    EXPECT_EQ(NotesOf(change), (std::set<const Node*>{nullptr, a}));
     EXPECT_TRUE(change.HasChange(4));
     EXPECT_FALSE(change.HasChange(8));
     change.Remove(a);
     change.Remove(nullptr); // a null note removes nothing
-    EXPECT_EQ(NotesOf(change), (std::set<const Node *>{nullptr}));
+    EXPECT_EQ(NotesOf(change), (std::set<const Node*>{nullptr}));
     change.Clear();
     EXPECT_TRUE(change.empty());
 }
@@ -39,7 +39,7 @@ TEST(Change, OnlyFlagsBeyondSelectionModifyTheDocument) {
         unsigned long flags;
         bool modified;
     } cases[] = {{16, false}, {16 | 1, true}, {0, false}, {64, true}, {512, true}};
-    for (const Case &k : cases) {
+    for (const Case& k : cases) {
         Change change;
         change.Add(a, k.flags);
         EXPECT_EQ(change.IsModified(), k.modified) << k.flags;
@@ -54,7 +54,7 @@ TEST(Change, AgentsSkipChangesTheyHaveSeen) {
     Change change;
     change.Add(a, 64);
     change.Add(b, 64 | 1);
-    EXPECT_EQ(NotesOf(change), (std::set<const Node *>{b}));
+    EXPECT_EQ(NotesOf(change), (std::set<const Node*>{b}));
     change.Disable();
     EXPECT_TRUE(NotesOf(change).empty());
 }
@@ -88,7 +88,7 @@ TEST(Change, MergingTakesWholeDocumentEntriesToo) {
     other.Add(a, 2);
     other.Add(b, 4);
     into.Add(other);
-    EXPECT_EQ(NotesOf(into), (std::set<const Node *>{nullptr, a, b}));
+    EXPECT_EQ(NotesOf(into), (std::set<const Node*>{nullptr, a, b}));
     EXPECT_TRUE(into.HasChange(32));
 }
 
@@ -105,8 +105,8 @@ TEST_F(Delivery, UpdatesTheFirstNoteInMapOrderOnce) {
     change.Add(a, 1);
     change.ExecuteFor(&view);
     EXPECT_EQ(view.calls, std::vector<std::string>{"update"});
-    EXPECT_EQ(view.notes, std::vector<const Node *>{b});
-    EXPECT_EQ(toolbar.told, std::vector<const Node *>{nullptr});
+    EXPECT_EQ(view.notes, std::vector<const Node*>{b});
+    EXPECT_EQ(toolbar.told, std::vector<const Node*>{nullptr});
 }
 
 TEST_F(Delivery, ALayoutWinsOverUpdates) {
@@ -116,8 +116,8 @@ TEST_F(Delivery, ALayoutWinsOverUpdates) {
     change.Add(c, 2);
     change.ExecuteFor(&view);
     EXPECT_EQ(view.calls, std::vector<std::string>{"layout"});
-    EXPECT_EQ(view.notes, std::vector<const Node *>{c});
-    EXPECT_EQ(toolbar.told, std::vector<const Node *>{c});
+    EXPECT_EQ(view.notes, std::vector<const Node*>{c});
+    EXPECT_EQ(toolbar.told, std::vector<const Node*>{c});
 }
 
 TEST_F(Delivery, TheWholeDocumentLaysEveryViewOut) {
@@ -126,8 +126,8 @@ TEST_F(Delivery, TheWholeDocumentLaysEveryViewOut) {
     view.updateFor = {a};
     change.ExecuteFor(&view);
     EXPECT_EQ(view.calls, std::vector<std::string>{"layout"});
-    EXPECT_EQ(view.notes, std::vector<const Node *>{nullptr});
-    EXPECT_EQ(toolbar.told, std::vector<const Node *>{nullptr});
+    EXPECT_EQ(view.notes, std::vector<const Node*>{nullptr});
+    EXPECT_EQ(toolbar.told, std::vector<const Node*>{nullptr});
 }
 
 TEST_F(Delivery, NothingForAViewThatNeedsNothingOrADisabledChange) {
@@ -144,7 +144,7 @@ TEST_F(Delivery, NothingForAViewThatNeedsNothingOrADisabledChange) {
 // A document with open views, its model as the change holder.
 struct Batching : ::testing::Test {
     HypertextDoc doc{nullptr};
-    Hypertext *model = doc.GetHypertext();
+    Hypertext* model = doc.GetHypertext();
     RecordingView first;
     RecordingView second;
     void SetUp() override {
@@ -219,19 +219,19 @@ TEST_F(Batching, ViewsClosedOrDeafDuringADeliveryAreSkipped) {
 }
 
 struct NoteWithHolder {
-    ChangeHolder *holder;
-    ChangeHolder *GetChangeHolder() const { return holder; }
+    ChangeHolder* holder;
+    ChangeHolder* GetChangeHolder() const { return holder; }
 };
 
 TEST_F(Batching, GuardsOnANoteUseItsHolderAndNullGuardsDoNothing) {
     const NoteWithHolder note{model};
     const NoteWithHolder homeless{nullptr};
-    const NoteWithHolder *none = nullptr;
+    const NoteWithHolder* none = nullptr;
     {
         StChanges batch(&note);
         StChanges nothing(none);
         StChanges alsoNothing(&homeless);
-        StChanges noHolder(static_cast<ChangeHolder *>(nullptr));
+        StChanges noHolder(static_cast<ChangeHolder*>(nullptr));
         StHoldChanges noHold(nullptr);
         StIgnoreChanges noIgnore(nullptr);
         StIgnoreChanges nothingIgnored(none);

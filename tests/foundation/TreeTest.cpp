@@ -7,46 +7,46 @@
 
 namespace {
 
-struct Item : TTree<Item *> {
+struct Item : TTree<Item*> {
     explicit Item(std::string n, int k = 0) : name(std::move(n)), key(k) {}
     std::string name;
     int key;
 };
 
 struct ByKey : TreeComparison {
-    bool operator()(const Tree *a, const Tree *b) const override {
-        return static_cast<const Item *>(a)->key < static_cast<const Item *>(b)->key;
+    bool operator()(const Tree* a, const Tree* b) const override {
+        return static_cast<const Item*>(a)->key < static_cast<const Item*>(b)->key;
     }
 };
 
 // Owns the items of a test; the tree itself owns nothing.
 struct Forest {
     std::deque<Item> items;
-    Item *Make(const std::string &name, Item *father = nullptr, int key = 0) {
-        Item *item = &items.emplace_back(name, key);
+    Item* Make(const std::string& name, Item* father = nullptr, int key = 0) {
+        Item* item = &items.emplace_back(name, key);
         if (father)
             father->AddSon(item);
         return item;
     }
 };
 
-std::string Sons(const Item *t) {
+std::string Sons(const Item* t) {
     std::string out;
-    for (Item *s = t->Son(); s; s = s->Brother())
+    for (Item* s = t->Son(); s; s = s->Brother())
         out += s->name;
     return out;
 }
 
-std::string Forward(Item *from) {
+std::string Forward(Item* from) {
     std::string out;
-    for (Item *t = from; t; t = t->Next())
+    for (Item* t = from; t; t = t->Next())
         out += t->name;
     return out;
 }
 
-std::string Backward(Item *from) {
+std::string Backward(Item* from) {
     std::string out;
-    for (Item *t = from; t; t = t->Previous())
+    for (Item* t = from; t; t = t->Previous())
         out += t->name;
     return out;
 }
@@ -60,18 +60,18 @@ std::string Backward(Item *from) {
 //         g
 struct TreeTest : ::testing::Test {
     Forest f;
-    Item *r = f.Make("r");
-    Item *a = f.Make("a", r);
-    Item *b = f.Make("b", r);
-    Item *c = f.Make("c", r);
-    Item *d = f.Make("d", a);
-    Item *e = f.Make("e", a);
-    Item *ff = f.Make("f", c);
-    Item *g = f.Make("g", ff);
+    Item* r = f.Make("r");
+    Item* a = f.Make("a", r);
+    Item* b = f.Make("b", r);
+    Item* c = f.Make("c", r);
+    Item* d = f.Make("d", a);
+    Item* e = f.Make("e", a);
+    Item* ff = f.Make("f", c);
+    Item* g = f.Make("g", ff);
 };
 
 TEST_F(TreeTest, WalksPreOrderBothWaysAndStaysInsideItsTree) {
-    Item *outside = f.Make("x");
+    Item* outside = f.Make("x");
     r->AddBrother(outside); // a root's brother is not part of the walk from the root's sons
     EXPECT_EQ(Forward(a), "adebcfg");
     EXPECT_EQ(Backward(g), "gfcbedar");
@@ -93,7 +93,7 @@ TEST_F(TreeTest, MeasuresItself) {
     EXPECT_TRUE(g->IsDescendedFrom(g));
     EXPECT_FALSE(g->IsDescendedFrom(a));
     EXPECT_TRUE(r->Validate());
-    std::vector<Tree *> seen;
+    std::vector<Tree*> seen;
     EXPECT_TRUE(r->ValidateInternal(seen));
     EXPECT_EQ(seen.size(), 8u);
 }
@@ -123,7 +123,7 @@ TEST_F(TreeTest, AddingMovesANodeWithItsSons) {
     EXPECT_EQ(a->Father(), r);
     EXPECT_EQ(d->ElderBrother(), a);
 
-    std::vector<Tree *> seen;
+    std::vector<Tree*> seen;
     EXPECT_TRUE(r->ValidateInternal(seen));
     EXPECT_EQ(Forward(r), "regbadcf");
 }
@@ -140,24 +140,24 @@ TEST_F(TreeTest, UnhookRelinksTheNeighbours) {
     EXPECT_EQ(c->ElderBrother(), nullptr);
     EXPECT_EQ(Sons(a), "de"); // the sons stay
 
-    Item *lone = f.Make("l");
+    Item* lone = f.Make("l");
     lone->Unhook();
     EXPECT_EQ(lone->Father(), nullptr);
 
-    Item *orphan = f.Make("o");
+    Item* orphan = f.Make("o");
     orphan->AddElderBrother(d); // neither elder brother nor father: nothing
     EXPECT_EQ(d->Father(), a);
 }
 
 TEST(Tree, ValidationFindsBrokenLinks) {
     Forest f;
-    Item *r = f.Make("r");
-    Item *a = f.Make("a", r);
-    Item *b = f.Make("b", r);
-    std::vector<Tree *> seen{b};
+    Item* r = f.Make("r");
+    Item* a = f.Make("a", r);
+    Item* b = f.Make("b", r);
+    std::vector<Tree*> seen{b};
     EXPECT_FALSE(r->ValidateInternal(seen));
 
-    Item *stray = f.Make("s");
+    Item* stray = f.Make("s");
     stray->AddSon(a); // a leaves r; r's list stays consistent
     seen.clear();
     EXPECT_TRUE(r->ValidateInternal(seen));
@@ -166,9 +166,9 @@ TEST(Tree, ValidationFindsBrokenLinks) {
 
 TEST(Tree, SortIsStableAndCoversTheSubtree) {
     Forest f;
-    Item *r = f.Make("r");
-    Item *x = f.Make("x", r, 2);
-    Item *a = f.Make("a", r, 1);
+    Item* r = f.Make("r");
+    Item* x = f.Make("x", r, 2);
+    Item* a = f.Make("a", r, 1);
     f.Make("y", r, 2);
     f.Make("b", r, 1);
     f.Make("q", x, 9);
@@ -176,7 +176,7 @@ TEST(Tree, SortIsStableAndCoversTheSubtree) {
     f.Make("n", a, 5);
     f.Make("m", a, 4);
 
-    Item *copy = f.Make("k");
+    Item* copy = f.Make("k");
     x->SortChildren(TreeComparator(new ByKey)); // only x's sons
     EXPECT_EQ(Sons(x), "pq");
     EXPECT_EQ(Sons(a), "nm");
@@ -188,25 +188,25 @@ TEST(Tree, SortIsStableAndCoversTheSubtree) {
     EXPECT_EQ(Sons(a), "mn");
     EXPECT_EQ(Forward(r), "ramnbxpqy");
     EXPECT_EQ(Backward(r->YoungestSon()), "yqpxbnmar");
-    std::vector<Tree *> seen;
+    std::vector<Tree*> seen;
     EXPECT_TRUE(r->ValidateInternal(seen));
     copy->SortChildren(byKey); // no sons: nothing
 }
 
 TEST(Tree, LongChainsAndSiblingListsNeedNoDeepStack) {
     Forest f;
-    Item *r = f.Make("r");
-    Item *chain = r;
+    Item* r = f.Make("r");
+    Item* chain = r;
     for (int i = 0; i < 100000; ++i)
         chain = f.Make("c", chain);
-    Item *wide = f.Make("w");
+    Item* wide = f.Make("w");
     for (int i = 0; i < 100000; ++i)
         wide->AddFirstSon(f.Make("s", nullptr, i)); // AddSon walks to the last son each time
     EXPECT_EQ(r->Depth(), 100001);
     EXPECT_EQ(r->Descendants(), 100000);
     wide->Sort(TreeComparator(new ByKey));
-    EXPECT_EQ(static_cast<Item *>(wide->Son())->key, 0);
-    EXPECT_EQ(static_cast<Item *>(wide->YoungestSon())->key, 99999);
+    EXPECT_EQ(static_cast<Item*>(wide->Son())->key, 0);
+    EXPECT_EQ(static_cast<Item*>(wide->YoungestSon())->key, 99999);
 }
 
 } // namespace

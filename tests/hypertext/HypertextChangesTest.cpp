@@ -10,12 +10,12 @@
 
 namespace {
 
-const Node *const a = FakeNote(1);
-const Node *const b = FakeNote(2);
+const Node* const a = FakeNote(1);
+const Node* const b = FakeNote(2);
 
 struct HypertextChanges : ::testing::Test {
     HypertextDoc doc{nullptr};
-    Hypertext *model = doc.GetHypertext();
+    Hypertext* model = doc.GetHypertext();
     RecordingView view;
     void SetUp() override {
         view.updateFor = {a, b};
@@ -79,14 +79,14 @@ TEST(Hypertext, WithoutADocumentReportsGoNowhere) {
 
 TEST(Hypertext, ReplacingTheSelectionPolicyDeletesTheOldOne) {
     struct Counted : SelectionPolicy {
-        int *alive;
-        Counted(Hypertext *h, int *n) : SelectionPolicy(h), alive(n) { ++*alive; }
+        int* alive;
+        Counted(Hypertext* h, int* n) : SelectionPolicy(h), alive(n) { ++*alive; }
         ~Counted() override { --*alive; }
     };
     int alive = 0;
     HypertextDoc doc(nullptr);
-    Hypertext *model = doc.GetHypertext();
-    auto *first = new Counted(model, &alive);
+    Hypertext* model = doc.GetHypertext();
+    auto* first = new Counted(model, &alive);
     model->SetSelectionPolicy(first);
     model->SetSelectionPolicy(first); // the same one again: kept
     EXPECT_EQ(alive, 1);

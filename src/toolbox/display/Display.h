@@ -42,6 +42,18 @@ public:
 
     // One pass of the event loop with no event waiting: repeaters, then idlers.
     virtual void Idle();
+
+    // Where the mouse is, in global coordinates.
+    Point MouseLocation() const { return mMouse; }
+    void SetMouseLocation(Point p) { mMouse = p; }
+
+    // Lets the user choose a colour, starting from `initial`; false when no new colour was
+    // chosen, `chosen` then left alone.
+    virtual bool PickColor(const std::string& prompt, const RGBColor& initial,
+                           RGBColor& chosen) = 0;
+
+private:
+    Point mMouse;
 };
 
 } // namespace toolbox

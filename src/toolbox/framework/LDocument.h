@@ -5,7 +5,7 @@
 
 class LDocument : public LCommander {
 public:
-    explicit LDocument(LCommander *superCommander) : LCommander(superCommander) {}
+    explicit LDocument(LCommander* superCommander) : LCommander(superCommander) {}
 
     virtual bool IsModified() const { return mModified; }
     virtual void SetModified(bool on) { mModified = on; }
