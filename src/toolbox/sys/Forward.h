@@ -12,5 +12,7 @@ class Clock;
 class FileManager;
 class Locations;
 class Process;
+class ResourceFork;
+class ResourceForkWriter;
 class Volumes;
 } // namespace toolbox
