@@ -5,6 +5,8 @@
 #include "foundation/SetList.h"
 #include "language/LogicalResult.h"
 
+#include <climits>
+
 namespace {
 
 const std::string& Truth(bool b) { return b ? AAValue::kTrue : AAValue::kFalse; }
@@ -59,7 +61,11 @@ bool AABinaryOperator::IsValid() const {
 
 long AABinaryOperator::GetNum(Node* note, const std::string& attribute,
                               std::vector<std::string>& groups) {
-    return long(Compute(note, attribute, groups));
+    // Infinities and huge values have no whole-number form; they read as 0.
+    const double value = Compute(note, attribute, groups);
+    if (!(value > double(LONG_MIN) && value < double(LONG_MAX)))
+        return 0;
+    return long(value);
 }
 
 int AABinaryOperator::AttributeType(Node* note) {
@@ -216,9 +222,11 @@ std::string AAMultiply::ComputeString(Node* note, const std::string& attribute,
         return right;
     if (right.empty())
         return left;
-    if (const long n = mLeft->GetNum(note, attribute, groups))
+    // The counts come from the values already read: asking an operand for its number again
+    // would evaluate chains of "*" once per path through them.
+    if (const long n = ReadLong(left))
         return Repeat(right, n);
-    if (const long n = mRight->GetNum(note, attribute, groups))
+    if (const long n = ReadLong(right))
         return Repeat(left, n);
     return left + right;
 }

@@ -75,6 +75,15 @@ TEST(AABinaryOperator, LogicalOperatorsReadTheRightOnlyWhenNeeded) {
 TEST(AABinaryOperator, HugeRepeatCountsGiveNothing) {
     EXPECT_EQ(Value("2000000000 * \"abc\""), "");
     EXPECT_EQ(Value("\"abc\" * 2000000000"), "");
+    // A count read from a quotient with no whole-number form (0 / 0) is no count.
+    EXPECT_EQ(Value("\"x\" / \"\" * \"ab\""), "xab");
+}
+
+TEST(AABinaryOperator, ChainsOfRepeatsEvaluateEachOperandOnce) {
+    std::string text = "\"#\"";
+    for (int i = 0; i < 200; ++i)
+        text += " * \"*\"";
+    EXPECT_EQ(Value(text), "#" + std::string(200, '*'));
 }
 
 TEST(AAUnaryOperator, NegationAndNot) {
