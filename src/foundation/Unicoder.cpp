@@ -76,7 +76,8 @@ void Unicoder::CleanupToUnicode() {
 }
 
 char* Unicoder::Buffer(unsigned long n) {
-    if (bufsize < n) {
+    // The first conversion may be of an empty text: there must be a buffer all the same.
+    if (bufsize < n || buffer == nullptr) {
         delete[] buffer;
         bufsize = 0;
         const unsigned long size = n + n / 4 + 512;
