@@ -23,3 +23,7 @@ class Unicoder;
 class UnicodeString;
 class Version;
 class VersionResource;
+class XMLAttributes;
+class XMLItem;
+class XMLReader;
+class XMLWriter;
