@@ -18,6 +18,10 @@ endif()
 
 function(qf_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-multichar)
+    # GCC 12 reports string concatenations in its own headers as overlapping copies.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -Wno-restrict)
+    endif()
 endfunction()
 
 # Adds the sources of the calling folder to the core library.

@@ -1,11 +1,16 @@
 #include "foundation/PString.h"
 
+#include "foundation/UnicodeString.h"
+#include "toolbox/sys/FileManager.h"
+#include "toolbox/sys/Files.h"
+
 #include <algorithm>
 #include <cstring>
 
 namespace {
 
 constexpr int kMaxCharacters = 255;
+constexpr std::size_t kMaxNameBytes = 255; // of a native file name
 
 } // namespace
 
@@ -62,9 +67,7 @@ PString& PString::operator=(const char* text) {
     return *this;
 }
 
-PString& PString::operator=(const std::string& text) {
-    return *this = text.c_str();
-}
+PString& PString::operator=(const std::string& text) { return *this = text.c_str(); }
 
 PString& PString::operator=(const unsigned char* pascalText) {
     // The source may be this object's own length-prefixed form.
@@ -77,23 +80,15 @@ bool PString::operator==(const PString& other) const {
     return std::strcmp(mCString, other.mCString) == 0;
 }
 
-bool PString::operator==(const char* text) const {
-    return std::strcmp(mCString, text) == 0;
-}
+bool PString::operator==(const char* text) const { return std::strcmp(mCString, text) == 0; }
 
 bool PString::operator==(const unsigned char* pascalText) const {
     return *this == PString(pascalText);
 }
 
-bool PString::operator!=(const PString& other) const {
-    return !(*this == other);
-}
-bool PString::operator!=(const char* text) const {
-    return !(*this == text);
-}
-bool PString::operator!=(const unsigned char* pascalText) const {
-    return !(*this == pascalText);
-}
+bool PString::operator!=(const PString& other) const { return !(*this == other); }
+bool PString::operator!=(const char* text) const { return !(*this == text); }
+bool PString::operator!=(const unsigned char* pascalText) const { return !(*this == pascalText); }
 
 unsigned char* PString::CtoPstr() const {
     const std::size_t n = strnlen(mCString, kMaxCharacters);
@@ -109,26 +104,14 @@ char* PString::PtoCstr() const {
     return mCString;
 }
 
-unsigned char* PString::p_str() const {
-    return mPString;
-}
-const char* PString::c_str() const {
-    return mCString;
-}
+unsigned char* PString::p_str() const { return mPString; }
+const char* PString::c_str() const { return mCString; }
 
-bool PString::empty() const {
-    return mPString[0] == 0;
-}
-int PString::size() const {
-    return mPString[0];
-}
-int PString::length() const {
-    return size();
-}
+bool PString::empty() const { return mPString[0] == 0; }
+int PString::size() const { return mPString[0]; }
+int PString::length() const { return size(); }
 
-void PString::Truncate(int maximumSize) {
-    Limit(std::clamp(maximumSize, 1, 256));
-}
+void PString::Truncate(int maximumSize) { Limit(std::clamp(maximumSize, 1, 256)); }
 
 void PString::RemoveSpecialMenuCharacters() {
     const int n = mPString[0];
@@ -158,4 +141,17 @@ void PString::CopyTo(unsigned char* buffer, int maximumSize) {
     if (maximumSize > 0)
         Truncate(maximumSize);
     std::memcpy(buffer, mPString, std::size_t(mPString[0]) + 1);
+}
+
+OSErr PString::CopyTo(FSSpec& spec) {
+    // The text is a Mac Roman name, with "/" where the native name has ":".
+    std::string name = UnicodeString(mCString, false).UTF8();
+    for (char& c : name) {
+        if (c == '/')
+            c = ':';
+    }
+    if (name.size() > kMaxNameBytes)
+        return bdNamErr;
+    spec.name = name;
+    return toolbox::FileManager::Probe(spec.Path());
 }

@@ -2,7 +2,11 @@
 // One 8-bit text of at most 255 characters, held NUL-terminated and length-prefixed at once,
 // so either form can go to a platform call as it stands.
 
+#include "toolbox/framework/MacTypes.h"
+
 #include <string>
+
+struct FSSpec;
 
 class PString {
 public:
@@ -45,6 +49,10 @@ public:
     // Truncates this text to the buffer's size first (when above 0), then copies the
     // length-prefixed form.
     virtual void CopyTo(unsigned char* buffer, int maximumSize);
+    // Names the item of this text in the specification's folder: noErr when it exists,
+    // fnfErr when it does not (the specification is made either way), dirNFErr when the
+    // folder is missing, bdNamErr for a name the file system cannot hold.
+    virtual OSErr CopyTo(FSSpec& spec);
 
     // Fills the terminated form only (at most 255 characters); follow it with CtoPstr.
     void assign(const char* text);

@@ -34,9 +34,7 @@ UnicodeString& UnicodeString::operator=(const UnicodeString& other) {
     return *this;
 }
 
-UnicodeString::~UnicodeString() {
-    ReleaseCFString();
-}
+UnicodeString::~UnicodeString() { ReleaseCFString(); }
 
 void UnicodeString::ReleaseCFString() const {
     CFRelease(mCFString);
@@ -48,16 +46,10 @@ void UnicodeString::ReplaceCFString(CFStringRef string) {
     mCFString = string;
 }
 
-bool UnicodeString::empty() const {
-    return mUTF8Valid ? mUTF8.empty() : mMacRoman.empty();
-}
+bool UnicodeString::empty() const { return mUTF8Valid ? mUTF8.empty() : mMacRoman.empty(); }
 
-long UnicodeString::size() const {
-    return CFStringGetLength(CFString());
-}
-long UnicodeString::length() const {
-    return size();
-}
+long UnicodeString::size() const { return CFStringGetLength(CFString()); }
+long UnicodeString::length() const { return size(); }
 
 UniChar UnicodeString::at(long index) const {
     return CFStringGetCharacterAtIndex(CFString(), index);

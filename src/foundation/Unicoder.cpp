@@ -62,22 +62,13 @@ Unicoder::Unicoder(int unicodeForm, int encoding) : mUnicodeForm(unicodeForm), m
 
 Unicoder::~Unicoder() = default;
 
-void Unicoder::InitFromUnicode() {
-    mFromUnicode = MakeConverter(true, mUnicodeForm, mEncoding);
-}
-void Unicoder::InitToUnicode() {
-    mToUnicode = MakeConverter(false, mUnicodeForm, mEncoding);
-}
-void Unicoder::CleanupFromUnicode() {
-    mFromUnicode.reset();
-}
-void Unicoder::CleanupToUnicode() {
-    mToUnicode.reset();
-}
+void Unicoder::InitFromUnicode() { mFromUnicode = MakeConverter(true, mUnicodeForm, mEncoding); }
+void Unicoder::InitToUnicode() { mToUnicode = MakeConverter(false, mUnicodeForm, mEncoding); }
+void Unicoder::CleanupFromUnicode() { mFromUnicode.reset(); }
+void Unicoder::CleanupToUnicode() { mToUnicode.reset(); }
 
 char* Unicoder::Buffer(unsigned long n) {
-    // The first conversion may be of an empty text: there must be a buffer all the same.
-    if (bufsize < n || buffer == nullptr) {
+    if (bufsize < n) {
         delete[] buffer;
         bufsize = 0;
         const unsigned long size = n + n / 4 + 512;
@@ -90,6 +81,8 @@ char* Unicoder::Buffer(unsigned long n) {
 
 std::string Unicoder::Convert(TextConverter* converter, const std::string& text,
                               unsigned long bufferSize) {
+    if (text.empty())
+        return {}; // before any buffer exists, an empty text has none to ask for
     char* scratch = Buffer(bufferSize);
     ThrowIf_(scratch == nullptr);
     std::string result;

@@ -1,6 +1,12 @@
 #include "foundation/PString.h"
 
+#include "toolbox/sys/Files.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 #include <cstring>
 #include <string>
@@ -14,9 +20,7 @@ void ExpectForms(const PString& s, const std::string& text) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(s.p_str()) + 1, s.p_str()[0]), text);
 }
 
-std::string Pascal(const std::string& text) {
-    return char(text.size()) + text;
-}
+std::string Pascal(const std::string& text) { return char(text.size()) + text; }
 
 const unsigned char* P(const std::string& pascal) {
     return reinterpret_cast<const unsigned char*>(pascal.data());
@@ -133,4 +137,25 @@ TEST(PString, CopyToShortensToTheBuffer) {
     PString(std::string(255, 'w')).CopyTo(whole, 0);
     EXPECT_EQ(whole[0], 255);
     EXPECT_EQ(whole[255], 'w');
+}
+
+TEST(PString, CopyToNamesAnItemInTheFolder) {
+    char pattern[] = "/tmp/pstring-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string folder = pattern;
+    std::ofstream(folder + "/caf\xC3\xA9 a:b") << "x";
+
+    FSSpec spec{folder, "old"};
+    EXPECT_EQ(PString("caf\x8E a/b").CopyTo(spec), noErr); // Mac Roman, "/" for ":"
+    EXPECT_EQ(spec.parent, folder);
+    EXPECT_EQ(spec.name, "caf\xC3\xA9 a:b");
+    EXPECT_EQ(PString("missing").CopyTo(spec), fnfErr);
+    EXPECT_EQ(spec.name, "missing");
+
+    FSSpec inMissingFolder{folder + "/none", ""};
+    EXPECT_EQ(PString("x").CopyTo(inMissingFolder), dirNFErr);
+    // 255 accented letters are 510 bytes of UTF-8: too long a name.
+    EXPECT_EQ(PString(std::string(255, '\x8E')).CopyTo(spec), bdNamErr);
+    EXPECT_EQ(spec.name, "missing");
+    std::filesystem::remove_all(folder);
 }

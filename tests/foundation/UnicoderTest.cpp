@@ -90,6 +90,8 @@ TEST(Unicoder, ReadsUTF16ByItsByteOrderMark) {
 
 TEST(Unicoder, TakesFourNulsForUTF16) {
     Unicoder coder(kUnicodeUTF8Format, kTextEncodingMacRoman);
+    // First in its process, when no scratch buffer exists yet.
+    EXPECT_EQ(coder.FromUnicode(""), "");
     EXPECT_FALSE(coder.SeemsToBeUTF16(std::string("a\0b\0c\0", 6)));
     EXPECT_TRUE(coder.SeemsToBeUTF16(std::string("\0\0\0\0", 4)));
     // Three NULs are Mac Roman still.

@@ -5,11 +5,22 @@
 #include "toolbox/framework/MacTypes.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 class StDialogHandler;
 
 namespace toolbox {
+
+// What a file dialog asks of the user.
+struct FileRequest {
+    enum class Kind { OpenFile, ChooseFile, ChooseFolder };
+    Kind kind = Kind::OpenFile;
+    std::string message;     // the dialog's message line, when not empty
+    std::string actionLabel; // the default button's label, when not empty
+    std::string startPath;   // native path of the item the dialog opens at, when not empty
+};
 
 class Display {
 public:
@@ -22,12 +33,27 @@ public:
     // Lets the user work the dialog once: at most one control message reaches the handler.
     virtual void RunModalStep(StDialogHandler& handler) = 0;
 
+    // Runs a file dialog: the native path of the chosen item, nullopt when cancelled.
+    virtual std::optional<std::string> AskFile(const FileRequest& request) = 0;
+
     // The screens' bounds in global coordinates, the main screen (with the menu bar) first.
     virtual std::vector<Rect> ScreenBounds() const = 0;
     static constexpr SInt16 kMenuBarHeight = 22;
 
     // One pass of the event loop with no event waiting: repeaters, then idlers.
     virtual void Idle();
+
+    // Where the mouse is, in global coordinates.
+    Point MouseLocation() const { return mMouse; }
+    void SetMouseLocation(Point p) { mMouse = p; }
+
+    // Lets the user choose a colour, starting from `initial`; false when no new colour was
+    // chosen, `chosen` then left alone.
+    virtual bool PickColor(const std::string& prompt, const RGBColor& initial,
+                           RGBColor& chosen) = 0;
+
+private:
+    Point mMouse;
 };
 
 } // namespace toolbox

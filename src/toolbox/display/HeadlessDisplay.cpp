@@ -39,10 +39,40 @@ HeadlessDisplay& HeadlessDisplay::Get() {
 
 void HeadlessDisplay::QueueAnswer(DialogAnswer answer) { mAnswers.push_back(std::move(answer)); }
 
+std::optional<std::string> HeadlessDisplay::AskFile(const FileRequest& request) {
+    mFileRequests.push_back(request);
+    if (mFileAnswers.empty())
+        return std::nullopt; // nobody there to choose
+    auto answer = std::move(mFileAnswers.front());
+    mFileAnswers.pop_front();
+    return answer;
+}
+
 void HeadlessDisplay::Reset() {
     mAnswers.clear();
+    mFileAnswers.clear();
+    mFileRequests.clear();
     mShown.clear();
     mCurrentSerial = 0;
+    mPickedColors.clear();
+    mPickers.clear();
+}
+
+void HeadlessDisplay::QueuePickedColor(std::optional<RGBColor> colour) {
+    mPickedColors.push_back(colour);
+}
+
+bool HeadlessDisplay::PickColor(const std::string& prompt, const RGBColor& initial,
+                                RGBColor& chosen) {
+    mPickers.push_back({prompt, initial});
+    if (mPickedColors.empty())
+        return false;
+    const std::optional<RGBColor> answer = mPickedColors.front();
+    mPickedColors.pop_front();
+    if (!answer)
+        return false;
+    chosen = *answer;
+    return true;
 }
 
 ShownDialog HeadlessDisplay::Describe(LWindow& dialog) {
@@ -50,7 +80,8 @@ ShownDialog HeadlessDisplay::Describe(LWindow& dialog) {
     shown.id = dialog.GetWindowID();
     shown.title = dialog.GetDescriptor();
     dialog.ForEachPane([&shown](LPane& pane) {
-        if (dynamic_cast<LStaticText*>(&pane) != nullptr || dynamic_cast<LEditText*>(&pane) != nullptr)
+        if (dynamic_cast<LStaticText*>(&pane) != nullptr ||
+            dynamic_cast<LEditText*>(&pane) != nullptr)
             shown.texts.push_back(pane.GetDescriptor());
         else if (dynamic_cast<LPushButton*>(&pane) != nullptr)
             shown.buttons.push_back(pane.GetDescriptor());
@@ -127,7 +158,8 @@ void HeadlessDisplay::RunModalStep(StDialogHandler& handler) {
 
     if (mAnswers.empty()) {
         record.defaulted = true;
-        Apply({DialogAnswer::Step::Kind::Press, 0, {}, 0, DefaultMessage(*dialog)}, *dialog, handler);
+        Apply({DialogAnswer::Step::Kind::Press, 0, {}, 0, DefaultMessage(*dialog)}, *dialog,
+              handler);
     } else {
         DialogAnswer answer = std::move(mAnswers.front());
         mAnswers.pop_front();

@@ -5,6 +5,7 @@
 #include "toolbox/display/Display.h"
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,23 @@ public:
     std::vector<Rect> ScreenBounds() const override { return mScreens; }
     void SetScreens(std::vector<Rect> screens) { mScreens = std::move(screens); }
 
+    // File dialogs answer from their own queue: a native path, or a cancel.
+    std::optional<std::string> AskFile(const FileRequest& request) override;
+    void QueueFileChoice(std::string path) { mFileAnswers.push_back(std::move(path)); }
+    void QueueFileCancel() { mFileAnswers.push_back(std::nullopt); }
+    const std::vector<FileRequest>& FileRequests() const { return mFileRequests; }
+
     void QueueAnswer(DialogAnswer answer);
+
+    // The colour picker's answers: a colour chosen, or none for a cancelled picker. With none
+    // queued the picker is cancelled. Each run records its prompt and starting colour.
+    bool PickColor(const std::string& prompt, const RGBColor& initial, RGBColor& chosen) override;
+    void QueuePickedColor(std::optional<RGBColor> colour);
+    struct ShownColorPicker {
+        std::string prompt;
+        RGBColor initial;
+    };
+    const std::vector<ShownColorPicker>& ShownPickers() const { return mPickers; }
     std::size_t PendingAnswers() const { return mAnswers.size(); }
     const std::vector<ShownDialog>& Shown() const { return mShown; }
     // Forgets recorded dialogs and queued answers.
@@ -73,9 +90,13 @@ private:
     static ShownDialog Describe(LWindow& dialog);
 
     std::deque<DialogAnswer> mAnswers;
+    std::deque<std::optional<std::string>> mFileAnswers;
+    std::vector<FileRequest> mFileRequests;
     std::vector<ShownDialog> mShown;
     UInt32 mCurrentSerial = 0;
     std::vector<Rect> mScreens{kMainScreen};
+    std::deque<std::optional<RGBColor>> mPickedColors;
+    std::vector<ShownColorPicker> mPickers;
 };
 
 } // namespace toolbox

@@ -4,9 +4,11 @@
 class LBroadcaster;
 class LCheckBox;
 class LCommander;
+class LDocument;
 class LControl;
 class LEditText;
 class LException;
+class LFile;
 class LHandleStream;
 class LListener;
 class LMenu;

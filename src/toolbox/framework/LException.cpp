@@ -13,7 +13,8 @@ std::string DescribeErrorCode(ExceptionCode code) {
     return std::to_string(code);
 }
 
-LException::LException(ExceptionCode code)
-    : mCode(code), mText("framework exception " + DescribeErrorCode(code)) {}
+LException::LException(ExceptionCode code) : mCode(code), mText("framework exception ") {
+    mText += DescribeErrorCode(code);
+}
 
 void Throw_(ExceptionCode code) { throw LException(code); }

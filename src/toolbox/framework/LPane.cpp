@@ -1,6 +1,8 @@
 #include "toolbox/framework/LPane.h"
 
 #include "toolbox/framework/LView.h"
+#include "toolbox/framework/LWindow.h"
+#include "toolbox/gfx/QuickDraw.h"
 
 LPane::LPane(PaneIDT paneID, Rect frame) : mPaneID(paneID), mFrame(frame) {}
 
@@ -61,3 +63,42 @@ void LPane::Disable() {
 }
 
 void LPane::Refresh() { ++mRefreshCount; }
+
+void LPane::RefreshRgn(const toolbox::Region* area) {
+    if (area)
+        mLastRefreshed = area->Bounds();
+    Refresh();
+}
+
+LWindow* LPane::GetHostWindow() const {
+    for (const LPane* p = this; p != nullptr; p = p->mSuperView)
+        if (auto* window = dynamic_cast<const LWindow*>(p))
+            return const_cast<LWindow*>(window);
+    return nullptr;
+}
+
+GrafPort* LPane::GetMacPort() const {
+    LWindow* window = GetHostWindow();
+    return window ? window->GetMacPort() : nullptr;
+}
+
+bool LPane::FocusDraw() {
+    GrafPort* port = GetMacPort();
+    if (!port)
+        return false;
+    SetPort(port);
+    return true;
+}
+
+void LPane::CalcPortFrameRect(Rect& frame) const {
+    frame = mFrame;
+    // A window's frame is its port; every view between adds its place in its own view.
+    if (dynamic_cast<const LWindow*>(this))
+        return;
+    for (const LView* v = mSuperView; v != nullptr; v = v->GetSuperView()) {
+        if (dynamic_cast<const LWindow*>(v))
+            break;
+        const Rect f = v->GetFrame();
+        OffsetRect(&frame, f.left, f.top);
+    }
+}

@@ -5,7 +5,12 @@
 
 #include <string>
 
+class GrafPort;
 class LView;
+class LWindow;
+namespace toolbox {
+class Region;
+}
 
 constexpr PaneIDT PaneIDT_Undefined = -1;
 constexpr PaneIDT PaneIDT_Unspecified = 0;
@@ -49,6 +54,20 @@ public:
     // Marks the pane for redrawing; the display draws it on its next pass.
     virtual void Refresh();
     UInt32 GetRefreshCount() const { return mRefreshCount; }
+    // Marks part of the pane, in port coordinates; the part is kept until the next one.
+    virtual void RefreshRgn(const toolbox::Region* area);
+    Rect GetLastRefreshedArea() const { return mLastRefreshed; }
+
+    // The window the pane lies in (a window is its own), or null.
+    LWindow* GetHostWindow() const;
+    // The drawing port of the pane's window, or null.
+    GrafPort* GetMacPort() const;
+    // Makes the pane's port current; false when the pane has none.
+    virtual bool FocusDraw();
+    // The frame in the coordinates of the window's port; panes do not scroll their contents,
+    // so these are also the pane's local coordinates.
+    void CalcPortFrameRect(Rect& frame) const;
+    void CalcLocalFrameRect(Rect& frame) const { CalcPortFrameRect(frame); }
 
     SInt32 GetUserCon() const { return mUserCon; }
     void SetUserCon(SInt32 con) { mUserCon = con; }
@@ -65,5 +84,6 @@ private:
     bool mShown = true;
     bool mEnabled = true;
     UInt32 mRefreshCount = 0;
+    Rect mLastRefreshed;
     SInt32 mUserCon = 0;
 };

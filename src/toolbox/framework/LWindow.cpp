@@ -3,6 +3,8 @@
 #include "toolbox/framework/LException.h"
 #include "toolbox/framework/PaneRegistry.h"
 #include "toolbox/framework/ResourceStore.h"
+#include "toolbox/gfx/Canvas.h"
+#include "toolbox/gfx/QuickDraw.h"
 
 #include <algorithm>
 
@@ -17,9 +19,8 @@ std::vector<LWindow*>& WindowList() {
 
 LWindow::LWindow(ResIDT windowID, const std::string& title, Rect globalBounds,
                  LCommander* superCommander)
-    : LView(PaneIDT_Unspecified,
-            Rect{0, 0, SInt16(globalBounds.bottom - globalBounds.top),
-                 SInt16(globalBounds.right - globalBounds.left)}),
+    : LView(PaneIDT_Unspecified, Rect{0, 0, SInt16(globalBounds.bottom - globalBounds.top),
+                                      SInt16(globalBounds.right - globalBounds.left)}),
       LCommander(superCommander), mWindowID(windowID), mGlobalBounds(globalBounds) {
     SetDescriptor(title);
     LPane::Hide();
@@ -64,6 +65,25 @@ void LWindow::BuildPanes(LView& into, const std::vector<toolbox::PaneResource>& 
         if (auto* view = dynamic_cast<LView*>(added))
             BuildPanes(*view, r.children, commander);
     }
+}
+
+GrafPort* LWindow::GetMacPort() {
+    const int width = mGlobalBounds.right - mGlobalBounds.left;
+    const int height = mGlobalBounds.bottom - mGlobalBounds.top;
+    const Point origin{mGlobalBounds.top, mGlobalBounds.left};
+    if (mPort && (mPort->GetCanvas()->Width() != std::max(width, 1) ||
+                  mPort->GetCanvas()->Height() != std::max(height, 1))) {
+        if (GetQDPort() == mPort.get())
+            SetPort(nullptr);
+        mPort.reset();
+    }
+    if (!mPort) {
+        auto canvas = std::make_shared<toolbox::Canvas>(width, height);
+        canvas->Clear({255, 255, 255, 255});
+        mPort = std::make_unique<GrafPort>(std::move(canvas), origin);
+    }
+    mPort->globalOrigin = origin;
+    return mPort.get();
 }
 
 void LWindow::DoSetBounds(const Rect& bounds) {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+class GrafPort;
+
 namespace toolbox {
 struct PaneResource;
 struct WindowResource;
@@ -56,6 +58,10 @@ public:
     UInt32 GetUpdateCount() const { return mUpdateCount; }
     UInt32 GetFlushCount() const { return mFlushCount; }
 
+    // The window's drawing port: a canvas of its size, white at first, made on first use and
+    // made anew (blank) when the window changes size.
+    GrafPort* GetMacPort();
+
     // Called once its panes exist (after building from a resource).
     virtual void FinishCreateSelf() {}
 
@@ -69,5 +75,6 @@ private:
     bool mFloating = false;
     UInt32 mUpdateCount = 0;
     UInt32 mFlushCount = 0;
+    std::unique_ptr<GrafPort> mPort;
     static LWindow* sActive;
 };

@@ -54,41 +54,40 @@ struct RGBColor {
 };
 
 // Result codes.
-enum : OSErr {
-    noErr = 0,
-    notOpenErr = -1, // the fork is not open
-    readErr = -19,
-    writErr = -20,
-    dirFulErr = -33,
-    dskFulErr = -34,
-    nsvErr = -35,
-    ioErr = -36,
-    bdNamErr = -37,
-    fnOpnErr = -38,
-    eofErr = -39,
-    posErr = -40,
-    tmfoErr = -42,
-    fnfErr = -43,
-    wPrErr = -44,
-    fLckdErr = -45,
-    vLckdErr = -46,
-    fBsyErr = -47,
-    dupFNErr = -48,
-    opWrErr = -49,
-    paramErr = -50,
-    permErr = -54,
-    wrPermErr = -61,
-    memFullErr = -108,
-    nilHandleErr = -109,
-    memWZErr = -111,
-    dirNFErr = -120,
-    userCanceledErr = -128,
-    afpAccessDenied = -5000,
-    diffVolErr = -1303,
-    errFSForkNotFound = -1409,
-    resNotFound = -192,
-    resFNotFound = -193,
-};
+constexpr OSErr noErr = 0;
+constexpr OSErr notOpenErr = -1; // the fork is not open
+constexpr OSErr readErr = -19;
+constexpr OSErr writErr = -20;
+constexpr OSErr dirFulErr = -33;
+constexpr OSErr dskFulErr = -34;
+constexpr OSErr nsvErr = -35;
+constexpr OSErr ioErr = -36;
+constexpr OSErr bdNamErr = -37;
+constexpr OSErr fnOpnErr = -38;
+constexpr OSErr eofErr = -39;
+constexpr OSErr posErr = -40;
+constexpr OSErr tmfoErr = -42;
+constexpr OSErr fnfErr = -43;
+constexpr OSErr wPrErr = -44;
+constexpr OSErr fLckdErr = -45;
+constexpr OSErr vLckdErr = -46;
+constexpr OSErr fBsyErr = -47;
+constexpr OSErr dupFNErr = -48;
+constexpr OSErr opWrErr = -49;
+constexpr OSErr paramErr = -50;
+constexpr OSErr permErr = -54;
+constexpr OSErr wrPermErr = -61;
+constexpr OSErr memFullErr = -108;
+constexpr OSErr nilHandleErr = -109;
+constexpr OSErr memWZErr = -111;
+constexpr OSErr dirNFErr = -120;
+constexpr OSErr userCanceledErr = -128;
+constexpr OSErr afpAccessDenied = -5000;
+constexpr OSErr notAFileErr = -1302;
+constexpr OSErr diffVolErr = -1303;
+constexpr OSErr errFSForkNotFound = -1409;
+constexpr OSErr resNotFound = -192;
+constexpr OSErr resFNotFound = -193;
 
 // Framework exception codes for broken expectations and missing objects.
 constexpr ExceptionCode err_AssertFailed = ExceptionCode(FourCC("asrt"));

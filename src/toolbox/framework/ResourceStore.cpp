@@ -1,5 +1,7 @@
 #include "toolbox/framework/ResourceStore.h"
 
+#include "toolbox/framework/BuildResources.h"
+
 namespace toolbox {
 
 ResourceStore& ResourceStore::Get() {
@@ -36,6 +38,15 @@ const std::vector<std::string>* ResourceStore::FindStringList(ResIDT id) const {
     return it == mStringLists.end() ? nullptr : &it->second;
 }
 
+void ResourceStore::AddResource(ResType type, ResIDT id, std::string data) {
+    mResources[{type, id}] = std::move(data);
+}
+
+const std::string* ResourceStore::FindResource(ResType type, ResIDT id) const {
+    auto it = mResources.find({type, id});
+    return it == mResources.end() ? FindBuildResource(type, id) : &it->second;
+}
+
 std::string ResourceStore::GetIndString(ResIDT id, SInt16 index) const {
     const auto* list = FindStringList(id);
     if (list == nullptr || index < 1 || std::size_t(index) > list->size())
@@ -47,6 +58,7 @@ void ResourceStore::Clear() {
     mWindows.clear();
     mMenus.clear();
     mStringLists.clear();
+    mResources.clear();
 }
 
 } // namespace toolbox

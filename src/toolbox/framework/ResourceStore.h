@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace toolbox {
@@ -15,12 +16,12 @@ struct PaneResource {
     ClassIDT classID = FourCC("pane");
     PaneIDT paneID = 0;
     Rect frame;
-    std::string text;   // title, static text or initial edit text
+    std::string text; // title, static text or initial edit text
     SInt32 value = 0;
     SInt32 minValue = 0;
     SInt32 maxValue = 0;
     MessageT message = 0;
-    ResIDT menuID = 0;  // for pop-up buttons
+    ResIDT menuID = 0; // for pop-up buttons
     SInt16 maxChars = 255;
     bool isDefault = false;
     bool visible = true;
@@ -33,7 +34,7 @@ struct WindowResource {
     ResIDT id = 0;
     ClassIDT classID = FourCC("wind");
     std::string title;
-    Rect bounds;       // global, content area
+    Rect bounds; // global, content area
     bool modal = false;
     bool floating = false;
     bool visible = false; // shown as soon as it is made
@@ -43,7 +44,7 @@ struct WindowResource {
 struct MenuItemResource {
     std::string text; // "-" for a separator
     CommandT command = 0;
-    UInt16 key = 0;   // command key character, 0 for none
+    UInt16 key = 0; // command key character, 0 for none
     UInt8 modifiers = 0;
     bool enabled = true;
 };
@@ -61,12 +62,16 @@ public:
     void AddWindow(WindowResource resource);
     void AddMenu(MenuResource resource);
     void AddStringList(ResIDT id, std::vector<std::string> strings);
+    // A resource of any other type: its data as bytes.
+    void AddResource(ResType type, ResIDT id, std::string data);
 
     const WindowResource* FindWindow(ResIDT id) const;
     const MenuResource* FindMenu(ResIDT id) const;
     // The 1-based index'th string of list id; empty when absent.
     std::string GetIndString(ResIDT id, SInt16 index) const;
     const std::vector<std::string>* FindStringList(ResIDT id) const;
+    // An added resource, else one the build made (the version resource); null when absent.
+    const std::string* FindResource(ResType type, ResIDT id) const;
 
     void Clear();
 
@@ -74,6 +79,7 @@ private:
     std::map<ResIDT, WindowResource> mWindows;
     std::map<ResIDT, MenuResource> mMenus;
     std::map<ResIDT, std::vector<std::string>> mStringLists;
+    std::map<std::pair<ResType, ResIDT>, std::string> mResources;
 };
 
 } // namespace toolbox

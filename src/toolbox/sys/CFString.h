@@ -21,9 +21,7 @@ struct CFRange {
     CFIndex length = 0;
 };
 
-inline CFRange CFRangeMake(CFIndex location, CFIndex length) {
-    return {location, length};
-}
+inline CFRange CFRangeMake(CFIndex location, CFIndex length) { return {location, length}; }
 
 namespace toolbox {
 

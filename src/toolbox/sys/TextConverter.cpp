@@ -30,27 +30,55 @@ const char* IconvName(TextCharset set, bool transliterate) {
     return "";
 }
 
-// U+F8FF, the character of Mac Roman's 0xF0, in each Unicode form.
-std::string_view AppleLogo(TextCharset set) {
+// U+F8FF, the character of Mac Roman's 0xF0, and iconv's U+E01E in place of it.
+TextConverter::Swap LogoSwap(TextCharset set, bool toIconv) {
+    std::string_view logo, iconvs;
+    std::size_t unit = 2;
     switch (set) {
     case TextCharset::UTF8:
-        return {"\xEF\xA3\xBF", 3};
+        logo = {"\xEF\xA3\xBF", 3};
+        iconvs = {"\xEE\x80\x9E", 3};
+        unit = 1;
+        break;
     case TextCharset::UTF16BE:
-        return {"\xF8\xFF", 2};
+        logo = {"\xF8\xFF", 2};
+        iconvs = {"\xE0\x1E", 2};
+        break;
     case TextCharset::UTF16LE:
-        return {"\xFF\xF8", 2};
+        logo = {"\xFF\xF8", 2};
+        iconvs = {"\x1E\xE0", 2};
+        break;
     default:
         return {};
     }
+    return toIconv ? TextConverter::Swap{logo, iconvs, unit}
+                   : TextConverter::Swap{iconvs, logo, unit};
 }
 
 } // namespace
 
-// Collects iconv's output in the scratch area, moving it to the result when full.
+bool TextConverter::Swap::Apply(char* bytes, std::size_t size) const {
+    if (from.empty())
+        return false;
+    bool swapped = false;
+    const std::string_view text(bytes, size);
+    for (std::size_t at = text.find(from); at != std::string_view::npos;
+         at = text.find(from, at + 1)) {
+        if (at % unit == 0) {
+            std::memcpy(bytes + at, to.data(), to.size());
+            swapped = true;
+        }
+    }
+    return swapped;
+}
+
+// Collects iconv's output in the scratch area, moving it to the result when full. iconv
+// writes whole characters only, so each batch moved holds whole characters.
 class TextConverter::Sink {
 public:
-    Sink(char* scratch, std::size_t size, std::string& output)
-        : mScratch(scratch), mSize(size), mOutput(output), mNext(scratch), mLeft(size) {}
+    Sink(char* scratch, std::size_t size, std::string& output, const Swap& swap)
+        : mScratch(scratch), mSize(size), mOutput(output), mSwap(swap), mNext(scratch),
+          mLeft(size) {}
     ~Sink() { Flush(); }
 
     char** Next() { return &mNext; }
@@ -58,40 +86,28 @@ public:
     bool Empty() const { return mNext == mScratch; }
 
     void Flush() {
-        mOutput.append(mScratch, std::size_t(mNext - mScratch));
+        const std::size_t produced = std::size_t(mNext - mScratch);
+        mSwap.Apply(mScratch, produced);
+        mOutput.append(mScratch, produced);
         mNext = mScratch;
         mLeft = mSize;
-    }
-
-    void Put(std::string_view bytes) {
-        if (mLeft < bytes.size())
-            Flush();
-        if (mLeft < bytes.size()) {
-            mOutput.append(bytes);
-            return;
-        }
-        std::memcpy(mNext, bytes.data(), bytes.size());
-        mNext += bytes.size();
-        mLeft -= bytes.size();
     }
 
 private:
     char* mScratch;
     std::size_t mSize;
     std::string& mOutput;
+    const Swap& mSwap;
     char* mNext;
     std::size_t mLeft;
 };
 
-TextConverter::TextConverter(TextCharset from, TextCharset to) : mHandle(kNotOpen), mFrom(from) {
+TextConverter::TextConverter(TextCharset from, TextCharset to) : mHandle(kNotOpen) {
     mHandle = iconv_open(IconvName(to, !IsUnicode(to)), IconvName(from, false));
-    if (from == TextCharset::MacRoman && IsUnicode(to)) {
-        mSpecialIn = "\xF0";
-        mSpecialOut = AppleLogo(to);
-    } else if (IsUnicode(from) && to == TextCharset::MacRoman) {
-        mSpecialIn = AppleLogo(from);
-        mSpecialOut = "\xF0";
-    }
+    if (from == TextCharset::MacRoman)
+        mOutputSwap = LogoSwap(to, false);
+    else if (to == TextCharset::MacRoman)
+        mInputSwap = LogoSwap(from, true);
 }
 
 TextConverter::~TextConverter() {
@@ -99,49 +115,27 @@ TextConverter::~TextConverter() {
         iconv_close(static_cast<iconv_t>(mHandle));
 }
 
-bool TextConverter::IsOpen() const {
-    return static_cast<iconv_t>(mHandle) != kNotOpen;
-}
-
-std::size_t TextConverter::FindSpecial(std::string_view input, std::size_t from) const {
-    if (mSpecialIn.empty())
-        return std::string_view::npos;
-    const bool utf16 = mFrom == TextCharset::UTF16BE || mFrom == TextCharset::UTF16LE;
-    for (;;) {
-        const std::size_t at = input.find(mSpecialIn, from);
-        // A UTF-16 unit starts at an even offset; the bytes may straddle two units.
-        if (at == std::string_view::npos || !utf16 || at % 2 == 0)
-            return at;
-        from = at + 1;
-    }
-}
+bool TextConverter::IsOpen() const { return static_cast<iconv_t>(mHandle) != kNotOpen; }
 
 bool TextConverter::Convert(std::string_view input, char* scratch, std::size_t scratchSize,
                             std::string& output) {
     if (!IsOpen() || scratch == nullptr || scratchSize == 0)
         return false;
-    iconv(static_cast<iconv_t>(mHandle), nullptr, nullptr, nullptr, nullptr);
-    Sink sink(scratch, scratchSize, output);
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t special = FindSpecial(input, start);
-        const std::size_t end = special == std::string_view::npos ? input.size() : special;
-        if (!ConvertRun(input.substr(start, end - start), sink))
-            return false;
-        if (special == std::string_view::npos)
-            return true;
-        sink.Put(mSpecialOut);
-        start = special + mSpecialIn.size();
-    }
-}
-
-bool TextConverter::ConvertRun(std::string_view run, Sink& sink) {
     // iconv's interface takes a non-const input pointer but never writes through it.
-    char* in = const_cast<char*>(run.data());
-    std::size_t inLeft = run.size();
+    std::string swapped;
+    if (!mInputSwap.from.empty() && input.find(mInputSwap.from) != std::string_view::npos) {
+        swapped.assign(input);
+        if (mInputSwap.Apply(swapped.data(), swapped.size()))
+            input = swapped;
+    }
+    char* in = const_cast<char*>(input.data());
+    std::size_t inLeft = input.size();
+
+    iconv_t handle = static_cast<iconv_t>(mHandle);
+    iconv(handle, nullptr, nullptr, nullptr, nullptr);
+    Sink sink(scratch, scratchSize, output, mOutputSwap);
     while (inLeft > 0) {
-        if (iconv(static_cast<iconv_t>(mHandle), &in, &inLeft, sink.Next(), sink.Left()) !=
-            std::size_t(-1))
+        if (iconv(handle, &in, &inLeft, sink.Next(), sink.Left()) != std::size_t(-1))
             break;
         if (errno != E2BIG || sink.Empty())
             return false;

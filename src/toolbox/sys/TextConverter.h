@@ -34,16 +34,20 @@ public:
     bool Convert(std::string_view input, char* scratch, std::size_t scratchSize,
                  std::string& output);
 
+    // One character's code in a Unicode form, swapped for another of the same length.
+    struct Swap {
+        std::string_view from;
+        std::string_view to;
+        std::size_t unit = 1; // the form's code unit; a match must start on one
+        bool Apply(char* bytes, std::size_t size) const;
+    };
+
 private:
     class Sink;
-    bool ConvertRun(std::string_view run, Sink& sink);
-    // Where the character that iconv maps differently lies in the input, else npos.
-    std::size_t FindSpecial(std::string_view input, std::size_t from) const;
 
     void* mHandle;
-    TextCharset mFrom;
-    std::string_view mSpecialIn;  // Mac Roman 0xF0 or U+F8FF in the input's set
-    std::string_view mSpecialOut; // the same character in the output's set
+    Swap mInputSwap;  // U+F8FF to iconv's U+E01E, before converting into Mac Roman
+    Swap mOutputSwap; // iconv's U+E01E to U+F8FF, after converting from Mac Roman
 };
 
 } // namespace toolbox

@@ -1,0 +1,5 @@
+#pragma once
+// The document model's classes, declared.
+
+class Hypertext;
+class SelectionPolicy;

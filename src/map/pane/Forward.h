@@ -1,0 +1,4 @@
+#pragma once
+// The classes of the map pane, declared.
+
+class AbstractView;

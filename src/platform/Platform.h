@@ -1,0 +1,21 @@
+#pragma once
+// The factories of the platform implementations: each makes one new implementation object,
+// which lives until the process ends.
+
+class PColorImpl;
+class SFontImpl;
+class SLineImpl;
+class SPointImpl;
+class SPolygonImpl;
+class SRectImpl;
+class STimeImpl;
+
+namespace Platform {
+PColorImpl* PColorHelper();
+SRectImpl* SRectHelper();
+SPointImpl* SPointHelper();
+SLineImpl* SLineHelper();
+SPolygonImpl* SPolygonHelper();
+SFontImpl* SFontHelper();
+STimeImpl* STimeHelper();
+} // namespace Platform

@@ -1,0 +1,134 @@
+#pragma once
+// The rectangle of the program: signed 16-bit edges held as a platform rectangle, with its
+// geometry, its text form and its plain drawing on the port or on a drawing context.
+// Operations call one another through the table of virtual operations, so a class derived
+// from it changes them all at once.
+
+#include "platform/SPoint.h"
+#include "toolbox/framework/MacTypes.h"
+#include "toolbox/gfx/CGContext.h"
+
+#include <string>
+
+class DC;
+class LPane;
+class PColor;
+class SRectImpl;
+
+class SRect {
+public:
+    SRect() = default;
+    // Left and top first; each edge keeps its low 16 bits.
+    SRect(int left, int top, int right, int bottom);
+    SRect(const SPoint& topLeft, const SPoint& bottomRight);
+    SRect(const Rect& r) : mRect(r) {}
+    SRect(const SRect& r) : mRect(r.mRect) {}
+    // The pane's frame in its local coordinates; all zero for no pane.
+    explicit SRect(const LPane* pane);
+    virtual ~SRect() = default;
+
+    virtual SRect& operator=(const SRect& r);
+    virtual SRect& operator=(const Rect& r);
+    virtual bool Equal(const SRect& r) const;
+    virtual bool Equal(const Rect& r) const;
+    virtual bool operator==(const SRect& r) const { return Equal(r); }
+    virtual bool operator==(const Rect& r) const { return Equal(r); }
+    virtual bool operator!=(const SRect& r) const { return !Equal(r); }
+    virtual bool operator!=(const Rect& r) const { return !Equal(r); }
+    // Every edge times f, halves rounded away from zero.
+    virtual SRect operator*(double f) const;
+    virtual bool operator!() const { return IsEmpty(); }
+    virtual void Set(short left, short top, short right, short bottom);
+    virtual short Width() const;
+    virtual short Height() const;
+    virtual bool IsEmpty() const;
+    // A result narrower or shorter than 1 becomes the all-zero rectangle.
+    virtual void Inset(short dx, short dy);
+    virtual void Inflate(short dx, short dy);
+    virtual void Offset(short dx, short dy);
+    virtual void Offset(const SPoint& d);
+
+    // Drawing on the current port, and on a drawing context.
+    virtual void Frame() const;
+    virtual void Frame(DC* dc) const;
+    virtual void Paint() const;
+    virtual void Paint(DC* dc) const;
+    virtual void Fill(const PColor& c) const;
+    virtual void Fill(DC* dc) const;
+    virtual void Fill(DC* dc, const PColor& c, double alpha) const;
+    virtual void Invert() const;
+    virtual void Erase() const;
+    virtual void Erase(DC* dc) const;
+
+    // Left and top edges inside, right and bottom outside.
+    virtual bool PtInRect(const SPoint& p) const;
+    virtual bool HitBy(const SPoint& p) const { return PtInRect(p); }
+    virtual SRect Union(const SRect& other) const;
+    // The common part; all zero when there is none.
+    virtual SRect Intersect(const SRect& other) const;
+    virtual bool Contains(const SRect& other) const;
+    virtual bool Overlaps(const SRect& other) const;
+    // The point clamped into the rectangle, both ends included.
+    virtual SPoint Pin(const SPoint& p) const;
+    virtual void ScaleBy(double f);
+    // A factor of 0 makes every edge 0.
+    virtual void UnscaleBy(double f);
+    virtual void SetTop(int v) { mRect.top = SInt16(v); }
+    virtual void SetLeft(int v) { mRect.left = SInt16(v); }
+    virtual void SetBottom(int v) { mRect.bottom = SInt16(v); }
+    virtual void SetRight(int v) { mRect.right = SInt16(v); }
+    virtual int Top() const { return mRect.top; }
+    virtual int Left() const { return mRect.left; }
+    virtual int Right() const { return mRect.right; }
+    virtual int Bottom() const { return mRect.bottom; }
+    virtual void SetHeight(int h) { SetBottom(Top() + h); }
+    virtual void SetWidth(int w) { SetRight(Left() + w); }
+    // Turns an inverted rectangle the right way round.
+    virtual void Fixup();
+    virtual SPoint Center() const;
+    virtual SPoint MidLeft() const;
+    virtual SPoint MidRight() const;
+    virtual SPoint MidTop() const;
+    virtual SPoint MidBottom() const;
+    virtual SPoint TopLeft() const;
+    virtual SPoint TopRight() const;
+    virtual SPoint BotRight() const;
+    virtual SPoint BotLeft() const;
+
+    // A picture scaled into the rectangle on the current port.
+    virtual void DrawPicture(Handle picture) const;
+    virtual void DrawImage(DC* dc, const CGImage* image) const;
+    // From the current port's local coordinates to global ones.
+    virtual void LocalToGlobal();
+    // "Rect[ left top right bottom]"
+    virtual std::string ToString() const;
+    virtual CGRect AsCGRect() const;
+    // Narrows the clip of a context; the caller restores it through the context's state.
+    virtual void Clip(DC* dc) const;
+    virtual Rect* GetMacRect() { return &mRect; }
+    virtual const Rect* GetMacRect() const { return &mRect; }
+
+    static const std::string kRectangleTag;
+    static const std::string kEndTag;
+    static SRectImpl* impl;
+
+protected:
+    Rect mRect;
+};
+
+// What a rectangle needs of the platform.
+class SRectImpl {
+public:
+    virtual void Inset(SRect& r, int dx, int dy) = 0;
+    virtual void Offset(SRect& r, int dx, int dy) = 0;
+    virtual bool IsEmpty(const SRect& r) = 0;
+    virtual SRect Union(const SRect& a, const SRect& b) = 0;
+    virtual SRect Intersection(const SRect& a, const SRect& b) = 0;
+    virtual void Frame(const SRect& r) = 0;
+    virtual void Paint(const SRect& r) = 0;
+    // Paints in the foreground colour blended at the grey weight `level`.
+    virtual void PaintTransparent(unsigned long level, const SRect& r) = 0;
+    virtual void Invert(const SRect& r) = 0;
+    virtual void Erase(const SRect& r) = 0;
+    virtual bool PtInRect(SPoint p, const SRect& r) = 0;
+};

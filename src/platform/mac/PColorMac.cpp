@@ -1,0 +1,31 @@
+#include "platform/mac/PColorMac.h"
+
+#include "platform/Platform.h"
+#include "toolbox/display/Display.h"
+#include "toolbox/gfx/QuickDraw.h"
+
+PColorImpl* Platform::PColorHelper() { return new PColorMac; }
+
+PColor PColorMac::GetForeground() {
+    RGBColor c;
+    GetForeColor(&c);
+    return PColor(c);
+}
+
+PColor PColorMac::GetBackground() {
+    RGBColor c;
+    GetBackColor(&c);
+    return PColor(c);
+}
+
+PColor PColorMac::Pick(const PColor& initial) {
+    RGBColor chosen = initial.GetRGBColor();
+    if (toolbox::Display::Get().PickColor("Color:", initial.GetRGBColor(), chosen))
+        return PColor(chosen);
+    return initial;
+}
+
+void PColorMac::Opaque(const PColor& weight) { OpColor(&weight.GetRGBColor()); }
+void PColorMac::Blend() { PenMode(blend); }
+void PColorMac::NoBlend() { PenMode(srcCopy); }
+void PColorMac::Overlay() { PenMode(srcOr); }

@@ -1,0 +1,457 @@
+#include "toolbox/gfx/CGContext.h"
+
+#include "toolbox/gfx/Canvas.h"
+#include "toolbox/gfx/FontCatalog.h"
+#include "toolbox/gfx/TextLayout.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+using toolbox::Canvas;
+
+namespace {
+
+cairo_operator_t Operator(CGBlendMode mode) {
+    switch (mode) {
+    case kCGBlendModeNormal:
+        return CAIRO_OPERATOR_OVER;
+    case kCGBlendModeMultiply:
+        return CAIRO_OPERATOR_MULTIPLY;
+    case kCGBlendModeScreen:
+        return CAIRO_OPERATOR_SCREEN;
+    case kCGBlendModeOverlay:
+        return CAIRO_OPERATOR_OVERLAY;
+    case kCGBlendModeDarken:
+        return CAIRO_OPERATOR_DARKEN;
+    case kCGBlendModeLighten:
+        return CAIRO_OPERATOR_LIGHTEN;
+    case kCGBlendModeColorDodge:
+        return CAIRO_OPERATOR_COLOR_DODGE;
+    case kCGBlendModeColorBurn:
+        return CAIRO_OPERATOR_COLOR_BURN;
+    case kCGBlendModeSoftLight:
+        return CAIRO_OPERATOR_SOFT_LIGHT;
+    case kCGBlendModeHardLight:
+        return CAIRO_OPERATOR_HARD_LIGHT;
+    case kCGBlendModeDifference:
+        return CAIRO_OPERATOR_DIFFERENCE;
+    case kCGBlendModeExclusion:
+        return CAIRO_OPERATOR_EXCLUSION;
+    case kCGBlendModeHue:
+        return CAIRO_OPERATOR_HSL_HUE;
+    case kCGBlendModeSaturation:
+        return CAIRO_OPERATOR_HSL_SATURATION;
+    case kCGBlendModeColor:
+        return CAIRO_OPERATOR_HSL_COLOR;
+    case kCGBlendModeLuminosity:
+        return CAIRO_OPERATOR_HSL_LUMINOSITY;
+    case kCGBlendModeClear:
+        return CAIRO_OPERATOR_CLEAR;
+    case kCGBlendModeCopy:
+        return CAIRO_OPERATOR_SOURCE;
+    case kCGBlendModeSourceIn:
+        return CAIRO_OPERATOR_IN;
+    case kCGBlendModeSourceOut:
+        return CAIRO_OPERATOR_OUT;
+    case kCGBlendModeSourceAtop:
+        return CAIRO_OPERATOR_ATOP;
+    case kCGBlendModeDestinationOver:
+        return CAIRO_OPERATOR_DEST_OVER;
+    case kCGBlendModeDestinationIn:
+        return CAIRO_OPERATOR_DEST_IN;
+    case kCGBlendModeDestinationOut:
+        return CAIRO_OPERATOR_DEST_OUT;
+    case kCGBlendModeDestinationAtop:
+        return CAIRO_OPERATOR_DEST_ATOP;
+    case kCGBlendModeXOR:
+        return CAIRO_OPERATOR_XOR;
+    case kCGBlendModePlusLighter:
+        return CAIRO_OPERATOR_ADD;
+    }
+    return CAIRO_OPERATOR_OVER;
+}
+
+// One pass of a running box average over `n` values `stride` apart.
+void BoxPass(std::vector<float>& v, std::size_t start, std::size_t n, std::size_t stride, int r) {
+    std::vector<float> line(n);
+    for (std::size_t i = 0; i < n; ++i)
+        line[i] = v[start + i * stride];
+    double sum = 0;
+    const int width = 2 * r + 1;
+    for (int i = -r; i <= r; ++i)
+        if (i >= 0 && std::size_t(i) < n)
+            sum += line[std::size_t(i)];
+    for (std::size_t i = 0; i < n; ++i) {
+        v[start + i * stride] = float(sum / width);
+        const long out = long(i) - r, in = long(i) + r + 1;
+        if (out >= 0)
+            sum -= line[std::size_t(out)];
+        if (in < long(n))
+            sum += line[std::size_t(in)];
+    }
+}
+
+} // namespace
+
+CGImage::CGImage(const Canvas& from)
+    : mPixels(std::make_unique<Canvas>(from.Width(), from.Height())) {
+    cairo_t* cr = cairo_create(mPixels->Surface());
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, from.Surface(), 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+}
+
+CGImage::~CGImage() = default;
+int CGImage::Width() const { return mPixels->Width(); }
+int CGImage::Height() const { return mPixels->Height(); }
+
+void CGImage::Release() {
+    if (--mCount == 0)
+        delete this;
+}
+
+CGContext::CGContext(std::shared_ptr<Canvas> canvas, bool bitmap)
+    : mCanvas(std::move(canvas)), mBitmap(bitmap), mCairo(cairo_create(mCanvas->Surface())) {}
+
+CGContext::~CGContext() { cairo_destroy(mCairo); }
+
+CGContext* CGContext::Create(std::shared_ptr<Canvas> canvas, bool bitmap, int originX,
+                             int originY) {
+    if (!canvas)
+        return nullptr;
+    auto* c = new CGContext(canvas, bitmap);
+    cairo_matrix_t base;
+    cairo_matrix_init(&base, 1, 0, 0, -1, -originX, double(canvas->Height()) + originY);
+    cairo_set_matrix(c->mCairo, &base);
+    return c;
+}
+
+CGContext* CGContext::CreateBitmap(int width, int height) {
+    return Create(std::make_shared<Canvas>(width, height), true);
+}
+
+void CGContext::Release() {
+    if (--mCount == 0)
+        delete this;
+}
+
+void CGContext::SaveGState() {
+    cairo_save(mCairo);
+    mStack.push_back(mState);
+}
+
+void CGContext::RestoreGState() {
+    if (mStack.empty())
+        return;
+    cairo_restore(mCairo);
+    mState = mStack.back();
+    mStack.pop_back();
+}
+
+void CGContext::Flush() { cairo_surface_flush(mCanvas->Surface()); }
+
+void CGContext::TranslateCTM(CGFloat tx, CGFloat ty) { cairo_translate(mCairo, tx, ty); }
+void CGContext::ScaleCTM(CGFloat sx, CGFloat sy) {
+    if (sx != 0 && sy != 0)
+        cairo_scale(mCairo, sx, sy);
+}
+
+CGPoint CGContext::UserToDevice(CGPoint p) const {
+    double x = p.x, y = p.y;
+    cairo_user_to_device(mCairo, &x, &y);
+    return {CGFloat(x), CGFloat(y)};
+}
+
+void CGContext::SetLineWidth(CGFloat width) { cairo_set_line_width(mCairo, width); }
+CGFloat CGContext::LineWidth() const { return CGFloat(cairo_get_line_width(mCairo)); }
+
+void CGContext::SetLineDash(CGFloat phase, const CGFloat* lengths, std::size_t count) {
+    std::vector<double> dashes(lengths, lengths + (lengths ? count : 0));
+    cairo_set_dash(mCairo, dashes.data(), int(dashes.size()), phase);
+}
+
+void CGContext::SetRGBFillColor(CGFloat r, CGFloat g, CGFloat b, CGFloat a) {
+    const CGFloat c[4] = {r, g, b, a};
+    std::memcpy(mState.fill, c, sizeof c);
+}
+
+void CGContext::SetRGBStrokeColor(CGFloat r, CGFloat g, CGFloat b, CGFloat a) {
+    const CGFloat c[4] = {r, g, b, a};
+    std::memcpy(mState.stroke, c, sizeof c);
+}
+
+void CGContext::SetAlpha(CGFloat alpha) { mState.alpha = std::clamp(alpha, 0.0f, 1.0f); }
+
+void CGContext::SetShouldAntialias(bool on) {
+    mState.antialias = on;
+    cairo_set_antialias(mCairo, on ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+}
+
+void CGContext::SetBlendMode(CGBlendMode mode) { mState.blend = mode; }
+
+void CGContext::SetShadowWithColor(CGSize offset, CGFloat blur, const CGFloat rgba[4]) {
+    mState.shadow.offset = offset;
+    mState.shadow.blur = std::max(blur, 0.0f);
+    for (int i = 0; i < 4; ++i)
+        mState.shadow.rgba[i] = rgba ? rgba[i] : 0;
+}
+
+void CGContext::SelectFont(const std::string& name, CGFloat size) {
+    mState.fontName = name;
+    mState.fontSize = size;
+}
+
+void CGContext::ShowTextAtPoint(CGFloat x, CGFloat y, const std::string& utf8) {
+    if (mState.textMode == kCGTextInvisible || utf8.empty())
+        return;
+    const toolbox::FaceRequest face =
+        toolbox::FontCatalog::Get().FaceForPostScriptName(mState.fontName);
+    const toolbox::FontSpec spec{face.family, mState.fontSize, face.weight, face.italic, false};
+    const CGAffineTransform& t = mTextMatrix;
+    cairo_save(mCairo);
+    cairo_new_path(mCairo);
+    cairo_translate(mCairo, x, y);
+    cairo_matrix_t text;
+    cairo_matrix_init(&text, t.a, t.b, t.c, t.d, t.tx, t.ty);
+    cairo_transform(mCairo, &text);
+    cairo_scale(mCairo, 1, -1); // glyphs are laid out with y down
+    toolbox::TextLayout::AddPath(mCairo, spec, utf8, 0, 0);
+    cairo_restore(mCairo); // the path stays, as placed
+    cairo_path_t* glyphs = cairo_copy_path(mCairo);
+    cairo_new_path(mCairo);
+    const CGTextDrawingMode mode = mState.textMode;
+    Render([&](cairo_t* cr) {
+        if (mode == kCGTextFill || mode == kCGTextFillStroke) {
+            cairo_append_path(cr, glyphs);
+            cairo_set_source_rgba(cr, mState.fill[0], mState.fill[1], mState.fill[2],
+                                  mState.fill[3]);
+            cairo_fill(cr);
+        }
+        if (mode == kCGTextStroke || mode == kCGTextFillStroke) {
+            cairo_append_path(cr, glyphs);
+            cairo_set_source_rgba(cr, mState.stroke[0], mState.stroke[1], mState.stroke[2],
+                                  mState.stroke[3]);
+            cairo_stroke(cr);
+        }
+    });
+    cairo_path_destroy(glyphs);
+}
+
+void CGContext::BeginPath() { cairo_new_path(mCairo); }
+void CGContext::MoveToPoint(CGFloat x, CGFloat y) { cairo_move_to(mCairo, x, y); }
+
+void CGContext::AddLineToPoint(CGFloat x, CGFloat y) {
+    if (cairo_has_current_point(mCairo))
+        cairo_line_to(mCairo, x, y);
+    else
+        cairo_move_to(mCairo, x, y);
+}
+
+void CGContext::AddCurveToPoint(CGFloat c1x, CGFloat c1y, CGFloat c2x, CGFloat c2y, CGFloat x,
+                                CGFloat y) {
+    if (!cairo_has_current_point(mCairo))
+        cairo_move_to(mCairo, c1x, c1y);
+    cairo_curve_to(mCairo, c1x, c1y, c2x, c2y, x, y);
+}
+
+void CGContext::AddArcToPoint(CGFloat x1, CGFloat y1, CGFloat x2, CGFloat y2, CGFloat radius) {
+    if (!cairo_has_current_point(mCairo)) {
+        cairo_move_to(mCairo, x1, y1);
+        return;
+    }
+    double x0, y0;
+    cairo_get_current_point(mCairo, &x0, &y0);
+    // The arc of the radius tangent to the line from the current point to p1 and to the line
+    // from p1 to p2; a straight line to p1 when the three points are in a line.
+    const double ux = x0 - x1, uy = y0 - y1, vx = x2 - x1, vy = y2 - y1;
+    const double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+    const double cross = ux * vy - uy * vx;
+    if (radius <= 0 || lu == 0 || lv == 0 || std::fabs(cross) < 1e-12) {
+        cairo_line_to(mCairo, x1, y1);
+        return;
+    }
+    const double cosTheta = (ux * vx + uy * vy) / (lu * lv);
+    const double half = std::acos(std::clamp(cosTheta, -1.0, 1.0)) / 2;
+    const double along = radius / std::tan(half);
+    const double t0x = x1 + ux / lu * along, t0y = y1 + uy / lu * along;
+    const double t1x = x1 + vx / lv * along, t1y = y1 + vy / lv * along;
+    // The centre lies along the bisector, radius / sin(half) from p1.
+    const double bx = ux / lu + vx / lv, by = uy / lu + vy / lv;
+    const double bl = std::hypot(bx, by);
+    const double cx = x1 + bx / bl * radius / std::sin(half);
+    const double cy = y1 + by / bl * radius / std::sin(half);
+    const double a0 = std::atan2(t0y - cy, t0x - cx), a1 = std::atan2(t1y - cy, t1x - cx);
+    cairo_line_to(mCairo, t0x, t0y);
+    if (cross > 0)
+        cairo_arc_negative(mCairo, cx, cy, radius, a0, a1);
+    else
+        cairo_arc(mCairo, cx, cy, radius, a0, a1);
+}
+
+void CGContext::AddArc(CGFloat x, CGFloat y, CGFloat radius, CGFloat startAngle, CGFloat endAngle,
+                       bool clockwise) {
+    // Clockwise as seen in a space whose y grows upwards, which is cairo's negative direction.
+    if (clockwise)
+        cairo_arc_negative(mCairo, x, y, radius, startAngle, endAngle);
+    else
+        cairo_arc(mCairo, x, y, radius, startAngle, endAngle);
+}
+
+void CGContext::AddRect(const CGRect& r) {
+    cairo_rectangle(mCairo, r.origin.x, r.origin.y, r.size.width, r.size.height);
+}
+
+void CGContext::ClosePath() {
+    if (cairo_has_current_point(mCairo))
+        cairo_close_path(mCairo);
+}
+
+bool CGContext::IsPathEmpty() const { return !cairo_has_current_point(mCairo); }
+
+void CGContext::FillPath() {
+    cairo_path_t* path = cairo_copy_path(mCairo);
+    cairo_new_path(mCairo);
+    Render([&](cairo_t* cr) {
+        cairo_append_path(cr, path);
+        cairo_set_source_rgba(cr, mState.fill[0], mState.fill[1], mState.fill[2], mState.fill[3]);
+        cairo_fill(cr);
+    });
+    cairo_path_destroy(path);
+}
+
+void CGContext::StrokePath() {
+    cairo_path_t* path = cairo_copy_path(mCairo);
+    cairo_new_path(mCairo);
+    Render([&](cairo_t* cr) {
+        cairo_append_path(cr, path);
+        cairo_set_source_rgba(cr, mState.stroke[0], mState.stroke[1], mState.stroke[2],
+                              mState.stroke[3]);
+        cairo_stroke(cr);
+    });
+    cairo_path_destroy(path);
+}
+
+void CGContext::Clip() { cairo_clip(mCairo); }
+
+void CGContext::FillRect(const CGRect& r) {
+    BeginPath();
+    AddRect(r);
+    FillPath();
+}
+
+void CGContext::StrokeRect(const CGRect& r) {
+    BeginPath();
+    AddRect(r);
+    StrokePath();
+}
+
+void CGContext::ClipToRect(const CGRect& r) {
+    cairo_path_t* path = cairo_copy_path(mCairo);
+    cairo_new_path(mCairo);
+    AddRect(r);
+    cairo_clip(mCairo);
+    cairo_append_path(mCairo, path);
+    cairo_path_destroy(path);
+}
+
+void CGContext::DrawImage(const CGRect& r, const CGImage* image) {
+    if (!image || image->Width() <= 0 || image->Height() <= 0 || r.size.width == 0 ||
+        r.size.height == 0)
+        return;
+    Render([&](cairo_t* cr) {
+        cairo_save(cr);
+        cairo_rectangle(cr, r.origin.x, r.origin.y, r.size.width, r.size.height);
+        cairo_clip(cr);
+        cairo_translate(cr, r.origin.x, r.origin.y + r.size.height);
+        cairo_scale(cr, r.size.width / image->Width(), -r.size.height / image->Height());
+        cairo_set_source_surface(cr, image->Pixels().Surface(), 0, 0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    });
+}
+
+CGImage* CGContext::CreateImage() const {
+    if (!mBitmap)
+        return nullptr;
+    cairo_surface_flush(mCanvas->Surface());
+    return new CGImage(*mCanvas);
+}
+
+void CGContext::Render(const std::function<void(cairo_t*)>& draw) {
+    const bool shadow = mState.shadow.rgba[3] > 0;
+    cairo_set_operator(mCairo, Operator(mState.blend));
+    if (mState.alpha >= 1 && !shadow) {
+        draw(mCairo);
+        return;
+    }
+    cairo_push_group(mCairo);
+    cairo_set_operator(mCairo, CAIRO_OPERATOR_OVER);
+    draw(mCairo);
+    cairo_pattern_t* group = cairo_pop_group(mCairo);
+    cairo_set_operator(mCairo, Operator(mState.blend));
+    if (shadow)
+        PaintShadow(mCairo, group);
+    cairo_set_source(mCairo, group);
+    cairo_paint_with_alpha(mCairo, mState.alpha);
+    cairo_pattern_destroy(group);
+    cairo_set_source_rgb(mCairo, 0, 0, 0);
+}
+
+// The group's coverage, blurred, in the shadow colour at the shadow offset.
+void CGContext::PaintShadow(cairo_t* cr, void* groupPattern) {
+    auto* group = static_cast<cairo_pattern_t*>(groupPattern);
+    cairo_surface_t* surface = nullptr;
+    if (cairo_pattern_get_surface(group, &surface) != CAIRO_STATUS_SUCCESS)
+        return;
+    cairo_surface_t* image = cairo_surface_map_to_image(surface, nullptr);
+    const int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    const int r = int(std::ceil(mState.shadow.blur / 2));
+    const int pw = w + 6 * r, ph = h + 6 * r;
+    std::vector<float> alpha(std::size_t(pw) * std::size_t(ph), 0.0f);
+    const unsigned char* data = cairo_image_surface_get_data(image);
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
+        for (int x = 0; x < w; ++x)
+            alpha[std::size_t(y + 3 * r) * std::size_t(pw) + std::size_t(x + 3 * r)] =
+                float(row[x] >> 24) / 255.0f;
+    }
+    cairo_surface_unmap_image(surface, image);
+    if (r > 0)
+        for (int pass = 0; pass < 3; ++pass) {
+            for (int y = 0; y < ph; ++y)
+                BoxPass(alpha, std::size_t(y) * std::size_t(pw), std::size_t(pw), 1, r);
+            for (int x = 0; x < pw; ++x)
+                BoxPass(alpha, std::size_t(x), std::size_t(ph), std::size_t(pw), r);
+        }
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, pw, ph);
+    cairo_surface_flush(mask);
+    unsigned char* m = cairo_image_surface_get_data(mask);
+    const int mstride = cairo_image_surface_get_stride(mask);
+    for (int y = 0; y < ph; ++y)
+        for (int x = 0; x < pw; ++x)
+            m[std::ptrdiff_t(y) * mstride + x] = static_cast<unsigned char>(std::lround(
+                std::clamp(alpha[std::size_t(y) * std::size_t(pw) + std::size_t(x)], 0.0f, 1.0f) *
+                255));
+    cairo_surface_mark_dirty(mask);
+
+    double ox = 0, oy = 0;
+    cairo_surface_get_device_offset(surface, &ox, &oy);
+    const Shadow& s = mState.shadow;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_rgba(cr, s.rgba[0], s.rgba[1], s.rgba[2], s.rgba[3] * mState.alpha);
+    cairo_mask_surface(cr, mask, -ox - 3 * r + s.offset.width, -oy - 3 * r - s.offset.height);
+    cairo_restore(cr);
+    cairo_surface_destroy(mask);
+}
+
+CGLayer::CGLayer(int width, int height)
+    : mSize{CGFloat(std::max(width, 1)), CGFloat(std::max(height, 1))},
+      mContext(CGContext::CreateBitmap(width, height)) {}
+
+CGLayer::~CGLayer() { CGContextRelease(mContext); }

@@ -1,0 +1,112 @@
+#include "toolbox/gfx/TextLayout.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace toolbox {
+
+namespace {
+
+PangoFontDescription* Describe(const FontSpec& font) {
+    PangoFontDescription* d = pango_font_description_new();
+    pango_font_description_set_family(d, font.family.empty() ? "sans-serif" : font.family.c_str());
+    pango_font_description_set_absolute_size(d, std::max(font.size, 0.0) * PANGO_SCALE);
+    pango_font_description_set_weight(d, PangoWeight(font.weight));
+    pango_font_description_set_style(d, font.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    return d;
+}
+
+// The context that measuring shares: no hinting of metrics, so widths are the same
+// whatever surface the text later lands on.
+PangoContext* MeasuringContext() {
+    static PangoContext* context = [] {
+        PangoFontMap* map = pango_cairo_font_map_get_default();
+        PangoContext* c = pango_font_map_create_context(map);
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        pango_cairo_context_set_font_options(c, options);
+        cairo_font_options_destroy(options);
+        return c;
+    }();
+    return context;
+}
+
+PangoLayout* MakeLayout(PangoContext* context, const FontSpec& font, std::string_view utf8) {
+    PangoLayout* layout = pango_layout_new(context);
+    PangoFontDescription* d = Describe(font);
+    pango_layout_set_font_description(layout, d);
+    pango_font_description_free(d);
+    pango_layout_set_single_paragraph_mode(layout, TRUE);
+    pango_layout_set_text(layout, utf8.data(), int(utf8.size()));
+    if (font.underline) {
+        PangoAttrList* attrs = pango_attr_list_new();
+        pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+        pango_layout_set_attributes(layout, attrs);
+        pango_attr_list_unref(attrs);
+    }
+    return layout;
+}
+
+PangoLayout* MakeDrawingLayout(cairo_t* cr, const FontSpec& font, std::string_view utf8,
+                               bool antialias) {
+    PangoContext* context = pango_cairo_create_context(cr);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options,
+                                     antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    PangoLayout* layout = MakeLayout(context, font, utf8);
+    g_object_unref(context); // the layout keeps its own reference
+    return layout;
+}
+
+} // namespace
+
+double TextLayout::Width(const FontSpec& font, std::string_view utf8) {
+    if (utf8.empty())
+        return 0;
+    PangoLayout* layout = MakeLayout(MeasuringContext(), font, utf8);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, nullptr, &logical);
+    g_object_unref(layout);
+    return double(logical.width) / PANGO_SCALE;
+}
+
+TextMetrics TextLayout::Metrics(const FontSpec& font) {
+    PangoFontDescription* d = Describe(font);
+    PangoFontMetrics* m = pango_context_get_metrics(MeasuringContext(), d, nullptr);
+    pango_font_description_free(d);
+    TextMetrics out;
+    out.ascent = double(pango_font_metrics_get_ascent(m)) / PANGO_SCALE;
+    out.descent = double(pango_font_metrics_get_descent(m)) / PANGO_SCALE;
+    const double height = double(pango_font_metrics_get_height(m)) / PANGO_SCALE;
+    out.leading = std::max(0.0, height - out.ascent - out.descent);
+    out.maxWidth = double(pango_font_metrics_get_approximate_char_width(m)) / PANGO_SCALE;
+    pango_font_metrics_unref(m);
+    return out;
+}
+
+void TextLayout::Draw(cairo_t* cr, const FontSpec& font, std::string_view utf8, double x,
+                      double baseline, bool antialias) {
+    if (utf8.empty())
+        return;
+    PangoLayout* layout = MakeDrawingLayout(cr, font, utf8, antialias);
+    cairo_move_to(cr, x, baseline - double(pango_layout_get_baseline(layout)) / PANGO_SCALE);
+    pango_cairo_show_layout(cr, layout);
+    g_object_unref(layout);
+}
+
+void TextLayout::AddPath(cairo_t* cr, const FontSpec& font, std::string_view utf8, double x,
+                         double baseline) {
+    if (utf8.empty())
+        return;
+    PangoLayout* layout = MakeDrawingLayout(cr, font, utf8, true);
+    cairo_move_to(cr, x, baseline - double(pango_layout_get_baseline(layout)) / PANGO_SCALE);
+    pango_cairo_layout_path(cr, layout);
+    g_object_unref(layout);
+}
+
+} // namespace toolbox

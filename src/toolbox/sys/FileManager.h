@@ -1,0 +1,67 @@
+#pragma once
+// The file system operations beneath the system's file objects, over POSIX. Every operation
+// answers a result code and never throws. Renaming, copying, deleting and exchanging carry
+// an item's AppleDouble header file ("._" + name) along with it.
+
+#include "toolbox/sys/Files.h"
+
+#include <string>
+
+namespace toolbox {
+
+class FileManager {
+public:
+    // The result code for a POSIX errno value.
+    static OSErr FromErrno(int error);
+
+    // fnfErr when the item is missing, dirNFErr when its folder is.
+    static OSErr Probe(const std::string& path);
+    static bool Exists(const std::string& path);
+    static bool IsFolder(const std::string& path);
+    static bool IsSymbolicLink(const std::string& path);
+    // The reference of an existing item.
+    static OSErr MakeRef(const std::string& path, FSRef& ref);
+    // Length of a file's data, modification date (seconds since 1970, UTC).
+    static OSErr GetLength(const std::string& path, SInt64& length);
+    static OSErr GetModified(const std::string& path, SInt64& unixSeconds);
+    // Whether the item cannot be written: permLocked answers fLckdErr, noErr when writable.
+    static OSErr CheckLock(const std::string& path);
+
+    // New empty file or folder; dupFNErr when the name is taken.
+    static OSErr CreateFile(const std::string& path);
+    static OSErr CreateFolder(const std::string& path);
+    // Removes a file or an empty folder (fBsyErr when it is not empty).
+    static OSErr Delete(const std::string& path);
+    // Never replaces an existing item: dupFNErr when `to` is taken.
+    static OSErr Rename(const std::string& from, const std::string& to);
+    // Swaps two items atomically; paramErr when the volume cannot exchange.
+    static OSErr Exchange(const std::string& a, const std::string& b);
+    // Copies a file's data, dates, permissions and header file to `to`, which must not exist
+    // (dupFNErr); dskFulErr, before anything is written, when the volume lacks the room.
+    static OSErr Copy(const std::string& from, const std::string& to);
+
+    // Finder information of an existing file or folder; all zero when none is recorded.
+    static OSErr GetFInfo(const std::string& path, FInfo& info);
+    static OSErr SetFInfo(const std::string& path, const FInfo& info);
+    static OSErr GetDInfo(const std::string& path, DInfo& info);
+    static OSErr SetDInfo(const std::string& path, const DInfo& info);
+    // Gives an existing item a resource fork holding no resources, when it has none.
+    static OSErr AddResourceFork(const std::string& path);
+
+    // Folders by number, as the system's code names them: the number is given out on first
+    // asking and stays with that path for the run; 2 is the root. 0 for a path never given.
+    static SInt32 FolderID(const std::string& path);
+    static std::string FolderPath(SInt32 id);
+
+    // Whole-file transfers. ReadWholeFile refuses (memFullErr) files longer than the limit.
+    static OSErr ReadWholeFile(const std::string& path, std::string& bytes, SInt64 limit);
+    // Writes beside the file and renames into place, so readers never see half a file.
+    static OSErr ReplaceWholeFile(const std::string& path, const std::string& bytes);
+
+    // Whether Exchange may use the system's atomic exchange (on by default). Off, it answers
+    // paramErr as a volume without the exchange does, so callers take their fallback.
+    static void SetNativeExchange(bool on);
+    static bool NativeExchange();
+};
+
+} // namespace toolbox

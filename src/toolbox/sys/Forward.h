@@ -1,0 +1,16 @@
+#pragma once
+// The system layer's classes, declared.
+
+struct DInfo;
+struct FInfo;
+struct FSRef;
+struct FSSpec;
+
+namespace toolbox {
+class AppleDouble;
+class Clock;
+class FileManager;
+class Locations;
+class Process;
+class Volumes;
+} // namespace toolbox

@@ -1,0 +1,56 @@
+#include "toolbox/sys/AppleDouble.h"
+#include "support/TempFolder.h"
+#include "toolbox/sys/FileManager.h"
+
+#include <gtest/gtest.h>
+
+using toolbox::AppleDouble;
+using toolbox::FileManager;
+
+TEST(AppleDouble, ReadsAndRewritesTheStandardLayout) {
+    // Written by hand after the format: Finder information first, then a resource fork.
+    const std::string bytes = testsupport::ReadFile(QF_FIXTURES "/appledouble-text-with-fork");
+    const auto info = AppleDouble::Parse(bytes);
+    ASSERT_TRUE(info.has_value());
+    const FInfo finder = info->GetFInfo();
+    EXPECT_EQ(finder.fdType, FourCC("TEXT"));
+    EXPECT_EQ(finder.fdCreator, FourCC("ttxt"));
+    EXPECT_EQ(finder.fdFlags, kIsStationery);
+    EXPECT_EQ(info->ResourceFork(), AppleDouble::EmptyResourceMap());
+    EXPECT_EQ(info->Serialize(), bytes);
+}
+
+TEST(AppleDouble, KeepsEntriesItDoesNotUse) {
+    AppleDouble info;
+    info.SetResourceFork("fork");
+    info.SetFInfo({FourCC("pref"), FourCC("Larc"), 0, {}, 0});
+    std::string bytes = info.Serialize();
+    auto back = AppleDouble::Parse(bytes);
+    ASSERT_TRUE(back);
+    back->SetFInfo({FourCC("TEXT"), FourCC("Larc"), 0, {}, 0});
+    back = AppleDouble::Parse(back->Serialize());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->ResourceFork(), "fork");
+    EXPECT_EQ(back->GetFInfo().fdType, FourCC("TEXT"));
+}
+
+TEST(AppleDouble, RefusesMalformedFiles) {
+    AppleDouble info;
+    info.SetFInfo({FourCC("TEXT"), FourCC("ttxt"), 0, {}, 0});
+    const std::string good = info.Serialize();
+    std::string badMagic = good;
+    badMagic[3] = 0;
+    std::string pastTheEnd = good;
+    pastTheEnd[26 + 11] = char(0x7F); // entry length beyond the file
+    const std::string cases[] = {"", good.substr(0, 20), badMagic, pastTheEnd, good.substr(0, 30)};
+    for (const std::string& bytes : cases)
+        EXPECT_FALSE(AppleDouble::Parse(bytes)) << bytes.size();
+}
+
+TEST(AppleDouble, NeverOverwritesAForeignFileOfTheSidecarName) {
+    testsupport::TempFolder dir;
+    testsupport::WriteFile(dir / "notes", "data");
+    testsupport::WriteFile(dir / "._notes", "a user's own file");
+    EXPECT_NE(FileManager::SetFInfo(dir / "notes", {FourCC("TEXT"), 0, 0, {}, 0}), noErr);
+    EXPECT_EQ(testsupport::ReadFile(dir / "._notes"), "a user's own file");
+}
