@@ -61,9 +61,7 @@ const std::string& XMLAttributes::Get(const std::string& name) const {
     return it == mMap.end() ? kEmpty : it->second;
 }
 
-bool XMLAttributes::Has(const std::string& name) const {
-    return Find(name) != mMap.end();
-}
+bool XMLAttributes::Has(const std::string& name) const { return Find(name) != mMap.end(); }
 
 XMLItem::XMLItem(std::string nameSpace, std::string kind, XMLItem* parent)
     : mParent(parent), mKind(std::move(kind)), mNamespace(std::move(nameSpace)) {
@@ -83,13 +81,9 @@ XMLItem::~XMLItem() {
     }
 }
 
-XMLItem* XMLItem::Son() const {
-    return mChildren.empty() ? nullptr : mChildren.front().get();
-}
+XMLItem* XMLItem::Son() const { return mChildren.empty() ? nullptr : mChildren.front().get(); }
 
-XMLItem* XMLItem::LastChild() const {
-    return mChildren.empty() ? nullptr : mChildren.back().get();
-}
+XMLItem* XMLItem::LastChild() const { return mChildren.empty() ? nullptr : mChildren.back().get(); }
 
 XMLItem* XMLItem::First(const std::string& kind) const {
     for (const auto& child : mChildren)
@@ -118,9 +112,7 @@ long XMLItem::Descendants() const {
     return count;
 }
 
-long XMLItem::TextAsInt() const {
-    return ReadLeading<long>(Text());
-}
+long XMLItem::TextAsInt() const { return ReadLeading<long>(Text()); }
 
 void XMLItem::SetAttributes(const char** attributes) {
     if (attributes == nullptr)
@@ -153,21 +145,15 @@ const std::string& XMLItem::Text() const {
     return mText;
 }
 
-void XMLItem::AddText(const std::string& text) {
-    AddText(text.data(), text.size());
-}
+void XMLItem::AddText(const std::string& text) { AddText(text.data(), text.size()); }
 
-long XMLItem::GetLong(const std::string& name) const {
-    return ReadLeading<long>(Get(name));
-}
+long XMLItem::GetLong(const std::string& name) const { return ReadLeading<long>(Get(name)); }
 
 unsigned long XMLItem::GetUnsignedLong(const std::string& name) const {
     return ReadLeading<unsigned long>(Get(name));
 }
 
-double XMLItem::GetDouble(const std::string& name) const {
-    return ReadLeading<double>(Get(name));
-}
+double XMLItem::GetDouble(const std::string& name) const { return ReadLeading<double>(Get(name)); }
 
 bool XMLItem::GetBoolean(const std::string& name) const {
     const std::string& value = Get(name);

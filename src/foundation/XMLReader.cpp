@@ -77,9 +77,7 @@ struct XMLReaderCallbacks {
 
 XMLReader::XMLReader() = default;
 
-XMLReader::~XMLReader() {
-    Dispose();
-}
+XMLReader::~XMLReader() { Dispose(); }
 
 void XMLReader::Initialize() {
     if (mParser == nullptr) {
@@ -118,9 +116,7 @@ XMLItem* XMLReader::Release() {
     return mRoot;
 }
 
-void XMLReader::DeletePlacard() {
-    mPlacard.reset();
-}
+void XMLReader::DeletePlacard() { mPlacard.reset(); }
 
 void XMLReader::ShowPlacard(long total) {
     mPlacard = std::make_unique<StPlacard>("Reading XML...");
@@ -282,9 +278,7 @@ void XMLReader::CharData(const char* chars, int length) {
         mCurrent->AddText(chars, static_cast<unsigned long>(length));
 }
 
-bool XMLReader::Finish() {
-    return true;
-}
+bool XMLReader::Finish() { return true; }
 
 long XMLReader::GetPos() const {
     return mParser != nullptr ? long(XML_GetCurrentByteIndex(mParser)) : 0;

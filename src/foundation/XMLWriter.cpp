@@ -7,9 +7,7 @@ Unicoder XMLWriter::outputConverter(kUnicodeUTF8Format, kTextEncodingMacRoman);
 namespace {
 
 // A character no XML document may hold.
-bool IsForbiddenControl(unsigned char c) {
-    return c < 0x20 && c != '\t' && c != '\n' && c != '\r';
-}
+bool IsForbiddenControl(unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
 
 bool NeedsWork(const std::string& text) {
     for (char ch : text) {
@@ -63,9 +61,7 @@ void XMLWriter::PutBoolean(std::ostream& out, const std::string& name, bool valu
     out << ToXML(name) << "=\"" << (value ? '1' : '0') << "\" ";
 }
 
-std::string XMLWriter::StripControlCharacters(std::string& text) const {
-    return text;
-}
+std::string XMLWriter::StripControlCharacters(std::string& text) const { return text; }
 
 std::string XMLWriter::ToXML(const std::string& text, bool keepQuotes) {
     if (text.empty() || text == "1" || text == "0" || !NeedsWork(text))

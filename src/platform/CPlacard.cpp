@@ -34,9 +34,7 @@ void CPlacard::FinishCreateSelf() {
     mSubtitle = dynamic_cast<LStaticText*>(FindPaneByID(kSubtitlePane));
 }
 
-bool CPlacard::RedrawDue() const {
-    return TickCount() - mLastRedraw >= kRedrawInterval;
-}
+bool CPlacard::RedrawDue() const { return TickCount() - mLastRedraw >= kRedrawInterval; }
 
 void CPlacard::Subtitle(const std::string& text) {
     if (mSubtitle != nullptr)

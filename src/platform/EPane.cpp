@@ -12,9 +12,7 @@
 namespace {
 
 // What a pane takes: at most 255 characters.
-std::string PaneText(const std::string& text) {
-    return PString(text).c_str();
-}
+std::string PaneText(const std::string& text) { return PString(text).c_str(); }
 
 PaneIDT PaneID(long id) {
     if (id < std::numeric_limits<PaneIDT>::min() || id > std::numeric_limits<PaneIDT>::max())
@@ -28,13 +26,9 @@ LPane* EPane::GetPane(long id) const {
     return mHost != nullptr ? mHost->FindPaneByID(PaneID(id)) : nullptr;
 }
 
-LPopupButton* EPane::GetPopupButton(long id) const {
-    return Get<LPopupButton>(id);
-}
+LPopupButton* EPane::GetPopupButton(long id) const { return Get<LPopupButton>(id); }
 
-LControl* EPane::GetControl(long id) const {
-    return Get<LControl>(id);
-}
+LControl* EPane::GetControl(long id) const { return Get<LControl>(id); }
 
 void EPane::SetPaneDescriptor(long id, const unsigned char* text) {
     if (text != nullptr)
@@ -58,13 +52,9 @@ void EPane::SetEditText(long id, const UnicodeString& text) {
         field->SetText(PaneText(text.MacRoman()));
 }
 
-void EPane::SetEditText(long id, int number) {
-    SetEditText(id, std::to_string(number));
-}
+void EPane::SetEditText(long id, int number) { SetEditText(id, std::to_string(number)); }
 
-void EPane::SetCheckbox(long id, bool on) {
-    SetCtlValue(id, on ? 1 : 0);
-}
+void EPane::SetCheckbox(long id, bool on) { SetCtlValue(id, on ? 1 : 0); }
 
 std::string EPane::GetEditText(long id) const {
     auto* field = Get<LEditText>(id);
@@ -81,9 +71,7 @@ std::string EPane::GetStaticText(long id) const {
     return label != nullptr ? PaneText(label->GetDescriptor()) : std::string();
 }
 
-bool EPane::GetCheckbox(long id) const {
-    return GetCtlValue(id) != 0;
-}
+bool EPane::GetCheckbox(long id) const { return GetCtlValue(id) != 0; }
 
 int EPane::GetCurrentMenuItem(long id) const {
     auto* controller = Get<LMenuController>(id);
@@ -139,9 +127,7 @@ void EPane::Enable(long id, bool on) {
     }
 }
 
-void EPane::EnablePane(long id, bool on) {
-    Enable(id, on);
-}
+void EPane::EnablePane(long id, bool on) { Enable(id, on); }
 
 void EPane::SetTitle(long id, const std::string& text) const {
     if (LControl* control = GetControl(id))

@@ -32,13 +32,9 @@ Rect ScreenArea() {
 PDialog::PDialog(short dialogID, LCommander* superCommander)
     : StDialogHandler(dialogID, superCommander), EPane(GetDialog()) {}
 
-void PDialog::Show() {
-    GetDialog()->Show();
-}
+void PDialog::Show() { GetDialog()->Show(); }
 
-void PDialog::Hide() {
-    GetDialog()->Hide();
-}
+void PDialog::Hide() { GetDialog()->Hide(); }
 
 void PDialog::SetDescriptor(const unsigned char* title) {
     if (title != nullptr)
@@ -78,9 +74,7 @@ void warn(const std::string& message) {
     }
 }
 
-void warn(const char* message) {
-    warn(std::string(message != nullptr ? message : ""));
-}
+void warn(const char* message) { warn(std::string(message != nullptr ? message : "")); }
 
 int Ask::Do(short dialogID) {
     PDialog dialog(dialogID, LCommander::GetDefaultCommander());

@@ -34,9 +34,7 @@ int SMenu::IndexOf(const std::string& text) const {
     return 0;
 }
 
-bool SMenu::Has(const std::string& text) const {
-    return IndexOf(text) != 0;
-}
+bool SMenu::Has(const std::string& text) const { return IndexOf(text) != 0; }
 
 void SMenu::SetCommandText(long command, const std::string& text) {
     if (const int index = FindCommand(command))

@@ -10,9 +10,7 @@
 namespace {
 
 // What a menu takes: at most 255 characters.
-std::string MenuText(const std::string& text) {
-    return PString(text).c_str();
-}
+std::string MenuText(const std::string& text) { return PString(text).c_str(); }
 
 constexpr char kEnDash = '\xD0'; // in Mac Roman
 
@@ -29,9 +27,7 @@ SMacMenu::~SMacMenu() {
     delete mMenu;
 }
 
-LMenu* SMacMenu::GetHandle() const {
-    return ThrowIfNil_(mMenu);
-}
+LMenu* SMacMenu::GetHandle() const { return ThrowIfNil_(mMenu); }
 
 LMenu::Item* SMacMenu::ItemAt(int index) const {
     LMenu* menu = GetHandle();
@@ -40,9 +36,7 @@ LMenu::Item* SMacMenu::ItemAt(int index) const {
     return menu->GetItem(SInt16(index));
 }
 
-int SMacMenu::GetCount() const {
-    return GetHandle()->CountItems();
-}
+int SMacMenu::GetCount() const { return GetHandle()->CountItems(); }
 
 std::string SMacMenu::GetString(int index) const {
     const LMenu::Item* item = ItemAt(index);
@@ -130,17 +124,11 @@ long SMacMenu::GetCommand(int index) const {
     return mMenu->CommandFromIndex(SInt16(index));
 }
 
-void SMacMenu::Italic(int index) {
-    SetStyle(index, 2);
-}
+void SMacMenu::Italic(int index) { SetStyle(index, 2); }
 
-void SMacMenu::Bold(int index) {
-    SetStyle(index, 1);
-}
+void SMacMenu::Bold(int index) { SetStyle(index, 1); }
 
-void SMacMenu::Plain(int index) {
-    SetStyle(index, 0);
-}
+void SMacMenu::Plain(int index) { SetStyle(index, 0); }
 
 void SMacMenu::SetIcon(int index, const SIcon* icon) {
     if (LMenu::Item* item = ItemAt(index))
@@ -186,13 +174,9 @@ void SMacMenu::RemoveCommand(long command) {
         mMenu->RemoveCommand(CommandT(command));
 }
 
-void SMacMenu::Add(const std::string& text) {
-    GetHandle()->AppendItems(MenuText(text));
-}
+void SMacMenu::Add(const std::string& text) { GetHandle()->AppendItems(MenuText(text)); }
 
-void SMacMenu::AddUTF(const std::string& text) {
-    Add(UnicodeString(text, true).MacRoman());
-}
+void SMacMenu::AddUTF(const std::string& text) { Add(UnicodeString(text, true).MacRoman()); }
 
 void SMacMenu::AddSeparator() {
     Add("-");
@@ -202,9 +186,7 @@ void SMacMenu::AddSeparator() {
 SMacMenuController::SMacMenuController(LMenuController* controller)
     : SMacMenu(nullptr, false), mController(controller) {}
 
-LMenu* SMacMenuController::GetHandle() const {
-    return ThrowIfNil_(mController)->GetMenu();
-}
+LMenu* SMacMenuController::GetHandle() const { return ThrowIfNil_(mController)->GetMenu(); }
 
 void SMacMenuController::Clear() {
     if (mController != nullptr)
@@ -216,9 +198,7 @@ void SMacMenuController::Remove(int index) {
         mController->DeleteMenuItem(SInt16(std::min(index, 0x7FFF)));
 }
 
-void SMacMenuController::Add(const std::string& text, long) {
-    Add(text);
-}
+void SMacMenuController::Add(const std::string& text, long) { Add(text); }
 
 void SMacMenuController::Add(const std::string& text) {
     if (mController != nullptr)
@@ -230,9 +210,7 @@ void SMacMenuController::SetCurrentItem(int index) {
         mController->SetCurrentMenuItem(SInt16(std::min(index, 0x7FFF)));
 }
 
-void SMacMenuController::SetCurrentItem(const std::string& text) {
-    SetCurrentItem(IndexOf(text));
-}
+void SMacMenuController::SetCurrentItem(const std::string& text) { SetCurrentItem(IndexOf(text)); }
 
 int SMacMenuController::GetCurrentItem() const {
     return mController != nullptr ? mController->GetCurrentMenuItem() : 0;
