@@ -1,5 +1,7 @@
 #include "foundation/XMLItem.h"
 
+#include "platform/PColor.h"
+
 #include <algorithm>
 #include <sstream>
 
@@ -154,6 +156,8 @@ unsigned long XMLItem::GetUnsignedLong(const std::string& name) const {
 }
 
 double XMLItem::GetDouble(const std::string& name) const { return ReadLeading<double>(Get(name)); }
+
+PColor XMLItem::GetColor(const std::string& name) const { return PColor(Get(name)); }
 
 bool XMLItem::GetBoolean(const std::string& name) const {
     const std::string& value = Get(name);

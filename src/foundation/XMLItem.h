@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+class PColor;
+
 // An element's attributes by name, in byte-wise name order, one value per name. Elements
 // have few attributes, so they are kept in one sorted block.
 class XMLAttributes {
@@ -84,6 +86,8 @@ public:
     virtual long GetLong(const std::string& name) const;
     virtual unsigned long GetUnsignedLong(const std::string& name) const;
     virtual double GetDouble(const std::string& name) const;
+    // The colour of the value's text form.
+    virtual PColor GetColor(const std::string& name) const;
     // "true" and "1" are true, "false" and "0" false, a number is true when not 0.
     virtual bool GetBoolean(const std::string& name) const;
     virtual void Set(const std::string& name, const std::string& value);

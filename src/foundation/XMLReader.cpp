@@ -1,5 +1,6 @@
 #include "foundation/XMLReader.h"
 
+#include "foundation/SFile.h"
 #include "foundation/XMLItem.h"
 #include "platform/PDialog.h"
 #include "platform/StPlacard.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <istream>
 #include <new>
 #include <vector>
@@ -212,6 +214,38 @@ bool XMLReader::Parse(LStream& stream, long total) {
         return false;
     }
     return Finish();
+}
+
+bool XMLReader::Parse(SFile& file) {
+    try {
+        const SInt64 length = file.GetLength(); // throws when there is no such file
+        std::ifstream in(file.UnixPath(), std::ios::binary);
+        return Parse(in, long(length));
+    } catch (...) {
+        return false;
+    }
+}
+
+std::string XMLReader::ProbeXML(SFile& file) {
+    Initialize();
+    std::ifstream in(file.UnixPath(), std::ios::binary);
+    std::vector<char> buffer;
+    try {
+        buffer.resize(256);
+    } catch (const std::bad_alloc&) {
+        Throw_(memFullErr);
+    }
+    in.read(buffer.data(), 255);
+    bool parsed = false;
+    try {
+        parsed = Feed(buffer.data(), std::size_t(std::max<std::streamsize>(in.gcount(), 0)), false);
+    } catch (...) {
+        parsed = false;
+    }
+    const std::string kind = mRoot != nullptr ? mRoot->Kind() : std::string();
+    XML_ParserFree(mParser);
+    mParser = nullptr;
+    return parsed ? kind : std::string();
 }
 
 bool XMLReader::Parse(const std::string& text) {

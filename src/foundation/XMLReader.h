@@ -15,6 +15,7 @@
 #include <string>
 
 class LStream;
+class SFile;
 class StPlacard;
 class XMLItem;
 struct XML_ParserStruct;
@@ -27,9 +28,12 @@ public:
     virtual ~XMLReader();
 
     // Each answers Finish() on success and false when the parse failed.
+    virtual bool Parse(SFile& file);
     virtual bool Parse(LStream& stream, long total);
     virtual bool Parse(std::istream& stream, long total);
     virtual bool Parse(const std::string& text);
+    // The root element's local name from the file's first 255 bytes; empty when not seen.
+    virtual std::string ProbeXML(SFile& file);
 
     // Reads the parser's error; with show, tells the user in the warning alert.
     virtual void HandleErrors(bool show);

@@ -1,5 +1,8 @@
 #include "foundation/XMLWriter.h"
 
+#include "platform/PColor.h"
+#include "platform/SRect.h"
+
 #include <ostream>
 
 Unicoder XMLWriter::outputConverter(kUnicodeUTF8Format, kTextEncodingMacRoman);
@@ -59,6 +62,18 @@ void XMLWriter::PutUnsigned(std::ostream& out, const std::string& name, unsigned
 
 void XMLWriter::PutBoolean(std::ostream& out, const std::string& name, bool value) {
     out << ToXML(name) << "=\"" << (value ? '1' : '0') << "\" ";
+}
+
+void XMLWriter::PutRect(std::ostream& out, const std::string& name, const Rect& r) {
+    Put(out, name, SRect(r).ToString());
+}
+
+void XMLWriter::Put(std::ostream& out, const std::string& name, const RGBColor& color) {
+    Put(out, name, PColor::ToString(color));
+}
+
+void XMLWriter::Put(std::ostream& out, const std::string& name, const SRect& r) {
+    Put(out, name, r.ToString());
 }
 
 std::string XMLWriter::StripControlCharacters(std::string& text) const { return text; }

@@ -7,9 +7,12 @@
 // the content and Close(out, tag).
 
 #include "foundation/Unicoder.h"
+#include "toolbox/framework/MacTypes.h"
 
 #include <iosfwd>
 #include <string>
+
+class SRect;
 
 class XMLWriter {
 public:
@@ -28,6 +31,9 @@ public:
     virtual void Put(std::ostream& out, const std::string& name, long value);
     virtual void PutUnsigned(std::ostream& out, const std::string& name, unsigned long value);
     virtual void PutBoolean(std::ostream& out, const std::string& name, bool value);
+    virtual void PutRect(std::ostream& out, const std::string& name, const Rect& r);
+    virtual void Put(std::ostream& out, const std::string& name, const RGBColor& color);
+    virtual void Put(std::ostream& out, const std::string& name, const SRect& r);
     virtual std::string StripControlCharacters(std::string& text) const;
 
     const std::string& GetOpenTag() const { return mOpenTag; }

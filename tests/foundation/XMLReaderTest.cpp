@@ -1,6 +1,9 @@
 #include "foundation/XMLReader.h"
+#include "foundation/SFile.h"
 #include "foundation/XMLItem.h"
+#include "platform/PColor.h"
 #include "support/Resources.h"
+#include "support/TempFolder.h"
 #include "toolbox/display/HeadlessDisplay.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/framework/LProgressBar.h"
@@ -344,4 +347,77 @@ TEST(XMLReader, KeepsTheParsersProtections) {
     ASSERT_TRUE(external.Parse(
         std::string("<!DOCTYPE a [<!ENTITY ext SYSTEM \"/etc/hostname\">]><a>[&ext;]</a>")));
     EXPECT_EQ(external.GetRoot()->Text(), "[]");
+}
+
+namespace {
+
+class XMLFiles : public XMLReading {
+protected:
+    SFile At(const std::string& name, const std::string& bytes) {
+        testsupport::WriteFile(mDir / name, bytes);
+        return SFile(FSSpec{mDir.Path(), name});
+    }
+    testsupport::TempFolder mDir;
+};
+
+} // namespace
+
+TEST_F(XMLFiles, FileParseAnswersWhatTheParseAnswered) {
+    struct Case {
+        const char* name;
+        const char* bytes;
+        bool read;
+        std::size_t warnings;
+    } cases[] = {
+        {"good.xml", "<doc><note/></doc>", true, 0},
+        {"broken.xml", "<doc>\n<note></doc>", false, 1},
+        {"truncated.xml", "<doc><note/>", false, 1},
+        {"empty.xml", "", false, 0},
+    };
+    for (const Case& c : cases) {
+        toolbox::HeadlessDisplay::Get().Reset();
+        SFile file = At(c.name, c.bytes);
+        WalkingReader reader;
+        EXPECT_EQ(reader.Parse(file), c.read) << c.name;
+        EXPECT_EQ(reader.walks, c.read ? 1 : 0) << c.name;
+        EXPECT_EQ(Shown().size(), c.warnings) << c.name;
+    }
+
+    toolbox::HeadlessDisplay::Get().Reset();
+    SFile missing(FSSpec{mDir.Path(), "missing.xml"});
+    WalkingReader reader;
+    EXPECT_FALSE(reader.Parse(missing));
+    EXPECT_TRUE(Shown().empty());
+}
+
+TEST_F(XMLFiles, ProbeSeesTheRootOnlyWhenItsStartTagIsRead) {
+    struct Case {
+        std::string bytes;
+        std::string root;
+    } cases[] = {
+        {"<?xml version=\"1.0\"?>\n<quillfern version=\"2\"><item/>", "quillfern"},
+        {"<opml xmlns=\"urn:o\">" + std::string(1000, ' ') + "</opml>", "opml"},
+        {"plain text, not XML", ""},
+        {"<!-- " + std::string(300, '-') + " --><late/>", ""},
+        {"<" + std::string(300, 'a') + ">", ""},
+        {"", ""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SFile file = At("probe" + std::to_string(n++), c.bytes);
+        XMLReader reader;
+        EXPECT_EQ(reader.ProbeXML(file), c.root) << c.bytes.substr(0, 40);
+    }
+    SFile missing(FSSpec{mDir.Path(), "missing.xml"});
+    XMLReader reader;
+    EXPECT_EQ(reader.ProbeXML(missing), "");
+}
+
+TEST(XMLItem, ReadsColoursInTheirTextForm) {
+    XMLItem item("", "x", nullptr);
+    item.Set("c", "#ff8000");
+    const PColor color = item.GetColor("c");
+    EXPECT_EQ(color.Red(), 0xFFFF);
+    EXPECT_EQ(color.Green(), 0x8080);
+    EXPECT_EQ(color.Blue(), 0);
 }

@@ -1,6 +1,7 @@
 #include "foundation/XMLWriter.h"
 #include "foundation/XMLItem.h"
 #include "foundation/XMLReader.h"
+#include "platform/SRect.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,15 @@ TEST(XMLWriter, WritesTagsAndAttributesWithTheirSpacing) {
                          "<empty  />\n"
                          "<one a=\"1\"  />\n"
                          "</files>\n");
+}
+
+TEST(XMLWriter, WritesRectanglesAndColoursInTheirTextForms) {
+    XMLWriter writer;
+    std::ostringstream out;
+    writer.PutRect(out, "r", Rect{2, 1, 4, 3});
+    writer.Put(out, "s", SRect(1, 2, 3, 4));
+    writer.Put(out, "c", RGBColor{0xFFFF, 0x8000, 0});
+    EXPECT_EQ(out.str(), "r=\"Rect[ 1 2 3 4]\" s=\"Rect[ 1 2 3 4]\" c=\"#ff8000\" ");
 }
 
 TEST(XMLWriter, ConvertsMacRomanToUTF8) {
