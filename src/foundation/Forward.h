@@ -42,3 +42,5 @@ class XMLAttributes;
 class XMLItem;
 class XMLReader;
 class XMLWriter;
+class DirectoryList;
+class FileList;
