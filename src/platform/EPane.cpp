@@ -2,6 +2,7 @@
 
 #include "foundation/PString.h"
 #include "foundation/UnicodeString.h"
+#include "platform/PColor.h"
 #include "platform/SMenu.h"
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LEditText.h"
@@ -132,6 +133,17 @@ void EPane::EnablePane(long id, bool on) { Enable(id, on); }
 void EPane::SetTitle(long id, const std::string& text) const {
     if (LControl* control = GetControl(id))
         control->SetDescriptor(PaneText(text));
+}
+
+void EPane::BeTransparent(long id) {
+    LControl* control = GetControl(id);
+    if (control == nullptr)
+        return;
+    ControlFontStyleRec style;
+    style.flags = kControlUseForeColorMask | kControlUseBackColorMask;
+    style.foreColor = PColor::GetForeground().GetRGBColor();
+    style.backColor = PColor::GetBackground().GetRGBColor();
+    control->SetFontStyle(style);
 }
 
 void EPane::ShowPane(long id, bool on) {

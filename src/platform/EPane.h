@@ -49,6 +49,8 @@ public:
     virtual void Enable(long id, bool on);
     virtual void EnablePane(long id, bool on);
     virtual void SetTitle(long id, const std::string& text) const;
+    // The control draws in the current port's foreground and background colours.
+    virtual void BeTransparent(long id);
     virtual void ShowPane(long id, bool on);
     virtual void SelectAll() {}
     virtual void SelectAll(long id);

@@ -1,5 +1,6 @@
 #include "platform/ResourceReader.h"
 
+#include "foundation/SFile.h"
 #include "foundation/XMLItem.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/framework/ResourceStore.h"
@@ -184,4 +185,9 @@ bool LoadResources(const std::string& folder) {
     for (const std::string& file : files)
         ok = LoadResourceFile(file) && ok;
     return ok;
+}
+
+bool LoadApplicationResources() {
+    const SFile folder = SFile::ResourceFile("interface");
+    return folder.IsDirectory() && LoadResources(folder.UnixPath());
 }

@@ -39,3 +39,5 @@ public:
 bool LoadResourceFile(const std::string& path);
 // Reads every ".xml" file of the folder, in name order; false when one failed.
 bool LoadResources(const std::string& folder);
+// Reads the interface resources of the application's bundle, as the program does at start.
+bool LoadApplicationResources();

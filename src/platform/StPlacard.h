@@ -1,9 +1,11 @@
 #pragma once
 // The scope of one long operation's progress placard: the placard window is made when the
-// guard is, and goes when the guard ends, an exception passing included. Without the
+// guard is, and goes when the guard ends, an exception passing included; the current port's
+// colours are kept meanwhile. Without the
 // placard's window resource there is no placard, and every operation does nothing.
 
 #include "toolbox/framework/MacTypes.h"
+#include "toolbox/gfx/QuickDraw.h"
 
 #include <memory>
 #include <string>
@@ -38,5 +40,7 @@ public:
     CPlacard* GetPlacard() const { return mPlacard.get(); }
 
 private:
+    // Declared first: the port's colours come back after the placard has gone.
+    StColorState mSavedColors;
     std::unique_ptr<CPlacard> mPlacard;
 };

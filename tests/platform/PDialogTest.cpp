@@ -1,6 +1,7 @@
 #include "platform/PDialog.h"
 #include "foundation/UnicodeString.h"
 #include "support/Resources.h"
+#include "support/TestPort.h"
 #include "toolbox/display/HeadlessDisplay.h"
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LEditText.h"
@@ -67,6 +68,20 @@ TEST_F(Dialogs, ReadsAndSetsControlsAndTexts) {
     EXPECT_FALSE(dialog.GetPane(21)->IsVisible());
     dialog.SetPaneDescriptor(10, reinterpret_cast<const unsigned char*>("\x05Pasc!"));
     EXPECT_EQ(dialog.GetStaticText(10), "Pasc!");
+}
+
+TEST_F(Dialogs, TransparentControlDrawsInThePortsColours) {
+    TestPort port;
+    const RGBColor fore{0x1111, 0x2222, 0x3333}, back{0xAAAA, 0xBBBB, 0xCCCC};
+    RGBForeColor(&fore);
+    RGBBackColor(&back);
+    PDialog dialog(kChoices, nullptr);
+    dialog.BeTransparent(12);
+    dialog.BeTransparent(10); // not a control: nothing
+    const ControlFontStyleRec& style = dialog.Get<LControl>(12)->GetFontStyle();
+    EXPECT_EQ(style.flags, kControlUseForeColorMask | kControlUseBackColorMask);
+    EXPECT_EQ(style.foreColor.green, 0x2222);
+    EXPECT_EQ(style.backColor.blue, 0xCCCC);
 }
 
 TEST_F(Dialogs, SettingAnEditFieldToItsOwnTextLeavesItAlone) {

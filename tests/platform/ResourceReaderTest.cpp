@@ -1,11 +1,14 @@
 #include "platform/ResourceReader.h"
 #include "support/Resources.h"
+#include "support/TempFolder.h"
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/ResourceStore.h"
 #include "toolbox/framework/StDialogHandler.h"
+#include "toolbox/sys/Locations.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 TEST(ResourceReader, ApplicationResourcesHoldTheAlertThePlacardAndTheWindowMenu) {
@@ -31,6 +34,23 @@ TEST(ResourceReader, ApplicationResourcesHoldTheAlertThePlacardAndTheWindowMenu)
     EXPECT_EQ(window->items[0].command, 1227);
     EXPECT_EQ(window->items[0].key, 'M');
     EXPECT_EQ(window->items[3].text, "-");
+}
+
+TEST(ResourceReader, ApplicationFindsItsResourcesInItsBundle) {
+    testsupport::TempFolder bundle;
+    namespace fs = std::filesystem;
+    fs::create_directories(bundle / "Quillfern.app/Contents/MacOS");
+    fs::copy(QF_RESOURCES "/Resources", bundle / "Quillfern.app/Contents/Resources",
+             fs::copy_options::recursive);
+    testsupport::WriteFile(bundle / "Quillfern.app/Contents/MacOS/quillfern", "");
+    toolbox::Locations::SetApplicationPath(bundle / "Quillfern.app/Contents/MacOS/quillfern");
+    toolbox::ResourceStore::Get().AddMenu({133, "Stale", {}});
+    EXPECT_TRUE(LoadApplicationResources());
+    EXPECT_EQ(toolbox::ResourceStore::Get().FindMenu(133)->title, "Window");
+
+    toolbox::Locations::SetApplicationPath(bundle / "Elsewhere/quillfern");
+    EXPECT_FALSE(LoadApplicationResources());
+    toolbox::Locations::SetApplicationPath("");
 }
 
 TEST(ResourceReader, ReadsEveryFieldAndRejectsAMalformedFile) {

@@ -4,6 +4,7 @@
 #include "toolbox/framework/LException.h"
 #include "toolbox/framework/LMenu.h"
 #include "toolbox/framework/LMenuController.h"
+#include "toolbox/gfx/FontCatalog.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,16 @@ TEST_F(Menus, TextsSeparatorsAndItemSyntax) {
 
     menu->Clear();
     EXPECT_EQ(menu->GetCount(), 0);
+}
+
+TEST_F(Menus, FontMenuListsTheInstalledFamilies) {
+    LMenu framework(30302, "Font");
+    auto menu = SMenu::Create(&framework);
+    menu->Add("Other", 7);
+    menu->AddFonts();
+    EXPECT_EQ(std::size_t(menu->GetCount()), 1 + toolbox::FontCatalog::Get().FamilyNames().size());
+    EXPECT_NE(menu->IndexOf("DejaVu Sans"), 0);
+    EXPECT_EQ(menu->GetString(1), "Other");
 }
 
 TEST_F(Menus, PopupControllerMenu) {

@@ -1,6 +1,7 @@
 #include "platform/StPlacard.h"
 #include "platform/CPlacard.h"
 #include "support/Resources.h"
+#include "support/TestPort.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/framework/LProgressBar.h"
 #include "toolbox/framework/ResourceStore.h"
@@ -41,6 +42,23 @@ TEST_F(Placard, ComesUpWithItsTitleAndGoesWithItsGuard) {
         EXPECT_EQ(bar->GetAnimationStep(), 1u);
     }
     EXPECT_EQ(Window(), nullptr);
+}
+
+TEST_F(Placard, KeepsThePortsColours) {
+    TestPort port;
+    const RGBColor red{0xFFFF, 0, 0}, blue{0, 0, 0xFFFF};
+    RGBForeColor(&red);
+    {
+        StPlacard placard("Drawing");
+        RGBForeColor(&blue);
+        RGBBackColor(&blue);
+    }
+    RGBColor fore, back;
+    GetForeColor(&fore);
+    GetBackColor(&back);
+    EXPECT_EQ(fore.red, 0xFFFF);
+    EXPECT_EQ(back.blue, 0xFFFF);
+    EXPECT_EQ(back.red, 0xFFFF); // white, as before
 }
 
 TEST_F(Placard, WithoutATitleShowsNothingUntilSetTitle) {

@@ -4,6 +4,7 @@
 #include "foundation/UnicodeString.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/framework/LMenuController.h"
+#include "toolbox/gfx/FontCatalog.h"
 
 #include <algorithm>
 
@@ -51,6 +52,12 @@ void SMacMenu::Clear() {
 void SMacMenu::Remove(int index) {
     if (mMenu != nullptr && index >= 1 && index <= mMenu->CountItems())
         mMenu->RemoveItem(SInt16(index));
+}
+
+void SMacMenu::AddFonts() {
+    LMenu* menu = GetHandle();
+    for (const std::string& name : toolbox::FontCatalog::Get().FamilyNames())
+        menu->AppendCommand(MenuText(UnicodeString(name, true).MacRoman()), 0);
 }
 
 int SMacMenu::FindCommand(long command) const {

@@ -17,6 +17,8 @@ public:
     std::string GetString(int index) const override;
     void Clear() override;
     void Remove(int index) override;
+    // The names of the installed font families.
+    void AddFonts() override;
     int FindCommand(long command) const override;
     void EnableCommand(long command, bool on) override;
     void SetCommandKey(int index, unsigned short key) override;
