@@ -5,6 +5,7 @@
 #include "foundation/UnicodeString.h"
 #include "hypertext/Hypertext.h"
 #include "hypertext/SelectionPolicy.h"
+#include "language/Action.h"
 #include "model/Attribute.h"
 #include "model/Content.h"
 #include "model/NodeVector.h"
@@ -400,6 +401,15 @@ std::size_t Characters(const std::string& s) {
 }
 
 } // namespace
+
+std::string Node::DisplayName() const {
+    const std::string expression = GetString("DisplayExpression");
+    if (expression.empty())
+        return Name();
+    // Evaluating reads the note and never changes it.
+    std::string shown = Action::Evaluate(const_cast<Node*>(this), expression);
+    return shown.empty() ? Name() : shown;
+}
 
 std::string Node::MakeName(const std::string& text) {
     constexpr std::size_t kWholeText = 23;

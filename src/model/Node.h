@@ -127,7 +127,8 @@ public:
     // Names.
     virtual Attribute* NameAttribute() const;
     std::string Name() const override;
-    virtual std::string DisplayName() const { return Name(); }
+    // The note's display expression evaluated for it, or its name when that is empty.
+    virtual std::string DisplayName() const;
     virtual bool IsUntitled() const;
     virtual void SetName(const std::string& name);
     virtual Node* FindChildNamed(const std::string& name) const;

@@ -92,4 +92,15 @@ TEST_F(NoteText, TheDocumentFindsNotesByTextNeverTheRoot) {
     EXPECT_EQ(found, NodeVector({c}));
 }
 
+TEST_F(NoteText, DisplaysItsExpressionOrElseItsName) {
+    model->Attributes()->CreateBasicAttribute("DisplayExpression", "System", true,
+                                              Attribute::kStringType);
+    Node* n = Make("Plain", root);
+    EXPECT_EQ(n->DisplayName(), "Plain");
+    n->Set("DisplayExpression", std::string("\"Plain\"+\" (draft)\""));
+    EXPECT_EQ(n->DisplayName(), "Plain (draft)");
+    n->Set("DisplayExpression", std::string("\"\""));
+    EXPECT_EQ(n->DisplayName(), "Plain");
+}
+
 } // namespace
