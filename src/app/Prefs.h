@@ -1,8 +1,9 @@
 #pragma once
 // The preferences: one record of settings with their defaults. The global object holds the
 // application's; each document holds its own copy. Here: the settings that notes, their
-// identities and the preference-backed attribute defaults read.
+// identities, the preference-backed attribute defaults and the text styles read.
 
+#include "app/Fontmap.h"
 #include "toolbox/framework/MacTypes.h"
 
 #include <memory>
@@ -12,7 +13,7 @@ class Hypertext;
 
 class Prefs {
 public:
-    explicit Prefs(Hypertext* hypertext);
+    explicit Prefs(Hypertext* hypertext = nullptr);
     Prefs(const Prefs& other) = default;
     Prefs& operator=(const Prefs& other) = default;
     virtual ~Prefs() = default;
@@ -26,6 +27,11 @@ public:
     virtual std::unique_ptr<Prefs> Clone() const { return std::make_unique<Prefs>(*this); }
     virtual void UseDefaultValues();
     virtual Hypertext* GetHypertext() const { return mHypertext; }
+    virtual const Fontmap& GetFontmap() const { return mFontmap.map; }
+    virtual Fontmap& GetFontmap() { return mFontmap.map; }
+    // The local number the font map gives for a font number; 1 when it has none.
+    virtual int TranslateFont(int font) const { return int(mFontmap.map.Translate(font)); }
+    virtual bool HasFontMap() const { return mFontmap.map.Count() > 0; }
     virtual void ForHypertext(Hypertext* hypertext) { mHypertext = hypertext; }
 
     // Points: 2 × ParagraphSpacing - 2.
@@ -71,7 +77,16 @@ public:
     UInt8 mReadOnly = 0;
 
 private:
+    // A copy of the preferences starts with an empty font map.
+    struct FontmapHolder {
+        FontmapHolder() = default;
+        FontmapHolder(const FontmapHolder&) {}
+        FontmapHolder& operator=(const FontmapHolder&) { return *this; }
+        Fontmap map;
+    };
+
     Hypertext* mHypertext;
+    FontmapHolder mFontmap;
 
     static std::unique_ptr<Prefs> sGlobal;
 };

@@ -15,6 +15,9 @@ public:
     // The language writes true as "true" and false as the empty text.
     virtual std::string ToString() const;
 
+    static const std::string kTrue;
+    static const std::string kFalse;
+
 private:
     bool mValue;
 };

@@ -102,7 +102,8 @@ void Attribute::InitializeSequentialValue(Node* note) {
 }
 
 bool AttributeNameComparator::operator()(const Tree* a, const Tree* b) const {
-    return static_cast<const Attribute*>(a)->Name() < static_cast<const Attribute*>(b)->Name();
+    return static_cast<const Attribute*>(a)->GetName() <
+           static_cast<const Attribute*>(b)->GetName();
 }
 
 int AttributeNameComparator::Compare(const void* a, const void* b, unsigned long,
@@ -113,6 +114,6 @@ int AttributeNameComparator::Compare(const void* a, const void* b, unsigned long
         return 1;
     if (second == nullptr)
         return -1;
-    const int order = first->Name().compare(second->Name());
+    const int order = first->GetName().compare(second->GetName());
     return order == 0 ? 0 : (order < 0 ? -1 : 1);
 }

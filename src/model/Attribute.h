@@ -27,8 +27,8 @@ public:
     // The note's own or inherited value, or none.
     virtual const Value* ImmediateValue(const Node* note) const = 0;
     // Takes the value over.
-    virtual void Set(Node* note, const Value* value) = 0;
-    virtual void Remove(Node* note) = 0;
+    virtual void Set(Node* note, const Value* value) const = 0;
+    virtual void Remove(Node* note) const = 0;
 
     virtual bool IsAttributeCategory() const { return HasChildren(); }
     // Takes the value over.
@@ -75,7 +75,7 @@ public:
     virtual std::string Deformat(const std::string& text) const { return text; }
     virtual void InitializeSequentialValue(Node* note);
 
-    const std::string& Name() const { return mName; }
+    const std::string& GetName() const { return mName; }
 
     static bool IsValidAttributeName(const std::string& name) { return !name.empty(); }
     static std::string NormalisedName(const std::string& name);
@@ -103,5 +103,7 @@ public:
 
 // Orders sorted containers of attributes by name, byte by byte.
 struct AttributeComparator {
-    bool operator()(const Attribute* a, const Attribute* b) const { return a->Name() < b->Name(); }
+    bool operator()(const Attribute* a, const Attribute* b) const {
+        return a->GetName() < b->GetName();
+    }
 };

@@ -41,7 +41,7 @@ const Value* BasicAttribute::ValueFor(const Node* note) const {
     return value ? value : GetDefaultValue(note);
 }
 
-void BasicAttribute::Set(Node* note, const Value* value) {
+void BasicAttribute::Set(Node* note, const Value* value) const {
     if (note == nullptr) {
         if (value)
             value->Delete();
@@ -50,7 +50,7 @@ void BasicAttribute::Set(Node* note, const Value* value) {
     note->DoSet(this, value);
 }
 
-void BasicAttribute::Remove(Node* note) {
+void BasicAttribute::Remove(Node* note) const {
     if (note)
         note->DoRemove(this);
 }
@@ -80,13 +80,13 @@ void BasicAttribute::NewlyCreated(Node* note) {
     }
 }
 
-void ReadOnlyAttribute::Set(Node*, const Value* value) {
+void ReadOnlyAttribute::Set(Node*, const Value* value) const {
     // Refused: the setter's caller has handed the value over, so it is released here.
     if (value)
         value->Delete();
 }
 
-void ReadOnlyAttribute::Remove(Node*) {}
+void ReadOnlyAttribute::Remove(Node*) const {}
 
 CachedAttribute::~CachedAttribute() { Changed(); }
 

@@ -13,8 +13,8 @@ public:
 
     const Value* ValueFor(const Node* note) const override;
     const Value* ImmediateValue(const Node* note) const override;
-    void Set(Node* note, const Value* value) override;
-    void Remove(Node* note) override;
+    void Set(Node* note, const Value* value) const override;
+    void Remove(Node* note) const override;
     using Attribute::SetDefault;
     void SetDefault(const Value* value) override;
     const Value* GetDefaultValue(const Node* note) const override;
@@ -35,8 +35,8 @@ public:
     using BasicAttribute::BasicAttribute;
 
     // Nothing is changed; the value handed in is released.
-    void Set(Node* note, const Value* value) override;
-    void Remove(Node* note) override;
+    void Set(Node* note, const Value* value) const override;
+    void Remove(Node* note) const override;
 };
 
 class CachedAttribute : public ReadOnlyAttribute {

@@ -7,13 +7,13 @@ NameAttribute::NameAttribute(const std::string& name, Attribute* parent)
     : BasicAttribute(name, parent, true, Value::kString) {}
 
 const Value* NameAttribute::ValueFor(const Node* note) const {
-    return BasicAttribute::ValueFor(note ? note->GetOriginal() : nullptr);
+    return BasicAttribute::ValueFor(note ? note->Original() : nullptr);
 }
 
-void NameAttribute::Set(Node* note, const Value* value) {
-    BasicAttribute::Set(note ? note->GetOriginal() : nullptr, value);
+void NameAttribute::Set(Node* note, const Value* value) const {
+    BasicAttribute::Set(note ? note->Original() : nullptr, value);
 }
 
-void NameAttribute::Remove(Node* note) {
-    BasicAttribute::Remove(note ? note->GetOriginal() : nullptr);
+void NameAttribute::Remove(Node* note) const {
+    BasicAttribute::Remove(note ? note->Original() : nullptr);
 }

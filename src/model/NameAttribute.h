@@ -8,6 +8,6 @@ public:
     NameAttribute(const std::string& name, Attribute* parent);
 
     const Value* ValueFor(const Node* note) const override;
-    void Set(Node* note, const Value* value) override;
-    void Remove(Node* note) override;
+    void Set(Node* note, const Value* value) const override;
+    void Remove(Node* note) const override;
 };

@@ -22,7 +22,7 @@ NodeID::NodeID(const Hypertext* hypertext) : mNumber(0), mCreator(kSystemCreator
     if (hypertext != nullptr)
         if (const Prefs* prefs = hypertext->GetPreferences())
             mCreator = prefs->mCreator;
-    mNumber = MakeUnique(hypertext);
+    MakeUnique(hypertext);
 }
 
 void NodeID::Seen(UInt32 number) {
@@ -39,6 +39,7 @@ UInt32 NodeID::MakeUnique(const Hypertext*) {
             number = candidate;
     }
     last_id = number + 1;
+    mNumber = number;
     return number;
 }
 

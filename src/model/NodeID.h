@@ -21,7 +21,7 @@ public:
 
     virtual UInt32 GetID() const { return mNumber; }
     virtual const std::string& GetCreator() const { return mCreator; }
-    // Gives out the next number.
+    // Gives this identity the next number, and answers it.
     virtual UInt32 MakeUnique(const Hypertext* hypertext);
     virtual bool Equal(const NodeID& other) const;
     virtual bool Equal(UInt32 number, const std::string& creator) const;

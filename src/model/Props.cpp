@@ -4,7 +4,20 @@
 #include "model/NameAttribute.h"
 #include "model/PreferenceAttribute.h"
 #include "model/Value.h"
+#include "platform/SMenu.h"
 #include "toolbox/framework/LException.h"
+
+namespace {
+
+constexpr const char* kUser = "User";
+constexpr const char* kSystem = "System";
+constexpr const char* kHTML = "HTML";
+constexpr const char* kDontSort = "don't sort";
+
+// After `a` and its descendants, in a walk that ends where `a` has no younger brother.
+Attribute* PastSubtree(const Attribute* a) { return a->Brother(); }
+
+} // namespace
 
 Props::Props() { MakeRoot(); }
 
@@ -13,8 +26,8 @@ Props::~Props() { delete mRoot; }
 void Props::MakeRoot() {
     mRoot = new BasicAttribute(kRootName, nullptr, false, Value::kString);
     mNull = new ::NullAttribute(kNullName, mRoot);
-    mNames[mRoot->Name()] = mRoot;
-    mNames[mNull->Name()] = mNull;
+    mNames[mRoot->GetName()] = mRoot;
+    mNames[mNull->GetName()] = mNull;
 }
 
 void Props::Clear() {
@@ -42,7 +55,7 @@ bool Props::Has(const Attribute* attribute) const {
 void Props::AddAttribute(Attribute* attribute) {
     if (attribute == nullptr)
         Throw_(err_AssertFailed);
-    mNames[attribute->Name()] = attribute;
+    mNames[attribute->GetName()] = attribute;
     if (!attribute->IsRoot())
         attribute->Father()->Sort(TreeComparator(new AttributeNameComparator));
 }
@@ -50,7 +63,7 @@ void Props::AddAttribute(Attribute* attribute) {
 void Props::RemoveAttribute(Attribute* attribute) {
     if (attribute == nullptr)
         Throw_(err_AssertFailed);
-    const auto found = mNames.find(attribute->Name());
+    const auto found = mNames.find(attribute->GetName());
     if (found != mNames.end() && found->second == attribute)
         mNames.erase(found);
 }
@@ -104,4 +117,84 @@ Attribute* Props::CreatePreferenceAttribute(const std::string& name, const std::
 Attribute* Props::CreateNameAttribute(const std::string& name, const std::string& parentName) {
     return Make(name, GetAttribute(parentName),
                 [&](Attribute* p) -> Attribute* { return new NameAttribute(name, p); });
+}
+
+void Props::AddToMenu(SMenu* menu, Attribute* attribute) {
+    menu->Add(attribute->GetName(), 0);
+    if (attribute->HasChildren())
+        menu->Disable(menu->GetCount());
+}
+
+void Props::AddWalk(SMenu* menu, Attribute* first, bool editableOnly, bool builtIn) {
+    Attribute* a = first;
+    while (a != nullptr) {
+        if (builtIn && a->GetName() == kUser)
+            return;
+        if (!a->IsValid() || a->IsHidden()) {
+            a = a->Next();
+            continue;
+        }
+        if (!a->VisibleInEditor() || (builtIn && a->GetName() == kHTML)) {
+            a = PastSubtree(a);
+            continue;
+        }
+        if (!(builtIn && a->GetName() == kSystem) && !(editableOnly && !a->IsEditable()))
+            AddToMenu(menu, a);
+        a = a->Next();
+    }
+}
+
+void Props::AddAllToMenu(SMenu* menu, bool editableOnly) {
+    Attribute* user = GetAttribute(kUser);
+    if (user->IsValid() && user->HasChildren()) {
+        menu->Add(kUser, 0);
+        menu->Disable(menu->GetCount());
+        AddWalk(menu, user->Son(), editableOnly, false);
+        menu->AddSeparator();
+    }
+    Attribute* system = GetAttribute(kSystem);
+    if (system->IsValid())
+        AddWalk(menu, system, editableOnly, true);
+}
+
+void Props::BuildMenu(SMenu* menu, bool editableOnly) {
+    const int current = menu->GetCurrentItem();
+    menu->Clear();
+    menu->Add(kDontSort, 0);
+    menu->AddSeparator();
+    AddAllToMenu(menu, editableOnly);
+    menu->SetCurrentItem(current);
+}
+
+void Props::BuildMenu(SMenu* menu, const std::string& categoryName) {
+    const int current = menu->GetCurrentItem();
+    const std::string currentText = current > 0 ? menu->GetString(current) : std::string();
+    const Attribute* category = GetAttribute(categoryName);
+    if (menu->GetCount() > 0 && category->Son() != nullptr &&
+        category->Son()->GetName() == menu->GetString(1))
+        return;
+    menu->Clear();
+    for (const Attribute* a = category->Son(); a != nullptr; a = a->Brother()) {
+        if (!a->IsValid() || a->IsHidden() || !a->VisibleInEditor())
+            continue;
+        menu->Add(a->GetName(), 0);
+        if (!a->IsEditable())
+            menu->Italic(menu->GetCount());
+    }
+    if (current > 0 && current <= menu->GetCount() && menu->GetString(current) == currentText)
+        menu->SetCurrentItem(current);
+}
+
+void Props::BuildTypesMenu(SMenu* menu) {
+    if (menu->GetCount() != 0)
+        return;
+    const int current = menu->GetCurrentItem();
+    for (const Attribute* a = GetAttribute(kSystem)->Son(); a != nullptr; a = a->Brother()) {
+        if (a->IsValid() && !a->IsHidden() && a->VisibleInEditor() && !a->IsEditable() &&
+            a->HasChildren())
+            menu->Add(a->GetName(), 0);
+    }
+    menu->Add(kUser, 0);
+    if (current != 0)
+        menu->SetCurrentItem(current);
 }

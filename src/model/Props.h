@@ -24,8 +24,16 @@ public:
     // Sorts every level of the tree by name.
     virtual void Sort();
     virtual void NewlyCreated(Node* note);
+    // The sort menu: "don't sort", then every attribute by category.
+    virtual void BuildMenu(SMenu* menu, bool editableOnly);
+    // The attributes of one category; left alone when it already shows them.
+    virtual void BuildMenu(SMenu* menu, const std::string& categoryName);
+    // The built-in categories, then "User"; only for an empty menu.
+    virtual void BuildTypesMenu(SMenu* menu);
     // False when the name is not defined.
     virtual bool SetDefault(const std::string& name, const std::string& text);
+    virtual void AddAllToMenu(SMenu* menu, bool editableOnly);
+    virtual void AddToMenu(SMenu* menu, Attribute* attribute);
 
     // The attribute of that name, or the null attribute.
     Attribute* GetAttribute(const std::string& name) const;
@@ -58,6 +66,8 @@ private:
     void MakeRoot();
     template <typename MakeKind>
     Attribute* Make(const std::string& name, Attribute* parent, MakeKind make);
+    // Adds the attributes met walking from `first` to the end of the tree.
+    void AddWalk(SMenu* menu, Attribute* first, bool editableOnly, bool builtIn);
 
     Attribute* mRoot = nullptr; // owned: destroying it destroys the tree
     Attribute* mNull = nullptr;

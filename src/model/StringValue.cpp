@@ -24,7 +24,7 @@ bool StringValue::AsBoolean() const { return !(mText.empty() || mText == "false"
 Action* StringValue::AsAgentAction(Hypertext* hypertext) const {
     if (mAction == nullptr) {
         try {
-            mAction = Action::Create(hypertext, mText);
+            mAction = Action::Create(hypertext, mText).release();
         } catch (...) {
             mAction = nullptr;
         }

@@ -1,20 +1,30 @@
 #pragma once
 // The platform layer's classes, declared.
 
+class Ask;
 class Browser;
 class CAGrowZone;
 class CAppleScript;
+class CPlacard;
 class DC;
+class EPane;
 class FPoint;
 class PColor;
 class PColorImpl;
+class PDialog;
 class QuartzDC;
 class QuickdrawDC;
+class ResourceReader;
 class SFont;
 class SFontImpl;
 class SLine;
 class SLineImpl;
 class SLocalPoint;
+class SMacMenu;
+class SMacMenuController;
+class SMenu;
+class SMouse;
+class SNoMenu;
 class SPoint;
 class SPointImpl;
 class SPolygon;
@@ -22,11 +32,13 @@ class SPolygonImpl;
 class SPortPoint;
 class SRect;
 class SRectImpl;
-class SMouse;
 class Shell;
 class StBeQuiet;
 class StDC;
 class StDrawingState;
+class StPlacard;
 class StQDAntiAliasing;
+class Tellable;
+class Typeaheader;
 class USound;
 class USoundChannel;

@@ -46,9 +46,9 @@ TEST(Attribute, NormalisesItsName) {
     };
     for (const auto& c : cases) {
         BasicAttribute a(c.given, nullptr, true, 0);
-        EXPECT_EQ(a.Name(), c.name) << c.given;
+        EXPECT_EQ(a.GetName(), c.name) << c.given;
         a.SetName("x " + c.given);
-        EXPECT_EQ(a.Name(), "x" + c.name) << c.given;
+        EXPECT_EQ(a.GetName(), "x" + c.name) << c.given;
     }
     EXPECT_FALSE(Attribute::IsValidAttributeName(""));
     EXPECT_TRUE(Attribute::IsValidAttributeName("_"));

@@ -20,7 +20,7 @@ struct PropsTest : ::testing::Test {
     static std::vector<std::string> Sons(const Attribute* a) {
         std::vector<std::string> names;
         for (const Attribute* son = a->Son(); son; son = son->Brother())
-            names.push_back(son->Name());
+            names.push_back(son->GetName());
         return names;
     }
 };
@@ -30,7 +30,7 @@ struct PropsTest : ::testing::Test {
 TEST_F(PropsTest, UndefinedNamesAnswerTheOneNullAttribute) {
     Attribute* missing = props.GetAttribute("Missing");
     EXPECT_EQ(props.GetAttribute("Other"), missing);
-    EXPECT_EQ(missing->Name(), "NoSuchAttribute");
+    EXPECT_EQ(missing->GetName(), "NoSuchAttribute");
     EXPECT_FALSE(missing->IsValid());
     EXPECT_TRUE(props.Has(missing)); // below the root and not hidden
     EXPECT_EQ(props.GetAttribute("anything"), props.Root());
@@ -57,7 +57,7 @@ TEST_F(PropsTest, MakersAnswerTheAttributeOfTheirCategoryOrNone) {
 
     // A name written another way finds what it made before rather than a second attribute.
     Attribute* due = props.CreateBasicAttribute("Due date", "User", true, Value::kDate);
-    EXPECT_EQ(due->Name(), "Duedate");
+    EXPECT_EQ(due->GetName(), "Duedate");
     EXPECT_EQ(props.CreateBasicAttribute("Due date", "User", true, Value::kDate), due);
     EXPECT_EQ(Sons(user), (std::vector<std::string>{"Duedate", "Priority"}));
 

@@ -3,6 +3,7 @@
 
 class LBroadcaster;
 class LCheckBox;
+class LComparator;
 class LCommander;
 class LDocument;
 class LControl;
@@ -25,4 +26,5 @@ class LStream;
 class LView;
 class LWindow;
 class StDialogHandler;
+struct ControlFontStyleRec;
 struct EventRecord;

@@ -14,6 +14,7 @@ class FileManager;
 class Locations;
 class Process;
 class ResourceFork;
+class ResourceForkWriter;
 class SoundChannel;
 class Volumes;
 } // namespace toolbox
