@@ -28,6 +28,10 @@ public:
     virtual void BuildMenu(SMenu* menu, bool editableOnly);
     // The attributes of one category; left alone when it already shows them.
     virtual void BuildMenu(SMenu* menu, const std::string& categoryName);
+    // A name written as a literal would otherwise take the first form, as a truth value.
+    void BuildMenu(SMenu* menu, const char* categoryName) {
+        BuildMenu(menu, std::string(categoryName));
+    }
     // The built-in categories, then "User"; only for an empty menu.
     virtual void BuildTypesMenu(SMenu* menu);
     // False when the name is not defined.

@@ -3,11 +3,15 @@
 #include "model/NameAttribute.h"
 #include "model/PreferenceAttribute.h"
 #include "model/Value.h"
+#include "platform/SMenu.h"
 #include "support/ErrorCode.h"
 #include "support/TestDocument.h"
 #include "toolbox/framework/LException.h"
+#include "toolbox/framework/LMenuController.h"
+#include "toolbox/gfx/QuickDraw.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -135,4 +139,96 @@ TEST(PropsNewNotes, TellsEveryAttributeAboutANewNote) {
     document.NewlyCreated(note);
     EXPECT_EQ(note->GetLong("Number"), 1);
     EXPECT_THROW(props.NewlyCreated(nullptr), LException);
+}
+
+namespace {
+
+// A registry laid out as the built-in table lays out its categories, and a pop-up menu.
+struct PropsMenuTest : ::testing::Test {
+    Props props;
+    LMenuController controller;
+    std::unique_ptr<SMenu> menu = SMenu::Create(&controller);
+
+    Attribute* Make(const std::string& name, const std::string& parent, bool editable) {
+        return props.CreateBasicAttribute(name, parent, editable, 0);
+    }
+    void SetUp() override {
+        props.CreateBasicAttribute("System");
+        for (const char* category : {"Map", "General", "HTML", "Secret"})
+            Make(category, "System", false);
+        Make("Name", "General", true);
+        Make("Created", "General", false);
+        Make("HTMLExportTemplate", "HTML", true);
+        Make("Xpos", "Map", true);
+        Make("Ghost", "Map", true)->Hide(true);
+        Make("Inner", "Secret", true);
+        props.GetAttribute("Secret")->VisibleInEditor(false);
+        props.CreateBasicAttribute("User");
+        Make("Stray", "NoSuchCategory", true);
+    }
+    std::vector<std::string> Items() const {
+        std::vector<std::string> items;
+        for (int i = 1; i <= menu->GetCount(); ++i)
+            items.push_back(menu->GetString(i));
+        return items;
+    }
+    std::vector<std::string> Disabled() const {
+        std::vector<std::string> items;
+        for (int i = 1; i <= menu->GetCount(); ++i)
+            if (!controller.GetMenu()->GetItem(SInt16(i))->enabled)
+                items.push_back(menu->GetString(i));
+        return items;
+    }
+    using Names = std::vector<std::string>;
+};
+
+} // namespace
+
+TEST_F(PropsMenuTest, TheFullMenuShowsUserThenSystemAttributesByCategory) {
+    // No user attributes yet: no "User" part.
+    props.BuildMenu(menu.get(), false);
+    EXPECT_EQ(Items(), (Names{"don't sort", "-", "General", "Created", "Name", "Map", "Xpos"}));
+
+    Make("Priority", "User", true);
+    Make("Notes", "User", true)->VisibleInEditor(false);
+    menu->SetCurrentItem(2);
+    props.BuildMenu(menu.get(), false);
+    EXPECT_EQ(Items(), (Names{"don't sort", "-", "User", "Priority", "-", "General", "Created",
+                              "Name", "Map", "Xpos"}));
+    EXPECT_EQ(Disabled(), (Names{"-", "User", "-", "General", "Map"}));
+    EXPECT_EQ(menu->GetCurrentItem(), 2);
+
+    props.BuildMenu(menu.get(), true); // editable attributes only
+    EXPECT_EQ(Items(), (Names{"don't sort", "-", "User", "Priority", "-", "Name", "Xpos"}));
+}
+
+TEST_F(PropsMenuTest, ACategoryMenuListsItsShownSonsOnce) {
+    props.GetAttribute("Created")->SetEditable(false);
+    props.BuildMenu(menu.get(), "General");
+    EXPECT_EQ(Items(), (Names{"Created", "Name"}));
+    EXPECT_EQ(controller.GetMenu()->GetItem(1)->style, italic);
+    EXPECT_EQ(controller.GetMenu()->GetItem(2)->style, normal);
+
+    menu->SetCurrentItem(2);
+    Make("Width", "General", true);
+    props.BuildMenu(menu.get(), "General"); // already built: left alone
+    EXPECT_EQ(Items(), (Names{"Created", "Name"}));
+
+    // Once its first item no longer names the first son, the menu is built again, and the
+    // chosen item stays chosen where it still stands.
+    props.GetAttribute("Created")->SetName("Zcreated");
+    props.BuildMenu(menu.get(), "General");
+    EXPECT_EQ(Items(), (Names{"Zcreated", "Name", "Width"}));
+    EXPECT_EQ(menu->GetCurrentItem(), 2);
+
+    props.BuildMenu(menu.get(), "Map");
+    EXPECT_EQ(Items(), (Names{"Xpos"})); // the hidden attribute is left out
+}
+
+TEST_F(PropsMenuTest, TheTypesMenuListsTheBuiltInCategoriesThenUser) {
+    props.BuildTypesMenu(menu.get());
+    EXPECT_EQ(Items(), (Names{"General", "HTML", "Map", "User"}));
+    props.CreateBasicAttribute("Extra", "System", false, 0);
+    props.BuildTypesMenu(menu.get()); // not empty: unchanged
+    EXPECT_EQ(Items(), (Names{"General", "HTML", "Map", "User"}));
 }

@@ -13,6 +13,7 @@
 #include "model/StringValue.h"
 #include "platform/PColor.h"
 #include "support/HeldValue.h"
+#include "support/TestDocument.h"
 
 #include <algorithm>
 #include <cmath>
@@ -342,13 +343,25 @@ TEST(Value, FileValuesKeepThePathAndTheFile) {
     EXPECT_EQ(number->AsLong(), 12);
 }
 
-TEST(Value, StringValuesMakeTheirActionOnceAndOwnIt) {
+TEST(Value, StringValuesMakeTheirActionAndExpressionOnceAndOwnThem) {
+    TestDocument document;
+    Node* note = document.NewNote();
     HeldValue empty(StringValue::CreateFor(""));
-    Action* nothing = empty->AsAgentAction(nullptr);
+    Action* nothing = empty->AsAgentAction(&document);
     ASSERT_NE(nothing, nullptr); // the empty text's action does nothing
-    EXPECT_EQ(empty->AsAgentAction(nullptr), nothing);
+    EXPECT_EQ(empty->AsAgentAction(&document), nothing);
+    HeldValue assignment(StringValue::CreateFor("$Color=\"teal\""));
+    Action* action = assignment->AsAgentAction(&document);
+    ASSERT_NE(action, nullptr);
+    EXPECT_TRUE(action->IsValid());
+    EXPECT_EQ(assignment->AsAgentAction(&document), action);
+
+    HeldValue expression(StringValue::CreateFor("\"3\"+\"4\""));
+    EXPECT_EQ(expression->EvaluateFor(note), "34");
+    EXPECT_EQ(expression->EvaluateFor(note), "34");
+
     // Values that are not texts answer no action and no result.
     HeldValue number(Value::ForInt(12));
-    EXPECT_EQ(number->AsAgentAction(nullptr), nullptr);
-    EXPECT_EQ(number->EvaluateFor(nullptr), "");
+    EXPECT_EQ(number->AsAgentAction(&document), nullptr);
+    EXPECT_EQ(number->EvaluateFor(note), "");
 }

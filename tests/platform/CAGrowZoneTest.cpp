@@ -1,6 +1,6 @@
 #include "platform/CAGrowZone.h"
+#include "support/Resources.h"
 #include "toolbox/display/HeadlessDisplay.h"
-#include "toolbox/framework/LBroadcaster.h"
 #include "toolbox/framework/ResourceStore.h"
 
 #include <gtest/gtest.h>
@@ -19,23 +19,11 @@ protected:
 
 class CAGrowZoneTest : public ::testing::Test {
 protected:
-    void SetUp() override { AddAlert(FourCC("wind")); }
-    void TearDown() override { display().Reset(); }
-
-    void AddAlert(ClassIDT windowClass) {
-        toolbox::WindowResource alert;
-        alert.classID = windowClass;
-        alert.id = LGrowZone::kLowMemoryAlertID;
-        alert.modal = true;
-        toolbox::PaneResource ok;
-        ok.classID = FourCC("push");
-        ok.paneID = 1;
-        ok.message = msg_OK;
-        ok.text = "OK";
-        alert.panes.push_back(ok);
-        toolbox::ResourceStore::Get().AddWindow(alert);
+    void SetUp() override {
+        LoadApplicationResourcesForTests(); // the alert is the application's
         display().Reset();
     }
+    void TearDown() override { display().Reset(); }
 
     static toolbox::HeadlessDisplay& display() { return toolbox::HeadlessDisplay::Get(); }
     std::size_t Alerts() const { return display().Shown().size(); }
@@ -66,7 +54,8 @@ TEST_F(CAGrowZoneTest, WarnsOncePerShortage) {
     mZone.mMemoryFree = false;
     mZone.GrowZone(1);
     Idle(25); // the reserve cannot be made again while memory stays short
-    EXPECT_EQ(Alerts(), 1u);
+    ASSERT_EQ(Alerts(), 1u);
+    EXPECT_EQ(display().Shown()[0].id, LGrowZone::kLowMemoryAlertID);
     EXPECT_TRUE(mZone.IsRepeating()); // resumed after the alert
 
     mZone.mMemoryFree = true;
@@ -79,8 +68,13 @@ TEST_F(CAGrowZoneTest, WarnsOncePerShortage) {
 }
 
 TEST_F(CAGrowZoneTest, AFailingAlertIsDropped) {
-    AddAlert(FourCC("none")); // a window class nobody makes: the alert cannot be built
+    auto& store = toolbox::ResourceStore::Get();
+    const toolbox::WindowResource shipped = *store.FindWindow(LGrowZone::kLowMemoryAlertID);
+    toolbox::WindowResource broken = shipped;
+    broken.classID = FourCC("none"); // a window class nobody makes: the alert cannot be built
+    store.AddWindow(broken);
     mZone.mMemoryFree = false;
     mZone.GrowZone(1);
     EXPECT_NO_THROW(Idle(2));
+    store.AddWindow(shipped);
 }
