@@ -17,6 +17,10 @@ public:
     Hypertext* GetHypertext() const { return mHypertext.get(); }
     ViewManager* Views() const { return mViews.get(); }
     bool HasView(HypertextView* view) const;
+    // False while the document's preferences make it read-only.
+    virtual bool CanEdit() const { return true; }
+    // Runs the layouts that views put off while layout was suspended.
+    virtual void DoDeferredLayouts() {}
 
 protected:
     // The model of a new document.
