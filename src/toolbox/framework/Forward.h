@@ -3,6 +3,7 @@
 
 class LBroadcaster;
 class LCheckBox;
+class LComparator;
 class LCommander;
 class LDocument;
 class LControl;
