@@ -14,6 +14,9 @@
 
 class Attribute;
 class History;
+class Link;
+class LinkManager;
+class LinkRecord;
 class HypertextDoc;
 class MacroList;
 class Node;
@@ -110,6 +113,16 @@ public:
     virtual bool HasAttribute(const std::string& name) const;
     virtual int KeywordCount() const;
 
+    // Links.
+    virtual LinkManager* Links() const { return mLinks.get(); }
+    // Makes a link of the document's link class from the record; it lists itself.
+    virtual Link* CreateLink(const LinkRecord& record);
+    // Told after the link manager listed a link, and before it unlists one.
+    virtual void LinkAdded(Link*) {}
+    virtual void LinkRemoved(Link*) {}
+    // The type that new links get.
+    virtual std::string GetDefaultPathname() const { return std::string(); }
+
     // Owned parts.
     virtual History* GetHistory() const { return mHistory.get(); }
     virtual WindowData* GetWindowData() const { return mWindowData.get(); }
@@ -146,6 +159,7 @@ private:
     std::array<UInt8, kHeaderSize> mHeader{};
     std::shared_ptr<WindowData> mWindowData;
     mutable Attribute* mNameAttribute = nullptr;
+    std::unique_ptr<LinkManager> mLinks;
 };
 
 // Keeps scripts from running for its scope.

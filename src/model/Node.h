@@ -13,6 +13,7 @@
 class Attribute;
 class ChangeHolder;
 class Hypertext;
+class LinkBundle;
 class NodeVector;
 class Value;
 
@@ -172,6 +173,11 @@ public:
     virtual bool JustMoved(bool) { return true; }
     bool IsDestinationOfWebLink() const override { return IsRoot(); }
     bool CanLink() const override { return true; }
+
+    // Links: the visible links from and to the note, in priority order.
+    virtual LinkBundle OutboundLinks() const;
+    virtual LinkBundle InboundLinks() const;
+    virtual bool HasTextLinks() const;
 
     // Placement on the map.
     static double Grid(double v);

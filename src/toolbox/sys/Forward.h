@@ -12,5 +12,6 @@ class Clock;
 class FileManager;
 class Locations;
 class Process;
+class RandomSource;
 class Volumes;
 } // namespace toolbox
