@@ -2,6 +2,7 @@
 // The program's list of links, in a meaningful order (the link manager's order is priority),
 // with the filters the rest of the program composes. It owns no link and never holds null.
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ class TextSpan;
 class LinkBundle : public std::vector<Link*> {
 public:
     LinkBundle() = default;
+    LinkBundle(std::initializer_list<Link*> links) : std::vector<Link*>(links) {}
     LinkBundle(const LinkBundle&) = default;
     LinkBundle& operator=(const LinkBundle&) = default;
 
