@@ -6,15 +6,7 @@
 
 namespace {
 
-struct Bundle : LinkTest {
-    Node* a = nullptr;
-    Node* b = nullptr;
-    void SetUp() override {
-        LinkTest::SetUp();
-        a = Make("a", root);
-        b = Make("b", root);
-    }
-};
+struct Bundle : NotesToLink {};
 
 TEST_F(Bundle, InsertTakesTheLinkOutFirstAndPlacesItOnce) {
     Link* x = Join(a, b);
@@ -54,7 +46,6 @@ TEST_F(Bundle, InsertTakesTheLinkOutFirstAndPlacesItOnce) {
 }
 
 TEST_F(Bundle, FiltersByEndKindAndVisibility) {
-    Node* c = Make("c", root);
     Link* self = Join(a, a);
     Link* text = Join(a, b, "", 0, 3);
     Link* plain = Join(b, a);

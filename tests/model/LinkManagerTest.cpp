@@ -6,17 +6,7 @@
 
 namespace {
 
-struct Manager : LinkTest {
-    Node* a = nullptr;
-    Node* b = nullptr;
-    Node* c = nullptr;
-    void SetUp() override {
-        LinkTest::SetUp();
-        a = Make("a", root);
-        b = Make("b", root);
-        c = Make("c", root);
-    }
-};
+struct Manager : NotesToLink {};
 
 TEST_F(Manager, PrioritiesAreOneBasedPositionsAndInsertReorders) {
     Link* first = Join(a, b);

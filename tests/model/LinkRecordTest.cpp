@@ -4,13 +4,9 @@
 
 namespace {
 
-struct Record : LinkTest {
-    Node* a = nullptr;
-    Node* b = nullptr;
+struct Record : NotesToLink {
     void SetUp() override {
-        LinkTest::SetUp();
-        a = Make("a", root);
-        b = Make("b", root);
+        NotesToLink::SetUp();
         a->SetID(17, "ann");
         b->SetID(18, "bob");
     }

@@ -20,3 +20,16 @@ struct LinkTest : ModelTest {
         return model->CreateLink(r);
     }
 };
+
+// Three notes under the root, ready to link.
+struct NotesToLink : LinkTest {
+    Node* a = nullptr;
+    Node* b = nullptr;
+    Node* c = nullptr;
+    void SetUp() override {
+        LinkTest::SetUp();
+        a = Make("a", root);
+        b = Make("b", root);
+        c = Make("c", root);
+    }
+};
