@@ -80,9 +80,9 @@ void LinkManager::Unlist(const Link* link) {
     if (count == 1 && mPositionsValid) {
         const unsigned long at = mPositions[link];
         mPositions.erase(link);
-        if (at + 1 != all.size())
-            mPositionsValid = false;
         all.erase(all.begin() + long(at));
+        if (at != all.size())
+            DropPositions();
         return;
     }
     // Most links that go were added lately: look from the back.
@@ -93,8 +93,15 @@ void LinkManager::Unlist(const Link* link) {
             --count;
         }
     }
-    mPositions.clear();
-    mPositionsValid = false;
+    DropPositions();
+}
+
+void LinkManager::DropPositions() {
+    // Clearing a large table is not free: only once until it is built again.
+    if (mPositionsValid) {
+        mPositions.clear();
+        mPositionsValid = false;
+    }
 }
 
 void LinkManager::Remove(Link* link) {
@@ -216,8 +223,7 @@ unsigned long LinkManager::PriorityOf(const Link* link) const {
 
 void LinkManager::InsertChanged(Link* link) {
     mListed[link] = 1;
-    mPositions.clear();
-    mPositionsValid = false;
+    DropPositions();
     // Rebuilt by the next query, in the new order.
     mFrom.Drop(link->Source());
     mTo.Drop(link->Dest());

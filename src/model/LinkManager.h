@@ -70,6 +70,7 @@ private:
     LinkBundle Indexed(EndIndex& index, EndOf endOf, const Linked* end) const;
     void Build(EndIndex& index, EndOf endOf) const;
     void Unlist(const Link* link);
+    void DropPositions();
     void InsertChanged(Link* link);
 
     Hypertext* mDocument;
