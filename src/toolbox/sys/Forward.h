@@ -13,5 +13,7 @@ class FileManager;
 class Locations;
 class Process;
 class RandomSource;
+class ResourceFork;
+class ResourceForkWriter;
 class Volumes;
 } // namespace toolbox
