@@ -1,11 +1,14 @@
 #pragma once
 // The platform layer's classes, declared.
 
+class AbstractClipboard;
 class Ask;
+class Clipboard;
 class CPlacard;
 class DC;
 class EPane;
 class FPoint;
+class MacClipboard;
 class PColor;
 class PColorImpl;
 class PDialog;
@@ -29,6 +32,8 @@ class SPolygonImpl;
 class SPortPoint;
 class SRect;
 class SRectImpl;
+class SScrap;
+class SScrapItem;
 class StDC;
 class StDrawingState;
 class StPlacard;
