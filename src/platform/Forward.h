@@ -4,6 +4,8 @@
 class AbstractClipboard;
 class Ask;
 class Clipboard;
+class ClipboardReader;
+class ClipboardWriter;
 class CPlacard;
 class DC;
 class EPane;
@@ -15,6 +17,7 @@ class PDialog;
 class QuartzDC;
 class QuickdrawDC;
 class ResourceReader;
+class Serializer;
 class SFont;
 class SFontImpl;
 class Shell;
