@@ -22,10 +22,7 @@ void CMultipleUndoer::PostAction(LAction* action) {
         return;
     }
     if (!action->IsPostable()) {
-        if (PerformFirst(action)) {
-            action->Finalize();
-            delete action;
-        }
+        PerformAndDiscard(action);
         return;
     }
     LCommander::sUpdateCommandStatus = true;

@@ -25,6 +25,13 @@ bool LUndoer::PerformFirst(LAction* action) {
     return true;
 }
 
+void LUndoer::PerformAndDiscard(LAction* action) {
+    if (PerformFirst(action)) {
+        action->Finalize();
+        delete action;
+    }
+}
+
 void LUndoer::PostAction(LAction* action) {
     LCommander::sUpdateCommandStatus = true;
     if (!action) {
@@ -34,10 +41,7 @@ void LUndoer::PostAction(LAction* action) {
         return;
     }
     if (!action->IsPostable()) {
-        if (PerformFirst(action)) {
-            action->Finalize();
-            delete action;
-        }
+        PerformAndDiscard(action);
         return;
     }
     if (mAction)

@@ -33,6 +33,8 @@ protected:
     // Performs the action once. When that throws, finalises and deletes the action, throws
     // the error code again when it is not 0 and otherwise answers false.
     static bool PerformFirst(LAction* action);
+    // An action that is not kept: performed, finalised and deleted.
+    static void PerformAndDiscard(LAction* action);
 
 private:
     std::unique_ptr<LAction> mAction;
