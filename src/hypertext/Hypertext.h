@@ -77,6 +77,8 @@ public:
     virtual const NodeVector& GetAllNodesFast() const { return *mAllNodes; }
     virtual Node* FirstNode() const;
     virtual Node* Root() const { return mRoot; }
+    // Numbers the notes in outline order; the generic model keeps no such order.
+    virtual void UpdateOutlineOrder() {}
     virtual void SetRoot(Node* root) { mRoot = root; }
     virtual void Validate() const {}
     // Throws 'asrt' for a null note or one reached twice.
