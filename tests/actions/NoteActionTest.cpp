@@ -6,6 +6,7 @@
 #include "actions/BundleRemoveAttributeAction.h"
 #include "actions/BundleShadowAction.h"
 #include "actions/BundleShapeAction.h"
+#include "actions/NodeCleanupAction.h"
 #include "actions/NodeColorAction.h"
 #include "actions/NodeCreateAction.h"
 #include "actions/NodeDeleteAction.h"
@@ -17,6 +18,7 @@
 #include "support/ModelFixture.h"
 #include "toolbox/framework/LException.h"
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 
@@ -139,6 +141,11 @@ TEST_F(ActionTest, EveryActionUndoesAndRedoesExactly) {
              return new BundleLockAction(Set({a, b}), true);
          }},
         {"border width", [&] { return new BundleBorderWidthAction(Set({c}), 4); }},
+        {"grid", [&] { return new NodeCleanupAction(root, 0.5, true); }},
+        {"nudge", [&] { return new NodeNudgeAction(root, 1.2); }},
+        {"row", [&] { return new NodeCleanupRowAction(root, 0.5); }},
+        {"column", [&] { return new NodeCleanupColumnAction(root, 0.5); }},
+        {"box", [&] { return new NodeCleanupBoxAction(root, 0.5); }},
         {"delete set",
          [&] {
              return new BundleDeleteAction(Set({c, a}));
@@ -355,4 +362,28 @@ TEST_F(ActionTest, MovingASetKeepsOutlineOrderAndMapOffsets) {
     EXPECT_EQ(b->GetDouble("Ypos"), 5);
     EXPECT_EQ(c->GetDouble("Xpos"), 14);
     EXPECT_EQ(c->GetDouble("Ypos"), 5);
+}
+
+TEST_F(ActionTest, AGridBreaksRowsAtItsWidthAndStaggersOddRows) {
+    Node* box = Make("Box", root);
+    for (const char* name : {"1", "2", "3", "4", "5"})
+        Make(name, box);
+    struct Case {
+        bool stagger;
+        std::vector<std::pair<double, double>> places;
+    } cases[] = {
+        {false, {{0.5, 0.5}, {3, 0.5}, {0.5, 2}, {3, 2}, {0.5, 3.5}}},
+        {true, {{0.5, 0.5}, {3, 0.5}, {2, 2}, {4.5, 2}, {0.5, 3.5}}},
+    };
+    for (const Case& k : cases) {
+        Post(new NodeCleanupAction(box, 0.5, k.stagger));
+        std::vector<std::pair<double, double>> places;
+        for (Node* n = box->Son(); n; n = n->Brother())
+            places.emplace_back(n->GetDouble("Xpos"), n->GetDouble("Ypos"));
+        std::sort(places.begin(), places.end(), [](auto& p, auto& q) {
+            return p.second != q.second ? p.second < q.second : p.first < q.first;
+        });
+        EXPECT_EQ(places, k.places) << k.stagger;
+        Undo();
+    }
 }
