@@ -1,6 +1,7 @@
 #include "document/HypertextDoc.h"
 
 #include "app/Prefs.h"
+#include "document/CMultipleUndoer.h"
 #include "document/ViewManager.h"
 #include "hypertext/Hypertext.h"
 
@@ -10,9 +11,16 @@ HypertextDoc::HypertextDoc(LCommander* superCommander)
     // The base class's model: a subclass's override is not yet in place while this runs.
     mHypertext = HypertextDoc::CreateHypertext();
     mPrefs->ForHypertext(mHypertext.get());
+    mUndoer = new CMultipleUndoer;
+    AddAttachment(mUndoer);
 }
 
-HypertextDoc::~HypertextDoc() = default;
+HypertextDoc::~HypertextDoc() {
+    // The actions go before the model whose notes they may still hold.
+    RemoveAttachment(mUndoer);
+    delete mUndoer;
+    mUndoer = nullptr;
+}
 
 bool HypertextDoc::HasView(HypertextView* view) const { return mViews->Has(view); }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class CMultipleUndoer;
 class Hypertext;
 class Prefs;
 class HypertextView;
@@ -19,6 +20,8 @@ public:
     // The document's own preferences: a copy of the application's, made with the document.
     Prefs* GetPreferences() const { return mPrefs.get(); }
     ViewManager* Views() const { return mViews.get(); }
+    // The document's undo list, attached to it; posted actions stop there.
+    CMultipleUndoer* Undoer() const { return mUndoer; }
     bool HasView(HypertextView* view) const;
     // False while the document's preferences make it read-only.
     virtual bool CanEdit() const { return true; }
@@ -33,4 +36,5 @@ private:
     std::unique_ptr<ViewManager> mViews;
     std::unique_ptr<Prefs> mPrefs;
     std::unique_ptr<Hypertext> mHypertext;
+    CMultipleUndoer* mUndoer = nullptr; // owned as an attachment
 };

@@ -10,6 +10,8 @@
 #include "hypertext/SelectionPolicy.h"
 #include "hypertext/WindowData.h"
 #include "model/Attribute.h"
+#include "model/FgvLink.h"
+#include "model/LinkManager.h"
 #include "model/Node.h"
 #include "model/NodeVector.h"
 #include "model/Props.h"
@@ -56,7 +58,7 @@ Hypertext::Hypertext(std::unique_ptr<SFile> file, HypertextDoc* document)
       mHistory(std::make_shared<History>(this)), mMacros(std::make_shared<MacroList>()),
       mSelection(std::make_unique<FablegroveSelectionPolicy>(this)),
       mChanges(std::make_shared<Change>()), mIndex(std::make_unique<NodeIndex>()),
-      mWindowData(std::make_shared<WindowData>()) {
+      mWindowData(std::make_shared<WindowData>()), mLinks(std::make_unique<LinkManager>(this)) {
     for (const auto& d : kHeaderDefaults)
         Put(mHeader, d.offset, d.width, d.value);
     InitializeProperties();
@@ -70,6 +72,11 @@ Hypertext::~Hypertext() {
     if (mChanges)
         mChanges->Clear();
     mHistory->Reset();
+    {
+        // The links go first, so no note has to look for its own among them.
+        StIgnoreChanges ignoring(this);
+        mLinks->Clear();
+    }
     delete mRoot;
     mRoot = nullptr;
     mSelection.reset();
@@ -345,6 +352,8 @@ int Hypertext::KeywordCount() const {
     return category->IsValid() ? category->ChildCount() : 0;
 }
 
+Link* Hypertext::CreateLink(const LinkRecord& record) { return new FgvLink(record); }
+
 MacroList Hypertext::GetMacros() const { return *mMacros; }
 
 std::string Hypertext::GetMacro(const std::string&) const { return {}; }
@@ -357,8 +366,7 @@ void Hypertext::UpdateHeader(std::array<UInt8, kHeaderSize>* header) const {
     if (!header)
         return;
     Put(*header, kNoteCountOffset, 2, UInt32(CellCount()));
-    // Links arrive with the link manager; until then a document has none.
-    Put(*header, kLinkCountOffset, 2, 0);
+    Put(*header, kLinkCountOffset, 2, UInt32(mLinks->size()));
 }
 
 const std::array<UInt8, Hypertext::kHeaderSize>& Hypertext::GetFablegroveHeader() {

@@ -15,6 +15,9 @@
 
 class Attribute;
 class History;
+class Link;
+class LinkManager;
+class LinkRecord;
 class HypertextDoc;
 class MacroList;
 class Node;
@@ -91,6 +94,8 @@ public:
     virtual bool UsingPrototypes() const;
     virtual Node* FirstNode() const;
     virtual Node* Root() const { return mRoot; }
+    // Numbers the notes in outline order; the generic model keeps no such order.
+    virtual void UpdateOutlineOrder() {}
     virtual void SetRoot(Node* root) { mRoot = root; }
     virtual void Validate() const {}
     // Throws 'asrt' for a null note or one reached twice.
@@ -127,6 +132,16 @@ public:
     virtual Attribute* GetAttribute(const std::string& name) const;
     virtual bool HasAttribute(const std::string& name) const;
     virtual int KeywordCount() const;
+
+    // Links.
+    virtual LinkManager* Links() const { return mLinks.get(); }
+    // Makes a link of the document's link class from the record; it lists itself.
+    virtual Link* CreateLink(const LinkRecord& record);
+    // Told after the link manager listed a link, and before it unlists one.
+    virtual void LinkAdded(Link*) {}
+    virtual void LinkRemoved(Link*) {}
+    // The type that new links get.
+    virtual std::string GetDefaultPathname() const { return std::string(); }
 
     // File identity.
     virtual SFile GetFile() const;
@@ -179,6 +194,7 @@ private:
     std::array<UInt8, kHeaderSize> mHeader{};
     std::shared_ptr<WindowData> mWindowData;
     mutable Attribute* mNameAttribute = nullptr;
+    std::unique_ptr<LinkManager> mLinks;
 };
 
 // Keeps scripts from running for its scope.

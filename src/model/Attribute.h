@@ -5,13 +5,13 @@
 // written and removed.
 
 #include "foundation/Tree.h"
+#include "model/Value.h"
 #include "toolbox/framework/MacTypes.h"
 
 #include <string>
 
 class Hypertext;
 class Node;
-class Value;
 
 class Attribute : public TTree<Attribute*> {
 public:
@@ -76,6 +76,19 @@ public:
     virtual void InitializeSequentialValue(Node* note);
 
     const std::string& GetName() const { return mName; }
+
+    // Attribute type codes, as the typed reading of values knows them.
+    static constexpr int kStringType = Value::kString;
+    static constexpr int kColorType = Value::kColor;
+    static constexpr int kNumberType = Value::kNumber;
+    static constexpr int kFileType = Value::kFile;
+    static constexpr int kBooleanType = Value::kBoolean;
+    static constexpr int kDateType = Value::kDate;
+    static constexpr int kUnsignedType = Value::kUnsigned;
+    static constexpr int kActionType = Value::kAction;
+    static constexpr int kSetType = Value::kSet;
+    static constexpr int kURLType = Value::kURL;
+    static constexpr int kRectangleType = Value::kRectangle;
 
     static bool IsValidAttributeName(const std::string& name) { return !name.empty(); }
     static std::string NormalisedName(const std::string& name);

@@ -7,6 +7,9 @@
 #include "hypertext/SelectionPolicy.h"
 #include "language/Action.h"
 #include "model/Attribute.h"
+#include "model/Link.h"
+#include "model/LinkBundle.h"
+#include "model/LinkManager.h"
 #include "model/Content.h"
 #include "model/NodeVector.h"
 #include "model/Props.h"
@@ -79,6 +82,11 @@ Node::~Node() {
     while (Node* child = Son()) {
         child->Unhook();
         delete child;
+    }
+    if (mHypertext) {
+        if (LinkManager* links = mHypertext->Links())
+            for (Link* link : links->ListLinks(this, true))
+                delete link;
     }
     for (auto& [attribute, value] : mValues)
         value->Delete();
@@ -641,6 +649,8 @@ void Node::DoHide(bool hide) {
     }
     mHidden = hide;
     if (mHypertext) {
+        if (LinkManager* links = mHypertext->Links())
+            links->VisibilityChanged(this);
         if (hide)
             mHypertext->RemoveNode(this);
         else
@@ -657,6 +667,21 @@ void Node::DoHide(bool hide) {
     }
     if (father)
         father->Changed(kChangeChildren);
+}
+
+LinkBundle Node::OutboundLinks() const {
+    LinkManager* links = mHypertext ? mHypertext->Links() : nullptr;
+    return links ? links->ListLinksFrom(this, false) : LinkBundle();
+}
+
+LinkBundle Node::InboundLinks() const {
+    LinkManager* links = mHypertext ? mHypertext->Links() : nullptr;
+    return links ? links->ListLinksTo(this, false) : LinkBundle();
+}
+
+bool Node::HasTextLinks() const {
+    const LinkBundle out = OutboundLinks();
+    return std::any_of(out.begin(), out.end(), [](const Link* l) { return l->IsTextLink(); });
 }
 
 bool Node::CanBeDeleted() const { return CanEdit() && !(mHypertext && mHypertext->Root() == this); }

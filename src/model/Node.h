@@ -22,6 +22,7 @@ class Hypertext;
 class Prefs;
 class ScriptingPolicy;
 class SoundPolicy;
+class LinkBundle;
 class NodeVector;
 class Value;
 
@@ -212,6 +213,11 @@ public:
     virtual bool JustMoved(bool) { return true; }
     bool IsDestinationOfWebLink() const override { return IsRoot(); }
     bool CanLink() const override { return true; }
+
+    // Links: the visible links from and to the note, in priority order.
+    virtual LinkBundle OutboundLinks() const;
+    virtual LinkBundle InboundLinks() const;
+    virtual bool HasTextLinks() const;
 
     // Placement on the map.
     static double Grid(double v);

@@ -1,14 +1,19 @@
 #pragma once
 // The platform layer's classes, declared.
 
+class AbstractClipboard;
 class Ask;
 class Browser;
 class CAGrowZone;
 class CAppleScript;
 class CPlacard;
+class Clipboard;
+class ClipboardReader;
+class ClipboardWriter;
 class DC;
 class EPane;
 class FPoint;
+class MacClipboard;
 class PColor;
 class PColorImpl;
 class PDialog;
@@ -32,6 +37,9 @@ class SPolygonImpl;
 class SPortPoint;
 class SRect;
 class SRectImpl;
+class SScrap;
+class SScrapItem;
+class Serializer;
 class Shell;
 class StBeQuiet;
 class StDC;

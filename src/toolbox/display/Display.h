@@ -14,6 +14,8 @@ class StDialogHandler;
 
 namespace toolbox {
 
+class Pasteboard;
+
 // What a file dialog asks of the user.
 struct FileRequest {
     enum class Kind { OpenFile, ChooseFile, ChooseFolder };
@@ -67,6 +69,9 @@ public:
     static constexpr UInt16 kCommandKey = 0x37;
     bool IsKeyDown(UInt16 key) const { return mKeysDown.contains(key); }
     void SetKeyDown(UInt16 key, bool down);
+
+    // The general clipboard; none when it cannot be reached.
+    virtual Pasteboard* GetPasteboard() = 0;
 
 private:
     Point mMouse;

@@ -13,6 +13,7 @@ class Clock;
 class FileManager;
 class Locations;
 class Process;
+class RandomSource;
 class ResourceFork;
 class ResourceForkWriter;
 class SoundChannel;
