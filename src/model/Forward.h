@@ -6,6 +6,7 @@ class Attribute;
 class ConstNodeVector;
 class Content;
 class FgvPicDes;
+class HTPath;
 class Linked;
 class MacStyleHandle;
 class Node;
