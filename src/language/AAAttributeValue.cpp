@@ -120,15 +120,18 @@ std::string AARegexValue::Do(Node* target, Node*, const std::string& attribute,
                              std::vector<std::string>& groups) {
     if (!target || !target->GetHypertext())
         return mText;
+    // Storing may replace the action this node belongs to: answer from copies.
     if (!target->HasAttribute(mText)) {
-        target->Set(attribute, mText);
-        return mText;
+        std::string word = mText;
+        target->Set(attribute, word);
+        return word;
     }
     // «$Color = Color(parent)»: the designated note's value, stored where the other forms
     // store, under the assigned attribute.
     if (Node* source = HTPath(mPattern, false).Get(target)) {
+        std::string argument = mPattern;
         target->Set(attribute, source->GetString(mText));
-        return mPattern;
+        return argument;
     }
     std::string value = Get(target, mText, groups);
     if (ResultType(target, mText) == Attribute::kDateType) {

@@ -100,8 +100,10 @@ std::string AAStringValue::Do(Node* target, Node*, const std::string& attribute,
         target->SetSet(attribute, value);
         return target->GetString(attribute);
     }
+    // Storing may replace the action this node belongs to: answer from a copy.
+    std::string literal = mText;
     target->Set(attribute, value);
-    return mText;
+    return literal;
 }
 
 int AAStringValue::AttributeType(Node* note) {
