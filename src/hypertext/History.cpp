@@ -1,11 +1,34 @@
 #include "hypertext/History.h"
 
+#include "foundation/SFile.h"
 #include "hypertext/Hypertext.h"
 #include "model/Node.h"
+#include "toolbox/sys/AppleDouble.h"
 #include "toolbox/sys/Clock.h"
+#include "toolbox/sys/FileManager.h"
+#include "toolbox/sys/ResourceFork.h"
+#include "toolbox/sys/ResourceForkWriter.h"
 
-#include <istream>
-#include <ostream>
+#include <optional>
+#include <sstream>
+
+namespace {
+
+constexpr ResType kHistoryType = FourCC("Hist");
+constexpr ResIDT kHistoryID = 0;
+
+// The history resource of the file, or nullopt when the file has no fork or none in it.
+std::optional<std::string> ReadResource(const SFile& file) {
+    const std::string path = file.UnixPath();
+    if (path.empty())
+        return std::nullopt;
+    const auto sidecar = toolbox::AppleDouble::ReadFor(path);
+    if (!sidecar || !sidecar->HasResourceFork())
+        return std::nullopt;
+    return toolbox::ResourceFork::Find(sidecar->ResourceFork(), kHistoryType, kHistoryID);
+}
+
+} // namespace
 
 std::string HistoryItem::Name() const { return mNode ? mNode->Name() : std::string(); }
 
@@ -139,4 +162,39 @@ void History::FromStream(std::istream& in, const Hypertext* hypertext) {
             mItems.push_back(std::move(item));
     }
     UpdateClients();
+}
+
+bool History::ToFile(SFile& file) const {
+    std::ostringstream text;
+    ToStream(text);
+    const std::string path = file.UnixPath();
+    if (path.empty() || toolbox::FileManager::AddResourceFork(path) != noErr)
+        return false;
+    auto sidecar = toolbox::AppleDouble::ReadFor(path);
+    if (!sidecar)
+        return false;
+    const auto fork = toolbox::ResourceForkWriter::Replace(sidecar->ResourceFork(), kHistoryType,
+                                                           kHistoryID, text.str());
+    if (!fork)
+        return false;
+    sidecar->SetResourceFork(*fork);
+    if (toolbox::AppleDouble::WriteFor(path, *sidecar) != noErr)
+        return false;
+    mReadState = 1;
+    return true;
+}
+
+bool History::FromFile(SFile& file, const Hypertext* hypertext) {
+    const auto resource = ReadResource(file);
+    if (!resource)
+        return false;
+    std::istringstream in(*resource);
+    FromStream(in, hypertext);
+    return true;
+}
+
+bool History::CanReadFrom(SFile& file) const {
+    if (mReadState < 0)
+        mReadState = ReadResource(file) ? 1 : 0;
+    return mReadState == 1;
 }

@@ -11,6 +11,7 @@
 
 class Hypertext;
 class Node;
+class SFile;
 
 class HistoryItem {
 public:
@@ -56,8 +57,16 @@ public:
     virtual const std::list<std::unique_ptr<HistoryItem>>& GetHistoryList() const { return mItems; }
     virtual void ToStream(std::ostream& out) const;
     virtual void FromStream(std::istream& in, const Hypertext* hypertext);
+    // The history as resource 'Hist' 0 of the file's resource fork. None of these throws;
+    // each answers whether it succeeded, and a failed read leaves the list as it was.
+    virtual bool ToFile(SFile& file) const;
+    virtual bool FromFile(SFile& file, const Hypertext* hypertext);
+    // Asks the file once; the finding is kept until the next successful ToFile.
+    virtual bool CanReadFrom(SFile& file) const;
 
 private:
     Hypertext* mHypertext;
+    // -1 not yet asked, 0 the file carries no history, 1 it carries one.
+    mutable int mReadState = -1;
     std::list<std::unique_ptr<HistoryItem>> mItems;
 };

@@ -2,12 +2,15 @@
 
 #include "document/HypertextDoc.h"
 #include "document/ViewManager.h"
+#include "foundation/SFile.h"
 #include "hypertext/History.h"
 #include "hypertext/MacroList.h"
 #include "hypertext/NodeIndex.h"
 #include "hypertext/SelectionPolicy.h"
 #include "hypertext/WindowData.h"
 #include "model/Attribute.h"
+#include "model/FgvLink.h"
+#include "model/LinkManager.h"
 #include "model/Node.h"
 #include "model/NodeVector.h"
 #include "model/Props.h"
@@ -41,18 +44,24 @@ void Put(std::array<UInt8, Hypertext::kHeaderSize>& header, std::size_t at, int 
 
 } // namespace
 
-Hypertext::Hypertext(HypertextDoc* document)
-    : mDocument(document), mAllNodes(std::make_unique<NodeVector>()),
-      mAttributes(std::make_shared<Props>()), mHistory(std::make_shared<History>(this)),
-      mMacros(std::make_shared<MacroList>()),
+Hypertext::Hypertext(HypertextDoc* document) : Hypertext(std::make_unique<SFile>(), document) {}
+
+Hypertext::Hypertext(SFile& file, HypertextDoc* document)
+    : Hypertext(std::make_unique<SFile>(file), document) {}
+
+Hypertext::Hypertext(std::unique_ptr<SFile> file, HypertextDoc* document)
+    : LFile(file->GetSpecifier()), mDocument(document), mFile(std::move(file)),
+      mAllNodes(std::make_unique<NodeVector>()), mAttributes(std::make_shared<Props>()),
+      mHistory(std::make_shared<History>(this)), mMacros(std::make_shared<MacroList>()),
       mSelection(std::make_unique<FablegroveSelectionPolicy>(this)),
       mChanges(std::make_shared<Change>()), mIndex(std::make_unique<NodeIndex>()),
-      mWindowData(std::make_shared<WindowData>()) {
+      mWindowData(std::make_shared<WindowData>()), mLinks(std::make_unique<LinkManager>(this)) {
     for (const auto& d : kHeaderDefaults)
         Put(mHeader, d.offset, d.width, d.value);
     InitializeProperties();
     StIgnoreChanges ignoring(this);
     mRoot = Node::Create(this);
+    UpdateRootName();
 }
 
 Hypertext::~Hypertext() {
@@ -60,9 +69,43 @@ Hypertext::~Hypertext() {
     if (mChanges)
         mChanges->Clear();
     mHistory->Reset();
+    {
+        // The links go first, so no note has to look for its own among them.
+        StIgnoreChanges ignoring(this);
+        mLinks->Clear();
+    }
     delete mRoot;
     mRoot = nullptr;
     mSelection.reset();
+    mFile.reset();
+}
+
+SFile Hypertext::GetFile() const { return *mFile; }
+
+void Hypertext::SetFile(SFile* file) {
+    if (file != mFile.get())
+        mFile.reset(file);
+}
+
+void Hypertext::SetSpecifier(const FSSpec& spec) {
+    LFile::SetSpecifier(spec);
+    mFile->Set(spec);
+    UpdateRootName();
+}
+
+void Hypertext::SetFSRef(const FSRef& ref) {
+    mFile->SetFSRef(ref);
+    LFile::SetSpecifier(mFile->GetSpecifier());
+}
+
+FSRef Hypertext::GetFSRef() const { return mFile->GetFSRef(); }
+
+void Hypertext::UpdateRootName() {
+    std::string name = mFile->UnicodeName();
+    if (const auto dot = name.rfind('.'); dot != std::string::npos)
+        name.erase(dot);
+    if (!name.empty() && mRoot)
+        mRoot->SetName(name);
 }
 
 void Hypertext::InitializeProperties() {
@@ -200,6 +243,39 @@ Node* Hypertext::FindNodeNamed(const std::string& name) const {
     return nullptr;
 }
 
+int Hypertext::Find(const char* text, Attribute* keyword, unsigned char exactCase,
+                    NodeVector& found) const {
+    int added = 0;
+    for (Node* note : *mAllNodes) {
+        if (note == mRoot || (keyword && !note->HasKeyword(keyword)))
+            continue;
+        long position = 0;
+        if (note->Find(text, position, exactCase != 0)) {
+            found.push_back(note);
+            ++added;
+        }
+    }
+    return added;
+}
+
+NodeVector Hypertext::GetTemplateNodes() const {
+    NodeVector templates;
+    for (Node* note = mRoot; note; note = note->Next()) {
+        if (note->GetBoolean("IsTemplate") && !note->GetBoolean("IsPrototype") &&
+            !note->IsHidden() && !note->IsAlias())
+            templates.push_back(note);
+    }
+    return templates;
+}
+
+bool Hypertext::UsingPrototypes() const {
+    for (Node* note = mRoot; note; note = note->Next()) {
+        if (note->GetPrototype() || note->GetBoolean("IsPrototype"))
+            return true;
+    }
+    return false;
+}
+
 int Hypertext::CellCount() const { return mAllNodes->size(); }
 
 int Hypertext::HiddenCellCount() const {
@@ -265,6 +341,8 @@ int Hypertext::KeywordCount() const {
     return category->IsValid() ? int(category->Children().size()) : 0;
 }
 
+Link* Hypertext::CreateLink(const LinkRecord& record) { return new FgvLink(record); }
+
 MacroList Hypertext::GetMacros() const { return *mMacros; }
 
 std::string Hypertext::GetMacro(const std::string&) const { return {}; }
@@ -277,8 +355,7 @@ void Hypertext::UpdateHeader(std::array<UInt8, kHeaderSize>* header) const {
     if (!header)
         return;
     Put(*header, kNoteCountOffset, 2, UInt32(CellCount()));
-    // Links arrive with the link manager; until then a document has none.
-    Put(*header, kLinkCountOffset, 2, 0);
+    Put(*header, kLinkCountOffset, 2, UInt32(mLinks->size()));
 }
 
 const std::array<UInt8, Hypertext::kHeaderSize>& Hypertext::GetFablegroveHeader() {

@@ -5,6 +5,7 @@
 
 #include "foundation/Change.h"
 #include "toolbox/framework/LBroadcaster.h"
+#include "toolbox/framework/LFile.h"
 #include "toolbox/framework/MacTypes.h"
 
 #include <array>
@@ -14,20 +15,26 @@
 
 class Attribute;
 class History;
+class Link;
+class LinkManager;
+class LinkRecord;
 class HypertextDoc;
 class MacroList;
 class Node;
 class NodeIndex;
 class NodeVector;
 class Props;
+class SFile;
 class WindowData;
 
-class Hypertext : public ChangeHolder, public LListener, public LBroadcaster {
+class Hypertext : public ChangeHolder, public LFile, public LListener, public LBroadcaster {
 public:
     static constexpr MessageT kCurrentAgentMessage = 4030;
     static constexpr std::size_t kHeaderSize = 108;
 
     explicit Hypertext(HypertextDoc* document);
+    // A document read from the file; the model keeps a copy of it.
+    Hypertext(SFile& file, HypertextDoc* document);
     Hypertext(const Hypertext&) = delete;
     Hypertext& operator=(const Hypertext&) = delete;
     ~Hypertext() override;
@@ -75,6 +82,14 @@ public:
     virtual int HiddenCellCount() const;
     virtual const NodeVector& GetAllNodes() const { return *mAllNodes; }
     virtual const NodeVector& GetAllNodesFast() const { return *mAllNodes; }
+    // The notes, in order of registration and never the root, whose text holds the text;
+    // with an attribute, only those that have it as a keyword. Answers how many were added.
+    virtual int Find(const char* text, Attribute* keyword, unsigned char exactCase,
+                     NodeVector& found) const;
+    // Visible notes, not aliases, marked as templates and not as prototypes, in pre-order.
+    virtual NodeVector GetTemplateNodes() const;
+    // Whether some note has a prototype or is one.
+    virtual bool UsingPrototypes() const;
     virtual Node* FirstNode() const;
     virtual Node* Root() const { return mRoot; }
     virtual void SetRoot(Node* root) { mRoot = root; }
@@ -110,6 +125,28 @@ public:
     virtual bool HasAttribute(const std::string& name) const;
     virtual int KeywordCount() const;
 
+    // Links.
+    virtual LinkManager* Links() const { return mLinks.get(); }
+    // Makes a link of the document's link class from the record; it lists itself.
+    virtual Link* CreateLink(const LinkRecord& record);
+    // Told after the link manager listed a link, and before it unlists one.
+    virtual void LinkAdded(Link*) {}
+    virtual void LinkRemoved(Link*) {}
+    // The type that new links get.
+    virtual std::string GetDefaultPathname() const { return std::string(); }
+
+    // File identity.
+    virtual SFile GetFile() const;
+    // Takes over the file unless it is the one already held.
+    virtual void SetFile(SFile* file);
+    // Also renames the root after the file.
+    void SetSpecifier(const FSSpec& spec) override;
+    virtual void SetFSRef(const FSRef& ref);
+    virtual FSRef GetFSRef() const;
+    // The root takes the file's name without its last "." and what follows; a name that
+    // cuts to nothing leaves the root's name alone.
+    virtual void UpdateRootName();
+
     // Owned parts.
     virtual History* GetHistory() const { return mHistory.get(); }
     virtual WindowData* GetWindowData() const { return mWindowData.get(); }
@@ -129,8 +166,11 @@ private:
     void InitializeProperties();
     void WriteHeaderCount(std::size_t offset, int count);
 
+    Hypertext(std::unique_ptr<SFile> file, HypertextDoc* document);
+
     HypertextDoc* mDocument;
     Node* mRoot = nullptr;
+    std::unique_ptr<SFile> mFile;
     std::unique_ptr<NodeVector> mAllNodes;
     std::shared_ptr<Props> mAttributes;
     std::shared_ptr<History> mHistory;
@@ -146,6 +186,7 @@ private:
     std::array<UInt8, kHeaderSize> mHeader{};
     std::shared_ptr<WindowData> mWindowData;
     mutable Attribute* mNameAttribute = nullptr;
+    std::unique_ptr<LinkManager> mLinks;
 };
 
 // Keeps scripts from running for its scope.

@@ -2,9 +2,15 @@
 
 #include "foundation/Change.h"
 #include "foundation/SetList.h"
+#include "foundation/UnicodeString.h"
 #include "hypertext/Hypertext.h"
 #include "hypertext/SelectionPolicy.h"
+#include "language/Action.h"
 #include "model/Attribute.h"
+#include "model/Link.h"
+#include "model/LinkBundle.h"
+#include "model/LinkManager.h"
+#include "model/Content.h"
 #include "model/NodeVector.h"
 #include "model/Props.h"
 #include "model/Value.h"
@@ -12,6 +18,7 @@
 #include "toolbox/sys/Clock.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <sstream>
 
@@ -36,7 +43,8 @@ bool AttributeComparator::operator()(const Attribute* a, const Attribute* b) con
 
 // Construction
 
-Node::Node(Hypertext* hypertext) : mHypertext(hypertext), mID(hypertext) {
+Node::Node(Hypertext* hypertext)
+    : mHypertext(hypertext), mID(hypertext), mContent(std::make_unique<Content>()) {
     // Without a document there is no registry to hold values.
     if (!mHypertext)
         return;
@@ -47,7 +55,8 @@ Node::Node(Hypertext* hypertext) : mHypertext(hypertext), mID(hypertext) {
 }
 
 Node::Node(const char* name, Node* parent, Node* after, double x, double y)
-    : mHypertext(parent ? parent->GetHypertext() : nullptr), mID(mHypertext) {
+    : mHypertext(parent ? parent->GetHypertext() : nullptr), mID(mHypertext),
+      mContent(std::make_unique<Content>()) {
     SetName(name ? name : "");
     DoMoveToInternal(parent, after, x, y);
     StampTimes();
@@ -76,6 +85,11 @@ Node::~Node() {
     while (Node* child = Son()) {
         child->Unhook();
         delete child;
+    }
+    if (mHypertext) {
+        if (LinkManager* links = mHypertext->Links())
+            for (Link* link : links->ListLinks(this, true))
+                delete link;
     }
     for (auto& [attribute, value] : mValues)
         value->Delete();
@@ -402,6 +416,15 @@ std::size_t Characters(const std::string& s) {
 
 } // namespace
 
+std::string Node::DisplayName() const {
+    const std::string expression = GetString("DisplayExpression");
+    if (expression.empty())
+        return Name();
+    // Evaluating reads the note and never changes it.
+    std::string shown = Action::Evaluate(const_cast<Node*>(this), expression);
+    return shown.empty() ? Name() : shown;
+}
+
 std::string Node::MakeName(const std::string& text) {
     constexpr std::size_t kWholeText = 23;
     constexpr std::size_t kWords = 24;
@@ -417,6 +440,77 @@ std::string Node::MakeName(const std::string& text) {
         result += word;
     }
     return result + "...";
+}
+
+// Text
+
+std::string Node::GetText() const { return mContent->GetText(); }
+
+UnicodeString Node::GetUnicodeText() const { return UnicodeString(mContent->GetText(), true); }
+
+long Node::UnicodeTextSize() const { return long(GetUnicodeText().size()); }
+
+long Node::TextSize() const { return mContent->TextSize(); }
+
+bool Node::HasText() const { return !mHidden && (TextSize() != 0 || CountPictures() != 0); }
+
+void Node::SetText(const std::string& text) {
+    mContent->SetText(text);
+    Changed(kChangeText);
+    Index();
+}
+
+void Node::AppendText(const std::string& text) {
+    mContent->AppendText(text);
+    Changed(kChangeText);
+    Index();
+}
+
+void Node::SetRTF(Handle rtf) {
+    mContent->SetRTF(rtf);
+    Changed(kChangeText);
+    Index();
+}
+
+void Node::SetRTF(const std::string& rtf) { mContent->SetRTF(rtf); }
+
+std::string Node::GetRTF() const { return mContent->GetRTF(); }
+
+void Node::SetStrike(const std::vector<TextSpan>& spans) { mContent->SetStrike(spans); }
+
+void Node::ForPicture(Handle picture) { mContent->ForPicture(picture); }
+
+UInt16 Node::CountPictures() const { return mContent->CountPictures(); }
+
+long Node::WordCount() const { return mContent->WordCount(); }
+
+long Node::RecursiveWordCount() const {
+    long words = WordCount();
+    for (Node* child = Son(); child; child = child->Brother())
+        words += child->RecursiveWordCount();
+    return words;
+}
+
+void Node::downcase(std::string& text) {
+    for (char& c : text)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+}
+
+bool Node::Find(const char* target, long& position, bool caseSensitive) const {
+    if (!target)
+        return false;
+    if (!*target)
+        return true;
+    if (!HasText())
+        return false;
+    position = 0;
+    std::string text = GetText();
+    std::string wanted = target;
+    if (!caseSensitive) {
+        downcase(text);
+        downcase(wanted);
+    }
+    return text.find(wanted) != std::string::npos;
 }
 
 // Tree and structure
@@ -552,6 +646,8 @@ void Node::DoHide(bool hide) {
     }
     mHidden = hide;
     if (mHypertext) {
+        if (LinkManager* links = mHypertext->Links())
+            links->VisibilityChanged(this);
         if (hide)
             mHypertext->RemoveNode(this);
         else
@@ -568,6 +664,21 @@ void Node::DoHide(bool hide) {
     }
     if (father)
         father->Changed(kChangeChildren);
+}
+
+LinkBundle Node::OutboundLinks() const {
+    LinkManager* links = mHypertext ? mHypertext->Links() : nullptr;
+    return links ? links->ListLinksFrom(this, false) : LinkBundle();
+}
+
+LinkBundle Node::InboundLinks() const {
+    LinkManager* links = mHypertext ? mHypertext->Links() : nullptr;
+    return links ? links->ListLinksTo(this, false) : LinkBundle();
+}
+
+bool Node::HasTextLinks() const {
+    const LinkBundle out = OutboundLinks();
+    return std::any_of(out.begin(), out.end(), [](const Link* l) { return l->IsTextLink(); });
 }
 
 bool Node::CanBeDeleted() const { return CanEdit() && !(mHypertext && mHypertext->Root() == this); }

@@ -6,13 +6,20 @@
 #include "foundation/Tree.h"
 #include "model/Linked.h"
 #include "model/NodeID.h"
+#include "toolbox/framework/MacTypes.h"
 
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 class Attribute;
 class ChangeHolder;
+class Content;
+class TextSpan;
+class UnicodeString;
 class Hypertext;
+class LinkBundle;
 class NodeVector;
 class Value;
 
@@ -123,13 +130,40 @@ public:
     // Names.
     virtual Attribute* NameAttribute() const;
     std::string Name() const override;
-    virtual std::string DisplayName() const { return Name(); }
+    // The note's display expression evaluated for it, or its name when that is empty.
+    virtual std::string DisplayName() const;
     virtual bool IsUntitled() const;
     virtual void SetName(const std::string& name);
     virtual Node* FindChildNamed(const std::string& name) const;
     // A name made from a text: at most 23 characters as they are, otherwise whole words
     // within 24 characters followed by "...".
     static std::string MakeName(const std::string& text);
+    virtual std::string MakeName() const { return MakeName(GetText()); }
+    virtual void SetNameFromText() { SetName(MakeName()); }
+
+    // Text, held in the note's content.
+    virtual Content* GetContent() { return mContent.get(); }
+    virtual const Content* GetContent() const { return mContent.get(); }
+    virtual std::string GetText() const;
+    virtual UnicodeString GetUnicodeText() const;
+    virtual long UnicodeTextSize() const;
+    virtual long TextSize() const;
+    // A hidden note has no text.
+    virtual bool HasText() const;
+    virtual void SetText(const std::string& text);
+    virtual void AppendText(const std::string& text);
+    virtual void SetRTF(Handle rtf);
+    // Keeps the RTF form only; nothing is reported.
+    virtual void SetRTF(const std::string& rtf);
+    virtual std::string GetRTF() const;
+    virtual void SetStrike(const std::vector<TextSpan>& spans);
+    virtual void ForPicture(Handle picture);
+    virtual UInt16 CountPictures() const;
+    virtual long WordCount() const;
+    virtual long RecursiveWordCount() const;
+    // Whether the text holds the target: never for a null target, always for an empty one.
+    virtual bool Find(const char* target, long& position, bool caseSensitive) const;
+    static void downcase(std::string& text);
 
     // Tree and structure.
     virtual Node* begin() const;
@@ -175,6 +209,11 @@ public:
     bool IsDestinationOfWebLink() const override { return IsRoot(); }
     bool CanLink() const override { return true; }
 
+    // Links: the visible links from and to the note, in priority order.
+    virtual LinkBundle OutboundLinks() const;
+    virtual LinkBundle InboundLinks() const;
+    virtual bool HasTextLinks() const;
+
     // Placement on the map.
     static double Grid(double v);
     virtual void GetPosition(double& x, double& y) const;
@@ -210,6 +249,7 @@ private:
     Hypertext* mHypertext;
     ValueMap mValues;
     NodeID mID;
+    std::unique_ptr<Content> mContent;
     unsigned long mOutlineOrder = 0;
     bool mNeedsUpdate = false;
     bool mHidden = false;

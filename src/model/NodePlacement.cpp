@@ -5,6 +5,7 @@
 
 #include "model/NodeVector.h"
 #include "model/Value.h"
+#include "platform/SRect.h"
 #include "toolbox/framework/LException.h"
 
 #include <cmath>
@@ -221,18 +222,13 @@ Rect MapRect(const Node* n) {
                 SInt16(std::trunc(100.0 * (y + h))), SInt16(std::trunc(100.0 * (x + w)))};
 }
 
-// Two rectangles overlap when their intersection is not empty.
-bool Overlaps(const Rect& a, const Rect& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 } // namespace
 
 bool Node::OnAdornment(const Node* adornment) const {
     if (!adornment || Father() != adornment->Father() || IsAdornment() || IsSeparator() ||
         IsHidden() || adornment->IsHidden())
         return false;
-    return Overlaps(MapRect(this), MapRect(adornment));
+    return SRect(MapRect(this)).Overlaps(SRect(MapRect(adornment)));
 }
 
 NodeVector Node::OnAdornments() const {
@@ -248,7 +244,9 @@ NodeVector Node::OnAdornments() const {
 
 NodeVector Node::SmartAdornments() const {
     NodeVector found;
-    for (Node* a : Adornments().GetList()) {
+    // The list lives in the vector, which must outlive the loop.
+    const NodeVector adornments = Adornments();
+    for (Node* a : adornments.GetList()) {
         if (!a->GetString("AgentQuery").empty() && a->GetLong("AgentPriority") >= 0)
             found.push_back(a);
     }

@@ -1,6 +1,7 @@
 #include "model/NodeVector.h"
 
 #include "foundation/Change.h"
+#include "foundation/UnicodeString.h"
 #include "model/Node.h"
 
 #include <algorithm>
@@ -108,6 +109,10 @@ std::string NodeVector::TitleListUnicode() const {
         out += '\r';
     }
     return out;
+}
+
+std::string NodeVector::TitleList() const {
+    return UnicodeString(TitleListUnicode(), true).MacRoman();
 }
 
 void NodeVector::Set(const std::string& name, const std::string& text) {

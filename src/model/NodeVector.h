@@ -43,6 +43,8 @@ public:
     virtual int SharedBoolean(const std::string& name) const;
     // One line a note, indented by tabs below the shallowest note, each ended by a return.
     virtual std::string TitleListUnicode() const;
+    // The same lines in Mac Roman, for the platform's text flavour.
+    virtual std::string TitleList() const;
     // Sets the value on every note inside one change batch.
     virtual void Set(const std::string& name, const std::string& text);
     virtual bool SameParent() const;

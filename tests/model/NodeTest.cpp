@@ -207,6 +207,8 @@ TEST_F(Note, ListsAnswerTheQuestionsOfASelection) {
     c->SetLong("OutlineDepth", 2);
     NodeVector list({a, b, c});
     EXPECT_EQ(list.TitleListUnicode(), "a\r\tb\rc\r");
+    b->SetName("caf\xC3\xA9");
+    EXPECT_EQ(list.TitleList(), "a\r\tcaf\x8E\rc\r"); // é is 0x8E in Mac Roman
     EXPECT_EQ(list.SharedNumber("OutlineDepth"), -1);
     EXPECT_EQ(NodeVector({a, c}).SharedNumber("OutlineDepth"), 2);
     EXPECT_EQ(NodeVector().SharedNumber("OutlineDepth"), -1);

@@ -25,4 +25,5 @@ class LStream;
 class LView;
 class LWindow;
 class StDialogHandler;
+struct ControlFontStyleRec;
 struct EventRecord;
