@@ -12,6 +12,7 @@ class FgvLinkStruct;
 class FgvPair;
 class FgvPicDes;
 class GuardField;
+class HTPath;
 class Lexer;
 class Link;
 class LinkBundle;
