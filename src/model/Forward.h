@@ -21,6 +21,7 @@ class FgvPair;
 class FgvPicDes;
 class FileValue;
 class GuardField;
+class HTPath;
 class Lexer;
 class Link;
 class LinkBundle;

@@ -7,10 +7,10 @@
 #include "hypertext/SelectionPolicy.h"
 #include "language/Action.h"
 #include "model/Attribute.h"
+#include "model/Content.h"
 #include "model/Link.h"
 #include "model/LinkBundle.h"
 #include "model/LinkManager.h"
-#include "model/Content.h"
 #include "model/NodeVector.h"
 #include "model/Props.h"
 #include "model/ScriptingPolicy.h"
@@ -192,6 +192,12 @@ bool Node::GetBoolean(const std::string& name) const {
 long long Node::GetDate(const std::string& name) const {
     const Value* v = Get(name);
     return v ? v->AsDate() : 0;
+}
+
+std::string Node::GetDefaultAsString(const std::string& name) const {
+    const Attribute* a = GetAttribute(name);
+    const Value* v = a && a->IsValid() ? a->GetDefaultValue(this) : nullptr;
+    return v ? v->AsString() : std::string();
 }
 
 void Node::Set(const Attribute* a, const Value* v) {
