@@ -1,9 +1,11 @@
 #include "model/Link.h"
 
 #include "hypertext/Hypertext.h"
+#include "model/FgvPicDes.h"
 #include "model/LinkManager.h"
 #include "model/Node.h"
 #include "platform/SRect.h"
+#include "toolbox/framework/LException.h"
 
 const std::string Link::kPrototype = "prototype";
 int Link::sCount = 0;
@@ -101,4 +103,20 @@ void Link::BeGraphicLink(long sourceStart, long sourceLength, long destStart, lo
                          const Rect& rect) {
     BeTextLink(sourceStart, sourceLength, destStart, destLength);
     SetGraphicRect(rect);
+}
+
+void Link::GetFablegroveLinkData(FgvLinkStruct& out) const {
+    const Linked* source = Source();
+    const Linked* dest = Dest();
+    ThrowIfNil_(source);
+    ThrowIfNil_(dest);
+    out.sourceID = UInt32(source->GetFablegroveID());
+    out.sourceCreator = source->Creator();
+    out.sourceStart = SInt16(GetSourceStart());
+    out.sourceLength = SInt16(GetSourceLength());
+    out.destID = UInt32(dest->GetFablegroveID());
+    out.destCreator = dest->Creator();
+    out.destStart = SInt16(GetDestStart());
+    out.destLength = SInt16(GetDestLength());
+    out.graphicRect = *GetGraphicRect().GetMacRect();
 }

@@ -9,7 +9,10 @@
 
 #include <string>
 
+class FgvLinkStruct;
 class Hypertext;
+class LCommander;
+class LinkRecord;
 class Linked;
 class Node;
 class SRect;
@@ -30,6 +33,8 @@ public:
     // Destroys the link; nothing for null.
     static void Delete(Link* link) { delete link; }
     virtual void Delete() { delete this; }
+    // Fills the sibling file's record of this link; both ends must be present ('nilP').
+    virtual void GetFablegroveLinkData(FgvLinkStruct& out) const;
 
     // Whether the end is this link's source (destination) and the link is not hidden.
     virtual bool StartsAt(const Linked* end) const;

@@ -1,5 +1,8 @@
+#include "model/FgvPicDes.h"
 #include "support/LinkFixture.h"
 #include "toolbox/framework/LException.h"
+
+#include <array>
 
 namespace {
 
@@ -134,6 +137,36 @@ TEST_F(Links, DestroyingANoteDeletesEveryLinkThatTouchesIt) {
     EXPECT_EQ(Link::sCount, before - 3);
     ASSERT_EQ(links->size(), 1u);
     EXPECT_EQ(links->Get(0), kept);
+}
+
+TEST_F(Links, SiblingRecordCarriesBothIdentitiesAnchorsAndRectangle) {
+    Node* a = Make("a", root);
+    Node* b = Make("b", root);
+    a->SetID(70000, "Quillfern");
+    b->SetID(12, "8ball");
+    Link* link = Join(a, b, "next", 40000, 5);
+    link->SetDestStart(3);
+    link->SetDestLength(9);
+    link->SetGraphicRect(Rect{1, 2, 3, 4});
+
+    FgvLinkStruct out;
+    link->GetFablegroveLinkData(out);
+    std::array<UInt8, FgvLinkStruct::kSize> bytes;
+    out.Write(bytes.data());
+    FgvLinkStruct back;
+    back.Read(bytes.data());
+    EXPECT_EQ(back.sourceID, 70000u);
+    EXPECT_EQ(back.sourceCreator, "Quillfe"); // cut to the record's width
+    EXPECT_EQ(back.destID, 12u);
+    EXPECT_EQ(back.destCreator, "8ball");
+    EXPECT_EQ(back.sourceStart, SInt16(40000 - 65536)); // sixteen bits only
+    EXPECT_EQ(back.sourceLength, 5);
+    EXPECT_EQ(back.destStart, 3);
+    EXPECT_EQ(back.destLength, 9);
+    EXPECT_TRUE(SRect(back.graphicRect) == (Rect{1, 2, 3, 4}));
+
+    Link* dangling = Join(a, nullptr);
+    EXPECT_THROW(dangling->GetFablegroveLinkData(out), LException);
 }
 
 TEST(LinkRecordless, ARecordWithoutASourceMakesNoLink) {
