@@ -2,6 +2,7 @@
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LEditText.h"
 #include "toolbox/framework/LPopupButton.h"
+#include "toolbox/framework/LTableView.h"
 #include "toolbox/framework/ResourceStore.h"
 #include "toolbox/framework/StDialogHandler.h"
 
@@ -96,8 +97,52 @@ TEST_F(HeadlessDialog, WithNoAnswerTheDefaultButtonIsPressed) {
     EXPECT_TRUE(shown[0].defaulted);
 }
 
-TEST_F(HeadlessDialog, MissingResourceThrows) {
-    EXPECT_ANY_THROW(StDialogHandler(29999, nullptr));
+TEST_F(HeadlessDialog, MissingResourceThrows) { EXPECT_ANY_THROW(StDialogHandler(29999, nullptr)); }
+
+TEST_F(HeadlessDialog, TableRowsAreSelectedAndDoubleClickedByTheAnswers) {
+    constexpr ResIDT kChooser = 30002;
+    constexpr MessageT kDoubleClick = 20;
+    toolbox::WindowResource w;
+    w.id = kChooser;
+    w.modal = true;
+    toolbox::PaneResource table;
+    table.classID = LTableView::class_ID;
+    table.paneID = 2000;
+    table.message = kDoubleClick;
+    toolbox::PaneResource ok;
+    ok.classID = LPushButton::class_ID;
+    ok.paneID = 1;
+    ok.message = msg_OK;
+    w.panes = {table, ok};
+    toolbox::ResourceStore::Get().AddWindow(w);
+
+    auto& display = toolbox::HeadlessDisplay::Get();
+    display.QueueAnswer(toolbox::DialogAnswer().SelectRow(2000, 2));
+    display.QueueAnswer(toolbox::DialogAnswer().DoubleClickRow(2000, 1));
+    display.QueueAnswer(toolbox::DialogAnswer().DoubleClickRow(2000, 7)); // no such row
+    display.QueueAnswer(toolbox::DialogAnswer().SelectRow(2000, 9).Press(msg_OK));
+
+    StDialogHandler handler(kChooser, nullptr);
+    auto* rows = dynamic_cast<LTableView*>(handler.GetDialog()->FindPaneByID(2000));
+    ASSERT_NE(rows, nullptr);
+    rows->AddListener(&handler);
+    for (const char* text : {"first", "second", "third"})
+        rows->AddRow(text);
+    rows->SelectRow(0);
+
+    EXPECT_EQ(handler.DoDialog(), msg_Nothing);
+    EXPECT_EQ(rows->GetSelectedRow(), 2);
+    EXPECT_EQ(handler.DoDialog(), kDoubleClick);
+    EXPECT_EQ(rows->GetSelectedRow(), 1);
+    EXPECT_EQ(handler.DoDialog(), msg_Nothing);
+    EXPECT_EQ(rows->GetSelectedRow(), 1);
+    EXPECT_EQ(handler.DoDialog(), msg_OK);
+    EXPECT_EQ(rows->GetSelectedRow(), LTableView::kNoRow);
+    EXPECT_EQ(rows->GetRowText(1), "second");
+    EXPECT_EQ(rows->GetRowText(3), "");
+
+    ASSERT_EQ(display.Shown().size(), 1u);
+    EXPECT_EQ(display.Shown()[0].rows, (std::vector<std::string>{"first", "second", "third"}));
 }
 
 TEST(PopupButton, CurrentItemStaysWithinItsMenuAndBroadcastsChanges) {

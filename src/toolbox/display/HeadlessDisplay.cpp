@@ -2,6 +2,7 @@
 
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LEditText.h"
+#include "toolbox/framework/LTableView.h"
 #include "toolbox/framework/StDialogHandler.h"
 
 namespace toolbox {
@@ -23,6 +24,16 @@ DialogAnswer& DialogAnswer::Click(PaneIDT pane) {
 
 DialogAnswer& DialogAnswer::Press(MessageT message) {
     mSteps.push_back({Step::Kind::Press, 0, {}, 0, message});
+    return *this;
+}
+
+DialogAnswer& DialogAnswer::SelectRow(PaneIDT table, SInt32 row) {
+    mSteps.push_back({Step::Kind::SelectRow, table, {}, row, 0});
+    return *this;
+}
+
+DialogAnswer& DialogAnswer::DoubleClickRow(PaneIDT table, SInt32 row) {
+    mSteps.push_back({Step::Kind::DoubleClickRow, table, {}, row, 0});
     return *this;
 }
 
@@ -97,6 +108,8 @@ ShownDialog HeadlessDisplay::Describe(LWindow& dialog) {
             shown.texts.push_back(pane.GetDescriptor());
         else if (dynamic_cast<LPushButton*>(&pane) != nullptr)
             shown.buttons.push_back(pane.GetDescriptor());
+        else if (auto* table = dynamic_cast<LTableView*>(&pane))
+            shown.rows.insert(shown.rows.end(), table->GetRows().begin(), table->GetRows().end());
     });
     return shown;
 }
@@ -140,6 +153,14 @@ void HeadlessDisplay::Apply(const DialogAnswer::Step& step, LWindow& dialog,
     case Kind::Click:
         if (auto* control = dynamic_cast<LControl*>(dialog.FindPaneByID(step.pane)))
             control->SimulateHotSpotClick();
+        break;
+    case Kind::SelectRow:
+        if (auto* table = dynamic_cast<LTableView*>(dialog.FindPaneByID(step.pane)))
+            table->SelectRow(step.value);
+        break;
+    case Kind::DoubleClickRow:
+        if (auto* table = dynamic_cast<LTableView*>(dialog.FindPaneByID(step.pane)))
+            table->DoubleClickRow(step.value);
         break;
     case Kind::Press: {
         LPushButton* target = nullptr;

@@ -18,7 +18,7 @@ namespace toolbox {
 class DialogAnswer {
 public:
     struct Step {
-        enum class Kind { Type, SetValue, Click, Press } kind;
+        enum class Kind { Type, SetValue, Click, Press, SelectRow, DoubleClickRow } kind;
         PaneIDT pane = 0;
         std::string text;
         SInt32 value = 0;
@@ -32,6 +32,10 @@ public:
     DialogAnswer& Click(PaneIDT pane);
     // Presses the button whose message this is (or sends the message when none has it).
     DialogAnswer& Press(MessageT message);
+    // Selects a row of the table with that pane id (rows count from 0; -1 selects none).
+    DialogAnswer& SelectRow(PaneIDT table, SInt32 row);
+    // Double-clicks a row of the table.
+    DialogAnswer& DoubleClickRow(PaneIDT table, SInt32 row);
 
     static DialogAnswer PressOK();
     static DialogAnswer PressCancel();
@@ -48,6 +52,7 @@ struct ShownDialog {
     std::string title;
     std::vector<std::string> texts;   // static and edit texts, in pane order
     std::vector<std::string> buttons; // push button titles, in pane order
+    std::vector<std::string> rows;    // the rows of its tables, in pane order
     std::vector<MessageT> answers;    // the message of each turn
     bool defaulted = false;           // a turn ran with no queued answer
 };

@@ -26,6 +26,7 @@ class LProgressBar;
 class LPushButton;
 class LStaticText;
 class LStream;
+class LTableView;
 class LUndoer;
 class LView;
 class LWindow;

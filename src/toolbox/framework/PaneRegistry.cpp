@@ -4,6 +4,7 @@
 #include "toolbox/framework/LEditText.h"
 #include "toolbox/framework/LPopupButton.h"
 #include "toolbox/framework/LProgressBar.h"
+#include "toolbox/framework/LTableView.h"
 #include "toolbox/framework/LWindow.h"
 #include "toolbox/framework/ResourceStore.h"
 
@@ -53,6 +54,9 @@ PaneRegistry::PaneRegistry() {
     RegisterPane(LProgressBar::class_ID, [](const PaneResource& r, LCommander*) {
         return std::make_unique<LProgressBar>(r.paneID, r.frame, r.value, r.minValue,
                                               r.maxValue > r.minValue ? r.maxValue : 100);
+    });
+    RegisterPane(LTableView::class_ID, [](const PaneResource& r, LCommander*) {
+        return std::make_unique<LTableView>(r.paneID, r.frame, r.message);
     });
     RegisterWindow(LWindow::class_ID, [](const WindowResource& r, LCommander* super) {
         return std::make_unique<LWindow>(r.id, r.title, r.bounds, super);
