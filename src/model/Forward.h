@@ -24,6 +24,7 @@ class GuardField;
 class HTPath;
 class Lexer;
 class Link;
+class LinkBrowser;
 class LinkBundle;
 class LinkManager;
 class LinkRecord;
