@@ -10,7 +10,10 @@ namespace toolbox {
 class AppleDouble;
 class Clock;
 class FileManager;
+class Keychain;
 class Locations;
 class Process;
+class ResourceFork;
 class Volumes;
+struct KeychainEntry;
 } // namespace toolbox
