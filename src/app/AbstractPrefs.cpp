@@ -187,8 +187,7 @@ std::string AbstractPrefs::GetResourceAsString(const SFile& file) const {
     const auto sidecar = toolbox::AppleDouble::ReadFor(file.UnixPath());
     if (!sidecar || !sidecar->HasResourceFork())
         return {};
-    return toolbox::ResourceFork(sidecar->ResourceFork())
-        .Get(FourCC("pref"), 0)
+    return toolbox::ResourceFork::Find(sidecar->ResourceFork(), FourCC("pref"), 0)
         .value_or(std::string());
 }
 

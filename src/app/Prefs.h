@@ -145,7 +145,7 @@ struct PrefsValues {
 class Prefs : public AbstractPrefs, public PrefsValues {
 public:
     // The defaults, then the key table; of this class's own, whatever derives from it.
-    explicit Prefs(Hypertext* hypertext);
+    explicit Prefs(Hypertext* hypertext = nullptr);
     // A copy of every setting but the font map, which stays empty.
     Prefs(const Prefs& other);
     // The defaults of the edited object's class, then the settings as the copy takes them,

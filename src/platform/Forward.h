@@ -1,17 +1,27 @@
 #pragma once
 // The platform layer's classes, declared.
 
+class Ask;
+class CPlacard;
 class DC;
+class EPane;
 class FPoint;
 class PColor;
 class PColorImpl;
+class PDialog;
 class QuartzDC;
 class QuickdrawDC;
+class ResourceReader;
 class SFont;
 class SFontImpl;
+class Shell;
 class SLine;
 class SLineImpl;
 class SLocalPoint;
+class SMacMenu;
+class SMacMenuController;
+class SMenu;
+class SNoMenu;
 class SPoint;
 class SPointImpl;
 class SPolygon;
@@ -19,7 +29,9 @@ class SPolygonImpl;
 class SPortPoint;
 class SRect;
 class SRectImpl;
-class Shell;
 class StDC;
 class StDrawingState;
+class StPlacard;
 class StQDAntiAliasing;
+class Tellable;
+class Typeaheader;

@@ -1,9 +1,9 @@
 #include "app/PreferenceItem.h"
 #include "app/WispPrefs.h"
 #include "foundation/SFile.h"
-#include "support/ResourceForkBytes.h"
 #include "support/TempFolder.h"
 #include "toolbox/sys/AppleDouble.h"
+#include "toolbox/sys/ResourceForkWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -208,8 +208,8 @@ TEST_F(PreferenceStore, TheOlderFormIsReadFromTheFilesResource) {
     const std::string path = mHome.Root() / "Old Preferences";
     testsupport::WriteFile(path, "");
     toolbox::AppleDouble sidecar;
-    sidecar.SetResourceFork(
-        testsupport::ResourceForkBytes(FourCC("pref"), 0, "ToolbarX 12\nBecomeReadOnly 1\n"));
+    sidecar.SetResourceFork(*toolbox::ResourceForkWriter::Replace(
+        "", FourCC("pref"), 0, "ToolbarX 12\nBecomeReadOnly 1\n"));
     ASSERT_EQ(toolbox::AppleDouble::WriteFor(path, sidecar), noErr);
 
     auto prefs = WispPrefs::Create(nullptr);

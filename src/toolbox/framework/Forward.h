@@ -3,7 +3,9 @@
 
 class LBroadcaster;
 class LCheckBox;
+class LComparator;
 class LCommander;
+class LDocument;
 class LControl;
 class LEditText;
 class LException;
@@ -25,4 +27,5 @@ class LStream;
 class LView;
 class LWindow;
 class StDialogHandler;
+struct ControlFontStyleRec;
 struct EventRecord;

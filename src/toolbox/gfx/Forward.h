@@ -5,6 +5,7 @@ class CGContext;
 class CGImage;
 class CGLayer;
 class GrafPort;
+class StColorState;
 struct FontInfo;
 struct PenState;
 

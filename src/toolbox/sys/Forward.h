@@ -14,6 +14,7 @@ class Keychain;
 class Locations;
 class Process;
 class ResourceFork;
+class ResourceForkWriter;
 class Volumes;
 struct KeychainEntry;
 } // namespace toolbox

@@ -1,50 +1,55 @@
 #include "toolbox/sys/ResourceFork.h"
 
-namespace toolbox {
+#include "toolbox/sys/BigEndian.h"
 
+namespace toolbox {
 namespace {
 
-// A big-endian number of `width` bytes at offset; false when it lies outside the bytes.
-bool Read(const std::string& bytes, std::size_t offset, int width, UInt32& value) {
-    if (offset > bytes.size() || bytes.size() - offset < std::size_t(width))
-        return false;
-    value = 0;
-    for (int i = 0; i < width; ++i)
-        value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
-    return true;
+constexpr std::size_t kHeaderSize = 16;
+constexpr std::size_t kMapFixedSize = 28; // header copy, next map, file ref, attributes, offsets
+constexpr std::size_t kTypeEntrySize = 8;
+constexpr std::size_t kReferenceSize = 12;
+
+bool Holds(const std::string& s, std::size_t at, std::size_t count) {
+    return at <= s.size() && count <= s.size() - at;
 }
 
 } // namespace
 
-std::optional<std::string> ResourceFork::Get(ResType type, ResIDT id) const {
-    UInt32 dataStart, mapStart, typeListOffset;
-    if (!Read(mBytes, 0, 4, dataStart) || !Read(mBytes, 4, 4, mapStart) ||
-        !Read(mBytes, std::size_t(mapStart) + 24, 2, typeListOffset))
+std::optional<std::string> ResourceFork::Find(const std::string& fork, ResType type, ResIDT id) {
+    if (!Holds(fork, 0, kHeaderSize))
         return std::nullopt;
-    const std::size_t typeList = std::size_t(mapStart) + typeListOffset;
-    UInt32 typesLessOne;
-    if (!Read(mBytes, typeList, 2, typesLessOne) || typesLessOne == 0xFFFF)
+    const std::size_t dataStart = Get32(fork, 0);
+    const std::size_t mapStart = Get32(fork, 4);
+    if (!Holds(fork, mapStart, kMapFixedSize + 2))
         return std::nullopt;
-    for (UInt32 t = 0; t <= typesLessOne; ++t) {
-        const std::size_t entry = typeList + 2 + 8 * std::size_t(t);
-        UInt32 entryType, countLessOne, refListOffset;
-        if (!Read(mBytes, entry, 4, entryType) || !Read(mBytes, entry + 4, 2, countLessOne) ||
-            !Read(mBytes, entry + 6, 2, refListOffset))
+    const std::size_t typeList = mapStart + Get16(fork, mapStart + 24);
+    if (!Holds(fork, typeList, 2))
+        return std::nullopt;
+    const std::size_t types = std::size_t(UInt16(Get16(fork, typeList) + 1)); // count - 1
+    for (std::size_t t = 0; t < types; ++t) {
+        const std::size_t entry = typeList + 2 + t * kTypeEntrySize;
+        if (!Holds(fork, entry, kTypeEntrySize))
             return std::nullopt;
-        if (entryType != type)
+        if (Get32(fork, entry) != type)
             continue;
-        for (UInt32 r = 0; r <= countLessOne; ++r) {
-            const std::size_t ref = typeList + refListOffset + 12 * std::size_t(r);
-            UInt32 refID, dataOffset, length;
-            if (!Read(mBytes, ref, 2, refID) || !Read(mBytes, ref + 5, 3, dataOffset))
+        const std::size_t count = std::size_t(Get16(fork, entry + 4)) + 1;
+        const std::size_t references = typeList + Get16(fork, entry + 6);
+        for (std::size_t r = 0; r < count; ++r) {
+            const std::size_t ref = references + r * kReferenceSize;
+            if (!Holds(fork, ref, kReferenceSize))
                 return std::nullopt;
-            if (SInt16(refID) != id)
+            if (ResIDT(Get16(fork, ref)) != id)
                 continue;
-            const std::size_t data = std::size_t(dataStart) + dataOffset;
-            if (!Read(mBytes, data, 4, length) || mBytes.size() - (data + 4) < length)
+            const std::size_t at = dataStart + (Get32(fork, ref + 4) & 0x00FFFFFF);
+            if (!Holds(fork, at, 4))
                 return std::nullopt;
-            return mBytes.substr(data + 4, length);
+            const std::size_t length = Get32(fork, at);
+            if (!Holds(fork, at + 4, length))
+                return std::nullopt;
+            return fork.substr(at + 4, length);
         }
+        return std::nullopt;
     }
     return std::nullopt;
 }

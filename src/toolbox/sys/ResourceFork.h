@@ -1,7 +1,6 @@
 #pragma once
-// Reads the resources of a resource fork, in the classic layout: a header, the data of every
-// resource, and the map of types and references. A fork that does not hold together reads as
-// one without resources.
+// Reads one resource out of the bytes of a resource fork. The fork comes from files, so every
+// offset and length is checked against what is there.
 
 #include "toolbox/framework/MacTypes.h"
 
@@ -12,13 +11,9 @@ namespace toolbox {
 
 class ResourceFork {
 public:
-    explicit ResourceFork(std::string bytes) : mBytes(std::move(bytes)) {}
-
-    // The data of the resource of that type and id; none when the fork has no such resource.
-    std::optional<std::string> Get(ResType type, ResIDT id) const;
-
-private:
-    std::string mBytes;
+    // The data of the resource of that type and id; nullopt when the fork does not hold it
+    // or is damaged on the way to it.
+    static std::optional<std::string> Find(const std::string& fork, ResType type, ResIDT id);
 };
 
 } // namespace toolbox
