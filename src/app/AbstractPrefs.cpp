@@ -2,6 +2,8 @@
 
 #include "app/PreferenceItem.h"
 #include "foundation/SFile.h"
+#include "foundation/XMLItem.h"
+#include "foundation/XMLReader.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/framework/LFile.h"
 #include "toolbox/sys/AppleDouble.h"
@@ -54,6 +56,10 @@ bool AbstractPrefs::ToFile(SFile& file) const {
 bool AbstractPrefs::ToFile(LFile&) const { return true; }
 
 bool AbstractPrefs::FromFile(SFile& file) {
+    if (FromXMLFile(file)) {
+        DoFileLoaded(file);
+        return true;
+    }
     const std::string text = GetResourceAsString(file);
     if (text.empty())
         return false;
@@ -90,6 +96,32 @@ void AbstractPrefs::ToXML(std::ostream& out) const {
             out << "   " << element;
     }
     out << "</preferences>\n";
+}
+
+bool AbstractPrefs::FromXML(const std::string& text) {
+    XMLReader reader;
+    if (!reader.Parse(text) || !reader.GetRoot() || !reader.GetRoot()->Is("preferences"))
+        return false;
+    FromXML(reader.GetRoot());
+    return true;
+}
+
+void AbstractPrefs::FromXML(const XMLItem* element) {
+    for (const auto& child : element->Children())
+        if (PreferenceItem* item = FindItemNamed(child->Kind()))
+            item->FromXML(child->UnicodeText());
+    Finish();
+}
+
+bool AbstractPrefs::FromXMLFile(SFile& file) {
+    try {
+        if (file.GetLength() <= 99)
+            return false;
+        const std::string text = file.Read();
+        return !text.empty() && FromXML(text);
+    } catch (...) {
+        return false;
+    }
 }
 
 void AbstractPrefs::DeleteItems() { mItems.clear(); }

@@ -38,6 +38,11 @@ public:
     virtual bool FromPreferencesFile();
     // One "preferences" element with one child element per item, in list order.
     virtual void ToXML(std::ostream& out) const;
+    // Text whose root element is "preferences"; false for any other, or text that does not
+    // parse even with its bytes beyond ASCII replaced.
+    virtual bool FromXML(const std::string& text);
+    // The children of the element, each applied to the first item of its name, then Finish.
+    virtual void FromXML(const XMLItem* element);
     virtual bool IsGlobalPreferences() const { return false; }
     virtual bool ToFile(LFile& file) const;
 
@@ -47,6 +52,8 @@ public:
     virtual void DoFileLoaded(SFile& file);
     virtual void Finish();
     virtual void PrepareToSave();
+    // A file of 99 bytes or fewer is no preferences file; false for one that does not read.
+    virtual bool FromXMLFile(SFile& file);
     // The first item of that key, case counting; null when none has it.
     virtual PreferenceItem* FindItemNamed(const std::string& key) const;
 

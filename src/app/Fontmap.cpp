@@ -2,6 +2,10 @@
 
 #include "app/Prefs.h"
 #include "foundation/UnicodeString.h"
+#include "hypertext/Hypertext.h"
+#include "model/Content.h"
+#include "model/Node.h"
+#include "toolbox/gfx/FontCatalog.h"
 
 #include <istream>
 #include <ostream>
@@ -31,6 +35,23 @@ void Fontmap::Add(long number, const std::string& name, long local) {
 void Fontmap::Clear() {
     mEntries.clear();
     mCount = 0;
+}
+
+void Fontmap::ForFile(const Hypertext* hypertext) {
+    Clear();
+    if (!hypertext)
+        return;
+    const auto& fonts = toolbox::FontCatalog::Get();
+    for (const Node* note = hypertext->Root(); note; note = note->Next()) {
+        const Content* content = note->GetContent();
+        if (!content)
+            continue;
+        for (int i = 0; i < content->GetStyleCount(); ++i) {
+            const long font = content->GetStyleFont(i);
+            if (!Has(font))
+                Add(font, fonts.FamilyName(SInt16(font)), font);
+        }
+    }
 }
 
 std::ostream& operator<<(std::ostream& out, const Fontmap& map) {

@@ -26,6 +26,9 @@ public:
     // Nothing when the stored number has an entry already.
     virtual void Add(long number, const std::string& name, long local);
     void Clear();
+    // The fonts the document's notes use in their text, each with its name and its own number;
+    // without a document, an empty map.
+    virtual void ForFile(const Hypertext* hypertext);
 
     // The entries in ascending order of the stored number: name (Mac Roman) and local number.
     struct Entry {

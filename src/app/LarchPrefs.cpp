@@ -1,5 +1,6 @@
 #include "app/LarchPrefs.h"
 
+#include "app/Helpers.h"
 #include "app/PreferenceItem.h"
 
 LarchPrefs::LarchPrefs(Hypertext* hypertext) : Prefs(hypertext) { LarchPrefs::InitializePanes(); }

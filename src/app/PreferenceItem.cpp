@@ -5,6 +5,7 @@
 #include "foundation/SFile.h"
 #include "foundation/UnicodeString.h"
 #include "foundation/Version.h"
+#include "platform/PDialog.h"
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LEditText.h"
 #include "toolbox/framework/LGAColorSwatchControl.h"
@@ -98,23 +99,20 @@ void PreferenceItem::FromXML(const std::string& text) {
     FromStream(in);
 }
 
+// Control characters but tab and line ends are left out: no XML reader accepts them, and one
+// would make the whole preferences file, or the document that holds them, unreadable.
 std::string PreferenceItem::ToUnicode(const std::string& text) const {
     std::string out;
     out.reserve(text.size());
     for (const char c : text) {
-        switch (c) {
-        case '<':
+        if (c == '<')
             out += "&lt;";
-            break;
-        case '>':
+        else if (c == '>')
             out += "&gt;";
-            break;
-        case '&':
+        else if (c == '&')
             out += "&amp;";
-            break;
-        default:
+        else if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r')
             out += c;
-        }
     }
     return out;
 }
@@ -286,7 +284,11 @@ void PreferenceSecretItem::Restore() {
     *mField = ToMacRoman(toolbox::Keychain::Find(Entry()).value_or(std::string()));
 }
 
-void PreferenceSecretItem::Keep() const { toolbox::Keychain::Store(Entry(), ToUTF8(*mField)); }
+void PreferenceSecretItem::Keep() const {
+    if (toolbox::Keychain::Store(Entry(), ToUTF8(*mField)) == toolbox::Keychain::Outcome::NotSaved)
+        warn("The password for \"" + (mUser ? *mUser : std::string()) +
+             "\" could not be saved in the keyring; it is kept only until you quit.");
+}
 
 // Templates
 
@@ -394,15 +396,20 @@ void PreferenceAliasItem::FromStream(std::istream& in) {
 }
 
 void PreferenceAliasItem::PutValue(std::ostream& out) const {
-    const std::string path = (*mField)->IsValid() ? (*mField)->FullPath() : "~/Desktop";
+    const std::string path = (*mField)->IsValid() ? (*mField)->FullPath() : kNoFile;
     out << (path.empty() ? std::string(" ") : ToUnicode(ToUTF8(path)));
 }
 
+// "~/Desktop" is what a file that names nothing is written as, so it reads back as the null
+// file, not as an item of that name in the home folder.
 void PreferenceAliasItem::FromXML(const std::string& text) {
     std::string path = ToMacRoman(text);
     if (!path.empty())
         path.erase(0, 1);
-    *mField = std::make_unique<SFile>(path);
+    if (path == kNoFile)
+        *mField = std::make_unique<NotAFile>();
+    else
+        *mField = std::make_unique<SFile>(path);
 }
 
 bool PreferenceAliasItem::Ask() {

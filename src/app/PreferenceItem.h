@@ -47,7 +47,7 @@ public:
     // Reads the element's text (UTF-8, entities resolved); an empty text changes nothing.
     virtual void FromXML(const std::string& text);
     virtual void ForHypertext(Hypertext* hypertext) { mHypertext = hypertext; }
-    // "<", ">" and "&" as entities.
+    // "<", ">" and "&" as entities, and no control characters but tab and line ends.
     virtual std::string ToUnicode(const std::string& text) const;
     // A secret lives in the credential store and writes no element.
     virtual bool IsSecret() const { return false; }
@@ -249,6 +249,9 @@ public:
     // Lets the user choose; true, with the choice in the field, when one was made.
     virtual bool Ask();
     virtual void SetDescriptor(LView* view, const std::string& name);
+
+    // What a field that names no file is stored as.
+    static constexpr const char* kNoFile = "~/Desktop";
 
 protected:
     std::unique_ptr<SFile>* mField;

@@ -1,8 +1,11 @@
 #include "app/Prefs.h"
 
+#include "app/Helpers.h"
 #include "app/PreferenceItem.h"
 #include "app/VersionInfo.h"
+#include "foundation/FileList.h"
 #include "foundation/SFile.h"
+#include "foundation/STime.h"
 #include "foundation/UnicodeString.h"
 #include "toolbox/gfx/FontCatalog.h"
 #include "toolbox/gfx/ThemeFont.h"
@@ -424,6 +427,14 @@ OSType Prefs::GetImageFormat() const {
     }
 }
 
+OSType Prefs::GetHTMLCreator() const {
+    return OSType(Helpers::ForHTML().GetType(ExportHTMLHelper));
+}
+
+OSType Prefs::GetExportTextCreator() const {
+    return OSType(Helpers::ForHTML().GetType(ExportTextHelper));
+}
+
 int Prefs::GetTextSize() const { return PointsForItem(TextSize, true); }
 
 // Above 40 points the largest item, 48 points, rather than an item no pop-up has.
@@ -509,6 +520,18 @@ bool Prefs::ChooseExportFolder(FSSpec& start) {
     SetExportFolder(folder.GetSpecifier());
     return true;
 }
+
+void Prefs::SaveRecentFiles(const FileList* list) {
+    if (list)
+        RecentFiles = list->ToXML();
+}
+
+void Prefs::LoadRecentFiles(FileList* list) const {
+    if (list)
+        list->FromXML(RecentFiles);
+}
+
+void Prefs::UpdateViewHasBeenShown() { UpdateViewShown = STime().AsString(); }
 
 bool Prefs::CanPing() const { return PingURL.find("http") != std::string::npos; }
 

@@ -188,6 +188,9 @@ public:
     virtual std::string GetHTMLExtension() const;
     virtual std::string GetImageExtension() const;
     virtual OSType GetImageFormat() const;
+    // The creator code of the helper application named for exported pages or texts.
+    virtual OSType GetHTMLCreator() const;
+    virtual OSType GetExportTextCreator() const;
     virtual int GetTextSize() const;
     virtual void SetTextSize(int points);
     virtual int GetMapLabelSize() const;
@@ -209,9 +212,14 @@ public:
     virtual bool ChooseExportFolder(FSSpec& start);
     virtual bool IsReadOnly() const { return ReadOnly != 0; }
     virtual void ForHypertext(Hypertext* hypertext) { mHypertext = hypertext; }
+    // The recent-files list in its text form, to and from "RecentFiles"; nothing for none.
+    virtual void SaveRecentFiles(const FileList* list);
+    virtual void LoadRecentFiles(FileList* list) const;
     virtual int GetHTMLViewFontSize() const;
     virtual int GetTextExportViewFontSize() const;
     virtual bool CanPing() const;
+    // "UpdateViewShown" becomes now, as text.
+    virtual void UpdateViewHasBeenShown();
     virtual double GetInteriorScale() const;
     virtual std::string SensibleTextFont();
 

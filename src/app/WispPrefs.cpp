@@ -1,5 +1,6 @@
 #include "app/WispPrefs.h"
 
+#include "app/Helpers.h"
 #include "platform/PColor.h"
 
 WispPrefs::WispPrefs(Hypertext* hypertext) : LarchPrefs(hypertext) {}

@@ -1,5 +1,8 @@
 #include "app/Fontmap.h"
 #include "app/Prefs.h"
+#include "model/Content.h"
+#include "support/ModelFixture.h"
+#include "toolbox/gfx/FontCatalog.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +15,16 @@ std::string TextOf(const Fontmap& map) {
     out << map;
     return out.str();
 }
+
+StyleElement StyleRun(long start, SInt16 font) {
+    ScrpSTElement e;
+    e.start = SInt32(start);
+    e.font = font;
+    e.size = 12;
+    return StyleElement(e);
+}
+
+struct FontmapOfADocument : ModelTest {};
 
 } // namespace
 
@@ -63,4 +76,26 @@ TEST(Fontmap, WritesNamesInUTF8) {
     Fontmap map;
     map.Add(9, "Caf\x8E", 9); // Mac Roman
     EXPECT_EQ(TextOf(map), "1\n 9 Caf\xC3\xA9\n");
+}
+
+TEST_F(FontmapOfADocument, ListsTheFontsItsNotesUseInOrderOfNumber) {
+    Node* first = Make("first", root);
+    Node* inner = Make("inner", first);
+    Make("plain", root)->SetText("no styles");
+    first->SetText("twenty-one, then three");
+    first->GetContent()->SetStyle({StyleRun(0, 21), StyleRun(11, 3)});
+    inner->SetText("three again");
+    inner->GetContent()->SetStyle({StyleRun(0, 3)});
+
+    Fontmap map;
+    map.Add(99, "left over", 1);
+    map.ForFile(model);
+    EXPECT_EQ(map.Count(), 2);
+    EXPECT_FALSE(map.Has(99));
+    const auto& fonts = toolbox::FontCatalog::Get();
+    EXPECT_EQ(TextOf(map), "2\n 3 " + fonts.FamilyName(3) + "\n 21 " + fonts.FamilyName(21) + "\n");
+    EXPECT_EQ(map.Translate(21), 21);
+
+    map.ForFile(nullptr);
+    EXPECT_EQ(map.Count(), 0);
 }

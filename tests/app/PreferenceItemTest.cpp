@@ -2,6 +2,8 @@
 #include "app/Fontmap.h"
 #include "foundation/SFile.h"
 #include "foundation/Version.h"
+#include "foundation/XMLItem.h"
+#include "foundation/XMLReader.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -22,23 +24,11 @@ struct Fields {
     Fontmap map;
 };
 
-// The text of an element as the XML reader delivers it: what follows the start tag, with
-// the entities resolved.
+// The text of an element as the XML reader delivers it.
 std::string ElementText(const std::string& element) {
-    const auto start = element.find('>') + 1;
-    std::string text = element.substr(start, element.rfind("</") - start);
-    std::string resolved;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 4, "&lt;") == 0)
-            resolved += '<', i += 3;
-        else if (text.compare(i, 4, "&gt;") == 0)
-            resolved += '>', i += 3;
-        else if (text.compare(i, 5, "&amp;") == 0)
-            resolved += '&', i += 4;
-        else
-            resolved += text[i];
-    }
-    return resolved;
+    XMLReader reader;
+    EXPECT_TRUE(reader.Parse(element)) << element;
+    return reader.GetRoot() ? reader.GetRoot()->UnicodeText() : std::string();
 }
 
 struct RoundTrip {
@@ -186,13 +176,18 @@ TEST(PreferenceItem, NumbersReadAsTheirFieldsHoldThem) {
     EXPECT_EQ(version, Version(3, 0, 0));
 }
 
-TEST(PreferenceItem, FilesWithoutAPathAreWrittenAsTheDesktop) {
+TEST(PreferenceItem, AFileThatNamesNothingReadsBackAsNothing) {
     std::unique_ptr<SFile> file = std::make_unique<NotAFile>();
     PreferenceFolderItem folder(1, &file, -1, "ExportFolder");
     EXPECT_EQ(folder.ToXML(), "<ExportFolder > ~/Desktop</ExportFolder>\n");
+    file = std::make_unique<SFile>(FSSpec::FromPath("/tmp"));
+    folder.FromXML(" ~/Desktop");
+    EXPECT_FALSE(file->IsValid()); // not an item of that name in the home folder
+    EXPECT_EQ(folder.ToXML(), "<ExportFolder > ~/Desktop</ExportFolder>\n");
+
     // An element without text still sets the file, to that of an empty path.
     folder.FromXML("");
-    EXPECT_NE(dynamic_cast<NotAFile*>(file.get()), file.get());
+    EXPECT_TRUE(file->IsValid());
     EXPECT_EQ(file->FullPath(), SFile(std::string()).FullPath());
 }
 
@@ -208,4 +203,14 @@ TEST(PreferenceItem, TheTextFormStopsAtALineTooLongForItsField) {
     font.FromStream(fits);
     EXPECT_TRUE(fits);
     EXPECT_EQ(text, std::string(253, 'x'));
+}
+
+TEST(PreferenceItem, WritesNothingAnXMLReaderRefuses) {
+    std::string text = std::string("a\x01"
+                                   "b\tc\x1F"
+                                   "d\re\nf\x7F",
+                                   12);
+    PreferenceStringItem item(1, &text, 0, "K");
+    EXPECT_EQ(item.ToXML(), "<K > ab\tcd\re\nf\x7F</K>\n");
+    EXPECT_EQ(ElementText(item.ToXML()), " ab\tcd\ne\nf\x7F"); // the reader makes CR a line feed
 }

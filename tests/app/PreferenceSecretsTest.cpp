@@ -1,7 +1,9 @@
 #include "app/PreferenceItem.h"
 #include "app/WispPrefs.h"
+#include "support/Resources.h"
 #include "support/SecretService.h"
 #include "support/TempFolder.h"
+#include "toolbox/display/HeadlessDisplay.h"
 #include "toolbox/framework/LEditText.h"
 #include "toolbox/framework/LView.h"
 
@@ -102,4 +104,46 @@ TEST_F(PreferenceSecrets, APasswordAnOlderFileCarriedInTheClearMovesToTheService
     mPrefs->FindItemNamed("MailPassword")->FromXML(" ");
     mPrefs->Finish();
     EXPECT_EQ(mPrefs->MailPassword, "old-secret");
+}
+
+namespace {
+
+// What the child process checks, as its exit code: the number of failed expectations.
+int KeptForThisRunOnly() {
+    LoadApplicationResourcesForTests();
+    testsupport::StFakeHome home;
+    auto& display = toolbox::HeadlessDisplay::Get();
+    display.Reset();
+    WispPrefs::Initialize();
+    Prefs* prefs = Prefs::Get();
+    prefs->MailHost = "mail.example.org";
+    prefs->MailUser = "ann";
+    int failures = 0;
+
+    TypePassword(*prefs, "s3cret");
+    failures += display.Shown().size() != 1;
+    failures += display.Shown().empty() || display.Shown()[0].id != 1001 ||
+                display.Shown()[0].texts.empty() ||
+                display.Shown()[0].texts[0] != "The password for \"ann\" could not be saved in "
+                                               "the keyring; it is kept only until you quit.";
+    failures += prefs->MailPassword != "s3cret";
+
+    failures += !prefs->ToPreferencesFile();
+    const std::string file =
+        testsupport::ReadFile(home.Home() + "/.config/Wisp\xE2\x84\xA2 Preferences");
+    failures += file.empty() || file.find("s3cret") != std::string::npos;
+    prefs->MailPassword.clear();
+    prefs->Finish(); // as after reading the file again in this run
+    failures += prefs->MailPassword != "s3cret";
+    failures += display.Shown().size() != 1; // told once
+    Prefs::SetGlobalPrefs(nullptr);
+    return failures;
+}
+
+} // namespace
+
+// Run in a child process of its own, which has never seen a session bus.
+TEST(PreferenceSecretsWithoutService, AreKeptForThisRunAndTheUserIsTold) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(KeptForThisRunOnly()), ::testing::ExitedWithCode(0), "");
 }

@@ -1,4 +1,5 @@
 #include "app/PreferenceItem.h"
+#include "app/VersionInfo.h"
 #include "app/WispPrefs.h"
 #include "foundation/SFile.h"
 #include "support/TempFolder.h"
@@ -181,6 +182,66 @@ TEST_F(PreferenceStore, OnlyTheGlobalPreferencesStoreTheVersionSeen) {
     EXPECT_EQ(XMLOf(*Prefs::Get()->Clone()).find("LastVersionSeen"), std::string::npos);
 }
 
+TEST_F(PreferenceStore, PreferencesReadBackAsWritten) {
+    testsupport::TempFolder folder;
+    auto written = WispPrefs::Create(nullptr);
+    written->Version = VersionInfo::VersionString(); // what reading records
+    written->Creator = "Ann <ann@example.org> & co";
+    written->TextFont = "Caf\x8E Sans";
+    written->MapBackgroundColor = {1, 2, 65535};
+    written->ToolbarX = -5;
+    written->MagnifyFonts = 3;
+    written->ExportTemplatePath = "R\x8Esum\x8E";
+    written->ExportFolder = std::make_unique<SFile>(FSSpec::FromPath(folder.Path()));
+    written->Fontmap.Add(3, "Geneva", 1025);
+    written->Fontmap.Add(21, "Caf\x8E", 1030);
+
+    auto read = WispPrefs::Create(nullptr);
+    ASSERT_TRUE(read->FromXML(XMLOf(*written)));
+    EXPECT_EQ(XMLOf(*read), XMLOf(*written));
+    EXPECT_EQ(read->TextFont, "Caf\x8E Sans");
+    EXPECT_EQ(read->Fontmap.Entries().at(21)->name, "Caf\x8E");
+    EXPECT_EQ(read->ExportFolder->UnixPath(), folder.Path());
+}
+
+TEST_F(PreferenceStore, AKeyBoundTwiceTakesTheLaterElement) {
+    auto prefs = WispPrefs::Create(nullptr);
+    ASSERT_TRUE(prefs->FromXML("<preferences><LeftMargin> 3</LeftMargin><Unknown> 1</Unknown>"
+                               "<LeftMargin attr='x'> 7</LeftMargin></preferences>"));
+    EXPECT_EQ(prefs->LeftMargin, 7);
+    // Both items show the one field, and both write it.
+    const std::string xml = XMLOf(*prefs);
+    EXPECT_NE(xml.find("<LeftMargin > 7</LeftMargin>"), xml.rfind("<LeftMargin > 7</LeftMargin>"));
+}
+
+TEST_F(PreferenceStore, OnlyPreferencesElementsAreRead) {
+    auto prefs = WispPrefs::Create(nullptr);
+    EXPECT_FALSE(prefs->FromXML("<settings><ToolbarX> 9</ToolbarX></settings>"));
+    EXPECT_FALSE(prefs->FromXML("<preferences><ToolbarX> 9</ToolbarX>"));
+    EXPECT_FALSE(prefs->FromXML(""));
+    EXPECT_EQ(prefs->ToolbarX, 0);
+    // 8-bit text written by an earlier version reads, its bytes beyond ASCII replaced.
+    EXPECT_TRUE(prefs->FromXML("<preferences><Creator> Caf\x8E</Creator></preferences>"));
+    EXPECT_EQ(prefs->Creator, "Caf_");
+}
+
+TEST_F(PreferenceStore, AFileOf99BytesIsNoPreferencesFile) {
+    const std::string head = "<preferences><ToolbarX> 12</ToolbarX>";
+    const std::string tail = "</preferences>";
+    for (const auto& [size, read] : {std::pair{99u, false}, {100u, true}}) {
+        const std::string path = mHome.Root() / ("prefs" + std::to_string(size));
+        testsupport::WriteFile(path,
+                               head + std::string(size - head.size() - tail.size(), ' ') + tail);
+        auto prefs = WispPrefs::Create(nullptr);
+        SFile file(FSSpec::FromPath(path));
+        EXPECT_EQ(prefs->FromXMLFile(file), read) << size;
+        EXPECT_EQ(prefs->ToolbarX, read ? 12 : 0) << size;
+    }
+    auto prefs = WispPrefs::Create(nullptr);
+    SFile missing(FSSpec::FromPath(mHome.Root() / "missing"));
+    EXPECT_FALSE(prefs->FromXMLFile(missing));
+}
+
 TEST_F(PreferenceStore, TheTextFormSkipsUnknownKeysAndStopsAtAValueItCannotRead) {
     auto prefs = WispPrefs::Create(nullptr);
     std::istringstream in("NoSuchKey whatever is here\n"
@@ -205,8 +266,9 @@ TEST_F(PreferenceStore, TheTextFormSkipsUnknownKeysAndStopsAtAValueItCannotRead)
 }
 
 TEST_F(PreferenceStore, TheOlderFormIsReadFromTheFilesResource) {
+    // Data that is no XML, so the resource is read.
     const std::string path = mHome.Root() / "Old Preferences";
-    testsupport::WriteFile(path, "");
+    testsupport::WriteFile(path, std::string(200, 'x'));
     toolbox::AppleDouble sidecar;
     sidecar.SetResourceFork(*toolbox::ResourceForkWriter::Replace(
         "", FourCC("pref"), 0, "ToolbarX 12\nBecomeReadOnly 1\n"));
@@ -247,6 +309,14 @@ TEST_F(PreferenceStore, ThePreferencesFileIsWrittenWholeOrNotAtAll) {
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(answer);
     EXPECT_EQ(ReadFile(PreferencesPath()), written);
+    EXPECT_NE(written.find("<LastVersionSeen >"), std::string::npos);
+
+    // Read back at the next start.
+    WispPrefs::Initialize();
+    EXPECT_NE(Prefs::Get(), prefs);
+    EXPECT_TRUE(Prefs::Get()->FromPreferencesFile());
+    EXPECT_EQ(Prefs::Get()->Creator, "system");
+    EXPECT_FALSE(Prefs::Get()->HasFontMap());
 
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(mHome.Home() + "/.config"))
