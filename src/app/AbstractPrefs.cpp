@@ -10,7 +10,6 @@
 #include "toolbox/sys/ResourceFork.h"
 
 #include <istream>
-#include <limits>
 #include <ostream>
 #include <sstream>
 
@@ -22,7 +21,8 @@ namespace {
 // that a write that fails leaves the target as it was.
 bool WriteByExchange(SFile& target, const std::string& bytes) {
     SFile fresh = target;
-    if (fresh.Set(target.Name() + " (saving)") != noErr && !fresh.IsValid())
+    fresh.Set(target.Name() + " (saving)");
+    if (!fresh.IsValid())
         return false;
     if (fresh.Exists())
         fresh.Delete();
@@ -91,6 +91,7 @@ void AbstractPrefs::ToXML(std::ostream& out) const {
             break;
         if (!global && item->Name() == "LastVersionSeen")
             continue;
+        // A secret's element puts it into the credential store and writes nothing.
         const std::string element = item->ToXML();
         if (!item->IsSecret())
             out << "   " << element;

@@ -58,7 +58,12 @@ TEST_F(PreferenceControls, MoveValuesBetweenFieldsAndControls) {
     RGBColor colour{1, 2, 3};
     PreferenceColorItem swatch(11, &colour, 0, "K");
     swatch.Set(&mView);
-    mSwatch->SetSwatchColor(RGBColor{4, 5, 6});
+    RGBColor shown;
+    mSwatch->GetSwatchColor(shown);
+    EXPECT_EQ(shown.green, 2);
+    HeadlessDisplay::Get().QueuePickedColor(RGBColor{4, 5, 6});
+    mSwatch->SimulateHotSpotClick(); // the user picks a colour
+    EXPECT_EQ(HeadlessDisplay::Get().ShownPickers().back().initial.blue, 3);
     swatch.Get(&mView);
     EXPECT_EQ(colour.blue, 6);
 
