@@ -1,7 +1,6 @@
 #include "app/Fontmap.h"
 
 #include "app/Prefs.h"
-#include "foundation/UnicodeString.h"
 #include "hypertext/Hypertext.h"
 #include "model/Content.h"
 #include "model/Node.h"
@@ -57,7 +56,7 @@ void Fontmap::ForFile(const Hypertext* hypertext) {
 std::ostream& operator<<(std::ostream& out, const Fontmap& map) {
     out << map.Count() << '\n';
     for (const auto& [number, entry] : map.Entries())
-        out << ' ' << number << ' ' << UnicodeString(entry->name, false).UTF8() << '\n';
+        out << ' ' << number << ' ' << entry->name << '\n';
     return out;
 }
 
@@ -74,7 +73,7 @@ std::istream& operator>>(std::istream& in, Fontmap& map) {
             break;
         if (name.size() > 255)
             name.resize(255);
-        map.Add(number, UnicodeString(name, true).MacRoman());
+        map.Add(number, name);
     }
     return in;
 }

@@ -30,7 +30,7 @@ public:
     // without a document, an empty map.
     virtual void ForFile(const Hypertext* hypertext);
 
-    // The entries in ascending order of the stored number: name (Mac Roman) and local number.
+    // The entries in ascending order of the stored number: name (UTF-8) and local number.
     struct Entry {
         std::string name;
         long local;

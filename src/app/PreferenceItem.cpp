@@ -48,11 +48,13 @@ std::string ItemText(const LPopupButton& popup, SInt16 item) {
     return entry ? entry->text : std::string();
 }
 
-// The field from the current item's text; nothing when no item is current.
-void GetChoice(LPane* pane, std::string* field) {
+// The current item's text; false when no item is current.
+bool GetChoice(LPane* pane, std::string& choice) {
     auto* popup = dynamic_cast<LPopupButton*>(pane);
-    if (popup && popup->GetCurrentMenuItem() > 0)
-        *field = ItemText(*popup, popup->GetCurrentMenuItem());
+    if (!popup || popup->GetCurrentMenuItem() <= 0)
+        return false;
+    choice = ItemText(*popup, popup->GetCurrentMenuItem());
+    return true;
 }
 
 // The first item with the field's text becomes current; with none the choice stays.
@@ -187,23 +189,44 @@ PreferenceStringItem::PreferenceStringItem(int controlID, std::string* field, in
                                            const std::string& key)
     : PreferenceItem(controlID, pane, key), mField(field) {}
 
-void PreferenceStringItem::Get(LView* view) { GetChoice(FindControl(view), mField); }
+std::string PreferenceStringItem::Stored() const {
+    return HoldsMacRoman() ? ToUTF8(*mField) : *mField;
+}
 
-void PreferenceStringItem::Set(LView* view) { SetChoice(FindControl(view), *mField); }
+void PreferenceStringItem::SetStored(const std::string& utf8) {
+    *mField = HoldsMacRoman() ? ToMacRoman(utf8) : utf8;
+}
 
-void PreferenceStringItem::Put(std::ostream& out) { out << mKey << ' ' << *mField << '\n'; }
+std::string PreferenceStringItem::Shown() const {
+    return HoldsMacRoman() ? *mField : ToMacRoman(*mField);
+}
 
+void PreferenceStringItem::SetShown(const std::string& macRoman) {
+    *mField = HoldsMacRoman() ? macRoman : ToUTF8(macRoman);
+}
+
+void PreferenceStringItem::Get(LView* view) {
+    std::string choice;
+    if (GetChoice(FindControl(view), choice))
+        SetShown(choice);
+}
+
+void PreferenceStringItem::Set(LView* view) { SetChoice(FindControl(view), Shown()); }
+
+void PreferenceStringItem::Put(std::ostream& out) { out << mKey << ' ' << Shown() << '\n'; }
+
+// The older form holds 8-bit text.
 void PreferenceStringItem::FromStream(std::istream& in) {
     std::string line;
     if (RestOfLine(in, LineLimit(), line))
-        *mField = line;
+        SetShown(line);
 }
 
-void PreferenceStringItem::PutValue(std::ostream& out) const { out << ToUnicode(ToUTF8(*mField)); }
+void PreferenceStringItem::PutValue(std::ostream& out) const { out << ToUnicode(Stored()); }
 
 void PreferenceStringItem::FromXML(const std::string& text) {
     if (!text.empty())
-        *mField = ToMacRoman(text.substr(1));
+        SetStored(text.substr(1));
 }
 
 PreferenceFontItem::PreferenceFontItem(int controlID, std::string* field, int pane,
@@ -218,21 +241,21 @@ PreferenceEditStringItem::PreferenceEditStringItem(int controlID, std::string* f
 
 void PreferenceEditStringItem::Get(LView* view) {
     if (auto* edit = dynamic_cast<LEditText*>(FindControl(view)))
-        *mField = edit->GetText().substr(0, kMaxLength);
+        SetShown(edit->GetText().substr(0, kMaxLength));
 }
 
 void PreferenceEditStringItem::Set(LView* view) {
     if (auto* edit = dynamic_cast<LEditText*>(FindControl(view)))
-        edit->SetText(*mField);
+        edit->SetText(Shown());
 }
 
-void PreferenceEditStringItem::Put(std::ostream& out) { out << mKey << ' ' << *mField; }
+void PreferenceEditStringItem::Put(std::ostream& out) { out << mKey << ' ' << Shown(); }
 
 void PreferenceEditStringItem::FromXML(const std::string& text) {
     if (text.empty())
         return;
     const std::string line = text.substr(0, text.find_first_of("\r\n"));
-    *mField = ToMacRoman(line.substr(std::min<std::size_t>(1, line.size())));
+    SetStored(line.substr(std::min<std::size_t>(1, line.size())));
 }
 
 // Secret
@@ -244,7 +267,7 @@ PreferenceSecretItem::PreferenceSecretItem(int controlID, std::string* field, in
       mServerName(std::move(serverName)) {}
 
 toolbox::KeychainEntry PreferenceSecretItem::Entry() const {
-    return {mKey, ToUTF8(mServer ? *mServer : mServerName), ToUTF8(mUser ? *mUser : "")};
+    return {mKey, mServer ? *mServer : mServerName, mUser ? *mUser : std::string()};
 }
 
 void PreferenceSecretItem::Get(LView* view) {
@@ -281,12 +304,12 @@ void PreferenceSecretItem::Restore() {
         Keep();
         return;
     }
-    *mField = ToMacRoman(toolbox::Keychain::Find(Entry()).value_or(std::string()));
+    *mField = toolbox::Keychain::Find(Entry()).value_or(std::string());
 }
 
 void PreferenceSecretItem::Keep() const {
-    if (toolbox::Keychain::Store(Entry(), ToUTF8(*mField)) == toolbox::Keychain::Outcome::NotSaved)
-        warn("The password for \"" + (mUser ? *mUser : std::string()) +
+    if (toolbox::Keychain::Store(Entry(), *mField) == toolbox::Keychain::Outcome::NotSaved)
+        warn("The password for \"" + ToMacRoman(mUser ? *mUser : std::string()) +
              "\" could not be saved in the keyring; it is kept only until you quit.");
 }
 

@@ -4,8 +4,8 @@
 // control (Set, Get), writes it as an XML element and in the older key-value text form, and
 // reads it back from both.
 //
-// Fields hold 8-bit Mac Roman text; the XML form carries it as UTF-8, so that every
-// character reads back as written.
+// Text fields hold UTF-8, but for the template paths, which hold Mac Roman as every path does;
+// controls and the older text form hold Mac Roman, and the XML form UTF-8.
 
 #include "toolbox/framework/MacTypes.h"
 #include "toolbox/sys/Files.h"
@@ -118,6 +118,12 @@ public:
 protected:
     // The longest line of the text form for the item, its leading blank included.
     virtual std::size_t LineLimit() const { return 1022; }
+    virtual bool HoldsMacRoman() const { return false; }
+    // The field as the XML form holds it (UTF-8), and as controls and the older form do.
+    std::string Stored() const;
+    void SetStored(const std::string& utf8);
+    std::string Shown() const;
+    void SetShown(const std::string& macRoman);
 
     std::string* mField;
 };
@@ -186,6 +192,9 @@ public:
 
     virtual SFile BuiltInTemplates() const;
     virtual std::string GetAttribute() const { return "HTMLExportTemplate"; }
+
+protected:
+    bool HoldsMacRoman() const override { return true; }
 };
 
 class PreferenceTextTemplateItem : public PreferenceTemplateItem {

@@ -89,13 +89,13 @@ Prefs::~Prefs() { DeleteItems(); }
 void Prefs::CopyFrom(const Prefs& other) {
     static_cast<PrefsValues&>(*this) = other;
     mHypertext = other.mHypertext;
-    ExportTemplate = CopyOf(*other.ExportTemplate);
-    ExportTextTemplate = CopyOf(*other.ExportTextTemplate);
-    ExportFolder = CopyOf(*other.ExportFolder);
-    if (ExportTemplatePath.empty())
-        ExportTemplatePath = "plain";
-    if (ExportTextTemplatePath.empty())
-        ExportTextTemplatePath = "outline";
+    mExportTemplate = CopyOf(*other.mExportTemplate);
+    mExportTextTemplate = CopyOf(*other.mExportTextTemplate);
+    mExportFolder = CopyOf(*other.mExportFolder);
+    if (mExportTemplatePath.empty())
+        mExportTemplatePath = "plain";
+    if (mExportTextTemplatePath.empty())
+        mExportTextTemplatePath = "outline";
 }
 
 std::unique_ptr<Prefs> Prefs::Create(Hypertext* hypertext) {
@@ -111,25 +111,25 @@ Prefs* Prefs::Get() {
     return sGlobalPrefs.get();
 }
 
-void Prefs::SetGlobalPrefs(std::unique_ptr<Prefs> prefs) { sGlobalPrefs = std::move(prefs); }
+void Prefs::SetGlobalPrefs(Prefs* prefs) { sGlobalPrefs.reset(prefs); }
 
 bool Prefs::IsGlobalPreferences() const { return this == sGlobalPrefs.get(); }
 
 void Prefs::DoFileLoaded(SFile&) { Finish(); }
 
 void Prefs::Finish() {
-    ReadOnly = BecomeReadOnly;
-    if (ExportTemplatePath == "plain" && ExportTemplate->Exists())
-        ExportTemplatePath = ExportTemplate->FullPath();
-    if (ExportTextTemplatePath == "outline" && ExportTextTemplate->Exists())
-        ExportTextTemplatePath = ExportTextTemplate->FullPath();
-    Version = VersionInfo::VersionString();
+    mReadOnly = mBecomeReadOnly;
+    if (mExportTemplatePath == "plain" && mExportTemplate->Exists())
+        mExportTemplatePath = mExportTemplate->FullPath();
+    if (mExportTextTemplatePath == "outline" && mExportTextTemplate->Exists())
+        mExportTextTemplatePath = mExportTextTemplate->FullPath();
+    mVersion = VersionInfo::VersionString();
     for (const auto& item : Items())
         if (auto* secret = dynamic_cast<PreferenceSecretItem*>(item.get()))
             secret->Restore();
 }
 
-void Prefs::PrepareToSave() { Fontmap.Clear(); }
+void Prefs::PrepareToSave() { mFontmap.Clear(); }
 
 std::unique_ptr<Prefs> Prefs::Clone() const { return std::make_unique<Prefs>(*this); }
 
@@ -140,128 +140,128 @@ void Prefs::FinishCreateSelf() { InitializePanes(); }
 void Prefs::UseDefaultValues() {
     constexpr RGBColor kBlack{0, 0, 0};
     constexpr RGBColor kWhite{0xFFFF, 0xFFFF, 0xFFFF};
-    MapBackgroundColor = {0xF200, 0xF200, 0xE600};
-    MapShowLinks = 1;
-    MapCurvedLinks = 1;
-    RememberWindowPositions = 1;
-    KeepWindowsOpen = 1;
-    MapFont = DefaultFontName(kThemeSmallSystemFont);
-    ToolbarKind = 3;
-    Version = UnicodeString(VersionResource(1).LongVersion().c_str(), false).UTF8();
-    TarvelDefaultBug = 0;
-    LeftMargin = 2;
-    RightMargin = -2;
-    ParagraphSpacing = 0;
-    MapEnacted = 1;
-    PreferencePane = 0;
-    AllowViews = 1;
-    ReadingReminders = 0;
-    ExportImageFormat = 1;
-    ExportURL = "http://";
-    ExportTemplate = CopyOf(SFile::StandardHTMLTemplateFile("plain"));
-    ExportTextTemplate = CopyOf(SFile::StandardTextTemplateFile("outline"));
-    ShowTitle = 0;
-    TitleBackgroundColor = kBlack;
-    TitleForegroundColor = kWhite;
-    TitleFont = MapFont;
-    TitleSize = 2;
-    TitleJust = 2;
-    TextFont = SensibleTextFont();
-    TextSize = 5;
-    TextJust = 0;
-    ExportFolder = std::make_unique<NotAFile>();
-    ExportHTMLCreator = 1;
-    ExportHTMLHelper = "Safari";
-    ExportTextCreator = 1;
-    ExportTextHelper = "TextEdit";
-    ExportHTMLExtension = 1;
-    Creator = "system";
-    AlwaysShowTextLinks = 1;
-    TextLinkColor = {0, 0x6600, 0xCC00};
-    TextColor = kBlack;
-    ToolbarVisible = 1;
-    ToolbarX = 0;
-    ToolbarY = 0;
-    ReadOnly = 0;
-    BecomeReadOnly = 0;
-    VisitedLinkColor = {0x6600, 0, 0xCC00};
-    ActiveLinkColor = {0xFFFF, 0, 0};
-    TextWindowWidth = 6;
-    TextWindowHeight = 4;
-    DailyTip = 1;
-    TipWindowX = 300;
-    TipWindowY = 50;
-    SoundOn = 1;
-    TextBackgroundColor = kWhite;
-    FindCaseSensitive = 1;
-    AskToDelete = 2;
-    OpenTextImmediately = 0;
-    HTMLParagraphStyle = 1;
-    MagnifyPictures = 1;
-    TextLinkFrames = 1;
-    AutomaticAgentUpdate = 1;
-    MapLabelSize = 3;
-    WarnEditingDefault = 1;
-    WarnDuplicateName = 1;
-    RunScriptsAutomatically = 1;
-    InfoWindowHeight = 0;
-    InfoWindowWidth = 0;
-    DynamicSpelling = 0;
-    RecentFiles.clear();
-    UseStartupWizard = 1;
-    Quillfern5Wizard = 1;
-    AutoOpen = 1;
-    WeblogServer = "http://www.example.com/cgi-bin/mt/mt-xmlrpc.cgi";
-    WeblogUser.clear();
-    WeblogPassword.clear();
-    WeblogID = "1";
-    WeblogKind = 2;
-    FindWindowX = 600;
-    FindWindowY = 100;
-    RenameWindowX = -1;
-    RenameWindowY = -1;
-    HTMLViewFont = DefaultFontName(kThemeSmallSystemFont);
-    HTMLViewFontSize = 2;
-    TextExportViewFont = HTMLViewFont;
-    TextExportViewFontSize = 2;
-    RoadmapWindowWidth = 0;
-    RoadmapWindowHeight = 0;
-    DarkenOutlineColors = 1;
-    OutlineLeading = 2;
-    PingTechnorati = 1;
-    PingWeblogsCom = 1;
-    PingFeedster = 1;
-    MapPrototypeColor = {0xCCCC, 0xEEEE, 0xCCCC};
-    ShowSidebar = 1;
-    ExpandMode = 1;
-    LastVersionSeen = ::Version(0, 0, 0);
-    UpdateViewShown.clear();
-    PingFeedURL.clear();
-    PingGoogle = 1;
-    InteriorScale = 1;
-    CheckMail = 0;
-    MailHost.clear();
-    MailUser.clear();
-    MailPassword.clear();
-    ExportTemplatePath = "plain";
-    ExportTextTemplatePath = "outline";
-    AutoIndentLists = 1;
-    CurrentAttributeClass.clear();
-    CurrentAttribute.clear();
-    InPlaceEditing = 1;
-    BlackOutlineText = 0;
-    CheckSimplenote = 0;
-    SimplenoteEmail.clear();
-    SimplenotePassword.clear();
-    MagnifyFonts = 1;
+    mMapBackgroundColor = {0xF200, 0xF200, 0xE600};
+    mMapShowLinks = 1;
+    mMapCurvedLinks = 1;
+    mRememberWindowPositions = 1;
+    mKeepWindowsOpen = 1;
+    mMapFont = DefaultFontName(kThemeSmallSystemFont);
+    mToolbarKind = 3;
+    mVersion = UnicodeString(VersionResource(1).LongVersion().c_str(), false).UTF8();
+    mTarvelDefaultBug = 0;
+    mLeftMargin = 2;
+    mRightMargin = -2;
+    mParagraphSpacing = 0;
+    mMapEnacted = 1;
+    mPreferencePane = 0;
+    mAllowViews = 1;
+    mReadingReminders = 0;
+    mExportImageFormat = 1;
+    mExportURL = "http://";
+    mExportTemplate = CopyOf(SFile::StandardHTMLTemplateFile("plain"));
+    mExportTextTemplate = CopyOf(SFile::StandardTextTemplateFile("outline"));
+    mShowTitle = 0;
+    mTitleBackgroundColor = kBlack;
+    mTitleForegroundColor = kWhite;
+    mTitleFont = mMapFont;
+    mTitleSize = 2;
+    mTitleJust = 2;
+    mTextFont = SensibleTextFont();
+    mTextSize = 5;
+    mTextJust = 0;
+    mExportFolder = std::make_unique<NotAFile>();
+    mExportHTMLCreator = 1;
+    mExportHTMLHelper = "Safari";
+    mExportTextCreator = 1;
+    mExportTextHelper = "TextEdit";
+    mExportHTMLExtension = 1;
+    mCreator = "system";
+    mAlwaysShowTextLinks = 1;
+    mTextLinkColor = {0, 0x6600, 0xCC00};
+    mTextColor = kBlack;
+    mToolbarVisible = 1;
+    mToolbarX = 0;
+    mToolbarY = 0;
+    mReadOnly = 0;
+    mBecomeReadOnly = 0;
+    mVisitedLinkColor = {0x6600, 0, 0xCC00};
+    mActiveLinkColor = {0xFFFF, 0, 0};
+    mTextWindowWidth = 6;
+    mTextWindowHeight = 4;
+    mDailyTip = 1;
+    mTipWindowX = 300;
+    mTipWindowY = 50;
+    mSoundOn = 1;
+    mTextBackgroundColor = kWhite;
+    mFindCaseSensitive = 1;
+    mAskToDelete = 2;
+    mOpenTextImmediately = 0;
+    mHTMLParagraphStyle = 1;
+    mMagnifyPictures = 1;
+    mTextLinkFrames = 1;
+    mAutomaticAgentUpdate = 1;
+    mMapLabelSize = 3;
+    mWarnEditingDefault = 1;
+    mWarnDuplicateName = 1;
+    mRunScriptsAutomatically = 1;
+    mInfoWindowHeight = 0;
+    mInfoWindowWidth = 0;
+    mDynamicSpelling = 0;
+    mRecentFiles.clear();
+    mUseStartupWizard = 1;
+    mQuillfern5Wizard = 1;
+    mAutoOpen = 1;
+    mWeblogServer = "http://www.example.com/cgi-bin/mt/mt-xmlrpc.cgi";
+    mWeblogUser.clear();
+    mWeblogPassword.clear();
+    mWeblogID = "1";
+    mWeblogKind = 2;
+    mFindWindowX = 600;
+    mFindWindowY = 100;
+    mRenameWindowX = -1;
+    mRenameWindowY = -1;
+    mHTMLViewFont = DefaultFontName(kThemeSmallSystemFont);
+    mHTMLViewFontSize = 2;
+    mTextExportViewFont = mHTMLViewFont;
+    mTextExportViewFontSize = 2;
+    mRoadmapWindowWidth = 0;
+    mRoadmapWindowHeight = 0;
+    mDarkenOutlineColors = 1;
+    mOutlineLeading = 2;
+    mPingTechnorati = 1;
+    mPingWeblogsCom = 1;
+    mPingFeedster = 1;
+    mMapPrototypeColor = {0xCCCC, 0xEEEE, 0xCCCC};
+    mShowSidebar = 1;
+    mExpandMode = 1;
+    mLastVersionSeen = Version(0, 0, 0);
+    mUpdateViewShown.clear();
+    mPingFeedURL.clear();
+    mPingGoogle = 1;
+    mInteriorScale = 1;
+    mCheckMail = 0;
+    mMailHost.clear();
+    mMailUser.clear();
+    mMailPassword.clear();
+    mExportTemplatePath = "plain";
+    mExportTextTemplatePath = "outline";
+    mAutoIndentLists = 1;
+    mCurrentAttributeClass.clear();
+    mCurrentAttribute.clear();
+    mInPlaceEditing = 1;
+    mBlackOutlineText = 0;
+    mCheckSimplenote = 0;
+    mSimplenoteEmail.clear();
+    mSimplenotePassword.clear();
+    mMagnifyFonts = 1;
     RestorePing();
 }
 
 void Prefs::RestorePing() {
-    PingServer = "http://rpc.weblogs.com/RPC2";
-    PingMethod = "weblogUpdates.ping";
-    PingTitle = "your weblog name";
-    PingURL = "weblog URL";
+    mPingServer = "http://rpc.weblogs.com/RPC2";
+    mPingMethod = "weblogUpdates.ping";
+    mPingTitle = "your weblog name";
+    mPingURL = "weblog URL";
 }
 
 void Prefs::AddSecretItem(int controlID, std::string* field, int pane, const std::string& key,
@@ -273,136 +273,136 @@ void Prefs::AddSecretItem(int controlID, std::string* field, int pane, const std
 // The base key table; the edition classes build their own.
 void Prefs::InitializePanes() {
     DeleteItems();
-    AddPopupItem(9004, &ToolbarKind, 0, "ToolbarKind");
-    AddItem(9017, &ReadingReminders, 0, "ReadingReminders");
-    AddEditStringItem(9033, &Creator, 0, "Creator");
-    AddItem(9050, &ToolbarVisible, 0, "ToolbarVisible");
-    AddItem(9071, &BecomeReadOnly, 0, "BecomeReadOnly");
-    AddItem(9058, &SoundOn, 0, "SoundOn");
-    AddItem(9055, &DailyTip, 0, "DailyTip");
-    AddPopupItem(9064, &AskToDelete, 0, "AskToDelete");
-    AddItem(9065, &OpenTextImmediately, 0, "OpenTextImmediately");
-    AddItem(9093, &DynamicSpelling, 0, "DynamicSpelling");
-    AddItem(9144, &AutoOpen, 0, "AutoOpen");
-    AddItem(9005, &RememberWindowPositions, 1, "RememberWindowPositions");
-    AddItem(9006, &KeepWindowsOpen, 1, "KeepWindowsOpen");
-    AddSliderItem(9010, &LeftMargin, 1, "LeftMargin");
-    AddSliderItem(9011, &RightMargin, 1, "RightMargin");
-    AddPopupItem(9012, &ParagraphSpacing, 1, "ParagraphSpacing");
-    AddPopupItem(9016, &MagnifyFonts, 1, "MagnifyFonts");
-    AddFontItem(9044, &TextFont, 1, "TextFont");
-    AddPopupItem(9045, &TextSize, 1, "TextSize");
-    AddPopupItem(9046, &TextJust, 1, "TextJust");
-    AddItem(9047, &AlwaysShowTextLinks, 1, "AlwaysShowTextLinks");
-    AddItem(9070, &TextLinkFrames, 1, "TextLinkFrames");
-    AddItem(9048, &TextLinkColor, 1, "TextLinkColor");
-    AddItem(9052, &VisitedLinkColor, 1, "VisitedLinkColor");
-    AddItem(9067, &ActiveLinkColor, 1, "ActiveLinkColor");
-    AddItem(9068, &MagnifyPictures, 1, "MagnifyPictures");
-    AddPopupItem(9053, &TextWindowWidth, 1, "TextWindowWidth");
-    AddPopupItem(9054, &TextWindowHeight, 1, "TextWindowHeight");
-    AddItem(9059, &TextBackgroundColor, 1, "TextBackgroundColor");
-    AddItem(9049, &TextColor, 1, "TextColor");
-    AddItem(9024, &ShowTitle, 2, "ShowTitle");
-    AddItem(9025, &TitleBackgroundColor, 2, "TitleBackgroundColor");
-    AddItem(9026, &TitleForegroundColor, 2, "TitleForegroundColor");
-    AddFontItem(9027, &TitleFont, 2, "TitleFont");
-    AddPopupItem(9028, &TitleSize, 2, "TitleSize");
-    AddPopupItem(9029, &TitleJust, 2, "TitleJust");
-    AddItem(9001, &MapShowLinks, 3, "MapShowLinks");
-    AddItem(9002, &MapCurvedLinks, 3, "MapCurvedLinks");
-    AddItem(9013, &MapEnacted, 3, "MapEnacted");
-    AddItem(9015, &AllowViews, 3, "AllowViews");
-    AddPopupItem(9077, &MapLabelSize, 3, "MapLabelSize");
-    AddItem(9000, &MapBackgroundColor, 3, "MapBackgroundColor");
-    AddItem(9119, &MapPrototypeColor, 3, "MapPrototypeColor");
-    AddFontItem(9003, &MapFont, 3, "MapFont");
-    AddItem(9114, &DarkenOutlineColors, 3, "DarkenOutlineColors");
-    AddSliderItem(9115, &OutlineLeading, 3, "OutlineLeading");
-    AddSliderItem(9129, &InteriorScale, 3, "InteriorScale");
-    AddPopupItem(9021, &ExportImageFormat, 4, "ExportImageFormat");
-    AddEditStringItem(9022, &ExportURL, 4, "ExportURL");
-    AddAliasItem(9023, &ExportTemplate, 4, "ExportTemplate");
-    AddPopupItem(9031, &ExportHTMLCreator, 4, "ExportHTMLCreator");
-    AddStringItem(9139, &ExportHTMLHelper, 4, "ExportHTMLHelper");
-    AddPopupItem(9032, &ExportHTMLExtension, 4, "ExportHTMLExtension");
-    AddPopupItem(9066, &HTMLParagraphStyle, 4, "HTMLParagraphStyle");
-    AddFontItem(9110, &HTMLViewFont, 4, "HTMLViewFont");
-    AddPopupItem(9111, &HTMLViewFontSize, 4, "HTMLViewFontSize");
-    AddAliasItem(9069, &ExportTextTemplate, 5, "ExportTextTemplate");
-    AddPopupItem(9073, &ExportTextCreator, 5, "ExportTextCreator");
-    AddStringItem(9140, &ExportTextHelper, 5, "ExportTextHelper");
-    AddFontItem(9123, &TextExportViewFont, 5, "TextExportViewFont");
-    AddPopupItem(9124, &TextExportViewFontSize, 5, "TextExportViewFontSize");
-    AddItem(9009, &TarvelDefaultBug, 6, "TarvelDefaultBug");
-    AddStringItem(9007, &Version, -1, "Version");
-    AddPopupItem(9014, &PreferencePane, -1, "PreferencePane");
-    AddFontmapItem(9008, &Fontmap, -1, "Fontmap");
-    AddPopupItem(9056, &TipWindowX, -1, "TipWindowX");
-    AddPopupItem(9057, &TipWindowY, -1, "TipWindowY");
-    AddVersionItem(9125, &LastVersionSeen, -1, "LastVersionSeen");
-    AddStringItem(9126, &UpdateViewShown, -1, "UpdateViewShown");
-    AddItem(9063, &FindCaseSensitive, -1, "FindCaseSensitive");
-    AddFolderItem(9030, &ExportFolder, -1, "ExportFolder");
-    AddItem(9051, &ReadOnly, -1, "ReadOnly");
-    AddPopupItem(9074, &ToolbarX, -1, "ToolbarX");
-    AddPopupItem(9075, &ToolbarY, -1, "ToolbarY");
-    AddItem(9076, &AutomaticAgentUpdate, -1, "AutomaticAgentUpdate");
-    AddItem(9090, &RunScriptsAutomatically, -1, "RunScriptsAutomatically");
-    AddPopupItem(9091, &InfoWindowHeight, -1, "InfoWindowHeight");
-    AddPopupItem(9092, &InfoWindowWidth, -1, "InfoWindowWidth");
-    AddStringItem(9094, &RecentFiles, -1, "RecentFiles");
-    AddItem(9095, &UseStartupWizard, -1, "UseStartupWizard");
-    AddItem(9143, &Quillfern5Wizard, -1, "Quillfern5Wizard");
-    AddPopupItem(9106, &FindWindowX, -1, "FindWindowX");
-    AddPopupItem(9107, &FindWindowY, -1, "FindWindowY");
-    AddPopupItem(9108, &RenameWindowX, -1, "RenameWindowX");
-    AddPopupItem(9109, &RenameWindowY, -1, "RenameWindowY");
-    AddPopupItem(9112, &RoadmapWindowWidth, -1, "RoadmapWindowWidth");
-    AddPopupItem(9113, &RoadmapWindowHeight, -1, "RoadmapWindowHeight");
-    AddEditStringItem(9096, &PingServer, 8, "PingServer");
-    AddEditStringItem(9097, &PingMethod, 8, "PingMethod");
-    AddEditStringItem(9098, &PingTitle, 8, "PingTitle");
-    AddEditStringItem(9099, &PingURL, 8, "PingURL");
-    AddItem(9116, &PingTechnorati, 8, "PingTechnorati");
-    AddItem(9117, &PingWeblogsCom, 8, "PingWeblogsCom");
-    AddItem(9118, &PingFeedster, 8, "PingFeedster");
-    AddItem(9127, &PingGoogle, 8, "PingGoogle");
-    AddEditStringItem(9128, &PingFeedURL, 8, "PingFeedURL");
-    AddSliderItem(9010, &LeftMargin, 7, "LeftMargin");
-    AddSliderItem(9011, &RightMargin, 7, "RightMargin");
-    AddPopupItem(9012, &ParagraphSpacing, 7, "ParagraphSpacing");
-    AddPopupItem(9016, &MagnifyFonts, 7, "MagnifyFonts");
-    AddItem(9058, &SoundOn, 7, "SoundOn");
-    AddItem(9071, &BecomeReadOnly, 7, "BecomeReadOnly");
-    AddItem(9130, &CheckMail, 10, "CheckMail");
-    AddEditStringItem(9131, &MailHost, 10, "MailHost");
-    AddEditStringItem(9132, &MailUser, 10, "MailUser");
-    AddSecretItem(9133, &MailPassword, 10, "MailPassword", &MailHost, &MailUser);
+    AddPopupItem(9004, &mToolbarKind, 0, "ToolbarKind");
+    AddItem(9017, &mReadingReminders, 0, "ReadingReminders");
+    AddEditStringItem(9033, &mCreator, 0, "Creator");
+    AddItem(9050, &mToolbarVisible, 0, "ToolbarVisible");
+    AddItem(9071, &mBecomeReadOnly, 0, "BecomeReadOnly");
+    AddItem(9058, &mSoundOn, 0, "SoundOn");
+    AddItem(9055, &mDailyTip, 0, "DailyTip");
+    AddPopupItem(9064, &mAskToDelete, 0, "AskToDelete");
+    AddItem(9065, &mOpenTextImmediately, 0, "OpenTextImmediately");
+    AddItem(9093, &mDynamicSpelling, 0, "DynamicSpelling");
+    AddItem(9144, &mAutoOpen, 0, "AutoOpen");
+    AddItem(9005, &mRememberWindowPositions, 1, "RememberWindowPositions");
+    AddItem(9006, &mKeepWindowsOpen, 1, "KeepWindowsOpen");
+    AddSliderItem(9010, &mLeftMargin, 1, "LeftMargin");
+    AddSliderItem(9011, &mRightMargin, 1, "RightMargin");
+    AddPopupItem(9012, &mParagraphSpacing, 1, "ParagraphSpacing");
+    AddPopupItem(9016, &mMagnifyFonts, 1, "MagnifyFonts");
+    AddFontItem(9044, &mTextFont, 1, "TextFont");
+    AddPopupItem(9045, &mTextSize, 1, "TextSize");
+    AddPopupItem(9046, &mTextJust, 1, "TextJust");
+    AddItem(9047, &mAlwaysShowTextLinks, 1, "AlwaysShowTextLinks");
+    AddItem(9070, &mTextLinkFrames, 1, "TextLinkFrames");
+    AddItem(9048, &mTextLinkColor, 1, "TextLinkColor");
+    AddItem(9052, &mVisitedLinkColor, 1, "VisitedLinkColor");
+    AddItem(9067, &mActiveLinkColor, 1, "ActiveLinkColor");
+    AddItem(9068, &mMagnifyPictures, 1, "MagnifyPictures");
+    AddPopupItem(9053, &mTextWindowWidth, 1, "TextWindowWidth");
+    AddPopupItem(9054, &mTextWindowHeight, 1, "TextWindowHeight");
+    AddItem(9059, &mTextBackgroundColor, 1, "TextBackgroundColor");
+    AddItem(9049, &mTextColor, 1, "TextColor");
+    AddItem(9024, &mShowTitle, 2, "ShowTitle");
+    AddItem(9025, &mTitleBackgroundColor, 2, "TitleBackgroundColor");
+    AddItem(9026, &mTitleForegroundColor, 2, "TitleForegroundColor");
+    AddFontItem(9027, &mTitleFont, 2, "TitleFont");
+    AddPopupItem(9028, &mTitleSize, 2, "TitleSize");
+    AddPopupItem(9029, &mTitleJust, 2, "TitleJust");
+    AddItem(9001, &mMapShowLinks, 3, "MapShowLinks");
+    AddItem(9002, &mMapCurvedLinks, 3, "MapCurvedLinks");
+    AddItem(9013, &mMapEnacted, 3, "MapEnacted");
+    AddItem(9015, &mAllowViews, 3, "AllowViews");
+    AddPopupItem(9077, &mMapLabelSize, 3, "MapLabelSize");
+    AddItem(9000, &mMapBackgroundColor, 3, "MapBackgroundColor");
+    AddItem(9119, &mMapPrototypeColor, 3, "MapPrototypeColor");
+    AddFontItem(9003, &mMapFont, 3, "MapFont");
+    AddItem(9114, &mDarkenOutlineColors, 3, "DarkenOutlineColors");
+    AddSliderItem(9115, &mOutlineLeading, 3, "OutlineLeading");
+    AddSliderItem(9129, &mInteriorScale, 3, "InteriorScale");
+    AddPopupItem(9021, &mExportImageFormat, 4, "ExportImageFormat");
+    AddEditStringItem(9022, &mExportURL, 4, "ExportURL");
+    AddAliasItem(9023, &mExportTemplate, 4, "ExportTemplate");
+    AddPopupItem(9031, &mExportHTMLCreator, 4, "ExportHTMLCreator");
+    AddStringItem(9139, &mExportHTMLHelper, 4, "ExportHTMLHelper");
+    AddPopupItem(9032, &mExportHTMLExtension, 4, "ExportHTMLExtension");
+    AddPopupItem(9066, &mHTMLParagraphStyle, 4, "HTMLParagraphStyle");
+    AddFontItem(9110, &mHTMLViewFont, 4, "HTMLViewFont");
+    AddPopupItem(9111, &mHTMLViewFontSize, 4, "HTMLViewFontSize");
+    AddAliasItem(9069, &mExportTextTemplate, 5, "ExportTextTemplate");
+    AddPopupItem(9073, &mExportTextCreator, 5, "ExportTextCreator");
+    AddStringItem(9140, &mExportTextHelper, 5, "ExportTextHelper");
+    AddFontItem(9123, &mTextExportViewFont, 5, "TextExportViewFont");
+    AddPopupItem(9124, &mTextExportViewFontSize, 5, "TextExportViewFontSize");
+    AddItem(9009, &mTarvelDefaultBug, 6, "TarvelDefaultBug");
+    AddStringItem(9007, &mVersion, -1, "Version");
+    AddPopupItem(9014, &mPreferencePane, -1, "PreferencePane");
+    AddFontmapItem(9008, &mFontmap, -1, "Fontmap");
+    AddPopupItem(9056, &mTipWindowX, -1, "TipWindowX");
+    AddPopupItem(9057, &mTipWindowY, -1, "TipWindowY");
+    AddVersionItem(9125, &mLastVersionSeen, -1, "LastVersionSeen");
+    AddStringItem(9126, &mUpdateViewShown, -1, "UpdateViewShown");
+    AddItem(9063, &mFindCaseSensitive, -1, "FindCaseSensitive");
+    AddFolderItem(9030, &mExportFolder, -1, "ExportFolder");
+    AddItem(9051, &mReadOnly, -1, "ReadOnly");
+    AddPopupItem(9074, &mToolbarX, -1, "ToolbarX");
+    AddPopupItem(9075, &mToolbarY, -1, "ToolbarY");
+    AddItem(9076, &mAutomaticAgentUpdate, -1, "AutomaticAgentUpdate");
+    AddItem(9090, &mRunScriptsAutomatically, -1, "RunScriptsAutomatically");
+    AddPopupItem(9091, &mInfoWindowHeight, -1, "InfoWindowHeight");
+    AddPopupItem(9092, &mInfoWindowWidth, -1, "InfoWindowWidth");
+    AddStringItem(9094, &mRecentFiles, -1, "RecentFiles");
+    AddItem(9095, &mUseStartupWizard, -1, "UseStartupWizard");
+    AddItem(9143, &mQuillfern5Wizard, -1, "Quillfern5Wizard");
+    AddPopupItem(9106, &mFindWindowX, -1, "FindWindowX");
+    AddPopupItem(9107, &mFindWindowY, -1, "FindWindowY");
+    AddPopupItem(9108, &mRenameWindowX, -1, "RenameWindowX");
+    AddPopupItem(9109, &mRenameWindowY, -1, "RenameWindowY");
+    AddPopupItem(9112, &mRoadmapWindowWidth, -1, "RoadmapWindowWidth");
+    AddPopupItem(9113, &mRoadmapWindowHeight, -1, "RoadmapWindowHeight");
+    AddEditStringItem(9096, &mPingServer, 8, "PingServer");
+    AddEditStringItem(9097, &mPingMethod, 8, "PingMethod");
+    AddEditStringItem(9098, &mPingTitle, 8, "PingTitle");
+    AddEditStringItem(9099, &mPingURL, 8, "PingURL");
+    AddItem(9116, &mPingTechnorati, 8, "PingTechnorati");
+    AddItem(9117, &mPingWeblogsCom, 8, "PingWeblogsCom");
+    AddItem(9118, &mPingFeedster, 8, "PingFeedster");
+    AddItem(9127, &mPingGoogle, 8, "PingGoogle");
+    AddEditStringItem(9128, &mPingFeedURL, 8, "PingFeedURL");
+    AddSliderItem(9010, &mLeftMargin, 7, "LeftMargin");
+    AddSliderItem(9011, &mRightMargin, 7, "RightMargin");
+    AddPopupItem(9012, &mParagraphSpacing, 7, "ParagraphSpacing");
+    AddPopupItem(9016, &mMagnifyFonts, 7, "MagnifyFonts");
+    AddItem(9058, &mSoundOn, 7, "SoundOn");
+    AddItem(9071, &mBecomeReadOnly, 7, "BecomeReadOnly");
+    AddItem(9130, &mCheckMail, 10, "CheckMail");
+    AddEditStringItem(9131, &mMailHost, 10, "MailHost");
+    AddEditStringItem(9132, &mMailUser, 10, "MailUser");
+    AddSecretItem(9133, &mMailPassword, 10, "MailPassword", &mMailHost, &mMailUser);
 }
 
-int Prefs::TranslateFont(int font) const { return int(Fontmap.Translate(font)); }
+int Prefs::TranslateFont(int font) const { return int(mFontmap.Translate(font)); }
 
 double Prefs::ScaleFactor() const {
-    return MagnifyFonts == 0 ? 1.0 : 1.0 + (MagnifyFonts - 1) * 0.25;
+    return mMagnifyFonts == 0 ? 1.0 : 1.0 + (mMagnifyFonts - 1) * 0.25;
 }
 
 void Prefs::SetScaleFactor(double factor) {
-    MagnifyFonts = factor < 1.2 ? 1 : factor < 1.6 ? 2 : factor < 1.8 ? 3 : 4;
+    mMagnifyFonts = factor < 1.2 ? 1 : factor < 1.6 ? 2 : factor < 1.8 ? 3 : 4;
 }
 
-int Prefs::GetParagraphSpacing() const { return 2 * ParagraphSpacing - 2; }
+int Prefs::GetParagraphSpacing() const { return 2 * mParagraphSpacing - 2; }
 
-void Prefs::SetParagraphSpacing(int points) { ParagraphSpacing = SInt16(points / 2 + 1); }
+void Prefs::SetParagraphSpacing(int points) { mParagraphSpacing = SInt16(points / 2 + 1); }
 
-int Prefs::GetTextJustification() const { return TextJust == 2 ? 1 : TextJust == 3 ? -1 : 0; }
+int Prefs::GetTextJustification() const { return mTextJust == 2 ? 1 : mTextJust == 3 ? -1 : 0; }
 
 std::string Prefs::GetHTMLExtension() const {
-    return ExportHTMLExtension < 2 ? ".html" : ExportHTMLExtension == 2 ? ".htm" : "";
+    return mExportHTMLExtension < 2 ? ".html" : mExportHTMLExtension == 2 ? ".htm" : "";
 }
 
 std::string Prefs::GetImageExtension() const {
-    switch (ExportImageFormat) {
+    switch (mExportImageFormat) {
     case 2:
         return ".gif";
     case 3:
@@ -415,7 +415,7 @@ std::string Prefs::GetImageExtension() const {
 }
 
 OSType Prefs::GetImageFormat() const {
-    switch (ExportImageFormat) {
+    switch (mExportImageFormat) {
     case 2:
         return FourCC("GIFf");
     case 3:
@@ -428,90 +428,90 @@ OSType Prefs::GetImageFormat() const {
 }
 
 OSType Prefs::GetHTMLCreator() const {
-    return OSType(Helpers::ForHTML().GetType(ExportHTMLHelper));
+    return OSType(Helpers::ForHTML().GetType(mExportHTMLHelper));
 }
 
 OSType Prefs::GetExportTextCreator() const {
-    return OSType(Helpers::ForHTML().GetType(ExportTextHelper));
+    return OSType(Helpers::ForHTML().GetType(mExportTextHelper));
 }
 
-int Prefs::GetTextSize() const { return PointsForItem(TextSize, true); }
+int Prefs::GetTextSize() const { return PointsForItem(mTextSize, true); }
 
 // Above 40 points the largest item, 48 points, rather than an item no pop-up has.
-void Prefs::SetTextSize(int points) { TextSize = points > 40 ? 9 : ItemForPoints(points); }
+void Prefs::SetTextSize(int points) { mTextSize = points > 40 ? 9 : ItemForPoints(points); }
 
-int Prefs::GetMapLabelSize() const { return PointsForItem(MapLabelSize, false); }
+int Prefs::GetMapLabelSize() const { return PointsForItem(mMapLabelSize, false); }
 
-void Prefs::SetMapLabelSize(int points) { MapLabelSize = ItemForPoints(points); }
+void Prefs::SetMapLabelSize(int points) { mMapLabelSize = ItemForPoints(points); }
 
-int Prefs::GetHTMLViewFontSize() const { return PointsForItem(HTMLViewFontSize, false); }
+int Prefs::GetHTMLViewFontSize() const { return PointsForItem(mHTMLViewFontSize, false); }
 
 int Prefs::GetTextExportViewFontSize() const {
-    return PointsForItem(TextExportViewFontSize, false);
+    return PointsForItem(mTextExportViewFontSize, false);
 }
 
 int Prefs::GetToolbarKind(unsigned char wide) const {
-    return ToolbarKind == 3 && !wide ? 2 : ToolbarKind;
+    return mToolbarKind == 3 && !wide ? 2 : mToolbarKind;
 }
 
 void Prefs::GetWindowRect(Rect& frame) const {
     frame.top = 50;
     frame.left = 50;
-    frame.bottom = SInt16(150 + 50 * TextWindowHeight);
-    frame.right = SInt16(50 + (TextWindowWidth > 1 ? 100 * TextWindowWidth + 100 : 250));
+    frame.bottom = SInt16(150 + 50 * mTextWindowHeight);
+    frame.right = SInt16(50 + (mTextWindowWidth > 1 ? 100 * mTextWindowWidth + 100 : 250));
 }
 
 SFile Prefs::GetExportFolder() const {
-    if (ExportFolder->IsValid())
-        return *ExportFolder;
-    if (sGlobalPrefs && sGlobalPrefs->ExportFolder->IsValid())
-        return *sGlobalPrefs->ExportFolder;
+    if (mExportFolder->IsValid())
+        return *mExportFolder;
+    if (sGlobalPrefs && sGlobalPrefs->mExportFolder->IsValid())
+        return *sGlobalPrefs->mExportFolder;
     return NotAFile();
 }
 
 SFile Prefs::GetExportTemplateFile() const {
-    SFile file(ExportTemplatePath);
+    SFile file(mExportTemplatePath);
     if (file.Exists())
         return file;
-    SFile standard = SFile::StandardHTMLTemplateFile(ExportTemplatePath);
+    SFile standard = SFile::StandardHTMLTemplateFile(mExportTemplatePath);
     return standard.Exists() ? standard : file;
 }
 
-bool Prefs::HasExportTemplate() const { return SFile(ExportTemplatePath).Exists(); }
+bool Prefs::HasExportTemplate() const { return SFile(mExportTemplatePath).Exists(); }
 
 SFile Prefs::GetExportTextTemplateFile() const {
-    SFile file(ExportTextTemplatePath);
+    SFile file(mExportTextTemplatePath);
     if (file.Exists())
         return file;
-    SFile standard = SFile::StandardTextTemplateFile(ExportTextTemplatePath);
+    SFile standard = SFile::StandardTextTemplateFile(mExportTextTemplatePath);
     return standard.Exists() ? standard : file;
 }
 
 void Prefs::SetExportTemplate(const FSSpec& spec) { SetExportTemplate(SFile(spec)); }
 
 void Prefs::SetExportTemplate(const SFile& file) {
-    ExportTemplate = std::make_unique<SFile>(file);
+    mExportTemplate = std::make_unique<SFile>(file);
     if (file.Exists())
-        ExportTemplatePath = file.FullPath();
+        mExportTemplatePath = file.FullPath();
 }
 
 void Prefs::SetExportTextTemplate(const FSSpec& spec) {
-    ExportTextTemplate = std::make_unique<SFile>(spec);
-    if (ExportTextTemplate->Exists())
-        ExportTextTemplatePath = ExportTextTemplate->FullPath();
+    mExportTextTemplate = std::make_unique<SFile>(spec);
+    if (mExportTextTemplate->Exists())
+        mExportTextTemplatePath = mExportTextTemplate->FullPath();
 }
 
 void Prefs::SetExportTextTemplate(const std::string& path) {
-    ExportTextTemplatePath = path;
-    ExportTextTemplate = std::make_unique<SFile>(path);
+    mExportTextTemplatePath = path;
+    mExportTextTemplate = std::make_unique<SFile>(path);
 }
 
 void Prefs::DontAskToDelete() {
-    AskToDelete = 1;
-    Get()->AskToDelete = 1;
+    mAskToDelete = 1;
+    Get()->mAskToDelete = 1;
 }
 
-void Prefs::SetExportFolder(const FSSpec& spec) { ExportFolder = std::make_unique<SFile>(spec); }
+void Prefs::SetExportFolder(const FSSpec& spec) { mExportFolder = std::make_unique<SFile>(spec); }
 
 bool Prefs::ChooseExportFolder(FSSpec& start) {
     SFile folder(start);
@@ -523,25 +523,25 @@ bool Prefs::ChooseExportFolder(FSSpec& start) {
 
 void Prefs::SaveRecentFiles(const FileList* list) {
     if (list)
-        RecentFiles = list->ToXML();
+        mRecentFiles = list->ToXML();
 }
 
 void Prefs::LoadRecentFiles(FileList* list) const {
     if (list)
-        list->FromXML(RecentFiles);
+        list->FromXML(mRecentFiles);
 }
 
-void Prefs::UpdateViewHasBeenShown() { UpdateViewShown = STime().AsString(); }
+void Prefs::UpdateViewHasBeenShown() { mUpdateViewShown = STime().AsString(); }
 
-bool Prefs::CanPing() const { return PingURL.find("http") != std::string::npos; }
+bool Prefs::CanPing() const { return mPingURL.find("http") != std::string::npos; }
 
 // Beyond the five scales the slider offers, the nearest of them.
 double Prefs::GetInteriorScale() const {
     static constexpr double kScales[] = {1.25, 1.5, 2.25, 3.0, 6.0};
-    return kScales[InteriorScale < 0 ? 0 : InteriorScale > 4 ? 4 : InteriorScale];
+    return kScales[mInteriorScale < 0 ? 0 : mInteriorScale > 4 ? 4 : mInteriorScale];
 }
 
-std::string Prefs::SensibleTextFont() {
+std::string Prefs::SensibleTextFont() const {
     const auto& fonts = toolbox::FontCatalog::Get();
     if (fonts.IsInstalled("Cochin"))
         return "Cochin";

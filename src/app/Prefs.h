@@ -4,10 +4,9 @@
 // documents"), kept in the preferences file; each document holds its own, cloned from the
 // global object and stored in the document's file.
 //
-// Every setting is a public field that bears the name of its key, which is also its element
-// name in the stored forms; the rest of the program reads and writes them by those names.
-// Flags are 0 or 1, numbers 16-bit (pop-up settings 1-based item numbers), texts 8-bit Mac
-// Roman.
+// Every setting is a public field named after its key ("Creator" in mCreator), the key being
+// its element name in the stored forms. Flags are 0 or 1, numbers 16-bit (pop-up settings
+// 1-based item numbers), texts UTF-8 but for the two template paths, which are Mac Roman.
 
 #include "app/AbstractPrefs.h"
 #include "app/Fontmap.h"
@@ -25,121 +24,121 @@ class SFile;
 
 // The settings a preferences object copies as they stand.
 struct PrefsValues {
-    RGBColor MapBackgroundColor;
-    unsigned char MapShowLinks = 0;
-    unsigned char MapCurvedLinks = 0;
-    unsigned char RememberWindowPositions = 0;
-    unsigned char KeepWindowsOpen = 0;
-    std::string MapFont;
-    SInt16 ToolbarKind = 0;
-    std::string Version; // of the application that last read or wrote these preferences
-    unsigned char TarvelDefaultBug = 0;
-    SInt16 LeftMargin = 0;
-    SInt16 RightMargin = 0;
-    SInt16 ParagraphSpacing = 0;
-    unsigned char MapEnacted = 0;
-    SInt16 PreferencePane = 0;
-    unsigned char AllowViews = 0;
-    unsigned char ReadingReminders = 0;
-    SInt16 ExportImageFormat = 0;
-    std::string ExportURL;
-    unsigned char ShowTitle = 0;
-    RGBColor TitleBackgroundColor;
-    RGBColor TitleForegroundColor;
-    std::string TitleFont;
-    SInt16 TitleSize = 0;
-    SInt16 TitleJust = 0;
-    std::string TextFont;
-    SInt16 TextSize = 0;
-    SInt16 TextJust = 0;
-    SInt16 ExportHTMLCreator = 0;
-    std::string ExportHTMLHelper;
-    SInt16 ExportTextCreator = 0;
-    std::string ExportTextHelper;
-    SInt16 ExportHTMLExtension = 0;
-    std::string Creator;
-    unsigned char AlwaysShowTextLinks = 0;
-    RGBColor TextLinkColor;
-    RGBColor TextColor;
-    unsigned char ToolbarVisible = 0;
-    SInt16 ToolbarX = 0;
-    SInt16 ToolbarY = 0;
-    unsigned char ReadOnly = 0;
-    unsigned char BecomeReadOnly = 0;
-    RGBColor VisitedLinkColor;
-    RGBColor ActiveLinkColor;
-    SInt16 TextWindowWidth = 0;
-    SInt16 TextWindowHeight = 0;
-    unsigned char DailyTip = 0;
-    SInt16 TipWindowX = 0;
-    SInt16 TipWindowY = 0;
-    unsigned char SoundOn = 0;
-    RGBColor TextBackgroundColor;
-    unsigned char FindCaseSensitive = 0;
-    SInt16 AskToDelete = 0;
-    unsigned char OpenTextImmediately = 0;
-    SInt16 HTMLParagraphStyle = 0;
-    unsigned char MagnifyPictures = 0;
-    unsigned char TextLinkFrames = 0;
-    unsigned char AutomaticAgentUpdate = 0;
-    SInt16 MapLabelSize = 0;
-    unsigned char WarnEditingDefault = 0;
-    unsigned char WarnDuplicateName = 0;
-    unsigned char RunScriptsAutomatically = 0;
-    SInt16 InfoWindowHeight = 0;
-    SInt16 InfoWindowWidth = 0;
-    unsigned char DynamicSpelling = 0;
-    std::string RecentFiles;
-    unsigned char UseStartupWizard = 0;
-    unsigned char Quillfern5Wizard = 0;
-    unsigned char AutoOpen = 0;
-    std::string PingServer;
-    std::string PingMethod;
-    std::string PingTitle;
-    std::string PingURL;
-    std::string WeblogServer;
-    std::string WeblogUser;
-    std::string WeblogPassword; // a secret: kept in the credential store
-    std::string WeblogID;
-    SInt16 WeblogKind = 0;
-    SInt16 FindWindowX = 0;
-    SInt16 FindWindowY = 0;
-    SInt16 RenameWindowX = 0;
-    SInt16 RenameWindowY = 0;
-    std::string HTMLViewFont;
-    SInt16 HTMLViewFontSize = 0;
-    std::string TextExportViewFont;
-    SInt16 TextExportViewFontSize = 0;
-    SInt16 RoadmapWindowWidth = 0;
-    SInt16 RoadmapWindowHeight = 0;
-    unsigned char DarkenOutlineColors = 0;
-    SInt16 OutlineLeading = 0;
-    unsigned char PingTechnorati = 0;
-    unsigned char PingWeblogsCom = 0;
-    unsigned char PingFeedster = 0;
-    RGBColor MapPrototypeColor;
-    unsigned char ShowSidebar = 0;
-    SInt16 ExpandMode = 0;
-    ::Version LastVersionSeen;
-    std::string UpdateViewShown;
-    std::string PingFeedURL;
-    unsigned char PingGoogle = 0;
-    SInt16 InteriorScale = 0;
-    unsigned char CheckMail = 0;
-    std::string MailHost;
-    std::string MailUser;
-    std::string MailPassword; // a secret
-    std::string ExportTemplatePath;
-    std::string ExportTextTemplatePath;
-    unsigned char AutoIndentLists = 0;
-    std::string CurrentAttributeClass;
-    std::string CurrentAttribute;
-    unsigned char InPlaceEditing = 0;
-    unsigned char BlackOutlineText = 0;
-    unsigned char CheckSimplenote = 0;
-    std::string SimplenoteEmail;
-    std::string SimplenotePassword; // a secret
-    SInt16 MagnifyFonts = 0;
+    RGBColor mMapBackgroundColor;
+    unsigned char mMapShowLinks = 0;
+    unsigned char mMapCurvedLinks = 0;
+    unsigned char mRememberWindowPositions = 0;
+    unsigned char mKeepWindowsOpen = 0;
+    std::string mMapFont;
+    SInt16 mToolbarKind = 0;
+    std::string mVersion; // of the application that last read or wrote these preferences
+    unsigned char mTarvelDefaultBug = 0;
+    SInt16 mLeftMargin = 0;
+    SInt16 mRightMargin = 0;
+    SInt16 mParagraphSpacing = 0;
+    unsigned char mMapEnacted = 0;
+    SInt16 mPreferencePane = 0;
+    unsigned char mAllowViews = 0;
+    unsigned char mReadingReminders = 0;
+    SInt16 mExportImageFormat = 0;
+    std::string mExportURL;
+    unsigned char mShowTitle = 0;
+    RGBColor mTitleBackgroundColor;
+    RGBColor mTitleForegroundColor;
+    std::string mTitleFont;
+    SInt16 mTitleSize = 0;
+    SInt16 mTitleJust = 0;
+    std::string mTextFont;
+    SInt16 mTextSize = 0;
+    SInt16 mTextJust = 0;
+    SInt16 mExportHTMLCreator = 0;
+    std::string mExportHTMLHelper;
+    SInt16 mExportTextCreator = 0;
+    std::string mExportTextHelper;
+    SInt16 mExportHTMLExtension = 0;
+    std::string mCreator;
+    unsigned char mAlwaysShowTextLinks = 0;
+    RGBColor mTextLinkColor;
+    RGBColor mTextColor;
+    unsigned char mToolbarVisible = 0;
+    SInt16 mToolbarX = 0;
+    SInt16 mToolbarY = 0;
+    unsigned char mReadOnly = 0;
+    unsigned char mBecomeReadOnly = 0;
+    RGBColor mVisitedLinkColor;
+    RGBColor mActiveLinkColor;
+    SInt16 mTextWindowWidth = 0;
+    SInt16 mTextWindowHeight = 0;
+    unsigned char mDailyTip = 0;
+    SInt16 mTipWindowX = 0;
+    SInt16 mTipWindowY = 0;
+    unsigned char mSoundOn = 0;
+    RGBColor mTextBackgroundColor;
+    unsigned char mFindCaseSensitive = 0;
+    SInt16 mAskToDelete = 0;
+    unsigned char mOpenTextImmediately = 0;
+    SInt16 mHTMLParagraphStyle = 0;
+    unsigned char mMagnifyPictures = 0;
+    unsigned char mTextLinkFrames = 0;
+    unsigned char mAutomaticAgentUpdate = 0;
+    SInt16 mMapLabelSize = 0;
+    unsigned char mWarnEditingDefault = 0;
+    unsigned char mWarnDuplicateName = 0;
+    unsigned char mRunScriptsAutomatically = 0;
+    SInt16 mInfoWindowHeight = 0;
+    SInt16 mInfoWindowWidth = 0;
+    unsigned char mDynamicSpelling = 0;
+    std::string mRecentFiles;
+    unsigned char mUseStartupWizard = 0;
+    unsigned char mQuillfern5Wizard = 0;
+    unsigned char mAutoOpen = 0;
+    std::string mPingServer;
+    std::string mPingMethod;
+    std::string mPingTitle;
+    std::string mPingURL;
+    std::string mWeblogServer;
+    std::string mWeblogUser;
+    std::string mWeblogPassword; // a secret: kept in the credential store
+    std::string mWeblogID;
+    SInt16 mWeblogKind = 0;
+    SInt16 mFindWindowX = 0;
+    SInt16 mFindWindowY = 0;
+    SInt16 mRenameWindowX = 0;
+    SInt16 mRenameWindowY = 0;
+    std::string mHTMLViewFont;
+    SInt16 mHTMLViewFontSize = 0;
+    std::string mTextExportViewFont;
+    SInt16 mTextExportViewFontSize = 0;
+    SInt16 mRoadmapWindowWidth = 0;
+    SInt16 mRoadmapWindowHeight = 0;
+    unsigned char mDarkenOutlineColors = 0;
+    SInt16 mOutlineLeading = 0;
+    unsigned char mPingTechnorati = 0;
+    unsigned char mPingWeblogsCom = 0;
+    unsigned char mPingFeedster = 0;
+    RGBColor mMapPrototypeColor;
+    unsigned char mShowSidebar = 0;
+    SInt16 mExpandMode = 0;
+    Version mLastVersionSeen;
+    std::string mUpdateViewShown;
+    std::string mPingFeedURL;
+    unsigned char mPingGoogle = 0;
+    SInt16 mInteriorScale = 0;
+    unsigned char mCheckMail = 0;
+    std::string mMailHost;
+    std::string mMailUser;
+    std::string mMailPassword; // a secret
+    std::string mExportTemplatePath;
+    std::string mExportTextTemplatePath;
+    unsigned char mAutoIndentLists = 0;
+    std::string mCurrentAttributeClass;
+    std::string mCurrentAttribute;
+    unsigned char mInPlaceEditing = 0;
+    unsigned char mBlackOutlineText = 0;
+    unsigned char mCheckSimplenote = 0;
+    std::string mSimplenoteEmail;
+    std::string mSimplenotePassword; // a secret
+    SInt16 mMagnifyFonts = 0;
 };
 
 class Prefs : public AbstractPrefs, public PrefsValues {
@@ -157,8 +156,8 @@ public:
     static std::unique_ptr<Prefs> Create(Hypertext* hypertext);
     // The global object, made when there is none.
     static Prefs* Get();
-    // Replaces (and deletes) the global object.
-    static void SetGlobalPrefs(std::unique_ptr<Prefs> prefs);
+    // Takes the object over as the global one, deleting the one it replaces.
+    static void SetGlobalPrefs(Prefs* prefs);
 
     bool IsGlobalPreferences() const override;
     void DoFileLoaded(SFile& file) override;
@@ -176,10 +175,10 @@ public:
     virtual void UseDefaultValues();
     virtual void RestorePing();
     virtual Hypertext* GetHypertext() const { return mHypertext; }
-    virtual const ::Fontmap& GetFontmap() const { return Fontmap; }
-    virtual ::Fontmap& GetFontmap() { return Fontmap; }
+    virtual const Fontmap& GetFontmap() const { return mFontmap; }
+    virtual Fontmap& GetFontmap() { return mFontmap; }
     virtual int TranslateFont(int font) const;
-    virtual bool HasFontMap() const { return Fontmap.Count() > 0; }
+    virtual bool HasFontMap() const { return mFontmap.Count() > 0; }
     virtual double ScaleFactor() const;
     virtual void SetScaleFactor(double factor);
     virtual int GetParagraphSpacing() const;
@@ -198,11 +197,11 @@ public:
     virtual int GetToolbarKind(unsigned char wide) const;
     virtual void GetWindowRect(Rect& frame) const;
     virtual SFile GetExportFolder() const;
-    virtual std::string GetExportTemplateFilePath() const { return ExportTemplatePath; }
+    virtual std::string GetExportTemplateFilePath() const { return mExportTemplatePath; }
     virtual SFile GetExportTemplateFile() const;
     virtual bool HasExportTemplate() const;
     virtual SFile GetExportTextTemplateFile() const;
-    virtual std::string GetExportTextTemplateFilePath() const { return ExportTextTemplatePath; }
+    virtual std::string GetExportTextTemplateFilePath() const { return mExportTextTemplatePath; }
     virtual void SetExportTemplate(const FSSpec& spec);
     virtual void SetExportTemplate(const SFile& file);
     virtual void SetExportTextTemplate(const FSSpec& spec);
@@ -210,7 +209,7 @@ public:
     virtual void DontAskToDelete();
     virtual void SetExportFolder(const FSSpec& spec);
     virtual bool ChooseExportFolder(FSSpec& start);
-    virtual bool IsReadOnly() const { return ReadOnly != 0; }
+    virtual bool IsReadOnly() const { return mReadOnly != 0; }
     virtual void ForHypertext(Hypertext* hypertext) { mHypertext = hypertext; }
     // The recent-files list in its text form, to and from "RecentFiles"; nothing for none.
     virtual void SaveRecentFiles(const FileList* list);
@@ -221,7 +220,7 @@ public:
     // "UpdateViewShown" becomes now, as text.
     virtual void UpdateViewHasBeenShown();
     virtual double GetInteriorScale() const;
-    virtual std::string SensibleTextFont();
+    virtual std::string SensibleTextFont() const;
 
     // The theme font of that id (1 the small system font, 5 the application font), else the
     // application font's name.
@@ -230,12 +229,14 @@ public:
     static int GetFontNumber(const std::string& name);
 
     // Files, each always an object (the null file at least), owned.
-    std::unique_ptr<SFile> ExportTemplate;
-    std::unique_ptr<SFile> ExportTextTemplate;
-    std::unique_ptr<SFile> ExportFolder;
-    ::Fontmap Fontmap;
+    std::unique_ptr<SFile> mExportTemplate;
+    std::unique_ptr<SFile> mExportTextTemplate;
+    std::unique_ptr<SFile> mExportFolder;
 
 protected:
+    // Not copied with the other settings.
+    Fontmap mFontmap;
+
     static bool IsGlobalSet() { return sGlobalPrefs != nullptr; }
     // Every setting but the font map from the other object, the files as copies of its own.
     void CopyFrom(const Prefs& other);

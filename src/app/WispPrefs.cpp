@@ -17,25 +17,28 @@ std::unique_ptr<Prefs> WispPrefs::Create(Hypertext* hypertext) {
 
 Prefs* WispPrefs::Get() {
     if (!IsGlobalSet())
-        SetGlobalPrefs(Create(nullptr));
+        SetGlobalPrefs(Create(nullptr).release());
     return Prefs::Get();
 }
 
-void WispPrefs::Initialize() { SetGlobalPrefs(Create(nullptr)); }
+void WispPrefs::Initialize() {
+    SetGlobalPrefs(Create(nullptr).release());
+    Helpers::Initialize();
+}
 
 std::unique_ptr<Prefs> WispPrefs::Clone() const { return std::make_unique<WispPrefs>(*this); }
 
 void WispPrefs::UseDefaultValues() {
     LarchPrefs::UseDefaultValues();
-    AlwaysShowTextLinks = 1;
-    MapFont = "Futura";
-    TextFont = "Hoefler Text";
-    ExpandMode = 2;
-    ParagraphSpacing = 5;
-    TextSize = 5;
-    MapLabelSize = 5;
-    ShowSidebar = 0;
-    TitleForegroundColor = PColor::Gray(4).GetRGBColor();
-    TitleBackgroundColor = {0xFFFF, 0xFFFF, 0xFFFF};
-    MapBackgroundColor = {0xEC00, 0xF200, 0xE600};
+    mAlwaysShowTextLinks = 1;
+    mMapFont = "Futura";
+    mTextFont = "Hoefler Text";
+    mExpandMode = 2;
+    mParagraphSpacing = 5;
+    mTextSize = 5;
+    mMapLabelSize = 5;
+    mShowSidebar = 0;
+    mTitleForegroundColor = PColor::Gray(4).GetRGBColor();
+    mTitleBackgroundColor = {0xFFFF, 0xFFFF, 0xFFFF};
+    mMapBackgroundColor = {0xEC00, 0xF200, 0xE600};
 }

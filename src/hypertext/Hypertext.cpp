@@ -1,5 +1,6 @@
 #include "hypertext/Hypertext.h"
 
+#include "app/Prefs.h"
 #include "document/HypertextDoc.h"
 #include "document/ViewManager.h"
 #include "foundation/SFile.h"
@@ -9,9 +10,13 @@
 #include "hypertext/SelectionPolicy.h"
 #include "hypertext/WindowData.h"
 #include "model/Attribute.h"
+#include "model/FgvLink.h"
+#include "model/LinkManager.h"
 #include "model/Node.h"
 #include "model/NodeVector.h"
 #include "model/Props.h"
+#include "model/Value.h"
+#include "platform/PColor.h"
 #include "toolbox/framework/LException.h"
 
 #include <algorithm>
@@ -53,7 +58,7 @@ Hypertext::Hypertext(std::unique_ptr<SFile> file, HypertextDoc* document)
       mHistory(std::make_shared<History>(this)), mMacros(std::make_shared<MacroList>()),
       mSelection(std::make_unique<FablegroveSelectionPolicy>(this)),
       mChanges(std::make_shared<Change>()), mIndex(std::make_unique<NodeIndex>()),
-      mWindowData(std::make_shared<WindowData>()) {
+      mWindowData(std::make_shared<WindowData>()), mLinks(std::make_unique<LinkManager>(this)) {
     for (const auto& d : kHeaderDefaults)
         Put(mHeader, d.offset, d.width, d.value);
     InitializeProperties();
@@ -67,6 +72,11 @@ Hypertext::~Hypertext() {
     if (mChanges)
         mChanges->Clear();
     mHistory->Reset();
+    {
+        // The links go first, so no note has to look for its own among them.
+        StIgnoreChanges ignoring(this);
+        mLinks->Clear();
+    }
     delete mRoot;
     mRoot = nullptr;
     mSelection.reset();
@@ -106,7 +116,7 @@ void Hypertext::InitializeProperties() {
     props.CreateBasicAttribute("System");
     for (const char* name : {Node::kEntryScript.c_str(), Node::kExitScript.c_str(), "Name",
                              "WindowPlace", "Created", "Modified", "Color", "Xpos", "Ypos"})
-        props.CreateBasicAttribute(name, "System", false, Attribute::kStringType);
+        props.CreateBasicAttribute(name, "System", false, Value::kString);
     props.GetAttribute("Name")->SetDefault(std::string());
     // Backed by the document's preferences once those exist; stored colours until then.
     props.CreateBasicAttribute("TitleForegroundColor", "System", true, 1);
@@ -114,7 +124,7 @@ void Hypertext::InitializeProperties() {
     props.CreateBasicAttribute("Fablegrove");
     props.CreateBasicAttribute("User");
     for (const char* colour : {"red", "blue", "green", "cyan", "magenta", "yellow", "black"})
-        props.CreateBasicAttribute(colour, "Fablegrove", false, Attribute::kStringType);
+        props.CreateBasicAttribute(colour, "Fablegrove", false, Value::kString);
 }
 
 bool Hypertext::AccumulatingChanges() const { return mChanges && mChanges->Holding(); }
@@ -195,6 +205,14 @@ Node* Hypertext::MakeNode(const std::string& name, Node* parent, Node* after, do
 Node* Hypertext::MakeNode() { return Node::Create(this); }
 
 void Hypertext::NewlyCreated(Node* note) { mAttributes->NewlyCreated(note); }
+
+Prefs* Hypertext::GetPreferences() const {
+    if (mDocument != nullptr && mDocument->GetPreferences() != nullptr)
+        return mDocument->GetPreferences();
+    return Prefs::Get();
+}
+
+PColor Hypertext::TranslateColor(const std::string&) const { return PColor::Black(); }
 
 void Hypertext::AddNode(Node* note) {
     if (!note || mIndex->Has(note))
@@ -331,8 +349,10 @@ bool Hypertext::HasAttribute(const std::string& name) const {
 
 int Hypertext::KeywordCount() const {
     const Attribute* category = mAttributes->GetAttribute("Fablegrove");
-    return category->IsValid() ? int(category->Children().size()) : 0;
+    return category->IsValid() ? category->ChildCount() : 0;
 }
+
+Link* Hypertext::CreateLink(const LinkRecord& record) { return new FgvLink(record); }
 
 MacroList Hypertext::GetMacros() const { return *mMacros; }
 
@@ -346,8 +366,7 @@ void Hypertext::UpdateHeader(std::array<UInt8, kHeaderSize>* header) const {
     if (!header)
         return;
     Put(*header, kNoteCountOffset, 2, UInt32(CellCount()));
-    // Links arrive with the link manager; until then a document has none.
-    Put(*header, kLinkCountOffset, 2, 0);
+    Put(*header, kLinkCountOffset, 2, UInt32(mLinks->size()));
 }
 
 const std::array<UInt8, Hypertext::kHeaderSize>& Hypertext::GetFablegroveHeader() {

@@ -15,11 +15,16 @@
 
 class Attribute;
 class History;
+class Link;
+class LinkManager;
+class LinkRecord;
 class HypertextDoc;
 class MacroList;
 class Node;
 class NodeIndex;
 class NodeVector;
+class PColor;
+class Prefs;
 class Props;
 class SFile;
 class WindowData;
@@ -89,6 +94,8 @@ public:
     virtual bool UsingPrototypes() const;
     virtual Node* FirstNode() const;
     virtual Node* Root() const { return mRoot; }
+    // Numbers the notes in outline order; the generic model keeps no such order.
+    virtual void UpdateOutlineOrder() {}
     virtual void SetRoot(Node* root) { mRoot = root; }
     virtual void Validate() const {}
     // Throws 'asrt' for a null note or one reached twice.
@@ -96,6 +103,10 @@ public:
 
     // Document access.
     virtual bool CanEdit() const;
+    // The document's preferences, or the application's without a document.
+    virtual Prefs* GetPreferences() const;
+    // The colour a colour name or text stands for in the document: black here.
+    virtual PColor TranslateColor(const std::string& name) const;
     virtual bool AllowScripts() const { return mAllowScripts != 0; }
     virtual void SetAllowScripts(unsigned char on) { mAllowScripts = on; }
     virtual bool GetLayoutIsEnabled() const { return mLayoutEnabled != 0; }
@@ -121,6 +132,16 @@ public:
     virtual Attribute* GetAttribute(const std::string& name) const;
     virtual bool HasAttribute(const std::string& name) const;
     virtual int KeywordCount() const;
+
+    // Links.
+    virtual LinkManager* Links() const { return mLinks.get(); }
+    // Makes a link of the document's link class from the record; it lists itself.
+    virtual Link* CreateLink(const LinkRecord& record);
+    // Told after the link manager listed a link, and before it unlists one.
+    virtual void LinkAdded(Link*) {}
+    virtual void LinkRemoved(Link*) {}
+    // The type that new links get.
+    virtual std::string GetDefaultPathname() const { return std::string(); }
 
     // File identity.
     virtual SFile GetFile() const;
@@ -173,6 +194,7 @@ private:
     std::array<UInt8, kHeaderSize> mHeader{};
     std::shared_ptr<WindowData> mWindowData;
     mutable Attribute* mNameAttribute = nullptr;
+    std::unique_ptr<LinkManager> mLinks;
 };
 
 // Keeps scripts from running for its scope.

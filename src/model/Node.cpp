@@ -8,8 +8,13 @@
 #include "language/Action.h"
 #include "model/Attribute.h"
 #include "model/Content.h"
+#include "model/Link.h"
+#include "model/LinkBundle.h"
+#include "model/LinkManager.h"
 #include "model/NodeVector.h"
 #include "model/Props.h"
+#include "model/ScriptingPolicy.h"
+#include "model/SoundPolicy.h"
 #include "model/Value.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/sys/Clock.h"
@@ -30,18 +35,12 @@ long long Now1904() { return (long long)toolbox::Clock::UnixNow() + kUnixEpochFr
 
 } // namespace
 
-bool AttributeComparator::operator()(const Attribute* a, const Attribute* b) const {
-    if (a == b || !a || !b)
-        return a < b;
-    if (a->GetName() != b->GetName())
-        return a->GetName() < b->GetName();
-    return a < b;
-}
-
 // Construction
 
 Node::Node(Hypertext* hypertext)
-    : mHypertext(hypertext), mID(hypertext), mContent(std::make_unique<Content>()) {
+    : mHypertext(hypertext), mID(hypertext), mContent(std::make_unique<Content>()),
+      mSound(std::make_unique<SoundPolicy>(this)),
+      mScript(std::make_unique<ScriptingPolicy>(this)) {
     // Without a document there is no registry to hold values.
     if (!mHypertext)
         return;
@@ -53,7 +52,8 @@ Node::Node(Hypertext* hypertext)
 
 Node::Node(const char* name, Node* parent, Node* after, double x, double y)
     : mHypertext(parent ? parent->GetHypertext() : nullptr), mID(mHypertext),
-      mContent(std::make_unique<Content>()) {
+      mContent(std::make_unique<Content>()), mSound(std::make_unique<SoundPolicy>(this)),
+      mScript(std::make_unique<ScriptingPolicy>(this)) {
     SetName(name ? name : "");
     DoMoveToInternal(parent, after, x, y);
     StampTimes();
@@ -83,6 +83,11 @@ Node::~Node() {
         child->Unhook();
         delete child;
     }
+    if (mHypertext) {
+        if (LinkManager* links = mHypertext->Links())
+            for (Link* link : links->ListLinks(this, true))
+                delete link;
+    }
     for (auto& [attribute, value] : mValues)
         value->Delete();
     mValues.clear();
@@ -93,6 +98,18 @@ Node::~Node() {
 // Document access
 
 ChangeHolder* Node::GetChangeHolder() const { return mHypertext; }
+
+Prefs* Node::GetPreferences() const { return mHypertext ? mHypertext->GetPreferences() : nullptr; }
+
+void Node::SetSoundPolicy(SoundPolicy* policy) {
+    if (policy != mSound.get())
+        mSound.reset(policy);
+}
+
+void Node::SetScriptingPolicy(ScriptingPolicy* policy) {
+    if (policy != mScript.get())
+        mScript.reset(policy);
+}
 
 bool Node::CanEdit() const { return mHypertext && mHypertext->CanEdit(); }
 
@@ -177,14 +194,20 @@ long long Node::GetDate(const std::string& name) const {
     return v ? v->AsDate() : 0;
 }
 
-void Node::Set(const Attribute* a, Value* v) {
+std::string Node::GetDefaultAsString(const std::string& name) const {
+    const Attribute* a = GetAttribute(name);
+    const Value* v = a && a->IsValid() ? a->GetDefaultValue(this) : nullptr;
+    return v ? v->AsString() : std::string();
+}
+
+void Node::Set(const Attribute* a, const Value* v) {
     if (!a) {
         if (v)
             v->Delete();
         return;
     }
     a->Set(this, v);
-    if (a->IsUserAttribute() && a->GetType() == Attribute::kStringType)
+    if (a->IsUserAttribute() && a->GetType() == Value::kString)
         Index();
 }
 
@@ -193,11 +216,11 @@ void Node::Set(const Attribute* a, const std::string& text) {
     Set(a, Value::Create(text));
 }
 
-void Node::Set(const std::string& name, Value* v) {
+void Node::Set(const std::string& name, const Value* v) {
     Attribute* a = GetAttribute(name);
     if (a && !a->IsValid())
         a = mHypertext->Attributes()->CreateBasicAttribute(name, "Fablegrove", false,
-                                                           Attribute::kStringType);
+                                                           Value::kString);
     if (!a || !a->IsValid()) {
         if (v)
             v->Delete();
@@ -266,9 +289,10 @@ const Value* Node::DoGet(const Attribute* a) const {
     return nullptr;
 }
 
-void Node::DoSet(const Attribute* a, Value* v) {
+void Node::DoSet(const Attribute* a, const Value* v) {
     auto& slot = mValues[a];
-    if (slot && slot != v)
+    // A counted value handed back as its own copy only gives up the old reference.
+    if (slot)
         slot->Delete();
     slot = v;
     Changed(a);
@@ -300,8 +324,7 @@ namespace {
 Attribute* KeywordAttribute(Hypertext* hypertext, const std::string& name) {
     if (!hypertext || !hypertext->Attributes())
         return nullptr;
-    return hypertext->Attributes()->CreateBasicAttribute(name, "Fablegrove", false,
-                                                         Attribute::kStringType);
+    return hypertext->Attributes()->CreateBasicAttribute(name, "Fablegrove", false, Value::kString);
 }
 
 } // namespace
@@ -346,7 +369,7 @@ void Node::Changed(unsigned long flags) {
 
 void Node::Changed(const Attribute* a) {
     if (a)
-        Changed(a->Changes());
+        Changed(a->GetChangeFacets());
 }
 
 void Node::ChangedAttribute(const std::string& name) {
@@ -632,6 +655,8 @@ void Node::DoHide(bool hide) {
     }
     mHidden = hide;
     if (mHypertext) {
+        if (LinkManager* links = mHypertext->Links())
+            links->VisibilityChanged(this);
         if (hide)
             mHypertext->RemoveNode(this);
         else
@@ -648,6 +673,21 @@ void Node::DoHide(bool hide) {
     }
     if (father)
         father->Changed(kChangeChildren);
+}
+
+LinkBundle Node::OutboundLinks() const {
+    LinkManager* links = mHypertext ? mHypertext->Links() : nullptr;
+    return links ? links->ListLinksFrom(this, false) : LinkBundle();
+}
+
+LinkBundle Node::InboundLinks() const {
+    LinkManager* links = mHypertext ? mHypertext->Links() : nullptr;
+    return links ? links->ListLinksTo(this, false) : LinkBundle();
+}
+
+bool Node::HasTextLinks() const {
+    const LinkBundle out = OutboundLinks();
+    return std::any_of(out.begin(), out.end(), [](const Link* l) { return l->IsTextLink(); });
 }
 
 bool Node::CanBeDeleted() const { return CanEdit() && !(mHypertext && mHypertext->Root() == this); }

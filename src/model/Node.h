@@ -4,6 +4,7 @@
 // place, moves, hides or re-homes it, or reports that it changed goes through here.
 
 #include "foundation/Tree.h"
+#include "model/Attribute.h"
 #include "model/Linked.h"
 #include "model/NodeID.h"
 #include "toolbox/framework/MacTypes.h"
@@ -13,19 +14,17 @@
 #include <string>
 #include <vector>
 
-class Attribute;
 class ChangeHolder;
 class Content;
 class TextSpan;
 class UnicodeString;
 class Hypertext;
+class Prefs;
+class ScriptingPolicy;
+class SoundPolicy;
+class LinkBundle;
 class NodeVector;
 class Value;
-
-// Own values are kept in name order of their attributes.
-struct AttributeComparator {
-    bool operator()(const Attribute* a, const Attribute* b) const;
-};
 
 class Node : public TTree<Node*>, public Linked {
 public:
@@ -59,6 +58,8 @@ public:
     // Document access.
     Hypertext* GetHypertext() const override { return mHypertext; }
     virtual ChangeHolder* GetChangeHolder() const;
+    // The document's preferences; none without a document.
+    virtual Prefs* GetPreferences() const;
     bool CanEdit() const override;
     virtual void ValidateHypertext() const;
     virtual Node* FindNodeNamed(const std::string& name) const;
@@ -86,15 +87,17 @@ public:
     virtual unsigned long GetUnsignedLong(const std::string& name) const;
     virtual bool GetBoolean(const std::string& name) const;
     virtual long long GetDate(const std::string& name) const;
+    // The attribute's default value for this note, as text.
+    virtual std::string GetDefaultAsString(const std::string& name) const;
     virtual long long Created() const { return GetDate("Created"); }
     virtual long long Modified() const { return GetDate("Modified"); }
     // The setters take over the value handed to them.
-    virtual void Set(const Attribute* a, Value* v);
+    virtual void Set(const Attribute* a, const Value* v);
     virtual void Set(const Attribute* a, const std::string& text);
-    virtual void Set(const std::string& name, Value* v);
+    virtual void Set(const std::string& name, const Value* v);
     virtual void Set(const std::string& name, const std::string& text) override;
     virtual void Set(const char* name, const std::string& text) { Set(std::string(name), text); }
-    virtual void Set(const char* name, Value* v) { Set(std::string(name), v); }
+    virtual void Set(const char* name, const Value* v) { Set(std::string(name), v); }
     virtual void SetSet(const std::string& name, const std::string& text);
     virtual void SetDouble(const std::string& name, double d);
     virtual void SetLong(const std::string& name, long n);
@@ -108,7 +111,7 @@ public:
     virtual const ValueMap& Properties() const { return mValues; }
     // The storage steps under the attribute definitions.
     virtual const Value* DoGet(const Attribute* a) const;
-    virtual void DoSet(const Attribute* a, Value* v);
+    virtual void DoSet(const Attribute* a, const Value* v);
     virtual void DoRemove(const Attribute* a);
 
     // Keywords: boolean attributes held as 1.
@@ -182,6 +185,13 @@ public:
     virtual bool IsTemplate() const { return GetBoolean("IsTemplate"); }
     virtual bool CanBePrototype() const;
 
+    // Sound and script, owned by the note.
+    virtual SoundPolicy* GetSoundPolicy() const { return mSound.get(); }
+    // Takes the policy over; the one it replaces is deleted.
+    virtual void SetSoundPolicy(SoundPolicy* policy);
+    virtual ScriptingPolicy* GetScriptingPolicy() const { return mScript.get(); }
+    virtual void SetScriptingPolicy(ScriptingPolicy* policy);
+
     // Selection.
     virtual bool IsSelected() const;
     virtual void Select() { Select(false); }
@@ -205,6 +215,11 @@ public:
     virtual bool JustMoved(bool) { return true; }
     bool IsDestinationOfWebLink() const override { return IsRoot(); }
     bool CanLink() const override { return true; }
+
+    // Links: the visible links from and to the note, in priority order.
+    virtual LinkBundle OutboundLinks() const;
+    virtual LinkBundle InboundLinks() const;
+    virtual bool HasTextLinks() const;
 
     // Placement on the map.
     static double Grid(double v);
@@ -242,6 +257,8 @@ private:
     ValueMap mValues;
     NodeID mID;
     std::unique_ptr<Content> mContent;
+    std::unique_ptr<SoundPolicy> mSound;
+    std::unique_ptr<ScriptingPolicy> mScript;
     unsigned long mOutlineOrder = 0;
     bool mNeedsUpdate = false;
     bool mHidden = false;

@@ -130,7 +130,8 @@ TEST_F(Configuration, HelpersFallBackToTheBuiltInListOnlyWhenTheFileCannotBeRead
     Helpers::sInitialized = false;
     fs::create_directory(mUser + "/html_helpers.xml"); // there, but no file to read
     WispPrefs::Initialize(); // builds the list with the global preferences
-    const Helpers builtIn = Helpers::ForHTML();
+    EXPECT_TRUE(Helpers::sInitialized);
+    const Helpers builtIn = Helpers::html;
     ASSERT_EQ(builtIn.GetCount(), 8);
     EXPECT_EQ(builtIn.GetName(0), "Netscape");
     EXPECT_EQ(builtIn.GetType("BBEdit"), FourCC("R*ch"));

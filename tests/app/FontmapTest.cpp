@@ -72,12 +72,6 @@ TEST(Fontmap, StopsAtTheEndOfTheEntriesItHas) {
     EXPECT_EQ(none.Count(), 0);
 }
 
-TEST(Fontmap, WritesNamesInUTF8) {
-    Fontmap map;
-    map.Add(9, "Caf\x8E", 9); // Mac Roman
-    EXPECT_EQ(TextOf(map), "1\n 9 Caf\xC3\xA9\n");
-}
-
 TEST_F(FontmapOfADocument, ListsTheFontsItsNotesUseInOrderOfNumber) {
     Node* first = Make("first", root);
     Node* inner = Make("inner", first);

@@ -71,8 +71,8 @@ TEST(PreferenceItem, EveryKindReadsBackWhatItWrites) {
          SameText},
         {"string beyond ASCII",
          [](Fields& f) { return new PreferenceStringItem(1, &f.text, 0, "K"); },
-         [](Fields& f) { f.text = "Caf\x8E \xAA"; }, "<K > Caf\xC3\xA9 \xE2\x84\xA2</K>\n",
-         "K Caf\x8E \xAA\n", SameText},
+         [](Fields& f) { f.text = "Caf\xC3\xA9 \xE2\x84\xA2"; },
+         "<K > Caf\xC3\xA9 \xE2\x84\xA2</K>\n", "K Caf\x8E \xAA\n", SameText},
         {"edit string", [](Fields& f) { return new PreferenceEditStringItem(1, &f.text, 0, "K"); },
          [](Fields& f) { f.text = "http://example.org/?a=1&b=2"; },
          "<K > http://example.org/?a=1&amp;b=2</K>\n", "K http://example.org/?a=1&b=2", SameText},
@@ -84,14 +84,14 @@ TEST(PreferenceItem, EveryKindReadsBackWhatItWrites) {
          [](Fields& f) { f.text = "outline"; }, "<K > outline</K>\n", "K outline\n", SameText},
         {"font map", [](Fields& f) { return new PreferenceFontmapItem(1, &f.map, 0, "K"); },
          [](Fields& f) {
-             f.map.Add(3, "Caf\x8E Sans", 1024);
+             f.map.Add(3, "Caf\xC3\xA9 Sans", 1024);
              f.map.Add(21, "DejaVu Serif", 7);
          },
          "<K > 2\n 3 Caf\xC3\xA9 Sans\n 21 DejaVu Serif\n</K>\n",
          "K  2\n 3 Caf\xC3\xA9 Sans\n 21 DejaVu Serif\n",
          [](const Fields& a, const Fields& b) {
              // Names come back; the local numbers are this machine's.
-             return b.map.Count() == 2 && b.map.Entries().at(3)->name == "Caf\x8E Sans" &&
+             return b.map.Count() == 2 && b.map.Entries().at(3)->name == "Caf\xC3\xA9 Sans" &&
                     b.map.Entries().at(21)->name == a.map.Entries().at(21)->name;
          }},
         {"slider", [](Fields& f) { return new PreferenceSliderItem(1, &f.number, 0, "K"); },

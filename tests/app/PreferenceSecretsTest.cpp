@@ -45,10 +45,10 @@ protected:
 } // namespace
 
 TEST_F(PreferenceSecrets, ATypedPasswordGoesToTheSecretServiceAndNowhereElse) {
-    mPrefs->MailHost = "mail.example.org";
-    mPrefs->MailUser = "ann";
-    TypePassword(*mPrefs, "pa55 w\x8Ard"); // Mac Roman, as the field holds it
-    EXPECT_EQ(mPrefs->MailPassword, "pa55 w\x8Ard");
+    mPrefs->mMailHost = "mail.example.org";
+    mPrefs->mMailUser = "ann";
+    TypePassword(*mPrefs, "pa55 w\x8Ard"); // Mac Roman, as the edit field holds it
+    EXPECT_EQ(mPrefs->mMailPassword, "pa55 w\xC3\xA4rd");
     EXPECT_EQ(testsupport::InSecretService("MailPassword", "mail.example.org", "ann"),
               "pa55 w\xC3\xA4rd");
 
@@ -60,7 +60,7 @@ TEST_F(PreferenceSecrets, ATypedPasswordGoesToTheSecretServiceAndNowhereElse) {
     EXPECT_EQ(file.find("Password"), std::string::npos);
 
     const std::unique_ptr<Prefs> document = mPrefs->Clone();
-    EXPECT_EQ(document->MailPassword, "pa55 w\x8Ard");
+    EXPECT_EQ(document->mMailPassword, "pa55 w\xC3\xA4rd");
     EXPECT_EQ(XMLOf(*document).find("pa55"), std::string::npos);
 }
 
@@ -69,32 +69,32 @@ TEST_F(PreferenceSecrets, ReadingTakesEachAccountsPasswordFromTheService) {
                                                 "from the keyring"));
     ASSERT_TRUE(testsupport::PutInSecretService("SimplenotePassword", "Simplenote",
                                                 "ann@example.org", "notes"));
-    mPrefs->WeblogServer = "blog.example.org";
-    mPrefs->WeblogUser = "ann";
-    mPrefs->SimplenoteEmail = "ann@example.org";
-    mPrefs->MailHost = "mail.example.org";
-    mPrefs->MailUser = "carol";
-    mPrefs->MailPassword = "someone else's";
+    mPrefs->mWeblogServer = "blog.example.org";
+    mPrefs->mWeblogUser = "ann";
+    mPrefs->mSimplenoteEmail = "ann@example.org";
+    mPrefs->mMailHost = "mail.example.org";
+    mPrefs->mMailUser = "carol";
+    mPrefs->mMailPassword = "someone else's";
     mPrefs->Finish();
-    EXPECT_EQ(mPrefs->WeblogPassword, "from the keyring");
-    EXPECT_EQ(mPrefs->SimplenotePassword, "notes");
-    EXPECT_EQ(mPrefs->MailPassword, ""); // none is kept for this account
+    EXPECT_EQ(mPrefs->mWeblogPassword, "from the keyring");
+    EXPECT_EQ(mPrefs->mSimplenotePassword, "notes");
+    EXPECT_EQ(mPrefs->mMailPassword, ""); // none is kept for this account
 
     // A document for another account copies the global settings, and then reads its own.
     const std::unique_ptr<Prefs> document = mPrefs->Clone();
-    document->WeblogUser = "bob";
+    document->mWeblogUser = "bob";
     document->Finish();
-    EXPECT_EQ(document->WeblogPassword, "");
+    EXPECT_EQ(document->mWeblogPassword, "");
 }
 
 TEST_F(PreferenceSecrets, APasswordAnOlderFileCarriedInTheClearMovesToTheService) {
-    mPrefs->MailHost = "pop.example.org";
-    mPrefs->MailUser = "dave";
+    mPrefs->mMailHost = "pop.example.org";
+    mPrefs->mMailUser = "dave";
     std::istringstream old("MailPassword old-secret\nToolbarX 5\n");
     mPrefs->FromStream(old);
     mPrefs->Finish();
-    EXPECT_EQ(mPrefs->MailPassword, "old-secret");
-    EXPECT_EQ(mPrefs->ToolbarX, 5);
+    EXPECT_EQ(mPrefs->mMailPassword, "old-secret");
+    EXPECT_EQ(mPrefs->mToolbarX, 5);
     EXPECT_EQ(testsupport::InSecretService("MailPassword", "pop.example.org", "dave"),
               "old-secret");
     EXPECT_EQ(XMLOf(*mPrefs).find("old-secret"), std::string::npos);
@@ -103,7 +103,7 @@ TEST_F(PreferenceSecrets, APasswordAnOlderFileCarriedInTheClearMovesToTheService
     // the kept one.
     mPrefs->FindItemNamed("MailPassword")->FromXML(" ");
     mPrefs->Finish();
-    EXPECT_EQ(mPrefs->MailPassword, "old-secret");
+    EXPECT_EQ(mPrefs->mMailPassword, "old-secret");
 }
 
 namespace {
@@ -116,8 +116,8 @@ int KeptForThisRunOnly() {
     display.Reset();
     WispPrefs::Initialize();
     Prefs* prefs = Prefs::Get();
-    prefs->MailHost = "mail.example.org";
-    prefs->MailUser = "ann";
+    prefs->mMailHost = "mail.example.org";
+    prefs->mMailUser = "ann";
     int failures = 0;
 
     TypePassword(*prefs, "s3cret");
@@ -126,15 +126,15 @@ int KeptForThisRunOnly() {
                 display.Shown()[0].texts.empty() ||
                 display.Shown()[0].texts[0] != "The password for \"ann\" could not be saved in "
                                                "the keyring; it is kept only until you quit.";
-    failures += prefs->MailPassword != "s3cret";
+    failures += prefs->mMailPassword != "s3cret";
 
     failures += !prefs->ToPreferencesFile();
     const std::string file =
         testsupport::ReadFile(home.Home() + "/.config/Wisp\xE2\x84\xA2 Preferences");
     failures += file.empty() || file.find("s3cret") != std::string::npos;
-    prefs->MailPassword.clear();
+    prefs->mMailPassword.clear();
     prefs->Finish(); // as after reading the file again in this run
-    failures += prefs->MailPassword != "s3cret";
+    failures += prefs->mMailPassword != "s3cret";
     failures += display.Shown().size() != 1; // told once
     Prefs::SetGlobalPrefs(nullptr);
     return failures;

@@ -174,7 +174,7 @@ TEST_F(PreferenceStore, ADocumentStoresTheEditionTableLessTheVersionSeenAndTheSe
 
 TEST_F(PreferenceStore, OnlyTheGlobalPreferencesStoreTheVersionSeen) {
     WispPrefs::Initialize();
-    Prefs::Get()->LastVersionSeen = Version(4, 6, 1);
+    Prefs::Get()->mLastVersionSeen = Version(4, 6, 1);
     EXPECT_NE(XMLOf(*Prefs::Get())
                   .find("   <LastVersionSeen > 4 6 1</LastVersionSeen>\n   "
                         "<UpdateViewShown > </UpdateViewShown>\n"),
@@ -185,30 +185,31 @@ TEST_F(PreferenceStore, OnlyTheGlobalPreferencesStoreTheVersionSeen) {
 TEST_F(PreferenceStore, PreferencesReadBackAsWritten) {
     testsupport::TempFolder folder;
     auto written = WispPrefs::Create(nullptr);
-    written->Version = VersionInfo::VersionString(); // what reading records
-    written->Creator = "Ann <ann@example.org> & co";
-    written->TextFont = "Caf\x8E Sans";
-    written->MapBackgroundColor = {1, 2, 65535};
-    written->ToolbarX = -5;
-    written->MagnifyFonts = 3;
-    written->ExportTemplatePath = "R\x8Esum\x8E";
-    written->ExportFolder = std::make_unique<SFile>(FSSpec::FromPath(folder.Path()));
-    written->Fontmap.Add(3, "Geneva", 1025);
-    written->Fontmap.Add(21, "Caf\x8E", 1030);
+    written->mVersion = VersionInfo::VersionString(); // what reading records
+    written->mCreator = "Ann <ann@example.org> & co";
+    written->mTextFont = "Caf\xC3\xA9 Sans";
+    written->mMapBackgroundColor = {1, 2, 65535};
+    written->mToolbarX = -5;
+    written->mMagnifyFonts = 3;
+    written->mExportTemplatePath = "R\x8Esum\x8E";
+    written->mExportFolder = std::make_unique<SFile>(FSSpec::FromPath(folder.Path()));
+    written->GetFontmap().Add(3, "Geneva", 1025);
+    written->GetFontmap().Add(21, "Caf\xC3\xA9", 1030);
 
     auto read = WispPrefs::Create(nullptr);
     ASSERT_TRUE(read->FromXML(XMLOf(*written)));
     EXPECT_EQ(XMLOf(*read), XMLOf(*written));
-    EXPECT_EQ(read->TextFont, "Caf\x8E Sans");
-    EXPECT_EQ(read->Fontmap.Entries().at(21)->name, "Caf\x8E");
-    EXPECT_EQ(read->ExportFolder->UnixPath(), folder.Path());
+    EXPECT_EQ(read->mTextFont, "Caf\xC3\xA9 Sans");
+    EXPECT_EQ(read->mExportTemplatePath, "R\x8Esum\x8E"); // paths are Mac Roman
+    EXPECT_EQ(read->GetFontmap().Entries().at(21)->name, "Caf\xC3\xA9");
+    EXPECT_EQ(read->mExportFolder->UnixPath(), folder.Path());
 }
 
 TEST_F(PreferenceStore, AKeyBoundTwiceTakesTheLaterElement) {
     auto prefs = WispPrefs::Create(nullptr);
     ASSERT_TRUE(prefs->FromXML("<preferences><LeftMargin> 3</LeftMargin><Unknown> 1</Unknown>"
                                "<LeftMargin attr='x'> 7</LeftMargin></preferences>"));
-    EXPECT_EQ(prefs->LeftMargin, 7);
+    EXPECT_EQ(prefs->mLeftMargin, 7);
     // Both items show the one field, and both write it.
     const std::string xml = XMLOf(*prefs);
     EXPECT_NE(xml.find("<LeftMargin > 7</LeftMargin>"), xml.rfind("<LeftMargin > 7</LeftMargin>"));
@@ -219,10 +220,10 @@ TEST_F(PreferenceStore, OnlyPreferencesElementsAreRead) {
     EXPECT_FALSE(prefs->FromXML("<settings><ToolbarX> 9</ToolbarX></settings>"));
     EXPECT_FALSE(prefs->FromXML("<preferences><ToolbarX> 9</ToolbarX>"));
     EXPECT_FALSE(prefs->FromXML(""));
-    EXPECT_EQ(prefs->ToolbarX, 0);
+    EXPECT_EQ(prefs->mToolbarX, 0);
     // 8-bit text written by an earlier version reads, its bytes beyond ASCII replaced.
     EXPECT_TRUE(prefs->FromXML("<preferences><Creator> Caf\x8E</Creator></preferences>"));
-    EXPECT_EQ(prefs->Creator, "Caf_");
+    EXPECT_EQ(prefs->mCreator, "Caf_");
 }
 
 TEST_F(PreferenceStore, AFileOf99BytesIsNoPreferencesFile) {
@@ -235,7 +236,7 @@ TEST_F(PreferenceStore, AFileOf99BytesIsNoPreferencesFile) {
         auto prefs = WispPrefs::Create(nullptr);
         SFile file(FSSpec::FromPath(path));
         EXPECT_EQ(prefs->FromXMLFile(file), read) << size;
-        EXPECT_EQ(prefs->ToolbarX, read ? 12 : 0) << size;
+        EXPECT_EQ(prefs->mToolbarX, read ? 12 : 0) << size;
     }
     auto prefs = WispPrefs::Create(nullptr);
     SFile missing(FSSpec::FromPath(mHome.Root() / "missing"));
@@ -251,11 +252,11 @@ TEST_F(PreferenceStore, TheTextFormSkipsUnknownKeysAndStopsAtAValueItCannotRead)
                           "MapShowLinks many\n"
                           "ToolbarY 34\n");
     prefs->FromStream(in);
-    EXPECT_EQ(prefs->ToolbarX, 12);
-    EXPECT_EQ(prefs->Creator, " Ann Other");
-    EXPECT_EQ(prefs->TextLinkColor.blue, 3);
-    EXPECT_EQ(prefs->MapShowLinks, 1); // unchanged, and reading ended there
-    EXPECT_EQ(prefs->ToolbarY, 0);
+    EXPECT_EQ(prefs->mToolbarX, 12);
+    EXPECT_EQ(prefs->mCreator, " Ann Other");
+    EXPECT_EQ(prefs->mTextLinkColor.blue, 3);
+    EXPECT_EQ(prefs->mMapShowLinks, 1); // unchanged, and reading ended there
+    EXPECT_EQ(prefs->mToolbarY, 0);
 
     std::ostringstream out;
     prefs->ToStream(out);
@@ -277,7 +278,7 @@ TEST_F(PreferenceStore, TheOlderFormIsReadFromTheFilesResource) {
     auto prefs = WispPrefs::Create(nullptr);
     SFile file(FSSpec::FromPath(path));
     EXPECT_TRUE(prefs->FromFile(file));
-    EXPECT_EQ(prefs->ToolbarX, 12);
+    EXPECT_EQ(prefs->mToolbarX, 12);
     EXPECT_TRUE(prefs->IsReadOnly()); // the file was loaded as a whole
 
     SFile bare(FSSpec::FromPath(mHome.Root() / "missing"));
@@ -287,7 +288,7 @@ TEST_F(PreferenceStore, TheOlderFormIsReadFromTheFilesResource) {
 TEST_F(PreferenceStore, ThePreferencesFileIsWrittenWholeOrNotAtAll) {
     WispPrefs::Initialize();
     Prefs* prefs = Prefs::Get();
-    prefs->Fontmap.Add(3, "Geneva", 1025);
+    prefs->GetFontmap().Add(3, "Geneva", 1025);
     ASSERT_TRUE(prefs->ToPreferencesFile());
     const std::string written = ReadFile(PreferencesPath());
     EXPECT_EQ(written, XMLOf(*prefs));
@@ -297,7 +298,7 @@ TEST_F(PreferenceStore, ThePreferencesFileIsWrittenWholeOrNotAtAll) {
     EXPECT_EQ(file.GetType(), FourCC("pref"));
 
     // A write that runs out of room leaves the old file as it was.
-    prefs->Creator = std::string(4000, 'x');
+    prefs->mCreator = std::string(4000, 'x');
     struct rlimit old;
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -315,7 +316,7 @@ TEST_F(PreferenceStore, ThePreferencesFileIsWrittenWholeOrNotAtAll) {
     WispPrefs::Initialize();
     EXPECT_NE(Prefs::Get(), prefs);
     EXPECT_TRUE(Prefs::Get()->FromPreferencesFile());
-    EXPECT_EQ(Prefs::Get()->Creator, "system");
+    EXPECT_EQ(Prefs::Get()->mCreator, "system");
     EXPECT_FALSE(Prefs::Get()->HasFontMap());
 
     std::vector<std::string> names;

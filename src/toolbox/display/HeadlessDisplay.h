@@ -3,6 +3,7 @@
 // answers from a queue that tests fill. Every dialog run is recorded.
 
 #include "toolbox/display/Display.h"
+#include "toolbox/display/Pasteboard.h"
 
 #include <deque>
 #include <optional>
@@ -70,6 +71,11 @@ public:
 
     void QueueAnswer(DialogAnswer answer);
 
+    // Mouse events answer from their own queue; with none queued the user has let go of the
+    // button where the mouse is.
+    MouseEvent WaitMouseEvent() override;
+    void QueueMouseEvent(MouseEvent event) { mMouseEvents.push_back(event); }
+
     // The colour picker's answers: a colour chosen, or none for a cancelled picker. With none
     // queued the picker is cancelled. Each run records its prompt and starting colour.
     bool PickColor(const std::string& prompt, const RGBColor& initial, RGBColor& chosen) override;
@@ -81,7 +87,11 @@ public:
     const std::vector<ShownColorPicker>& ShownPickers() const { return mPickers; }
     std::size_t PendingAnswers() const { return mAnswers.size(); }
     const std::vector<ShownDialog>& Shown() const { return mShown; }
-    // Forgets recorded dialogs and queued answers.
+
+    // The clipboard lives in memory; tests may make it unreachable.
+    Pasteboard* GetPasteboard() override { return mPasteboardReachable ? &mPasteboard : nullptr; }
+    void SetPasteboardReachable(bool reachable) { mPasteboardReachable = reachable; }
+    // Forgets recorded dialogs and queued answers, and empties the clipboard.
     void Reset();
 
 private:
@@ -90,6 +100,7 @@ private:
     static ShownDialog Describe(LWindow& dialog);
 
     std::deque<DialogAnswer> mAnswers;
+    std::deque<MouseEvent> mMouseEvents;
     std::deque<std::optional<std::string>> mFileAnswers;
     std::vector<FileRequest> mFileRequests;
     std::vector<ShownDialog> mShown;
@@ -97,6 +108,8 @@ private:
     std::vector<Rect> mScreens{kMainScreen};
     std::deque<std::optional<RGBColor>> mPickedColors;
     std::vector<ShownColorPicker> mPickers;
+    Pasteboard mPasteboard;
+    bool mPasteboardReachable = true;
 };
 
 } // namespace toolbox

@@ -1,6 +1,9 @@
 #pragma once
 // The framework's classes, declared.
 
+class LAction;
+class LAttachable;
+class LAttachment;
 class LBroadcaster;
 class LCheckBox;
 class LComparator;
@@ -11,6 +14,7 @@ class LEditText;
 class LException;
 class LFile;
 class LGAColorSwatchControl;
+class LGrowZone;
 class LHandleStream;
 class LListener;
 class LMenu;
@@ -24,8 +28,10 @@ class LPushButton;
 class LSlider;
 class LStaticText;
 class LStream;
+class LUndoer;
 class LView;
 class LWindow;
 class StDialogHandler;
 struct ControlFontStyleRec;
 struct EventRecord;
+struct SCommandStatus;

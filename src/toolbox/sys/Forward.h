@@ -1,6 +1,7 @@
 #pragma once
 // The system layer's classes, declared.
 
+struct AEDesc;
 struct DInfo;
 struct FInfo;
 struct FSRef;
@@ -13,8 +14,10 @@ class FileManager;
 class Keychain;
 class Locations;
 class Process;
+class RandomSource;
 class ResourceFork;
 class ResourceForkWriter;
+class SoundChannel;
 class Volumes;
 struct KeychainEntry;
 } // namespace toolbox
