@@ -10,9 +10,6 @@
 #include <sstream>
 #include <string>
 
-// Fontconfig, which the default fonts are looked up in, keeps its caches for the process.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Passwords read in the clear go to the credential store: never the desktop's own.
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/quillfern-fuzz-has-no-bus", 1);

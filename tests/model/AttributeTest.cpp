@@ -117,6 +117,13 @@ TEST_F(AttributeTest, StoresValuesInTheNoteAndFallsBackToTheDefault) {
     note->Set(score, Value::ForInt(9)); // the replaced value is released
     note->Remove(score);
     EXPECT_EQ(note->Get(score)->AsLong(), 3);
+
+    // A counted value handed back as its own copy gives up the reference it replaces, so
+    // the date is freed with the note (the leak checker would say otherwise).
+    BasicAttribute* due = Make("Due", Value::kDate);
+    note->Set(due, Value::ForDate(SInt64(3000000000)));
+    note->Set(due, note->Get(due)->Clone());
+    EXPECT_EQ(note->Get(due)->AsDate(), 3000000000);
 }
 
 TEST_F(AttributeTest, ReadOnlyAttributesLeaveTheNoteUnchanged) {
