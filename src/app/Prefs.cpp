@@ -44,21 +44,15 @@ int PointsForItem(SInt16 item, bool large) {
     }
 }
 
+// The largest size whose smallest point size the points reach; 1 below 10 points.
 SInt16 ItemForPoints(int points) {
-    if (points > 29)
-        return 8;
-    if (points >= 24)
-        return 7;
-    if (points >= 18)
-        return 6;
-    if (points >= 16)
-        return 5;
-    if (points >= 14)
-        return 4;
-    if (points >= 12)
-        return 3;
-    if (points >= 10)
-        return 2;
+    static constexpr struct {
+        int from;
+        SInt16 item;
+    } kFrom[] = {{30, 8}, {24, 7}, {18, 6}, {16, 5}, {14, 4}, {12, 3}, {10, 2}};
+    for (const auto& size : kFrom)
+        if (points >= size.from)
+            return size.item;
     return 1;
 }
 

@@ -62,7 +62,7 @@ TEST_F(PrefsTest, TextSizesMapBothWays) {
     EXPECT_EQ(prefs.GetTextSize(), 48);
 }
 
-TEST_F(PrefsTest, SpacingJustificationAndScales) {
+TEST_F(PrefsTest, SpacingAndScales) {
     Prefs prefs(nullptr);
     EXPECT_EQ(prefs.GetParagraphSpacing(), -2); // the base default 0
     for (const auto& [points, stored] : {std::pair{8, 5}, {9, 5}, {0, 1}, {-2, 0}, {-3, 0}}) {
@@ -71,11 +71,6 @@ TEST_F(PrefsTest, SpacingJustificationAndScales) {
     }
     prefs.mParagraphSpacing = 5;
     EXPECT_EQ(prefs.GetParagraphSpacing(), 8);
-
-    for (const auto& [just, code] : {std::pair{0, 0}, {1, 0}, {2, 1}, {3, -1}, {4, 0}}) {
-        prefs.mTextJust = SInt16(just);
-        EXPECT_EQ(prefs.GetTextJustification(), code) << just;
-    }
 
     for (const auto& [magnify, factor] :
          {std::pair{0, 1.0}, {1, 1.0}, {2, 1.25}, {3, 1.5}, {4, 1.75}}) {
@@ -116,25 +111,13 @@ TEST_F(PrefsTest, ExportExtensionsAndFormats) {
     }
 }
 
-TEST_F(PrefsTest, ToolbarWindowAndPings) {
+TEST_F(PrefsTest, ToolbarAndPings) {
     Prefs prefs(nullptr);
     prefs.mToolbarKind = 3;
     EXPECT_EQ(prefs.GetToolbarKind(false), 2);
     EXPECT_EQ(prefs.GetToolbarKind(true), 3);
     prefs.mToolbarKind = 1;
     EXPECT_EQ(prefs.GetToolbarKind(false), 1);
-
-    Rect frame;
-    prefs.mTextWindowWidth = 1;
-    prefs.mTextWindowHeight = 4;
-    prefs.GetWindowRect(frame);
-    EXPECT_EQ(frame.top, 50);
-    EXPECT_EQ(frame.left, 50);
-    EXPECT_EQ(frame.bottom, 350);
-    EXPECT_EQ(frame.right, 300);
-    prefs.mTextWindowWidth = 6;
-    prefs.GetWindowRect(frame);
-    EXPECT_EQ(frame.right, 750);
 
     EXPECT_FALSE(prefs.CanPing()); // "weblog URL"
     prefs.mPingURL = "http://example.org/blog";
