@@ -1,5 +1,7 @@
 #include "model/Value.h"
 
+#include "foundation/Transformer.h"
+
 #include <cstdio>
 #include <sstream>
 
@@ -7,6 +9,12 @@ int Value::compare(const Value* other) const {
     if (!other)
         return 1;
     return AsXML().compare(other->AsXML());
+}
+
+int Value::compare(const Value* other, Transformer* transform) const {
+    if (!transform || !other)
+        return compare(other);
+    return (*transform)(AsString()).compare((*transform)(other->AsString()));
 }
 
 Value* Value::Create(const std::string& text) {

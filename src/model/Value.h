@@ -4,6 +4,8 @@
 
 #include <string>
 
+class Transformer;
+
 class Value {
 public:
     virtual ~Value() = default;
@@ -20,6 +22,8 @@ public:
     virtual std::string AsXML() const { return AsString(); }
     virtual std::string AsShortString() const { return AsXML(); }
     virtual int compare(const Value* other) const;
+    // Compared after the transform, when there is one.
+    virtual int compare(const Value* other, Transformer* transform) const;
     virtual bool equal(const Value* other) const { return other && compare(other) == 0; }
 
     // The tagged text reading: "Double[ n ]" and "Long[ n ]" give numbers, anything else text.
@@ -30,6 +34,9 @@ public:
     static Value* ForUnsigned(unsigned long n);
     static Value* ForDouble(double d);
     static Value* ForDate(long long secondsSince1904);
+
+protected:
+    static int Order(double a, double b) { return a > b ? 1 : (a < b ? -1 : 0); }
 };
 
 class StringValue : public Value {
@@ -52,6 +59,10 @@ class LongValue : public Value {
 public:
     explicit LongValue(long n) : mValue(n) {}
     Value* Clone() const override { return new LongValue(mValue); }
+    int compare(const Value* other) const override {
+        return other ? Order(AsDouble(), other->AsDouble()) : 1;
+    }
+    int compare(const Value* other, Transformer*) const override { return compare(other); }
     std::string AsString() const override { return std::to_string(mValue); }
     long AsLong() const override { return mValue; }
     unsigned long AsUnsignedLong() const override { return (unsigned long)mValue; }
@@ -72,6 +83,10 @@ class UnsignedValue : public Value {
 public:
     explicit UnsignedValue(unsigned long n) : mValue(n) {}
     Value* Clone() const override { return new UnsignedValue(mValue); }
+    int compare(const Value* other) const override {
+        return other ? Order(AsDouble(), other->AsDouble()) : 1;
+    }
+    int compare(const Value* other, Transformer*) const override { return compare(other); }
     std::string AsString() const override { return std::to_string(mValue); }
     long AsLong() const override { return long(mValue); }
     unsigned long AsUnsignedLong() const override { return mValue; }
@@ -85,6 +100,10 @@ class DoubleValue : public Value {
 public:
     explicit DoubleValue(double d) : mValue(d) {}
     Value* Clone() const override { return new DoubleValue(mValue); }
+    int compare(const Value* other) const override {
+        return other ? Order(AsDouble(), other->AsDouble()) : 1;
+    }
+    int compare(const Value* other, Transformer*) const override { return compare(other); }
     std::string AsString() const override;
     std::string AsXML() const override;
     long AsLong() const override { return long(mValue); }
