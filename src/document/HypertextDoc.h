@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class CMultipleUndoer;
 class Hypertext;
 class HypertextView;
 class ViewManager;
@@ -16,6 +17,8 @@ public:
 
     Hypertext* GetHypertext() const { return mHypertext.get(); }
     ViewManager* Views() const { return mViews.get(); }
+    // The document's undo list, attached to it; posted actions stop there.
+    CMultipleUndoer* Undoer() const { return mUndoer; }
     bool HasView(HypertextView* view) const;
     // False while the document's preferences make it read-only.
     virtual bool CanEdit() const { return true; }
@@ -29,4 +32,5 @@ protected:
 private:
     std::unique_ptr<ViewManager> mViews;
     std::unique_ptr<Hypertext> mHypertext;
+    CMultipleUndoer* mUndoer = nullptr; // owned as an attachment
 };

@@ -92,6 +92,8 @@ public:
     virtual bool UsingPrototypes() const;
     virtual Node* FirstNode() const;
     virtual Node* Root() const { return mRoot; }
+    // Numbers the notes in outline order; the generic model keeps no such order.
+    virtual void UpdateOutlineOrder() {}
     virtual void SetRoot(Node* root) { mRoot = root; }
     virtual void Validate() const {}
     // Throws 'asrt' for a null note or one reached twice.

@@ -185,6 +185,12 @@ long long Node::GetDate(const std::string& name) const {
     return v ? v->AsDate() : 0;
 }
 
+std::string Node::GetDefaultAsString(const std::string& name) const {
+    const Attribute* a = GetAttribute(name);
+    const Value* v = a && a->IsValid() ? a->GetDefaultValue(this) : nullptr;
+    return v ? v->AsString() : std::string();
+}
+
 void Node::Set(const Attribute* a, Value* v) {
     if (!a) {
         if (v)

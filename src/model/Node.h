@@ -88,6 +88,8 @@ public:
     virtual unsigned long GetUnsignedLong(const std::string& name) const;
     virtual bool GetBoolean(const std::string& name) const;
     virtual long long GetDate(const std::string& name) const;
+    // The attribute's default value for this note, as text.
+    virtual std::string GetDefaultAsString(const std::string& name) const;
     virtual long long Created() const { return GetDate("Created"); }
     virtual long long Modified() const { return GetDate("Modified"); }
     // The setters take over the value handed to them.

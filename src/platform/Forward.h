@@ -1,17 +1,23 @@
 #pragma once
 // The platform layer's classes, declared.
 
+class AbstractClipboard;
 class Ask;
+class Clipboard;
+class ClipboardReader;
+class ClipboardWriter;
 class CPlacard;
 class DC;
 class EPane;
 class FPoint;
+class MacClipboard;
 class PColor;
 class PColorImpl;
 class PDialog;
 class QuartzDC;
 class QuickdrawDC;
 class ResourceReader;
+class Serializer;
 class SFont;
 class SFontImpl;
 class Shell;
@@ -29,6 +35,8 @@ class SPolygonImpl;
 class SPortPoint;
 class SRect;
 class SRectImpl;
+class SScrap;
+class SScrapItem;
 class StDC;
 class StDrawingState;
 class StPlacard;

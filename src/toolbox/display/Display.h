@@ -13,6 +13,8 @@ class StDialogHandler;
 
 namespace toolbox {
 
+class Pasteboard;
+
 // What a file dialog asks of the user.
 struct FileRequest {
     enum class Kind { OpenFile, ChooseFile, ChooseFolder };
@@ -51,6 +53,9 @@ public:
     // chosen, `chosen` then left alone.
     virtual bool PickColor(const std::string& prompt, const RGBColor& initial,
                            RGBColor& chosen) = 0;
+
+    // The general clipboard; none when it cannot be reached.
+    virtual Pasteboard* GetPasteboard() = 0;
 
 private:
     Point mMouse;

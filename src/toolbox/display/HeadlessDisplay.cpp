@@ -56,6 +56,8 @@ void HeadlessDisplay::Reset() {
     mCurrentSerial = 0;
     mPickedColors.clear();
     mPickers.clear();
+    mPasteboard.Clear();
+    mPasteboardReachable = true;
 }
 
 void HeadlessDisplay::QueuePickedColor(std::optional<RGBColor> colour) {

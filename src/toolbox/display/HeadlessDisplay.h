@@ -3,6 +3,7 @@
 // answers from a queue that tests fill. Every dialog run is recorded.
 
 #include "toolbox/display/Display.h"
+#include "toolbox/display/Pasteboard.h"
 
 #include <deque>
 #include <optional>
@@ -81,7 +82,11 @@ public:
     const std::vector<ShownColorPicker>& ShownPickers() const { return mPickers; }
     std::size_t PendingAnswers() const { return mAnswers.size(); }
     const std::vector<ShownDialog>& Shown() const { return mShown; }
-    // Forgets recorded dialogs and queued answers.
+
+    // The clipboard lives in memory; tests may make it unreachable.
+    Pasteboard* GetPasteboard() override { return mPasteboardReachable ? &mPasteboard : nullptr; }
+    void SetPasteboardReachable(bool reachable) { mPasteboardReachable = reachable; }
+    // Forgets recorded dialogs and queued answers, and empties the clipboard.
     void Reset();
 
 private:
@@ -97,6 +102,8 @@ private:
     std::vector<Rect> mScreens{kMainScreen};
     std::deque<std::optional<RGBColor>> mPickedColors;
     std::vector<ShownColorPicker> mPickers;
+    Pasteboard mPasteboard;
+    bool mPasteboardReachable = true;
 };
 
 } // namespace toolbox

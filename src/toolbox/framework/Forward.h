@@ -1,6 +1,9 @@
 #pragma once
 // The framework's classes, declared.
 
+class LAction;
+class LAttachable;
+class LAttachment;
 class LBroadcaster;
 class LCheckBox;
 class LComparator;
@@ -22,8 +25,10 @@ class LProgressBar;
 class LPushButton;
 class LStaticText;
 class LStream;
+class LUndoer;
 class LView;
 class LWindow;
 class StDialogHandler;
 struct ControlFontStyleRec;
 struct EventRecord;
+struct SCommandStatus;
