@@ -6,9 +6,7 @@
 
 Larch::Larch(HypertextDoc* document) : Hypertext(document) { UseConcreteRoot(); }
 
-Larch::Larch(SFile& file, HypertextDoc* document) : Hypertext(file, document) {
-    UseConcreteRoot();
-}
+Larch::Larch(SFile& file, HypertextDoc* document) : Hypertext(file, document) { UseConcreteRoot(); }
 
 void Larch::UseConcreteRoot() {
     StIgnoreChanges ignoring(this);

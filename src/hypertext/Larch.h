@@ -14,8 +14,7 @@ public:
 
     Node* MakeNode() override;
     // Initialised, and the container's and adornments' "OnAdd" actions run on it.
-    Node* MakeNode(const std::string& name, Node* parent, Node* after, double x,
-                   double y) override;
+    Node* MakeNode(const std::string& name, Node* parent, Node* after, double x, double y) override;
 
     void LinkAdded(Link* link) override;
     void LinkRemoved(Link* link) override;

@@ -76,8 +76,7 @@ void AdornmentValet::Do() {
     mWidth = mAdornment->GetDouble("Width");
     mHeight = mAdornment->GetDouble("Height");
     Sort();
-    const double left = mX + 0.5, right = mX + mWidth - 0.5, top = mY + 1.0,
-                 bottom = mY + mHeight;
+    const double left = mX + 0.5, right = mX + mWidth - 0.5, top = mY + 1.0, bottom = mY + mHeight;
     double x = left, y = top, rowBottom = top, offset = 0.0;
     for (Node* note : mNotes.GetList()) {
         const double width = note->GetDouble("Width"), height = note->GetDouble("Height");

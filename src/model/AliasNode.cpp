@@ -6,13 +6,14 @@
 
 namespace {
 
-double RightOf(const Node* near) { return near->GetDouble("Xpos") + near->GetDouble("Width") + 0.5; }
+double RightOf(const Node* near) {
+    return near->GetDouble("Xpos") + near->GetDouble("Width") + 0.5;
+}
 
 } // namespace
 
 AliasNode::AliasNode(Node* original, Node* near)
-    : CNode(original->Name().c_str(), near->Father(), near, RightOf(near),
-            near->GetDouble("Ypos")),
+    : CNode(original->Name().c_str(), near->Father(), near, RightOf(near), near->GetDouble("Ypos")),
       mOriginal(original) {
     Prepare(original);
 }
@@ -65,9 +66,7 @@ AliasNode* AliasNode::CreateFor(Node* note, Node* parent, Node* after, double x,
     return alias;
 }
 
-unsigned long AliasNode::GetAliasID() const {
-    return mOriginal ? mOriginal->GetFablegroveID() : 0;
-}
+unsigned long AliasNode::GetAliasID() const { return mOriginal ? mOriginal->GetFablegroveID() : 0; }
 
 Content* AliasNode::GetContent() {
     return mOriginal ? mOriginal->GetContent() : CNode::GetContent();
@@ -110,7 +109,10 @@ void AliasNode::Hide(bool hide) {
     const bool wasHidden = IsHidden();
     CNode::Hide(hide);
     if (!hide && wasHidden && !IsHidden() && mSavedFather) {
-        DoMoveToInternal(mSavedFather, mSavedElder, mSavedX, mSavedY);
+        // An elder brother that left the father meanwhile would keep the alias out of the
+        // tree altogether: it goes first instead.
+        Node* elder = mSavedElder && mSavedElder->Father() == mSavedFather ? mSavedElder : nullptr;
+        DoMoveToInternal(mSavedFather, elder, mSavedX, mSavedY);
         mSavedFather = mSavedElder = nullptr;
     }
 }

@@ -12,8 +12,8 @@ AttributeValueComparator::AttributeValueComparator(Attribute* primary, Attribute
                                                    const std::string& alsoTransform)
     : mPrimary(primary), mSecondary(secondary), mBackward(backward), mBackwardAlso(backwardAlso),
       mTransformName(transform), mAlsoTransformName(alsoTransform),
-      mTransform(Transformer::Create(transform)), mAlsoTransform(Transformer::Create(alsoTransform)) {
-}
+      mTransform(Transformer::Create(transform)),
+      mAlsoTransform(Transformer::Create(alsoTransform)) {}
 
 AttributeValueComparator::AttributeValueComparator(const AttributeValueComparator& other)
     : AttributeValueComparator(other.mPrimary, other.mSecondary, other.mBackward,
@@ -49,8 +49,8 @@ bool AttributeValueComparator::operator()(const Tree* ta, const Tree* tb) const 
 }
 
 bool NodeNameComparator::operator()(const Tree* a, const Tree* b) const {
-    return CompareNames(static_cast<const Node*>(a)->Name(),
-                        static_cast<const Node*>(b)->Name()) < 0;
+    return CompareNames(static_cast<const Node*>(a)->Name(), static_cast<const Node*>(b)->Name()) <
+           0;
 }
 
 int NodeNameComparator::Compare(const void* p1, const void* p2, unsigned long,

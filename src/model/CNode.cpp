@@ -52,8 +52,7 @@ CNode* CNode::Create(Hypertext* hypertext) {
     return note;
 }
 
-CNode* CNode::Create(const char* name, Node* parent, Node* after, double x, double y,
-                     bool finish) {
+CNode* CNode::Create(const char* name, Node* parent, Node* after, double x, double y, bool finish) {
     CNode* note = new CNode(name, parent, after, x, y);
     if (finish) {
         note->Initialize();
@@ -236,8 +235,8 @@ namespace {
 
 // A name the exporter would join to its folder and so leave it, or hide in it.
 bool LeavesFolder(const std::string& name) {
-    return name == "." || name == ".." || name.find_first_of(std::string("/:\0", 3)) !=
-                                               std::string::npos;
+    return name == "." || name == ".." ||
+           name.find_first_of(std::string("/:\0", 3)) != std::string::npos;
 }
 
 } // namespace

@@ -76,8 +76,7 @@ public:
     void DoHide(bool hide) override;
 
     // Moves and adornment membership.
-    void CalculateMapPosition(Node* parent, Node* after, Node* next, double& x,
-                              double& y) override;
+    void CalculateMapPosition(Node* parent, Node* after, Node* next, double& x, double& y) override;
     Node* PreceedsInMap(const Node* moving, double x, double y) const override;
     bool AboutToMove(Node*, Node*, double, double) override { return true; }
     bool JustMoved(bool reparented) override;

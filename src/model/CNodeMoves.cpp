@@ -103,7 +103,7 @@ private:
 // which reads as true, and pull every note onto the adornment.
 bool QueryParses(const std::string& query, bool caseSensitive) {
     std::unique_ptr<AAValue> tree(AgentActionExpressionParser::Parse(query, caseSensitive));
-    return tree != nullptr;
+    return tree && tree->IsValid();
 }
 
 } // namespace

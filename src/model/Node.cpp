@@ -1,5 +1,6 @@
 #include "model/Node.h"
 
+#include "document/HypertextDoc.h"
 #include "foundation/Change.h"
 #include "foundation/SetList.h"
 #include "foundation/UnicodeString.h"
@@ -14,6 +15,7 @@
 #include "model/NodeVector.h"
 #include "model/Props.h"
 #include "model/Value.h"
+#include "toolbox/framework/LAction.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/sys/Clock.h"
 
@@ -425,6 +427,17 @@ std::string Node::DisplayName() const {
     // Evaluating reads the note and never changes it.
     std::string shown = Action::Evaluate(const_cast<Node*>(this), expression);
     return shown.empty() ? Name() : shown;
+}
+
+void Node::PostAction(LAction* action) {
+    if (!action)
+        return;
+    if (HypertextDoc* document = mHypertext ? mHypertext->GetDocument() : nullptr) {
+        document->PostAction(action);
+        return;
+    }
+    std::unique_ptr<LAction> owned(action);
+    owned->Redo();
 }
 
 std::string Node::DefaultFileName() const {

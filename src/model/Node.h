@@ -19,6 +19,7 @@ class Content;
 class TextSpan;
 class UnicodeString;
 class Hypertext;
+class LAction;
 class Link;
 class LinkBundle;
 class NodeVector;
@@ -219,6 +220,9 @@ public:
     virtual bool CanExportChildren() const { return true; }
     virtual bool IsExportable() const { return true; }
     virtual bool CanBeExported() const { return IsExportable(); }
+    // Hands an undoable action to the document, which performs it and owns it; without a
+    // document the action is performed once and dropped.
+    virtual void PostAction(LAction* action);
     virtual void CanForward(bool) {}
     virtual bool CanForward() const { return false; }
     // A file name made of the name's plain ASCII characters.

@@ -135,7 +135,7 @@ TEST_F(SmartAdornments, GatherMatchesOntoTheFirstAndMoveOthersOff) {
 }
 
 TEST_F(SmartAdornments, QueryThatDoesNotParseGathersNothing) {
-    adornment->Set("AgentQuery", std::string("$Colour==("));
+    adornment->Set("AgentQuery", std::string("$Colour +"));
     second->Set("AgentQuery", std::string(""));
     NodeVector none;
     box->Do(none, false);

@@ -1,5 +1,5 @@
-#include "toolbox/framework/LException.h"
 #include "support/ConcreteFixture.h"
+#include "toolbox/framework/LException.h"
 
 struct Aliased : ConcreteTest {
     CNode* original = Make("original", nullptr, 2, 3, 10, 1);

@@ -17,17 +17,15 @@ struct ConcreteTest : ::testing::Test {
 
     ConcreteTest() {
         Props* props = larch.Attributes();
-        for (const char* name : {"Width", "Height", "AgentPriority", "Rank", "LineSpacing",
-                                 "HTMLFileNameMaxLength"})
-            props->CreateBasicAttribute(name, "System", true, Attribute::kNumberType);
         for (const char* name :
-             {"Lock", "Separator", "PrototypeBequeathsChildren", "SortBackward",
-              "SortBackwardAlso", "AgentCaseSensitive", "HTMLDontExport"})
+             {"Width", "Height", "AgentPriority", "Rank", "LineSpacing", "HTMLFileNameMaxLength"})
+            props->CreateBasicAttribute(name, "System", true, Attribute::kNumberType);
+        for (const char* name : {"Lock", "Separator", "PrototypeBequeathsChildren", "SortBackward",
+                                 "SortBackwardAlso", "AgentCaseSensitive", "HTMLDontExport"})
             props->CreateBasicAttribute(name, "System", true, Attribute::kBooleanType);
         for (const char* name :
-             {"Prototype", "Sort", "SortAlso", "SortTransform", "SortAlsoTransform",
-              "AgentQuery", "OnAdd", "NameAlignment", "HTMLExportFileName", "ID", "Creator",
-              "Alias"})
+             {"Prototype", "Sort", "SortAlso", "SortTransform", "SortAlsoTransform", "AgentQuery",
+              "OnAdd", "NameAlignment", "HTMLExportFileName", "ID", "Creator", "Alias"})
             props->CreateBasicAttribute(name, "System", true, Attribute::kStringType);
         props->CreateBasicAttribute("Colour", "User", true, Attribute::kStringType);
         props->CreateBasicAttribute("Size", "User", true, Attribute::kNumberType);
@@ -37,8 +35,8 @@ struct ConcreteTest : ::testing::Test {
             props->GetAttribute(name)->CanInherit(false);
     }
 
-    CNode* Make(const char* name, Node* parent = nullptr, double x = 0, double y = 0,
-                double w = 2, double h = 1) {
+    CNode* Make(const char* name, Node* parent = nullptr, double x = 0, double y = 0, double w = 2,
+                double h = 1) {
         parent = parent ? parent : root;
         CNode* n = CNode::Create(name, parent, parent->YoungestSon(), x, y, true);
         n->SetDouble("Width", w);
