@@ -2,8 +2,10 @@
 
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LEditText.h"
+#include "toolbox/framework/LGAColorSwatchControl.h"
 #include "toolbox/framework/LPopupButton.h"
 #include "toolbox/framework/LProgressBar.h"
+#include "toolbox/framework/LSlider.h"
 #include "toolbox/framework/LTableView.h"
 #include "toolbox/framework/LWindow.h"
 #include "toolbox/framework/ResourceStore.h"
@@ -57,6 +59,14 @@ PaneRegistry::PaneRegistry() {
     });
     RegisterPane(LTableView::class_ID, [](const PaneResource& r, LCommander*) {
         return std::make_unique<LTableView>(r.paneID, r.frame, r.message);
+    });
+    RegisterPane(LSlider::class_ID, [](const PaneResource& r, LCommander*) {
+        return std::make_unique<LSlider>(r.paneID, r.frame, r.message, r.value, r.minValue,
+                                         r.maxValue);
+    });
+    RegisterPane(LGAColorSwatchControl::class_ID, [](const PaneResource& r, LCommander*) {
+        return std::make_unique<LGAColorSwatchControl>(r.paneID, r.frame, r.message, RGBColor{},
+                                                       r.text);
     });
     RegisterWindow(LWindow::class_ID, [](const WindowResource& r, LCommander* super) {
         return std::make_unique<LWindow>(r.id, r.title, r.bounds, super);
