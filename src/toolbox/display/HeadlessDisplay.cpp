@@ -106,9 +106,11 @@ ShownDialog HeadlessDisplay::Describe(LWindow& dialog) {
         if (dynamic_cast<LStaticText*>(&pane) != nullptr ||
             dynamic_cast<LEditText*>(&pane) != nullptr)
             shown.texts.push_back(pane.GetDescriptor());
-        else if (dynamic_cast<LPushButton*>(&pane) != nullptr)
+        else if (dynamic_cast<LPushButton*>(&pane) != nullptr) {
             shown.buttons.push_back(pane.GetDescriptor());
-        else if (auto* table = dynamic_cast<LTableView*>(&pane))
+            if (!pane.IsEnabled())
+                shown.disabled.push_back(pane.GetDescriptor());
+        } else if (auto* table = dynamic_cast<LTableView*>(&pane))
             shown.rows.insert(shown.rows.end(), table->GetRows().begin(), table->GetRows().end());
     });
     return shown;

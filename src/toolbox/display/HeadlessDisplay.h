@@ -50,11 +50,12 @@ private:
 struct ShownDialog {
     ResIDT id = 0;
     std::string title;
-    std::vector<std::string> texts;   // static and edit texts, in pane order
-    std::vector<std::string> buttons; // push button titles, in pane order
-    std::vector<std::string> rows;    // the rows of its tables, in pane order
-    std::vector<MessageT> answers;    // the message of each turn
-    bool defaulted = false;           // a turn ran with no queued answer
+    std::vector<std::string> texts;    // static and edit texts, in pane order
+    std::vector<std::string> buttons;  // push button titles, in pane order
+    std::vector<std::string> disabled; // titles of the push buttons that were disabled
+    std::vector<std::string> rows;     // the rows of its tables, in pane order
+    std::vector<MessageT> answers;     // the message of each turn
+    bool defaulted = false;            // a turn ran with no queued answer
 };
 
 class HeadlessDisplay : public Display {
