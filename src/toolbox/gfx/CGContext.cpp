@@ -1,5 +1,6 @@
 #include "toolbox/gfx/CGContext.h"
 
+#include "toolbox/gfx/CGShading.h"
 #include "toolbox/gfx/Canvas.h"
 #include "toolbox/gfx/FontCatalog.h"
 #include "toolbox/gfx/TextLayout.h"
@@ -372,6 +373,34 @@ void CGContext::DrawImage(const CGRect& r, const CGImage* image) {
         cairo_paint(cr);
         cairo_restore(cr);
     });
+}
+
+void CGContext::DrawShading(const CGShading* shading) {
+    if (!shading)
+        return;
+    const CGPoint a = shading->Start(), b = shading->End();
+    cairo_pattern_t* pattern = shading->GetKind() == CGShading::Kind::Axial
+                                   ? cairo_pattern_create_linear(a.x, a.y, b.x, b.y)
+                                   : cairo_pattern_create_radial(a.x, a.y, shading->StartRadius(),
+                                                                 b.x, b.y, shading->EndRadius());
+    // The function sampled at as many points as an 8-bit channel has values.
+    constexpr int kStops = 256;
+    for (int i = 0; i < kStops; ++i) {
+        const CGFloat t = CGFloat(i) / (kStops - 1);
+        CGFloat c[4] = {0, 0, 0, 0};
+        shading->Function().Evaluate(&t, c);
+        cairo_pattern_add_color_stop_rgba(pattern, t, c[0], c[1], c[2], c[3]);
+    }
+    // Cairo extends both ends alike: a shading extended at either end is drawn extended at
+    // both.
+    cairo_pattern_set_extend(pattern, shading->ExtendsStart() || shading->ExtendsEnd()
+                                          ? CAIRO_EXTEND_PAD
+                                          : CAIRO_EXTEND_NONE);
+    Render([&](cairo_t* cr) {
+        cairo_set_source(cr, pattern);
+        cairo_paint(cr);
+    });
+    cairo_pattern_destroy(pattern);
 }
 
 CGImage* CGContext::CreateImage() const {

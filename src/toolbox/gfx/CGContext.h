@@ -97,6 +97,8 @@ inline void CGImageRelease(CGImage* image) {
         image->Release();
 }
 
+class CGShading;
+
 class CGContext {
 public:
     // A context on the canvas. `bitmap` marks a context over memory of its own, whose pixels
@@ -176,6 +178,8 @@ public:
     void ClipToRect(const CGRect& r);
     // The image upright in user space (its first row at the rectangle's greatest y).
     void DrawImage(const CGRect& r, const CGImage* image);
+    // Fills the clip with the shading, in user space.
+    void DrawShading(const CGShading* shading);
     // The current pixels, for bitmap contexts; null for others.
     CGImage* CreateImage() const;
 
