@@ -334,6 +334,101 @@ void InvertRect(const Rect* r) {
         Apply(*sCurrent, Region::FromRect(*r), srcXor, sCurrent->foreColor);
 }
 
+namespace toolbox {
+Region RoundRectRegion(const Rect& r, int ovalWidth, int ovalHeight) {
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    if (w <= 0 || h <= 0)
+        return {};
+    const double rx = std::clamp(ovalWidth, 0, w) / 2.0, ry = std::clamp(ovalHeight, 0, h) / 2.0;
+    std::vector<Region::Span> rows(static_cast<std::size_t>(h));
+    for (int i = 0; i < h; ++i) {
+        const double cy = r.top + i + 0.5;
+        double dy = 0;
+        if (cy < r.top + ry)
+            dy = r.top + ry - cy;
+        else if (cy > r.bottom - ry)
+            dy = cy - (r.bottom - ry);
+        const double inset =
+            ry > 0 ? rx - rx * std::sqrt(std::max(0.0, 1 - (dy / ry) * (dy / ry))) : 0;
+        rows[std::size_t(i)] = {SInt32(std::ceil(r.left + inset - 0.5)),
+                                SInt32(std::floor(r.right - inset - 0.5)) + 1};
+    }
+    return Region::FromRows(r.top, rows);
+}
+} // namespace toolbox
+
+namespace {
+
+// The region's rows as edges of the outline being recorded.
+void RecordRegion(GrafPort& port, const Region& shape) {
+    for (const Region::Band& band : shape.Bands())
+        for (const Region::Span& s : band.spans) {
+            AddEdge(port, s.first, band.top, s.first, band.bottom);
+            AddEdge(port, s.second, band.top, s.second, band.bottom);
+        }
+}
+
+void FrameRounded(const Rect* r, int ovalWidth, int ovalHeight) {
+    if (!sCurrent || EmptyRect(r))
+        return;
+    GrafPort& port = *sCurrent;
+    const Region outer = toolbox::RoundRectRegion(*r, ovalWidth, ovalHeight);
+    if (port.recording) {
+        RecordRegion(port, outer);
+        return;
+    }
+    const Point pen = port.pen.pnSize;
+    const Rect inside{SInt16(r->top + pen.v), SInt16(r->left + pen.h), SInt16(r->bottom - pen.v),
+                      SInt16(r->right - pen.h)};
+    const Region inner =
+        toolbox::RoundRectRegion(inside, ovalWidth - 2 * pen.h, ovalHeight - 2 * pen.v);
+    PaintShape(outer.Xor(inner.Intersect(outer)));
+}
+
+} // namespace
+
+void FrameRoundRect(const Rect* r, SInt16 ovalWidth, SInt16 ovalHeight) {
+    FrameRounded(r, ovalWidth, ovalHeight);
+}
+
+void PaintRoundRect(const Rect* r, SInt16 ovalWidth, SInt16 ovalHeight) {
+    if (sCurrent && !sCurrent->recording)
+        PaintShape(toolbox::RoundRectRegion(*r, ovalWidth, ovalHeight));
+}
+
+void FrameOval(const Rect* r) { FrameRounded(r, r->right - r->left, r->bottom - r->top); }
+
+void PaintOval(const Rect* r) {
+    if (sCurrent && !sCurrent->recording)
+        PaintShape(toolbox::RoundRectRegion(*r, r->right - r->left, r->bottom - r->top));
+}
+
+void EraseOval(const Rect* r) {
+    if (sCurrent && !sCurrent->recording)
+        Apply(*sCurrent, toolbox::RoundRectRegion(*r, r->right - r->left, r->bottom - r->top),
+              srcCopy, sCurrent->backColor);
+}
+
+StClipRgnState::StClipRgnState() : mPort(sCurrent) {
+    if (mPort)
+        mSaved = mPort->clip;
+}
+
+StClipRgnState::StClipRgnState(const Rect& clip) : StClipRgnState() {
+    Region area = Region::FromRect(clip);
+    SectWithCurrent(&area);
+}
+
+StClipRgnState::~StClipRgnState() {
+    if (mPort && mPort == sCurrent)
+        mPort->clip = mSaved;
+}
+
+void StClipRgnState::SectWithCurrent(RgnHandle region) {
+    if (sCurrent)
+        sCurrent->clip = sCurrent->clip.Intersect(*region);
+}
+
 void SetOrigin(SInt16 h, SInt16 v) {
     if (!sCurrent)
         return;

@@ -153,6 +153,14 @@ void PaintRect(const Rect* r);
 void EraseRect(const Rect* r);
 void InvertRect(const Rect* r);
 
+// Rounded rectangles (corners of quarter ovals ovalWidth by ovalHeight) and ovals. The
+// frames outline the region being recorded, as lines do.
+void FrameRoundRect(const Rect* r, SInt16 ovalWidth, SInt16 ovalHeight);
+void PaintRoundRect(const Rect* r, SInt16 ovalWidth, SInt16 ovalHeight);
+void FrameOval(const Rect* r);
+void PaintOval(const Rect* r);
+void EraseOval(const Rect* r);
+
 // Coordinates.
 void SetOrigin(SInt16 h, SInt16 v);
 void LocalToGlobal(Point* p);
@@ -202,4 +210,25 @@ bool GetPictureFrame(PicHandle picture, Rect* frame);
 namespace toolbox {
 // The pixels an operation of the port covers, after its clip, in local coordinates.
 Region PortDrawableArea(const GrafPort& port);
+// The pixels whose centres lie in the rounded rectangle; a corner oval wider or taller than
+// the rectangle is taken at the rectangle's size.
+Region RoundRectRegion(const Rect& r, int ovalWidth, int ovalHeight);
 } // namespace toolbox
+
+// Keeps the current port's clip for a scope.
+class StClipRgnState {
+public:
+    StClipRgnState();
+    // Also narrows the clip to the rectangle for the scope.
+    explicit StClipRgnState(const Rect& clip);
+    ~StClipRgnState();
+    StClipRgnState(const StClipRgnState&) = delete;
+    StClipRgnState& operator=(const StClipRgnState&) = delete;
+
+    // Intersects the current port's clip with the region.
+    static void SectWithCurrent(RgnHandle region);
+
+private:
+    GrafPtr mPort;
+    toolbox::Region mSaved;
+};
