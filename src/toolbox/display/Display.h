@@ -38,6 +38,9 @@ public:
 
     // The screens' bounds in global coordinates, the main screen (with the menu bar) first.
     virtual std::vector<Rect> ScreenBounds() const = 0;
+    // Where windows may be placed on each of those screens: the screen less the menu bar
+    // and the Dock.
+    virtual std::vector<Rect> AvailableBounds() const = 0;
     static constexpr SInt16 kMenuBarHeight = 22;
 
     // One pass of the event loop with no event waiting: repeaters, then idlers.

@@ -37,6 +37,20 @@ HeadlessDisplay& HeadlessDisplay::Get() {
     return static_cast<HeadlessDisplay&>(Display::Get());
 }
 
+void HeadlessDisplay::SetScreens(std::vector<Rect> screens) {
+    mScreens = std::move(screens);
+    mAvailable.clear();
+}
+
+std::vector<Rect> HeadlessDisplay::AvailableBounds() const {
+    if (mAvailable.size() == mScreens.size())
+        return mAvailable;
+    std::vector<Rect> available = mScreens;
+    if (!available.empty())
+        available.front().top = SInt16(available.front().top + kMenuBarHeight);
+    return available;
+}
+
 void HeadlessDisplay::QueueAnswer(DialogAnswer answer) { mAnswers.push_back(std::move(answer)); }
 
 std::optional<std::string> HeadlessDisplay::AskFile(const FileRequest& request) {

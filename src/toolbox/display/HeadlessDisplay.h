@@ -60,7 +60,11 @@ public:
 
     void RunModalStep(StDialogHandler& handler) override;
     std::vector<Rect> ScreenBounds() const override { return mScreens; }
-    void SetScreens(std::vector<Rect> screens) { mScreens = std::move(screens); }
+    // Also drops any available bounds set before.
+    void SetScreens(std::vector<Rect> screens);
+    // The screens less the menu bar on the main one, unless set.
+    std::vector<Rect> AvailableBounds() const override;
+    void SetAvailableBounds(std::vector<Rect> available) { mAvailable = std::move(available); }
 
     // File dialogs answer from their own queue: a native path, or a cancel.
     std::optional<std::string> AskFile(const FileRequest& request) override;
@@ -95,6 +99,7 @@ private:
     std::vector<ShownDialog> mShown;
     UInt32 mCurrentSerial = 0;
     std::vector<Rect> mScreens{kMainScreen};
+    std::vector<Rect> mAvailable;
     std::deque<std::optional<RGBColor>> mPickedColors;
     std::vector<ShownColorPicker> mPickers;
 };

@@ -127,6 +127,18 @@ void LWindow::Select() {
     }
 }
 
+void LWindow::Activate() {
+    if (IsFloating() || sActive == this)
+        return;
+    sActive = this;
+    RestoreTarget();
+}
+
+void LWindow::Collapse(bool collapse) {
+    if (mCollapsable)
+        mCollapsed = collapse;
+}
+
 void LWindow::PutOnDuty(LCommander* newTarget) {
     LCommander::PutOnDuty(newTarget);
     if (!IsFloating() && sActive != this) {

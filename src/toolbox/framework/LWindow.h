@@ -44,8 +44,16 @@ public:
     void Hide() override;
     // Brings the window to the front and makes it the active window.
     virtual void Select();
+    // Makes it the active window where it stands.
+    virtual void Activate();
     bool IsActive() const { return sActive == this; }
     static LWindow* GetActiveWindow() { return sActive; }
+
+    // Collapsed to its title bar (minimised); only windows that allow it collapse.
+    bool IsCollapsable() const { return mCollapsable; }
+    void SetCollapsable(bool on) { mCollapsable = on; }
+    bool IsCollapsed() const { return mCollapsed; }
+    void Collapse(bool collapse);
 
     // Every window, front first.
     static const std::vector<LWindow*>& GetWindowList();
@@ -73,6 +81,8 @@ private:
     Rect mGlobalBounds;
     bool mModal = false;
     bool mFloating = false;
+    bool mCollapsable = true;
+    bool mCollapsed = false;
     UInt32 mUpdateCount = 0;
     UInt32 mFlushCount = 0;
     std::unique_ptr<GrafPort> mPort;
