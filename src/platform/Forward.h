@@ -3,8 +3,14 @@
 
 class DC;
 class FPoint;
+class Gradient;
+class MacOffscreen;
+class Offscreen;
 class PColor;
 class PColorImpl;
+class PNGBadge;
+class PNGImage;
+class PaletteWindow;
 class QuartzDC;
 class QuickdrawDC;
 class SFont;
@@ -23,3 +29,4 @@ class Shell;
 class StDC;
 class StDrawingState;
 class StQDAntiAliasing;
+class Window;

@@ -8,6 +8,7 @@ class LControl;
 class LEditText;
 class LException;
 class LFile;
+class LGWorld;
 class LHandleStream;
 class LListener;
 class LMenu;

@@ -97,14 +97,18 @@ void BoxPass(std::vector<float>& v, std::size_t start, std::size_t n, std::size_
 
 } // namespace
 
-CGImage::CGImage(const Canvas& from)
-    : mPixels(std::make_unique<Canvas>(from.Width(), from.Height())) {
+CGImage::CGImage(const Canvas& from, int bitsPerComponent)
+    : mPixels(std::make_unique<Canvas>(from.Width(), from.Height())),
+      mBitsPerComponent(bitsPerComponent) {
     cairo_t* cr = cairo_create(mPixels->Surface());
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr, from.Surface(), 0, 0);
     cairo_paint(cr);
     cairo_destroy(cr);
 }
+
+CGImage::CGImage(std::unique_ptr<Canvas> pixels, int bitsPerComponent)
+    : mPixels(std::move(pixels)), mBitsPerComponent(bitsPerComponent) {}
 
 CGImage::~CGImage() = default;
 int CGImage::Width() const { return mPixels->Width(); }
@@ -133,6 +137,15 @@ CGContext* CGContext::Create(std::shared_ptr<Canvas> canvas, bool bitmap, int or
 
 CGContext* CGContext::CreateBitmap(int width, int height) {
     return Create(std::make_shared<Canvas>(width, height), true);
+}
+
+CGContext* CGContext::CreateBitmap(void* pixels, int width, int height, int bitsPerComponent,
+                                   int bytesPerRow) {
+    if (!pixels || width < 1 || height < 1 || bitsPerComponent != 8 || bytesPerRow < 4 * width)
+        return nullptr;
+    return Create(
+        std::make_shared<Canvas>(static_cast<unsigned char*>(pixels), width, height, bytesPerRow),
+        true);
 }
 
 void CGContext::Release() {
@@ -359,7 +372,28 @@ void CGContext::ClipToRect(const CGRect& r) {
     cairo_path_destroy(path);
 }
 
-void CGContext::DrawImage(const CGRect& r, const CGImage* image) {
+void CGContext::ClearRect(const CGRect& r) {
+    cairo_path_t* path = cairo_copy_path(mCairo);
+    cairo_new_path(mCairo);
+    cairo_save(mCairo);
+    AddRect(r);
+    cairo_set_operator(mCairo, CAIRO_OPERATOR_CLEAR);
+    cairo_fill(mCairo);
+    cairo_restore(mCairo);
+    cairo_append_path(mCairo, path);
+    cairo_path_destroy(path);
+}
+
+void CGContext::DrawImage(const CGRect& given, const CGImage* image) {
+    CGRect r = given;
+    if (r.size.width < 0) {
+        r.origin.x += r.size.width;
+        r.size.width = -r.size.width;
+    }
+    if (r.size.height < 0) {
+        r.origin.y += r.size.height;
+        r.size.height = -r.size.height;
+    }
     if (!image || image->Width() <= 0 || image->Height() <= 0 || r.size.width == 0 ||
         r.size.height == 0)
         return;

@@ -79,9 +79,13 @@ enum CGTextDrawingMode {
 // A decoded image: its own copy of the pixels.
 class CGImage {
 public:
-    explicit CGImage(const toolbox::Canvas& from);
+    explicit CGImage(const toolbox::Canvas& from, int bitsPerComponent = 8);
+    // Takes the pixels over.
+    explicit CGImage(std::unique_ptr<toolbox::Canvas> pixels, int bitsPerComponent = 8);
     int Width() const;
     int Height() const;
+    // As the image's source held them; the pixels here are 8 bits a channel whatever it is.
+    int BitsPerComponent() const { return mBitsPerComponent; }
     const toolbox::Canvas& Pixels() const { return *mPixels; }
 
     void Retain() { ++mCount; }
@@ -90,8 +94,14 @@ public:
 private:
     ~CGImage();
     std::unique_ptr<toolbox::Canvas> mPixels;
+    int mBitsPerComponent;
     int mCount = 1;
 };
+inline CGImage* CGImageRetain(CGImage* image) {
+    if (image)
+        image->Retain();
+    return image;
+}
 inline void CGImageRelease(CGImage* image) {
     if (image)
         image->Release();
@@ -108,6 +118,10 @@ public:
                              int originY = 0);
     // A bitmap context over a new transparent canvas.
     static CGContext* CreateBitmap(int width, int height);
+    // A bitmap context over the caller's pixels: 8-bit components, alpha first and
+    // premultiplied. Null for other layouts or rows too short for the width.
+    static CGContext* CreateBitmap(void* pixels, int width, int height, int bitsPerComponent,
+                                   int bytesPerRow);
 
     void Retain() { ++mCount; }
     void Release();
@@ -176,7 +190,10 @@ public:
     void FillRect(const CGRect& r);
     void StrokeRect(const CGRect& r);
     void ClipToRect(const CGRect& r);
-    // The image upright in user space (its first row at the rectangle's greatest y).
+    // Makes the rectangle transparent, whatever the blend mode.
+    void ClearRect(const CGRect& r);
+    // The image upright in user space (its first row at the rectangle's greatest y, a
+    // rectangle of negative size taken as the one it spans).
     void DrawImage(const CGRect& r, const CGImage* image);
     // Fills the clip with the shading, in user space.
     void DrawShading(const CGShading* shading);

@@ -2,9 +2,13 @@
 // The drawing classes of the toolbox, declared.
 
 class CGContext;
+class CGDataProvider;
+class CGFunction;
 class CGImage;
 class CGLayer;
+class CGShading;
 class GrafPort;
+class StClipRgnState;
 struct FontInfo;
 struct PenState;
 

@@ -4,6 +4,7 @@
 #include "toolbox/gfx/Canvas.h"
 #include "toolbox/gfx/FontCatalog.h"
 #include "toolbox/gfx/MacRomanText.h"
+#include "toolbox/gfx/PNG.h"
 #include "toolbox/gfx/TextLayout.h"
 #include "toolbox/sys/Memory.h"
 
@@ -587,6 +588,34 @@ UInt32 QDSwapTextFlags(UInt32 flags) {
     return old;
 }
 
+void CopyBits(GrafPtr source, GrafPtr destination, const Rect* sourceRect,
+              const Rect* destinationRect, SInt16, RgnHandle mask) {
+    if (!source || !destination || !source->GetCanvas() || EmptyRect(sourceRect) ||
+        EmptyRect(destinationRect))
+        return;
+    const Rect& from = *sourceRect;
+    const Rect& to = *destinationRect;
+    Region area = toolbox::PortDrawableArea(*destination).Intersect(Region::FromRect(to));
+    if (mask)
+        area = area.Intersect(*mask);
+    // Run through the destination's own clip, then this one.
+    const Region savedClip = destination->clip;
+    destination->clip = area;
+    const double sx = double(to.right - to.left) / (from.right - from.left);
+    const double sy = double(to.bottom - to.top) / (from.bottom - from.top);
+    WithCairo(*destination, [&](cairo_t* cr) {
+        cairo_translate(cr, to.left, to.top);
+        cairo_scale(cr, sx, sy);
+        cairo_set_source_surface(cr, source->GetCanvas()->Surface(),
+                                 -(from.left - source->portRect.left),
+                                 -(from.top - source->portRect.top));
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+    });
+    destination->clip = savedClip;
+}
+
 bool GetPictureFrame(PicHandle picture, Rect* frame) {
     if (!picture || !*picture || GetHandleSize(picture) < 10)
         return false;
@@ -600,43 +629,12 @@ bool GetPictureFrame(PicHandle picture, Rect* frame) {
 
 namespace {
 
-struct PngReader {
-    const unsigned char* data;
-    std::size_t size;
-    std::size_t at = 0;
-};
-
-cairo_status_t ReadPng(void* closure, unsigned char* out, unsigned int length) {
-    auto* r = static_cast<PngReader*>(closure);
-    if (r->size - r->at < length)
-        return CAIRO_STATUS_READ_ERROR;
-    std::memcpy(out, r->data + r->at, length);
-    r->at += length;
-    return CAIRO_STATUS_SUCCESS;
-}
-
 // An image the picture carries whole, as a PNG stream.
 cairo_surface_t* DecodePictureImage(const unsigned char* data, std::size_t size) {
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     const unsigned char* end = data + size;
     const unsigned char* found = std::search(data + 10, end, kSignature, kSignature + 8);
-    if (found == end)
-        return nullptr;
-    // The header's size first: an image too large to hold is not decoded.
-    constexpr std::uint32_t kMaxSide = 16384, kMaxPixels = 1u << 26;
-    if (end - found < 24)
-        return nullptr;
-    const std::uint32_t width = ReadBig(found + 16, 4), height = ReadBig(found + 20, 4);
-    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide ||
-        std::uint64_t(width) * height > kMaxPixels)
-        return nullptr;
-    PngReader reader{found, std::size_t(end - found)};
-    cairo_surface_t* image = cairo_image_surface_create_from_png_stream(ReadPng, &reader);
-    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(image);
-        return nullptr;
-    }
-    return image;
+    return found == end ? nullptr : toolbox::DecodePNG(found, std::size_t(end - found));
 }
 
 } // namespace

@@ -200,6 +200,12 @@ SInt16 TextWidth(const void* text, SInt16 first, SInt16 count);
 void DrawText(const void* text, SInt16 first, SInt16 count);
 UInt32 QDSwapTextFlags(UInt32 flags);
 
+// Copies the source rectangle of one port's pixels into the destination rectangle of
+// another, scaled to fit and clipped as the destination clips. Source copy is the only
+// transfer mode; a mask region limits what is copied, in destination coordinates.
+void CopyBits(GrafPtr source, GrafPtr destination, const Rect* sourceRect,
+              const Rect* destinationRect, SInt16 mode, RgnHandle mask);
+
 // Pictures: a block that opens with its size and frame, big-endian. A picture that holds an
 // image it can decode is drawn scaled into the rectangle; any other is drawn as a frame of
 // its own size at the rectangle's top left.
