@@ -13,6 +13,9 @@ class Offscreen {
 public:
     // The platform's offscreen of those bounds.
     static std::unique_ptr<Offscreen> Create(const SRect& r);
+    // One offscreen of 1000 by 700 that measuring reuses, so that no measurement makes one
+    // of its own; null when it cannot be made. What is drawn in it is of no account.
+    static Offscreen* Scratch();
 
     explicit Offscreen(const SRect& bounds) : mBounds(bounds) {}
     Offscreen(const Offscreen&) = delete;

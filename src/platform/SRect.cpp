@@ -1,10 +1,13 @@
 #include "platform/SRect.h"
 
+#include "foundation/UnicodeString.h"
 #include "platform/DC.h"
 #include "platform/Gradient.h"
 #include "platform/Numeric.h"
+#include "platform/Offscreen.h"
 #include "platform/PColor.h"
 #include "platform/Platform.h"
+#include "platform/QuartzDC.h"
 #include "platform/SLine.h"
 #include "platform/ShapeOutlines.h"
 #include "toolbox/framework/LPane.h"
@@ -233,6 +236,62 @@ SPoint SRect::TopLeft() const { return SPoint(Left(), Top()); }
 SPoint SRect::TopRight() const { return SPoint(Right(), Top()); }
 SPoint SRect::BotRight() const { return SPoint(Right(), Bottom()); }
 SPoint SRect::BotLeft() const { return SPoint(Left(), Bottom()); }
+
+void SRect::Draw(const std::string& text, int just) const { impl->DrawString(text, just, *this); }
+
+void SRect::Draw(DC* dc, const std::string& text, int just) const {
+    if (dc->IsQuickdraw())
+        Draw(text, just);
+    else
+        impl->DrawString(dc, text, just, *this);
+}
+
+void SRect::Draw(DC* dc, const UnicodeString& text, int just, OpaqueATSUStyle* style) const {
+    if (dc->IsQuickdraw())
+        Draw(text.MacRoman(), just);
+    else
+        impl->DrawString(dc, text, just, *this, style);
+}
+
+void SRect::Draw(DC* dc, const std::string& text, OpaqueATSUStyle* style) const {
+    if (dc->IsQuickdraw())
+        Draw(text, 0);
+    else
+        impl->DrawString(dc, text, style, *this);
+}
+
+void SRect::DrawLine(const std::string& text, int just) const {
+    impl->DrawTruncatedString(text, just, *this);
+}
+
+void SRect::DrawLine(DC* dc, const std::string& text, int just) const {
+    if (dc->IsQuickdraw())
+        DrawLine(text, just);
+    else
+        impl->DrawTruncatedString(dc, text, just, *this);
+}
+
+void SRect::DrawLine(DC* dc, const UnicodeString& text, int just) const {
+    if (dc->IsQuickdraw())
+        DrawLine(text.MacRoman(), just);
+    else
+        impl->DrawTruncatedString(dc, text, just, *this);
+}
+
+int SRect::NeededHeight(DC* dc, const UnicodeString& text) const {
+    if (!dc->IsQuickdraw())
+        return impl->NeededHeight(dc, text, *this);
+    // Measured on a fractional context over the scratch offscreen; the pixels are not used.
+    Offscreen* scratch = Offscreen::Scratch();
+    if (!scratch)
+        return 0;
+    QuartzDC measuring(scratch);
+    return impl->NeededHeight(&measuring, text, *this);
+}
+
+int SRect::Measure(DC* dc, const UnicodeString& text) const {
+    return dc->IsQuickdraw() ? 0 : impl->MeasureString(dc, text);
+}
 
 void SRect::DrawPicture(Handle picture) const { ::DrawPicture(picture, GetMacRect()); }
 

@@ -15,6 +15,8 @@ class LPane;
 class PColor;
 class SRectImpl;
 class StClipRgnState;
+class UnicodeString;
+struct OpaqueATSUStyle;
 
 class SRect {
 public:
@@ -131,6 +133,22 @@ public:
     virtual SPoint BotRight() const;
     virtual SPoint BotLeft() const;
 
+    // Text in the rectangle, in the font and colour selected before: wrapped and justified
+    // (0 the default, 1 centred, -1 right), or on one line. The port forms draw Mac Roman
+    // text; a fractional context takes Unicode text, or 8-bit text read as UTF-8 for the
+    // wrapped form and as Mac Roman for the others.
+    virtual void Draw(const std::string& text, int just) const;
+    virtual void Draw(DC* dc, const std::string& text, int just) const;
+    virtual void Draw(DC* dc, const UnicodeString& text, int just, OpaqueATSUStyle* style) const;
+    virtual void Draw(DC* dc, const std::string& text, OpaqueATSUStyle* style) const;
+    virtual void DrawLine(const std::string& text, int just) const;
+    virtual void DrawLine(DC* dc, const std::string& text, int just) const;
+    virtual void DrawLine(DC* dc, const UnicodeString& text, int just) const;
+    // The height the text needs wrapped to the rectangle's width; a rectangle 49 wide or
+    // narrower answers its own height.
+    virtual int NeededHeight(DC* dc, const UnicodeString& text) const;
+    // The width of the text in the context's font; 0 on the port.
+    virtual int Measure(DC* dc, const UnicodeString& text) const;
     // A picture scaled into the rectangle on the current port.
     virtual void DrawPicture(Handle picture) const;
     virtual void DrawImage(DC* dc, const CGImage* image) const;
@@ -213,6 +231,18 @@ public:
     virtual void PaintDiamond(DC* dc, const SRect& r) = 0;
     virtual void ClipDiamond(DC* dc, const SRect& r) = 0;
     virtual bool PtInRect(SPoint p, const SRect& r) = 0;
+    virtual void DrawString(const std::string& text, int just, const SRect& r) = 0;
+    virtual int NeededHeight(DC* dc, const UnicodeString& text, const SRect& r) = 0;
+    virtual void DrawTruncatedString(const std::string& text, int just, const SRect& r) = 0;
+    virtual void DrawString(DC* dc, const std::string& text, int just, const SRect& r) = 0;
+    virtual void DrawString(DC* dc, const UnicodeString& text, int just, const SRect& r,
+                            OpaqueATSUStyle* style) = 0;
+    virtual void DrawString(DC* dc, const std::string& text, OpaqueATSUStyle* style,
+                            const SRect& r) = 0;
+    virtual void DrawTruncatedString(DC* dc, const std::string& text, int just, const SRect& r) = 0;
+    virtual void DrawTruncatedString(DC* dc, const UnicodeString& text, int just,
+                                     const SRect& r) = 0;
+    virtual int MeasureString(DC* dc, const UnicodeString& text) = 0;
     // The outlines as the context's path, in device space.
     virtual void RoundedPath(DC* dc, const SRect& r, int radius) = 0;
     virtual void OvalPath(DC* dc, const SRect& r) = 0;

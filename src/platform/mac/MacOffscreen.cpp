@@ -9,6 +9,11 @@ std::unique_ptr<Offscreen> Offscreen::Create(const SRect& r) {
     return std::make_unique<MacOffscreen>(r);
 }
 
+Offscreen* Offscreen::Scratch() {
+    static const std::unique_ptr<Offscreen> scratch = Create(SRect(0, 0, 1000, 700));
+    return scratch->GetMac() ? scratch.get() : nullptr;
+}
+
 MacOffscreen::MacOffscreen(const SRect& bounds) : Offscreen(bounds) {
     try {
         mWorld = std::make_unique<LGWorld>(*bounds.GetMacRect());

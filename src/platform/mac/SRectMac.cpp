@@ -1,11 +1,16 @@
 #include "platform/mac/SRectMac.h"
 
+#include "foundation/PString.h"
+#include "foundation/UnicodeString.h"
 #include "platform/DC.h"
 #include "platform/PColor.h"
 #include "platform/Platform.h"
 #include "platform/SLine.h"
 #include "platform/ShapeOutlines.h"
+#include "platform/StDC.h"
 #include "toolbox/gfx/QuickDraw.h"
+#include "toolbox/gfx/TextBox.h"
+#include "toolbox/gfx/UTextDrawing.h"
 
 #include <cmath>
 #include <functional>
@@ -50,6 +55,30 @@ void OnContext(DC* dc, Use use, const std::function<void()>& path) {
         Finish(cg, use);
     }
 }
+
+// The text engine's flushness of a justification: 1 centred, -1 right, anything else left.
+Fract Flushness(int just) {
+    if (just == 1)
+        return kFract1 / 2;
+    return just == -1 ? kFract1 : 0;
+}
+
+// Draws a system string in the box and answers the box it took; nothing for no string.
+Rect DrawTextBox(CFStringRef text, const SRect& r, OpaqueATSUStyle* style, UInt32 options,
+                 Fract flushness, CGContext* cg) {
+    Rect box = *r.GetMacRect();
+    if (!text)
+        return box;
+    TXNTextBoxOptionsData data;
+    data.optionTags = options;
+    data.flushness = flushness;
+    data.options = cg;
+    TXNDrawCFStringTextBox(text, &box, style, &data);
+    return box;
+}
+
+constexpr UInt32 kWrapped = kTXNSetFlushnessMask | kTXNUseFontFallBackMask;
+constexpr UInt32 kOnContext = kWrapped | kTXNUseCGContextRefMask;
 
 } // namespace
 
@@ -246,4 +275,96 @@ void SRectMac::LeftTagPath(DC* dc, const SRect& r) {
     cg->BeginPath();
     platform::LeftTagLine(r).Path(dc);
     cg->ClosePath();
+}
+
+void SRectMac::DrawString(const std::string& text, int just, const SRect& r) {
+    UTextDrawing::DrawWithJustification(text.data(), SInt32(text.size()), *r.GetMacRect(),
+                                        SInt16(just), false);
+}
+
+int SRectMac::NeededHeight(DC* dc, const UnicodeString& text, const SRect& r) {
+    if (text.empty())
+        return 0;
+    StDrawingState state(dc);
+    if (r.Width() <= 49)
+        return r.Height();
+    dc->TextDrawingMode(kCGTextInvisible);
+    dc->ForTextBox();
+    const Rect box = DrawTextBox(text.CFString(), r, nullptr, kOnContext, 0, dc->GetCG());
+    return box.bottom - box.top;
+}
+
+void SRectMac::DrawTruncatedString(const std::string& text, int just, const SRect& r) {
+    const PString counted(text);
+    UTextDrawing::DrawTruncatedWithJust(counted.p_str(), *r.GetMacRect(), SInt16(just));
+}
+
+void SRectMac::DrawString(DC* dc, const std::string& text, int just, const SRect& r) {
+    if (text.empty())
+        return;
+    StDrawingState state(dc);
+    StClipRgnState clip(*r.GetMacRect());
+    CFStringRef string = CFStringCreateWithBytes(reinterpret_cast<const UInt8*>(text.data()),
+                                                 CFIndex(text.size()), kCFStringEncodingUTF8);
+    DrawTextBox(string, r, nullptr, kWrapped, Flushness(just), nullptr);
+    if (string)
+        CFRelease(string);
+}
+
+void SRectMac::DrawString(DC* dc, const UnicodeString& text, int just, const SRect& r,
+                          OpaqueATSUStyle* style) {
+    if (text.empty())
+        return;
+    StDrawingState state(dc);
+    StClipRgnState clip;
+    CFStringRef string = text.CFString();
+    CGContext* cg = dc->GetCG();
+    if (!string || !cg)
+        return;
+    dc->Save();
+    dc->ForTextBox();
+    DrawTextBox(string, r, style, kOnContext, Flushness(just), cg);
+    dc->Restore();
+}
+
+void SRectMac::DrawString(DC* dc, const std::string& text, OpaqueATSUStyle* style, const SRect& r) {
+    StDrawingState state(dc);
+    StClipRgnState clip(*r.GetMacRect());
+    CFStringRef string = CFStringCreateWithBytes(reinterpret_cast<const UInt8*>(text.data()),
+                                                 CFIndex(text.size()), kCFStringEncodingMacRoman);
+    DrawTextBox(string, r, style, kTXNUseFontFallBackMask, 0, nullptr);
+    if (string)
+        CFRelease(string);
+}
+
+void SRectMac::DrawTruncatedString(DC* dc, const std::string& text, int just, const SRect& r) {
+    DrawTruncatedString(dc, UnicodeString(text, false), just, r);
+}
+
+void SRectMac::DrawTruncatedString(DC* dc, const UnicodeString& text, int just, const SRect& r) {
+    CGContext* cg = dc->GetCG();
+    if (text.empty() || !cg)
+        return;
+    StDrawingState state(dc);
+    r.Clip(dc);
+    SRect box(r);
+    // A line placed from the left runs on as far as it goes, for the clip to cut.
+    if (just != 1 && just != -1)
+        box.SetRight(box.Left() + 9999);
+    dc->ForTextBox();
+    DrawTextBox(text.CFString(), box, nullptr, kOnContext | kTXNDontWrapTextMask, Flushness(just),
+                cg);
+}
+
+int SRectMac::MeasureString(DC* dc, const UnicodeString& text) {
+    CGContext* cg = dc->GetCG();
+    if (!cg)
+        return 0;
+    StDrawingState state(dc);
+    dc->TextDrawingMode(kCGTextInvisible);
+    const CGPoint before = cg->GetTextPosition();
+    // The text is measured as the UTF-8 it is, whatever encoding the font was selected with.
+    cg->ShowText(text.UTF8());
+    const CGPoint after = cg->GetTextPosition();
+    return int(std::ceil(after.x - before.x));
 }

@@ -38,6 +38,17 @@ public:
     void PaintDiamond(DC* dc, const SRect& r) override;
     void ClipDiamond(DC* dc, const SRect& r) override;
     bool PtInRect(SPoint p, const SRect& r) override;
+    void DrawString(const std::string& text, int just, const SRect& r) override;
+    int NeededHeight(DC* dc, const UnicodeString& text, const SRect& r) override;
+    void DrawTruncatedString(const std::string& text, int just, const SRect& r) override;
+    void DrawString(DC* dc, const std::string& text, int just, const SRect& r) override;
+    void DrawString(DC* dc, const UnicodeString& text, int just, const SRect& r,
+                    OpaqueATSUStyle* style) override;
+    void DrawString(DC* dc, const std::string& text, OpaqueATSUStyle* style,
+                    const SRect& r) override;
+    void DrawTruncatedString(DC* dc, const std::string& text, int just, const SRect& r) override;
+    void DrawTruncatedString(DC* dc, const UnicodeString& text, int just, const SRect& r) override;
+    int MeasureString(DC* dc, const UnicodeString& text) override;
     void RoundedPath(DC* dc, const SRect& r, int radius) override;
     void OvalPath(DC* dc, const SRect& r) override;
     void DiamondPath(DC* dc, const SRect& r) override;

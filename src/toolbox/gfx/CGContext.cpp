@@ -220,17 +220,28 @@ void CGContext::SelectFont(const std::string& name, CGFloat size) {
 }
 
 void CGContext::ShowTextAtPoint(CGFloat x, CGFloat y, const std::string& utf8) {
-    if (mState.textMode == kCGTextInvisible || utf8.empty())
+    SetTextPosition(x, y);
+    ShowText(utf8);
+}
+
+void CGContext::ShowText(const std::string& utf8) {
+    if (utf8.empty())
         return;
     const toolbox::FaceRequest face =
         toolbox::FontCatalog::Get().FaceForPostScriptName(mState.fontName);
     const toolbox::FontSpec spec{face.family, mState.fontSize, face.weight, face.italic, false};
-    const CGAffineTransform& t = mTextMatrix;
+    CGAffineTransform& t = mTextMatrix;
+    const double advance = toolbox::TextLayout::Width(spec, utf8);
+    const CGFloat x = t.tx, y = t.ty;
+    t.tx = CGFloat(x + t.a * advance);
+    t.ty = CGFloat(y + t.b * advance);
+    if (mState.textMode == kCGTextInvisible)
+        return;
     cairo_save(mCairo);
     cairo_new_path(mCairo);
     cairo_translate(mCairo, x, y);
     cairo_matrix_t text;
-    cairo_matrix_init(&text, t.a, t.b, t.c, t.d, t.tx, t.ty);
+    cairo_matrix_init(&text, t.a, t.b, t.c, t.d, 0, 0);
     cairo_transform(mCairo, &text);
     cairo_scale(mCairo, 1, -1); // glyphs are laid out with y down
     toolbox::TextLayout::AddPath(mCairo, spec, utf8, 0, 0);

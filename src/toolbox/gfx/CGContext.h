@@ -172,6 +172,15 @@ public:
     const std::string& SelectedFont() const { return mState.fontName; }
     CGFloat SelectedFontSize() const { return mState.fontSize; }
     void ShowTextAtPoint(CGFloat x, CGFloat y, const std::string& utf8);
+    // The text matrix's translation: where the next text starts.
+    void SetTextPosition(CGFloat x, CGFloat y) {
+        mTextMatrix.tx = x;
+        mTextMatrix.ty = y;
+    }
+    CGPoint GetTextPosition() const { return {mTextMatrix.tx, mTextMatrix.ty}; }
+    // Shows the text at the text position and moves the position past it, also when the
+    // text is drawn invisibly.
+    void ShowText(const std::string& utf8);
 
     // Paths.
     void BeginPath();

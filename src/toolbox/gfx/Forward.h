@@ -9,6 +9,8 @@ class CGLayer;
 class CGShading;
 class GrafPort;
 class StClipRgnState;
+class UTextDrawing;
+struct OpaqueATSUStyle;
 struct FontInfo;
 struct PenState;
 
@@ -16,6 +18,7 @@ namespace toolbox {
 class Canvas;
 class FontCatalog;
 class Region;
+class TextBlock;
 class TextLayout;
 struct FontSpec;
 struct RGBA8;

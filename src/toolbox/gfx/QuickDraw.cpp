@@ -132,36 +132,6 @@ Region PenStroke(Point a, Point b, Point size) {
     return Region::FromRows(top, spans);
 }
 
-// Runs cairo drawing on the port's canvas, clipped as the port clips, in local coordinates.
-void WithCairo(GrafPort& port, const std::function<void(cairo_t*)>& draw) {
-    Canvas* canvas = port.GetCanvas();
-    if (!canvas || port.penHidden)
-        return;
-    const Region area = toolbox::PortDrawableArea(port);
-    if (area.IsEmpty())
-        return;
-    cairo_t* cr = cairo_create(canvas->Surface());
-    cairo_translate(cr, -port.portRect.left, -port.portRect.top);
-    for (const Region::Band& band : area.Bands())
-        for (const Region::Span& s : band.spans)
-            cairo_rectangle(cr, s.first, band.top, s.second - s.first, band.bottom - band.top);
-    cairo_clip(cr);
-    draw(cr);
-    cairo_destroy(cr);
-}
-
-toolbox::FontSpec PortFont(const GrafPort& port) {
-    toolbox::FontSpec spec;
-    spec.family = toolbox::FontCatalog::Get().FamilyName(port.txFont);
-    if (spec.family.empty())
-        spec.family = toolbox::FontCatalog::kSystemFamily;
-    spec.size = port.txSize == 0 ? 12 : port.txSize;
-    spec.weight = (port.txFace & bold) ? 700 : 400;
-    spec.italic = (port.txFace & italic) != 0;
-    spec.underline = (port.txFace & underline) != 0;
-    return spec;
-}
-
 std::uint32_t ReadBig(const unsigned char* p, int n) {
     std::uint32_t v = 0;
     for (int i = 0; i < n; ++i)
@@ -186,6 +156,36 @@ namespace toolbox {
 Region PortDrawableArea(const GrafPort& port) {
     return Region::FromRect(port.portRect).Intersect(port.clip);
 }
+
+void DrawOnPort(GrafPort& port, const std::function<void(cairo_t*)>& draw) {
+    Canvas* canvas = port.GetCanvas();
+    if (!canvas || port.penHidden)
+        return;
+    const Region area = toolbox::PortDrawableArea(port);
+    if (area.IsEmpty())
+        return;
+    cairo_t* cr = cairo_create(canvas->Surface());
+    cairo_translate(cr, -port.portRect.left, -port.portRect.top);
+    for (const Region::Band& band : area.Bands())
+        for (const Region::Span& s : band.spans)
+            cairo_rectangle(cr, s.first, band.top, s.second - s.first, band.bottom - band.top);
+    cairo_clip(cr);
+    draw(cr);
+    cairo_destroy(cr);
+}
+
+FontSpec PortFontSpec(const GrafPort& port) {
+    FontSpec spec;
+    spec.family = toolbox::FontCatalog::Get().FamilyName(port.txFont);
+    if (spec.family.empty())
+        spec.family = toolbox::FontCatalog::kSystemFamily;
+    spec.size = port.txSize == 0 ? 12 : port.txSize;
+    spec.weight = (port.txFace & bold) ? 700 : 400;
+    spec.italic = (port.txFace & italic) != 0;
+    spec.underline = (port.txFace & underline) != 0;
+    return spec;
+}
+
 } // namespace toolbox
 
 void SetPort(GrafPtr port) { sCurrent = port; }
@@ -546,7 +546,8 @@ void TextSize(SInt16 size) {
 }
 
 void GetFontInfo(FontInfo* info) {
-    const toolbox::FontSpec spec = sCurrent ? PortFont(*sCurrent) : toolbox::FontSpec{};
+    const toolbox::FontSpec spec =
+        sCurrent ? toolbox::PortFontSpec(*sCurrent) : toolbox::FontSpec{};
     const toolbox::TextMetrics m = toolbox::TextLayout::Metrics(spec);
     info->ascent = SInt16(std::ceil(m.ascent));
     info->descent = SInt16(std::ceil(m.descent));
@@ -559,7 +560,8 @@ SInt16 TextWidth(const void* text, SInt16 first, SInt16 count) {
         return 0;
     const std::string utf8 = toolbox::MacRomanToUTF8(
         std::string_view(static_cast<const char*>(text) + first, std::size_t(count)));
-    const toolbox::FontSpec spec = sCurrent ? PortFont(*sCurrent) : toolbox::FontSpec{};
+    const toolbox::FontSpec spec =
+        sCurrent ? toolbox::PortFontSpec(*sCurrent) : toolbox::FontSpec{};
     return SInt16(std::lround(toolbox::TextLayout::Width(spec, utf8)));
 }
 
@@ -569,10 +571,10 @@ void DrawText(const void* text, SInt16 first, SInt16 count) {
     GrafPort& port = *sCurrent;
     const std::string utf8 = toolbox::MacRomanToUTF8(
         std::string_view(static_cast<const char*>(text) + first, std::size_t(count)));
-    const toolbox::FontSpec spec = PortFont(port);
+    const toolbox::FontSpec spec = toolbox::PortFontSpec(port);
     const Point at = port.pen.pnLoc;
     const bool smooth = (port.textFlags & kQDUseCGTextRendering) != 0;
-    WithCairo(port, [&](cairo_t* cr) {
+    toolbox::DrawOnPort(port, [&](cairo_t* cr) {
         const toolbox::RGBA8 c = ToPixel(port.foreColor);
         cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
         toolbox::TextLayout::Draw(cr, spec, utf8, at.h, at.v, smooth);
@@ -603,7 +605,7 @@ void CopyBits(GrafPtr source, GrafPtr destination, const Rect* sourceRect,
     destination->clip = area;
     const double sx = double(to.right - to.left) / (from.right - from.left);
     const double sy = double(to.bottom - to.top) / (from.bottom - from.top);
-    WithCairo(*destination, [&](cairo_t* cr) {
+    toolbox::DrawOnPort(*destination, [&](cairo_t* cr) {
         cairo_translate(cr, to.left, to.top);
         cairo_scale(cr, sx, sy);
         cairo_set_source_surface(cr, source->GetCanvas()->Surface(),
@@ -663,7 +665,7 @@ void DrawPicture(PicHandle picture, const Rect* destination) {
     const double dw = destination->right - destination->left;
     const double dh = destination->bottom - destination->top;
     if (w > 0 && h > 0 && dw > 0 && dh > 0)
-        WithCairo(*sCurrent, [&](cairo_t* cr) {
+        toolbox::DrawOnPort(*sCurrent, [&](cairo_t* cr) {
             cairo_rectangle(cr, destination->left, destination->top, dw, dh);
             cairo_clip(cr);
             cairo_translate(cr, destination->left, destination->top);

@@ -6,14 +6,18 @@
 #include "toolbox/framework/MacTypes.h"
 #include "toolbox/gfx/Region.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+typedef struct _cairo cairo_t;
+
 namespace toolbox {
 class Canvas;
-}
+struct FontSpec;
+} // namespace toolbox
 
 // Transfer modes of the pen.
 enum : SInt16 {
@@ -216,6 +220,11 @@ bool GetPictureFrame(PicHandle picture, Rect* frame);
 namespace toolbox {
 // The pixels an operation of the port covers, after its clip, in local coordinates.
 Region PortDrawableArea(const GrafPort& port);
+// Runs cairo drawing on the port's canvas in local coordinates, clipped as the port clips;
+// nothing for a port without a canvas or with its pen hidden.
+void DrawOnPort(GrafPort& port, const std::function<void(cairo_t*)>& draw);
+// The port's font, face and size.
+FontSpec PortFontSpec(const GrafPort& port);
 // The pixels whose centres lie in the rounded rectangle; a corner oval wider or taller than
 // the rectangle is taken at the rectangle's size.
 Region RoundRectRegion(const Rect& r, int ovalWidth, int ovalHeight);
