@@ -1,5 +1,6 @@
 #include "foundation/SFile.h"
 
+#include "foundation/FileList.h"
 #include "foundation/UnicodeString.h"
 #include "toolbox/display/Display.h"
 #include "toolbox/framework/LException.h"
@@ -770,6 +771,12 @@ OSErr SFile::CopyTo(const SFile& folder) {
         mError = FileManager::Copy(from, to);
     }
     return mError;
+}
+
+OSErr SFile::CopyFiles(const SFile& folder, int depth) {
+    if (!IsDirectory())
+        return CopyTo(folder);
+    return mError = DirectoryList(*this).CopyFiles(folder, depth);
 }
 
 OSErr SFile::Close() {

@@ -106,6 +106,8 @@ public:
     // read, with eofErr when the file ended first.
     virtual OSErr ReadBuffer(long& count, char* bytes);
     virtual OSErr CopyTo(const SFile& folder);
+    // A folder's items into folder, its sub-folders to depth more levels; otherwise CopyTo.
+    virtual OSErr CopyFiles(const SFile& folder, int depth);
     virtual OSErr Close();
     virtual int get_fref() const { return mFileHandle; }
     virtual OSErr Truncate();

@@ -1,7 +1,10 @@
 #pragma once
 // The platform layer's classes, declared.
 
+class Ask;
+class CPlacard;
 class DC;
+class EPane;
 class FPoint;
 class Gradient;
 class MacOffscreen;
@@ -11,13 +14,20 @@ class PColorImpl;
 class PNGBadge;
 class PNGImage;
 class PaletteWindow;
+class PDialog;
 class QuartzDC;
 class QuickdrawDC;
+class ResourceReader;
 class SFont;
 class SFontImpl;
+class Shell;
 class SLine;
 class SLineImpl;
 class SLocalPoint;
+class SMacMenu;
+class SMacMenuController;
+class SMenu;
+class SNoMenu;
 class SPoint;
 class SPointImpl;
 class SPolygon;
@@ -25,8 +35,10 @@ class SPolygonImpl;
 class SPortPoint;
 class SRect;
 class SRectImpl;
-class Shell;
 class StDC;
 class StDrawingState;
+class StPlacard;
 class StQDAntiAliasing;
 class Window;
+class Tellable;
+class Typeaheader;

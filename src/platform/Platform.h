@@ -8,6 +8,7 @@ class SLineImpl;
 class SPointImpl;
 class SPolygonImpl;
 class SRectImpl;
+class STimeImpl;
 
 namespace Platform {
 PColorImpl* PColorHelper();
@@ -16,4 +17,5 @@ SPointImpl* SPointHelper();
 SLineImpl* SLineHelper();
 SPolygonImpl* SPolygonHelper();
 SFontImpl* SFontHelper();
+STimeImpl* STimeHelper();
 } // namespace Platform

@@ -145,3 +145,10 @@ TEST(Unicoder, ConvertsFileNameRecords) {
     HFSUniStr255 empty;
     EXPECT_EQ(coder.FromUnicode(empty), "");
 }
+
+TEST(Unicoder, EmptyTextAsTheFirstConversionConvertsToEmpty) {
+    // Run alone, this is the process's first conversion: no shared buffer exists yet.
+    Unicoder coder(kUnicodeUTF8Format, kTextEncodingMacRoman);
+    EXPECT_EQ(coder.FromUnicode(""), "");
+    EXPECT_EQ(coder.ToUnicode(""), "");
+}

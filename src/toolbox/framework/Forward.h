@@ -3,7 +3,9 @@
 
 class LBroadcaster;
 class LCheckBox;
+class LComparator;
 class LCommander;
+class LDocument;
 class LControl;
 class LEditText;
 class LException;
@@ -24,4 +26,5 @@ class LStream;
 class LView;
 class LWindow;
 class StDialogHandler;
+struct ControlFontStyleRec;
 struct EventRecord;

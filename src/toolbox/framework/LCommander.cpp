@@ -3,6 +3,7 @@
 #include <algorithm>
 
 LCommander* LCommander::sTarget = nullptr;
+bool LCommander::sUpdateCommandStatus = false;
 LCommander* LCommander::sDefaultCommander = nullptr;
 
 LCommander::LCommander(LCommander* superCommander) : mSuperCommander(nullptr) {

@@ -51,6 +51,9 @@ public:
     // The target and the chain above it are on duty.
     bool IsTarget() const { return sTarget == this; }
     bool IsOnDuty() const { return mOnDuty; }
+    // Set when the menus' command states must be worked out again.
+    static bool sUpdateCommandStatus;
+
     static LCommander* GetTarget() { return sTarget; }
     // Makes the commander the target; answers false when a commander refused to give up.
     static bool SwitchTarget(LCommander* newTarget);

@@ -5,6 +5,28 @@
 #include "toolbox/framework/LBroadcaster.h"
 #include "toolbox/framework/LPane.h"
 
+// How a control draws its text: the settings whose flags are on replace the control's own.
+struct ControlFontStyleRec {
+    SInt16 flags = 0;
+    SInt16 font = 0;
+    SInt16 size = 0;
+    SInt16 style = 0;
+    SInt16 mode = 0;
+    SInt16 just = 0;
+    RGBColor foreColor;
+    RGBColor backColor;
+};
+
+enum : SInt16 {
+    kControlUseFontMask = 0x0001,
+    kControlUseFaceMask = 0x0002,
+    kControlUseSizeMask = 0x0004,
+    kControlUseForeColorMask = 0x0008,
+    kControlUseBackColorMask = 0x0010,
+    kControlUseModeMask = 0x0020,
+    kControlUseJustMask = 0x0040,
+};
+
 class LControl : public LPane, public LBroadcaster {
 public:
     static constexpr ClassIDT class_ID = FourCC("cntl");
@@ -26,10 +48,17 @@ public:
     // What a click of the user does.
     virtual void SimulateHotSpotClick(SInt16 hotSpot = 1);
 
+    const ControlFontStyleRec& GetFontStyle() const { return mFontStyle; }
+    void SetFontStyle(const ControlFontStyleRec& style) {
+        mFontStyle = style;
+        Refresh();
+    }
+
 protected:
     virtual void BroadcastValueMessage();
 
 private:
+    ControlFontStyleRec mFontStyle;
     MessageT mValueMessage;
     SInt32 mValue;
     SInt32 mMinValue;

@@ -46,6 +46,68 @@ void LMenu::AppendCommand(const std::string& text, CommandT command) {
     InsertCommand(text, command, CountItems());
 }
 
+namespace {
+
+SInt16 StyleBit(char code) {
+    switch (code) {
+    case 'B':
+        return 1;
+    case 'I':
+        return 2;
+    case 'U':
+        return 4;
+    case 'O':
+        return 8;
+    case 'S':
+        return 16;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+void LMenu::AppendItems(const std::string& syntax) {
+    if (syntax.empty()) {
+        AppendCommand(syntax);
+        return;
+    }
+    std::size_t start = 0;
+    while (start < syntax.size()) {
+        std::size_t end = syntax.find_first_of(";\r", start);
+        if (end == std::string::npos)
+            end = syntax.size();
+        const std::string source = syntax.substr(start, end - start);
+        start = end + 1;
+        if (source.empty())
+            continue;
+        Item item;
+        for (std::size_t i = 0; i < source.size(); ++i) {
+            const char c = source[i];
+            const bool hasArgument = i + 1 < source.size();
+            if (c == '(') {
+                item.enabled = false;
+            } else if ((c == '/' || c == '!' || c == '<' || c == '^') && hasArgument) {
+                const char argument = source[++i];
+                if (c == '/')
+                    item.key = UInt8(argument);
+                else if (c == '!')
+                    item.mark = UInt8(argument);
+                else if (c == '<')
+                    item.style = SInt16(item.style | StyleBit(argument));
+            } else {
+                item.text += c;
+            }
+        }
+        if (!item.text.empty() && item.text[0] == '-') {
+            item = Item();
+            item.text = "-";
+            item.enabled = false;
+        }
+        mItems.push_back(item);
+    }
+}
+
 void LMenu::RemoveItem(SInt16 index) {
     if (index >= 1 && index <= CountItems())
         mItems.erase(mItems.begin() + (index - 1));

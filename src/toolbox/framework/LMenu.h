@@ -38,6 +38,11 @@ public:
     // Inserts after item afterIndex (0 inserts first; past the end appends).
     void InsertCommand(const std::string& text, CommandT command, SInt16 afterIndex);
     void AppendCommand(const std::string& text, CommandT command = 0);
+    // Appends items written in the menu item syntax: items part at ";" or a return; within
+    // one, "(" disables it, "/c" gives it the command key c, "!c" the mark c, "<B" (I, U, O,
+    // S) a style and "^n" an icon number, which is not kept. An item whose text begins with
+    // "-" is a separator line.
+    void AppendItems(const std::string& syntax);
     void RemoveItem(SInt16 index);
     void RemoveCommand(CommandT command);
 

@@ -40,6 +40,12 @@ struct Point {
     SInt16 h = 0;
 };
 
+// A point of an image's 32-bit coordinate space, such as a scroll position.
+struct SPoint32 {
+    SInt32 h = 0;
+    SInt32 v = 0;
+};
+
 struct Rect {
     SInt16 top = 0;
     SInt16 left = 0;

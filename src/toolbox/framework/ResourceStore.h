@@ -73,6 +73,16 @@ public:
     // An added resource, else one the build made (the version resource); null when absent.
     const std::string* FindResource(ResType type, ResIDT id) const;
 
+    // Resources shipped as files of their own, one a file named by type and id in the data
+    // folder ("PICT/130"). The folder is the bundle's Contents/Resources/data unless set.
+    void SetDataFolder(std::string folder);
+    std::string DataFolder() const;
+    // FindResource, else the resource's file, read once and kept; null when absent.
+    const std::string* LoadResource(ResType type, ResIDT id);
+    // A new handle with a copy of the resource, detached from the store: the caller owns
+    // it. Null when absent.
+    Handle NewResourceHandle(ResType type, ResIDT id);
+
     void Clear();
 
 private:
@@ -80,6 +90,7 @@ private:
     std::map<ResIDT, MenuResource> mMenus;
     std::map<ResIDT, std::vector<std::string>> mStringLists;
     std::map<std::pair<ResType, ResIDT>, std::string> mResources;
+    std::string mDataFolder;
 };
 
 } // namespace toolbox

@@ -193,6 +193,13 @@ std::string FontCatalog::FamilyName(SInt16 number) const {
 
 bool FontCatalog::IsInstalled(const std::string& family) const { return Find(family) != nullptr; }
 
+std::vector<std::string> FontCatalog::FamilyNames() const {
+    std::vector<std::string> names;
+    for (const auto& [key, family] : mFamilies)
+        names.push_back(family.name);
+    return names;
+}
+
 std::optional<std::string> FontCatalog::PostScriptName(const std::string& family) const {
     const Family* f = Find(family);
     if (!f)

@@ -36,6 +36,8 @@ public:
     // The name of a family number; empty for a number that stands for no family.
     std::string FamilyName(SInt16 number) const;
     bool IsInstalled(const std::string& family) const;
+    // Every installed family's name, in order of name regardless of case.
+    std::vector<std::string> FamilyNames() const;
 
     // The PostScript name of an installed family's regular face.
     std::optional<std::string> PostScriptName(const std::string& family) const;

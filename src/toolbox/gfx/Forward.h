@@ -9,6 +9,7 @@ class CGLayer;
 class CGShading;
 class GrafPort;
 class StClipRgnState;
+class StColorState;
 class UTextDrawing;
 struct OpaqueATSUStyle;
 struct FontInfo;

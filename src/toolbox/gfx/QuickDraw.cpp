@@ -246,6 +246,19 @@ void GetForeColor(RGBColor* c) { *c = sCurrent ? sCurrent->foreColor : RGBColor{
 void GetBackColor(RGBColor* c) {
     *c = sCurrent ? sCurrent->backColor : RGBColor{0xFFFF, 0xFFFF, 0xFFFF};
 }
+StColorState::StColorState() {
+    GetPort(&mPort);
+    GetForeColor(&mFore);
+    GetBackColor(&mBack);
+}
+
+StColorState::~StColorState() {
+    // The colours go back to the port they came from, whichever is current now.
+    StGrafPortSaver saver(mPort);
+    RGBForeColor(&mFore);
+    RGBBackColor(&mBack);
+}
+
 void OpColor(const RGBColor* c) {
     if (sCurrent)
         sCurrent->opColor = *c;

@@ -125,6 +125,20 @@ private:
     GrafPtr mSaved = nullptr;
 };
 
+// Keeps the current port's foreground and background colours for a scope.
+class StColorState {
+public:
+    StColorState();
+    ~StColorState();
+    StColorState(const StColorState&) = delete;
+    StColorState& operator=(const StColorState&) = delete;
+
+private:
+    GrafPtr mPort = nullptr;
+    RGBColor mFore;
+    RGBColor mBack;
+};
+
 // Rectangle arithmetic.
 void SetRect(Rect* r, SInt16 left, SInt16 top, SInt16 right, SInt16 bottom);
 void InsetRect(Rect* r, SInt16 dh, SInt16 dv);

@@ -1,5 +1,6 @@
 #include "toolbox/sys/AppleDouble.h"
 
+#include "toolbox/sys/BigEndian.h"
 #include "toolbox/sys/FileManager.h"
 
 namespace toolbox {
@@ -10,21 +11,6 @@ constexpr std::size_t kDescriptorSize = 12;
 constexpr std::size_t kFinderInfoSize = 32;
 const char kFiller[17] = "Quillfern       ";
 
-UInt32 Get32(const std::string& s, std::size_t at) {
-    return (UInt32(UInt8(s[at])) << 24) | (UInt32(UInt8(s[at + 1])) << 16) |
-           (UInt32(UInt8(s[at + 2])) << 8) | UInt32(UInt8(s[at + 3]));
-}
-UInt16 Get16(const std::string& s, std::size_t at) {
-    return UInt16((UInt8(s[at]) << 8) | UInt8(s[at + 1]));
-}
-void Put32(std::string& s, std::size_t at, UInt32 n) {
-    for (int i = 0; i < 4; ++i)
-        s[at + i] = char(n >> (24 - 8 * i));
-}
-void Put16(std::string& s, std::size_t at, UInt16 n) {
-    s[at] = char(n >> 8);
-    s[at + 1] = char(n);
-}
 void Append32(std::string& s, UInt32 n) {
     s.resize(s.size() + 4);
     Put32(s, s.size() - 4, n);

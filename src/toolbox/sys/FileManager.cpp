@@ -3,6 +3,7 @@
 #include "toolbox/sys/AppleDouble.h"
 
 #include <cerrno>
+#include <dirent.h>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -384,6 +385,20 @@ OSErr FileManager::AddResourceFork(const std::string& path) {
         return noErr;
     sidecar->SetResourceFork(AppleDouble::EmptyResourceMap());
     return AppleDouble::WriteFor(path, *sidecar);
+}
+
+OSErr FileManager::ListFolder(const std::string& path, std::vector<std::string>& names) {
+    names.clear();
+    DIR* folder = ::opendir(path.empty() ? "/" : path.c_str());
+    if (folder == nullptr)
+        return FromErrno(errno);
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != ".." && !AppleDouble::IsSidecarName(name))
+            names.push_back(name);
+    }
+    ::closedir(folder);
+    return noErr;
 }
 
 OSErr FileManager::ReadWholeFile(const std::string& path, std::string& bytes, SInt64 limit) {

@@ -6,6 +6,7 @@
 #include "toolbox/sys/Files.h"
 
 #include <string>
+#include <vector>
 
 namespace toolbox {
 
@@ -52,6 +53,10 @@ public:
     // asking and stays with that path for the run; 2 is the root. 0 for a path never given.
     static SInt32 FolderID(const std::string& path);
     static std::string FolderPath(SInt32 id);
+
+    // The native names of a folder's items, in the order the file system lists them. The
+    // AppleDouble header files are not items of their own.
+    static OSErr ListFolder(const std::string& path, std::vector<std::string>& names);
 
     // Whole-file transfers. ReadWholeFile refuses (memFullErr) files longer than the limit.
     static OSErr ReadWholeFile(const std::string& path, std::string& bytes, SInt64 limit);

@@ -12,5 +12,8 @@ class Clock;
 class FileManager;
 class Locations;
 class Process;
+class RandomSource;
+class ResourceFork;
+class ResourceForkWriter;
 class Volumes;
 } // namespace toolbox

@@ -1,0 +1,5 @@
+#pragma once
+// The application shell's classes, declared.
+
+class Fontmap;
+class Prefs;

@@ -1,0 +1,5 @@
+#pragma once
+// The document subsystem's classes, declared.
+
+class HypertextDoc;
+class ViewManager;

@@ -1,0 +1,115 @@
+#pragma once
+// The change set: the notes that changed, each with the OR of the change flags reported for
+// it, gathered by the document and delivered to its views; and the scope guards that batch,
+// hold back or drop change reports.
+
+#include <concepts>
+#include <map>
+#include <set>
+#include <vector>
+
+class ChangeHolder;
+class Changeable;
+class Hypertext;
+class Node;
+class SelectionPolicy;
+
+class Change {
+public:
+    Change() = default;
+    Change(const Change& other) = default;
+    // Takes the entries and the holding state; the target keeps its own enabled state.
+    virtual Change& operator=(const Change& other);
+    virtual ~Change();
+
+    // A null note stands for the whole document.
+    virtual void Add(const Node* note, unsigned long flags);
+    virtual void Add(const Change& other);
+    virtual void Clear() { mEntries.clear(); }
+    virtual void Remove(const Node* note);
+    virtual void Enable(unsigned char on) { mEnabled = on != 0; }
+    virtual void Enable() { mEnabled = true; }
+    virtual void Disable() { mEnabled = false; }
+    virtual bool Enabled() const { return mEnabled; }
+    virtual bool HasChange(unsigned long mask) const;
+    // The changed notes that the agents must look at again.
+    virtual void AddChangedNodesTo(std::set<const Node*>& notes);
+    virtual bool empty() const { return mEntries.empty(); }
+    // Tells one view what it needs: a new layout, an update of one note, or nothing.
+    virtual void ExecuteFor(Changeable* view);
+    // Tells every view that the hypertext still has open and that listens.
+    virtual void ExecuteFor(std::vector<Changeable*>& views, Hypertext* hypertext);
+    // Whether the entries change the document (a selection change alone does not).
+    virtual bool IsModified() const;
+    virtual bool Holding() const { return mHolding; }
+    virtual void Hold(bool on) { mHolding = on; }
+    virtual void UpdateToolbar(const Node* note);
+
+private:
+    bool mEnabled = true;
+    bool mHolding = false;
+    std::map<const Node*, unsigned long> mEntries;
+};
+
+// The object that gathers changes: the document model.
+class ChangeHolder {
+public:
+    virtual ~ChangeHolder() = default;
+    virtual bool AccumulatingChanges() const = 0;
+    virtual void AccumulateChanges(bool on) = 0;
+    virtual void HoldChanges(bool on) = 0;
+    virtual bool IgnoringChanges() const = 0;
+    virtual void IgnoreChanges(bool on) = 0;
+    virtual void SetSelectionPolicy(SelectionPolicy* policy) = 0;
+};
+
+// Anything that answers the holder a note reports its changes to.
+template <typename N>
+concept HasChangeHolder = requires(const N* note) {
+    { note->GetChangeHolder() } -> std::convertible_to<ChangeHolder*>;
+};
+
+// Batches the reports of its scope: the views hear once, when the outermost batch ends.
+class StChanges {
+public:
+    explicit StChanges(ChangeHolder* holder);
+    // The note's holder; a null note, or one without a holder, makes a guard that does nothing.
+    template <HasChangeHolder N>
+    explicit StChanges(const N* note) : StChanges(note ? note->GetChangeHolder() : nullptr) {}
+    StChanges(const StChanges&) = delete;
+    StChanges& operator=(const StChanges&) = delete;
+    ~StChanges();
+
+private:
+    ChangeHolder* mHolder;
+    bool mSaved = false;
+};
+
+// Gathers the reports of its scope without delivering them when it ends.
+class StHoldChanges {
+public:
+    explicit StHoldChanges(ChangeHolder* holder);
+    StHoldChanges(const StHoldChanges&) = delete;
+    StHoldChanges& operator=(const StHoldChanges&) = delete;
+    ~StHoldChanges();
+
+private:
+    ChangeHolder* mHolder;
+    bool mSaved = false;
+};
+
+// Drops the reports of its scope.
+class StIgnoreChanges {
+public:
+    explicit StIgnoreChanges(ChangeHolder* holder);
+    template <HasChangeHolder N>
+    explicit StIgnoreChanges(const N* note)
+        : StIgnoreChanges(note ? note->GetChangeHolder() : nullptr) {}
+    StIgnoreChanges(const StIgnoreChanges&) = delete;
+    StIgnoreChanges& operator=(const StIgnoreChanges&) = delete;
+    ~StIgnoreChanges();
+
+private:
+    ChangeHolder* mHolder;
+    bool mSaved = false;
+};

@@ -1,0 +1,183 @@
+#include "foundation/XMLItem.h"
+
+#include "platform/PColor.h"
+
+#include <algorithm>
+#include <sstream>
+
+Unicoder XMLItem::inputConverter(kUnicodeUTF8Format, kTextEncodingMacRoman);
+
+namespace {
+
+const std::string kEmpty;
+
+// The leading value of the text as a standard stream reads it; 0 when none.
+template <typename T> T ReadLeading(const std::string& text) {
+    if (text.empty())
+        return T(0);
+    std::istringstream in(text);
+    T value{};
+    if (!(in >> value))
+        return T(0);
+    return value;
+}
+
+bool IsASCII(const char* chars, unsigned long length) {
+    for (unsigned long i = 0; i < length; ++i)
+        if (static_cast<unsigned char>(chars[i]) >= 0x80)
+            return false;
+    return true;
+}
+
+} // namespace
+
+void XMLAttributes::Add(const std::vector<std::string>& names,
+                        const std::vector<std::string>& values) {
+    if (names.size() != values.size())
+        return;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        Add(names[i], values[i]);
+}
+
+namespace {
+bool NameBefore(const std::pair<std::string, std::string>& pair, const std::string& name) {
+    return pair.first < name;
+}
+} // namespace
+
+XMLAttributes::Map::const_iterator XMLAttributes::Find(const std::string& name) const {
+    auto it = std::lower_bound(mMap.begin(), mMap.end(), name, NameBefore);
+    return it != mMap.end() && it->first == name ? it : mMap.end();
+}
+
+void XMLAttributes::Add(const std::string& name, const std::string& value) {
+    auto it = std::lower_bound(mMap.begin(), mMap.end(), name, NameBefore);
+    if (it != mMap.end() && it->first == name)
+        it->second = value;
+    else
+        mMap.emplace(it, name, value);
+}
+
+const std::string& XMLAttributes::Get(const std::string& name) const {
+    auto it = Find(name);
+    return it == mMap.end() ? kEmpty : it->second;
+}
+
+bool XMLAttributes::Has(const std::string& name) const { return Find(name) != mMap.end(); }
+
+XMLItem::XMLItem(std::string nameSpace, std::string kind, XMLItem* parent)
+    : mParent(parent), mKind(std::move(kind)), mNamespace(std::move(nameSpace)) {
+    if (parent != nullptr)
+        parent->AddChild(this);
+}
+
+XMLItem::~XMLItem() {
+    // Deep documents come from outside: take the subtree apart without recursion.
+    ChildList pending = std::move(mChildren);
+    while (!pending.empty()) {
+        std::unique_ptr<XMLItem> item = std::move(pending.back());
+        pending.pop_back();
+        for (auto& child : item->mChildren)
+            pending.push_back(std::move(child));
+        item->mChildren.clear();
+    }
+}
+
+XMLItem* XMLItem::Son() const { return mChildren.empty() ? nullptr : mChildren.front().get(); }
+
+XMLItem* XMLItem::LastChild() const { return mChildren.empty() ? nullptr : mChildren.back().get(); }
+
+XMLItem* XMLItem::First(const std::string& kind) const {
+    for (const auto& child : mChildren)
+        if (child->Is(kind))
+            return child.get();
+    return nullptr;
+}
+
+XMLItem* XMLItem::Next(const std::string& kind) const {
+    for (XMLItem* item = mBrother; item != nullptr; item = item->mBrother)
+        if (item->Is(kind))
+            return item;
+    return nullptr;
+}
+
+long XMLItem::Descendants() const {
+    long count = 0;
+    std::vector<const XMLItem*> pending{this};
+    while (!pending.empty()) {
+        const XMLItem* item = pending.back();
+        pending.pop_back();
+        count += long(item->mChildren.size());
+        for (const auto& child : item->mChildren)
+            pending.push_back(child.get());
+    }
+    return count;
+}
+
+long XMLItem::TextAsInt() const { return ReadLeading<long>(Text()); }
+
+void XMLItem::SetAttributes(const char** attributes) {
+    if (attributes == nullptr)
+        return;
+    std::size_t count = 0;
+    while (attributes[2 * count] != nullptr && attributes[2 * count + 1] != nullptr)
+        ++count;
+    mAttributes.Reserve(count);
+    for (const char** a = attributes; a[0] != nullptr && a[1] != nullptr; a += 2)
+        mAttributes.Add(a[0], a[1]);
+}
+
+void XMLItem::AddAttribute(const std::string& name, const std::string& value) {
+    mAttributes.Add(name, value);
+}
+
+void XMLItem::AddText(const char* chars, unsigned long length) {
+    mUnicodeText.append(chars, length);
+    mASCII = mASCII && IsASCII(chars, length);
+    mTextMade = false;
+}
+
+const std::string& XMLItem::Text() const {
+    if (mASCII)
+        return mUnicodeText;
+    if (!mTextMade) {
+        mText = inputConverter.FromUnicode(mUnicodeText);
+        mTextMade = true;
+    }
+    return mText;
+}
+
+void XMLItem::AddText(const std::string& text) { AddText(text.data(), text.size()); }
+
+long XMLItem::GetLong(const std::string& name) const { return ReadLeading<long>(Get(name)); }
+
+unsigned long XMLItem::GetUnsignedLong(const std::string& name) const {
+    return ReadLeading<unsigned long>(Get(name));
+}
+
+double XMLItem::GetDouble(const std::string& name) const { return ReadLeading<double>(Get(name)); }
+
+PColor XMLItem::GetColor(const std::string& name) const { return PColor(Get(name)); }
+
+bool XMLItem::GetBoolean(const std::string& name) const {
+    const std::string& value = Get(name);
+    if (value.empty() || value == "false" || value == "0")
+        return false;
+    if (value == "true" || value == "1")
+        return true;
+    return ReadLeading<long>(value) != 0;
+}
+
+void XMLItem::Set(const std::string& name, const std::string& value) {
+    mAttributes.Add(name, value);
+}
+
+void XMLItem::AddChild(XMLItem* child) {
+    if (child == nullptr)
+        return;
+    if (XMLItem* last = LastChild()) {
+        child->mElderBrother = last;
+        last->mBrother = child;
+    }
+    mChildren.emplace_back(child);
+}

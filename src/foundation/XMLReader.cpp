@@ -1,0 +1,327 @@
+#include "foundation/XMLReader.h"
+
+#include "foundation/SFile.h"
+#include "foundation/XMLItem.h"
+#include "platform/PDialog.h"
+#include "platform/StPlacard.h"
+#include "toolbox/framework/LException.h"
+#include "toolbox/framework/LStream.h"
+
+#include <expat.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <istream>
+#include <new>
+#include <vector>
+
+namespace {
+
+constexpr const char* kParseWarning =
+    "Quillfern was unable to parse this file. It may be damaged, or you may need a newer "
+    "version of Quillfern.  ";
+
+// One chunk and the byte after it.
+std::vector<char> ChunkBuffer() {
+    try {
+        return std::vector<char>(std::size_t(XMLReader::kChunkSize) + 1);
+    } catch (const std::bad_alloc&) {
+        Throw_(memFullErr);
+    }
+}
+
+} // namespace
+
+// One stream parse: a ready parser, the chunk buffer, and the placard for as long as the
+// parse runs, however it ends.
+struct XMLReader::StreamScope {
+    StreamScope(XMLReader& reader, bool showPlacard, long total) : reader(reader) {
+        reader.Initialize();
+        buffer = ChunkBuffer();
+        if (showPlacard)
+            reader.ShowPlacard(total);
+    }
+    ~StreamScope() { reader.DeletePlacard(); }
+    StreamScope(const StreamScope&) = delete;
+    StreamScope& operator=(const StreamScope&) = delete;
+
+    XMLReader& reader;
+    std::vector<char> buffer;
+};
+
+// The parser's events go to the reader through its virtual operations. Exceptions may not
+// cross the parser, so one is kept, the parse stopped, and the exception raised again once
+// the parser has returned.
+struct XMLReaderCallbacks {
+    template <typename Call> static void Deliver(void* data, Call call) {
+        auto* reader = static_cast<XMLReader*>(data);
+        if (reader == nullptr || reader->mPending)
+            return;
+        try {
+            call(*reader);
+        } catch (...) {
+            reader->mPending = std::current_exception();
+            XML_StopParser(reader->mParser, XML_FALSE);
+        }
+    }
+
+    static void XMLCALL Start(void* data, const XML_Char* name, const XML_Char** attributes) {
+        Deliver(data, [&](XMLReader& r) { r.StartElement(name, attributes); });
+    }
+    static void XMLCALL End(void* data, const XML_Char* name) {
+        Deliver(data, [&](XMLReader& r) { r.EndElement(name); });
+    }
+    static void XMLCALL Chars(void* data, const XML_Char* chars, int length) {
+        Deliver(data, [&](XMLReader& r) { r.CharData(chars, length); });
+    }
+};
+
+XMLReader::XMLReader() = default;
+
+XMLReader::~XMLReader() { Dispose(); }
+
+void XMLReader::Initialize() {
+    if (mParser == nullptr) {
+        mParser = XML_ParserCreateNS(nullptr, '*');
+        if (mParser == nullptr)
+            Throw_(err_NilPointer);
+        XML_SetElementHandler(mParser, XMLReaderCallbacks::Start, XMLReaderCallbacks::End);
+        XML_SetCharacterDataHandler(mParser, XMLReaderCallbacks::Chars);
+        XML_SetUserData(mParser, this);
+    }
+    mElementCount = 0;
+}
+
+void XMLReader::Dispose() {
+    if (mParser != nullptr) {
+        XML_ParserFree(mParser);
+        mParser = nullptr;
+    }
+    DeletePlacard();
+    if (mOwnsRoot)
+        delete mRoot;
+    mRoot = nullptr;
+    mCurrent = nullptr;
+    // A released tree is its taker's; whatever is read next is ours again.
+    mOwnsRoot = true;
+    mPending = nullptr;
+}
+
+void XMLReader::Reset() {
+    Dispose();
+    Initialize();
+}
+
+XMLItem* XMLReader::Release() {
+    mOwnsRoot = false;
+    return mRoot;
+}
+
+void XMLReader::DeletePlacard() { mPlacard.reset(); }
+
+void XMLReader::ShowPlacard(long total) {
+    mPlacard = std::make_unique<StPlacard>("Reading XML...");
+    mPlacard->SetRange(0, SInt32(total / kChunkSize));
+}
+
+bool XMLReader::Feed(const char* bytes, std::size_t count, bool isFinal) {
+    constexpr std::size_t kLargestCall = std::size_t(1) << 30;
+    do {
+        const std::size_t piece = std::min(count, kLargestCall);
+        const bool last = piece == count;
+        const XML_Status status = XML_Parse(mParser, bytes, int(piece), last && isFinal);
+        if (mPending) {
+            std::exception_ptr pending = mPending;
+            mPending = nullptr;
+            std::rethrow_exception(pending);
+        }
+        if (status == XML_STATUS_ERROR)
+            return false;
+        bytes += piece;
+        count -= piece;
+    } while (count > 0);
+    return true;
+}
+
+bool XMLReader::Parse(std::istream& stream, long total) {
+    StreamScope scope(*this, total > kPlacardThreshold, total);
+    std::vector<char>& buffer = scope.buffer;
+
+    const std::streamsize chunk = total <= 32767 ? std::max(total, 0L) : kChunkSize;
+    bool parsed = true;
+    bool fed = false;
+    for (;;) {
+        stream.read(buffer.data(), chunk);
+        const std::streamsize got = stream.gcount();
+        if (mPlacard)
+            mPlacard->Bump(1);
+        // A read that fails before the end must not pass for the whole document.
+        if (stream.bad() || (stream.fail() && !stream.eof())) {
+            DeletePlacard();
+            return false;
+        }
+        if (got <= 0)
+            break;
+        fed = true;
+        parsed = Feed(buffer.data(), std::size_t(got), false);
+        if (!parsed || !stream.good())
+            break;
+    }
+    // The end of the input ends the document: an element still open is an error.
+    if (parsed && fed)
+        parsed = Feed(nullptr, 0, true);
+
+    DeletePlacard();
+    if (!parsed) {
+        HandleErrors(true);
+        return false;
+    }
+    if (mElementCount == 0)
+        return false;
+    return Finish();
+}
+
+bool XMLReader::Parse(LStream& stream, long total) {
+    StreamScope scope(*this, total != 0, total);
+    std::vector<char>& buffer = scope.buffer;
+
+    SInt32 ask = SInt32(kChunkSize);
+    bool parsed = true;
+    for (;;) {
+        SInt32 count = ask;
+        const ExceptionCode err = stream.GetBytes(buffer.data(), count);
+        if (mPlacard)
+            mPlacard->Bump(1);
+        bool last;
+        if (err == noErr)
+            last = count <= 0; // a read that brings nothing would bring nothing forever
+        else if (err == eofErr || err == readErr)
+            last = true;
+        else {
+            DeletePlacard();
+            Throw_(err);
+        }
+        parsed = Feed(buffer.data(), std::size_t(std::max<SInt32>(count, 0)), last);
+        if (!parsed || last)
+            break;
+        ask = count;
+    }
+
+    DeletePlacard();
+    if (!parsed) {
+        HandleErrors(true);
+        return false;
+    }
+    return Finish();
+}
+
+bool XMLReader::Parse(SFile& file) {
+    try {
+        const SInt64 length = file.GetLength(); // throws when there is no such file
+        std::ifstream in(file.UnixPath(), std::ios::binary);
+        return Parse(in, long(length));
+    } catch (...) {
+        return false;
+    }
+}
+
+std::string XMLReader::ProbeXML(SFile& file) {
+    Initialize();
+    std::ifstream in(file.UnixPath(), std::ios::binary);
+    std::vector<char> buffer;
+    try {
+        buffer.resize(256);
+    } catch (const std::bad_alloc&) {
+        Throw_(memFullErr);
+    }
+    in.read(buffer.data(), 255);
+    bool parsed = false;
+    try {
+        parsed = Feed(buffer.data(), std::size_t(std::max<std::streamsize>(in.gcount(), 0)), false);
+    } catch (...) {
+        parsed = false;
+    }
+    const std::string kind = mRoot != nullptr ? mRoot->Kind() : std::string();
+    XML_ParserFree(mParser);
+    mParser = nullptr;
+    return parsed ? kind : std::string();
+}
+
+bool XMLReader::Parse(const std::string& text) {
+    try {
+        Initialize();
+        if (!Feed(text.data(), text.size(), true)) {
+            HandleErrors(false);
+            const std::string zapped = Zap(text);
+            Reset();
+            if (!Feed(zapped.data(), zapped.size(), true)) {
+                HandleErrors(false);
+                return false;
+            }
+        }
+    } catch (...) {
+        // Whatever was read before the failure is walked.
+    }
+    return Finish();
+}
+
+void XMLReader::HandleErrors(bool show) {
+    if (mParser == nullptr)
+        return;
+    const char* message = XML_ErrorString(XML_GetErrorCode(mParser));
+    mErrorMessage = message != nullptr ? message : "";
+    if (show)
+        warn(kParseWarning + std::string("The XML parser said:") + mErrorMessage + " (line " +
+             std::to_string(XML_GetCurrentLineNumber(mParser)) + ")");
+}
+
+void XMLReader::StartElement(const char* name, const char** attributes) {
+    if (mCurrent == nullptr && mRoot != nullptr) {
+        // A reader used again without Dispose starts a new tree.
+        if (mOwnsRoot)
+            delete mRoot;
+        mRoot = nullptr;
+        mOwnsRoot = true;
+    }
+    std::string nameSpace;
+    std::string kind;
+    if (const char* star = std::strchr(name, '*')) {
+        nameSpace.assign(name, std::size_t(star - name));
+        kind.assign(star + 1);
+    } else {
+        kind.assign(name);
+    }
+    ++mElementCount;
+    auto* item = new XMLItem(std::move(nameSpace), std::move(kind),
+                             mCurrent); // owned by mCurrent, or the root
+    if (mRoot == nullptr)
+        mRoot = item;
+    mCurrent = item;
+    if (attributes != nullptr)
+        item->SetAttributes(attributes);
+}
+
+void XMLReader::EndElement(const char*) {
+    if (mCurrent != nullptr)
+        mCurrent = mCurrent->Parent();
+}
+
+void XMLReader::CharData(const char* chars, int length) {
+    if (mCurrent != nullptr && length > 0)
+        mCurrent->AddText(chars, static_cast<unsigned long>(length));
+}
+
+bool XMLReader::Finish() { return true; }
+
+long XMLReader::GetPos() const {
+    return mParser != nullptr ? long(XML_GetCurrentByteIndex(mParser)) : 0;
+}
+
+std::string XMLReader::Zap(const std::string& text) const {
+    std::string zapped = text;
+    for (char& c : zapped)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            c = '_';
+    return zapped;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The document model's classes, declared.
+
+class FablegroveSelectionPolicy;
+class History;
+class HistoryItem;
+class Hypertext;
+class LarchSelectionPolicy;
+class Macro;
+class MacroList;
+class NodeIndex;
+class SelectionPolicy;
+class WindowData;
+struct FablegroveWinStruct;

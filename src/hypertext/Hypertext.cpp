@@ -1,0 +1,395 @@
+#include "hypertext/Hypertext.h"
+
+#include "document/HypertextDoc.h"
+#include "document/ViewManager.h"
+#include "foundation/SFile.h"
+#include "hypertext/History.h"
+#include "hypertext/MacroList.h"
+#include "hypertext/NodeIndex.h"
+#include "hypertext/SelectionPolicy.h"
+#include "hypertext/WindowData.h"
+#include "model/Attribute.h"
+#include "model/FgvLink.h"
+#include "model/LinkManager.h"
+#include "model/Node.h"
+#include "model/NodeVector.h"
+#include "model/Props.h"
+#include "toolbox/framework/LException.h"
+
+#include <algorithm>
+
+namespace {
+
+struct HeaderDefault {
+    std::size_t offset;
+    int width; // bytes
+    UInt32 value;
+};
+
+constexpr HeaderDefault kHeaderDefaults[] = {
+    {0, 2, 70}, {16, 2, 4096}, {18, 2, 4096}, {20, 2, 4096}, {22, 2, 4096},  {24, 4, 200},
+    {80, 2, 1}, {84, 2, 99},   {86, 2, 148},  {88, 2, 374},  {92, 4, 62260},
+};
+
+constexpr std::size_t kNoteCountOffset = 10;
+constexpr std::size_t kLinkCountOffset = 14;
+
+void Put(std::array<UInt8, Hypertext::kHeaderSize>& header, std::size_t at, int width,
+         UInt32 value) {
+    for (int i = width - 1; i >= 0; --i) {
+        header[at + std::size_t(i)] = UInt8(value);
+        value >>= 8;
+    }
+}
+
+} // namespace
+
+Hypertext::Hypertext(HypertextDoc* document) : Hypertext(std::make_unique<SFile>(), document) {}
+
+Hypertext::Hypertext(SFile& file, HypertextDoc* document)
+    : Hypertext(std::make_unique<SFile>(file), document) {}
+
+Hypertext::Hypertext(std::unique_ptr<SFile> file, HypertextDoc* document)
+    : LFile(file->GetSpecifier()), mDocument(document), mFile(std::move(file)),
+      mAllNodes(std::make_unique<NodeVector>()), mAttributes(std::make_shared<Props>()),
+      mHistory(std::make_shared<History>(this)), mMacros(std::make_shared<MacroList>()),
+      mSelection(std::make_unique<FablegroveSelectionPolicy>(this)),
+      mChanges(std::make_shared<Change>()), mIndex(std::make_unique<NodeIndex>()),
+      mWindowData(std::make_shared<WindowData>()), mLinks(std::make_unique<LinkManager>(this)) {
+    for (const auto& d : kHeaderDefaults)
+        Put(mHeader, d.offset, d.width, d.value);
+    InitializeProperties();
+    StIgnoreChanges ignoring(this);
+    mRoot = Node::Create(this);
+    UpdateRootName();
+}
+
+Hypertext::~Hypertext() {
+    // What is still pending is dropped, not delivered.
+    if (mChanges)
+        mChanges->Clear();
+    mHistory->Reset();
+    {
+        // The links go first, so no note has to look for its own among them.
+        StIgnoreChanges ignoring(this);
+        mLinks->Clear();
+    }
+    delete mRoot;
+    mRoot = nullptr;
+    mSelection.reset();
+    mFile.reset();
+}
+
+SFile Hypertext::GetFile() const { return *mFile; }
+
+void Hypertext::SetFile(SFile* file) {
+    if (file != mFile.get())
+        mFile.reset(file);
+}
+
+void Hypertext::SetSpecifier(const FSSpec& spec) {
+    LFile::SetSpecifier(spec);
+    mFile->Set(spec);
+    UpdateRootName();
+}
+
+void Hypertext::SetFSRef(const FSRef& ref) {
+    mFile->SetFSRef(ref);
+    LFile::SetSpecifier(mFile->GetSpecifier());
+}
+
+FSRef Hypertext::GetFSRef() const { return mFile->GetFSRef(); }
+
+void Hypertext::UpdateRootName() {
+    std::string name = mFile->UnicodeName();
+    if (const auto dot = name.rfind('.'); dot != std::string::npos)
+        name.erase(dot);
+    if (!name.empty() && mRoot)
+        mRoot->SetName(name);
+}
+
+void Hypertext::InitializeProperties() {
+    Props& props = *mAttributes;
+    props.CreateBasicAttribute("System");
+    for (const char* name : {Node::kEntryScript.c_str(), Node::kExitScript.c_str(), "Name",
+                             "WindowPlace", "Created", "Modified", "Color", "Xpos", "Ypos"})
+        props.CreateBasicAttribute(name, "System", false, Attribute::kStringType);
+    props.GetAttribute("Name")->SetDefault(std::string());
+    // Backed by the document's preferences once those exist; stored colours until then.
+    props.CreateBasicAttribute("TitleForegroundColor", "System", true, 1);
+    props.CreateBasicAttribute("TitleBackgroundColor", "System", true, 1);
+    props.CreateBasicAttribute("Fablegrove");
+    props.CreateBasicAttribute("User");
+    for (const char* colour : {"red", "blue", "green", "cyan", "magenta", "yellow", "black"})
+        props.CreateBasicAttribute(colour, "Fablegrove", false, Attribute::kStringType);
+}
+
+bool Hypertext::AccumulatingChanges() const { return mChanges && mChanges->Holding(); }
+
+void Hypertext::AccumulateChanges(bool on) {
+    if (!mChanges)
+        return;
+    HoldChanges(on);
+    if (!on)
+        DoChanges();
+}
+
+void Hypertext::HoldChanges(bool on) {
+    if (mChanges)
+        mChanges->Hold(on);
+}
+
+bool Hypertext::IgnoringChanges() const { return mChanges && !mChanges->Enabled(); }
+
+void Hypertext::IgnoreChanges(bool on) {
+    if (mChanges)
+        mChanges->Enable(!on);
+}
+
+void Hypertext::SetSelectionPolicy(SelectionPolicy* policy) {
+    if (policy != mSelection.get())
+        mSelection.reset(policy);
+}
+
+bool Hypertext::HasView(Changeable* view) const {
+    return mDocument && mDocument->Views()->Has(view);
+}
+
+void Hypertext::Changed(const Node* note, unsigned long flags) {
+    AddChange(note, flags);
+    DoChanges();
+}
+
+void Hypertext::Changed(const Change& change) {
+    if (!mChanges)
+        return;
+    mChanges->Add(change);
+    DoChanges();
+}
+
+void Hypertext::SetModified(unsigned char on) {
+    if (mDocument)
+        mDocument->SetModified(on != 0);
+}
+
+bool Hypertext::IsModified() const { return mDocument && mDocument->IsModified(); }
+
+void Hypertext::AddChange(const Node* note, unsigned long flags) {
+    if (mChanges)
+        mChanges->Add(note, flags);
+}
+
+void Hypertext::DoChanges() {
+    if (!mChanges || !mChanges->Enabled() || AccumulatingChanges())
+        return;
+    if (mChanges->IsModified())
+        SetModified(true);
+    Change delivery(*mChanges);
+    // What the views change while they refresh is not recorded. Should a view throw, the
+    // guard restores recording and the pending set stays for the next delivery.
+    StIgnoreChanges ignoring(this);
+    std::vector<Changeable*> views;
+    if (mDocument)
+        views = mDocument->Views()->Changeables();
+    delivery.ExecuteFor(views, this);
+    mChanges->Clear();
+}
+
+Node* Hypertext::MakeNode(const std::string& name, Node* parent, Node* after, double x, double y) {
+    return Node::Create(name.c_str(), parent, after, x, y);
+}
+
+Node* Hypertext::MakeNode() { return Node::Create(this); }
+
+void Hypertext::NewlyCreated(Node* note) { mAttributes->NewlyCreated(note); }
+
+void Hypertext::AddNode(Node* note) {
+    if (!note || mIndex->Has(note))
+        return;
+    mAllNodes->push_back(note);
+    mIndex->Add(note);
+    WriteHeaderCount(kNoteCountOffset, CellCount());
+}
+
+void Hypertext::RemoveNode(Node* note) {
+    if (!note)
+        return;
+    AboutToDelete(note);
+    mAllNodes->Remove(note);
+    mIndex->Remove(note);
+    mHistory->Remove(note);
+    if (mChanges)
+        mChanges->Remove(note);
+    WriteHeaderCount(kNoteCountOffset, CellCount());
+}
+
+void Hypertext::IsBeingHidden(Node* note) { mHistory->Remove(note); }
+
+Node* Hypertext::FindNode(unsigned long id) const { return mIndex->Find(id); }
+
+Node* Hypertext::FindNode(unsigned long id, const std::string& creator) const {
+    return mIndex->Find(id, creator);
+}
+
+bool Hypertext::HasNode(const Node* note) const { return mIndex->Has(note); }
+
+Node* Hypertext::FindNodeNamed(const std::string& name) const {
+    if (!mRoot)
+        return nullptr;
+    for (Node* n = mRoot->Next(); n; n = n->Next()) {
+        if (!n->IsHidden() && n->Name() == name)
+            return n;
+    }
+    return nullptr;
+}
+
+int Hypertext::Find(const char* text, Attribute* keyword, unsigned char exactCase,
+                    NodeVector& found) const {
+    int added = 0;
+    for (Node* note : *mAllNodes) {
+        if (note == mRoot || (keyword && !note->HasKeyword(keyword)))
+            continue;
+        long position = 0;
+        if (note->Find(text, position, exactCase != 0)) {
+            found.push_back(note);
+            ++added;
+        }
+    }
+    return added;
+}
+
+NodeVector Hypertext::GetTemplateNodes() const {
+    NodeVector templates;
+    for (Node* note = mRoot; note; note = note->Next()) {
+        if (note->GetBoolean("IsTemplate") && !note->GetBoolean("IsPrototype") &&
+            !note->IsHidden() && !note->IsAlias())
+            templates.push_back(note);
+    }
+    return templates;
+}
+
+bool Hypertext::UsingPrototypes() const {
+    for (Node* note = mRoot; note; note = note->Next()) {
+        if (note->GetPrototype() || note->GetBoolean("IsPrototype"))
+            return true;
+    }
+    return false;
+}
+
+int Hypertext::CellCount() const { return mAllNodes->size(); }
+
+int Hypertext::HiddenCellCount() const {
+    return int(std::count_if(mAllNodes->begin(), mAllNodes->end(),
+                             [](const Node* n) { return n->IsHidden(); }));
+}
+
+Node* Hypertext::FirstNode() const { return mRoot ? mRoot->Son() : nullptr; }
+
+void Hypertext::ValidateInternal(const Node* note, std::vector<const Node*>& seen) const {
+    // Walks sons and brothers without recursion, so a long chain of brothers cannot
+    // exhaust the stack.
+    std::vector<const Node*> pending{note};
+    while (!pending.empty()) {
+        const Node* n = pending.back();
+        pending.pop_back();
+        ThrowIf_(n == nullptr || std::find(seen.begin(), seen.end(), n) != seen.end());
+        seen.push_back(n);
+        if (n->Brother())
+            pending.push_back(n->Brother());
+        if (n->Son())
+            pending.push_back(n->Son());
+    }
+}
+
+bool Hypertext::CanEdit() const { return mDocument ? mDocument->CanEdit() : true; }
+
+void Hypertext::DoDeferredLayouts() const {
+    if (mDocument)
+        mDocument->DoDeferredLayouts();
+}
+
+bool Hypertext::RecentlyRead(Node* note) const {
+    return mHistory->RecentlyRead(note, History::kRecentCount);
+}
+
+void Hypertext::CurrentAgent(Node* agent) {
+    mCurrentAgent = agent;
+    std::string name = agent ? agent->DisplayName() : std::string();
+    BroadcastMessage(kCurrentAgentMessage, &name);
+}
+
+Attribute* Hypertext::GetNameAttribute() const {
+    if (mNameAttribute)
+        return mNameAttribute;
+    Attribute* a = mAttributes->GetAttribute("Name");
+    if (a && a->IsValid())
+        mNameAttribute = a;
+    return a;
+}
+
+Attribute* Hypertext::GetAttribute(const std::string& name) const {
+    return mAttributes->GetAttribute(name);
+}
+
+bool Hypertext::HasAttribute(const std::string& name) const {
+    const Attribute* a = GetAttribute(name);
+    return a && a->IsValid() && !a->IsAttributeCategory();
+}
+
+int Hypertext::KeywordCount() const {
+    const Attribute* category = mAttributes->GetAttribute("Fablegrove");
+    return category->IsValid() ? int(category->Children().size()) : 0;
+}
+
+Link* Hypertext::CreateLink(const LinkRecord& record) { return new FgvLink(record); }
+
+MacroList Hypertext::GetMacros() const { return *mMacros; }
+
+std::string Hypertext::GetMacro(const std::string&) const { return {}; }
+
+bool Hypertext::SetMacro(const std::string&, const std::string&) { return true; }
+
+void Hypertext::DeleteMacro(const std::string&) {}
+
+void Hypertext::UpdateHeader(std::array<UInt8, kHeaderSize>* header) const {
+    if (!header)
+        return;
+    Put(*header, kNoteCountOffset, 2, UInt32(CellCount()));
+    Put(*header, kLinkCountOffset, 2, UInt32(mLinks->size()));
+}
+
+const std::array<UInt8, Hypertext::kHeaderSize>& Hypertext::GetFablegroveHeader() {
+    UpdateHeader(&mHeader);
+    return mHeader;
+}
+
+void Hypertext::WriteHeaderCount(std::size_t offset, int count) {
+    Put(mHeader, offset, 2, UInt32(count));
+}
+
+StInhibitScripts::StInhibitScripts(Hypertext* hypertext) : mHypertext(hypertext) {
+    if (mHypertext) {
+        mSaved = mHypertext->AllowScripts();
+        mHypertext->SetAllowScripts(false);
+    }
+}
+
+StInhibitScripts::~StInhibitScripts() {
+    if (mHypertext)
+        mHypertext->SetAllowScripts(mSaved);
+}
+
+StLayoutEnabled::StLayoutEnabled(Hypertext* hypertext) : mHypertext(hypertext) {
+    if (mHypertext) {
+        mSaved = mHypertext->GetLayoutIsEnabled();
+        mHypertext->LayoutIsEnabled(false);
+    }
+}
+
+StLayoutEnabled::~StLayoutEnabled() {
+    if (!mHypertext)
+        return;
+    mHypertext->LayoutIsEnabled(mSaved);
+    if (mSaved)
+        mHypertext->DoDeferredLayouts();
+}

@@ -1,0 +1,216 @@
+#pragma once
+// The in-memory model of one document: the note tree and its index, the attribute registry,
+// the reading history, the macros, the selection, the saved window list and the pending
+// change set that it delivers to the document's open views.
+
+#include "foundation/Change.h"
+#include "toolbox/framework/LBroadcaster.h"
+#include "toolbox/framework/LFile.h"
+#include "toolbox/framework/MacTypes.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Attribute;
+class History;
+class Link;
+class LinkManager;
+class LinkRecord;
+class HypertextDoc;
+class MacroList;
+class Node;
+class NodeIndex;
+class NodeVector;
+class Props;
+class SFile;
+class WindowData;
+
+class Hypertext : public ChangeHolder, public LFile, public LListener, public LBroadcaster {
+public:
+    static constexpr MessageT kCurrentAgentMessage = 4030;
+    static constexpr std::size_t kHeaderSize = 108;
+
+    explicit Hypertext(HypertextDoc* document);
+    // A document read from the file; the model keeps a copy of it.
+    Hypertext(SFile& file, HypertextDoc* document);
+    Hypertext(const Hypertext&) = delete;
+    Hypertext& operator=(const Hypertext&) = delete;
+    ~Hypertext() override;
+
+    // Accumulating and holding are one state of the pending change set; ending the
+    // accumulation delivers what was gathered. Ignoring is the set not recording.
+    bool AccumulatingChanges() const override;
+    void AccumulateChanges(bool on) override;
+    void HoldChanges(bool on) override;
+    bool IgnoringChanges() const override;
+    void IgnoreChanges(bool on) override;
+    void SetSelectionPolicy(SelectionPolicy* policy) override;
+
+    virtual SelectionPolicy* Selection() const { return mSelection.get(); }
+    virtual Change* Changes() const { return mChanges.get(); }
+    virtual HypertextDoc* GetDocument() const { return mDocument; }
+    virtual void SetDocument(HypertextDoc* document) { mDocument = document; }
+    // Whether the view is still among the document's open views.
+    virtual bool HasView(Changeable* view) const;
+
+    // Records the report and delivers it unless a batch is open; a null note stands for the
+    // whole document.
+    virtual void Changed(const Node* note, unsigned long flags);
+    virtual void Changed(const Change& change);
+    virtual void SetModified(unsigned char on);
+    virtual bool IsModified() const;
+    virtual void AddChange(const Node* note, unsigned long flags);
+    virtual void DoChanges();
+
+    // Notes.
+    virtual Node* MakeNode(const std::string& name, Node* parent, Node* after, double x, double y);
+    virtual Node* MakeNode();
+    virtual void NewlyCreated(Node* note);
+    virtual void AddNode(Node* note);
+    virtual void RemoveNode(Node* note);
+    virtual void AboutToDelete(Node*) {}
+    // Called before a note's hidden flag is set.
+    virtual void IsBeingHidden(Node* note);
+    virtual Node* FindNode(unsigned long id) const;
+    virtual Node* FindNode(unsigned long id, const std::string& creator) const;
+    virtual bool HasNode(const Node* note) const;
+    // The first visible note of that name in pre-order, never the root.
+    virtual Node* FindNodeNamed(const std::string& name) const;
+    virtual int CellCount() const;
+    virtual int HiddenCellCount() const;
+    virtual const NodeVector& GetAllNodes() const { return *mAllNodes; }
+    virtual const NodeVector& GetAllNodesFast() const { return *mAllNodes; }
+    // The notes, in order of registration and never the root, whose text holds the text;
+    // with an attribute, only those that have it as a keyword. Answers how many were added.
+    virtual int Find(const char* text, Attribute* keyword, unsigned char exactCase,
+                     NodeVector& found) const;
+    // Visible notes, not aliases, marked as templates and not as prototypes, in pre-order.
+    virtual NodeVector GetTemplateNodes() const;
+    // Whether some note has a prototype or is one.
+    virtual bool UsingPrototypes() const;
+    virtual Node* FirstNode() const;
+    virtual Node* Root() const { return mRoot; }
+    virtual void SetRoot(Node* root) { mRoot = root; }
+    virtual void Validate() const {}
+    // Throws 'asrt' for a null note or one reached twice.
+    virtual void ValidateInternal(const Node* note, std::vector<const Node*>& seen) const;
+
+    // Document access.
+    virtual bool CanEdit() const;
+    virtual bool AllowScripts() const { return mAllowScripts != 0; }
+    virtual void SetAllowScripts(unsigned char on) { mAllowScripts = on; }
+    virtual bool GetLayoutIsEnabled() const { return mLayoutEnabled != 0; }
+    virtual void LayoutIsEnabled(bool on) { mLayoutEnabled = on ? 1 : 0; }
+    virtual void DoDeferredLayouts() const;
+    virtual bool OpenAsUntitled() const { return mOpenAsUntitled != 0; }
+    virtual void OpenAsUntitled(bool on) { mOpenAsUntitled = on ? 1 : 0; }
+    virtual bool RecentlyRead(Node* note) const;
+    virtual bool IsFablegrove() const { return true; }
+    virtual bool IsLarch() const { return false; }
+    void ListenToMessage(MessageT, void*) override {}
+
+    // Agents.
+    virtual Node* CurrentAgent() const { return mCurrentAgent; }
+    // Broadcasts the agent's display name, or the empty string for none.
+    virtual void CurrentAgent(Node* agent);
+    virtual Node* CurrentAdornment() const { return mCurrentAdornment; }
+    virtual void CurrentAdornment(Node* adornment) { mCurrentAdornment = adornment; }
+
+    // Attributes.
+    virtual Props* Attributes() const { return mAttributes.get(); }
+    virtual Attribute* GetNameAttribute() const;
+    virtual Attribute* GetAttribute(const std::string& name) const;
+    virtual bool HasAttribute(const std::string& name) const;
+    virtual int KeywordCount() const;
+
+    // Links.
+    virtual LinkManager* Links() const { return mLinks.get(); }
+    // Makes a link of the document's link class from the record; it lists itself.
+    virtual Link* CreateLink(const LinkRecord& record);
+    // Told after the link manager listed a link, and before it unlists one.
+    virtual void LinkAdded(Link*) {}
+    virtual void LinkRemoved(Link*) {}
+    // The type that new links get.
+    virtual std::string GetDefaultPathname() const { return std::string(); }
+
+    // File identity.
+    virtual SFile GetFile() const;
+    // Takes over the file unless it is the one already held.
+    virtual void SetFile(SFile* file);
+    // Also renames the root after the file.
+    void SetSpecifier(const FSSpec& spec) override;
+    virtual void SetFSRef(const FSRef& ref);
+    virtual FSRef GetFSRef() const;
+    // The root takes the file's name without its last "." and what follows; a name that
+    // cuts to nothing leaves the root's name alone.
+    virtual void UpdateRootName();
+
+    // Owned parts.
+    virtual History* GetHistory() const { return mHistory.get(); }
+    virtual WindowData* GetWindowData() const { return mWindowData.get(); }
+    virtual MacroList GetMacros() const;
+    virtual std::string GetMacro(const std::string& name) const;
+    virtual bool SetMacro(const std::string& name, const std::string& text);
+    virtual void DeleteMacro(const std::string& name);
+
+    // The sibling format's header, with the counts brought up to date.
+    virtual void UpdateHeader(std::array<UInt8, kHeaderSize>* header) const;
+    virtual const std::array<UInt8, kHeaderSize>& GetFablegroveHeader();
+
+protected:
+    MacroList* Macros() const { return mMacros.get(); }
+
+private:
+    void InitializeProperties();
+    void WriteHeaderCount(std::size_t offset, int count);
+
+    Hypertext(std::unique_ptr<SFile> file, HypertextDoc* document);
+
+    HypertextDoc* mDocument;
+    Node* mRoot = nullptr;
+    std::unique_ptr<SFile> mFile;
+    std::unique_ptr<NodeVector> mAllNodes;
+    std::shared_ptr<Props> mAttributes;
+    std::shared_ptr<History> mHistory;
+    std::shared_ptr<MacroList> mMacros;
+    std::unique_ptr<SelectionPolicy> mSelection;
+    std::shared_ptr<Change> mChanges;
+    unsigned char mAllowScripts = 1;
+    std::unique_ptr<NodeIndex> mIndex;
+    Node* mCurrentAgent = nullptr;
+    Node* mCurrentAdornment = nullptr;
+    SInt32 mOpenAsUntitled = 0;
+    SInt32 mLayoutEnabled = 1;
+    std::array<UInt8, kHeaderSize> mHeader{};
+    std::shared_ptr<WindowData> mWindowData;
+    mutable Attribute* mNameAttribute = nullptr;
+    std::unique_ptr<LinkManager> mLinks;
+};
+
+// Keeps scripts from running for its scope.
+class StInhibitScripts {
+public:
+    explicit StInhibitScripts(Hypertext* hypertext);
+    ~StInhibitScripts();
+    StInhibitScripts(const StInhibitScripts&) = delete;
+    StInhibitScripts& operator=(const StInhibitScripts&) = delete;
+
+private:
+    Hypertext* mHypertext;
+    unsigned char mSaved = 1;
+};
+
+// Suspends layout for its scope; the outermost guard runs the layouts put off meanwhile.
+class StLayoutEnabled {
+public:
+    explicit StLayoutEnabled(Hypertext* hypertext);
+    ~StLayoutEnabled();
+    StLayoutEnabled(const StLayoutEnabled&) = delete;
+    StLayoutEnabled& operator=(const StLayoutEnabled&) = delete;
+
+private:
+    Hypertext* mHypertext;
+    bool mSaved = true;
+};

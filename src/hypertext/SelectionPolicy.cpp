@@ -1,0 +1,101 @@
+#include "hypertext/SelectionPolicy.h"
+
+#include "foundation/Change.h"
+#include "hypertext/Hypertext.h"
+#include "model/Node.h"
+#include "toolbox/framework/LCommander.h"
+
+#include <algorithm>
+
+HypertextDoc* SelectionPolicy::GetDocument() const {
+    return mDocument ? mDocument->GetDocument() : nullptr;
+}
+
+Node* FablegroveSelectionPolicy::GetSelectedCell() const {
+    return mSelectedNode && !mSelectedNode->IsHidden() ? mSelectedNode : nullptr;
+}
+
+void FablegroveSelectionPolicy::SetSelection(const Node* note, bool) {
+    LCommander::sUpdateCommandStatus = true;
+    Node* old = mSelectedNode;
+    // The policy hands out the notes it holds for changing; it never changes them itself.
+    mSelectedNode = const_cast<Node*>(note);
+    if (old != mSelectedNode) {
+        StChanges batch(mDocument);
+        if (old)
+            old->Changed(Node::kChangeSelection);
+        if (mSelectedNode)
+            mSelectedNode->Changed(Node::kChangeSelection);
+    }
+    mSelected.clear();
+    if (mSelectedNode)
+        mSelected.push_back(mSelectedNode);
+}
+
+void FablegroveSelectionPolicy::Deselect(const Node* note) {
+    if (note && GetSelectedCell() == note)
+        SetSelection(nullptr, false);
+}
+
+bool FablegroveSelectionPolicy::IsSelected(const Node* note) const {
+    return note && note == mSelectedNode;
+}
+
+Node* LarchSelectionPolicy::GetSelectedCell() const {
+    if (mSelected.size() != 1 || mSelected.at(0)->IsHidden())
+        return nullptr;
+    return mSelected.at(0);
+}
+
+Node* LarchSelectionPolicy::GetFirstSelectedCell() const {
+    for (Node* n : mSelected) {
+        if (!n->IsHidden())
+            return n;
+    }
+    return nullptr;
+}
+
+void LarchSelectionPolicy::ClearSelection() {
+    StChanges batch(mDocument);
+    for (Node* n : mSelected)
+        n->Changed(Node::kChangeSelection);
+    mSelected.clear();
+}
+
+void LarchSelectionPolicy::SetSelection(const Node* note, bool extend) {
+    if (extend && IsSelected(note))
+        return;
+    LCommander::sUpdateCommandStatus = true;
+    StChanges batch(mDocument);
+    if (!extend)
+        ClearSelection();
+    if (note && !IsSelected(note)) {
+        Node* n = const_cast<Node*>(note);
+        mSelected.push_back(n);
+        n->SetLong("SelectionCount", n->GetLong("SelectionCount") + 1);
+        n->Changed(Node::kChangeSelection);
+    }
+}
+
+void LarchSelectionPolicy::SetSelection(const NodeVector& notes, bool extend) {
+    StChanges batch(mDocument);
+    LCommander::sUpdateCommandStatus = true;
+    if (!extend)
+        ClearSelection();
+    bool first = true;
+    for (Node* n : notes) {
+        SetSelection(n, first ? extend : true);
+        first = false;
+    }
+}
+
+void LarchSelectionPolicy::Deselect(const Node* note) {
+    if (!IsSelected(note))
+        return;
+    mSelected.Remove(note);
+    const_cast<Node*>(note)->Changed(Node::kChangeSelection);
+}
+
+bool LarchSelectionPolicy::IsSelected(const Node* note) const {
+    return note && std::find(mSelected.begin(), mSelected.end(), note) != mSelected.end();
+}

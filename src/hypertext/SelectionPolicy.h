@@ -1,0 +1,66 @@
+#pragma once
+// The document's selection: which notes are selected and how many may be. The model owns
+// its policy and may replace it. Every change of the selection reports flag 16.
+
+#include "model/NodeVector.h"
+
+class Hypertext;
+class HypertextDoc;
+class Node;
+
+class SelectionPolicy {
+public:
+    explicit SelectionPolicy(Hypertext* document) : mDocument(document) {}
+    SelectionPolicy(const SelectionPolicy&) = delete;
+    SelectionPolicy& operator=(const SelectionPolicy&) = delete;
+    virtual ~SelectionPolicy() = default;
+
+    virtual Node* GetSelectedCell() const { return nullptr; }
+    virtual Node* GetFirstSelectedCell() const { return GetSelectedCell(); }
+    virtual NodeVector GetSelectedCells() const { return mSelected; }
+    virtual int SelectionCount() const { return 0; }
+    virtual void ClearSelection() {}
+    virtual void SetSelection(const Node*, bool) {}
+    virtual void SetSelection(const NodeVector&, bool) {}
+    virtual void Deselect(const Node*) {}
+    virtual bool IsSelected(const Node*) const { return false; }
+    // The hypertext's document object, or null without a hypertext.
+    virtual HypertextDoc* GetDocument() const;
+
+    std::vector<Node*>::const_iterator end() const { return mSelected.end(); }
+
+protected:
+    Hypertext* mDocument;
+    NodeVector mSelected;
+};
+
+// At most one selected note.
+class FablegroveSelectionPolicy : public SelectionPolicy {
+public:
+    explicit FablegroveSelectionPolicy(Hypertext* document) : SelectionPolicy(document) {}
+
+    Node* GetSelectedCell() const override;
+    int SelectionCount() const override { return mSelectedNode ? 1 : 0; }
+    void ClearSelection() override { SetSelection(nullptr, false); }
+    void SetSelection(const Node* note, bool extend) override;
+    void Deselect(const Node* note) override;
+    bool IsSelected(const Node* note) const override;
+
+private:
+    Node* mSelectedNode = nullptr;
+};
+
+// Any number of selected notes, in selection order.
+class LarchSelectionPolicy : public SelectionPolicy {
+public:
+    explicit LarchSelectionPolicy(Hypertext* document) : SelectionPolicy(document) {}
+
+    Node* GetSelectedCell() const override;
+    Node* GetFirstSelectedCell() const override;
+    int SelectionCount() const override { return mSelected.size(); }
+    void ClearSelection() override;
+    void SetSelection(const Node* note, bool extend) override;
+    void SetSelection(const NodeVector& notes, bool extend) override;
+    void Deselect(const Node* note) override;
+    bool IsSelected(const Node* note) const override;
+};

@@ -1,0 +1,335 @@
+#include "language/AABinaryOperator.h"
+
+#include "foundation/ArgList.h"
+#include "foundation/Parser.h"
+#include "foundation/SetList.h"
+#include "language/LogicalResult.h"
+
+#include <climits>
+
+namespace {
+
+const std::string& Truth(bool b) { return b ? AAValue::kTrue : AAValue::kFalse; }
+
+std::string Repeat(const std::string& text, long count) {
+    if (count < 0 || text.size() * std::size_t(count) > AAMultiply::kLongestRepeat)
+        return {};
+    std::string out;
+    out.reserve(text.size() * std::size_t(count));
+    for (long i = 0; i < count; ++i)
+        out += text;
+    return out;
+}
+
+} // namespace
+
+AABinaryOperator::AABinaryOperator(AAValue* left, AAValue* right) : mLeft(left), mRight(right) {}
+
+AABinaryOperator::~AABinaryOperator() {
+    // Chains of operators nest to the left: take them apart without deep recursion.
+    std::vector<std::unique_ptr<AAValue>> pending;
+    pending.push_back(std::move(mLeft));
+    pending.push_back(std::move(mRight));
+    while (!pending.empty()) {
+        std::unique_ptr<AAValue> v = std::move(pending.back());
+        pending.pop_back();
+        if (auto* op = dynamic_cast<AABinaryOperator*>(v.get())) {
+            pending.push_back(std::move(op->mLeft));
+            pending.push_back(std::move(op->mRight));
+        }
+    }
+}
+
+std::string AABinaryOperator::Do(Node* target, Node*, const std::string& attribute,
+                                 std::vector<std::string>& groups) {
+    return Get(target, attribute, groups);
+}
+
+void AABinaryOperator::SetLeft(AAValue* value) {
+    (void)mLeft.release();
+    mLeft.reset(value);
+}
+
+void AABinaryOperator::SetRight(AAValue* value) {
+    (void)mRight.release();
+    mRight.reset(value);
+}
+
+bool AABinaryOperator::IsValid() const {
+    return mLeft && mRight && mLeft->IsValid() && mRight->IsValid();
+}
+
+long AABinaryOperator::GetNum(Node* note, const std::string& attribute,
+                              std::vector<std::string>& groups) {
+    // Infinities and huge values have no whole-number form; they read as 0.
+    const double value = Compute(note, attribute, groups);
+    if (!(value > double(LONG_MIN) && value < double(LONG_MAX)))
+        return 0;
+    return long(value);
+}
+
+int AABinaryOperator::AttributeType(Node* note) {
+    if (!IsValid())
+        return -1;
+    const int l = mLeft->AttributeType(note);
+    const int r = mRight->AttributeType(note);
+    if (l == r)
+        return l;
+    switch (l) {
+    case 4:
+        return 4;
+    case -1:
+        return r == 4 ? 4 : r;
+    case 5:
+    case 8:
+        return l;
+    case 2:
+    case 6:
+        if (r == 2 || r == 6 || r == -1)
+            return l;
+        if (r == 4 || r == 0)
+            return r;
+        return -1;
+    case 0:
+        if (r == 8)
+            return 8;
+        if (r == 2 || r == 6 || r == 5 || r == 4 || r == -1)
+            return 0;
+        return -1;
+    default:
+        return r == -1 ? l : -1;
+    }
+}
+
+std::string AABinaryOperator::Get(Node* note, const std::string& attribute,
+                                  std::vector<std::string>& groups) {
+    switch (AttributeType(note)) {
+    case 2:
+    case 6:
+        return WriteNumber(Compute(note, attribute, groups));
+    case 0:
+    case 3:
+    case 7:
+    case -1:
+        return ComputeString(note, attribute, groups);
+    case 4:
+        return Truth(ComputeBoolean(note, attribute, groups));
+    case 5: {
+        const std::uint32_t date = ComputeDate(note, attribute, groups);
+        if (ResultType(note, attribute) == 4)
+            return Truth(date != 0);
+        return std::to_string(date);
+    }
+    case 8:
+        return ComputeSet(note, attribute, groups);
+    default:
+        return {};
+    }
+}
+
+std::string AABinaryOperator::LeftValue(Node* note, const std::string& attribute,
+                                        std::vector<std::string>& groups) {
+    return mLeft ? mLeft->Get(note, attribute, groups) : std::string();
+}
+
+std::string AABinaryOperator::RightValue(Node* note, const std::string& attribute,
+                                         std::vector<std::string>& groups) {
+    return mRight ? mRight->Get(note, attribute, groups) : std::string();
+}
+
+double AABinaryOperator::Eval(AAValue* v, Node* note, const std::string& attribute,
+                              std::vector<std::string>& groups) {
+    if (!v)
+        return 0;
+    return ReadDouble(Parser::TrimQuotes(v->Get(note, attribute, groups)));
+}
+
+bool AABinaryOperator::EvalBoolean(AAValue* v, Node* note, const std::string& attribute,
+                                   std::vector<std::string>& groups) {
+    return LogicalResult(v ? v->Get(note, attribute, groups) : std::string()).IsTrue();
+}
+
+double AABinaryOperator::Compute(Node*, const std::string&, std::vector<std::string>&) { return 0; }
+
+bool AABinaryOperator::ComputeBoolean(Node*, const std::string&, std::vector<std::string>&) {
+    return false;
+}
+
+std::uint32_t AABinaryOperator::ComputeDate(Node*, const std::string&, std::vector<std::string>&) {
+    return 0;
+}
+
+std::string AABinaryOperator::ComputeSet(Node*, const std::string&, std::vector<std::string>&) {
+    return {};
+}
+
+std::string AABinaryOperator::ComputeString(Node* note, const std::string& attribute,
+                                            std::vector<std::string>& groups) {
+    const std::string left = LeftValue(note, attribute, groups);
+    return left + RightValue(note, attribute, groups);
+}
+
+// "+"
+
+double AAPlus::Compute(Node* note, const std::string& attribute, std::vector<std::string>& groups) {
+    const double left = Eval(mLeft.get(), note, attribute, groups);
+    return left + Eval(mRight.get(), note, attribute, groups);
+}
+
+std::string AAPlus::ComputeSet(Node* note, const std::string& attribute,
+                               std::vector<std::string>& groups) {
+    SetList set(LeftValue(note, attribute, groups), ';');
+    for (const auto& item : ArgList(RightValue(note, attribute, groups), ';').GetList())
+        set.do_insert(item);
+    return set.ToString(";");
+}
+
+// "-"
+
+double AAMinus::Compute(Node* note, const std::string& attribute,
+                        std::vector<std::string>& groups) {
+    const double left = Eval(mLeft.get(), note, attribute, groups);
+    return left - Eval(mRight.get(), note, attribute, groups);
+}
+
+std::string AAMinus::ComputeSet(Node* note, const std::string& attribute,
+                                std::vector<std::string>& groups) {
+    SetList set(LeftValue(note, attribute, groups), ';');
+    for (const auto& item : ArgList(RightValue(note, attribute, groups), ';').GetList())
+        set.do_remove(item);
+    return set.ToString(";");
+}
+
+std::string AAMinus::ComputeString(Node* note, const std::string& attribute,
+                                   std::vector<std::string>& groups) {
+    const std::string left = LeftValue(note, attribute, groups);
+    return left + "-" + RightValue(note, attribute, groups);
+}
+
+// "*"
+
+double AAMultiply::Compute(Node* note, const std::string& attribute,
+                           std::vector<std::string>& groups) {
+    const double left = Eval(mLeft.get(), note, attribute, groups);
+    return left * Eval(mRight.get(), note, attribute, groups);
+}
+
+std::string AAMultiply::ComputeString(Node* note, const std::string& attribute,
+                                      std::vector<std::string>& groups) {
+    const std::string left = LeftValue(note, attribute, groups);
+    const std::string right = RightValue(note, attribute, groups);
+    if (left.empty())
+        return right;
+    if (right.empty())
+        return left;
+    // The counts come from the values already read: asking an operand for its number again
+    // would evaluate chains of "*" once per path through them.
+    if (const long n = ReadLong(left))
+        return Repeat(right, n);
+    if (const long n = ReadLong(right))
+        return Repeat(left, n);
+    return left + right;
+}
+
+// "/"
+
+double AADivide::Compute(Node* note, const std::string& attribute,
+                         std::vector<std::string>& groups) {
+    const double left = Eval(mLeft.get(), note, attribute, groups);
+    return left / Eval(mRight.get(), note, attribute, groups);
+}
+
+// The comparisons
+
+bool AAComparison::ComputeBoolean(Node* note, const std::string& attribute,
+                                  std::vector<std::string>& groups) {
+    return !ComputeString(note, attribute, groups).empty();
+}
+
+#define QF_COMPARISON(Class, op)                                                                   \
+    double Class::Compute(Node* note, const std::string& attribute,                                \
+                          std::vector<std::string>& groups) {                                      \
+        const double left = Eval(mLeft.get(), note, attribute, groups);                            \
+        return left op Eval(mRight.get(), note, attribute, groups) ? 1 : 0;                        \
+    }                                                                                              \
+    std::string Class::ComputeString(Node* note, const std::string& attribute,                     \
+                                     std::vector<std::string>& groups) {                           \
+        const std::string left = LeftValue(note, attribute, groups);                               \
+        return Truth(left op RightValue(note, attribute, groups));                                 \
+    }
+
+QF_COMPARISON(AAEqual, ==)
+QF_COMPARISON(AANotEqual, !=)
+QF_COMPARISON(AALess, <)
+QF_COMPARISON(AALessEqual, <=)
+QF_COMPARISON(AAGreater, >)
+QF_COMPARISON(AAGreaterEqual, >=)
+#undef QF_COMPARISON
+
+bool AAEqual::ComputeBoolean(Node* note, const std::string& attribute,
+                             std::vector<std::string>& groups) {
+    const bool left = EvalBoolean(mLeft.get(), note, attribute, groups);
+    return left == EvalBoolean(mRight.get(), note, attribute, groups);
+}
+
+std::string AAEqual::ComputeSet(Node* note, const std::string& attribute,
+                                std::vector<std::string>& groups) {
+    const SetList left(LeftValue(note, attribute, groups), ';');
+    const SetList right(RightValue(note, attribute, groups), ';');
+    if (left.size() != right.size())
+        return kFalse;
+    for (const auto& item : right.GetList()) {
+        if (!left.Has(item))
+            return kFalse;
+    }
+    return kTrue;
+}
+
+// "|" and "&": the right operand is read only when the left does not decide.
+
+double AAOr::Compute(Node* note, const std::string& attribute, std::vector<std::string>& groups) {
+    if (Eval(mLeft.get(), note, attribute, groups) != 0)
+        return 1;
+    return Eval(mRight.get(), note, attribute, groups) != 0 ? 1 : 0;
+}
+
+bool AAOr::ComputeBoolean(Node* note, const std::string& attribute,
+                          std::vector<std::string>& groups) {
+    return EvalBoolean(mLeft.get(), note, attribute, groups) ||
+           EvalBoolean(mRight.get(), note, attribute, groups);
+}
+
+std::string AAOr::ComputeSet(Node* note, const std::string& attribute,
+                             std::vector<std::string>& groups) {
+    return ComputeString(note, attribute, groups);
+}
+
+std::string AAOr::ComputeString(Node* note, const std::string& attribute,
+                                std::vector<std::string>& groups) {
+    std::string left = LeftValue(note, attribute, groups);
+    if (LogicalResult(left).IsTrue())
+        return left;
+    return RightValue(note, attribute, groups);
+}
+
+double AAAnd::Compute(Node* note, const std::string& attribute, std::vector<std::string>& groups) {
+    if (Eval(mLeft.get(), note, attribute, groups) == 0)
+        return 0;
+    return Eval(mRight.get(), note, attribute, groups) != 0 ? 1 : 0;
+}
+
+bool AAAnd::ComputeBoolean(Node* note, const std::string& attribute,
+                           std::vector<std::string>& groups) {
+    return EvalBoolean(mLeft.get(), note, attribute, groups) &&
+           EvalBoolean(mRight.get(), note, attribute, groups);
+}
+
+std::string AAAnd::ComputeSet(Node* note, const std::string& attribute,
+                              std::vector<std::string>& groups) {
+    return ComputeString(note, attribute, groups);
+}
+
+std::string AAAnd::ComputeString(Node* note, const std::string& attribute,
+                                 std::vector<std::string>& groups) {
+    return Truth(ComputeBoolean(note, attribute, groups));
+}

@@ -1,0 +1,68 @@
+#include "language/AAUnaryOperator.h"
+
+#include "language/LogicalResult.h"
+
+AAUnaryOperator::AAUnaryOperator(AAValue* operand) : mValue(operand) {}
+AAUnaryOperator::~AAUnaryOperator() = default;
+
+std::string AAUnaryOperator::Do(Node* target, Node* context, const std::string& attribute,
+                                std::vector<std::string>& groups) {
+    (void)target;
+    return Get(context, attribute, groups);
+}
+
+std::string AAUnaryOperator::Get(Node* note, const std::string& attribute,
+                                 std::vector<std::string>& groups) {
+    return mValue ? mValue->Get(note, attribute, groups) : std::string();
+}
+
+Node* AAUnaryOperator::TargetNode(const std::string& path, Node* note) {
+    if (path.empty())
+        return note;
+    return nullptr;
+}
+
+AAParenthetical::AAParenthetical(AAValue* inside) : AAUnaryOperator(inside) {}
+
+int AAParenthetical::AttributeType(Node* note) { return mValue ? mValue->AttributeType(note) : -1; }
+
+AANegate::AANegate(AAValue* operand) : AAUnaryOperator(operand) {}
+
+std::string AANegate::Get(Node* note, const std::string&, std::vector<std::string>& groups) {
+    int kind = AttributeType(note);
+    if (kind == -1 && mValue)
+        kind = mValue->AttributeType(note);
+    return Get(note, kind, groups);
+}
+
+std::string AANegate::Get(Node* note, int type, std::vector<std::string>& groups) {
+    if (!mValue)
+        return {};
+    switch (type) {
+    case 4:
+        return mValue->Get(note, type, groups).empty() ? kTrue : kFalse;
+    case 0:
+    case 2:
+    case 6:
+        return WriteNumber(-ReadDouble(mValue->Get(note, type, groups)));
+    default:
+        return {};
+    }
+}
+
+AANot::AANot(AAValue* operand) : AAUnaryOperator(operand) {}
+
+std::string AANot::Get(Node* note, const std::string&, std::vector<std::string>& groups) {
+    return Get(note, 4, groups);
+}
+
+std::string AANot::Get(Node* note, int type, std::vector<std::string>& groups) {
+    if (type != 4 || !mValue)
+        return type == 4 ? kTrue : kFalse;
+    const std::string value = mValue->Get(note, type, groups);
+    if (LogicalResult(value).IsFalse())
+        return kTrue;
+    if (value[0] >= '0' && value[0] <= '9')
+        return ReadDouble(value) == 0 ? kTrue : kFalse;
+    return kFalse;
+}

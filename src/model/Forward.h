@@ -1,0 +1,37 @@
+#pragma once
+// The note model's classes, declared.
+
+class AbstractTextStyle;
+class Attribute;
+struct Brace;
+class ConstNodeVector;
+class Content;
+class FgvLink;
+class FgvPicDes;
+class GuardField;
+class Lexer;
+class Link;
+class LinkBundle;
+class Linked;
+class LinkManager;
+class LinkRecord;
+class LinkStyle;
+class MacStyleHandle;
+class Node;
+class NodeID;
+class NodeVector;
+class NullAttribute;
+class Path;
+class PathMap;
+class PicDes;
+class PicList;
+class PicturePositionComparator;
+class Props;
+class SpanBundle;
+class StValue;
+class StyleElement;
+class TextPosition;
+class TextSpan;
+struct Token;
+class TStyle;
+class Value;

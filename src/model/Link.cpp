@@ -1,0 +1,104 @@
+#include "model/Link.h"
+
+#include "hypertext/Hypertext.h"
+#include "model/LinkManager.h"
+#include "model/Node.h"
+#include "platform/SRect.h"
+
+const std::string Link::kPrototype = "prototype";
+int Link::sCount = 0;
+
+namespace {
+
+Node* AsNode(Linked* end) { return dynamic_cast<Node*>(end); }
+
+} // namespace
+
+Link::Link(Hypertext* document, const char* name, const char* guard, Linked* source, Linked* dest)
+    : mDocument(document), mName(name ? name : ""), mGuard(guard ? guard : ""),
+      mSourceNode(AsNode(source)), mDestNode(AsNode(dest)), mSource(source), mDest(dest) {
+    ++sCount;
+}
+
+Link::~Link() {
+    if (mDocument) {
+        if (LinkManager* links = mDocument->Links())
+            links->Remove(this);
+    }
+    mDocument = nullptr;
+    mSource = mDest = nullptr;
+    mSourceNode = mDestNode = nullptr;
+    --sCount;
+}
+
+void Link::SetSource(Linked* end) {
+    Linked* old = mSource;
+    mSource = end;
+    mSourceNode = AsNode(end);
+    EndChanged(old, end);
+}
+
+void Link::SetDest(Linked* end) {
+    Linked* old = mDest;
+    mDest = end;
+    mDestNode = AsNode(end);
+    EndChanged(old, end);
+}
+
+void Link::EndChanged(const Linked* old, const Linked* end) {
+    // The per-end lists of a listed link's old and new ends no longer hold.
+    if (mDocument && old != end) {
+        if (LinkManager* links = mDocument->Links())
+            links->EndChanged(this, old, end);
+    }
+}
+
+bool Link::StartsAt(const Linked* end) const {
+    if (!end || !Source() || IsHidden())
+        return false;
+    return end == Source();
+}
+
+bool Link::EndsAt(const Linked* end) const {
+    if (!end || !Dest() || IsHidden())
+        return false;
+    return end == Dest();
+}
+
+bool Link::IsTextLinkFor(long offset) const {
+    return IsTextLink() && GetSourceStart() <= offset && offset <= GetSourceEnd();
+}
+
+bool Link::IsGraphicLinkFor(long offset) const {
+    return IsGraphicLink() && IsTextLinkFor(offset + 1);
+}
+
+bool Link::IsHidden() const {
+    const Linked* source = Source();
+    if (!source)
+        return false;
+    if (source->IsHidden())
+        return true;
+    if (IsWebLink())
+        return false;
+    const Linked* dest = Dest();
+    return !dest || dest->IsHidden();
+}
+
+std::string Link::FullName() const {
+    std::string name = Name();
+    return name.empty() ? "---" : name;
+}
+
+void Link::BeTextLink(long sourceStart, long sourceLength, long destStart, long destLength) {
+    SetSourceStart(sourceStart);
+    SetSourceLength(sourceLength);
+    SetDestStart(destStart);
+    SetDestLength(destLength);
+}
+
+void Link::BeGraphicLink(long sourceStart, long sourceLength, long destStart, long destLength,
+                         const Rect& rect) {
+    BeTextLink(sourceStart, sourceLength, destStart, destLength);
+    SetGraphicRect(rect);
+}

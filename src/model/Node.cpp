@@ -1,0 +1,678 @@
+#include "model/Node.h"
+
+#include "foundation/Change.h"
+#include "foundation/SetList.h"
+#include "foundation/UnicodeString.h"
+#include "hypertext/Hypertext.h"
+#include "hypertext/SelectionPolicy.h"
+#include "language/Action.h"
+#include "model/Attribute.h"
+#include "model/Link.h"
+#include "model/LinkBundle.h"
+#include "model/LinkManager.h"
+#include "model/Content.h"
+#include "model/NodeVector.h"
+#include "model/Props.h"
+#include "model/Value.h"
+#include "toolbox/framework/LException.h"
+#include "toolbox/sys/Clock.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <sstream>
+
+const std::string Node::kEntryScript = "EntryScript";
+const std::string Node::kExitScript = "ExitScript";
+
+namespace {
+
+constexpr long long kUnixEpochFrom1904 = 2082844800LL;
+
+long long Now1904() { return (long long)toolbox::Clock::UnixNow() + kUnixEpochFrom1904; }
+
+} // namespace
+
+bool AttributeComparator::operator()(const Attribute* a, const Attribute* b) const {
+    if (a == b || !a || !b)
+        return a < b;
+    if (a->GetName() != b->GetName())
+        return a->GetName() < b->GetName();
+    return a < b;
+}
+
+// Construction
+
+Node::Node(Hypertext* hypertext)
+    : mHypertext(hypertext), mID(hypertext), mContent(std::make_unique<Content>()) {
+    // Without a document there is no registry to hold values.
+    if (!mHypertext)
+        return;
+    StampTimes();
+    SetDouble("Xpos", 0.0);
+    SetDouble("Ypos", 0.0);
+    mHypertext->AddNode(this);
+}
+
+Node::Node(const char* name, Node* parent, Node* after, double x, double y)
+    : mHypertext(parent ? parent->GetHypertext() : nullptr), mID(mHypertext),
+      mContent(std::make_unique<Content>()) {
+    SetName(name ? name : "");
+    DoMoveToInternal(parent, after, x, y);
+    StampTimes();
+    // A new note keeps the place it was given, not the snapped one.
+    SetDouble("Xpos", x);
+    SetDouble("Ypos", y);
+    if (mHypertext)
+        mHypertext->AddNode(this);
+}
+
+void Node::StampTimes() {
+    const long long now = Now1904();
+    Set("Created", Value::ForDate(now));
+    Set("Modified", Value::ForDate(now));
+}
+
+Node::~Node() {
+    // Nothing of the tree's destruction reaches the views.
+    StIgnoreChanges ignoring(GetChangeHolder());
+    if (!mHidden && mHypertext) {
+        if (SelectionPolicy* selection = mHypertext->Selection())
+            selection->Deselect(this);
+    }
+    mHidden = true;
+    Unhook();
+    while (Node* child = Son()) {
+        child->Unhook();
+        delete child;
+    }
+    if (mHypertext) {
+        if (LinkManager* links = mHypertext->Links())
+            for (Link* link : links->ListLinks(this, true))
+                delete link;
+    }
+    for (auto& [attribute, value] : mValues)
+        value->Delete();
+    mValues.clear();
+    if (mHypertext)
+        mHypertext->RemoveNode(this);
+}
+
+// Document access
+
+ChangeHolder* Node::GetChangeHolder() const { return mHypertext; }
+
+bool Node::CanEdit() const { return mHypertext && mHypertext->CanEdit(); }
+
+void Node::ValidateHypertext() const {
+    if (mHypertext)
+        mHypertext->Validate();
+}
+
+Node* Node::FindNodeNamed(const std::string& name) const {
+    return mHypertext ? mHypertext->FindNodeNamed(name) : nullptr;
+}
+
+// Identity
+
+void Node::SetID(unsigned long number, const std::string& creator) {
+    // The index files a note under its number: take it out while the number changes.
+    const bool registered = mHypertext && mHypertext->HasNode(this);
+    if (registered)
+        mHypertext->RemoveNode(this);
+    mID = NodeID(number, creator);
+    if (registered)
+        mHypertext->AddNode(this);
+}
+
+bool Node::equal(const Node& other) const {
+    return !mHidden && !other.mHidden && mID.Equal(other.mID);
+}
+
+bool Node::equal(unsigned long number, const std::string& creator) const {
+    return !mHidden && mID.Equal(number, creator);
+}
+
+// Attributes and values
+
+Attribute* Node::GetAttribute(const std::string& name) const {
+    ThrowIf_(!mHypertext || !mHypertext->Attributes());
+    const std::string bare = name.starts_with("$") ? name.substr(1) : name;
+    return mHypertext->Attributes()->GetAttribute(bare);
+}
+
+bool Node::HasAttribute(const std::string& name) const {
+    const Attribute* a = GetAttribute(name);
+    return a && a->IsValid() && !a->IsAttributeCategory();
+}
+
+const Value* Node::Get(const Attribute* a) const { return a ? a->ValueFor(this) : nullptr; }
+
+const Value* Node::Get(const std::string& name) const { return Get(GetAttribute(name)); }
+
+std::string Node::GetString(const std::string& name) const {
+    const Value* v = Get(name);
+    return v ? v->AsString() : std::string();
+}
+
+std::string Node::GetShortString(const std::string& name) const {
+    const Value* v = Get(name);
+    return v ? v->AsShortString() : std::string();
+}
+
+double Node::GetDouble(const std::string& name) const {
+    const Value* v = Get(name);
+    return v ? v->AsDouble() : 0.0;
+}
+
+long Node::GetLong(const std::string& name) const {
+    const Value* v = Get(name);
+    return v ? v->AsLong() : 0;
+}
+
+unsigned long Node::GetUnsignedLong(const std::string& name) const {
+    const Value* v = Get(name);
+    return v ? v->AsUnsignedLong() : 0;
+}
+
+bool Node::GetBoolean(const std::string& name) const {
+    const Value* v = Get(name);
+    return v && v->AsBoolean();
+}
+
+long long Node::GetDate(const std::string& name) const {
+    const Value* v = Get(name);
+    return v ? v->AsDate() : 0;
+}
+
+void Node::Set(const Attribute* a, Value* v) {
+    if (!a) {
+        if (v)
+            v->Delete();
+        return;
+    }
+    a->Set(this, v);
+    if (a->IsUserAttribute() && a->GetType() == Attribute::kStringType)
+        Index();
+}
+
+void Node::Set(const Attribute* a, const std::string& text) {
+    ThrowIfNil_(a);
+    Set(a, Value::Create(text));
+}
+
+void Node::Set(const std::string& name, Value* v) {
+    Attribute* a = GetAttribute(name);
+    if (a && !a->IsValid())
+        a = mHypertext->Attributes()->CreateBasicAttribute(name, "Fablegrove", false,
+                                                           Attribute::kStringType);
+    if (!a || !a->IsValid()) {
+        if (v)
+            v->Delete();
+        return;
+    }
+    Set(a, v);
+}
+
+void Node::Set(const std::string& name, const std::string& text) {
+    if (const Attribute* a = GetAttribute(name))
+        Set(a, text);
+}
+
+void Node::SetSet(const std::string& name, const std::string& text) {
+    const Attribute* a = GetAttribute(name);
+    if (a && a->IsSet() && !text.empty() && (text[0] == '+' || text[0] == '-' || text[0] == '~')) {
+        SetList items(GetString(name), ';');
+        items.Add(text, ';');
+        Set(name, items.ToString(";"));
+        return;
+    }
+    Set(name, text);
+}
+
+void Node::SetDouble(const std::string& name, double d) {
+    Set(GetAttribute(name), Value::ForDouble(d));
+}
+
+void Node::SetLong(const std::string& name, long n) { Set(GetAttribute(name), Value::ForInt(n)); }
+
+void Node::SetUnsigned(const std::string& name, unsigned long n) {
+    Set(GetAttribute(name), Value::ForUnsigned(n));
+}
+
+void Node::SetBoolean(const std::string& name, bool b) { Set(name, Value::ForBoolean(b)); }
+
+void Node::Remove(const Attribute* a) {
+    if (a && a->IsValid())
+        a->Remove(Original());
+}
+
+void Node::Remove(const std::string& name) { Remove(GetAttribute(name)); }
+
+bool Node::HasImmediate(const Attribute* a) const { return a && mValues.count(a) != 0; }
+
+bool Node::HasImmediate(const std::string& name) const { return HasImmediate(GetAttribute(name)); }
+
+bool Node::UsesDefault(const Attribute* a) const {
+    std::vector<const Node*> seen;
+    for (const Node* n = this; n; n = n->GetPrototype()) {
+        if (std::find(seen.begin(), seen.end(), n) != seen.end())
+            break;
+        seen.push_back(n);
+        if (n->HasImmediate(a))
+            return false;
+    }
+    return true;
+}
+
+const Value* Node::DoGet(const Attribute* a) const {
+    const auto it = mValues.find(a);
+    if (it != mValues.end())
+        return it->second;
+    if (const Node* prototype = InheritFromPrototype(a))
+        return prototype->DoGet(a);
+    return nullptr;
+}
+
+void Node::DoSet(const Attribute* a, Value* v) {
+    auto& slot = mValues[a];
+    if (slot && slot != v)
+        slot->Delete();
+    slot = v;
+    Changed(a);
+}
+
+void Node::DoRemove(const Attribute* a) {
+    const auto it = mValues.find(a);
+    if (it != mValues.end()) {
+        it->second->Delete();
+        mValues.erase(it);
+    }
+    Changed(a);
+}
+
+// Keywords
+
+bool Node::HasKeyword(const std::string& name) const {
+    const Attribute* a = GetAttribute(name);
+    return a && a->IsValid() && HasKeyword(a);
+}
+
+bool Node::HasKeyword(const Attribute* a) const {
+    const Value* v = Get(a);
+    return !mHidden && v && v->AsLong() != 0;
+}
+
+namespace {
+
+Attribute* KeywordAttribute(Hypertext* hypertext, const std::string& name) {
+    if (!hypertext || !hypertext->Attributes())
+        return nullptr;
+    return hypertext->Attributes()->CreateBasicAttribute(name, "Fablegrove", false,
+                                                         Attribute::kStringType);
+}
+
+} // namespace
+
+bool Node::AddKeyword(const std::string& name) {
+    if (const Attribute* a = KeywordAttribute(mHypertext, name))
+        AddKeyword(a);
+    return true;
+}
+
+bool Node::AddKeyword(const Attribute* a) {
+    if (!HasKeyword(a)) {
+        Set(a, Value::ForInt(1));
+        Changed(kChangeNote);
+    }
+    return true;
+}
+
+bool Node::RemoveKeyword(const std::string& name) {
+    if (const Attribute* a = KeywordAttribute(mHypertext, name))
+        RemoveKeyword(a);
+    return true;
+}
+
+bool Node::RemoveKeyword(const Attribute* a) {
+    if (HasKeyword(a)) {
+        Changed(kChangeNote);
+        Remove(a);
+    }
+    return true;
+}
+
+// Change reporting
+
+void Node::Changed(unsigned long flags) {
+    if (flags == 0 || !mHypertext)
+        return;
+    if (mHidden && !mReportingHidden)
+        return;
+    mHypertext->Changed(this, flags);
+}
+
+void Node::Changed(const Attribute* a) {
+    if (a)
+        Changed(a->Changes());
+}
+
+void Node::ChangedAttribute(const std::string& name) {
+    const Attribute* a = GetAttribute(name);
+    if (a && a->IsValid())
+        Changed(a);
+}
+
+// Names
+
+Attribute* Node::NameAttribute() const {
+    return mHypertext ? mHypertext->GetNameAttribute() : nullptr;
+}
+
+std::string Node::Name() const {
+    const Node* original = Original();
+    const Value* v = original->Get(NameAttribute());
+    return v ? v->AsString() : std::string();
+}
+
+bool Node::IsUntitled() const {
+    const std::string name = Name();
+    if (name.empty())
+        return true;
+    const Attribute* a = NameAttribute();
+    const Value* d = a ? a->GetDefaultValue(this) : nullptr;
+    return d && d->AsString() == name;
+}
+
+void Node::SetName(const std::string& name) {
+    Original()->Set("Name", name);
+    Changed(kChangeNote);
+    Original()->Index();
+}
+
+Node* Node::FindChildNamed(const std::string& name) const {
+    for (Node* child = Son(); child; child = child->Brother()) {
+        if (child->Name() == name)
+            return child;
+    }
+    return nullptr;
+}
+
+namespace {
+
+// Length in characters of a UTF-8 text.
+std::size_t Characters(const std::string& s) {
+    std::size_t n = 0;
+    for (unsigned char c : s)
+        n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+} // namespace
+
+std::string Node::DisplayName() const {
+    const std::string expression = GetString("DisplayExpression");
+    if (expression.empty())
+        return Name();
+    // Evaluating reads the note and never changes it.
+    std::string shown = Action::Evaluate(const_cast<Node*>(this), expression);
+    return shown.empty() ? Name() : shown;
+}
+
+std::string Node::MakeName(const std::string& text) {
+    constexpr std::size_t kWholeText = 23;
+    constexpr std::size_t kWords = 24;
+    if (Characters(text) <= kWholeText)
+        return text;
+    std::istringstream in(text);
+    std::string result, word;
+    while (in >> word) {
+        if (Characters(result) + Characters(word) > kWords)
+            break;
+        if (!result.empty())
+            result += ' ';
+        result += word;
+    }
+    return result + "...";
+}
+
+// Text
+
+std::string Node::GetText() const { return mContent->GetText(); }
+
+UnicodeString Node::GetUnicodeText() const { return UnicodeString(mContent->GetText(), true); }
+
+long Node::UnicodeTextSize() const { return long(GetUnicodeText().size()); }
+
+long Node::TextSize() const { return mContent->TextSize(); }
+
+bool Node::HasText() const { return !mHidden && (TextSize() != 0 || CountPictures() != 0); }
+
+void Node::SetText(const std::string& text) {
+    mContent->SetText(text);
+    Changed(kChangeText);
+    Index();
+}
+
+void Node::AppendText(const std::string& text) {
+    mContent->AppendText(text);
+    Changed(kChangeText);
+    Index();
+}
+
+void Node::SetRTF(Handle rtf) {
+    mContent->SetRTF(rtf);
+    Changed(kChangeText);
+    Index();
+}
+
+void Node::SetRTF(const std::string& rtf) { mContent->SetRTF(rtf); }
+
+std::string Node::GetRTF() const { return mContent->GetRTF(); }
+
+void Node::SetStrike(const std::vector<TextSpan>& spans) { mContent->SetStrike(spans); }
+
+void Node::ForPicture(Handle picture) { mContent->ForPicture(picture); }
+
+UInt16 Node::CountPictures() const { return mContent->CountPictures(); }
+
+long Node::WordCount() const { return mContent->WordCount(); }
+
+long Node::RecursiveWordCount() const {
+    long words = WordCount();
+    for (Node* child = Son(); child; child = child->Brother())
+        words += child->RecursiveWordCount();
+    return words;
+}
+
+void Node::downcase(std::string& text) {
+    for (char& c : text)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+}
+
+bool Node::Find(const char* target, long& position, bool caseSensitive) const {
+    if (!target)
+        return false;
+    if (!*target)
+        return true;
+    if (!HasText())
+        return false;
+    position = 0;
+    std::string text = GetText();
+    std::string wanted = target;
+    if (!caseSensitive) {
+        downcase(text);
+        downcase(wanted);
+    }
+    return text.find(wanted) != std::string::npos;
+}
+
+// Tree and structure
+
+Node* Node::begin() const { return mHypertext ? mHypertext->Root() : nullptr; }
+
+NodeVector Node::Children() const {
+    NodeVector children;
+    for (Node* child = Son(); child; child = child->Brother()) {
+        if (!child->IsAdornment())
+            children.push_back(child);
+    }
+    return children;
+}
+
+NodeVector Node::Adornments() const {
+    NodeVector adornments;
+    for (Node* child = Son(); child; child = child->Brother()) {
+        if (child->IsAdornment() && !child->IsHidden())
+            adornments.push_back(child);
+    }
+    return adornments;
+}
+
+NodeVector Node::Siblings() const { return Father() ? Father()->Children() : NodeVector(); }
+
+bool Node::IsContainer() const {
+    for (Node* child = Son(); child; child = child->Brother()) {
+        if (!child->IsAdornment())
+            return true;
+    }
+    return false;
+}
+
+bool Node::IsSeparator() const { return GetBoolean("Separator"); }
+
+bool Node::CanBePrototype() const { return GetBoolean("IsPrototype"); }
+
+// Selection
+
+bool Node::IsSelected() const {
+    return mHypertext && mHypertext->Selection() && mHypertext->Selection()->IsSelected(this);
+}
+
+void Node::Select(bool extend) {
+    if (!mHidden && mHypertext && mHypertext->Selection())
+        mHypertext->Selection()->SetSelection(this, extend);
+}
+
+void Node::ToggleSelection() {
+    if (mHidden || !mHypertext || !mHypertext->Selection())
+        return;
+    if (IsSelected())
+        mHypertext->Selection()->Deselect(this);
+    else
+        mHypertext->Selection()->SetSelection(this, true);
+}
+
+// Moving, hiding and re-homing
+
+void Node::DoMoveTo(Node* parent, Node* after) {
+    double x = 0.0, y = 0.0;
+    Node* next = after ? after->Brother() : nullptr;
+    CalculateMapPosition(parent, after, next, x, y);
+    DoMoveToInternal(parent, after, x, y);
+}
+
+void Node::DoMoveTo(Node* parent, double x, double y) {
+    if (!parent)
+        return;
+    DoMoveToInternal(parent, parent->PreceedsInMap(this, x, y), x, y);
+}
+
+void Node::DoMoveToInternal(Node* parent, Node* after, double x, double y) {
+    if (!parent || (after && after->Father() != parent) || after == this)
+        return;
+    StChanges batch(this);
+    AboutToMove(parent, after, x, y);
+    bool reparented = false;
+    if (mHypertext != parent->GetHypertext()) {
+        if (Node* father = Father())
+            father->Changed(kChangeChildren);
+        SetHypertext(parent->GetHypertext());
+    } else {
+        reparented = Father() != parent;
+        if (Node* father = Father())
+            father->Changed(kChangeChildren);
+    }
+    SetPosition(x, y);
+    if (after)
+        after->AddBrother(this);
+    else
+        parent->AddFirstSon(this);
+    JustMoved(reparented);
+    parent->Changed(kChangeChildren);
+    Changed(kChangeNote);
+}
+
+void Node::SetHypertext(Hypertext* hypertext) {
+    if (hypertext == mHypertext)
+        return;
+    for (Node* child = Son(); child; child = child->Brother())
+        child->SetHypertext(hypertext);
+    if (mHypertext) {
+        mHypertext->RemoveNode(this);
+        mHypertext = nullptr;
+    }
+    if (hypertext) {
+        mHypertext = hypertext;
+        mID.MakeUnique(hypertext);
+        mHypertext->AddNode(this);
+    }
+}
+
+void Node::Hide(bool hide) {
+    if (!CanEdit() || mHidden == hide || !mHypertext)
+        return;
+    if (SelectionPolicy* selection = mHypertext->Selection(); selection && IsSelected())
+        selection->Deselect(this);
+    StChanges batch(mHypertext);
+    DoHide(hide);
+    if (hide)
+        Unhook();
+}
+
+void Node::DoHide(bool hide) {
+    Node* father = Father();
+    if (mHypertext) {
+        if (SelectionPolicy* selection = mHypertext->Selection())
+            selection->Deselect(this);
+        if (hide)
+            mHypertext->IsBeingHidden(this);
+    }
+    mHidden = hide;
+    if (mHypertext) {
+        if (LinkManager* links = mHypertext->Links())
+            links->VisibilityChanged(this);
+        if (hide)
+            mHypertext->RemoveNode(this);
+        else
+            mHypertext->AddNode(this);
+    }
+    for (Node* child = Son(); child; child = child->Brother())
+        child->DoHide(hide);
+    if (hide) {
+        mReportingHidden = true;
+        Changed(kChangeHidden);
+        mReportingHidden = false;
+    } else {
+        Changed(kChangeNote);
+    }
+    if (father)
+        father->Changed(kChangeChildren);
+}
+
+LinkBundle Node::OutboundLinks() const {
+    LinkManager* links = mHypertext ? mHypertext->Links() : nullptr;
+    return links ? links->ListLinksFrom(this, false) : LinkBundle();
+}
+
+LinkBundle Node::InboundLinks() const {
+    LinkManager* links = mHypertext ? mHypertext->Links() : nullptr;
+    return links ? links->ListLinksTo(this, false) : LinkBundle();
+}
+
+bool Node::HasTextLinks() const {
+    const LinkBundle out = OutboundLinks();
+    return std::any_of(out.begin(), out.end(), [](const Link* l) { return l->IsTextLink(); });
+}
+
+bool Node::CanBeDeleted() const { return CanEdit() && !(mHypertext && mHypertext->Root() == this); }

@@ -1,0 +1,257 @@
+#pragma once
+// A note: a node of the document's note tree holding its own attribute values and its
+// identity, and the end of links. Everything that reads or writes a note's values, name or
+// place, moves, hides or re-homes it, or reports that it changed goes through here.
+
+#include "foundation/Tree.h"
+#include "model/Linked.h"
+#include "model/NodeID.h"
+#include "toolbox/framework/MacTypes.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Attribute;
+class ChangeHolder;
+class Content;
+class TextSpan;
+class UnicodeString;
+class Hypertext;
+class LinkBundle;
+class NodeVector;
+class Value;
+
+// Own values are kept in name order of their attributes.
+struct AttributeComparator {
+    bool operator()(const Attribute* a, const Attribute* b) const;
+};
+
+class Node : public TTree<Node*>, public Linked {
+public:
+    using ValueMap = std::map<const Attribute*, const Value*, AttributeComparator>;
+
+    // Change flag bits.
+    static constexpr unsigned long kChangeNote = 1;
+    static constexpr unsigned long kChangeChildren = 2;
+    static constexpr unsigned long kChangeText = 4;
+    static constexpr unsigned long kChangeSelection = 16;
+    static constexpr unsigned long kChangeLinks = 32;
+    static constexpr unsigned long kChangeHidden = 64;
+    static constexpr unsigned long kChangeSound = 128;
+    static constexpr unsigned long kChangeDefinitions = 256;
+    static constexpr unsigned long kChangeGeometry = 512;
+
+    static const std::string kEntryScript;
+    static const std::string kExitScript;
+
+    explicit Node(Hypertext* hypertext);
+    Node(const char* name, Node* parent, Node* after, double x, double y);
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+    ~Node() override;
+
+    static Node* Create(Hypertext* hypertext) { return new Node(hypertext); }
+    static Node* Create(const char* name, Node* parent, Node* after, double x, double y) {
+        return new Node(name, parent, after, x, y);
+    }
+
+    // Document access.
+    Hypertext* GetHypertext() const override { return mHypertext; }
+    virtual ChangeHolder* GetChangeHolder() const;
+    bool CanEdit() const override;
+    virtual void ValidateHypertext() const;
+    virtual Node* FindNodeNamed(const std::string& name) const;
+
+    // Identity.
+    virtual const NodeID& GetID() const { return mID; }
+    unsigned long GetFablegroveID() const override { return mID.GetID(); }
+    virtual const std::string& GetFablegroveCreator() const { return mID.GetCreator(); }
+    std::string Creator() const override { return mID.GetCreator(); }
+    virtual void SetID(unsigned long number, const std::string& creator);
+    virtual void SetID(const NodeID& id) { SetID(id.GetID(), id.GetCreator()); }
+    virtual bool equal(const Node& other) const;
+    virtual bool equal(unsigned long number, const std::string& creator) const;
+    virtual bool operator==(const Node& other) const { return equal(other); }
+
+    // Attributes and values.
+    virtual Attribute* GetAttribute(const std::string& name) const;
+    virtual bool HasAttribute(const std::string& name) const;
+    virtual const Value* Get(const Attribute* a) const;
+    virtual const Value* Get(const std::string& name) const;
+    virtual std::string GetString(const std::string& name) const;
+    virtual std::string GetShortString(const std::string& name) const;
+    virtual double GetDouble(const std::string& name) const;
+    virtual long GetLong(const std::string& name) const;
+    virtual unsigned long GetUnsignedLong(const std::string& name) const;
+    virtual bool GetBoolean(const std::string& name) const;
+    virtual long long GetDate(const std::string& name) const;
+    virtual long long Created() const { return GetDate("Created"); }
+    virtual long long Modified() const { return GetDate("Modified"); }
+    // The setters take over the value handed to them.
+    virtual void Set(const Attribute* a, Value* v);
+    virtual void Set(const Attribute* a, const std::string& text);
+    virtual void Set(const std::string& name, Value* v);
+    virtual void Set(const std::string& name, const std::string& text) override;
+    virtual void Set(const char* name, const std::string& text) { Set(std::string(name), text); }
+    virtual void Set(const char* name, Value* v) { Set(std::string(name), v); }
+    virtual void SetSet(const std::string& name, const std::string& text);
+    virtual void SetDouble(const std::string& name, double d);
+    virtual void SetLong(const std::string& name, long n);
+    virtual void SetUnsigned(const std::string& name, unsigned long n);
+    virtual void SetBoolean(const std::string& name, bool b);
+    virtual void Remove(const Attribute* a);
+    virtual void Remove(const std::string& name);
+    virtual bool HasImmediate(const Attribute* a) const;
+    virtual bool HasImmediate(const std::string& name) const;
+    virtual bool UsesDefault(const Attribute* a) const;
+    virtual const ValueMap& Properties() const { return mValues; }
+    // The storage steps under the attribute definitions.
+    virtual const Value* DoGet(const Attribute* a) const;
+    virtual void DoSet(const Attribute* a, Value* v);
+    virtual void DoRemove(const Attribute* a);
+
+    // Keywords: boolean attributes held as 1.
+    virtual bool HasKeyword(const std::string& name) const;
+    virtual bool HasKeyword(const Attribute* a) const;
+    virtual bool AddKeyword(const std::string& name);
+    virtual bool AddKeyword(const Attribute* a);
+    virtual bool RemoveKeyword(const std::string& name);
+    virtual bool RemoveKeyword(const Attribute* a);
+
+    // Change reporting.
+    void Changed(unsigned long flags) override;
+    void Changed(const Attribute* a) override;
+    virtual void ChangedAttribute(const std::string& name);
+
+    // Names.
+    virtual Attribute* NameAttribute() const;
+    std::string Name() const override;
+    // The note's display expression evaluated for it, or its name when that is empty.
+    virtual std::string DisplayName() const;
+    virtual bool IsUntitled() const;
+    virtual void SetName(const std::string& name);
+    virtual Node* FindChildNamed(const std::string& name) const;
+    // A name made from a text: at most 23 characters as they are, otherwise whole words
+    // within 24 characters followed by "...".
+    static std::string MakeName(const std::string& text);
+    virtual std::string MakeName() const { return MakeName(GetText()); }
+    virtual void SetNameFromText() { SetName(MakeName()); }
+
+    // Text, held in the note's content.
+    virtual Content* GetContent() { return mContent.get(); }
+    virtual const Content* GetContent() const { return mContent.get(); }
+    virtual std::string GetText() const;
+    virtual UnicodeString GetUnicodeText() const;
+    virtual long UnicodeTextSize() const;
+    virtual long TextSize() const;
+    // A hidden note has no text.
+    virtual bool HasText() const;
+    virtual void SetText(const std::string& text);
+    virtual void AppendText(const std::string& text);
+    virtual void SetRTF(Handle rtf);
+    // Keeps the RTF form only; nothing is reported.
+    virtual void SetRTF(const std::string& rtf);
+    virtual std::string GetRTF() const;
+    virtual void SetStrike(const std::vector<TextSpan>& spans);
+    virtual void ForPicture(Handle picture);
+    virtual UInt16 CountPictures() const;
+    virtual long WordCount() const;
+    virtual long RecursiveWordCount() const;
+    // Whether the text holds the target: never for a null target, always for an empty one.
+    virtual bool Find(const char* target, long& position, bool caseSensitive) const;
+    static void downcase(std::string& text);
+
+    // Tree and structure.
+    virtual Node* begin() const;
+    virtual Node* end() const { return nullptr; }
+    virtual int SiblingOrder() const { return 1 + CountElderSiblings(); }
+    virtual NodeVector Children() const;
+    virtual NodeVector Adornments() const;
+    virtual NodeVector Siblings() const;
+    virtual bool IsContainer() const;
+    virtual bool CanReceiveChildren() const { return true; }
+    virtual bool AcceptsDrop(const Node*) const { return true; }
+    virtual void SetOutlineOrder(unsigned long n) { mOutlineOrder = n; }
+    virtual unsigned long GetOutlineOrder() const { return mOutlineOrder; }
+    virtual void NeedsUpdate(bool on) { mNeedsUpdate = on; }
+    virtual bool NeedsUpdate() const { return mNeedsUpdate; }
+    virtual void LinksNeedToBeRestored(bool on) { mLinksNeedRestoring = on; }
+    bool IsHidden() const override { return mHidden; }
+    virtual bool IsSeparator() const;
+    virtual bool IsTemplate() const { return GetBoolean("IsTemplate"); }
+    virtual bool CanBePrototype() const;
+
+    // Selection.
+    virtual bool IsSelected() const;
+    virtual void Select() { Select(false); }
+    virtual void Select(bool extend);
+    virtual void ToggleSelection();
+
+    // Hooks that the concrete notes replace.
+    virtual Node* InheritFromPrototype(const Attribute*) const { return nullptr; }
+    virtual Node* GetPrototype() const { return nullptr; }
+    Linked* GetOriginal() override { return this; }
+    const Linked* GetOriginal() const override { return this; }
+    virtual Node* Original() { return this; }
+    virtual const Node* Original() const { return this; }
+    virtual bool IsAlias() const { return false; }
+    virtual bool IsAdornment() const { return false; }
+    virtual bool IsAgent() const { return false; }
+    virtual bool IsLocked() const { return false; }
+    virtual bool IsSticky() const { return false; }
+    virtual void Index() {}
+    virtual bool AboutToMove(Node*, Node*, double, double) { return true; }
+    virtual bool JustMoved(bool) { return true; }
+    bool IsDestinationOfWebLink() const override { return IsRoot(); }
+    bool CanLink() const override { return true; }
+
+    // Links: the visible links from and to the note, in priority order.
+    virtual LinkBundle OutboundLinks() const;
+    virtual LinkBundle InboundLinks() const;
+    virtual bool HasTextLinks() const;
+
+    // Placement on the map.
+    static double Grid(double v);
+    virtual void GetPosition(double& x, double& y) const;
+    virtual void SetPosition(double x, double y);
+    virtual double GetWidth() const { return 2.0; }
+    virtual double GetHeight() const { return 1.0; }
+    virtual int ComparePosition(double x, double y) const;
+    virtual bool IsBefore(double x, double y) const;
+    virtual bool IsBefore(const Node* other) const;
+    virtual Node* PreceedsInMap(const Node* moving, double x, double y) const;
+    virtual void GetMapBounds(double& left, double& top, double& right, double& bottom) const;
+    virtual void CalculateMapPosition(Node* parent, Node* after, Node* next, double& x, double& y);
+    virtual void FindAPlaceNear(const Node* before, const Node* after, double& x, double& y);
+    virtual void ChoosePositionNear(double& x, double& y);
+    virtual void AvoidCollision(const Node* container, double& x, double& y);
+    virtual bool OnAdornment(const Node* adornment) const;
+    virtual NodeVector OnAdornments() const;
+    virtual NodeVector SmartAdornments() const;
+
+    // Moving, hiding and re-homing.
+    virtual void DoMoveTo(Node* parent, Node* after);
+    virtual void DoMoveTo(Node* parent, double x, double y);
+    virtual void DoMoveToInternal(Node* parent, Node* after, double x, double y);
+    virtual void SetHypertext(Hypertext* hypertext);
+    void Hide(bool hide) override;
+    virtual void DoHide(bool hide);
+    virtual bool CanBeDeleted() const;
+
+private:
+    void Initialize(Hypertext* hypertext);
+    void StampTimes();
+
+    Hypertext* mHypertext;
+    ValueMap mValues;
+    NodeID mID;
+    std::unique_ptr<Content> mContent;
+    unsigned long mOutlineOrder = 0;
+    bool mNeedsUpdate = false;
+    bool mHidden = false;
+    bool mLinksNeedRestoring = false;
+    // Lets the hiding report through although the hidden flag is already set.
+    bool mReportingHidden = false;
+};

@@ -1,0 +1,252 @@
+// A note's place on its container's map: positions snapped to the half-unit grid, reading
+// order by y, then x, then identity, and free places near siblings.
+
+#include "model/Node.h"
+
+#include "model/NodeVector.h"
+#include "model/Value.h"
+#include "platform/SRect.h"
+#include "toolbox/framework/LException.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kGap = 0.5;
+constexpr double kRowWidth = 20.0;
+constexpr double kFarthestRight = 100.0;
+
+} // namespace
+
+double Node::Grid(double v) { return std::round(2.0 * v) * 0.5; }
+
+void Node::GetPosition(double& x, double& y) const {
+    x = GetDouble("Xpos");
+    y = GetDouble("Ypos");
+}
+
+void Node::SetPosition(double x, double y) {
+    Set("Xpos", Value::ForDouble(Grid(x)));
+    Set("Ypos", Value::ForDouble(Grid(y)));
+}
+
+int Node::ComparePosition(double x, double y) const {
+    double px, py;
+    GetPosition(px, py);
+    if (py < y)
+        return 1;
+    if (py > y)
+        return -1;
+    if (px < x)
+        return 1;
+    return px == x ? 0 : -1;
+}
+
+bool Node::IsBefore(double x, double y) const { return ComparePosition(x, y) >= 0; }
+
+bool Node::IsBefore(const Node* other) const {
+    ThrowIf_(other == nullptr);
+    double ox, oy;
+    other->GetPosition(ox, oy);
+    const int order = ComparePosition(ox, oy);
+    if (order != 0)
+        return order == 1;
+    return GetID().Compare(other->GetID()) == 1;
+}
+
+Node* Node::PreceedsInMap(const Node* moving, double x, double y) const {
+    const double gx = Grid(x), gy = Grid(y);
+    Node* answer = nullptr;
+    for (Node* child = Son(); child; child = child->Brother()) {
+        if (child == moving) {
+            answer = child;
+            continue;
+        }
+        if (!child->IsBefore(gx, gy))
+            break;
+        answer = child;
+    }
+    if (answer && answer == moving)
+        return answer->ElderBrother();
+    return answer;
+}
+
+void Node::GetMapBounds(double& left, double& top, double& right, double& bottom) const {
+    left = top = right = bottom = 0.0;
+    bool first = true;
+    for (Node* child = Son(); child; child = child->Brother()) {
+        double x, y;
+        child->GetPosition(x, y);
+        if (first) {
+            left = right = x;
+            top = bottom = y;
+            first = false;
+            continue;
+        }
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+}
+
+void Node::CalculateMapPosition(Node*, Node* after, Node* next, double& x, double& y) {
+    FindAPlaceNear(after, next, x, y);
+}
+
+void Node::FindAPlaceNear(const Node* before, const Node* after, double& x, double& y) {
+    if (!before && !after) {
+        x = y = 0.0;
+        return;
+    }
+    if (!before) {
+        after->GetPosition(x, y);
+        x -= GetWidth() + kGap;
+        return;
+    }
+    double bx, by;
+    before->GetPosition(bx, by);
+    if (!after) {
+        x = bx + before->GetWidth() + kGap;
+        y = by;
+        double left = 0, top = 0, right = 0, bottom = 0;
+        if (const Node* father = before->Father())
+            father->GetMapBounds(left, top, right, bottom);
+        if (x >= std::max(right, left + kRowWidth)) {
+            x = left;
+            y = bottom + kGap + GetHeight();
+        }
+        return;
+    }
+    double ax, ay;
+    after->GetPosition(ax, ay);
+    if (ax > bx) {
+        x = (ax + bx) / 2.0;
+        y = (ay + by) / 2.0;
+    } else {
+        x = bx + kGap + before->GetWidth();
+        y = by;
+    }
+}
+
+void Node::ChoosePositionNear(double& x, double& y) {
+    double px, py;
+    GetPosition(px, py);
+    double cx = px + GetWidth() + kGap, cy = py;
+    if (const Node* father = Father()) {
+        bool moved = true;
+        while (moved) {
+            moved = false;
+            for (Node* child = father->Son(); child; child = child->Brother()) {
+                double sx, sy;
+                child->GetPosition(sx, sy);
+                if (sx == cx && sy == cy) {
+                    cx += kGap;
+                    cy += kGap;
+                    moved = true;
+                    break;
+                }
+            }
+        }
+    }
+    x = cx;
+    y = cy;
+}
+
+namespace {
+
+// Whether a child takes part in collision tests; a hidden child ends them all.
+enum class Part { Skip, Take, Stop };
+
+Part Judge(const Node* self, const Node* child) {
+    if (child->IsAdornment() || child->IsSeparator())
+        return Part::Skip;
+    if (child->IsHidden())
+        return Part::Stop;
+    if (child == self)
+        return Part::Skip;
+    if (self->Father() && self->Father()->IsAgent() && child->Original() == self->Original())
+        return Part::Skip;
+    return Part::Take;
+}
+
+} // namespace
+
+void Node::AvoidCollision(const Node* container, double& x, double& y) {
+    if (!container || container->IsHidden())
+        return;
+    const double w = GetDouble("Width"), h = GetDouble("Height");
+    const double originalX = x;
+    double cx = x;
+    double lowest = y;
+    for (Node* c = container->Son(); c; c = c->Brother()) {
+        const Part part = Judge(this, c);
+        if (part == Part::Stop)
+            return;
+        if (part == Part::Take)
+            lowest = std::max(lowest, c->GetDouble("Ypos") + c->GetDouble("Height"));
+    }
+    for (Node* c = container->Son(); c; c = c->Brother()) {
+        const Part part = Judge(this, c);
+        if (part == Part::Stop) {
+            x = cx;
+            return;
+        }
+        if (part == Part::Skip)
+            continue;
+        const double cxPos = c->GetDouble("Xpos"), cyPos = c->GetDouble("Ypos");
+        const double cw = c->GetDouble("Width"), ch = c->GetDouble("Height");
+        const bool collides =
+            cyPos <= y + h && y < cyPos + ch && cxPos <= cx + w && cx < cxPos + cw;
+        if (!collides)
+            continue;
+        const double candidate = cw > 0.0 ? cxPos + cw + kGap : cxPos + kGap;
+        if (candidate - originalX > kFarthestRight) {
+            y = lowest;
+            cx = originalX;
+        } else {
+            cx = candidate;
+        }
+    }
+    x = cx;
+}
+
+namespace {
+
+// The note's map rectangle in hundredths of a unit, cut toward zero.
+Rect MapRect(const Node* n) {
+    double x, y;
+    n->GetPosition(x, y);
+    const double w = n->GetDouble("Width"), h = n->GetDouble("Height");
+    return Rect{SInt16(std::trunc(100.0 * y)), SInt16(std::trunc(100.0 * x)),
+                SInt16(std::trunc(100.0 * (y + h))), SInt16(std::trunc(100.0 * (x + w)))};
+}
+
+} // namespace
+
+bool Node::OnAdornment(const Node* adornment) const {
+    if (!adornment || Father() != adornment->Father() || IsAdornment() || IsSeparator() ||
+        IsHidden() || adornment->IsHidden())
+        return false;
+    return SRect(MapRect(this)).Overlaps(SRect(MapRect(adornment)));
+}
+
+NodeVector Node::OnAdornments() const {
+    NodeVector found;
+    if (!Father())
+        return found;
+    for (Node* sibling = Father()->YoungestSon(); sibling; sibling = sibling->ElderBrother()) {
+        if (sibling->IsAdornment() && OnAdornment(sibling))
+            found.push_back(sibling);
+    }
+    return found;
+}
+
+NodeVector Node::SmartAdornments() const {
+    NodeVector found;
+    for (Node* a : Adornments().GetList()) {
+        if (!a->GetString("AgentQuery").empty() && a->GetLong("AgentPriority") >= 0)
+            found.push_back(a);
+    }
+    return found;
+}

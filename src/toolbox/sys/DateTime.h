@@ -1,0 +1,57 @@
+#pragma once
+// The platform's date and time services: date records, local seconds since 1 January 1904,
+// the zone offsets of the C library's time-zone database, and blocking delays.
+
+#include "toolbox/framework/MacTypes.h"
+
+// A date and time by its fields; day of week 1 = Sunday. The fields are 32-bit so that
+// relative arithmetic and typed years cannot wrap.
+struct DateTimeRec {
+    SInt32 year = 0;
+    SInt32 month = 0; // 1-12
+    SInt32 day = 0;   // 1-31
+    SInt32 hour = 0;
+    SInt32 minute = 0;
+    SInt32 second = 0;
+    SInt32 dayOfWeek = 0;
+};
+
+// The same fields after an era (0).
+struct LongDateRec {
+    SInt32 era = 0;
+    SInt32 year = 0;
+    SInt32 month = 0;
+    SInt32 day = 0;
+    SInt32 hour = 0;
+    SInt32 minute = 0;
+    SInt32 second = 0;
+    SInt32 dayOfWeek = 0;
+};
+
+namespace toolbox {
+
+// The same date in the other record, era 0.
+LongDateRec ToLongDate(const DateTimeRec& date);
+DateTimeRec ToDateTime(const LongDateRec& date);
+
+// Seconds from 1 January 1904 to 1 January 1970.
+constexpr SInt64 kSecondsFrom1904To1970 = 2082844800;
+
+// Local seconds since 1904 of a date; fields outside their ranges carry into their
+// neighbours (an hour of 30 is the next day's 06:00). Saturates far outside the calendar.
+SInt64 SecondsFromFields(SInt64 year, SInt64 month, SInt64 day, SInt64 hour, SInt64 minute,
+                         SInt64 second);
+// The fields of local seconds since 1904, day of week included. Years beyond 32 bits wrap.
+LongDateRec FieldsFromSeconds(SInt64 seconds);
+
+// The current local time in seconds since 1904.
+SInt64 CurrentLocalSeconds();
+// Seconds east of GMT in force at a moment given in GMT seconds since 1904, and at a moment
+// given in local seconds since 1904.
+long GMTOffsetAtGMT(SInt64 gmtSeconds);
+long GMTOffsetAtLocal(SInt64 localSeconds);
+
+// Blocks for that many ticks; a frozen clock is moved on instead.
+void Delay(UInt32 ticks);
+
+} // namespace toolbox

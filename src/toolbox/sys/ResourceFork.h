@@ -1,0 +1,19 @@
+#pragma once
+// Reads one resource out of the bytes of a resource fork. The fork comes from files, so every
+// offset and length is checked against what is there.
+
+#include "toolbox/framework/MacTypes.h"
+
+#include <optional>
+#include <string>
+
+namespace toolbox {
+
+class ResourceFork {
+public:
+    // The data of the resource of that type and id; nullopt when the fork does not hold it
+    // or is damaged on the way to it.
+    static std::optional<std::string> Find(const std::string& fork, ResType type, ResIDT id);
+};
+
+} // namespace toolbox

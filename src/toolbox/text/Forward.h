@@ -1,0 +1,5 @@
+#pragma once
+// The text engine's classes, declared.
+
+struct ScrpSTElement;
+struct WESoup;

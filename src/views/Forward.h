@@ -1,0 +1,6 @@
+#pragma once
+// The view framework's classes, declared.
+
+class Changeable;
+class HypertextView;
+class Toolbar;

@@ -1,0 +1,17 @@
+#include "views/Toolbar.h"
+
+Toolbar* Toolbar::theToolbar = nullptr;
+
+Toolbar::Toolbar() {
+    theToolbar = this;
+}
+
+Toolbar::~Toolbar() {
+    if (theToolbar == this)
+        theToolbar = nullptr;
+}
+
+void Toolbar::Update(const Node* note) {
+    if (theToolbar)
+        theToolbar->UpdateSelf(note);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The floating tool window shared by every document: at most one exists, and the class-wide
+// operations act on it, or do nothing when there is none.
+
+class Node;
+
+class Toolbar {
+public:
+    Toolbar(const Toolbar&) = delete;
+    Toolbar& operator=(const Toolbar&) = delete;
+    virtual ~Toolbar();
+
+    // Tells the toolbar that the note (for null, the document) changed.
+    static void Update(const Node* note);
+
+    virtual void UpdateSelf(const Node* note) = 0;
+
+protected:
+    // The newest toolbar becomes the single one.
+    Toolbar();
+
+    static Toolbar* theToolbar;
+};

@@ -1,0 +1,249 @@
+#include "foundation/Change.h"
+
+#include "document/HypertextDoc.h"
+#include "document/ViewManager.h"
+#include "hypertext/Hypertext.h"
+#include "support/ChangeDoubles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const Node* const a = FakeNote(1);
+const Node* const b = FakeNote(2);
+const Node* const c = FakeNote(3);
+
+std::set<const Node*> NotesOf(Change& change) {
+    std::set<const Node*> notes;
+    change.AddChangedNodesTo(notes);
+    return notes;
+}
+
+TEST(Change, MergesReportsPerNote) {
+    Change change;
+    change.Add(a, 1);
+    change.Add(a, 4);
+    change.Add(nullptr, 2);
+    EXPECT_EQ(NotesOf(change), (std::set<const Node*>{nullptr, a}));
+    EXPECT_TRUE(change.HasChange(4));
+    EXPECT_FALSE(change.HasChange(8));
+    change.Remove(a);
+    change.Remove(nullptr); // a null note removes nothing
+    EXPECT_EQ(NotesOf(change), (std::set<const Node*>{nullptr}));
+    change.Clear();
+    EXPECT_TRUE(change.empty());
+}
+
+TEST(Change, OnlyFlagsBeyondSelectionModifyTheDocument) {
+    struct Case {
+        unsigned long flags;
+        bool modified;
+    } cases[] = {{16, false}, {16 | 1, true}, {0, false}, {64, true}, {512, true}};
+    for (const Case& k : cases) {
+        Change change;
+        change.Add(a, k.flags);
+        EXPECT_EQ(change.IsModified(), k.modified) << k.flags;
+    }
+    Change both;
+    both.Add(a, 16);
+    both.Add(b, 2);
+    EXPECT_TRUE(both.IsModified());
+}
+
+TEST(Change, AgentsSkipChangesTheyHaveSeen) {
+    Change change;
+    change.Add(a, 64);
+    change.Add(b, 64 | 1);
+    EXPECT_EQ(NotesOf(change), (std::set<const Node*>{b}));
+    change.Disable();
+    EXPECT_TRUE(NotesOf(change).empty());
+}
+
+TEST(Change, DisabledRecordsNothingAndAssignmentKeepsTheTargetsSwitch) {
+    Change change;
+    change.Disable();
+    change.Add(a, 1);
+    Change other;
+    other.Add(b, 2);
+    change.Add(other);
+    EXPECT_TRUE(change.empty());
+
+    other.Hold(true);
+    change = other;
+    EXPECT_FALSE(change.Enabled());
+    EXPECT_TRUE(change.Holding());
+    EXPECT_TRUE(change.HasChange(2));
+
+    Change copy(change);
+    EXPECT_FALSE(copy.Enabled());
+    change.Enable(1);
+    EXPECT_TRUE(change.Enabled());
+}
+
+TEST(Change, MergingTakesWholeDocumentEntriesToo) {
+    Change into;
+    into.Add(a, 1);
+    Change other;
+    other.Add(nullptr, 32);
+    other.Add(a, 2);
+    other.Add(b, 4);
+    into.Add(other);
+    EXPECT_EQ(NotesOf(into), (std::set<const Node*>{nullptr, a, b}));
+    EXPECT_TRUE(into.HasChange(32));
+}
+
+struct Delivery : ::testing::Test {
+    RecordingToolbar toolbar;
+    RecordingView view;
+    Change change;
+};
+
+TEST_F(Delivery, UpdatesTheFirstNoteInMapOrderOnce) {
+    view.updateFor = {b, c};
+    change.Add(c, 1);
+    change.Add(b, 1);
+    change.Add(a, 1);
+    change.ExecuteFor(&view);
+    EXPECT_EQ(view.calls, std::vector<std::string>{"update"});
+    EXPECT_EQ(view.notes, std::vector<const Node*>{b});
+    EXPECT_EQ(toolbar.told, std::vector<const Node*>{nullptr});
+}
+
+TEST_F(Delivery, ALayoutWinsOverUpdates) {
+    view.updateFor = {a};
+    view.layoutFor = {c};
+    change.Add(a, 1);
+    change.Add(c, 2);
+    change.ExecuteFor(&view);
+    EXPECT_EQ(view.calls, std::vector<std::string>{"layout"});
+    EXPECT_EQ(view.notes, std::vector<const Node*>{c});
+    EXPECT_EQ(toolbar.told, std::vector<const Node*>{c});
+}
+
+TEST_F(Delivery, TheWholeDocumentLaysEveryViewOut) {
+    change.Add(nullptr, 1);
+    change.Add(a, 0); // no flags: not asked about
+    view.updateFor = {a};
+    change.ExecuteFor(&view);
+    EXPECT_EQ(view.calls, std::vector<std::string>{"layout"});
+    EXPECT_EQ(view.notes, std::vector<const Node*>{nullptr});
+    EXPECT_EQ(toolbar.told, std::vector<const Node*>{nullptr});
+}
+
+TEST_F(Delivery, NothingForAViewThatNeedsNothingOrADisabledChange) {
+    change.Add(a, 1);
+    change.ExecuteFor(&view);
+    change.ExecuteFor(nullptr);
+    view.updateFor = {a};
+    change.Disable();
+    change.ExecuteFor(&view);
+    EXPECT_TRUE(view.calls.empty());
+    EXPECT_TRUE(toolbar.told.empty());
+}
+
+// A document with open views, its model as the change holder.
+struct Batching : ::testing::Test {
+    HypertextDoc doc{nullptr};
+    Hypertext* model = doc.GetHypertext();
+    RecordingView first;
+    RecordingView second;
+    void SetUp() override {
+        first.updateFor = second.updateFor = {a, b};
+        doc.Views()->Add(&first);
+        doc.Views()->Add(&second);
+    }
+};
+
+TEST_F(Batching, NestedBatchesDeliverOnceAtTheOutermost) {
+    {
+        StChanges outer(model);
+        model->Changed(a, 1);
+        {
+            StChanges inner(model);
+            model->Changed(a, 4);
+            model->Changed(b, 1);
+        }
+        EXPECT_TRUE(first.calls.empty());
+        EXPECT_TRUE(model->AccumulatingChanges());
+        EXPECT_TRUE(model->Changes()->HasChange(4));
+    }
+    EXPECT_FALSE(model->AccumulatingChanges());
+    EXPECT_EQ(first.calls, std::vector<std::string>{"update"});
+    EXPECT_EQ(second.calls, std::vector<std::string>{"update"});
+    EXPECT_TRUE(model->Changes()->empty());
+
+    model->Changed(a, 1); // outside a batch: at once
+    EXPECT_EQ(first.calls.size(), 2u);
+}
+
+TEST_F(Batching, HoldingGathersWithoutDelivering) {
+    {
+        StHoldChanges hold(model);
+        model->Changed(a, 1);
+    }
+    EXPECT_TRUE(first.calls.empty());
+    EXPECT_FALSE(model->AccumulatingChanges());
+    EXPECT_TRUE(model->Changes()->HasChange(1));
+    {
+        StChanges batch(model);
+        StHoldChanges hold(model);
+    } // the held report goes out with the next delivery
+    EXPECT_EQ(first.calls, std::vector<std::string>{"update"});
+}
+
+TEST_F(Batching, IgnoringDropsReportsUntilItEnds) {
+    {
+        StIgnoreChanges ignore(model);
+        model->Changed(a, 1);
+        { StIgnoreChanges again(model); }
+        EXPECT_TRUE(model->IgnoringChanges());
+        model->Changed(b, 1);
+    }
+    EXPECT_FALSE(model->IgnoringChanges());
+    EXPECT_TRUE(model->Changes()->empty());
+    EXPECT_TRUE(first.calls.empty());
+    model->Changed(a, 1);
+    EXPECT_EQ(first.calls, std::vector<std::string>{"update"});
+}
+
+TEST_F(Batching, ViewsClosedOrDeafDuringADeliveryAreSkipped) {
+    RecordingView third;
+    third.updateFor = {a};
+    doc.Views()->Add(&third);
+    second.ignoring = true;
+    first.whileUpdating = [&] { doc.Views()->Remove(&third); };
+    model->Changed(a, 1);
+    EXPECT_EQ(first.calls.size(), 1u);
+    EXPECT_TRUE(second.calls.empty());
+    EXPECT_TRUE(third.calls.empty());
+}
+
+struct NoteWithHolder {
+    ChangeHolder* holder;
+    ChangeHolder* GetChangeHolder() const { return holder; }
+};
+
+TEST_F(Batching, GuardsOnANoteUseItsHolderAndNullGuardsDoNothing) {
+    const NoteWithHolder note{model};
+    const NoteWithHolder homeless{nullptr};
+    const NoteWithHolder* none = nullptr;
+    {
+        StChanges batch(&note);
+        StChanges nothing(none);
+        StChanges alsoNothing(&homeless);
+        StChanges noHolder(static_cast<ChangeHolder*>(nullptr));
+        StHoldChanges noHold(nullptr);
+        StIgnoreChanges noIgnore(nullptr);
+        StIgnoreChanges nothingIgnored(none);
+        model->Changed(a, 1);
+        EXPECT_TRUE(first.calls.empty());
+    }
+    EXPECT_EQ(first.calls.size(), 1u);
+    {
+        StIgnoreChanges ignore(&note);
+        model->Changed(a, 1);
+    }
+    EXPECT_EQ(first.calls.size(), 1u);
+}
+
+} // namespace

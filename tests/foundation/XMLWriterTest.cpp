@@ -1,0 +1,150 @@
+#include "foundation/XMLWriter.h"
+#include "foundation/XMLItem.h"
+#include "foundation/XMLReader.h"
+#include "platform/SRect.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+TEST(XMLWriter, EscapesOnlyWhatItMust) {
+    struct Case {
+        std::string text;
+        bool keepQuotes;
+        std::string escaped;
+    } cases[] = {
+        {"", false, ""},
+        {"1", false, "1"},
+        {"0", false, "0"},
+        {"plain caf\xC3\xA9", false, "plain caf\xC3\xA9"},
+        {"a<b & \"c\" 'd'>", false, "a&lt;b &amp; &quot;c&quot; &apos;d&apos;&gt;"},
+        {"say \"R&D\"", true, "say \"R&amp;D\""},
+        // No XML reader takes these, so they are left out; tab, line feed and return stay.
+        {"a\x01"
+         "b\tc\nd\re\x1F",
+         false, "ab\tc\nd\re"},
+        {"\x0B", false, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(XMLWriter::ToXML(c.text, c.keepQuotes), c.escaped) << c.text;
+}
+
+TEST(XMLWriter, WritesTagsAndAttributesWithTheirSpacing) {
+    XMLWriter writer;
+    std::ostringstream out;
+    writer.XMLHeader(out);
+    writer.Open(out, "files");
+    writer.Put(out, "name", "<A & \"B\">");
+    writer.Put(out, "n", -5L);
+    writer.PutUnsigned(out, "u", 4294967295ul);
+    writer.PutBoolean(out, "on", true);
+    writer.PutBoolean(out, "off", false);
+    writer.EndTag(out, false);
+    EXPECT_EQ(writer.GetOpenTag(), "");
+    writer.Open(out, "file");
+    writer.EndTag(out, true);
+    out << "text";
+    writer.Close(out, "file");
+    writer.Open(out, "empty");
+    writer.Close(out);
+    writer.Open(out, "one");
+    writer.Put(out, "a", "1");
+    EXPECT_EQ(writer.GetOpenTag(), "one");
+    writer.Close(out);
+    writer.Close(out, "files");
+    EXPECT_EQ(out.str(), "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
+                         "<files name=\"&lt;A &amp; &quot;B&quot;&gt;\" n=\"-5\" u=\"4294967295\" "
+                         "on=\"1\" off=\"0\" >\n"
+                         "<file >text</file>\n"
+                         "<empty  />\n"
+                         "<one a=\"1\"  />\n"
+                         "</files>\n");
+}
+
+TEST(XMLWriter, WritesRectanglesAndColoursInTheirTextForms) {
+    XMLWriter writer;
+    std::ostringstream out;
+    writer.PutRect(out, "r", Rect{2, 1, 4, 3});
+    writer.Put(out, "s", SRect(1, 2, 3, 4));
+    writer.Put(out, "c", RGBColor{0xFFFF, 0x8000, 0});
+    EXPECT_EQ(out.str(), "r=\"Rect[ 1 2 3 4]\" s=\"Rect[ 1 2 3 4]\" c=\"#ff8000\" ");
+}
+
+TEST(XMLWriter, ConvertsMacRomanToUTF8) {
+    EXPECT_EQ(XMLWriter::ToUnicode("caf\x8E \xD0"), "caf\xC3\xA9 \xE2\x80\x93");
+}
+
+namespace {
+
+// Writes an element tree the way the program's writers do: names and attribute values
+// escaped, text escaped, everything in UTF-8.
+void Write(XMLWriter& writer, std::ostream& out, const XMLItem& item) {
+    writer.Open(out, item.Kind());
+    for (const auto& [name, value] : item.Attributes())
+        writer.Put(out, name, value);
+    if (item.Children().empty() && item.UnicodeText().empty()) {
+        writer.Close(out);
+        return;
+    }
+    writer.EndTag(out, true);
+    out << XMLWriter::ToXML(item.UnicodeText(), true);
+    for (const auto& child : item.Children())
+        Write(writer, out, *child);
+    writer.Close(out, item.Kind());
+}
+
+// b was read from what Write made of a. Each end tag ends its line, so an element's text
+// gains a line feed for each child.
+void ExpectSameTree(const XMLItem& a, const XMLItem& b) {
+    const std::string lineEnds(a.Children().size(), '\n');
+    EXPECT_EQ(a.Kind(), b.Kind());
+    EXPECT_EQ(a.Attributes().GetAttributeList(), b.Attributes().GetAttributeList());
+    EXPECT_EQ(a.UnicodeText() + lineEnds, b.UnicodeText()) << a.Kind();
+    EXPECT_EQ(a.Text() + lineEnds, b.Text()) << a.Kind();
+    ASSERT_EQ(a.Children().size(), b.Children().size()) << a.Kind();
+    for (std::size_t i = 0; i < a.Children().size(); ++i)
+        ExpectSameTree(*a.Children()[i], *b.Children()[i]);
+}
+
+} // namespace
+
+TEST(XMLWriter, TreeRoundTripsThroughBothReaders) {
+    XMLItem root("", "quillfern", nullptr);
+    root.Set("version", "2");
+    root.Set("title", XMLWriter::ToUnicode("Caf\x8E <menu> & \"more\" 'quoted'"));
+    auto* note = new XMLItem("", "item", &root);
+    note->Set("Name", XMLWriter::ToUnicode("R\x8Esum\x8E \xA5"));
+    note->AddText(
+        "Text with <tags>, & entities, \"quotes\" and caf\xC3\xA9 \xE2\x80\x94 \xE6\x97\xA5");
+    auto* inner = new XMLItem("", "rich", note);
+    inner->AddText("bold");
+    new XMLItem("", "empty", &root);
+    auto* lines = new XMLItem("", "lines", &root);
+    lines->AddText("tab\tand\nnew line");
+
+    XMLWriter writer;
+    std::ostringstream out;
+    writer.XMLHeader(out);
+    Write(writer, out, root);
+    XMLReader reader;
+    ASSERT_TRUE(reader.Parse(out.str()));
+    ExpectSameTree(root, *reader.GetRoot());
+
+    // A control character in the text does not make the file unreadable.
+    lines->AddText("\x01"
+                   "end");
+    std::ostringstream again;
+    writer.XMLHeader(again);
+    Write(writer, again, root);
+    XMLReader second;
+    ASSERT_TRUE(second.Parse(again.str()));
+    EXPECT_EQ(second.GetRoot()->LastChild()->UnicodeText(), "tab\tand\nnew lineend");
+
+    const std::string path = testing::TempDir() + "XMLWriterRoundTrip.xml";
+    std::ofstream(path, std::ios::binary) << again.str();
+    const std::string command = "xmllint --noout '" + path + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << again.str();
+    std::remove(path.c_str());
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Views and a toolbar that record what a change delivery tells them, and note handles that
+// are only ever compared, never used as notes.
+
+#include "views/HypertextView.h"
+#include "views/Toolbar.h"
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+// Distinct addresses standing for notes, in increasing order.
+inline const Node* FakeNote(int i) {
+    static char storage[64];
+    return reinterpret_cast<const Node*>(&storage[i]);
+}
+
+struct RecordingView : HypertextView {
+    std::set<const Node*> updateFor;
+    std::set<const Node*> layoutFor;
+    bool ignoring = false;
+    std::vector<std::string> calls;
+    std::vector<const Node*> notes;
+    std::function<void()> whileUpdating;
+
+    bool IgnoringChanges() override { return ignoring; }
+    void RefreshLayout(const Node* note) override { Record("layout", note); }
+    void Update(const Node* note) override { Record("update", note); }
+    bool IsUpdateNeeded(const Node* note, unsigned long) override {
+        return updateFor.count(note) != 0;
+    }
+    bool IsLayoutNeeded(const Node* note, unsigned long) override {
+        return layoutFor.count(note) != 0;
+    }
+
+private:
+    void Record(const char* what, const Node* note) {
+        calls.push_back(what);
+        notes.push_back(note);
+        if (whileUpdating)
+            whileUpdating();
+    }
+};
+
+struct RecordingToolbar : Toolbar {
+    std::vector<const Node*> told;
+    void UpdateSelf(const Node* note) override { told.push_back(note); }
+};
