@@ -6,6 +6,7 @@
 #include "toolbox/framework/LWindow.h"
 #include "toolbox/gfx/QuickDraw.h"
 #include "toolbox/gfx/Region.h"
+#include "views/HypertextView.h"
 
 #include <algorithm>
 
@@ -185,14 +186,7 @@ void Window::FocusDraw() {
 bool Window::IsActive() const { return mWindow && mWindow->IsActive(); }
 bool Window::IsOnDuty() const { return mWindow && mWindow->IsOnDuty(); }
 
-bool Window::IsTopWindow() const {
-    if (!mWindow)
-        return false;
-    for (LWindow* w : LWindow::GetWindowList())
-        if (w->IsVisible() && !w->IsModal() && !w->IsFloating())
-            return w == mWindow;
-    return false;
-}
+bool Window::IsTopWindow() const { return mWindow && LWindow::FetchTopRegular() == mWindow; }
 
 LCommander* Window::AsCommander() const { return mWindow; }
 
@@ -200,6 +194,8 @@ void Window::SetSuperCommander(LCommander* commander) {
     if (mWindow)
         mWindow->SetSuperCommander(commander);
 }
+
+HypertextView* Window::AsHypertextView() const { return dynamic_cast<HypertextView*>(mWindow); }
 
 GrafPort* Window::GetMacWindow() const { return mWindow ? mWindow->GetMacPort() : nullptr; }
 

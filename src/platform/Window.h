@@ -6,6 +6,7 @@
 #include "toolbox/framework/MacTypes.h"
 
 class GrafPort;
+class HypertextView;
 class LCommander;
 class LWindow;
 class SPoint;
@@ -53,6 +54,8 @@ public:
     virtual void SetSuperCommander(LCommander* commander);
     virtual GrafPort* GetMacWindow() const;
     virtual LWindow* AsLWindow() const { return mWindow; }
+    // The document window that the window is; null for any other.
+    virtual HypertextView* AsHypertextView() const;
 
     // The bounds of all the screens, less 16 at the bottom and the right.
     static SRect ScreenBounds();

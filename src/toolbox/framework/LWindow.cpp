@@ -149,7 +149,25 @@ void LWindow::PutOnDuty(LCommander* newTarget) {
     }
 }
 
+void LWindow::SendBehindAll() {
+    auto& list = WindowList();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    list.push_back(this);
+    if (sActive == this) {
+        sActive = nullptr;
+        if (LWindow* front = FetchTopRegular(); front && front != this)
+            front->Activate();
+    }
+}
+
 const std::vector<LWindow*>& LWindow::GetWindowList() { return WindowList(); }
+
+LWindow* LWindow::FetchTopRegular() {
+    for (LWindow* w : WindowList())
+        if (w->IsVisible() && !w->IsModal() && !w->IsFloating())
+            return w;
+    return nullptr;
+}
 
 LWindow* LWindow::FindWindowByID(ResIDT windowID) {
     for (LWindow* w : WindowList())

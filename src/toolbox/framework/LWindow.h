@@ -55,8 +55,13 @@ public:
     bool IsCollapsed() const { return mCollapsed; }
     void Collapse(bool collapse);
 
+    // Moves the window behind every other; the front regular window then becomes active.
+    void SendBehindAll();
+
     // Every window, front first.
     static const std::vector<LWindow*>& GetWindowList();
+    // The front visible window that is neither modal nor floating; null when there is none.
+    static LWindow* FetchTopRegular();
     static LWindow* FindWindowByID(ResIDT windowID);
 
     // Draws what was marked for redrawing now, rather than on the next pass of the loop.
