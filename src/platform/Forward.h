@@ -3,6 +3,9 @@
 
 class Ask;
 class CPlacard;
+class ContextualMenu;
+class ContextualMenuImpl;
+class ContextualMenuMac;
 class DC;
 class EPane;
 class FPoint;
@@ -42,3 +45,4 @@ class StQDAntiAliasing;
 class Window;
 class Tellable;
 class Typeaheader;
+class WindowMenu;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class LMenu;
 class StDialogHandler;
 
 namespace toolbox {
@@ -46,9 +47,26 @@ public:
     // One pass of the event loop with no event waiting: repeaters, then idlers.
     virtual void Idle();
 
-    // Where the mouse is, in global coordinates.
-    Point MouseLocation() const { return mMouse; }
+    // Where the mouse is, in global coordinates, and whether its button is held down.
+    virtual Point MouseLocation() const { return mMouse; }
     void SetMouseLocation(Point p) { mMouse = p; }
+    virtual bool IsButtonDown() const { return mButtonDown; }
+    void SetButtonDown(bool down) { mButtonDown = down; }
+    // The longest time between the clicks of a double click, in ticks.
+    virtual UInt32 DoubleClickTicks() const { return 30; }
+
+    // The cursor shown, by cursor resource id (0 the arrow).
+    void SetCursor(SInt16 id) { mCursor = id; }
+    SInt16 CurrentCursor() const { return mCursor; }
+
+    // Shows a menu popped up with the item popUpItem at the global point; answers the chosen
+    // item, 0 when the menu was dismissed.
+    struct PopUpRequest {
+        const LMenu* menu = nullptr;
+        Point where;
+        SInt16 popUpItem = 1;
+    };
+    virtual SInt16 PopUpMenu(const PopUpRequest& request) = 0;
 
     // Lets the user choose a colour, starting from `initial`; false when no new colour was
     // chosen, `chosen` then left alone.
@@ -57,6 +75,8 @@ public:
 
 private:
     Point mMouse;
+    bool mButtonDown = false;
+    SInt16 mCursor = 0;
 };
 
 } // namespace toolbox

@@ -74,6 +74,32 @@ public:
 
     void QueueAnswer(DialogAnswer answer);
 
+    // The mouse as a test moves it: from each step's tick on (the clock's ticks), the mouse is
+    // where the step puts it, its button down or up. Before the first step, and with no
+    // script, the mouse is as it was set.
+    struct MouseStep {
+        UInt32 tick = 0;
+        Point where; // global
+        bool down = false;
+    };
+    void ScriptMouse(std::vector<MouseStep> steps) { mMouseScript = std::move(steps); }
+    Point MouseLocation() const override;
+    bool IsButtonDown() const override;
+
+    // Pop-up menus answer the next queued item (0 dismisses the menu); with none queued the
+    // menu is dismissed. Each is recorded with the system font in force while it was up.
+    SInt16 PopUpMenu(const PopUpRequest& request) override;
+    void QueuePopUpChoice(SInt16 item) { mPopUpChoices.push_back(item); }
+    struct ShownPopUp {
+        ResIDT menuID = 0;
+        std::vector<std::string> items;
+        Point where;
+        SInt16 popUpItem = 0;
+        SInt16 fontFamily = 0;
+        SInt16 fontSize = 0;
+    };
+    const std::vector<ShownPopUp>& ShownPopUps() const { return mPopUps; }
+
     // The colour picker's answers: a colour chosen, or none for a cancelled picker. With none
     // queued the picker is cancelled. Each run records its prompt and starting colour.
     bool PickColor(const std::string& prompt, const RGBColor& initial, RGBColor& chosen) override;
@@ -93,7 +119,12 @@ private:
     static void Apply(const DialogAnswer::Step& step, LWindow& dialog, StDialogHandler& handler);
     static ShownDialog Describe(LWindow& dialog);
 
+    const MouseStep* CurrentStep() const;
+
     std::deque<DialogAnswer> mAnswers;
+    std::vector<MouseStep> mMouseScript;
+    std::deque<SInt16> mPopUpChoices;
+    std::vector<ShownPopUp> mPopUps;
     std::deque<std::optional<std::string>> mFileAnswers;
     std::vector<FileRequest> mFileRequests;
     std::vector<ShownDialog> mShown;

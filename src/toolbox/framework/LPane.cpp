@@ -90,6 +90,14 @@ bool LPane::FocusDraw() {
     return true;
 }
 
+void LPane::GlobalToPortPoint(Point& p) const {
+    if (LWindow* window = GetHostWindow()) {
+        const Rect bounds = window->GetGlobalBounds();
+        p.h = SInt16(p.h - bounds.left);
+        p.v = SInt16(p.v - bounds.top);
+    }
+}
+
 void LPane::CalcPortFrameRect(Rect& frame) const {
     frame = mFrame;
     // A window's frame is its port; every view between adds its place in its own view.

@@ -68,6 +68,10 @@ public:
     // so these are also the pane's local coordinates.
     void CalcPortFrameRect(Rect& frame) const;
     void CalcLocalFrameRect(Rect& frame) const { CalcPortFrameRect(frame); }
+    // From the screen to the window's port; unchanged for a pane without a window.
+    void GlobalToPortPoint(Point& p) const;
+    // Port and local coordinates are the same, as panes do not scroll.
+    void PortToLocalPoint(Point&) const {}
 
     SInt32 GetUserCon() const { return mUserCon; }
     void SetUserCon(SInt32 con) { mUserCon = con; }

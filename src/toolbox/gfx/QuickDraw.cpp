@@ -595,6 +595,16 @@ void DrawText(const void* text, SInt16 first, SInt16 count) {
     port.pen.pnLoc.h = SInt16(at.h + std::lround(toolbox::TextLayout::Width(spec, utf8)));
 }
 
+namespace {
+SInt16 sSysFontFamily = 0;
+SInt16 sSysFontSize = 12;
+} // namespace
+
+SInt16 LMGetSysFontFam() { return sSysFontFamily; }
+void LMSetSysFontFam(SInt16 family) { sSysFontFamily = family; }
+SInt16 LMGetSysFontSize() { return sSysFontSize; }
+void LMSetSysFontSize(SInt16 size) { sSysFontSize = size; }
+
 UInt32 QDSwapTextFlags(UInt32 flags) {
     static UInt32 sNoPort = 0;
     UInt32& current = sCurrent ? sCurrent->textFlags : sNoPort;

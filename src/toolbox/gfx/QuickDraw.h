@@ -217,6 +217,11 @@ void GetFontInfo(FontInfo* info);
 SInt16 TextWidth(const void* text, SInt16 first, SInt16 count);
 void DrawText(const void* text, SInt16 first, SInt16 count);
 UInt32 QDSwapTextFlags(UInt32 flags);
+// The system font family and size that menus and controls draw in (0 and 12 at first).
+SInt16 LMGetSysFontFam();
+void LMSetSysFontFam(SInt16 family);
+SInt16 LMGetSysFontSize();
+void LMSetSysFontSize(SInt16 size);
 
 // Copies the source rectangle of one port's pixels into the destination rectangle of
 // another, scaled to fit and clipped as the destination clips. Source copy is the only
