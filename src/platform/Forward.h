@@ -3,6 +3,7 @@
 
 class Ask;
 class CPlacard;
+class CURLPushButton;
 class ContextualMenu;
 class ContextualMenuImpl;
 class ContextualMenuMac;

@@ -68,6 +68,19 @@ public:
     };
     virtual SInt16 PopUpMenu(const PopUpRequest& request) = 0;
 
+    // Drags items out of the program, each its data in a flavour, under an outline in global
+    // coordinates; answers whether something took them.
+    struct DragItem {
+        OSType flavor = 0;
+        std::string data;
+    };
+    struct DragRequest {
+        std::vector<DragItem> items;
+        Rect outline;
+    };
+    virtual bool HasDragAndDrop() const { return true; }
+    virtual bool Drag(const DragRequest& request) = 0;
+
     // Lets the user choose a colour, starting from `initial`; false when no new colour was
     // chosen, `chosen` then left alone.
     virtual bool PickColor(const std::string& prompt, const RGBColor& initial,

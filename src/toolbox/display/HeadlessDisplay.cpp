@@ -92,6 +92,11 @@ SInt16 HeadlessDisplay::PopUpMenu(const PopUpRequest& request) {
     return request.menu && item >= 1 && item <= request.menu->CountItems() ? item : 0;
 }
 
+bool HeadlessDisplay::Drag(const DragRequest& request) {
+    mDrags.push_back(request);
+    return false;
+}
+
 void HeadlessDisplay::QueueAnswer(DialogAnswer answer) { mAnswers.push_back(std::move(answer)); }
 
 std::optional<std::string> HeadlessDisplay::AskFile(const FileRequest& request) {
@@ -107,6 +112,7 @@ void HeadlessDisplay::Reset() {
     mMouseScript.clear();
     mPopUpChoices.clear();
     mPopUps.clear();
+    mDrags.clear();
     mAnswers.clear();
     mFileAnswers.clear();
     mFileRequests.clear();

@@ -100,6 +100,10 @@ public:
     };
     const std::vector<ShownPopUp>& ShownPopUps() const { return mPopUps; }
 
+    // Drags are recorded; nothing takes them.
+    bool Drag(const DragRequest& request) override;
+    const std::vector<DragRequest>& Drags() const { return mDrags; }
+
     // The colour picker's answers: a colour chosen, or none for a cancelled picker. With none
     // queued the picker is cancelled. Each run records its prompt and starting colour.
     bool PickColor(const std::string& prompt, const RGBColor& initial, RGBColor& chosen) override;
@@ -125,6 +129,7 @@ private:
     std::vector<MouseStep> mMouseScript;
     std::deque<SInt16> mPopUpChoices;
     std::vector<ShownPopUp> mPopUps;
+    std::vector<DragRequest> mDrags;
     std::deque<std::optional<std::string>> mFileAnswers;
     std::vector<FileRequest> mFileRequests;
     std::vector<ShownDialog> mShown;

@@ -7,6 +7,7 @@ class LComparator;
 class LCommander;
 class LDocument;
 class LControl;
+class LDragTask;
 class LEditText;
 class LException;
 class LFile;

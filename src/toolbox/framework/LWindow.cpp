@@ -128,6 +128,7 @@ void LWindow::Select() {
 }
 
 void LWindow::Activate() {
+    LView::Activate();
     if (IsFloating() || sActive == this)
         return;
     sActive = this;

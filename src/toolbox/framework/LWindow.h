@@ -45,7 +45,7 @@ public:
     // Brings the window to the front and makes it the active window.
     virtual void Select();
     // Makes it the active window where it stands.
-    virtual void Activate();
+    void Activate() override;
     bool IsActive() const { return sActive == this; }
     static LWindow* GetActiveWindow() { return sActive; }
 

@@ -10,6 +10,8 @@ class CGShading;
 class GrafPort;
 class StClipRgnState;
 class StColorState;
+class StPenState;
+class StTextState;
 class UTextDrawing;
 struct OpaqueATSUStyle;
 struct FontInfo;

@@ -259,6 +259,33 @@ StColorState::~StColorState() {
     RGBBackColor(&mBack);
 }
 
+StPenState::StPenState() {
+    GetPort(&mPort);
+    GetPenState(&mPen);
+}
+
+StPenState::~StPenState() {
+    StGrafPortSaver saver(mPort);
+    SetPenState(&mPen);
+}
+
+StTextState::StTextState() : mPort(sCurrent) {
+    if (mPort) {
+        mFont = mPort->txFont;
+        mFace = mPort->txFace;
+        mSize = mPort->txSize;
+        mMode = mPort->txMode;
+    }
+}
+
+StTextState::~StTextState() {
+    StGrafPortSaver saver(mPort);
+    TextFont(mFont);
+    TextFace(mFace);
+    TextSize(mSize);
+    TextMode(mMode);
+}
+
 void OpColor(const RGBColor* c) {
     if (sCurrent)
         sCurrent->opColor = *c;
@@ -558,6 +585,11 @@ void TextSize(SInt16 size) {
         sCurrent->txSize = size;
 }
 
+void TextMode(SInt16 mode) {
+    if (sCurrent)
+        sCurrent->txMode = mode;
+}
+
 void GetFontInfo(FontInfo* info) {
     const toolbox::FontSpec spec =
         sCurrent ? toolbox::PortFontSpec(*sCurrent) : toolbox::FontSpec{};
@@ -578,6 +610,42 @@ SInt16 TextWidth(const void* text, SInt16 first, SInt16 count) {
     return SInt16(std::lround(toolbox::TextLayout::Width(spec, utf8)));
 }
 
+namespace {
+
+// The pixels that the glyphs of the text cover more than half, its baseline starting at the
+// point, in local coordinates.
+Region GlyphArea(const toolbox::FontSpec& spec, const std::string& utf8, Point at, bool smooth) {
+    const toolbox::TextMetrics m = toolbox::TextLayout::Metrics(spec);
+    const int above = int(std::ceil(m.ascent)) + 2, below = int(std::ceil(m.descent)) + 2;
+    const int width = int(std::ceil(toolbox::TextLayout::Width(spec, utf8))) + 4;
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, above + below);
+    cairo_t* cr = cairo_create(mask);
+    toolbox::TextLayout::Draw(cr, spec, utf8, 2, above, smooth);
+    cairo_destroy(cr);
+    cairo_surface_flush(mask);
+    const unsigned char* data = cairo_image_surface_get_data(mask);
+    const int stride = cairo_image_surface_get_stride(mask);
+    Region area;
+    for (int y = 0; y < above + below; ++y) {
+        const unsigned char* row = data + std::ptrdiff_t(y) * stride;
+        for (int x = 0; x < width;) {
+            if (row[x] <= 127) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < width && row[x] > 127)
+                ++x;
+            const SInt32 left = at.h - 2;
+            area = area.Union(Region::FromRows(at.v - above + y, {{left + start, left + x}}));
+        }
+    }
+    cairo_surface_destroy(mask);
+    return area;
+}
+
+} // namespace
+
 void DrawText(const void* text, SInt16 first, SInt16 count) {
     if (!sCurrent || !text || count <= 0)
         return;
@@ -587,11 +655,14 @@ void DrawText(const void* text, SInt16 first, SInt16 count) {
     const toolbox::FontSpec spec = toolbox::PortFontSpec(port);
     const Point at = port.pen.pnLoc;
     const bool smooth = (port.textFlags & kQDUseCGTextRendering) != 0;
-    toolbox::DrawOnPort(port, [&](cairo_t* cr) {
-        const toolbox::RGBA8 c = ToPixel(port.foreColor);
-        cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
-        toolbox::TextLayout::Draw(cr, spec, utf8, at.h, at.v, smooth);
-    });
+    if (port.txMode == srcXor || port.txMode == patXor)
+        Apply(port, GlyphArea(spec, utf8, at, smooth), srcXor, port.foreColor);
+    else
+        toolbox::DrawOnPort(port, [&](cairo_t* cr) {
+            const toolbox::RGBA8 c = ToPixel(port.foreColor);
+            cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+            toolbox::TextLayout::Draw(cr, spec, utf8, at.h, at.v, smooth);
+        });
     port.pen.pnLoc.h = SInt16(at.h + std::lround(toolbox::TextLayout::Width(spec, utf8)));
 }
 

@@ -94,7 +94,8 @@ public:
     RGBColor opColor{0, 0, 0};
     SInt16 txFont = 0;
     SInt16 txFace = 0;
-    SInt16 txSize = 0; // 0: the default size
+    SInt16 txSize = 0;     // 0: the default size
+    SInt16 txMode = srcOr; // srcXor inverts what the glyphs cover
     UInt32 textFlags = 0;
 
     // What lines and frames add while a region or polygon is being recorded.
@@ -137,6 +138,32 @@ private:
     GrafPtr mPort = nullptr;
     RGBColor mFore;
     RGBColor mBack;
+};
+
+// Keeps the current port's pen for a scope.
+class StPenState {
+public:
+    StPenState();
+    ~StPenState();
+    StPenState(const StPenState&) = delete;
+    StPenState& operator=(const StPenState&) = delete;
+
+private:
+    GrafPtr mPort = nullptr;
+    PenState mPen;
+};
+
+// Keeps the current port's text font, face, size and mode for a scope.
+class StTextState {
+public:
+    StTextState();
+    ~StTextState();
+    StTextState(const StTextState&) = delete;
+    StTextState& operator=(const StTextState&) = delete;
+
+private:
+    GrafPtr mPort = nullptr;
+    SInt16 mFont = 0, mFace = 0, mSize = 0, mMode = srcOr;
 };
 
 // Rectangle arithmetic.
@@ -213,6 +240,7 @@ void KillPoly(PolyHandle poly);
 void TextFont(SInt16 font);
 void TextFace(SInt16 face);
 void TextSize(SInt16 size);
+void TextMode(SInt16 mode);
 void GetFontInfo(FontInfo* info);
 SInt16 TextWidth(const void* text, SInt16 first, SInt16 count);
 void DrawText(const void* text, SInt16 first, SInt16 count);
