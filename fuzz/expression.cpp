@@ -1,7 +1,13 @@
-// Expressions arrive in documents: parsing and evaluating any text must end cleanly.
+// Expressions arrive in documents: parsing any text, evaluating it for a note and applying it
+// as an action must end cleanly.
+#include "hypertext/Hypertext.h"
 #include "language/AAValue.h"
 #include "language/Action.h"
 #include "language/AgentActionExpressionParser.h"
+#include "model/Attribute.h"
+#include "model/Node.h"
+#include "model/Props.h"
+#include "model/Value.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,10 +21,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Commands are not run from here.
     if (text.find('`') != std::string::npos || text.find("runCommand") != std::string::npos)
         return 0;
+
+    Hypertext model(nullptr);
+    Props* props = model.Attributes();
+    props->CreateBasicAttribute("Count", "User", true, Attribute::kNumberType);
+    props->CreateBasicAttribute("Due", "User", true, Attribute::kDateType);
+    props->CreateBasicAttribute("Tags", "User", true, Attribute::kSetType);
+    props->CreateBasicAttribute("Status", "User", true, Attribute::kStringType);
+    Node* parent = Node::Create("Parent", model.Root(), nullptr, 0, 0);
+    Node* note = Node::Create("Chapter 1", parent, nullptr, 0, 0);
+    Node::Create("Sibling", parent, note, 0, 0);
+    note->Set("Count", "3");
+    note->Set("Tags", "a;b");
+    note->Set("Status", "$Status");
+    note->Set("Due", Value::ForDate(3000000000LL));
+
     std::vector<std::string> groups;
     (void)tree->Get(nullptr, std::string(), groups);
-    (void)tree->Get(nullptr, std::string("Width"), groups);
+    (void)tree->Get(note, std::string(), groups);
+    (void)tree->Get(note, std::string("Count"), groups);
+    (void)tree->GetDate(note, std::string("Due"), groups);
     std::vector<std::string> captures;
-    AgentAction(nullptr, text).Apply(nullptr, captures);
+    AgentAction(&model, text).Apply(note, captures);
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The document subsystem's classes, declared.
 
+class CMultipleUndoer;
 class HypertextDoc;
 class ViewManager;

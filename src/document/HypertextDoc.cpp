@@ -1,19 +1,28 @@
 #include "document/HypertextDoc.h"
 
+#include "app/Prefs.h"
+#include "document/CMultipleUndoer.h"
 #include "document/ViewManager.h"
 #include "hypertext/Hypertext.h"
 
 HypertextDoc::HypertextDoc(LCommander* superCommander)
-    : LDocument(superCommander), mViews(std::make_unique<ViewManager>()) {
+    : LDocument(superCommander), mViews(std::make_unique<ViewManager>()),
+      mPrefs(Prefs::Get()->Clone()) {
     // The base class's model: a subclass's override is not yet in place while this runs.
     mHypertext = HypertextDoc::CreateHypertext();
+    mPrefs->ForHypertext(mHypertext.get());
+    mUndoer = new CMultipleUndoer;
+    AddAttachment(mUndoer);
 }
 
-HypertextDoc::~HypertextDoc() = default;
-
-bool HypertextDoc::HasView(HypertextView* view) const {
-    return mViews->Has(view);
+HypertextDoc::~HypertextDoc() {
+    // The actions go before the model whose notes they may still hold.
+    RemoveAttachment(mUndoer);
+    delete mUndoer;
+    mUndoer = nullptr;
 }
+
+bool HypertextDoc::HasView(HypertextView* view) const { return mViews->Has(view); }
 
 std::unique_ptr<Hypertext> HypertextDoc::CreateHypertext() {
     return std::make_unique<Hypertext>(this);

@@ -5,7 +5,9 @@
 
 #include <memory>
 
+class CMultipleUndoer;
 class Hypertext;
+class Prefs;
 class HypertextView;
 class ViewManager;
 
@@ -15,7 +17,11 @@ public:
     ~HypertextDoc() override;
 
     Hypertext* GetHypertext() const { return mHypertext.get(); }
+    // The document's own preferences: a copy of the application's, made with the document.
+    Prefs* GetPreferences() const { return mPrefs.get(); }
     ViewManager* Views() const { return mViews.get(); }
+    // The document's undo list, attached to it; posted actions stop there.
+    CMultipleUndoer* Undoer() const { return mUndoer; }
     bool HasView(HypertextView* view) const;
     // False while the document's preferences make it read-only.
     virtual bool CanEdit() const { return true; }
@@ -28,5 +34,7 @@ protected:
 
 private:
     std::unique_ptr<ViewManager> mViews;
+    std::unique_ptr<Prefs> mPrefs;
     std::unique_ptr<Hypertext> mHypertext;
+    CMultipleUndoer* mUndoer = nullptr; // owned as an attachment
 };

@@ -17,14 +17,8 @@ bool ViewManager::Has(Changeable* view) const {
                        [view](HypertextView* v) { return static_cast<Changeable*>(v) == view; });
 }
 
-void ViewManager::Add(HypertextView* view) {
-    mViews.push_back(view);
-}
+void ViewManager::Add(HypertextView* view) { mViews.push_back(view); }
 
-void ViewManager::Remove(HypertextView* view) {
-    std::erase(mViews, view);
-}
+void ViewManager::Remove(HypertextView* view) { std::erase(mViews, view); }
 
-std::vector<Changeable*> ViewManager::Changeables() const {
-    return {mViews.begin(), mViews.end()};
-}
+std::vector<Changeable*> ViewManager::Changeables() const { return {mViews.begin(), mViews.end()}; }

@@ -36,6 +36,7 @@ class TreeComparison;
 template <typename T> class TTree;
 class Unicoder;
 class UnicodeString;
+class UTF8Text;
 class Version;
 class VersionResource;
 class XMLAttributes;

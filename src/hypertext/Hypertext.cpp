@@ -1,5 +1,6 @@
 #include "hypertext/Hypertext.h"
 
+#include "app/Prefs.h"
 #include "document/HypertextDoc.h"
 #include "document/ViewManager.h"
 #include "foundation/SFile.h"
@@ -14,6 +15,8 @@
 #include "model/Node.h"
 #include "model/NodeVector.h"
 #include "model/Props.h"
+#include "model/Value.h"
+#include "platform/PColor.h"
 #include "toolbox/framework/LException.h"
 
 #include <algorithm>
@@ -113,7 +116,7 @@ void Hypertext::InitializeProperties() {
     props.CreateBasicAttribute("System");
     for (const char* name : {Node::kEntryScript.c_str(), Node::kExitScript.c_str(), "Name",
                              "WindowPlace", "Created", "Modified", "Color", "Xpos", "Ypos"})
-        props.CreateBasicAttribute(name, "System", false, Attribute::kStringType);
+        props.CreateBasicAttribute(name, "System", false, Value::kString);
     props.GetAttribute("Name")->SetDefault(std::string());
     // Backed by the document's preferences once those exist; stored colours until then.
     props.CreateBasicAttribute("TitleForegroundColor", "System", true, 1);
@@ -121,7 +124,7 @@ void Hypertext::InitializeProperties() {
     props.CreateBasicAttribute("Fablegrove");
     props.CreateBasicAttribute("User");
     for (const char* colour : {"red", "blue", "green", "cyan", "magenta", "yellow", "black"})
-        props.CreateBasicAttribute(colour, "Fablegrove", false, Attribute::kStringType);
+        props.CreateBasicAttribute(colour, "Fablegrove", false, Value::kString);
 }
 
 bool Hypertext::AccumulatingChanges() const { return mChanges && mChanges->Holding(); }
@@ -202,6 +205,14 @@ Node* Hypertext::MakeNode(const std::string& name, Node* parent, Node* after, do
 Node* Hypertext::MakeNode() { return Node::Create(this); }
 
 void Hypertext::NewlyCreated(Node* note) { mAttributes->NewlyCreated(note); }
+
+Prefs* Hypertext::GetPreferences() const {
+    if (mDocument != nullptr && mDocument->GetPreferences() != nullptr)
+        return mDocument->GetPreferences();
+    return Prefs::Get();
+}
+
+PColor Hypertext::TranslateColor(const std::string&) const { return PColor::Black(); }
 
 void Hypertext::AddNode(Node* note) {
     if (!note || mIndex->Has(note))
@@ -338,7 +349,7 @@ bool Hypertext::HasAttribute(const std::string& name) const {
 
 int Hypertext::KeywordCount() const {
     const Attribute* category = mAttributes->GetAttribute("Fablegrove");
-    return category->IsValid() ? int(category->Children().size()) : 0;
+    return category->IsValid() ? category->ChildCount() : 0;
 }
 
 Link* Hypertext::CreateLink(const LinkRecord& record) { return new FgvLink(record); }

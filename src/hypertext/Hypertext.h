@@ -23,6 +23,8 @@ class MacroList;
 class Node;
 class NodeIndex;
 class NodeVector;
+class PColor;
+class Prefs;
 class Props;
 class SFile;
 class WindowData;
@@ -92,6 +94,8 @@ public:
     virtual bool UsingPrototypes() const;
     virtual Node* FirstNode() const;
     virtual Node* Root() const { return mRoot; }
+    // Numbers the notes in outline order; the generic model keeps no such order.
+    virtual void UpdateOutlineOrder() {}
     virtual void SetRoot(Node* root) { mRoot = root; }
     virtual void Validate() const {}
     // Throws 'asrt' for a null note or one reached twice.
@@ -99,6 +103,10 @@ public:
 
     // Document access.
     virtual bool CanEdit() const;
+    // The document's preferences, or the application's without a document.
+    virtual Prefs* GetPreferences() const;
+    // The colour a colour name or text stands for in the document: black here.
+    virtual PColor TranslateColor(const std::string& name) const;
     virtual bool AllowScripts() const { return mAllowScripts != 0; }
     virtual void SetAllowScripts(unsigned char on) { mAllowScripts = on; }
     virtual bool GetLayoutIsEnabled() const { return mLayoutEnabled != 0; }

@@ -1,6 +1,12 @@
 #include "language/AAAttributeValue.h"
 
+#include "foundation/DateTranslator.h"
+#include "foundation/SetList.h"
 #include "foundation/UnicodeString.h"
+#include "hypertext/Hypertext.h"
+#include "model/Attribute.h"
+#include "model/HTPath.h"
+#include "model/Node.h"
 #include "platform/Shell.h"
 
 #include <sstream>
@@ -10,17 +16,46 @@
 AAAttributeValue::AAAttributeValue(const std::string& reference, const std::string& path)
     : AAValue(reference), mPath(path), mName(reference.empty() ? reference : reference.substr(1)) {}
 
-std::string AAAttributeValue::Get(Node*, const std::string&, std::vector<std::string>&) {
-    return "$" + mName;
+Node* AAAttributeValue::Source(Node* note) const {
+    if (!note || mPath.empty())
+        return note;
+    return HTPath(mPath, false).Get(note);
+}
+
+std::string AAAttributeValue::Get(Node* note, const std::string&, std::vector<std::string>&) {
+    const bool hasPath = note && !mPath.empty();
+    note = Source(note);
+    if (!note)
+        return hasPath ? std::string() : "$" + mName;
+    if (!note->GetHypertext() || !note->HasAttribute(mName))
+        return "$" + mName;
+    // An alias shows its original's name.
+    if (mName == "Name")
+        return note->Original()->GetString(mName);
+    return note->GetString(mName);
+}
+
+STime AAAttributeValue::GetDate(Node* note, const std::string&, std::vector<std::string>&) {
+    note = Source(note);
+    if (!note || !note->GetHypertext() || !note->HasAttribute(mName))
+        return STime(0);
+    return STime(note->GetDate(mName));
 }
 
 std::string AAAttributeValue::Do(Node* target, Node* context, const std::string& attribute,
                                  std::vector<std::string>& groups) {
-    (void)target;
-    return Get(context, attribute, groups);
+    std::string value = Get(context, mName, groups);
+    if (!target || !target->GetHypertext())
+        return value;
+    if (target->HasAttribute(mName) && AttributeType(target) == Attribute::kDateType) {
+        DateTranslator translator(value, target);
+        value = translator.GetTime().AsShortString();
+    }
+    target->Set(attribute, value);
+    return value;
 }
 
-int AAAttributeValue::AttributeType(Node*) { return -1; }
+int AAAttributeValue::AttributeType(Node* note) { return ResultType(note, mName); }
 
 // Group references
 
@@ -35,8 +70,10 @@ std::string AAMatchValue::Get(Node*, const std::string&, std::vector<std::string
 
 std::string AAMatchValue::Do(Node* target, Node* context, const std::string& attribute,
                              std::vector<std::string>& groups) {
-    (void)target;
-    return groups.empty() ? mToken : Get(context, attribute, groups);
+    const std::string value = groups.empty() ? mToken : Get(context, attribute, groups);
+    if (target && target->GetHypertext())
+        target->Set(attribute, value);
+    return value;
 }
 
 // Pattern tests
@@ -69,15 +106,40 @@ bool AARegexValue::Search(const std::string& subject, std::vector<std::string>& 
     return true;
 }
 
-std::string AARegexValue::Get(Node* note, const std::string&, std::vector<std::string>&) {
-    if (!note)
+std::string AARegexValue::Get(Node* note, const std::string&, std::vector<std::string>& groups) {
+    if (!note || !note->GetHypertext())
         return {};
-    return {};
+    const std::string subject = note->Original()->GetString(mText);
+    const Attribute* a = note->GetHypertext()->GetAttribute(mText);
+    if (a && a->IsValid() && a->IsSet())
+        return SetList(subject, ';').Has(mPattern) ? kTrue : kFalse;
+    return Search(subject, groups) ? kTrue : kFalse;
 }
 
-std::string AARegexValue::Do(Node* target, Node*, const std::string&, std::vector<std::string>&) {
-    (void)target;
-    return mText;
+std::string AARegexValue::Do(Node* target, Node*, const std::string& attribute,
+                             std::vector<std::string>& groups) {
+    if (!target || !target->GetHypertext())
+        return mText;
+    // Storing may replace the action this node belongs to: answer from copies.
+    if (!target->HasAttribute(mText)) {
+        std::string word = mText;
+        target->Set(attribute, word);
+        return word;
+    }
+    // «$Color = Color(parent)»: the designated note's value, stored where the other forms
+    // store, under the assigned attribute.
+    if (Node* source = HTPath(mPattern, false).Get(target)) {
+        std::string argument = mPattern;
+        target->Set(attribute, source->GetString(mText));
+        return argument;
+    }
+    std::string value = Get(target, mText, groups);
+    if (ResultType(target, mText) == Attribute::kDateType) {
+        DateTranslator translator(value, target);
+        value = translator.GetTime().AsShortString();
+    }
+    target->Set(attribute, value);
+    return value;
 }
 
 // Export snippets

@@ -15,12 +15,18 @@ public:
                    std::vector<std::string>& groups) override;
     std::string Get(Node* note, const std::string& attribute,
                     std::vector<std::string>& groups) override;
+    STime GetDate(Node* note, const std::string& attribute,
+                  std::vector<std::string>& groups) override;
+    // The named attribute's type for note; the path is not followed.
     int AttributeType(Node* note) override;
 
     const std::string& Name() const { return mName; }
     const std::string& Path() const { return mPath; }
 
 private:
+    // Note, or the note the path designates from it; none when it designates none.
+    Node* Source(Node* note) const;
+
     std::string mPath;
     std::string mName;
 };

@@ -1,11 +1,14 @@
 #include "language/AABinaryOperator.h"
 
 #include "foundation/ArgList.h"
+#include "foundation/DateTranslator.h"
 #include "foundation/Parser.h"
 #include "foundation/SetList.h"
 #include "language/LogicalResult.h"
+#include "model/Node.h"
 
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -42,7 +45,10 @@ AABinaryOperator::~AABinaryOperator() {
 
 std::string AABinaryOperator::Do(Node* target, Node*, const std::string& attribute,
                                  std::vector<std::string>& groups) {
-    return Get(target, attribute, groups);
+    const std::string value = Get(target, attribute, groups);
+    if (target && target->GetHypertext())
+        target->Set(attribute, value);
+    return value;
 }
 
 void AABinaryOperator::SetLeft(AAValue* value) {
@@ -118,6 +124,8 @@ std::string AABinaryOperator::Get(Node* note, const std::string& attribute,
         const std::uint32_t date = ComputeDate(note, attribute, groups);
         if (ResultType(note, attribute) == 4)
             return Truth(date != 0);
+        if (DateIsDifference())
+            return std::to_string(std::int32_t(date));
         return std::to_string(date);
     }
     case 8:
@@ -141,7 +149,24 @@ double AABinaryOperator::Eval(AAValue* v, Node* note, const std::string& attribu
                               std::vector<std::string>& groups) {
     if (!v)
         return 0;
-    return ReadDouble(Parser::TrimQuotes(v->Get(note, attribute, groups)));
+    const std::string text = Parser::TrimQuotes(v->Get(note, attribute, groups));
+    // A date counts as the days since the time 0.
+    if (STime::IsDate(text)) {
+        DateTranslator translator(text);
+        if (translator.Translate())
+            return translator.GetTime().DaysSince(STime(0));
+    }
+    return ReadDouble(text);
+}
+
+STime AABinaryOperator::LeftDate(Node* note, const std::string& attribute,
+                                 std::vector<std::string>& groups) {
+    return mLeft ? mLeft->GetDate(note, attribute, groups) : STime(0);
+}
+
+STime AABinaryOperator::RightDate(Node* note, const std::string& attribute,
+                                  std::vector<std::string>& groups) {
+    return mRight ? mRight->GetDate(note, attribute, groups) : STime(0);
 }
 
 bool AABinaryOperator::EvalBoolean(AAValue* v, Node* note, const std::string& attribute,
@@ -179,9 +204,16 @@ double AAPlus::Compute(Node* note, const std::string& attribute, std::vector<std
 std::string AAPlus::ComputeSet(Node* note, const std::string& attribute,
                                std::vector<std::string>& groups) {
     SetList set(LeftValue(note, attribute, groups), ';');
-    for (const auto& item : ArgList(RightValue(note, attribute, groups), ';').GetList())
+    ArgList items(RightValue(note, attribute, groups), ';');
+    for (const auto& item : items.GetList())
         set.do_insert(item);
     return set.ToString(";");
+}
+
+std::uint32_t AAPlus::ComputeDate(Node* note, const std::string& attribute,
+                                  std::vector<std::string>& groups) {
+    const STime left = LeftDate(note, attribute, groups);
+    return left.Add(RightValue(note, attribute, groups)).GetLong();
 }
 
 // "-"
@@ -192,10 +224,27 @@ double AAMinus::Compute(Node* note, const std::string& attribute,
     return left - Eval(mRight.get(), note, attribute, groups);
 }
 
+std::uint32_t AAMinus::ComputeDate(Node* note, const std::string& attribute,
+                                   std::vector<std::string>& groups) {
+    mDifference = true;
+    const int result = ResultType(note, attribute);
+    if (result == 2 || result == 6)
+        return std::uint32_t(std::int32_t(std::lround(Compute(note, attribute, groups))));
+    const std::string right = RightValue(note, attribute, groups);
+    if (STime::IsDate(right)) {
+        const STime left = LeftDate(note, attribute, groups);
+        const STime earlier = RightDate(note, attribute, groups);
+        return std::uint32_t(std::int32_t(std::lround(left.DaysSince(earlier))));
+    }
+    mDifference = false;
+    return LeftDate(note, attribute, groups).Add("-" + right).GetLong();
+}
+
 std::string AAMinus::ComputeSet(Node* note, const std::string& attribute,
                                 std::vector<std::string>& groups) {
     SetList set(LeftValue(note, attribute, groups), ';');
-    for (const auto& item : ArgList(RightValue(note, attribute, groups), ';').GetList())
+    ArgList items(RightValue(note, attribute, groups), ';');
+    for (const auto& item : items.GetList())
         set.do_remove(item);
     return set.ToString(";");
 }
@@ -266,6 +315,53 @@ QF_COMPARISON(AAGreater, >)
 QF_COMPARISON(AAGreaterEqual, >=)
 #undef QF_COMPARISON
 
+// The date forms: same-day tests, and a never date on the left loses "<" and ">=" but wins
+// ">".
+
+std::uint32_t AAEqual::ComputeDate(Node* note, const std::string& attribute,
+                                   std::vector<std::string>& groups) {
+    const STime left = LeftDate(note, attribute, groups);
+    return left.SameDayAs(RightDate(note, attribute, groups)) ? 1 : 0;
+}
+
+std::uint32_t AANotEqual::ComputeDate(Node* note, const std::string& attribute,
+                                      std::vector<std::string>& groups) {
+    const STime left = LeftDate(note, attribute, groups);
+    return left.SameDayAs(RightDate(note, attribute, groups)) ? 0 : 1;
+}
+
+std::uint32_t AALess::ComputeDate(Node* note, const std::string& attribute,
+                                  std::vector<std::string>& groups) {
+    const STime left = LeftDate(note, attribute, groups);
+    const STime right = RightDate(note, attribute, groups);
+    return !left.IsNever() && left < right ? 1 : 0;
+}
+
+std::uint32_t AALessEqual::ComputeDate(Node* note, const std::string& attribute,
+                                       std::vector<std::string>& groups) {
+    const STime left = LeftDate(note, attribute, groups);
+    const STime right = RightDate(note, attribute, groups);
+    if (left.SameDayAs(right))
+        return 1;
+    return !left.IsNever() && left < right ? 1 : 0;
+}
+
+std::uint32_t AAGreater::ComputeDate(Node* note, const std::string& attribute,
+                                     std::vector<std::string>& groups) {
+    const STime left = LeftDate(note, attribute, groups);
+    const STime right = RightDate(note, attribute, groups);
+    return left == right || left.IsNever() || left > right ? 1 : 0;
+}
+
+std::uint32_t AAGreaterEqual::ComputeDate(Node* note, const std::string& attribute,
+                                          std::vector<std::string>& groups) {
+    const STime left = LeftDate(note, attribute, groups);
+    const STime right = RightDate(note, attribute, groups);
+    if (left.SameDayAs(right))
+        return 1;
+    return !left.IsNever() && left > right ? 1 : 0;
+}
+
 bool AAEqual::ComputeBoolean(Node* note, const std::string& attribute,
                              std::vector<std::string>& groups) {
     const bool left = EvalBoolean(mLeft.get(), note, attribute, groups);
@@ -299,6 +395,11 @@ bool AAOr::ComputeBoolean(Node* note, const std::string& attribute,
            EvalBoolean(mRight.get(), note, attribute, groups);
 }
 
+std::uint32_t AAOr::ComputeDate(Node* note, const std::string& attribute,
+                                std::vector<std::string>& groups) {
+    return ComputeBoolean(note, attribute, groups) ? 1 : 0;
+}
+
 std::string AAOr::ComputeSet(Node* note, const std::string& attribute,
                              std::vector<std::string>& groups) {
     return ComputeString(note, attribute, groups);
@@ -322,6 +423,11 @@ bool AAAnd::ComputeBoolean(Node* note, const std::string& attribute,
                            std::vector<std::string>& groups) {
     return EvalBoolean(mLeft.get(), note, attribute, groups) &&
            EvalBoolean(mRight.get(), note, attribute, groups);
+}
+
+std::uint32_t AAAnd::ComputeDate(Node* note, const std::string& attribute,
+                                 std::vector<std::string>& groups) {
+    return ComputeBoolean(note, attribute, groups) ? 1 : 0;
 }
 
 std::string AAAnd::ComputeSet(Node* note, const std::string& attribute,

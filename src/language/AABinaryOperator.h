@@ -42,6 +42,10 @@ public:
                                       std::vector<std::string>& groups);
 
 protected:
+    // Whether the last ComputeDate answered a signed difference in days, not a time.
+    virtual bool DateIsDifference() const { return false; }
+    STime LeftDate(Node* note, const std::string& attribute, std::vector<std::string>& groups);
+    STime RightDate(Node* note, const std::string& attribute, std::vector<std::string>& groups);
     std::string LeftValue(Node* note, const std::string& attribute,
                           std::vector<std::string>& groups);
     std::string RightValue(Node* note, const std::string& attribute,
@@ -56,6 +60,7 @@ public:
     using AABinaryOperator::AABinaryOperator;
     int Priority() const override { return 3; }
     double Compute(Node*, const std::string&, std::vector<std::string>&) override;
+    std::uint32_t ComputeDate(Node*, const std::string&, std::vector<std::string>&) override;
     std::string ComputeSet(Node*, const std::string&, std::vector<std::string>&) override;
 };
 
@@ -64,8 +69,16 @@ public:
     using AABinaryOperator::AABinaryOperator;
     int Priority() const override { return 3; }
     double Compute(Node*, const std::string&, std::vector<std::string>&) override;
+    // A difference in days, or a date moved back by a relative text.
+    std::uint32_t ComputeDate(Node*, const std::string&, std::vector<std::string>&) override;
     std::string ComputeSet(Node*, const std::string&, std::vector<std::string>&) override;
     std::string ComputeString(Node*, const std::string&, std::vector<std::string>&) override;
+
+protected:
+    bool DateIsDifference() const override { return mDifference; }
+
+private:
+    bool mDifference = false;
 };
 
 class AAMultiply : public AABinaryOperator {
@@ -100,6 +113,7 @@ public:
     using AAComparison::AAComparison;
     double Compute(Node*, const std::string&, std::vector<std::string>&) override;
     bool ComputeBoolean(Node*, const std::string&, std::vector<std::string>&) override;
+    std::uint32_t ComputeDate(Node*, const std::string&, std::vector<std::string>&) override;
     std::string ComputeSet(Node*, const std::string&, std::vector<std::string>&) override;
     std::string ComputeString(Node*, const std::string&, std::vector<std::string>&) override;
 };
@@ -110,6 +124,7 @@ public:
     public:                                                                                        \
         using AAComparison::AAComparison;                                                          \
         double Compute(Node*, const std::string&, std::vector<std::string>&) override;             \
+        std::uint32_t ComputeDate(Node*, const std::string&, std::vector<std::string>&) override;  \
         std::string ComputeString(Node*, const std::string&, std::vector<std::string>&) override;  \
     };
 QF_COMPARISON(AANotEqual)
@@ -125,6 +140,7 @@ public:
     int Priority() const override { return 0; }
     double Compute(Node*, const std::string&, std::vector<std::string>&) override;
     bool ComputeBoolean(Node*, const std::string&, std::vector<std::string>&) override;
+    std::uint32_t ComputeDate(Node*, const std::string&, std::vector<std::string>&) override;
     std::string ComputeSet(Node*, const std::string&, std::vector<std::string>&) override;
     std::string ComputeString(Node*, const std::string&, std::vector<std::string>&) override;
 };
@@ -135,6 +151,7 @@ public:
     int Priority() const override { return 0; }
     double Compute(Node*, const std::string&, std::vector<std::string>&) override;
     bool ComputeBoolean(Node*, const std::string&, std::vector<std::string>&) override;
+    std::uint32_t ComputeDate(Node*, const std::string&, std::vector<std::string>&) override;
     std::string ComputeSet(Node*, const std::string&, std::vector<std::string>&) override;
     std::string ComputeString(Node*, const std::string&, std::vector<std::string>&) override;
 };

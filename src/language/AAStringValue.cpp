@@ -1,5 +1,9 @@
 #include "language/AAStringValue.h"
 
+#include "model/Attribute.h"
+#include "model/HTPath.h"
+#include "model/Node.h"
+
 #include <cctype>
 #include <sstream>
 
@@ -18,7 +22,13 @@ AAStringValue::AAStringValue(const std::string& text, char quote)
 
 AAStringValue::~AAStringValue() = default;
 
+bool AAStringValue::NamesAttributeOf(const Node* note) const {
+    return mQuote == 0 && note && note->GetHypertext() && note->HasAttribute(mText);
+}
+
 std::string AAStringValue::Get(Node* note, const std::string&, std::vector<std::string>& groups) {
+    if (NamesAttributeOf(note))
+        return note->GetString(mText);
     if (!mHasDollar)
         return mText;
     std::istringstream in(mText);
@@ -38,8 +48,9 @@ std::string AAStringValue::Get(Node* note, const std::string&, std::vector<std::
     return out;
 }
 
-std::string AAStringValue::Interpolate(std::istream& in, Node*, std::vector<std::string>&) {
+std::string AAStringValue::Interpolate(std::istream& in, Node* note, std::vector<std::string>&) {
     std::string name;
+    std::string path;
     std::string after;
     char c;
     while (in.get(c)) {
@@ -48,27 +59,58 @@ std::string AAStringValue::Interpolate(std::istream& in, Node*, std::vector<std:
             continue;
         }
         if (c == '(') {
-            std::string path;
             while (in.get(c) && c != ')')
                 path += c;
         } else if (c != '$' && !IsSpace(c)) {
-            // Running punctuation ends the name and stays in the text after the value.
+            // Running punctuation ends the name and follows the value, so «$Name,» resolves.
             after = c;
         }
         break;
     }
+    Node* source = note;
+    if (source && !path.empty())
+        source = HTPath(path, false).Get(source);
+    if (source && source->GetHypertext()) {
+        Node* original = source->Original();
+        if (!name.empty() && original->HasAttribute(name))
+            return original->GetString(name) + after;
+    }
     return "$" + name + after;
 }
 
-std::string AAStringValue::Do(Node* target, Node*, const std::string& attribute,
-                              std::vector<std::string>& groups) {
-    (void)target;
-    (void)attribute;
-    (void)groups;
-    return mText;
+STime AAStringValue::GetDate(Node* note, const std::string& attribute,
+                             std::vector<std::string>& groups) {
+    if (NamesAttributeOf(note))
+        return STime(note->GetDate(mText));
+    if (mHasDollar)
+        return AAValue::GetDate(note, attribute, groups);
+    if (!mDateCache.IsCached())
+        mDateCache.Set(AAValue::GetDate(note, attribute, groups));
+    return mDateCache.Get();
 }
 
-int AAStringValue::AttributeType(Node*) { return 0; }
+std::string AAStringValue::Do(Node* target, Node*, const std::string& attribute,
+                              std::vector<std::string>&) {
+    if (!target || !target->GetHypertext())
+        return mText;
+    // No "$" interpolation: the stored text keeps its references.
+    const std::string value = NamesAttributeOf(target) ? target->GetString(mText) : mText;
+    const Attribute* a = target->GetAttribute(attribute);
+    if (a && a->IsValid() && a->IsSet()) {
+        target->SetSet(attribute, value);
+        return target->GetString(attribute);
+    }
+    // Storing may replace the action this node belongs to: answer from a copy.
+    std::string literal = mText;
+    target->Set(attribute, value);
+    return literal;
+}
+
+int AAStringValue::AttributeType(Node* note) {
+    if (NamesAttributeOf(note))
+        return ResultType(note, mText);
+    return 0;
+}
 
 AANumber::AANumber(const std::string& token) : AAStringValue(token, 0) {}
 
@@ -84,10 +126,19 @@ AABoolean::AABoolean(const std::string& token) : AAStringValue(token, 0) {}
 
 AADefaultValue::AADefaultValue() = default;
 
-std::string AADefaultValue::Get(Node*, const std::string&, std::vector<std::string>&) { return {}; }
+std::string AADefaultValue::Get(Node* note, const std::string& attribute,
+                                std::vector<std::string>&) {
+    if (!note || !note->GetHypertext())
+        return {};
+    return note->GetDefaultAsString(attribute);
+}
 
-std::string AADefaultValue::Do(Node*, Node*, const std::string&, std::vector<std::string>&) {
-    return {};
+std::string AADefaultValue::Do(Node* target, Node*, const std::string& attribute,
+                               std::vector<std::string>&) {
+    if (!target || !target->GetHypertext())
+        return {};
+    target->Remove(attribute);
+    return target->GetString(attribute);
 }
 
 AAInvalid::AAInvalid() : AAStringValue(std::string(), 0) {}

@@ -16,6 +16,10 @@ public:
                    std::vector<std::string>& groups) override;
     std::string Get(Node* note, const std::string& attribute,
                     std::vector<std::string>& groups) override;
+    // An unquoted word naming an attribute reads that attribute's date; a literal date text
+    // is read through the five-minute cache.
+    STime GetDate(Node* note, const std::string& attribute,
+                  std::vector<std::string>& groups) override;
     int AttributeType(Node* note) override;
     bool Quoted() const override { return mQuote != 0; }
     // The text that replaces one "$" reference, the "$" already read.
@@ -24,6 +28,9 @@ public:
     const std::string& Text() const { return mText; }
 
 protected:
+    // Whether the unquoted word names an attribute of note.
+    bool NamesAttributeOf(const Node* note) const;
+
     char mQuote;
     std::string mText;
     bool mHasDollar;

@@ -4,6 +4,9 @@
 #include "language/Action.h"
 #include "language/AgentActionExpressionParser.h"
 #include "language/LogicalResult.h"
+#include "model/Attribute.h"
+#include "model/HTPath.h"
+#include "model/Node.h"
 
 #include <sstream>
 
@@ -63,12 +66,59 @@ AttributeToken::AttributeToken(const std::string& text) {
 
 AttributeToken::~AttributeToken() = default;
 
+const Node* AttributeToken::TargetFor(const Node* note) const {
+    if (mPath.empty())
+        return note;
+    return HTPath(mPath, false).Get(note);
+}
+
+Node* AttributeToken::TargetFor(Node* note) const {
+    if (mPath.empty())
+        return note;
+    return HTPath(mPath, false).Get(note);
+}
+
 // Statements
 
 AAAssign::AAAssign(const std::string& left, const std::string& right)
-    : mLeft(left), mRight(right), mValue(AgentActionExpressionParser::Parse(right, false)) {}
+    : mLeft(left), mRight(right), mValue(AgentActionExpressionParser::Parse(right, false)),
+      mAlive(std::make_shared<bool>(true)) {}
 
-AAAssign::~AAAssign() = default;
+AAAssign::~AAAssign() { *mAlive = false; }
+
+void AAAssign::Apply(Node* note, std::vector<std::string>& groups) {
+    if (!note)
+        return;
+    const AttributeToken left(mLeft);
+    Node* target = left.TargetFor(note);
+    if (!target || !target->GetHypertext())
+        return;
+    const std::string name = left.Name();
+    const Attribute* a = target->GetAttribute(name);
+    if (!a || !a->IsValid() || !a->IsEditable())
+        return;
+    target->ChangedAttribute(name);
+    // The attribute may hold the very action being run: once stored, touch nothing of it.
+    const std::shared_ptr<bool> alive = mAlive;
+    if (mValue)
+        mValue->Do(target, note, name, groups);
+    else
+        target->Set(name, mRight);
+    if (!*alive)
+        throw ActionDeletedException();
+}
+
+void AAOrAssign::Apply(Node* note, std::vector<std::string>& groups) {
+    if (!note || !note->GetHypertext() || note->GetBoolean(mLeft))
+        return;
+    AAAssign::Apply(note, groups);
+}
+
+void AAAndAssign::Apply(Node* note, std::vector<std::string>& groups) {
+    if (!note || !note->GetHypertext() || !note->HasImmediate(mLeft))
+        return;
+    AAAssign::Apply(note, groups);
+}
 
 bool AAAssign::IsValid() const { return mValue && mValue->IsValid(); }
 

@@ -29,6 +29,9 @@ public:
     virtual ~AttributeToken();
     virtual std::string Name() const { return mName; }
     virtual std::string Path() const { return mPath; }
+    // Note itself without a path, else the note the path designates (possibly none).
+    virtual const Node* TargetFor(const Node* note) const;
+    virtual Node* TargetFor(Node* note) const;
 
 private:
     std::string mName;
@@ -39,6 +42,9 @@ class AAAssign : public AAToken {
 public:
     AAAssign(const std::string& left, const std::string& right);
     ~AAAssign() override;
+    // Stores the right side into the left side's attribute of its target; throws
+    // ActionDeletedException when storing destroyed this statement.
+    void Apply(Node* note, std::vector<std::string>& groups) override;
     bool IsValid() const override;
 
     const std::string& LeftSide() const { return mLeft; }
@@ -49,18 +55,24 @@ protected:
     std::string mLeft;
     std::string mRight;
     std::unique_ptr<AAValue> mValue;
+
+private:
+    // Cleared by the destructor, so a running Apply learns that it destroyed itself.
+    std::shared_ptr<bool> mAlive;
 };
 
 // "|=": assigns only where the note's value is false.
 class AAOrAssign : public AAAssign {
 public:
     using AAAssign::AAAssign;
+    void Apply(Node* note, std::vector<std::string>& groups) override;
 };
 
 // "&=": assigns only where the note has a value of its own.
 class AAAndAssign : public AAAssign {
 public:
     using AAAssign::AAAssign;
+    void Apply(Node* note, std::vector<std::string>& groups) override;
 };
 
 class AAIf : public AAToken {

@@ -1,14 +1,18 @@
 #include "language/AAUnaryOperator.h"
 
 #include "language/LogicalResult.h"
+#include "model/HTPath.h"
+#include "model/Node.h"
 
 AAUnaryOperator::AAUnaryOperator(AAValue* operand) : mValue(operand) {}
 AAUnaryOperator::~AAUnaryOperator() = default;
 
 std::string AAUnaryOperator::Do(Node* target, Node* context, const std::string& attribute,
                                 std::vector<std::string>& groups) {
-    (void)target;
-    return Get(context, attribute, groups);
+    const std::string value = Get(context, attribute, groups);
+    if (mValue && target && target->GetHypertext())
+        target->Set(attribute, value);
+    return value;
 }
 
 std::string AAUnaryOperator::Get(Node* note, const std::string& attribute,
@@ -19,7 +23,7 @@ std::string AAUnaryOperator::Get(Node* note, const std::string& attribute,
 Node* AAUnaryOperator::TargetNode(const std::string& path, Node* note) {
     if (path.empty())
         return note;
-    return nullptr;
+    return HTPath(path, false).Get(note);
 }
 
 AAParenthetical::AAParenthetical(AAValue* inside) : AAUnaryOperator(inside) {}

@@ -1,5 +1,9 @@
 #include "language/AAValue.h"
 
+#include "foundation/DateTranslator.h"
+#include "model/Attribute.h"
+#include "model/Node.h"
+
 #include <sstream>
 
 const std::string AAValue::kTrue = "true";
@@ -38,7 +42,33 @@ AAValue* AAValue::GetValue() const { return nullptr; }
 AAValue* AAValue::GetNextValue() const { return mNext.get(); }
 int AAValue::AttributeType(Node*) { return -1; }
 
-int AAValue::ResultType(const Node*, const std::string&) const { return -1; }
+STime AAValue::GetDate(Node* note, const std::string& attribute, std::vector<std::string>& groups) {
+    DateTranslator translator(Get(note, attribute, groups));
+    return translator.GetTime();
+}
+
+int AAValue::ResultType(const Node* note, const std::string& attribute) const {
+    if (!note || !note->GetHypertext())
+        return -1;
+    const Attribute* a = note->GetAttribute(attribute);
+    return a && a->IsValid() ? a->GetType() : -1;
+}
+
+void AAValue::DateCache::Set(const STime& t) {
+    mValid = true;
+    mExpires = STime(STime::CurrentTime()).Add("5 minutes");
+    mTime = t;
+}
+
+bool AAValue::DateCache::IsCached() {
+    if (!mValid)
+        return false;
+    if (STime(STime::CurrentTime()) > mExpires) {
+        mValid = false;
+        return false;
+    }
+    return true;
+}
 
 bool AAValue::Quoted() const { return false; }
 

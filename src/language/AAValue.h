@@ -2,6 +2,8 @@
 // A node of a parsed expression: computes a string for one note. Numbers, booleans, dates and
 // sets all travel as text; each operator or function decides how to read its operands.
 
+#include "foundation/STime.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,20 @@ class AAValue {
 public:
     static const std::string kTrue;
     static const std::string kFalse;
+
+    // A literal date text read once and kept for five minutes.
+    class DateCache {
+    public:
+        void Set(const STime& t);
+        // Clears itself once expired.
+        bool IsCached();
+        const STime& Get() const { return mTime; }
+
+    private:
+        bool mValid = false;
+        STime mExpires{0};
+        STime mTime{0};
+    };
 
     AAValue();
     explicit AAValue(const std::string& token);
@@ -38,6 +54,9 @@ public:
     virtual std::string Token() const;
     // The value read as a whole number; 0 when none can be read.
     virtual long GetNum(Node* note, const std::string& attribute, std::vector<std::string>& groups);
+    // The value read as a user-typed date.
+    virtual STime GetDate(Node* note, const std::string& attribute,
+                          std::vector<std::string>& groups);
     virtual AAValue* GetValue() const;
     virtual AAValue* GetNextValue() const;
     virtual int AttributeType(Node* note);
@@ -55,6 +74,7 @@ public:
     static std::string WriteNumber(double value);
 
 protected:
+    DateCache mDateCache;
     std::string mToken;
     std::unique_ptr<AAValue> mNext;
 };

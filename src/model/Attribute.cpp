@@ -1,82 +1,119 @@
 #include "model/Attribute.h"
 
+#include "foundation/SFile.h"
+#include "hypertext/Hypertext.h"
 #include "model/Node.h"
 #include "model/Value.h"
 
-#include <algorithm>
+#include <cctype>
 
-Attribute::Attribute(const std::string& name, Attribute* category, bool editable, int type)
-    : mName(name), mCategory(category), mEditable(editable), mType(type), mDefault(nullptr) {
-    SetDefault(type == kNumberType    ? Value::ForInt(0)
-               : type == kBooleanType ? Value::ForBoolean(false)
-               : type == kDateType    ? Value::ForDate(0)
-                                      : StringValue::CreateFor(""));
-    if (mCategory) {
-        // Kept sorted by name.
-        auto& siblings = mCategory->mChildren;
-        siblings.insert(std::upper_bound(siblings.begin(), siblings.end(), this,
-                                         [](const Attribute* a, const Attribute* b) {
-                                             return a->mName < b->mName;
-                                         }),
-                        this);
-    }
+Attribute::Attribute(const std::string& name, Attribute* parent, int type) : mType(type) {
+    SetName(name);
+    if (parent != nullptr)
+        parent->AddSon(this);
 }
 
 Attribute::~Attribute() {
-    if (mCategory) {
-        auto& siblings = mCategory->mChildren;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    while (Attribute* son = Son()) {
+        son->Unhook();
+        delete son;
     }
-    for (Attribute* child : mChildren)
-        child->mCategory = nullptr;
-    if (mDefault)
-        mDefault->Delete();
+    Unhook();
 }
+
+void Attribute::SetDefault(const Value* value) {
+    // Only the stored kinds keep a default; what is handed over is released.
+    if (value != nullptr)
+        value->Delete();
+}
+
+void Attribute::SetDefault(const std::string& text) {
+    if (mType == Value::kFile && SFile::IsAppplicationPath(text))
+        return;
+    SetDefault(Value::Create(mType, text));
+}
+
+void Attribute::SetDefaultBoolean(bool b) { SetDefault(Value::ForBoolean(b)); }
+
+const Value* Attribute::GetDefaultValue(const Node*) const { return nullptr; }
+
+const Value* Attribute::GetTheDefaultValue() const { return nullptr; }
+
+std::string Attribute::GetDefaultValueAsString(const Node* note) const {
+    const Value* value = GetDefaultValue(note);
+    return value ? value->AsString() : std::string();
+}
+
+std::string Attribute::GetDefaultValueAsString() const {
+    const Value* value = GetTheDefaultValue();
+    return value ? value->AsString() : std::string();
+}
+
+std::string Attribute::GetDefaultValueAsXML(const Hypertext*) const {
+    const Value* value = GetTheDefaultValue();
+    return value ? value->AsXML() : std::string();
+}
+
+void Attribute::NewlyCreated(Node*) {}
 
 bool Attribute::IsUserAttribute() const {
-    const Attribute* a = this;
-    while (a->mCategory)
-        a = a->mCategory;
-    return a != this && a->mName == "User";
-}
-
-const Value* Attribute::ValueFor(const Node* note) const {
-    if (note) {
-        if (const Value* own = note->DoGet(this))
-            return own;
-    }
-    return GetDefaultValue(note);
-}
-
-const Value* Attribute::GetDefaultValue(const Node*) const { return mDefault; }
-
-void Attribute::SetDefault(Value* value) {
-    if (!value || value == mDefault)
-        return;
-    if (mDefault)
-        mDefault->Delete();
-    mDefault = value;
-}
-
-void Attribute::SetDefault(const std::string& text) { SetDefault(Value::Create(text)); }
-
-bool Attribute::Set(Node* note, Value* value) const {
-    if (!note || !value) {
-        if (value)
-            value->Delete();
-        return false;
-    }
-    note->DoSet(this, value);
-    return true;
-}
-
-void Attribute::Remove(Node* note) const {
-    if (note)
-        note->DoRemove(this);
-}
-
-bool NullAttribute::Set(Node*, Value* value) const {
-    if (value)
-        value->Delete();
+    for (const Attribute* a = this; a != nullptr && !a->IsRoot() && a->IsValid(); a = a->Father())
+        if (a->mName == "User")
+            return true;
     return false;
+}
+
+void Attribute::SetName(const std::string& name) { mName = NormalisedName(name); }
+
+std::string Attribute::NormalisedName(const std::string& name) {
+    // Names are UTF-8: a character beyond ASCII becomes one underscore, whatever its length.
+    std::string normalised;
+    int continuation = 0;
+    for (unsigned char c : name) {
+        if (continuation > 0 && (c & 0xC0) == 0x80) {
+            --continuation;
+            continue;
+        }
+        continuation = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+        if (c < 0x80 && std::isspace(c))
+            continue;
+        normalised += c < 0x80 && std::isalnum(c) ? char(c) : '_';
+    }
+    return normalised;
+}
+
+void Attribute::Initialize(Hypertext* hypertext) {
+    if (hypertext == nullptr || mType != Value::kNumber || !mSequential)
+        return;
+    for (Node* note = hypertext->FirstNode(); note != nullptr; note = note->Next())
+        InitializeSequentialValue(note);
+}
+
+void Attribute::InitializeSequentialValue(Node* note) {
+    if (note == nullptr || note->IsAlias())
+        return;
+    const Value* counterValue = GetDefaultValue(note);
+    const SInt32 counter = counterValue ? counterValue->AsLong() : 0;
+    const Value* current = note->DoGet(this);
+    if (current != nullptr && current->AsLong() > counter)
+        return;
+    SetDefault(Value::ForInt(counter + 1));
+    Set(note, Value::ForInt(counter + 1));
+}
+
+bool AttributeNameComparator::operator()(const Tree* a, const Tree* b) const {
+    return static_cast<const Attribute*>(a)->GetName() <
+           static_cast<const Attribute*>(b)->GetName();
+}
+
+int AttributeNameComparator::Compare(const void* a, const void* b, unsigned long,
+                                     unsigned long) const {
+    const Attribute* first = a ? *static_cast<const Attribute* const*>(a) : nullptr;
+    const Attribute* second = b ? *static_cast<const Attribute* const*>(b) : nullptr;
+    if (first == nullptr)
+        return 1;
+    if (second == nullptr)
+        return -1;
+    const int order = first->GetName().compare(second->GetName());
+    return order == 0 ? 0 : (order < 0 ? -1 : 1);
 }

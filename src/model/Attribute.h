@@ -1,74 +1,122 @@
 #pragma once
-// An attribute definition: a name, a type code, a default value and the settings that value
-// lookup, the editor and change reporting obey. Categories are attributes with children.
+// The definition of a named, typed note attribute (not a value): its name, type code, flags
+// and the change flags a change of its value reports. Definitions form a tree per document;
+// one with sons is a category. The definition decides how a note's value of it is read,
+// written and removed.
 
-#include <set>
+#include "foundation/Tree.h"
+#include "model/Value.h"
+#include "toolbox/framework/MacTypes.h"
+
 #include <string>
-#include <vector>
 
+class Hypertext;
 class Node;
-class Value;
 
-class Attribute {
+class Attribute : public TTree<Attribute*> {
 public:
-    Attribute(const std::string& name, Attribute* category, bool editable, int type);
+    // The name is normalised; a given parent takes the new attribute as its last son.
+    Attribute(const std::string& name, Attribute* parent, int type);
     Attribute(const Attribute&) = delete;
     Attribute& operator=(const Attribute&) = delete;
-    virtual ~Attribute();
+    // Destroys the whole subtree.
+    ~Attribute() override;
 
-    virtual const std::string& GetName() const { return mName; }
-    virtual int GetType() const { return mType; }
-    virtual bool IsEditable() const { return mEditable; }
-    virtual bool IsValid() const { return true; }
-    virtual bool IsAttributeCategory() const { return !mChildren.empty() || mIsCategory; }
-    virtual void MakeCategory() { mIsCategory = true; }
-    // Whether the attribute lies under the root category "User".
-    virtual bool IsUserAttribute() const;
-    virtual bool IsSet() const { return mType == kSetType; }
-    virtual bool IsHidden() const { return !mVisible; }
-    virtual void VisibleInEditor(bool on) { mVisible = on; }
-    virtual bool CanInherit() const { return mCanInherit; }
-    virtual void CanInherit(bool on) { mCanInherit = on; }
-    virtual unsigned long Changes() const { return mChanges; }
-    virtual void Changes(unsigned long flags) { mChanges = flags; }
-    virtual Attribute* Category() const { return mCategory; }
-    virtual const std::vector<Attribute*>& Children() const { return mChildren; }
+    // The note's value: never none for a valid attribute.
+    virtual const Value* ValueFor(const Node* note) const = 0;
+    // The note's own or inherited value, or none.
+    virtual const Value* ImmediateValue(const Node* note) const = 0;
+    // Takes the value over.
+    virtual void Set(Node* note, const Value* value) const = 0;
+    virtual void Remove(Node* note) const = 0;
 
-    // The value the note has: its own, else its prototype's, else the default.
-    virtual const Value* ValueFor(const Node* note) const;
-    virtual const Value* GetDefaultValue(const Node* note) const;
-    // Takes over the value.
-    virtual void SetDefault(Value* value);
+    virtual bool IsAttributeCategory() const { return HasChildren(); }
+    // Takes the value over.
+    virtual void SetDefault(const Value* value);
+    // Read in the attribute's type; a file inside the application's own bundle is refused.
     virtual void SetDefault(const std::string& text);
-    // Stores the note's own value; takes over the value. Answers false when refused.
-    virtual bool Set(Node* note, Value* value) const;
-    virtual void Remove(Node* note) const;
+    virtual void SetDefaultBoolean(bool b);
+    // Borrowed; the note lets subclasses answer per note.
+    virtual const Value* GetDefaultValue(const Node* note) const;
+    virtual const Value* GetTheDefaultValue() const;
+    virtual std::string GetDefaultValueAsString(const Node* note) const;
+    virtual std::string GetDefaultValueAsString() const;
+    virtual std::string GetDefaultValueAsXML(const Hypertext* hypertext) const;
+    // Sets up a new note's value of this attribute.
+    virtual void NewlyCreated(Node* note);
+    virtual void SetEditable(bool editable) { mEditable = editable; }
+    virtual bool IsEditable() const { return mEditable; }
+    virtual bool IsHidden() const { return mHidden; }
+    virtual void Hide(bool hidden) { mHidden = hidden; }
+    virtual bool IsValid() const { return true; }
+    virtual bool IsPreferenceAttribute() const { return false; }
+    // Below the category "User".
+    virtual bool IsUserAttribute() const;
+    virtual int GetKind() const { return 0; }
+    virtual bool VisibleInEditor() const { return mVisibleInEditor; }
+    virtual void VisibleInEditor(bool visible) { mVisibleInEditor = visible; }
+    // ASCII letters and digits stay, white space is dropped, anything else becomes "_".
+    virtual void SetName(const std::string& name);
+    virtual void SetType(int type) { mType = type; }
+    virtual int GetType() const { return mType; }
+    virtual bool IsString() const { return mType == 0; }
+    virtual bool IsSet() const { return mType == 8; }
+    virtual void BeSequential(bool sequential) { mSequential = sequential; }
+    virtual bool IsSequential() const { return mSequential; }
+    virtual unsigned long GetChangeFacets() const { return mChangeFacets; }
+    virtual void Changes(unsigned long facets) { mChangeFacets = facets; }
+    virtual bool CanInherit() const { return mCanInherit; }
+    virtual void CanInherit(bool can) { mCanInherit = can; }
+    virtual void Changed() const {}
+    // Numbers every note of the document, for a sequential number attribute.
+    virtual void Initialize(Hypertext* hypertext);
+    // Display formatting hooks.
+    virtual std::string Reformat(const std::string& text) const { return text; }
+    virtual std::string Deformat(const std::string& text) const { return text; }
+    virtual void InitializeSequentialValue(Node* note);
 
-    static constexpr int kStringType = 0;
-    static constexpr int kNumberType = 2;
-    static constexpr int kBooleanType = 4;
-    static constexpr int kDateType = 5;
-    static constexpr int kSetType = 8;
+    const std::string& GetName() const { return mName; }
+
+    // Attribute type codes, as the typed reading of values knows them.
+    static constexpr int kStringType = Value::kString;
+    static constexpr int kColorType = Value::kColor;
+    static constexpr int kNumberType = Value::kNumber;
+    static constexpr int kFileType = Value::kFile;
+    static constexpr int kBooleanType = Value::kBoolean;
+    static constexpr int kDateType = Value::kDate;
+    static constexpr int kUnsignedType = Value::kUnsigned;
+    static constexpr int kActionType = Value::kAction;
+    static constexpr int kSetType = Value::kSet;
+    static constexpr int kURLType = Value::kURL;
+    static constexpr int kRectangleType = Value::kRectangle;
+
+    static bool IsValidAttributeName(const std::string& name) { return !name.empty(); }
+    static std::string NormalisedName(const std::string& name);
 
 private:
     std::string mName;
-    Attribute* mCategory;
-    std::vector<Attribute*> mChildren;
-    bool mEditable;
     int mType;
-    bool mVisible = true;
+    bool mEditable = true;
+    bool mSequential = false;
+    bool mHidden = false;
+    bool mVisibleInEditor = true;
     bool mCanInherit = true;
-    bool mIsCategory = false;
-    unsigned long mChanges = 0;
-    Value* mDefault;
+    unsigned long mChangeFacets = 0;
 };
 
-// The attribute that stands for every undefined name: its reads give its default and it
-// refuses every value.
-class NullAttribute : public Attribute {
+// Orders the attribute tree by name, byte by byte.
+class AttributeNameComparator : public TreeComparison {
 public:
-    NullAttribute() : Attribute("NoSuchAttribute", nullptr, false, kStringType) {}
-    bool IsValid() const override { return false; }
-    bool Set(Node* note, Value* value) const override;
-    void Remove(Node*) const override {}
+    bool operator()(const Tree* a, const Tree* b) const override;
+    // Takes pointers to attribute pointers: a missing first sorts after, a missing second
+    // before.
+    virtual int Compare(const void* a, const void* b, unsigned long sizeA,
+                        unsigned long sizeB) const;
+};
+
+// Orders sorted containers of attributes by name, byte by byte.
+struct AttributeComparator {
+    bool operator()(const Attribute* a, const Attribute* b) const {
+        return a->GetName() < b->GetName();
+    }
 };

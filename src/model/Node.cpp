@@ -1,5 +1,6 @@
 #include "model/Node.h"
 
+#include "document/HypertextDoc.h"
 #include "foundation/Change.h"
 #include "foundation/SetList.h"
 #include "foundation/UnicodeString.h"
@@ -7,13 +8,16 @@
 #include "hypertext/SelectionPolicy.h"
 #include "language/Action.h"
 #include "model/Attribute.h"
+#include "model/Content.h"
 #include "model/Link.h"
 #include "model/LinkBundle.h"
 #include "model/LinkManager.h"
-#include "model/Content.h"
 #include "model/NodeVector.h"
 #include "model/Props.h"
+#include "model/ScriptingPolicy.h"
+#include "model/SoundPolicy.h"
 #include "model/Value.h"
+#include "toolbox/framework/LAction.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/sys/Clock.h"
 
@@ -33,18 +37,12 @@ long long Now1904() { return (long long)toolbox::Clock::UnixNow() + kUnixEpochFr
 
 } // namespace
 
-bool AttributeComparator::operator()(const Attribute* a, const Attribute* b) const {
-    if (a == b || !a || !b)
-        return a < b;
-    if (a->GetName() != b->GetName())
-        return a->GetName() < b->GetName();
-    return a < b;
-}
-
 // Construction
 
 Node::Node(Hypertext* hypertext)
-    : mHypertext(hypertext), mID(hypertext), mContent(std::make_unique<Content>()) {
+    : mHypertext(hypertext), mID(hypertext), mContent(std::make_unique<Content>()),
+      mSound(std::make_unique<SoundPolicy>(this)),
+      mScript(std::make_unique<ScriptingPolicy>(this)) {
     // Without a document there is no registry to hold values.
     if (!mHypertext)
         return;
@@ -56,7 +54,8 @@ Node::Node(Hypertext* hypertext)
 
 Node::Node(const char* name, Node* parent, Node* after, double x, double y)
     : mHypertext(parent ? parent->GetHypertext() : nullptr), mID(mHypertext),
-      mContent(std::make_unique<Content>()) {
+      mContent(std::make_unique<Content>()), mSound(std::make_unique<SoundPolicy>(this)),
+      mScript(std::make_unique<ScriptingPolicy>(this)) {
     SetName(name ? name : "");
     DoMoveToInternal(parent, after, x, y);
     StampTimes();
@@ -101,6 +100,18 @@ Node::~Node() {
 // Document access
 
 ChangeHolder* Node::GetChangeHolder() const { return mHypertext; }
+
+Prefs* Node::GetPreferences() const { return mHypertext ? mHypertext->GetPreferences() : nullptr; }
+
+void Node::SetSoundPolicy(SoundPolicy* policy) {
+    if (policy != mSound.get())
+        mSound.reset(policy);
+}
+
+void Node::SetScriptingPolicy(ScriptingPolicy* policy) {
+    if (policy != mScript.get())
+        mScript.reset(policy);
+}
 
 bool Node::CanEdit() const { return mHypertext && mHypertext->CanEdit(); }
 
@@ -185,14 +196,20 @@ long long Node::GetDate(const std::string& name) const {
     return v ? v->AsDate() : 0;
 }
 
-void Node::Set(const Attribute* a, Value* v) {
+std::string Node::GetDefaultAsString(const std::string& name) const {
+    const Attribute* a = GetAttribute(name);
+    const Value* v = a && a->IsValid() ? a->GetDefaultValue(this) : nullptr;
+    return v ? v->AsString() : std::string();
+}
+
+void Node::Set(const Attribute* a, const Value* v) {
     if (!a) {
         if (v)
             v->Delete();
         return;
     }
     a->Set(this, v);
-    if (a->IsUserAttribute() && a->GetType() == Attribute::kStringType)
+    if (a->IsUserAttribute() && a->GetType() == Value::kString)
         Index();
 }
 
@@ -201,11 +218,11 @@ void Node::Set(const Attribute* a, const std::string& text) {
     Set(a, Value::Create(text));
 }
 
-void Node::Set(const std::string& name, Value* v) {
+void Node::Set(const std::string& name, const Value* v) {
     Attribute* a = GetAttribute(name);
     if (a && !a->IsValid())
         a = mHypertext->Attributes()->CreateBasicAttribute(name, "Fablegrove", false,
-                                                           Attribute::kStringType);
+                                                           Value::kString);
     if (!a || !a->IsValid()) {
         if (v)
             v->Delete();
@@ -265,18 +282,21 @@ bool Node::UsesDefault(const Attribute* a) const {
     return true;
 }
 
-const Value* Node::DoGet(const Attribute* a) const {
+const Value* Node::DoGetImmediate(const Attribute* a) const {
     const auto it = mValues.find(a);
-    if (it != mValues.end())
-        return it->second;
-    if (const Node* prototype = InheritFromPrototype(a))
-        return prototype->DoGet(a);
-    return nullptr;
+    return it != mValues.end() ? it->second : nullptr;
 }
 
-void Node::DoSet(const Attribute* a, Value* v) {
+const Value* Node::DoGet(const Attribute* a) const {
+    if (const Value* own = DoGetImmediate(a))
+        return own;
+    return InheritFromPrototype(a);
+}
+
+void Node::DoSet(const Attribute* a, const Value* v) {
     auto& slot = mValues[a];
-    if (slot && slot != v)
+    // A counted value handed back as its own copy only gives up the old reference.
+    if (slot)
         slot->Delete();
     slot = v;
     Changed(a);
@@ -308,8 +328,7 @@ namespace {
 Attribute* KeywordAttribute(Hypertext* hypertext, const std::string& name) {
     if (!hypertext || !hypertext->Attributes())
         return nullptr;
-    return hypertext->Attributes()->CreateBasicAttribute(name, "Fablegrove", false,
-                                                         Attribute::kStringType);
+    return hypertext->Attributes()->CreateBasicAttribute(name, "Fablegrove", false, Value::kString);
 }
 
 } // namespace
@@ -354,7 +373,7 @@ void Node::Changed(unsigned long flags) {
 
 void Node::Changed(const Attribute* a) {
     if (a)
-        Changed(a->Changes());
+        Changed(a->GetChangeFacets());
 }
 
 void Node::ChangedAttribute(const std::string& name) {
@@ -419,6 +438,35 @@ std::string Node::DisplayName() const {
     return shown.empty() ? Name() : shown;
 }
 
+void Node::PostAction(LAction* action) {
+    if (!action)
+        return;
+    if (HypertextDoc* document = mHypertext ? mHypertext->GetDocument() : nullptr) {
+        document->PostAction(action);
+        return;
+    }
+    std::unique_ptr<LAction> owned(action);
+    owned->Redo();
+}
+
+std::string Node::DefaultFileName() const {
+    static const std::string kDropped = "/\\?%*:|'><.&^+=()!,[]{}\"` ";
+    const bool lower = Original()->GetBoolean("HTMLFileNameLowerCase");
+    std::string result;
+    for (char c : Name()) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u == 0)
+            break;
+        if (u <= 31 || u >= 128 || kDropped.find(c) != std::string::npos)
+            continue;
+        result += lower ? char(std::tolower(u)) : c;
+    }
+    const long limit = std::max(8L, GetLong("HTMLFileNameMaxLength"));
+    if (long(result.size()) > limit)
+        result.resize(std::size_t(limit));
+    return result;
+}
+
 std::string Node::MakeName(const std::string& text) {
     constexpr std::size_t kWholeText = 23;
     constexpr std::size_t kWords = 24;
@@ -438,45 +486,45 @@ std::string Node::MakeName(const std::string& text) {
 
 // Text
 
-std::string Node::GetText() const { return mContent->GetText(); }
+std::string Node::GetText() const { return GetContent()->GetText(); }
 
-UnicodeString Node::GetUnicodeText() const { return UnicodeString(mContent->GetText(), true); }
+UnicodeString Node::GetUnicodeText() const { return UnicodeString(GetContent()->GetText(), true); }
 
 long Node::UnicodeTextSize() const { return long(GetUnicodeText().size()); }
 
-long Node::TextSize() const { return mContent->TextSize(); }
+long Node::TextSize() const { return GetContent()->TextSize(); }
 
 bool Node::HasText() const { return !mHidden && (TextSize() != 0 || CountPictures() != 0); }
 
 void Node::SetText(const std::string& text) {
-    mContent->SetText(text);
+    GetContent()->SetText(text);
     Changed(kChangeText);
     Index();
 }
 
 void Node::AppendText(const std::string& text) {
-    mContent->AppendText(text);
+    GetContent()->AppendText(text);
     Changed(kChangeText);
     Index();
 }
 
 void Node::SetRTF(Handle rtf) {
-    mContent->SetRTF(rtf);
+    GetContent()->SetRTF(rtf);
     Changed(kChangeText);
     Index();
 }
 
-void Node::SetRTF(const std::string& rtf) { mContent->SetRTF(rtf); }
+void Node::SetRTF(const std::string& rtf) { GetContent()->SetRTF(rtf); }
 
-std::string Node::GetRTF() const { return mContent->GetRTF(); }
+std::string Node::GetRTF() const { return GetContent()->GetRTF(); }
 
-void Node::SetStrike(const std::vector<TextSpan>& spans) { mContent->SetStrike(spans); }
+void Node::SetStrike(const std::vector<TextSpan>& spans) { GetContent()->SetStrike(spans); }
 
-void Node::ForPicture(Handle picture) { mContent->ForPicture(picture); }
+void Node::ForPicture(Handle picture) { GetContent()->ForPicture(picture); }
 
-UInt16 Node::CountPictures() const { return mContent->CountPictures(); }
+UInt16 Node::CountPictures() const { return GetContent()->CountPictures(); }
 
-long Node::WordCount() const { return mContent->WordCount(); }
+long Node::WordCount() const { return GetContent()->WordCount(); }
 
 long Node::RecursiveWordCount() const {
     long words = WordCount();

@@ -4,6 +4,7 @@
 // place, moves, hides or re-homes it, or reports that it changed goes through here.
 
 #include "foundation/Tree.h"
+#include "model/Attribute.h"
 #include "model/Linked.h"
 #include "model/NodeID.h"
 #include "toolbox/framework/MacTypes.h"
@@ -13,20 +14,19 @@
 #include <string>
 #include <vector>
 
-class Attribute;
 class ChangeHolder;
 class Content;
 class TextSpan;
 class UnicodeString;
 class Hypertext;
+class Prefs;
+class ScriptingPolicy;
+class SoundPolicy;
+class LAction;
+class Link;
 class LinkBundle;
 class NodeVector;
 class Value;
-
-// Own values are kept in name order of their attributes.
-struct AttributeComparator {
-    bool operator()(const Attribute* a, const Attribute* b) const;
-};
 
 class Node : public TTree<Node*>, public Linked {
 public:
@@ -60,6 +60,8 @@ public:
     // Document access.
     Hypertext* GetHypertext() const override { return mHypertext; }
     virtual ChangeHolder* GetChangeHolder() const;
+    // The document's preferences; none without a document.
+    virtual Prefs* GetPreferences() const;
     bool CanEdit() const override;
     virtual void ValidateHypertext() const;
     virtual Node* FindNodeNamed(const std::string& name) const;
@@ -87,15 +89,17 @@ public:
     virtual unsigned long GetUnsignedLong(const std::string& name) const;
     virtual bool GetBoolean(const std::string& name) const;
     virtual long long GetDate(const std::string& name) const;
+    // The attribute's default value for this note, as text.
+    virtual std::string GetDefaultAsString(const std::string& name) const;
     virtual long long Created() const { return GetDate("Created"); }
     virtual long long Modified() const { return GetDate("Modified"); }
     // The setters take over the value handed to them.
-    virtual void Set(const Attribute* a, Value* v);
+    virtual void Set(const Attribute* a, const Value* v);
     virtual void Set(const Attribute* a, const std::string& text);
-    virtual void Set(const std::string& name, Value* v);
+    virtual void Set(const std::string& name, const Value* v);
     virtual void Set(const std::string& name, const std::string& text) override;
     virtual void Set(const char* name, const std::string& text) { Set(std::string(name), text); }
-    virtual void Set(const char* name, Value* v) { Set(std::string(name), v); }
+    virtual void Set(const char* name, const Value* v) { Set(std::string(name), v); }
     virtual void SetSet(const std::string& name, const std::string& text);
     virtual void SetDouble(const std::string& name, double d);
     virtual void SetLong(const std::string& name, long n);
@@ -109,7 +113,7 @@ public:
     virtual const ValueMap& Properties() const { return mValues; }
     // The storage steps under the attribute definitions.
     virtual const Value* DoGet(const Attribute* a) const;
-    virtual void DoSet(const Attribute* a, Value* v);
+    virtual void DoSet(const Attribute* a, const Value* v);
     virtual void DoRemove(const Attribute* a);
 
     // Keywords: boolean attributes held as 1.
@@ -183,6 +187,13 @@ public:
     virtual bool IsTemplate() const { return GetBoolean("IsTemplate"); }
     virtual bool CanBePrototype() const;
 
+    // Sound and script, owned by the note.
+    virtual SoundPolicy* GetSoundPolicy() const { return mSound.get(); }
+    // Takes the policy over; the one it replaces is deleted.
+    virtual void SetSoundPolicy(SoundPolicy* policy);
+    virtual ScriptingPolicy* GetScriptingPolicy() const { return mScript.get(); }
+    virtual void SetScriptingPolicy(ScriptingPolicy* policy);
+
     // Selection.
     virtual bool IsSelected() const;
     virtual void Select() { Select(false); }
@@ -190,8 +201,40 @@ public:
     virtual void ToggleSelection();
 
     // Hooks that the concrete notes replace.
-    virtual Node* InheritFromPrototype(const Attribute*) const { return nullptr; }
+    // The value the note inherits through its prototypes; none here.
+    virtual const Value* InheritFromPrototype(const Attribute*) const { return nullptr; }
+    virtual const Value* InheritFromPrototype(const std::string& name) const {
+        return InheritFromPrototype(GetAttribute(name));
+    }
+    // The note's own value, never inherited.
+    virtual const Value* DoGetImmediate(const Attribute* a) const;
     virtual Node* GetPrototype() const { return nullptr; }
+    virtual bool CanBePrototype(Node*) const { return false; }
+    virtual void SetPrototype(Node*, bool) {}
+    virtual void SetPrototypeCache(const Link*) {}
+    virtual void ClearPrototypeCache() {}
+    virtual bool IsAliasFor(const Node*) const { return false; }
+    virtual bool CanBeAliased() const { return true; }
+    virtual Attribute* SortAttribute() const { return GetAttribute(GetString("Sort")); }
+    virtual bool SortNow() { return false; }
+    virtual int Do(NodeVector&, bool) { return 0; }
+    virtual void OnAddAction(Node*) {}
+    virtual void AdornmentActions() {}
+    virtual void PutOnAdornment(Node*) {}
+    virtual void MoveOffAdornment(Node*, int) {}
+    virtual void Cleanup() {}
+    virtual void Initialize() {}
+    virtual bool CanExportChildren() const { return true; }
+    virtual bool IsExportable() const { return true; }
+    virtual bool CanBeExported() const { return IsExportable(); }
+    // Hands an undoable action to the document, which performs it and owns it; without a
+    // document the action is performed once and dropped.
+    virtual void PostAction(LAction* action);
+    virtual void CanForward(bool) {}
+    virtual bool CanForward() const { return false; }
+    // A file name made of the name's plain ASCII characters.
+    virtual std::string DefaultFileName() const;
+    virtual std::string ExportFileName() const { return DefaultFileName(); }
     Linked* GetOriginal() override { return this; }
     const Linked* GetOriginal() const override { return this; }
     virtual Node* Original() { return this; }
@@ -248,6 +291,8 @@ private:
     ValueMap mValues;
     NodeID mID;
     std::unique_ptr<Content> mContent;
+    std::unique_ptr<SoundPolicy> mSound;
+    std::unique_ptr<ScriptingPolicy> mScript;
     unsigned long mOutlineOrder = 0;
     bool mNeedsUpdate = false;
     bool mHidden = false;

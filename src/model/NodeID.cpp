@@ -1,44 +1,56 @@
 #include "model/NodeID.h"
 
-#include "toolbox/sys/Clock.h"
-
-#include <algorithm>
-#include <cstdint>
+#include "app/Prefs.h"
+#include "foundation/PString.h"
+#include "foundation/STime.h"
+#include "hypertext/Hypertext.h"
 
 namespace {
-
-// Seconds between 1 January 1904 and 1 January 1970.
-constexpr long long kUnixEpochFrom1904 = 2082844800LL;
-
-std::uint32_t SecondsSince1904() {
-    const long long seconds = (long long)toolbox::Clock::UnixNow() + kUnixEpochFrom1904;
-    return seconds < 0 ? 0 : std::uint32_t(seconds);
+constexpr const char* kSystemCreator = "system";
 }
 
-} // namespace
+UInt32 NodeID::last_id = UInt32(STime::CurrentTime());
 
-unsigned long NodeID::last_id = SecondsSince1904();
-
-NodeID::NodeID(unsigned long number, const std::string& creator)
-    : mNumber(std::uint32_t(number)), mCreator(creator) {
-    if (mNumber >= last_id)
-        last_id = std::uint32_t(mNumber + 1);
+NodeID::NodeID(UInt32 number, const std::string& creator) : mNumber(number), mCreator(creator) {
+    Seen(number);
 }
 
-NodeID::NodeID(const Hypertext* hypertext) : mNumber(0), mCreator("system") {
+NodeID::NodeID(UInt32 number, const unsigned char* creator)
+    : NodeID(number, std::string(PString(creator).c_str())) {}
+
+NodeID::NodeID(const Hypertext* hypertext) : mNumber(0), mCreator(kSystemCreator) {
+    if (hypertext != nullptr)
+        if (const Prefs* prefs = hypertext->GetPreferences())
+            mCreator = prefs->mCreator;
     MakeUnique(hypertext);
 }
 
-void NodeID::MakeUnique(const Hypertext*) {
-    const std::uint32_t candidate = SecondsSince1904() + 1;
-    mNumber = std::max<unsigned long>(last_id, candidate);
-    last_id = std::uint32_t(mNumber + 1);
+void NodeID::Seen(UInt32 number) {
+    if (number >= last_id)
+        last_id = number + 1;
+}
+
+UInt32 NodeID::MakeUnique(const Hypertext*) {
+    const long long now = STime::CurrentTime();
+    UInt32 number = last_id;
+    if (now >= 0) {
+        const UInt32 candidate = UInt32(now) + 1;
+        if (candidate > number)
+            number = candidate;
+    }
+    last_id = number + 1;
+    mNumber = number;
+    return number;
 }
 
 bool NodeID::Equal(const NodeID& other) const { return Equal(other.mNumber, other.mCreator); }
 
-bool NodeID::Equal(unsigned long number, const std::string& creator) const {
+bool NodeID::Equal(UInt32 number, const std::string& creator) const {
     return mNumber == number && mCreator == creator;
+}
+
+bool NodeID::Equal(UInt32 number, const unsigned char* creator) const {
+    return Equal(number, std::string(PString(creator).c_str()));
 }
 
 int NodeID::Compare(const NodeID& other) const {
@@ -46,7 +58,5 @@ int NodeID::Compare(const NodeID& other) const {
         return mNumber > other.mNumber ? 1 : -1;
     if (other.mCreator < mCreator)
         return 1;
-    if (mCreator < other.mCreator)
-        return -1;
-    return 0;
+    return other.mCreator == mCreator ? 0 : -1;
 }

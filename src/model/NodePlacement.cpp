@@ -244,7 +244,9 @@ NodeVector Node::OnAdornments() const {
 
 NodeVector Node::SmartAdornments() const {
     NodeVector found;
-    for (Node* a : Adornments().GetList()) {
+    // The list lives in the vector, which must outlive the loop.
+    const NodeVector adornments = Adornments();
+    for (Node* a : adornments.GetList()) {
         if (!a->GetString("AgentQuery").empty() && a->GetLong("AgentPriority") >= 0)
             found.push_back(a);
     }

@@ -1,62 +1,200 @@
 #include "model/Props.h"
 
-#include "model/Attribute.h"
+#include "model/BasicAttribute.h"
+#include "model/NameAttribute.h"
+#include "model/PreferenceAttribute.h"
+#include "model/Value.h"
+#include "platform/SMenu.h"
+#include "toolbox/framework/LException.h"
 
-Props::Props() { Build(); }
+namespace {
 
-Props::~Props() {
-    // Children before their categories, so none is left pointing at a destroyed one.
-    while (!mOwned.empty())
-        mOwned.pop_back();
-}
+constexpr const char* kUser = "User";
+constexpr const char* kSystem = "System";
+constexpr const char* kHTML = "HTML";
+constexpr const char* kDontSort = "don't sort";
 
-void Props::Build() {
-    mOwned.push_back(std::make_unique<Attribute>("anything", nullptr, false, 0));
-    mRoot = mOwned.back().get();
-    mRoot->MakeCategory();
-    mOwned.push_back(std::make_unique<NullAttribute>());
-    mNull = mOwned.back().get();
-}
+// After `a` and its descendants, in a walk that ends where `a` has no younger brother.
+Attribute* PastSubtree(const Attribute* a) { return a->Brother(); }
 
-Attribute* Props::GetAttribute(const std::string& name) const {
-    const auto it = mByName.find(name);
-    return it == mByName.end() ? mNull : it->second;
-}
+} // namespace
 
-Attribute* Props::CreateBasicAttribute(const std::string& name) {
-    if (mByName.count(name))
-        return nullptr;
-    auto* a = new Attribute(name, mRoot, false, 0);
-    a->MakeCategory();
-    AddAttribute(a);
-    return a;
-}
+Props::Props() { MakeRoot(); }
 
-Attribute* Props::CreateBasicAttribute(const std::string& name, const std::string& category,
-                                       bool editable, int type) {
-    Attribute* parent = GetAttribute(category);
-    if (!parent->IsValid())
-        return nullptr;
-    const auto it = mByName.find(name);
-    if (it != mByName.end())
-        return it->second->Category() == parent ? it->second : nullptr;
-    auto* a = new Attribute(name, parent, editable, type);
-    AddAttribute(a);
-    return a;
-}
+Props::~Props() { delete mRoot; }
 
-void Props::AddAttribute(Attribute* attribute) {
-    if (!attribute)
-        return;
-    mOwned.emplace_back(attribute);
-    mByName[attribute->GetName()] = attribute;
+void Props::MakeRoot() {
+    mRoot = new BasicAttribute(kRootName, nullptr, false, Value::kString);
+    mNull = new ::NullAttribute(kNullName, mRoot);
+    mNames[mRoot->GetName()] = mRoot;
+    mNames[mNull->GetName()] = mNull;
 }
 
 void Props::Clear() {
-    mByName.clear();
-    while (!mOwned.empty())
-        mOwned.pop_back();
-    Build();
+    delete mRoot;
+    mNames.clear();
+    MakeRoot();
 }
 
-void Props::NewlyCreated(Node*) {}
+void Props::Sort() { mRoot->Sort(TreeComparator(new AttributeNameComparator)); }
+
+void Props::NewlyCreated(Node* note) {
+    for (Attribute* a = mRoot; a != nullptr; a = a->Next())
+        a->NewlyCreated(note);
+}
+
+Attribute* Props::GetAttribute(const std::string& name) const {
+    const auto found = mNames.find(name);
+    return found != mNames.end() ? found->second : mNull;
+}
+
+bool Props::Has(const Attribute* attribute) const {
+    return attribute != nullptr && attribute->IsDescendedFrom(mRoot) && !attribute->IsHidden();
+}
+
+void Props::AddAttribute(Attribute* attribute) {
+    if (attribute == nullptr)
+        Throw_(err_AssertFailed);
+    mNames[attribute->GetName()] = attribute;
+    if (!attribute->IsRoot())
+        attribute->Father()->Sort(TreeComparator(new AttributeNameComparator));
+}
+
+void Props::RemoveAttribute(Attribute* attribute) {
+    if (attribute == nullptr)
+        Throw_(err_AssertFailed);
+    const auto found = mNames.find(attribute->GetName());
+    if (found != mNames.end() && found->second == attribute)
+        mNames.erase(found);
+}
+
+bool Props::SetDefault(const std::string& name, const std::string& text) {
+    Attribute* attribute = GetAttribute(name);
+    if (!attribute->IsValid())
+        return false;
+    attribute->SetDefault(text);
+    return true;
+}
+
+template <typename MakeKind>
+Attribute* Props::Make(const std::string& name, Attribute* parent, MakeKind make) {
+    // Looked up as the attribute would be named, so that a name written with blanks or
+    // punctuation finds the attribute it made before instead of making a second one.
+    if (parent == nullptr)
+        return nullptr; // an attribute outside the tree would have no owner
+    Attribute* existing = GetAttribute(Attribute::NormalisedName(name));
+    if (!existing->IsValid()) {
+        Attribute* made = make(parent);
+        AddAttribute(made);
+        return made;
+    }
+    return existing->IsDescendedFrom(parent) ? existing : nullptr;
+}
+
+Attribute* Props::CreateBasicAttribute(const std::string& name, Attribute* parent, bool editable,
+                                       int type) {
+    return Make(name, parent, [&](Attribute* p) -> Attribute* {
+        return new BasicAttribute(name, p, editable, type);
+    });
+}
+
+Attribute* Props::CreateBasicAttribute(const std::string& name, const std::string& parentName,
+                                       bool editable, int type) {
+    return CreateBasicAttribute(name, GetAttribute(parentName), editable, type);
+}
+
+Attribute* Props::CreateBasicAttribute(const std::string& name) {
+    return CreateBasicAttribute(name, mRoot, false, Value::kString);
+}
+
+Attribute* Props::CreatePreferenceAttribute(const std::string& name, const std::string& parentName,
+                                            int preferenceIndex, bool editable, int type) {
+    return Make(name, GetAttribute(parentName), [&](Attribute* p) -> Attribute* {
+        return new PreferenceAttribute(name, p, preferenceIndex, editable, type);
+    });
+}
+
+Attribute* Props::CreateNameAttribute(const std::string& name, const std::string& parentName) {
+    return Make(name, GetAttribute(parentName),
+                [&](Attribute* p) -> Attribute* { return new NameAttribute(name, p); });
+}
+
+void Props::AddToMenu(SMenu* menu, Attribute* attribute) {
+    menu->Add(attribute->GetName(), 0);
+    if (attribute->HasChildren())
+        menu->Disable(menu->GetCount());
+}
+
+void Props::AddWalk(SMenu* menu, Attribute* first, bool editableOnly, bool builtIn) {
+    Attribute* a = first;
+    while (a != nullptr) {
+        if (builtIn && a->GetName() == kUser)
+            return;
+        if (!a->IsValid() || a->IsHidden()) {
+            a = a->Next();
+            continue;
+        }
+        if (!a->VisibleInEditor() || (builtIn && a->GetName() == kHTML)) {
+            a = PastSubtree(a);
+            continue;
+        }
+        if (!(builtIn && a->GetName() == kSystem) && !(editableOnly && !a->IsEditable()))
+            AddToMenu(menu, a);
+        a = a->Next();
+    }
+}
+
+void Props::AddAllToMenu(SMenu* menu, bool editableOnly) {
+    Attribute* user = GetAttribute(kUser);
+    if (user->IsValid() && user->HasChildren()) {
+        menu->Add(kUser, 0);
+        menu->Disable(menu->GetCount());
+        AddWalk(menu, user->Son(), editableOnly, false);
+        menu->AddSeparator();
+    }
+    Attribute* system = GetAttribute(kSystem);
+    if (system->IsValid())
+        AddWalk(menu, system, editableOnly, true);
+}
+
+void Props::BuildMenu(SMenu* menu, bool editableOnly) {
+    const int current = menu->GetCurrentItem();
+    menu->Clear();
+    menu->Add(kDontSort, 0);
+    menu->AddSeparator();
+    AddAllToMenu(menu, editableOnly);
+    menu->SetCurrentItem(current);
+}
+
+void Props::BuildMenu(SMenu* menu, const std::string& categoryName) {
+    const int current = menu->GetCurrentItem();
+    const std::string currentText = current > 0 ? menu->GetString(current) : std::string();
+    const Attribute* category = GetAttribute(categoryName);
+    if (menu->GetCount() > 0 && category->Son() != nullptr &&
+        category->Son()->GetName() == menu->GetString(1))
+        return;
+    menu->Clear();
+    for (const Attribute* a = category->Son(); a != nullptr; a = a->Brother()) {
+        if (!a->IsValid() || a->IsHidden() || !a->VisibleInEditor())
+            continue;
+        menu->Add(a->GetName(), 0);
+        if (!a->IsEditable())
+            menu->Italic(menu->GetCount());
+    }
+    if (current > 0 && current <= menu->GetCount() && menu->GetString(current) == currentText)
+        menu->SetCurrentItem(current);
+}
+
+void Props::BuildTypesMenu(SMenu* menu) {
+    if (menu->GetCount() != 0)
+        return;
+    const int current = menu->GetCurrentItem();
+    for (const Attribute* a = GetAttribute(kSystem)->Son(); a != nullptr; a = a->Brother()) {
+        if (a->IsValid() && !a->IsHidden() && a->VisibleInEditor() && !a->IsEditable() &&
+            a->HasChildren())
+            menu->Add(a->GetName(), 0);
+    }
+    menu->Add(kUser, 0);
+    if (current != 0)
+        menu->SetCurrentItem(current);
+}

@@ -1,14 +1,16 @@
 #pragma once
-// A document's attribute registry: a tree of attribute definitions below a root named
-// "anything", a map from name to definition, and a null attribute for undefined names.
+// A document's attribute registry: it owns the tree of attribute definitions below the root
+// "anything", finds attributes by name (the null attribute answering for any name not
+// defined), makes attributes of each kind in a category, tells new notes about every
+// attribute, and fills the attribute menus.
 
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 class Attribute;
 class Node;
+class SMenu;
 
 class Props {
 public:
@@ -17,28 +19,61 @@ public:
     Props& operator=(const Props&) = delete;
     virtual ~Props();
 
-    // The definition of that name, or the null attribute.
-    virtual Attribute* GetAttribute(const std::string& name) const;
-    virtual Attribute* GetNullAttribute() const { return mNull; }
-    virtual Attribute* Root() const { return mRoot; }
-    // A root category.
-    virtual Attribute* CreateBasicAttribute(const std::string& name);
-    // A stored attribute (or a category) under the named category; none when the name is
-    // taken by an attribute of another category or the category does not exist.
-    virtual Attribute* CreateBasicAttribute(const std::string& name, const std::string& category,
-                                            bool editable, int type);
-    // Registers an attribute that its constructor already hung under its category.
-    virtual void AddAttribute(Attribute* attribute);
-    // Destroys every definition and starts again from a fresh root.
+    // Destroys every definition and starts again with a new root and null attribute.
     virtual void Clear();
-    // Sets up the initial values of a note just made.
+    // Sorts every level of the tree by name.
+    virtual void Sort();
     virtual void NewlyCreated(Node* note);
+    // The sort menu: "don't sort", then every attribute by category.
+    virtual void BuildMenu(SMenu* menu, bool editableOnly);
+    // The attributes of one category; left alone when it already shows them.
+    virtual void BuildMenu(SMenu* menu, const std::string& categoryName);
+    // A name written as a literal would otherwise take the first form, as a truth value.
+    void BuildMenu(SMenu* menu, const char* categoryName) {
+        BuildMenu(menu, std::string(categoryName));
+    }
+    // The built-in categories, then "User"; only for an empty menu.
+    virtual void BuildTypesMenu(SMenu* menu);
+    // False when the name is not defined.
+    virtual bool SetDefault(const std::string& name, const std::string& text);
+    virtual void AddAllToMenu(SMenu* menu, bool editableOnly);
+    virtual void AddToMenu(SMenu* menu, Attribute* attribute);
+
+    // The attribute of that name, or the null attribute.
+    Attribute* GetAttribute(const std::string& name) const;
+    // Lies below the root and is not hidden.
+    bool Has(const Attribute* attribute) const;
+    // Enters the attribute under its name and keeps its category's sons in name order.
+    void AddAttribute(Attribute* attribute);
+    // Forgets the name; the attribute stays in the tree for its owner to unhook and delete.
+    void RemoveAttribute(Attribute* attribute);
+
+    // The makers answer the attribute of that name when it is already defined below the
+    // parent, and none when it is defined elsewhere. A parent named but not defined is the
+    // null attribute, which no menu shows.
+    Attribute* CreateBasicAttribute(const std::string& name, Attribute* parent, bool editable,
+                                    int type);
+    Attribute* CreateBasicAttribute(const std::string& name, const std::string& parentName,
+                                    bool editable, int type);
+    Attribute* CreateBasicAttribute(const std::string& name);
+    Attribute* CreatePreferenceAttribute(const std::string& name, const std::string& parentName,
+                                         int preferenceIndex, bool editable, int type);
+    Attribute* CreateNameAttribute(const std::string& name, const std::string& parentName);
+
+    Attribute* Root() const { return mRoot; }
+    Attribute* NullAttribute() const { return mNull; }
+
+    static constexpr const char* kRootName = "anything";
+    static constexpr const char* kNullName = "NoSuchAttribute";
 
 private:
-    void Build();
+    void MakeRoot();
+    template <typename MakeKind>
+    Attribute* Make(const std::string& name, Attribute* parent, MakeKind make);
+    // Adds the attributes met walking from `first` to the end of the tree.
+    void AddWalk(SMenu* menu, Attribute* first, bool editableOnly, bool builtIn);
 
-    std::vector<std::unique_ptr<Attribute>> mOwned;
-    std::map<std::string, Attribute*> mByName;
-    Attribute* mRoot = nullptr;
+    Attribute* mRoot = nullptr; // owned: destroying it destroys the tree
     Attribute* mNull = nullptr;
+    std::map<std::string, Attribute*> mNames;
 };

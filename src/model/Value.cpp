@@ -1,71 +1,266 @@
 #include "model/Value.h"
 
-#include <cstdio>
+#include "foundation/DateTranslator.h"
+#include "foundation/SFile.h"
+#include "foundation/STime.h"
+#include "foundation/UnicodeString.h"
+#include "model/ColorValue.h"
+#include "model/DateValue.h"
+#include "model/DoubleValue.h"
+#include "model/FileValue.h"
+#include "model/LongValue.h"
+#include "model/RectValue.h"
+#include "model/StringValue.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <limits>
 #include <sstream>
-
-int Value::compare(const Value* other) const {
-    if (!other)
-        return 1;
-    return AsXML().compare(other->AsXML());
-}
-
-Value* Value::Create(const std::string& text) {
-    std::istringstream in(text);
-    std::string tag;
-    in >> tag;
-    if (tag == "Double[") {
-        double d = 0.0;
-        in >> d;
-        return ForDouble(d);
-    }
-    if (tag == "Long[") {
-        long n = 0;
-        in >> n;
-        return ForInt(n);
-    }
-    return StringValue::CreateFor(text);
-}
-
-Value* Value::ForInt(long n) { return new LongValue(n); }
-
-Value* Value::ForBoolean(bool b) { return new CountedBooleanValue(b); }
-
-Value* Value::ForUnsigned(unsigned long n) { return new UnsignedValue(n); }
-
-Value* Value::ForDouble(double d) { return new DoubleValue(d); }
-
-Value* Value::ForDate(long long secondsSince1904) { return new DateValue(secondsSince1904); }
-
-long StringValue::AsLong() const {
-    std::istringstream in(mText);
-    long n = 0;
-    in >> n;
-    return n;
-}
-
-double StringValue::AsDouble() const {
-    std::istringstream in(mText);
-    double d = 0.0;
-    in >> d;
-    return d;
-}
-
-bool StringValue::AsBoolean() const { return !mText.empty() && mText != "false" && mText != "0"; }
 
 namespace {
 
-std::string General(double d, int digits) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*g", digits, d);
-    return buffer;
+const Value* MakeTrue() { return new CountedBooleanValue(true); }
+const Value* MakeFalse() { return new CountedBooleanValue(false); }
+const Value* MakeOne() { return new CountedLongValue(1); }
+const Value* MakeZero() { return new CountedLongValue(0); }
+const Value* MakeNullString() { return new CountedStringValue(""); }
+const Value* MakeNever() { return new DateValue(STime(0LL)); }
+
+std::string FirstWord(const std::string& text) {
+    std::istringstream in(text);
+    std::string word;
+    in >> word;
+    return word;
+}
+
+std::string WithoutCommas(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+    return text;
+}
+
+// What follows the tag word; the closing word after the number is ignored.
+std::string AfterTag(const std::string& text) {
+    const auto start = text.find_first_not_of(" \t\n\r\f\v");
+    const auto end = text.find_first_of(" \t\n\r\f\v", start);
+    return end == std::string::npos ? std::string() : text.substr(end);
 }
 
 } // namespace
 
-std::string DoubleValue::AsString() const { return General(mValue, 10); }
+const Value* Value::True = MakeTrue();
+const Value* Value::False = MakeFalse();
+const Value* Value::One = MakeOne();
+const Value* Value::Zero = MakeZero();
+const Value* Value::NullStringValue = MakeNullString();
+const Value* Value::Never = MakeNever();
 
-std::string DoubleValue::AsXML() const { return General(mValue, 6); }
+Value::~Value() = default;
 
-std::string DateValue::AsString() const {
-    return mSeconds == 0 ? "never" : std::to_string(mSeconds);
+const Value* Value::Shared(const Value*& constant, const Value* (*make)()) {
+    if (constant == nullptr)
+        constant = make();
+    return constant;
+}
+
+const Value* Value::Clone() const { return Create(AsString()); }
+
+void Value::Delete() const { delete this; }
+
+Rect Value::AsRect() const { return Rect{}; }
+SInt32 Value::AsLong() const { return 0; }
+UInt32 Value::AsUnsignedLong() const { return 0; }
+bool Value::AsBoolean() const { return AsDouble() != 0.0; }
+PColor Value::AsColor() const { return PColor::Black(); }
+double Value::AsDouble() const { return 0.0; }
+SInt64 Value::AsDate() const { return 0; }
+STime Value::AsTime() const { return STime(0LL); }
+std::string Value::AsXML() const { return AsString(); }
+std::string Value::AsShortString() const { return AsXML(); }
+std::string Value::AsExportString(const std::string&, Hypertext*) const { return AsXML(); }
+bool Value::AsFile(SFile&) const { return false; }
+SFile Value::AsFile() const { return SFile::NoFile(); }
+Action* Value::AsAgentAction(Hypertext*) const { return nullptr; }
+std::string Value::EvaluateFor(const Node*) const { return {}; }
+int Value::compare(const Value* other) const { return AsXML().compare(other->AsXML()); }
+int Value::compare(const Value* other, Transformer*) const { return compare(other); }
+bool Value::equal(const Value* other) const { return compare(other) == 0; }
+
+SInt32 Value::ReadLong(const std::string& text) {
+    std::istringstream in(text);
+    SInt32 n = 0;
+    in >> n;
+    return n;
+}
+
+UInt32 Value::ReadUnsigned(const std::string& text) {
+    std::istringstream in(text);
+    UInt32 n = 0;
+    in >> n;
+    return n;
+}
+
+double Value::ReadDouble(const std::string& text) {
+    // The longest prefix that is a number: "3.5e" reads as 3.5, where a stream would fail.
+    std::size_t i = 0;
+    auto digits = [&](std::size_t& at) {
+        const std::size_t from = at;
+        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])))
+            ++at;
+        return at > from;
+    };
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        ++i;
+    const std::size_t start = i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    bool any = digits(i);
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        any = digits(i) || any;
+    }
+    if (!any)
+        return 0.0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        std::size_t exponent = i + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-'))
+            ++exponent;
+        if (digits(exponent))
+            i = exponent;
+    }
+    const char* first = text.data() + start + (text[start] == '+' ? 1 : 0);
+    double d = 0.0;
+    const auto result = std::from_chars(first, text.data() + i, d);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Too small becomes 0, too large the largest number of its sign.
+        const std::string number(first, text.data() + i);
+        if (number.find("e-") != std::string::npos || number.find("E-") != std::string::npos)
+            return 0.0;
+        return number.front() == '-' ? -std::numeric_limits<double>::max()
+                                     : std::numeric_limits<double>::max();
+    }
+    return d;
+}
+
+const Value* Value::Create(const std::string& text) {
+    const std::string tag = FirstWord(text);
+    if (tag == "Rect[") {
+        std::istringstream in(text);
+        std::string word;
+        SInt16 left = 0, top = 0, right = 0, bottom = 0;
+        in >> word >> left >> top >> right >> bottom;
+        return ForRectangle(Rect{top, left, bottom, right});
+    }
+    if (tag == "Date[")
+        return ForDate(text);
+    if (tag == "Color[")
+        return ForColor(text);
+    if (tag == "Double[")
+        return ForDouble(ReadDouble(AfterTag(text)));
+    if (tag == "Long[")
+        return new LongValue(ReadLong(AfterTag(text)));
+    return StringValue::CreateFor(text);
+}
+
+const Value* Value::Create(int type, const std::string& text) {
+    switch (type) {
+    case kColor:
+        return ForColor(text);
+    case kNumber:
+        if (text.find('.') == std::string::npos && text.find('e') == std::string::npos)
+            return ForInt(ReadLong(WithoutCommas(text)));
+        return ForDouble(ReadDouble(WithoutCommas(text)));
+    case kFile:
+        return ForFile(text);
+    case kBoolean:
+        return ForBoolean(!(text.empty() || text == "false" || text == "0"));
+    case kDate:
+        return ForDate(text);
+    case kUnsigned:
+        return ForUnsigned(ReadUnsigned(text));
+    case kAction:
+        return StringValue::CreateFor(text);
+    default:
+        return Create(text);
+    }
+}
+
+const Value* Value::Create(int type, const UnicodeString& text) {
+    if (type == kFile)
+        return ForFile(text);
+    return Create(type, text.MacRoman());
+}
+
+const Value* Value::ForInt(SInt32 n) {
+    if (n == 0)
+        return Shared(Zero, MakeZero)->Clone();
+    if (n == 1)
+        return Shared(One, MakeOne)->Clone();
+    return new LongValue(n);
+}
+
+const Value* Value::ForBoolean(bool b) {
+    return b ? Shared(True, MakeTrue)->Clone() : Shared(False, MakeFalse)->Clone();
+}
+
+const Value* Value::ForUnsigned(UInt32 n) { return new UnsignedValue(n); }
+
+const Value* Value::ForDouble(double d) { return new DoubleValue(d); }
+
+const Value* Value::ForDate(const STime& time) { return new DateValue(time); }
+
+const Value* Value::ForDate(SInt64 seconds) {
+    if (seconds == 0)
+        return Shared(Never, MakeNever)->Clone();
+    return new DateValue(STime(static_cast<long long>(seconds)));
+}
+
+const Value* Value::ForDate(const std::string& text) {
+    if (text.empty() || text == STime::never)
+        return Shared(Never, MakeNever)->Clone();
+    const auto firstQuote = text.find('"');
+    if (firstQuote != std::string::npos) {
+        const auto lastQuote = text.rfind('"');
+        return DateValue::Deferred(text.substr(firstQuote + 1, lastQuote - firstQuote - 1));
+    }
+    if (text.front() == '(' && text.back() == ')' && text.size() >= 2)
+        return DateValue::Deferred(text.substr(1, text.size() - 2));
+    DateTranslator translator(text);
+    if (translator.Translate())
+        return ForDate(translator.GetTime());
+    return Shared(Never, MakeNever)->Clone();
+}
+
+const Value* Value::ForToday() { return ForDate(STime(STime::CurrentTime())); }
+
+const Value* Value::ForColor(const std::string& text) {
+    RGBColor colour{0, 0, 0};
+    if (!text.empty() && !PColor::FromString(text, colour))
+        colour = RGBColor{0, 0, 0};
+    return new ColorValue(text, PColor(colour));
+}
+
+const Value* Value::ForColor(const PColor& colour) {
+    return new ColorValue(PColor::ToString(colour.GetRGBColor()), colour);
+}
+
+const Value* Value::ForFile(const std::string& path) {
+    return new FileValue(path, path.empty() ? SFile::NoFile() : SFile(path));
+}
+
+const Value* Value::ForFile(const UnicodeString& path) { return ForFile(path.MacRoman()); }
+
+const Value* Value::ForFile(const SFile& file) { return new FileValue(file.FullPath(), file); }
+
+const Value* Value::ForRectangle(const Rect& rect) { return new RectValue(rect); }
+
+StValue::~StValue() {
+    if (mValue)
+        mValue->Delete();
+}
+
+int StValue::compare(const Value* other) const { return mValue ? mValue->compare(other) : 0; }
+
+int StValue::compare(const Value* other, Transformer* transform) const {
+    return mValue ? mValue->compare(other, transform) : 0;
 }

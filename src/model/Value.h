@@ -1,126 +1,144 @@
 #pragma once
-// An attribute value: immutable and typed, with its text forms and conversions. A setter
-// takes over the value handed to it; a getter lends its value until the owner replaces it.
+// An attribute value: an immutable, typed object with its text forms, its conversions to the
+// other kinds, and comparison. Values are passed by pointer under a copy-and-release
+// protocol: Clone() hands out a copy that the caller owns (the counted kinds hand out
+// themselves and count), Delete() releases what the caller owns. A setter takes over the
+// value handed to it; a getter lends its value until the owner replaces it.
+
+#include "toolbox/framework/MacTypes.h"
 
 #include <string>
 
+class AAValue;
+class Action;
+class Hypertext;
+class Node;
+class PColor;
+class SFile;
+class STime;
+class Transformer;
+class UnicodeString;
+
 class Value {
 public:
-    virtual ~Value() = default;
+    Value() = default;
+    Value(const Value&) = delete;
+    Value& operator=(const Value&) = delete;
 
-    virtual Value* Clone() const = 0;
-    virtual void Delete() const { delete this; }
+    virtual const Value* Clone() const;
+    virtual void Delete() const;
     virtual std::string AsString() const = 0;
-    virtual long AsLong() const { return 0; }
-    virtual unsigned long AsUnsignedLong() const { return 0; }
-    virtual bool AsBoolean() const { return AsDouble() != 0.0 || AsDouble() != AsDouble(); }
-    virtual double AsDouble() const { return 0.0; }
+    virtual Rect AsRect() const;
+    virtual SInt32 AsLong() const;
+    virtual UInt32 AsUnsignedLong() const;
+    virtual bool AsBoolean() const;
+    virtual PColor AsColor() const;
+    virtual double AsDouble() const;
     // Seconds since 1 January 1904.
-    virtual long long AsDate() const { return 0; }
-    virtual std::string AsXML() const { return AsString(); }
-    virtual std::string AsShortString() const { return AsXML(); }
+    virtual SInt64 AsDate() const;
+    virtual STime AsTime() const;
+    // The text written into documents.
+    virtual std::string AsXML() const;
+    virtual std::string AsShortString() const;
+    // The text export templates write.
+    virtual std::string AsExportString(const std::string& format, Hypertext* hypertext) const;
+    // Fills `out` and answers true when the file exists.
+    virtual bool AsFile(SFile& out) const;
+    virtual SFile AsFile() const;
+    // The parsed action of an action text, owned by the value; none by default.
+    virtual Action* AsAgentAction(Hypertext* hypertext) const;
+    virtual std::string EvaluateFor(const Node* note) const;
     virtual int compare(const Value* other) const;
-    virtual bool equal(const Value* other) const { return other && compare(other) == 0; }
+    virtual int compare(const Value* other, Transformer* transform) const;
+    virtual bool equal(const Value& other) const { return equal(&other); }
+    virtual bool equal(const Value* other) const;
 
-    // The tagged text reading: "Double[ n ]" and "Long[ n ]" give numbers, anything else text.
-    static Value* Create(const std::string& text);
-    static Value* ForString(const std::string& text) { return Create(text); }
-    static Value* ForInt(long n);
-    static Value* ForBoolean(bool b);
-    static Value* ForUnsigned(unsigned long n);
-    static Value* ForDouble(double d);
-    static Value* ForDate(long long secondsSince1904);
-};
+    // Factories; each answers a value that the caller owns.
+    // The tagged text reading: "Rect[", "Date[", "Color[", "Double[", "Long[" or a string.
+    static const Value* Create(const std::string& text);
+    static const Value* ForString(const std::string& text) { return Create(text); }
+    // The typed reading by attribute type code.
+    static const Value* Create(int type, const std::string& text);
+    static const Value* Create(int type, const UnicodeString& text);
+    static const Value* ForInt(SInt32 n);
+    static const Value* ForBoolean(bool b);
+    static const Value* ForUnsigned(UInt32 n);
+    static const Value* ForDouble(double d);
+    static const Value* ForDate(const STime& time);
+    static const Value* ForDate(SInt64 seconds);
+    static const Value* ForDate(const std::string& text);
+    static const Value* ForToday();
+    static const Value* ForColor(const std::string& text);
+    static const Value* ForColor(const PColor& colour);
+    static const Value* ForFile(const std::string& path);
+    static const Value* ForFile(const UnicodeString& path);
+    static const Value* ForFile(const SFile& file);
+    static const Value* ForRectangle(const Rect& rect);
 
-class StringValue : public Value {
-public:
-    explicit StringValue(const std::string& text) : mText(text) {}
-    static Value* CreateFor(const std::string& text) { return new StringValue(text); }
+    // The shared counted constants: made at start, remade when absent, never released.
+    static const Value* True;
+    static const Value* False;
+    static const Value* One;
+    static const Value* Zero;
+    static const Value* NullStringValue;
+    static const Value* Never;
 
-    Value* Clone() const override { return new StringValue(mText); }
-    std::string AsString() const override { return mText; }
-    long AsLong() const override;
-    unsigned long AsUnsignedLong() const override { return (unsigned long)AsLong(); }
-    double AsDouble() const override;
-    bool AsBoolean() const override;
-
-private:
-    std::string mText;
-};
-
-class LongValue : public Value {
-public:
-    explicit LongValue(long n) : mValue(n) {}
-    Value* Clone() const override { return new LongValue(mValue); }
-    std::string AsString() const override { return std::to_string(mValue); }
-    long AsLong() const override { return mValue; }
-    unsigned long AsUnsignedLong() const override { return (unsigned long)mValue; }
-    double AsDouble() const override { return double(mValue); }
+    // Attribute type codes.
+    enum : int {
+        kString = 0,
+        kColor = 1,
+        kNumber = 2,
+        kFile = 3,
+        kBoolean = 4,
+        kDate = 5,
+        kUnsigned = 6,
+        kAction = 7,
+        kSet = 8,
+        kURL = 9,
+        kRectangle = 10,
+    };
 
 protected:
-    long mValue;
+    // Only Delete() destroys a value.
+    virtual ~Value();
+
+    // Numbers read as a standard stream extractor reads them: leading white space skipped,
+    // reading stops at the first character that cannot continue the number; 0 when none.
+    static SInt32 ReadLong(const std::string& text);
+    static UInt32 ReadUnsigned(const std::string& text);
+    static double ReadDouble(const std::string& text);
+    // A shared constant, made when absent; borrowed.
+    static const Value* Shared(const Value*& constant, const Value* (*make)());
+    // Three-way results of the numeric kinds.
+    template <typename T> static int Order(T a, T b) { return a > b ? 1 : (a < b ? -1 : 0); }
 };
 
-class CountedBooleanValue : public LongValue {
-public:
-    explicit CountedBooleanValue(bool b) : LongValue(b ? 1 : 0) {}
-    Value* Clone() const override { return new CountedBooleanValue(mValue != 0); }
-    std::string AsString() const override { return mValue ? "true" : "false"; }
-};
-
-class UnsignedValue : public Value {
-public:
-    explicit UnsignedValue(unsigned long n) : mValue(n) {}
-    Value* Clone() const override { return new UnsignedValue(mValue); }
-    std::string AsString() const override { return std::to_string(mValue); }
-    long AsLong() const override { return long(mValue); }
-    unsigned long AsUnsignedLong() const override { return mValue; }
-    double AsDouble() const override { return double(mValue); }
-
-private:
-    unsigned long mValue;
-};
-
-class DoubleValue : public Value {
-public:
-    explicit DoubleValue(double d) : mValue(d) {}
-    Value* Clone() const override { return new DoubleValue(mValue); }
-    std::string AsString() const override;
-    std::string AsXML() const override;
-    long AsLong() const override { return long(mValue); }
-    unsigned long AsUnsignedLong() const override { return (unsigned long)(long)mValue; }
-    double AsDouble() const override { return mValue; }
-
-private:
-    double mValue;
-};
-
-class DateValue : public Value {
-public:
-    explicit DateValue(long long seconds) : mSeconds(seconds) {}
-    Value* Clone() const override { return new DateValue(mSeconds); }
-    std::string AsString() const override;
-    long AsLong() const override { return long(mSeconds); }
-    double AsDouble() const override { return double(mSeconds); }
-    long long AsDate() const override { return mSeconds; }
-
-private:
-    long long mSeconds;
-};
-
-// Holds a copy of a value for a scope.
+// Holds its own copy of a value for a scope.
 class StValue {
 public:
-    explicit StValue(const Value* v) : mValue(v ? v->Clone() : nullptr) {}
+    explicit StValue(const Value* value) : mValue(value ? value->Clone() : nullptr) {}
     StValue(const StValue&) = delete;
     StValue& operator=(const StValue&) = delete;
-    virtual ~StValue() {
-        if (mValue)
-            mValue->Delete();
-    }
-    const Value* operator->() const { return mValue; }
+    virtual ~StValue();
+
+    virtual int compare(const Value* other) const;
+    virtual int compare(const Value* other, Transformer* transform) const;
+
     const Value* Get() const { return mValue; }
+    const Value* operator->() const { return mValue; }
 
 private:
-    Value* mValue;
+    const Value* mValue;
+};
+
+// The reference count of the counted kinds.
+class ValueCount {
+public:
+    void Retain() const { ++mCount; }
+    // True when the last holder has let go.
+    bool Release() const { return --mCount <= 0; }
+    SInt32 Count() const { return mCount; }
+
+private:
+    mutable SInt32 mCount = 1;
 };

@@ -3,6 +3,7 @@
 #include "platform/SPoint.h"
 #include "platform/SRect.h"
 #include "toolbox/display/Display.h"
+#include "toolbox/framework/LAction.h"
 #include "toolbox/framework/LWindow.h"
 #include "toolbox/gfx/QuickDraw.h"
 #include "toolbox/gfx/Region.h"
@@ -138,7 +139,14 @@ bool Window::CanAppearInWindowMenu() const {
 }
 
 bool Window::ProcessCommand(long command, void* param) {
-    return mWindow && mWindow->ObeyCommand(CommandT(command), param);
+    return mWindow && mWindow->DispatchCommand(CommandT(command), param);
+}
+
+void Window::PostAction(LAction* action) {
+    if (mWindow)
+        mWindow->PostAction(action);
+    else
+        delete action;
 }
 
 void Window::Invalidate(const SRect& r) {

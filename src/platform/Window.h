@@ -7,6 +7,7 @@
 
 class GrafPort;
 class HypertextView;
+class LAction;
 class LCommander;
 class LWindow;
 class SPoint;
@@ -35,6 +36,8 @@ public:
     // Regular windows only: neither modal nor floating.
     virtual bool CanAppearInWindowMenu() const;
     virtual bool ProcessCommand(long command, void* param);
+    // The window's commander takes the action over; without a window it is dropped.
+    virtual void PostAction(LAction* action);
     // Marks a rectangle of the port for redrawing.
     virtual void Invalidate(const SRect& r);
     virtual void UpdatePort();

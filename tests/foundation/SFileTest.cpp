@@ -1,4 +1,5 @@
 #include "foundation/SFile.h"
+#include "support/FakeOpener.h"
 #include "support/TempFolder.h"
 #include "toolbox/display/HeadlessDisplay.h"
 #include "toolbox/framework/LException.h"
@@ -366,22 +367,12 @@ TEST_F(SFileTest, ChoosingSetsTheFileAndCancellingLeavesIt) {
 }
 
 TEST_F(SFileTest, LaunchesWithTheDesktopOpenerAndNoShell) {
-    // A stand-in opener that records its arguments one per line.
-    std::filesystem::create_directory(mDir / "bin");
-    const std::string log = mDir / "opened";
-    WriteFile(mDir / "bin/xdg-open",
-              "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\" >> '" + log + "'; done\n");
-    ::chmod((mDir / "bin/xdg-open").c_str(), 0755);
-    testsupport::StEnv path("PATH", mDir / "bin" + ":" + std::getenv("PATH"));
-
+    testsupport::StFakeOpener opener(mDir);
     const std::string name = "it's $(touch pwned); a \"doc\".txt";
     WriteFile(mDir / name, "x");
     EXPECT_FALSE(At("missing").Launch());
     ASSERT_TRUE(At(name).Launch());
-    for (int i = 0; i < 500 && !Exists(log); ++i)
-        ::usleep(10000);
-    ::usleep(50000);
-    EXPECT_EQ(ReadFile(log), mDir / name + "\n");
+    EXPECT_EQ(opener.Log(), mDir / name + "\n");
     EXPECT_FALSE(Exists(mDir / "pwned"));
 }
 

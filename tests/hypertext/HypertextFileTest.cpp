@@ -1,5 +1,6 @@
 #include "foundation/SFile.h"
 #include "model/NodeVector.h"
+#include "model/Value.h"
 #include "support/ModelFixture.h"
 #include "support/TempFolder.h"
 
@@ -56,7 +57,7 @@ TEST_F(Identity, AModelReadFromAFileKeepsACopyAndTakesItsName) {
 TEST_F(Identity, ListsTemplatesAndNoticesPrototypes) {
     Props* props = model->Attributes();
     for (const char* name : {"IsTemplate", "IsPrototype"})
-        props->CreateBasicAttribute(name, "System", true, Attribute::kBooleanType);
+        props->CreateBasicAttribute(name, "System", true, Value::kBoolean);
     Node* plain = Make("plain", root);
     Node* form = Make("form", root);
     Node* hiddenForm = Make("hidden form", root);

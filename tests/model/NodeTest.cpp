@@ -63,7 +63,7 @@ TEST_F(Note, ValuesByNameCreateOnlyWhereTheySay) {
     n->SetBoolean("Pinned", true);
     const Attribute* made = model->GetAttribute("Pinned");
     ASSERT_TRUE(made->IsValid());
-    EXPECT_EQ(made->Category()->GetName(), "Fablegrove");
+    EXPECT_EQ(made->Father()->GetName(), "Fablegrove");
     EXPECT_TRUE(n->GetBoolean("Pinned"));
     n->SetDouble("Undefined", 1.0);
     EXPECT_FALSE(model->GetAttribute("Undefined")->IsValid());

@@ -1,6 +1,7 @@
 #include "foundation/UnicodeString.h"
 #include "model/Content.h"
 #include "model/NodeVector.h"
+#include "model/Value.h"
 #include "support/ModelFixture.h"
 
 namespace {
@@ -93,8 +94,7 @@ TEST_F(NoteText, TheDocumentFindsNotesByTextNeverTheRoot) {
 }
 
 TEST_F(NoteText, DisplaysItsExpressionOrElseItsName) {
-    model->Attributes()->CreateBasicAttribute("DisplayExpression", "System", true,
-                                              Attribute::kStringType);
+    model->Attributes()->CreateBasicAttribute("DisplayExpression", "System", true, Value::kString);
     Node* n = Make("Plain", root);
     EXPECT_EQ(n->DisplayName(), "Plain");
     n->Set("DisplayExpression", std::string("\"Plain\"+\" (draft)\""));

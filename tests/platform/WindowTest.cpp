@@ -2,6 +2,7 @@
 #include "platform/SPoint.h"
 #include "platform/SRect.h"
 #include "toolbox/display/HeadlessDisplay.h"
+#include "toolbox/framework/LAction.h"
 #include "toolbox/framework/LWindow.h"
 
 #include <gtest/gtest.h>
@@ -124,4 +125,41 @@ TEST_F(Windows, KnowsTheTopRegularWindow) {
     Window(&back).Activate(); // active where it stands
     EXPECT_TRUE(Window(&back).IsActive());
     EXPECT_TRUE(Window(&front).IsTopWindow());
+}
+
+namespace {
+struct CountedAction : LAction {
+    explicit CountedAction(int& performed, int& deleted)
+        : mPerformed(performed), mDeleted(deleted) {}
+    ~CountedAction() override { ++mDeleted; }
+    void RedoSelf() override { ++mPerformed; }
+    int& mPerformed;
+    int& mDeleted;
+};
+
+struct CommandWindow : LWindow {
+    CommandWindow() : LWindow(1, "w", Rect{0, 0, 50, 50}, nullptr) {}
+    bool ObeyCommand(CommandT command, void* param) override {
+        obeyed.push_back(command);
+        return command == 77 || LWindow::ObeyCommand(command, param);
+    }
+    std::vector<CommandT> obeyed;
+};
+} // namespace
+
+TEST_F(Windows, PassesCommandsAndActionsToTheWindow) {
+    CommandWindow lwindow;
+    Window window(&lwindow);
+    EXPECT_TRUE(window.ProcessCommand(77, nullptr));
+    EXPECT_EQ(lwindow.obeyed, std::vector<CommandT>{77});
+    EXPECT_EQ(window.AsCommander(), &lwindow);
+
+    int performed = 0, deleted = 0;
+    window.PostAction(new CountedAction(performed, deleted)); // no undoer: done once, dropped
+    EXPECT_EQ(performed, 1);
+    EXPECT_EQ(deleted, 1);
+    Window(nullptr).PostAction(new CountedAction(performed, deleted));
+    EXPECT_EQ(performed, 1);
+    EXPECT_EQ(deleted, 2);
+    EXPECT_EQ(Window(nullptr).AsCommander(), nullptr);
 }

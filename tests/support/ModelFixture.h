@@ -7,6 +7,7 @@
 #include "model/Attribute.h"
 #include "model/Node.h"
 #include "model/Props.h"
+#include "model/Value.h"
 #include "support/ChangeDoubles.h"
 
 #include <gtest/gtest.h>
@@ -44,8 +45,8 @@ struct ModelTest : ::testing::Test {
     void SetUp() override {
         Props* props = model->Attributes();
         for (const char* name : {"Width", "Height", "OutlineDepth", "SelectionCount"})
-            props->CreateBasicAttribute(name, "System", true, Attribute::kNumberType);
-        props->CreateBasicAttribute("Tags", "System", true, Attribute::kSetType);
+            props->CreateBasicAttribute(name, "System", true, Value::kNumber);
+        props->CreateBasicAttribute("Tags", "System", true, Value::kSet);
         doc.Views()->Add(&view);
     }
     void TearDown() override { doc.Views()->Remove(&view); }

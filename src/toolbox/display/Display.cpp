@@ -28,4 +28,11 @@ void Display::Idle() {
     LPeriodical::DevoteTimeToIdlers(event);
 }
 
+void Display::SetKeyDown(UInt16 key, bool down) {
+    if (down)
+        mKeysDown.insert(key);
+    else
+        mKeysDown.erase(key);
+}
+
 } // namespace toolbox

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ class LMenu;
 class StDialogHandler;
 
 namespace toolbox {
+
+class Pasteboard;
 
 // What a file dialog asks of the user.
 struct FileRequest {
@@ -81,15 +84,34 @@ public:
     virtual bool HasDragAndDrop() const { return true; }
     virtual bool Drag(const DragRequest& request) = 0;
 
+    // A press or release of the mouse button, or a move while it is held.
+    struct MouseEvent {
+        enum class Kind { Down, Drag, Up } kind = Kind::Up;
+        Point where; // global
+    };
+    // Waits for the next mouse event; the mouse location becomes where it happened.
+    virtual MouseEvent WaitMouseEvent() = 0;
+
     // Lets the user choose a colour, starting from `initial`; false when no new colour was
     // chosen, `chosen` then left alone.
     virtual bool PickColor(const std::string& prompt, const RGBColor& initial,
                            RGBColor& chosen) = 0;
 
+    // The keys held down now, by the platform's virtual key codes.
+    static constexpr UInt16 kEscapeKey = 0x35;
+    static constexpr UInt16 kPeriodKey = 0x2F;
+    static constexpr UInt16 kCommandKey = 0x37;
+    bool IsKeyDown(UInt16 key) const { return mKeysDown.contains(key); }
+    void SetKeyDown(UInt16 key, bool down);
+
+    // The general clipboard; none when it cannot be reached.
+    virtual Pasteboard* GetPasteboard() = 0;
+
 private:
     Point mMouse;
     bool mButtonDown = false;
     SInt16 mCursor = 0;
+    std::set<UInt16> mKeysDown;
 };
 
 } // namespace toolbox

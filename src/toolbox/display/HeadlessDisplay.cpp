@@ -108,18 +108,30 @@ std::optional<std::string> HeadlessDisplay::AskFile(const FileRequest& request) 
     return answer;
 }
 
+Display::MouseEvent HeadlessDisplay::WaitMouseEvent() {
+    if (mMouseEvents.empty())
+        return MouseEvent{MouseEvent::Kind::Up, MouseLocation()};
+    const MouseEvent event = mMouseEvents.front();
+    mMouseEvents.pop_front();
+    SetMouseLocation(event.where);
+    return event;
+}
+
 void HeadlessDisplay::Reset() {
     mMouseScript.clear();
     mPopUpChoices.clear();
     mPopUps.clear();
     mDrags.clear();
     mAnswers.clear();
+    mMouseEvents.clear();
     mFileAnswers.clear();
     mFileRequests.clear();
     mShown.clear();
     mCurrentSerial = 0;
     mPickedColors.clear();
     mPickers.clear();
+    mPasteboard.Clear();
+    mPasteboardReachable = true;
 }
 
 void HeadlessDisplay::QueuePickedColor(std::optional<RGBColor> colour) {

@@ -3,6 +3,7 @@
 // answers from a queue that tests fill. Every dialog run is recorded.
 
 #include "toolbox/display/Display.h"
+#include "toolbox/display/Pasteboard.h"
 
 #include <deque>
 #include <optional>
@@ -103,6 +104,10 @@ public:
     // Drags are recorded; nothing takes them.
     bool Drag(const DragRequest& request) override;
     const std::vector<DragRequest>& Drags() const { return mDrags; }
+    // Mouse events answer from their own queue; with none queued the user has let go of the
+    // button where the mouse is.
+    MouseEvent WaitMouseEvent() override;
+    void QueueMouseEvent(MouseEvent event) { mMouseEvents.push_back(event); }
 
     // The colour picker's answers: a colour chosen, or none for a cancelled picker. With none
     // queued the picker is cancelled. Each run records its prompt and starting colour.
@@ -115,7 +120,11 @@ public:
     const std::vector<ShownColorPicker>& ShownPickers() const { return mPickers; }
     std::size_t PendingAnswers() const { return mAnswers.size(); }
     const std::vector<ShownDialog>& Shown() const { return mShown; }
-    // Forgets recorded dialogs and queued answers.
+
+    // The clipboard lives in memory; tests may make it unreachable.
+    Pasteboard* GetPasteboard() override { return mPasteboardReachable ? &mPasteboard : nullptr; }
+    void SetPasteboardReachable(bool reachable) { mPasteboardReachable = reachable; }
+    // Forgets recorded dialogs and queued answers, and empties the clipboard.
     void Reset();
 
 private:
@@ -130,6 +139,7 @@ private:
     std::deque<SInt16> mPopUpChoices;
     std::vector<ShownPopUp> mPopUps;
     std::vector<DragRequest> mDrags;
+    std::deque<MouseEvent> mMouseEvents;
     std::deque<std::optional<std::string>> mFileAnswers;
     std::vector<FileRequest> mFileRequests;
     std::vector<ShownDialog> mShown;
@@ -138,6 +148,8 @@ private:
     std::vector<Rect> mAvailable;
     std::deque<std::optional<RGBColor>> mPickedColors;
     std::vector<ShownColorPicker> mPickers;
+    Pasteboard mPasteboard;
+    bool mPasteboardReachable = true;
 };
 
 } // namespace toolbox

@@ -1,17 +1,21 @@
 #pragma once
 // The framework's classes, declared.
 
+class LAction;
+class LAttachable;
+class LAttachment;
 class LBroadcaster;
 class LCheckBox;
-class LComparator;
 class LCommander;
-class LDocument;
+class LComparator;
 class LControl;
+class LDocument;
 class LDragTask;
 class LEditText;
 class LException;
 class LFile;
 class LGWorld;
+class LGrowZone;
 class LHandleStream;
 class LListener;
 class LMenu;
@@ -24,6 +28,7 @@ class LProgressBar;
 class LPushButton;
 class LStaticText;
 class LStream;
+class LUndoer;
 class LView;
 class LWindow;
 class StDialogHandler;
@@ -31,5 +36,6 @@ class UCursor;
 class UTextTraits;
 struct ControlFontStyleRec;
 struct EventRecord;
+struct SCommandStatus;
 struct SMouseDownEvent;
 struct TextTraitsRecord;

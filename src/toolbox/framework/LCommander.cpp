@@ -1,6 +1,9 @@
 #include "toolbox/framework/LCommander.h"
 
+#include "toolbox/framework/LAction.h"
+
 #include <algorithm>
+#include <memory>
 
 LCommander* LCommander::sTarget = nullptr;
 bool LCommander::sUpdateCommandStatus = false;
@@ -56,13 +59,46 @@ bool LCommander::IsAbove(const LCommander* other) const {
 }
 
 bool LCommander::ObeyCommand(CommandT command, void* ioParam) {
-    return mSuperCommander != nullptr && mSuperCommander->ObeyCommand(command, ioParam);
+    return mSuperCommander != nullptr && mSuperCommander->DispatchCommand(command, ioParam);
+}
+
+bool LCommander::DispatchCommand(CommandT command, void* ioParam) {
+    if (!ExecuteAttachments(command, ioParam))
+        return true;
+    return ObeyCommand(command, ioParam);
+}
+
+void LCommander::DispatchCommandStatus(CommandT command, bool& outEnabled, bool& outUsesMark,
+                                       UInt16& outMark, std::string& outName) {
+    SCommandStatus status{command, &outEnabled, &outUsesMark, &outMark, &outName};
+    if (!ExecuteAttachments(msg_CommandStatus, &status))
+        return;
+    FindCommandStatus(command, outEnabled, outUsesMark, outMark, outName);
+}
+
+void LCommander::PostAction(LAction* action) {
+    if (!ExecuteAttachments(msg_PostAction, action))
+        return;
+    if (mSuperCommander != nullptr) {
+        mSuperCommander->PostAction(action);
+        return;
+    }
+    if (action == nullptr)
+        return;
+    std::unique_ptr<LAction> owned(action);
+    try {
+        action->Redo();
+    } catch (...) {
+        action->Finalize();
+        throw;
+    }
+    action->Finalize();
 }
 
 void LCommander::FindCommandStatus(CommandT command, bool& outEnabled, bool& outUsesMark,
                                    UInt16& outMark, std::string& outName) {
     if (mSuperCommander != nullptr) {
-        mSuperCommander->FindCommandStatus(command, outEnabled, outUsesMark, outMark, outName);
+        mSuperCommander->DispatchCommandStatus(command, outEnabled, outUsesMark, outMark, outName);
         return;
     }
     outEnabled = false;
@@ -123,7 +159,7 @@ void LCommander::SetLatentSub(LCommander* sub) {
 
 bool LCommander::ProcessCommand(CommandT command, void* ioParam) {
     LCommander* c = sTarget != nullptr ? sTarget : sDefaultCommander;
-    return c != nullptr && c->ObeyCommand(command, ioParam);
+    return c != nullptr && c->DispatchCommand(command, ioParam);
 }
 
 void LCommander::ProcessCommandStatus(CommandT command, bool& outEnabled, bool& outUsesMark,
@@ -133,7 +169,7 @@ void LCommander::ProcessCommandStatus(CommandT command, bool& outEnabled, bool& 
     outMark = 0;
     LCommander* c = sTarget != nullptr ? sTarget : sDefaultCommander;
     if (c != nullptr)
-        c->FindCommandStatus(command, outEnabled, outUsesMark, outMark, outName);
+        c->DispatchCommandStatus(command, outEnabled, outUsesMark, outMark, outName);
 }
 
 bool LCommander::IsSyntheticCommand(CommandT command, ResIDT& menuID, SInt16& item) {

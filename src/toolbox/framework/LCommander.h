@@ -2,11 +2,13 @@
 // The commander chain: keys and menu commands go to the target commander and climb
 // through its supercommanders until one handles them.
 
+#include "toolbox/framework/LAttachment.h"
 #include "toolbox/framework/MacTypes.h"
 
 #include <string>
 #include <vector>
 
+class LAction;
 struct EventRecord;
 
 // Framework command numbers.
@@ -29,7 +31,7 @@ constexpr CommandT cmd_Paste = 14;
 constexpr CommandT cmd_Clear = 15;
 constexpr CommandT cmd_SelectAll = 16;
 
-class LCommander {
+class LCommander : public LAttachable {
 public:
     explicit LCommander(LCommander* superCommander = nullptr);
     LCommander(const LCommander&) = delete;
@@ -42,6 +44,13 @@ public:
 
     // Handles the command or passes it up; answers whether some commander handled it.
     virtual bool ObeyCommand(CommandT command, void* ioParam);
+    // The command as it reaches this commander: its attachments first, then ObeyCommand.
+    bool DispatchCommand(CommandT command, void* ioParam);
+    void DispatchCommandStatus(CommandT command, bool& outEnabled, bool& outUsesMark,
+                               UInt16& outMark, std::string& outName);
+    // Hands the action up the chain to the first undoer attached on the way, which takes it
+    // over; with none, the action is performed once and deleted. Null clears the undoer.
+    virtual void PostAction(LAction* action);
     // Fills in the command's status or passes the question up.
     virtual void FindCommandStatus(CommandT command, bool& outEnabled, bool& outUsesMark,
                                    UInt16& outMark, std::string& outName);

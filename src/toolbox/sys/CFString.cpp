@@ -161,6 +161,12 @@ CFStringRef CFStringCreateWithSubstring(CFStringRef string, CFRange range) {
     return toolbox::Make(string->mUnits.substr(std::size_t(start), std::size_t(count)));
 }
 
+CFComparisonResult CFStringCompare(CFStringRef a, CFStringRef b, UInt32) {
+    const std::u16string none;
+    const int order = (a ? a->mUnits : none).compare(b ? b->mUnits : none);
+    return order < 0 ? kCFCompareLessThan : (order > 0 ? kCFCompareGreaterThan : kCFCompareEqualTo);
+}
+
 CFIndex CFStringGetLength(CFStringRef string) {
     return string != nullptr ? CFIndex(string->mUnits.size()) : 0;
 }

@@ -64,6 +64,13 @@ CFStringRef CFStringCreateWithSubstring(CFStringRef string, CFRange range);
 
 CFIndex CFStringGetLength(CFStringRef string);
 UniChar CFStringGetCharacterAtIndex(CFStringRef string, CFIndex index);
+enum CFComparisonResult : CFIndex {
+    kCFCompareLessThan = -1,
+    kCFCompareEqualTo = 0,
+    kCFCompareGreaterThan = 1,
+};
+// Code unit by code unit; no options are understood (0 compares exactly).
+CFComparisonResult CFStringCompare(CFStringRef a, CFStringRef b, UInt32 options);
 // Writes the text and a NUL; false when it does not fit in bufferSize bytes.
 bool CFStringGetCString(CFStringRef string, char* buffer, CFIndex bufferSize,
                         CFStringEncoding encoding);

@@ -1,6 +1,7 @@
 #pragma once
 // The system layer's classes, declared.
 
+struct AEDesc;
 struct DInfo;
 struct FInfo;
 struct FSRef;
@@ -15,5 +16,6 @@ class Process;
 class RandomSource;
 class ResourceFork;
 class ResourceForkWriter;
+class SoundChannel;
 class Volumes;
 } // namespace toolbox

@@ -1,0 +1,30 @@
+#pragma once
+// Deletes a set of notes by hiding them; undo puts each back where it stood among its
+// siblings. The notes are destroyed only when the action goes while the deletion stands.
+
+#include "actions/NodeBundleAction.h"
+
+#include <map>
+
+class BundleDeleteAction : public NodeBundleAction {
+public:
+    explicit BundleDeleteAction(const NodeVector& notes);
+    ~BundleDeleteAction() override;
+
+protected:
+    void DoOne(Node* note) override;
+    void UndoOne(Node* note) override;
+    void StartUndo() override { mRestored = 0; }
+    bool CanDo(const Node*) const override { return true; }
+
+private:
+    // The nearest note before it, as it stood, that is in place now; none when it was first
+    // or every note before it is still deleted.
+    Node* ElderInPlace(const Node* note) const;
+
+    int mRestored = 0;
+    std::map<const Node*, Node*> mParents;
+    std::map<const Node*, Node*> mElders;
+    std::map<const Node*, double> mXs;
+    std::map<const Node*, double> mYs;
+};

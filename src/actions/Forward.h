@@ -1,0 +1,30 @@
+#pragma once
+// The editing actions, declared.
+
+class BundleAttributeAction;
+class BundleBadgeAction;
+class BundleBorderColorAction;
+class BundleBorderStyleAction;
+class BundleBorderWidthAction;
+class BundleColorAction;
+class BundleDeleteAction;
+class BundleLockAction;
+class BundleMoveAction;
+class BundlePatternStyleAction;
+class BundleRemoveAttributeAction;
+class BundleShadowAction;
+class BundleShapeAction;
+class MultipleMoveAction;
+class NodeAction;
+class NodeBundleAction;
+class NodeCleanupAction;
+class NodeCleanupBoxAction;
+class NodeCleanupColumnAction;
+class NodeCleanupRowAction;
+class NodeColorAction;
+class NodeCreateAction;
+class NodeDeleteAction;
+class NodeMoveAction;
+class NodeNudgeAction;
+class OutlineOrderComparator;
+class RenameAction;

@@ -1,0 +1,389 @@
+#include "actions/BundleAttributeAction.h"
+#include "actions/BundleBorderWidthAction.h"
+#include "actions/BundleDeleteAction.h"
+#include "actions/BundleLockAction.h"
+#include "actions/BundleMoveAction.h"
+#include "actions/BundleRemoveAttributeAction.h"
+#include "actions/BundleShadowAction.h"
+#include "actions/BundleShapeAction.h"
+#include "actions/NodeCleanupAction.h"
+#include "actions/NodeColorAction.h"
+#include "actions/NodeCreateAction.h"
+#include "actions/NodeDeleteAction.h"
+#include "actions/NodeMoveAction.h"
+#include "actions/RenameAction.h"
+#include "document/CMultipleUndoer.h"
+#include "hypertext/SelectionPolicy.h"
+#include "model/NodeVector.h"
+#include "support/ModelFixture.h"
+#include "toolbox/framework/LException.h"
+
+#include <algorithm>
+#include <functional>
+#include <sstream>
+
+namespace {
+
+// A note that reads its lock from its "Lock" value and says when it is destroyed.
+struct TrackedNote : Node {
+    bool* gone;
+    TrackedNote(const char* name, Node* parent, bool* g)
+        : Node(name, parent, parent->YoungestSon(), 0, 0), gone(g) {}
+    ~TrackedNote() override { *gone = true; }
+    bool IsLocked() const override { return GetBoolean("Lock"); }
+};
+
+struct ActionTest : ModelTest {
+    Node* a = nullptr;
+    Node* b = nullptr;
+    Node* c = nullptr;
+    Node* a1 = nullptr;
+
+    void SetUp() override {
+        ModelTest::SetUp();
+        Props* props = model->Attributes();
+        for (const char* name :
+             {"Badge", "Shape", "NameAlignment", "BorderColor", "BorderBevel", "Pattern"})
+            props->CreateBasicAttribute(name, "User", true, Attribute::kStringType);
+        for (const char* name : {"ShadowDistance", "ShadowBlur", "Border"})
+            props->CreateBasicAttribute(name, "User", true, Attribute::kNumberType);
+        for (const char* name : {"Shadow", "Lock"})
+            props->CreateBasicAttribute(name, "User", true, Attribute::kBooleanType);
+        props->GetAttribute("Badge")->SetDefault(std::string("star"));
+        props->GetAttribute("NameAlignment")->SetDefault(std::string("left"));
+        a = Make("A", root, 0, 0);
+        b = Make("B", root, 4, 0);
+        c = Make("C", root, 8, 0);
+        a1 = Make("A1", a, 1, 1);
+        c->Set("Color", "red");
+        b->Set("Badge", "flag");
+    }
+
+    void Post(LAction* action) { doc.PostAction(action); }
+    void Undo() { doc.DispatchCommand(cmd_Undo, nullptr); }
+    void Redo() { doc.DispatchCommand(cmd_Redo, nullptr); }
+
+    // Everything an action may touch: the tree with names, values and places, then the
+    // selection.
+    std::string Snapshot() const {
+        static const char* const kShown[] = {
+            "Color",   "Badge",  "Shape",          "NameAlignment", "BorderColor", "BorderBevel",
+            "Pattern", "Shadow", "ShadowDistance", "ShadowBlur",    "Lock",        "Border",
+            "Xpos",    "Ypos"};
+        std::ostringstream out;
+        for (Node* n = root->Next(); n; n = n->Next()) {
+            out << std::string(std::size_t(n->Depth()), ' ') << n->Name();
+            for (const char* name : kShown)
+                out << ' ' << name << '=' << n->GetString(name);
+            out << '\n';
+        }
+        out << "selected:";
+        for (Node* n : model->Selection()->GetSelectedCells())
+            out << ' ' << n->Name();
+        return out.str();
+    }
+    // The snapshot without the selection, which each action leaves in its own way.
+    std::string Tree() const {
+        const std::string all = Snapshot();
+        return all.substr(0, all.find("selected:"));
+    }
+    void SelectOnly(const NodeVector& notes) {
+        model->Selection()->SetSelection(nullptr, false);
+        for (Node* n : notes)
+            n->Select(true);
+    }
+    NodeVector Set(std::initializer_list<Node*> notes) { return NodeVector(notes); }
+};
+
+} // namespace
+
+TEST_F(ActionTest, EveryActionUndoesAndRedoesExactly) {
+    struct Case {
+        const char* name;
+        std::function<LAction*()> make;
+        // What undo leaves selected: selected before, so that undo gives the same state.
+        std::vector<Node*> selected = {};
+    };
+    const std::vector<Case> cases = {
+        {"create after", [&] { return new NodeCreateAction("New", root, a, nullptr); }},
+        {"create at", [&] { return new NodeCreateAction("New", a, 5.0, 5.0, nullptr); }, {a1}},
+        {"delete", [&] { return new NodeDeleteAction(a); }},
+        {"move after", [&] { return new NodeMoveAction(c, root, nullptr); }},
+        {"move into", [&] { return new NodeMoveAction(b, a, 0.0, 3.0); }},
+        {"rename", [&] { return new RenameAction(b, "Bee"); }},
+        {"colour", [&] { return new NodeColorAction(c, "blue"); }},
+        {"colour set",
+         [&] {
+             return new BundleColorAction(Set({a, b, c}), "green");
+         }},
+        {"badge inherited",
+         [&] {
+             return new BundleBadgeAction(Set({a, b}), "inherited");
+         }},
+        {"border colour", [&] { return new BundleBorderColorAction(Set({a}), "black"); }},
+        {"border style", [&] { return new BundleBorderStyleAction(Set({a}), "raised"); }},
+        {"pattern", [&] { return new BundlePatternStyleAction(Set({a}), "bar"); }},
+        {"any attribute", [&] { return new BundleAttributeAction(Set({a}), "Badge", "x"); }},
+        {"remove",
+         [&] {
+             return new BundleRemoveAttributeAction(Set({b, c}), "Color");
+         }},
+        {"shape",
+         [&] {
+             return new BundleShapeAction(Set({a, c}), "oval");
+         }},
+        {"shadow",
+         [&] {
+             return new BundleShadowAction(Set({a, b}), true, 3, 7);
+         }},
+        {"lock",
+         [&] {
+             return new BundleLockAction(Set({a, b}), true);
+         }},
+        {"border width", [&] { return new BundleBorderWidthAction(Set({c}), 4); }},
+        {"grid", [&] { return new NodeCleanupAction(root, 0.5, true); }},
+        {"nudge", [&] { return new NodeNudgeAction(root, 1.2); }},
+        {"row", [&] { return new NodeCleanupRowAction(root, 0.5); }},
+        {"column", [&] { return new NodeCleanupColumnAction(root, 0.5); }},
+        {"box", [&] { return new NodeCleanupBoxAction(root, 0.5); }},
+        {"delete set",
+         [&] {
+             return new BundleDeleteAction(Set({c, a}));
+         },
+         {c, a}},
+        {"outline move",
+         [&] {
+             return new BundleMoveAction(a, Set({a, c}), b, a1);
+         }},
+        {"map move",
+         [&] {
+             return new BundleMoveAction(c, Set({c, b}), a, nullptr, 6.0, 2.0);
+         }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        SelectOnly(k.selected.empty() ? Set({a}) : NodeVector(k.selected));
+        const std::string before = Snapshot();
+        Post(k.make());
+        const std::string after = Snapshot();
+        EXPECT_NE(after, before);
+        Undo();
+        EXPECT_EQ(Snapshot(), before);
+        Redo();
+        EXPECT_EQ(Snapshot(), after);
+        Undo();
+        EXPECT_EQ(Snapshot(), before);
+        doc.PostAction(nullptr);
+    }
+}
+
+TEST_F(ActionTest, ManyActionsUndoAndRedoInOrder) {
+    std::vector<std::string> states{Tree()};
+    Post(new RenameAction(a, "Alpha"));
+    states.push_back(Tree());
+    Post(new NodeMoveAction(c, a, a1));
+    states.push_back(Tree());
+    Post(new BundleColorAction(Set({a, b, c}), "cyan"));
+    states.push_back(Tree());
+    Post(new BundleDeleteAction(Set({b, a})));
+    states.push_back(Tree());
+    Post(new NodeCreateAction("New", root, nullptr, nullptr));
+    states.push_back(Tree());
+    for (std::size_t i = states.size() - 1; i > 0; --i) {
+        Undo();
+        EXPECT_EQ(Tree(), states[i - 1]) << i;
+    }
+    for (std::size_t i = 1; i < states.size(); ++i) {
+        Redo();
+        EXPECT_EQ(Tree(), states[i]) << i;
+    }
+}
+
+TEST_F(ActionTest, UndoingADeletionOfSiblingsRestoresTheirOrderWhateverTheListing) {
+    Node* d = Make("D", root, 12, 0);
+    for (auto listing : {Set({b, c}), Set({c, b}), Set({d, c, b}), Set({c, d, a})}) {
+        const std::string before = Tree();
+        Post(new BundleDeleteAction(listing));
+        Undo();
+        EXPECT_EQ(Tree(), before);
+        doc.PostAction(nullptr);
+    }
+}
+
+TEST_F(ActionTest, DeletedNotesLiveWhileTheyCanComeBackAndGoWithTheAction) {
+    bool goneX = false, goneY = false, goneChild = false;
+    Node* x = new TrackedNote("X", root, &goneX);
+    Node* y = new TrackedNote("Y", root, &goneY);
+    new TrackedNote("X1", x, &goneChild);
+    Post(new BundleDeleteAction(Set({x, x->Son(), y})));
+    Undo();
+    Redo();
+    EXPECT_FALSE(goneX || goneY || goneChild);
+    // Saving discards the action while the deletion stands.
+    doc.PostAction(nullptr);
+    EXPECT_TRUE(goneX && goneY && goneChild);
+
+    bool goneZ = false;
+    Node* z = new TrackedNote("Z", root, &goneZ);
+    Post(new NodeDeleteAction(z));
+    Undo();
+    doc.PostAction(nullptr); // undone: the note stands and stays
+    EXPECT_FALSE(goneZ);
+    Post(new NodeDeleteAction(z));
+    doc.PostAction(nullptr);
+    EXPECT_TRUE(goneZ);
+}
+
+TEST_F(ActionTest, ACreatedNoteGoesWithAnActionDiscardedWhileUndone) {
+    auto* create = new NodeCreateAction("New", root, b, nullptr);
+    Post(create);
+    Node* made = create->Created();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->ElderBrother(), b);
+    EXPECT_TRUE(made->IsSelected());
+    Undo();
+    EXPECT_TRUE(made->IsHidden());
+    EXPECT_TRUE(b->IsSelected());
+    Post(new RenameAction(a, "Other")); // drops the undone creation, and the note with it
+    EXPECT_EQ(model->FindNodeNamed("New"), nullptr);
+    EXPECT_EQ(c->ElderBrother(), b);
+}
+
+TEST_F(ActionTest, CreatingAtAPointGoesAfterTheNearestChild) {
+    struct Case {
+        double x, y;
+        const char* elder;
+    } cases[] = {{9, 0.5, "C"}, {0, 0, "A"}, {3, 0.5, "A"}, {100, 100, "C"}};
+    // (3, 0.5) lies as far from A's centre as from B's: the earlier child wins.
+    for (const Case& k : cases) {
+        auto* create = new NodeCreateAction("New", root, k.x, k.y, nullptr);
+        Post(create);
+        EXPECT_EQ(create->Created()->ElderBrother()->Name(), k.elder) << k.x;
+        doc.PostAction(nullptr);
+    }
+    Node* empty = Make("Empty", root);
+    auto* create = new NodeCreateAction("New", empty, 3.0, 3.0, nullptr);
+    Post(create);
+    EXPECT_EQ(empty->Son(), create->Created());
+    EXPECT_THROW(Post(new NodeCreateAction("New", nullptr, nullptr, nullptr)), LException);
+}
+
+TEST_F(ActionTest, MovingAfterItselfOrItsElderKeepsThePlace) {
+    c->SetPosition(9, 3);
+    Post(new NodeMoveAction(c, root, c));
+    EXPECT_EQ(c->ElderBrother(), b);
+    EXPECT_EQ(c->GetDouble("Xpos"), 9);
+    EXPECT_EQ(c->GetDouble("Ypos"), 3);
+}
+
+TEST_F(ActionTest, UndoingTheMoveOfAProvisionalNoteHidesItAgain) {
+    bool gone = false;
+    Node* p = new TrackedNote("P", root, &gone);
+    p->Hide(true);
+    Post(new NodeMoveAction(p, a, nullptr));
+    EXPECT_FALSE(p->IsHidden());
+    EXPECT_EQ(a->Son(), p);
+    Undo();
+    EXPECT_TRUE(p->IsHidden());
+    EXPECT_FALSE(gone);
+    doc.PostAction(nullptr);
+    EXPECT_TRUE(gone);
+}
+
+TEST_F(ActionTest, SetActionsKeepEachNotesOwnOldValue) {
+    bool g1 = false, g2 = false;
+    Node* locked = new TrackedNote("L", root, &g1);
+    Node* open = new TrackedNote("O", root, &g2);
+    locked->SetBoolean("Lock", true);
+    Post(new BundleLockAction(Set({locked, open}), true));
+    EXPECT_TRUE(open->IsLocked());
+    Undo();
+    EXPECT_TRUE(locked->IsLocked());
+    EXPECT_FALSE(open->IsLocked());
+
+    // An inherited badge comes back as the note's own.
+    Post(new BundleBadgeAction(Set({a, b}), "inherited"));
+    EXPECT_FALSE(b->HasImmediate("Badge"));
+    Undo();
+    EXPECT_EQ(b->GetString("Badge"), "flag");
+    EXPECT_EQ(a->GetString("Badge"), "star");
+    EXPECT_TRUE(a->HasImmediate("Badge"));
+}
+
+TEST_F(ActionTest, AShapeBringsItsAlignment) {
+    struct Case {
+        const char* shape;
+        const char* alignment;
+    } cases[] = {{"oval", "center"},  {"diamond", "center"}, {"lozenge", "center"},
+                 {"lotus", "center"}, {"rectangle", "left"}, {"tag right", "left"},
+                 {"cloud", "left"}};
+    a->Set("Shape", "oval");
+    for (const Case& k : cases) {
+        Post(new BundleShapeAction(Set({a, b}), k.shape));
+        EXPECT_EQ(b->GetString("NameAlignment"), k.alignment) << k.shape;
+        Undo();
+        EXPECT_EQ(a->GetString("Shape"), "oval");
+        EXPECT_EQ(a->GetString("NameAlignment"), "center");
+    }
+}
+
+TEST_F(ActionTest, ASetSkipsNotesDestroyedSinceAndOpensNoBatchWhenEmpty) {
+    Node* d = Make("D", root);
+    Post(new BundleColorAction(Set({a, d}), "blue"));
+    delete d;
+    Undo();
+    Redo();
+    EXPECT_EQ(a->GetString("Color"), "blue");
+
+    Forget();
+    Post(new BundleColorAction(NodeVector(), "blue"));
+    Undo();
+    EXPECT_EQ(view.deliveries, 0);
+}
+
+TEST_F(ActionTest, MovingASetKeepsOutlineOrderAndMapOffsets) {
+    a->SetOutlineOrder(1);
+    b->SetOutlineOrder(3);
+    c->SetOutlineOrder(4);
+    Node* target = Make("T", root, 0, 8);
+    Node* t1 = Make("T1", target);
+    Post(new BundleMoveAction(c, Set({c, a, b}), target, t1));
+    std::vector<std::string> order;
+    for (Node* n = target->Son(); n; n = n->Brother())
+        order.push_back(n->Name());
+    EXPECT_EQ(order, (std::vector<std::string>{"T1", "A", "B", "C"}));
+    Undo();
+    EXPECT_EQ(root->Son(), a);
+    EXPECT_EQ(a->Brother(), b);
+    EXPECT_EQ(b->Brother(), c);
+
+    Post(new BundleMoveAction(b, Set({b, c}), target, nullptr, 10.0, 5.0));
+    EXPECT_EQ(b->GetDouble("Xpos"), 10);
+    EXPECT_EQ(b->GetDouble("Ypos"), 5);
+    EXPECT_EQ(c->GetDouble("Xpos"), 14);
+    EXPECT_EQ(c->GetDouble("Ypos"), 5);
+}
+
+TEST_F(ActionTest, AGridBreaksRowsAtItsWidthAndStaggersOddRows) {
+    Node* box = Make("Box", root);
+    for (const char* name : {"1", "2", "3", "4", "5"})
+        Make(name, box);
+    struct Case {
+        bool stagger;
+        std::vector<std::pair<double, double>> places;
+    } cases[] = {
+        {false, {{0.5, 0.5}, {3, 0.5}, {0.5, 2}, {3, 2}, {0.5, 3.5}}},
+        {true, {{0.5, 0.5}, {3, 0.5}, {2, 2}, {4.5, 2}, {0.5, 3.5}}},
+    };
+    for (const Case& k : cases) {
+        Post(new NodeCleanupAction(box, 0.5, k.stagger));
+        std::vector<std::pair<double, double>> places;
+        for (Node* n = box->Son(); n; n = n->Brother())
+            places.emplace_back(n->GetDouble("Xpos"), n->GetDouble("Ypos"));
+        std::sort(places.begin(), places.end(), [](auto& p, auto& q) {
+            return p.second != q.second ? p.second < q.second : p.first < q.first;
+        });
+        EXPECT_EQ(places, k.places) << k.stagger;
+        Undo();
+    }
+}

@@ -1,0 +1,161 @@
+#include "model/Content.h"
+#include "model/NodeVector.h"
+#include "platform/ClipboardReader.h"
+#include "platform/ClipboardWriter.h"
+#include "support/LinkFixture.h"
+#include "support/Resources.h"
+#include "toolbox/display/HeadlessDisplay.h"
+#include "toolbox/framework/LStream.h"
+#include "toolbox/sys/Memory.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// a holds a1; a links to a1 (inside the copy) and to c (outside); c links to a (into it).
+struct CopiedNotes : NotesToLink {
+    Node* a1 = nullptr;
+    void SetUp() override {
+        NotesToLink::SetUp();
+        LoadApplicationResourcesForTests();
+        toolbox::HeadlessDisplay::Get().Reset();
+        a1 = Make("a1", a);
+        a->SetText("caf\xC3\xA9 text");
+        a->Set("Tags", "x;y");
+        Join(a, a1, "inside", 0, 4);
+        Join(a, c, "outside");
+        Join(c, a, "inward");
+    }
+    void TearDown() override {
+        toolbox::HeadlessDisplay::Get().Reset();
+        NotesToLink::TearDown();
+    }
+
+    std::string Copy(Node* note) {
+        ClipboardWriter writer(note);
+        StHandleBlock bytes(writer.Get());
+        return HandleToString(bytes.Get());
+    }
+    Node* Paste(const std::string& bytes) {
+        StHandleBlock data(NewHandleFrom(bytes));
+        return ClipboardReader(data.Get(), root, c).Result();
+    }
+    int Outbound(Node* note, const std::string& type, Node* to) {
+        int n = 0;
+        for (Link* link : note->OutboundLinks())
+            n += link->Name() == type && link->Dest() == to;
+        return n;
+    }
+};
+
+} // namespace
+
+using ClipboardRecords = CopiedNotes;
+
+TEST_F(ClipboardRecords, SingleNoteWritesOneRecordOfSevenFields) {
+    Node* lone = Make("lone", root);
+    LHandleStream in(NewHandleFrom(Copy(lone)));
+    EXPECT_EQ(in.ReadCountedString(), "Node ");
+    UInt32 number = 0;
+    in >> number;
+    EXPECT_EQ(number, 1u);
+    EXPECT_EQ(in.ReadCountedString(), " [ ");
+    const char* fields[] = {"Text ", "Style ", "Pics ", "Picdes ", "Father ", "Elder "};
+    for (const char* field : fields) {
+        EXPECT_EQ(in.ReadCountedString(), field);
+        const std::string tag = in.ReadCountedString();
+        if (tag == "handle ")
+            DisposeHandle(in.ReadHandleBlock());
+        else {
+            EXPECT_EQ(tag, "id  ");
+            EXPECT_EQ(in.ReadCountedString(), "Node ");
+            in >> number;
+            EXPECT_EQ(number, 0u) << field; // parent and elder lie outside the stream
+        }
+    }
+    EXPECT_EQ(in.ReadCountedString(), "Properties ");
+    EXPECT_EQ(in.ReadCountedString(), "plist ");
+    EXPECT_EQ(in.ReadCountedString(), " [ ");
+    while (in.ReadCountedString() != " ] ")
+        in.ReadCountedString();
+    EXPECT_EQ(in.ReadCountedString(), " ] ");
+    EXPECT_TRUE(in.AtEnd());
+}
+
+TEST_F(ClipboardRecords, CopyAndPasteRoundTripsNotesValuesTextAndLinks) {
+    const std::string bytes = Copy(a);
+    Node* pasted = Paste(bytes);
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(pasted->Father(), root);
+    EXPECT_EQ(pasted->ElderBrother(), c);
+    EXPECT_EQ(pasted->Name(), "a");
+    EXPECT_EQ(pasted->GetString("Tags"), "x;y");
+    EXPECT_EQ(pasted->GetContent()->GetText(), "caf\xC3\xA9 text");
+    Node* child = pasted->Son();
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->Name(), "a1");
+
+    EXPECT_EQ(Outbound(pasted, "inside", child), 1);
+    EXPECT_EQ(Outbound(pasted, "outside", c), 1);
+    EXPECT_EQ(Outbound(c, "inward", pasted), 0); // only links that start in the copy
+    Link* inside = pasted->OutboundLinks().front();
+    EXPECT_EQ(inside->GetSourceStart(), 0);
+    EXPECT_EQ(inside->GetSourceLength(), 4);
+    // The originals keep their links.
+    EXPECT_EQ(Outbound(a, "inside", a1), 1);
+    EXPECT_EQ(Outbound(c, "inward", a), 1);
+}
+
+TEST_F(ClipboardRecords, CutShortRecordsPasteWhatCameBeforeThemOnly) {
+    const std::string bytes = Copy(a);
+    const std::size_t notesBefore = model->GetAllNodes().size();
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
+        const std::size_t before = model->GetAllNodes().size();
+        Node* pasted = Paste(bytes.substr(0, length));
+        const std::size_t made = model->GetAllNodes().size() - before;
+        EXPECT_LE(made, 2u) << length;
+        if (made > 0)
+            EXPECT_NE(pasted, nullptr) << length;
+    }
+    EXPECT_GT(model->GetAllNodes().size(), notesBefore);
+}
+
+TEST_F(ClipboardRecords, BadLengthsEndThePasteBeforeAllocating) {
+    for (SInt32 length : {SInt32(-5), SInt32(0x7FFFFFFF), SInt32(1000)}) {
+        LHandleStream out;
+        out.WriteCountedString("Node ");
+        out << UInt32(1);
+        out.WriteCountedString(" [ ");
+        out.WriteCountedString("Text ");
+        out.WriteCountedString("handle ");
+        out << length;
+        out.WriteCountedString("tail");
+        StHandleBlock data(out.DetachDataHandle());
+        const std::size_t before = model->GetAllNodes().size();
+        EXPECT_EQ(ClipboardReader(data.Get(), root, nullptr).Result(), nullptr) << length;
+        EXPECT_EQ(model->GetAllNodes().size(), before);
+    }
+}
+
+TEST_F(ClipboardRecords, UnknownLinkFieldWarnsAndKeepsTheNotes) {
+    std::string bytes = Copy(a);
+    const std::size_t at = bytes.find("Sstart ");
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 7, "Bogus! ");
+    Node* pasted = Paste(bytes);
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_NE(pasted->Son(), nullptr);
+    EXPECT_TRUE(pasted->OutboundLinks().empty());
+    const auto& shown = toolbox::HeadlessDisplay::Get().Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].texts, std::vector<std::string>{"Bogus! "});
+}
+
+TEST_F(ClipboardRecords, LinkToANoteMissingFromTheDocumentIsDropped) {
+    std::string bytes = Copy(a);
+    c->SetID(c->GetFablegroveID() + 1000, c->GetFablegroveCreator());
+    Node* pasted = Paste(bytes);
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(Outbound(pasted, "outside", c), 0);
+    EXPECT_EQ(Outbound(pasted, "inside", pasted->Son()), 1);
+}
