@@ -110,7 +110,7 @@ void CURLPushButton::SetHiliteColor(unsigned char red, unsigned char green, unsi
 
 void CURLPushButton::DrawTitle(SInt16 justification) const {
     // The system's text runs left to right.
-    const SInt16 just = justification == teFlushDefault ? teFlushLeft : justification;
+    const SInt16 just = justification == teFlushDefault ? SInt16(teFlushLeft) : justification;
     Rect frame;
     CalcLocalFrameRect(frame);
     const PString title(mTitle);

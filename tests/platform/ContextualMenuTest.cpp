@@ -99,6 +99,12 @@ TEST_F(PressOrDrag, AnswersAControlClickAtOnce) {
     const SEvent press(Press(kAt, controlKey));
     EXPECT_FALSE(ContextualMenu::CheckMouseMoved(press));
     EXPECT_EQ(Clock::Ticks(), kStart);
+    // So the menu shows at once.
+    std::unique_ptr<SMenu> menu = SMenu::Create(short(133));
+    HeadlessDisplay::Get().QueuePopUpChoice(2);
+    EXPECT_EQ(ContextualMenu(menu.get()).Track(kAt, 0, false), 2);
+    EXPECT_EQ(HeadlessDisplay::Get().ShownPopUps().size(), 1u);
+    EXPECT_EQ(Clock::Ticks(), kStart);
 }
 
 TEST_F(PressOrDrag, ShowsTheMenuOnceThePressIsHeldStill) {

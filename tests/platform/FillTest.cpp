@@ -44,12 +44,14 @@ TEST(Fills, KnowsTheKindsOfEachContext) {
         QuickdrawDC qd;
         EXPECT_EQ(kBox.GradientFill(c.kind, kRed, kBlue), c.onPort) << c.kind;
         EXPECT_EQ(kBox.GradientFill(&qd, c.kind, kRed, kBlue), c.onPort) << c.kind;
-        if (!c.onPort)
+        if (!c.onPort) {
             EXPECT_TRUE(Untouched(port)) << c.kind;
+        }
         TestContext t;
         EXPECT_EQ(kBox.GradientFill(&t.dc, c.kind, kRed, kBlue), c.onContext) << c.kind;
-        if (!c.onContext)
+        if (!c.onContext) {
             EXPECT_EQ(t.At(50, 40), kWhite) << c.kind;
+        }
     }
 }
 
