@@ -1,5 +1,6 @@
 #include "model/Node.h"
 
+#include "actions/NodeMoveAction.h"
 #include "foundation/Change.h"
 #include "foundation/SetList.h"
 #include "foundation/UnicodeString.h"
@@ -112,6 +113,14 @@ void Node::SetScriptingPolicy(ScriptingPolicy* policy) {
 }
 
 bool Node::CanEdit() const { return mHypertext && mHypertext->CanEdit(); }
+
+void Node::PostAction(LAction* action) {
+    if (mHypertext == nullptr) {
+        delete action;
+        Throw_(err_NilPointer);
+    }
+    mHypertext->PostAction(action);
+}
 
 void Node::ValidateHypertext() const {
     if (mHypertext)
@@ -263,6 +272,25 @@ void Node::Remove(const Attribute* a) {
 }
 
 void Node::Remove(const std::string& name) { Remove(GetAttribute(name)); }
+
+bool Node::NeedToWrite(const ValueMap::value_type& entry) const {
+    const Attribute* a = entry.first;
+    const Value* v = entry.second;
+    if (a->IsHidden())
+        return false;
+    if (a->GetType() == Value::kDate || a->IsSequential())
+        return true;
+    const std::string& name = a->GetName();
+    if (name == "ID" || name == "Creator")
+        return false;
+    if (!a->CanInherit())
+        return true;
+    if (name == "HTMLExportChildren" && IsAgent() && v->AsBoolean())
+        return true;
+    if (const Node* prototype = GetPrototype())
+        return !v->equal(prototype->Get(a));
+    return !v->equal(a->GetDefaultValue(this));
+}
 
 bool Node::HasImmediate(const Attribute* a) const { return a && mValues.count(a) != 0; }
 
@@ -579,6 +607,25 @@ void Node::ToggleSelection() {
 }
 
 // Moving, hiding and re-homing
+
+void Node::MoveTo(Node* parent, double x, double y, bool duplicate, bool, const NodeVector&) {
+    ThrowIfNil_(parent);
+    if (!CanEdit())
+        return;
+    // Copying a note belongs to the concrete notes' duplicate action.
+    if (duplicate)
+        return;
+    PostAction(new NodeMoveAction(this, parent, x, y));
+}
+
+void Node::MoveTo(Node* parent, Node* after, bool duplicate, bool, const NodeVector&) {
+    ThrowIfNil_(parent);
+    if (!CanEdit() || duplicate)
+        return;
+    if (after != nullptr && after == ElderBrother())
+        return;
+    PostAction(new NodeMoveAction(this, parent, after));
+}
 
 void Node::DoMoveTo(Node* parent, Node* after) {
     double x = 0.0, y = 0.0;

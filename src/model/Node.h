@@ -15,6 +15,7 @@
 #include <vector>
 
 class ChangeHolder;
+class LAction;
 class Content;
 class TextSpan;
 class UnicodeString;
@@ -61,6 +62,8 @@ public:
     // The document's preferences; none without a document.
     virtual Prefs* GetPreferences() const;
     bool CanEdit() const override;
+    // Hands an undoable action to the document, which owns it from now on.
+    virtual void PostAction(LAction* action);
     virtual void ValidateHypertext() const;
     virtual Node* FindNodeNamed(const std::string& name) const;
 
@@ -109,6 +112,8 @@ public:
     virtual bool HasImmediate(const std::string& name) const;
     virtual bool UsesDefault(const Attribute* a) const;
     virtual const ValueMap& Properties() const { return mValues; }
+    // Whether an own value goes into the document file.
+    virtual bool NeedToWrite(const ValueMap::value_type& entry) const;
     // The storage steps under the attribute definitions.
     virtual const Value* DoGet(const Attribute* a) const;
     virtual void DoSet(const Attribute* a, const Value* v);
@@ -241,6 +246,12 @@ public:
     virtual NodeVector SmartAdornments() const;
 
     // Moving, hiding and re-homing.
+    // Requests of the user interface, posted as undoable actions; the selection and `alias`
+    // serve the concrete notes.
+    virtual void MoveTo(Node* parent, double x, double y, bool duplicate, bool alias,
+                        const NodeVector& selection);
+    virtual void MoveTo(Node* parent, Node* after, bool duplicate, bool alias,
+                        const NodeVector& selection);
     virtual void DoMoveTo(Node* parent, Node* after);
     virtual void DoMoveTo(Node* parent, double x, double y);
     virtual void DoMoveToInternal(Node* parent, Node* after, double x, double y);

@@ -25,6 +25,26 @@ TEST(HypertextCore, ANewDocumentHoldsOnlyItsRegisteredRoot) {
     EXPECT_EQ(model->KeywordCount(), 7);
 }
 
+TEST_F(Model, RemovingNotesKeepsTheRestInOrderOfRegistration) {
+    std::vector<Node*> notes;
+    for (int i = 0; i < 6; ++i)
+        notes.push_back(Make("n", root));
+    delete notes[1];
+    delete notes[3];
+    EXPECT_EQ(model->CellCount(), 5);
+    Node* late = Make("late", root);
+    delete notes[4];
+    const auto& header = model->GetFablegroveHeader();
+    EXPECT_EQ(header[10] << 8 | header[11], 5);
+    EXPECT_EQ(model->GetAllNodes().GetList(),
+              (std::vector<Node*>{root, notes[0], notes[2], notes[5], late}));
+    // A note removed after the list was read, and one filed again after that.
+    notes[0]->SetID(notes[0]->GetFablegroveID(), "ann");
+    delete notes[2];
+    EXPECT_EQ(model->GetAllNodes().GetList(), (std::vector<Node*>{root, notes[5], late, notes[0]}));
+    EXPECT_EQ(model->FindNode(notes[0]->GetFablegroveID(), "ann"), notes[0]);
+}
+
 TEST_F(Model, FindsNotesByNumberCreatorAndName) {
     Node* a = Make("a", root);
     Node* b = Make("b", root);
