@@ -12,6 +12,7 @@
 #include "model/Link.h"
 #include "model/LinkBundle.h"
 #include "model/LinkManager.h"
+#include "model/LinkRecord.h"
 #include "model/NodeVector.h"
 #include "model/Props.h"
 #include "model/ScriptingPolicy.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <set>
 #include <sstream>
 
 const std::string Node::kEntryScript = "EntryScript";
@@ -665,9 +667,56 @@ void Node::DoMoveToInternal(Node* parent, Node* after, double x, double y) {
     Changed(kChangeNote);
 }
 
+namespace {
+
+// Set while a subtree changes documents, so only the outermost call moves the links.
+bool sReHoming = false;
+
+} // namespace
+
 void Node::SetHypertext(Hypertext* hypertext) {
     if (hypertext == mHypertext)
         return;
+    if (sReHoming) {
+        ReHome(hypertext);
+        return;
+    }
+    // A link cannot join two documents: the links within the subtree go with it, made again
+    // in the new document; those to notes left behind are deleted with the move.
+    std::set<const Linked*> subtree;
+    for (const Node* n = this; n; n = n->Next()) {
+        if (n != this && !n->IsDescendedFrom(this))
+            break;
+        subtree.insert(n);
+    }
+    std::vector<Link*> links;
+    if (LinkManager* manager = mHypertext ? mHypertext->Links() : nullptr) {
+        for (const Linked* end : subtree) {
+            for (Link* link : manager->ListLinks(end, true)) {
+                if (std::find(links.begin(), links.end(), link) == links.end())
+                    links.push_back(link);
+            }
+        }
+    }
+    std::vector<LinkRecord> kept;
+    for (Link* link : links) {
+        if (hypertext && subtree.count(link->Source()) && subtree.count(link->Dest()))
+            kept.emplace_back(link);
+        delete link;
+    }
+    sReHoming = true;
+    try {
+        ReHome(hypertext);
+    } catch (...) {
+        sReHoming = false;
+        throw;
+    }
+    sReHoming = false;
+    for (const LinkRecord& record : kept)
+        hypertext->CreateLink(record);
+}
+
+void Node::ReHome(Hypertext* hypertext) {
     for (Node* child = Son(); child; child = child->Brother())
         child->SetHypertext(hypertext);
     if (mHypertext) {

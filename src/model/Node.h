@@ -262,6 +262,8 @@ public:
 
 private:
     void Initialize(Hypertext* hypertext);
+    // Changes the documents of the subtree, children first.
+    void ReHome(Hypertext* hypertext);
     void StampTimes();
 
     Hypertext* mHypertext;
