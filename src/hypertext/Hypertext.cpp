@@ -253,9 +253,8 @@ PColor Hypertext::TranslateColor(const std::string&) const { return PColor::Blac
 void Hypertext::AddNode(Node* note) {
     if (!note || mIndex->Has(note))
         return;
-    mPositions[note] = mAllNodes->size();
+    mIndex->Add(note, mAllNodes->GetList().size());
     mAllNodes->push_back(note);
-    mIndex->Add(note);
     WriteHeaderCount(kNoteCountOffset, CellCount());
 }
 
@@ -263,13 +262,12 @@ void Hypertext::RemoveNode(Node* note) {
     if (!note)
         return;
     AboutToDelete(note);
-    if (const auto at = mPositions.find(note); at != mPositions.end()) {
-        mAllNodes->GetList()[at->second] = nullptr;
-        mPositions.erase(at);
+    if (const std::size_t at = mIndex->PositionOf(note); at != NodeIndex::kNoPosition) {
+        mAllNodes->GetList()[at] = nullptr;
+        mIndex->Remove(note);
         if (++mGaps * 2 > mAllNodes->GetList().size())
             AllNodes();
     }
-    mIndex->Remove(note);
     mHistory->Remove(note);
     if (mChanges)
         mChanges->Remove(note);
@@ -337,7 +335,7 @@ const NodeVector& Hypertext::AllNodes() const {
     auto& notes = mAllNodes->GetList();
     notes.erase(std::remove(notes.begin(), notes.end(), nullptr), notes.end());
     for (std::size_t i = 0; i < notes.size(); ++i)
-        mPositions[notes[i]] = i;
+        mIndex->SetPosition(notes[i], i);
     mGaps = 0;
     return *mAllNodes;
 }

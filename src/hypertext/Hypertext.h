@@ -11,7 +11,6 @@
 #include <array>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class Attribute;
@@ -196,8 +195,7 @@ private:
     std::unique_ptr<SFile> mFile;
     // Removing a note leaves a gap at its place, closed in one pass when the list is next
     // read or once gaps are half of it, so that tearing a document down stays linear.
-    mutable std::unique_ptr<NodeVector> mAllNodes;
-    mutable std::unordered_map<const Node*, std::size_t> mPositions;
+    std::unique_ptr<NodeVector> mAllNodes;
     mutable std::size_t mGaps = 0;
     std::shared_ptr<Props> mAttributes;
     std::shared_ptr<History> mHistory;
