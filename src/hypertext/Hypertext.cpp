@@ -116,6 +116,18 @@ void Hypertext::UpdateRootName() {
         mRoot->SetName(name);
 }
 
+void Hypertext::BeUntitled() {
+    ThrowIfNil_(mDocument);
+    const std::string untitled = mDocument->UntitledDocumentName();
+    FSSpec spec;
+    LFile::GetSpecifier(spec);
+    spec.name = untitled + mDocument->Extension();
+    SetSpecifier(spec);
+    SetFile(new SFile(spec));
+    if (mRoot)
+        mRoot->SetName(untitled);
+}
+
 void Hypertext::InitializeProperties() {
     Props& props = *mAttributes;
     props.CreateBasicAttribute("System");

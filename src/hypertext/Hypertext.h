@@ -166,6 +166,9 @@ public:
     // The root takes the file's name without its last "." and what follows; a name that
     // cuts to nothing leaves the root's name alone.
     virtual void UpdateRootName();
+    // The file becomes the document's untitled name with its extension, and the root takes
+    // the untitled name.
+    virtual void BeUntitled();
 
     // Owned parts.
     virtual History* GetHistory() const { return mHistory.get(); }

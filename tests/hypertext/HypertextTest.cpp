@@ -1,3 +1,4 @@
+#include "foundation/SFile.h"
 #include "hypertext/History.h"
 #include "hypertext/SelectionPolicy.h"
 #include "hypertext/WindowData.h"
@@ -43,6 +44,22 @@ TEST_F(Model, RemovingNotesKeepsTheRestInOrderOfRegistration) {
     delete notes[2];
     EXPECT_EQ(model->GetAllNodes().GetList(), (std::vector<Node*>{root, notes[5], late, notes[0]}));
     EXPECT_EQ(model->FindNode(notes[0]->GetFablegroveID(), "ann"), notes[0]);
+}
+
+TEST_F(Model, AnUntitledDocumentIsNamedAfterItsCount) {
+    const SInt32 saved = HypertextDoc::sDocumentCount;
+    HypertextDoc::sDocumentCount = 1;
+    EXPECT_EQ(doc.UntitledDocumentName(), "untitled");
+    HypertextDoc::sDocumentCount = 3;
+    model->SetSpecifier(FSSpec::FromPath("/tmp/notes.old.fgv"));
+    EXPECT_EQ(root->Name(), "notes.old");
+    model->BeUntitled();
+    HypertextDoc::sDocumentCount = saved;
+    EXPECT_EQ(model->GetFile().GetSpecifier().name, "untitled 3.fgv");
+    EXPECT_EQ(model->GetFile().GetSpecifier().parent, FSSpec::FromPath("/tmp/x").parent);
+    EXPECT_EQ(root->Name(), "untitled 3");
+    Hypertext bare(nullptr);
+    EXPECT_THROW(bare.BeUntitled(), LException);
 }
 
 TEST_F(Model, FindsNotesByNumberCreatorAndName) {
