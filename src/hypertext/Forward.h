@@ -15,3 +15,4 @@ class NodeIndex;
 class SelectionPolicy;
 class WindowData;
 struct FablegroveWinStruct;
+class Larch;

@@ -376,11 +376,14 @@ void Hypertext::ValidateInternal(const Node* note, std::vector<const Node*>& see
 }
 
 void Hypertext::PostAction(LAction* action) {
-    if (mDocument == nullptr) {
-        delete action;
-        Throw_(err_NilPointer);
+    if (!action)
+        return;
+    if (mDocument) {
+        mDocument->PostAction(action);
+        return;
     }
-    mDocument->PostAction(action);
+    std::unique_ptr<LAction> owned(action);
+    owned->Redo();
 }
 
 bool Hypertext::CanEdit() const { return mDocument ? mDocument->CanEdit() : true; }

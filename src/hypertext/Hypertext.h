@@ -108,6 +108,7 @@ public:
     // Document access.
     virtual bool CanEdit() const;
     // The document runs the action and keeps it for undo; it owns the action from now on.
+    // Without a document the action is performed once and dropped.
     virtual void PostAction(LAction* action);
     // The document's preferences, or the application's without a document.
     virtual Prefs* GetPreferences() const;

@@ -2,7 +2,6 @@
 
 #include "foundation/Change.h"
 #include "foundation/UnicodeString.h"
-#include "model/Attribute.h"
 #include "model/Node.h"
 #include "model/Value.h"
 #include "platform/PColor.h"
@@ -117,9 +116,7 @@ bool NodeVector::GetCommonInheritedValueAsString(const std::string& name, std::s
         return false;
     const Value* shared = nullptr;
     for (const Node* n : mNotes) {
-        const Attribute* a = n->GetAttribute(name);
-        const Node* holder = a ? n->InheritFromPrototype(a) : nullptr;
-        const Value* v = holder ? holder->DoGet(a) : nullptr;
+        const Value* v = n->InheritFromPrototype(name);
         if (v == nullptr || (shared != nullptr && v != shared))
             return false;
         shared = v;

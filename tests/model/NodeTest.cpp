@@ -258,8 +258,9 @@ namespace {
 struct PrototypedNote : Node {
     Node* prototype;
     PrototypedNote(Node* parent, Node* from) : Node("p", parent, nullptr, 0, 0), prototype(from) {}
-    Node* InheritFromPrototype(const Attribute* a) const override {
-        return prototype && prototype->HasImmediate(a) ? prototype : nullptr;
+    using Node::InheritFromPrototype;
+    const Value* InheritFromPrototype(const Attribute* a) const override {
+        return prototype && prototype->HasImmediate(a) ? prototype->DoGetImmediate(a) : nullptr;
     }
     Node* GetPrototype() const override { return prototype; }
 };
