@@ -24,7 +24,9 @@ void FablegroveColorAttribute::Set(Node* note, const Value* value) const {
     }
     if (value && value->AsLong() != 0)
         RemoveColorsFrom(note);
-    note->DoSet(this, value);
+    // A note keeps no empty entry.
+    if (value)
+        note->DoSet(this, value);
     note->Set("Color", Value::ForColor(PColor(mColour)));
 }
 

@@ -70,6 +70,8 @@ TEST_F(BaseAttributes, SettingAColourClearsTheOthersOnlyWhenTrue) {
     EXPECT_TRUE(n->GetBoolean("blue"));
     EXPECT_TRUE(Same(ColourOf(n), red));
 
+    A("red")->Set(n, nullptr);
+    EXPECT_TRUE(n->HasImmediate("red"));
     n->SetBoolean("green", true);
     n->Remove("green");
     EXPECT_FALSE(n->HasImmediate("green"));
