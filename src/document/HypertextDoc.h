@@ -4,6 +4,7 @@
 #include "toolbox/framework/LDocument.h"
 
 #include <memory>
+#include <string>
 
 class CMultipleUndoer;
 class Hypertext;
@@ -13,8 +14,15 @@ class ViewManager;
 
 class HypertextDoc : public LDocument {
 public:
+    // Counted among the documents unless it has no supercommander (as in tests).
     explicit HypertextDoc(LCommander* superCommander);
     ~HypertextDoc() override;
+
+    // The documents made so far; it numbers the untitled ones.
+    static SInt32 sDocumentCount;
+    // "untitled", numbered from the second document on.
+    virtual std::string UntitledDocumentName() const;
+    virtual std::string Extension() const { return ".fgv"; }
 
     Hypertext* GetHypertext() const { return mHypertext.get(); }
     // The document's own preferences: a copy of the application's, made with the document.

@@ -15,6 +15,7 @@
 #include <vector>
 
 class ChangeHolder;
+class LAction;
 class Content;
 class TextSpan;
 class UnicodeString;
@@ -111,6 +112,8 @@ public:
     virtual bool HasImmediate(const std::string& name) const;
     virtual bool UsesDefault(const Attribute* a) const;
     virtual const ValueMap& Properties() const { return mValues; }
+    // Whether an own value goes into the document file.
+    virtual bool NeedToWrite(const ValueMap::value_type& entry) const;
     // The storage steps under the attribute definitions.
     virtual const Value* DoGet(const Attribute* a) const;
     virtual void DoSet(const Attribute* a, const Value* v);
@@ -275,6 +278,12 @@ public:
     virtual NodeVector SmartAdornments() const;
 
     // Moving, hiding and re-homing.
+    // Requests of the user interface, posted as undoable actions; the selection and `alias`
+    // serve the concrete notes.
+    virtual void MoveTo(Node* parent, double x, double y, bool duplicate, bool alias,
+                        const NodeVector& selection);
+    virtual void MoveTo(Node* parent, Node* after, bool duplicate, bool alias,
+                        const NodeVector& selection);
     virtual void DoMoveTo(Node* parent, Node* after);
     virtual void DoMoveTo(Node* parent, double x, double y);
     virtual void DoMoveToInternal(Node* parent, Node* after, double x, double y);
@@ -285,6 +294,8 @@ public:
 
 private:
     void Initialize(Hypertext* hypertext);
+    // Changes the documents of the subtree, children first.
+    void ReHome(Hypertext* hypertext);
     void StampTimes();
 
     Hypertext* mHypertext;
