@@ -169,6 +169,10 @@ public:
     virtual Node* begin() const;
     virtual Node* end() const { return nullptr; }
     virtual int SiblingOrder() const { return 1 + CountElderSiblings(); }
+    // "/" and each name from the top level down, each followed by "/"; "/" for the root.
+    virtual std::string PathName() const;
+    // The sibling positions from the top level down, joined by "."; empty for the root.
+    virtual std::string GetSectionNumber() const;
     virtual NodeVector Children() const;
     virtual NodeVector Adornments() const;
     virtual NodeVector Siblings() const;
@@ -201,6 +205,7 @@ public:
     // Hooks that the concrete notes replace.
     virtual Node* InheritFromPrototype(const Attribute*) const { return nullptr; }
     virtual Node* GetPrototype() const { return nullptr; }
+    virtual void SetPrototype(Node*, bool) {}
     Linked* GetOriginal() override { return this; }
     const Linked* GetOriginal() const override { return this; }
     virtual Node* Original() { return this; }
