@@ -65,9 +65,10 @@ Node::Node(const char* name, Node* parent, Node* after, double x, double y)
 }
 
 void Node::StampTimes() {
-    const long long now = Now1904();
-    Set("Created", Value::ForDate(now));
-    Set("Modified", Value::ForDate(now));
+    // One date value, shared by both.
+    const Value* now = Value::ForDate(Now1904());
+    Set("Created", now->Clone());
+    Set("Modified", now);
 }
 
 Node::~Node() {

@@ -16,6 +16,7 @@
 
 class ChangeHolder;
 class Content;
+class FgvCellStruct;
 class TextSpan;
 class UnicodeString;
 class Hypertext;
@@ -46,6 +47,12 @@ public:
 
     explicit Node(Hypertext* hypertext);
     Node(const char* name, Node* parent, Node* after, double x, double y);
+    // A copy of one note, not of its children, with a fresh identity and a copy's name; with
+    // links, also clones of the links that start at the source, prototype links excepted.
+    Node(const Node& source, bool withLinks);
+    // A note of the document made from a sibling-format note record; it is not indexed or
+    // placed in the tree, and its text blocks are not read.
+    Node(Hypertext* hypertext, const FgvCellStruct* record);
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
     ~Node() override;
@@ -54,6 +61,17 @@ public:
     static Node* Create(const char* name, Node* parent, Node* after, double x, double y) {
         return new Node(name, parent, after, x, y);
     }
+    static Node* Create(Hypertext* hypertext, const FgvCellStruct* record) {
+        return new Node(hypertext, record);
+    }
+
+    // Copying.
+    virtual Node* Clone(bool withLinks) const { return new Node(*this, withLinks); }
+    // "x" gives "x copy", "x copy" gives "x copy 1", "x copy n" gives "x copy n+1".
+    static std::string MakeNameForCopy(const std::string& name);
+    // The other note's own values of the attributes that are neither hidden nor inherited,
+    // written out and read back in the attribute's type.
+    virtual void CopyAttributesFrom(const Node& other);
 
     // Document access.
     Hypertext* GetHypertext() const override { return mHypertext; }
@@ -153,6 +171,14 @@ public:
     virtual void SetText(const std::string& text);
     virtual void AppendText(const std::string& text);
     virtual void SetRTF(Handle rtf);
+    // Mac Roman text with a style scrap and, optionally, its RTF form.
+    virtual void SetText(Handle text, Handle styles, Handle rtf);
+    // A text view writes the note back: its text, style scrap and embedded objects.
+    virtual void Inscribe(Handle text, Handle styles, Handle soup, double scale);
+    virtual void SetSoup(Handle soup, double scale);
+    // Moves the text-link anchors that lie past pictures back by delta for each, once after
+    // the text views asked for it.
+    virtual void RestoreLinks(int delta);
     // Keeps the RTF form only; nothing is reported.
     virtual void SetRTF(const std::string& rtf);
     virtual std::string GetRTF() const;
@@ -253,6 +279,11 @@ public:
     void Hide(bool hide) override;
     virtual void DoHide(bool hide);
     virtual bool CanBeDeleted() const;
+
+    // Appearance the text views and exporters ask for.
+    virtual RGBColor TextColor() const;
+    virtual Rect GetWindowPosition() const;
+    virtual void SetWindowPosition(const Rect& r);
 
 private:
     void Initialize(Hypertext* hypertext);
