@@ -2,12 +2,17 @@
 // The note model's classes, declared.
 
 class AbstractTextStyle;
+class Adornment;
+class AdornmentValet;
 class AliasAttribute;
+class AliasNode;
 class Attribute;
 class AttributeNameComparator;
+class AttributeValueComparator;
 class BasicAttribute;
 class CachedAttribute;
 class ChildCountAttribute;
+class CNode;
 class ColorValue;
 class ConstNodeVector;
 class Content;
@@ -40,6 +45,8 @@ class MacStyleHandle;
 class NameAttribute;
 class Node;
 class NodeID;
+class NodeNameComparator;
+class NodeNameComparatorNoCase;
 class NodeVector;
 class NullAttribute;
 class OutboundLinksAttribute;

@@ -68,7 +68,7 @@ void ParentAttribute::Set(Node* note, const Value* value) const {
     if (root == nullptr)
         return;
     const std::string path = value->AsString();
-    Node* target = path.empty() ? root : HTPath(path, false).Get(root);
+    Node* target = path.empty() ? root : HTPath(path, false).Create(root);
     if (target == nullptr || target == note->Father() || target->IsDescendedFrom(note) ||
         target == note)
         return;

@@ -25,8 +25,8 @@ public:
 
     const Value* ValueFor(const Node* note) const override;
     const Value* ImmediateValue(const Node* note) const override { return ValueFor(note); }
-    // Moves the note to the end of the container the path names; the root for an empty
-    // path.
+    // Moves the note to the end of the container the path names, making the missing notes
+    // of the path; the root for an empty path.
     void Set(Node* note, const Value* value) const override;
     // Moves the note to the top level.
     void Remove(Node* note) const override;

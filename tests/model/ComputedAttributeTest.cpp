@@ -151,5 +151,10 @@ TEST_F(ComputedAttributes, ContainerMovesTheNoteToTheEndOfThePathNamed) {
     container->Remove(c);
     EXPECT_EQ(c->Father(), root);
     EXPECT_EQ(root->YoungestSon(), c);
+    container->Set(c, Value::Create("/a/new/newer"));
+    ASSERT_NE(c->Father(), nullptr);
+    EXPECT_EQ(c->Father()->Name(), "newer");
+    EXPECT_EQ(c->Father()->Father()->Name(), "new");
+    EXPECT_EQ(c->Father()->Father()->Father(), a);
     EXPECT_EQ(ErrorCodeOf([&] { container->Set(c, nullptr); }), err_AssertFailed);
 }
