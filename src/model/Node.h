@@ -16,6 +16,8 @@
 
 class ChangeHolder;
 class Content;
+class PColor;
+class SMenu;
 class FgvCellStruct;
 class TextSpan;
 class UnicodeString;
@@ -313,10 +315,44 @@ public:
     virtual void DoHide(bool hide);
     virtual bool CanBeDeleted() const;
 
-    // Appearance the text views and exporters ask for.
+    // Appearance, from the document's preferences and a few of the note's attributes.
+    virtual PColor GetColor(const std::string& name) const;
+    virtual PColor GetColor() const;
+    virtual PColor TranslateColor(const std::string& name) const;
+    virtual PColor GetOutlineColor() const;
+    virtual PColor GetOutlineTextColor() const;
+    virtual PColor GetOutlineBackgroundColor() const;
+    virtual PColor GetBorderColor() const;
     virtual RGBColor TextColor() const;
+    virtual void GetTextColors(PColor& text, PColor& background) const;
+    virtual std::string TextFont() const;
+    virtual int TextFontNumber() const;
+    virtual long TextFontSize() const;
+    virtual int NameFont() const;
+    virtual int MapBodyFontSize(double width) const;
+    virtual int OutlineTextSize(int base) const;
+    virtual int MapTextSize(int base) const;
+    // One plain run in the text font and colour over the whole text.
+    virtual void PlainStyle();
+    virtual int Justification() const;
+    virtual void SetJustification(int j);
+    virtual void ToggleBold();
+    virtual void ToggleStrike();
+    virtual bool OpenTextImmediately() const;
     virtual Rect GetWindowPosition() const;
     virtual void SetWindowPosition(const Rect& r);
+    // "normal", a separator, then the distinct values the attribute takes in the document,
+    // which the list receives in item order as Mac Roman text.
+    virtual void BuildValueMenu(SMenu* menu, const Attribute* a,
+                                std::vector<std::string>& values) const;
+
+    // Export.
+    virtual std::string XMLKind() const { return "item"; }
+    virtual std::string ToXML() const { return std::string(); }
+    virtual std::string OpenParagraphMarkup(int, char) const { return "<p>"; }
+    virtual std::string CloseParagraphMarkup(int, char) const { return "</p>"; }
+    virtual std::string GetHTMLExtension() const;
+    virtual std::string FileName() const { return ExportFileName() + GetHTMLExtension(); }
 
 private:
     void Initialize(Hypertext* hypertext);

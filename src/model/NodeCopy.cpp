@@ -155,14 +155,3 @@ void Node::RestoreLinks(int delta) {
                   &Link::SetDestStart, &Link::SetDestLength);
     }
 }
-
-// Appearance read from the document's preferences and the note's own settings.
-
-RGBColor Node::TextColor() const {
-    const Prefs* prefs = GetPreferences();
-    return prefs ? prefs->mTextColor : RGBColor{0, 0, 0};
-}
-
-Rect Node::GetWindowPosition() const { return Get("WindowPlace")->AsRect(); }
-
-void Node::SetWindowPosition(const Rect& r) { Set("WindowPlace", Value::ForRectangle(r)); }
