@@ -17,6 +17,7 @@
 #include "model/NodeVector.h"
 #include "model/Props.h"
 #include "model/Value.h"
+#include "platform/ClipboardWriter.h"
 #include "platform/PColor.h"
 #include "toolbox/framework/LAction.h"
 #include "toolbox/framework/LException.h"
@@ -259,6 +260,8 @@ Prefs* Hypertext::GetPreferences() const {
         return mDocument->GetPreferences();
     return Prefs::Get();
 }
+
+OSType Hypertext::ScrapFlavor() const { return ClipboardWriter::kFlavor; }
 
 PColor Hypertext::TranslateColor(const std::string&) const { return PColor::Black(); }
 

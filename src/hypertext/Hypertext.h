@@ -114,6 +114,8 @@ public:
     virtual Prefs* GetPreferences() const;
     // The colour a colour name or text stands for in the document: black here.
     virtual PColor TranslateColor(const std::string& name) const;
+    // The clipboard flavour of the private note-and-link records.
+    virtual OSType ScrapFlavor() const;
     virtual bool AllowScripts() const { return mAllowScripts != 0; }
     virtual void SetAllowScripts(unsigned char on) { mAllowScripts = on; }
     virtual bool GetLayoutIsEnabled() const { return mLayoutEnabled != 0; }

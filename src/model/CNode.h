@@ -50,19 +50,19 @@ public:
     double GetWidth() const override { return GetDouble("Width"); }
     double GetHeight() const override { return GetDouble("Height"); }
     virtual double LineSpacing() const { return GetDouble("LineSpacing") / 100.0 - 1.0; }
-    virtual std::string TextFont() const { return GetString("TextFont"); }
-    virtual long TextFontSize() const { return GetLong("TextFontSize"); }
+    std::string TextFont() const override { return GetString("TextFont"); }
+    long TextFontSize() const override { return GetLong("TextFontSize"); }
     virtual int GetNameAlignment() const;
 
     // Export settings.
-    virtual std::string GetHTMLExtension() const { return GetString("HTMLExportExtension"); }
+    std::string GetHTMLExtension() const override { return GetString("HTMLExportExtension"); }
     // The name set for the note's original, unless it would leave the export folder.
     std::string ExportFileName() const override;
     bool CanExportChildren() const override { return GetBoolean("HTMLExportChildren"); }
     bool IsExportable() const override;
     bool CanBeExported() const override;
-    virtual std::string OpenParagraphMarkup(int index, char first) const;
-    virtual std::string CloseParagraphMarkup(int index, char first) const;
+    std::string OpenParagraphMarkup(int index, char first) const override;
+    std::string CloseParagraphMarkup(int index, char first) const override;
 
     // Identity: the number and creator are also kept in "ID" and "Creator".
     using Node::SetID;

@@ -69,9 +69,10 @@ Node::Node(const char* name, Node* parent, Node* after, double x, double y)
 }
 
 void Node::StampTimes() {
-    const long long now = Now1904();
-    Set("Created", Value::ForDate(now));
-    Set("Modified", Value::ForDate(now));
+    // One date value, shared by both.
+    const Value* now = Value::ForDate(Now1904());
+    Set("Created", now->Clone());
+    Set("Modified", now);
 }
 
 Node::~Node() {
@@ -811,3 +812,24 @@ bool Node::HasTextLinks() const {
 }
 
 bool Node::CanBeDeleted() const { return CanEdit() && !(mHypertext && mHypertext->Root() == this); }
+
+// Names in the outline
+
+std::string Node::PathName() const {
+    std::vector<const Node*> line;
+    for (const Node* n = this; n && !n->IsRoot(); n = n->Father())
+        line.push_back(n);
+    std::string path = "/";
+    for (auto n = line.rbegin(); n != line.rend(); ++n)
+        path += (*n)->Name() + "/";
+    return path;
+}
+
+std::string Node::GetSectionNumber() const {
+    std::string number;
+    for (const Node* n = this; n && !n->IsRoot(); n = n->Father()) {
+        const std::string place = std::to_string(n->CountElderSiblings() + 1);
+        number = number.empty() ? place : place + "." + number;
+    }
+    return number;
+}
