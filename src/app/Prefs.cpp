@@ -106,6 +106,11 @@ std::string Prefs::DefaultFontName(int id) {
     return toolbox::FontCatalog::Get().FamilyName(toolbox::FontCatalog::kApplicationFont);
 }
 
+int Prefs::GetFontNumber(const std::string& name) {
+    const std::optional<SInt16> number = toolbox::FontCatalog::Get().FamilyNumber(name);
+    return number ? *number : toolbox::FontCatalog::kUnknownFamily;
+}
+
 std::string Prefs::SensibleTextFont() const {
     const auto& fonts = toolbox::FontCatalog::Get();
     for (const char* family : {"Cochin", "Hoefler Text"})

@@ -48,6 +48,8 @@ public:
     // The platform's theme font of that id; the application font's name when it has none.
     static std::string DefaultFontName(int id);
     virtual std::string SensibleTextFont() const;
+    // The family number of the installed font of that name; 1024 when none has it.
+    static int GetFontNumber(const std::string& name);
 
     // The settings, by their keys. Texts are UTF-8 but for the template paths (Mac Roman).
     std::string mCreator;
