@@ -124,6 +124,8 @@ public:
     virtual bool OpenAsUntitled() const { return mOpenAsUntitled != 0; }
     virtual void OpenAsUntitled(bool on) { mOpenAsUntitled = on ? 1 : 0; }
     virtual bool RecentlyRead(Node* note) const;
+    // Fetches the note's content from the network now; the generic model fetches nothing.
+    virtual void FetchFromNetwork(Node*) {}
     virtual bool IsFablegrove() const { return true; }
     virtual bool IsLarch() const { return false; }
     void ListenToMessage(MessageT, void*) override {}

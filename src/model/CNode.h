@@ -9,6 +9,7 @@
 #include <string>
 
 class AliasNode;
+struct FSSpec;
 
 class CNode : public Node {
 public:
@@ -25,6 +26,17 @@ public:
     // actions of the adornments it lies on.
     static CNode* Create(const char* name, Node* parent, Node* after, double x, double y,
                          bool finish);
+
+    // Writes go through the attribute's definition; a null attribute raises 'nilP', and a
+    // name that names no valid attribute is ignored. Text is read by the attribute's type.
+    using Node::Set;
+    void Set(const Attribute* a, const Value* v) override;
+    void Set(const Attribute* a, const std::string& text) override;
+    void Set(const std::string& name, const Value* v) override;
+    // Colon path text as a file value: the file of that name beside the default file, else the
+    // file by that folder and name beside the document's own file, else the text as it is.
+    virtual void SetFileValue(const Attribute* a, const std::string& path);
+    static bool file_exists(const FSSpec& spec);
 
     // Prototypes.
     using Node::InheritFromPrototype;
@@ -53,6 +65,11 @@ public:
     std::string TextFont() const override { return GetString("TextFont"); }
     long TextFontSize() const override { return GetLong("TextFontSize"); }
     virtual int GetNameAlignment() const;
+    // The font family number of "NameFont"; 1 for none.
+    virtual int NameFont() const;
+
+    // Asks the document to fetch the note, at most every five minutes unless forced.
+    virtual void UpdateFromNetwork(bool force);
 
     // Export settings.
     std::string GetHTMLExtension() const override { return GetString("HTMLExportExtension"); }
