@@ -12,3 +12,4 @@ class NodeIndex;
 class SelectionPolicy;
 class WindowData;
 struct FablegroveWinStruct;
+class Larch;

@@ -42,7 +42,8 @@ std::string DoubleValue::AsExportString(const std::string&, Hypertext*) const {
 SInt32 DoubleValue::AsLong() const {
     if (std::isnan(mValue))
         return std::numeric_limits<SInt32>::min();
-    const double rounded = std::trunc(mValue + 0.5);
+    // Half away from zero: adding 0.5 alone would read -1.0 as 0.
+    const double rounded = std::trunc(mValue < 0 ? mValue - 0.5 : mValue + 0.5);
     if (rounded >= double(std::numeric_limits<SInt32>::max()))
         return std::numeric_limits<SInt32>::max();
     if (rounded <= double(std::numeric_limits<SInt32>::min()))
@@ -53,7 +54,8 @@ SInt32 DoubleValue::AsLong() const {
 UInt32 DoubleValue::AsUnsignedLong() const {
     if (!(mValue > 0.0))
         return 0;
-    const double rounded = std::trunc(mValue + 0.5);
+    // Half away from zero: adding 0.5 alone would read -1.0 as 0.
+    const double rounded = std::trunc(mValue < 0 ? mValue - 0.5 : mValue + 0.5);
     if (rounded >= double(std::numeric_limits<UInt32>::max()))
         return std::numeric_limits<UInt32>::max();
     return UInt32(rounded);

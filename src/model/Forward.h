@@ -2,10 +2,15 @@
 // The note model's classes, declared.
 
 class AbstractTextStyle;
+class Adornment;
+class AdornmentValet;
+class AliasNode;
 class Attribute;
 class AttributeNameComparator;
+class AttributeValueComparator;
 class BasicAttribute;
 class CachedAttribute;
+class CNode;
 class ColorValue;
 class ConstNodeVector;
 class Content;
@@ -34,6 +39,8 @@ class MacStyleHandle;
 class NameAttribute;
 class Node;
 class NodeID;
+class NodeNameComparator;
+class NodeNameComparatorNoCase;
 class NodeVector;
 class NullAttribute;
 class Path;

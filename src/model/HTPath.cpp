@@ -1,5 +1,6 @@
 #include "model/HTPath.h"
 
+#include "actions/NodeCreateAction.h"
 #include "foundation/ArgList.h"
 #include "foundation/Parser.h"
 #include "hypertext/Hypertext.h"
@@ -31,6 +32,14 @@ Node* PreorderPrevious(const Node* note) {
     while (Node* last = elder->YoungestSon())
         elder = last;
     return elder;
+}
+
+// A path that begins with "/" starts at the document's root.
+Node* StartOf(const Node* note, const ArgList& items) {
+    if (!items.at(0).empty())
+        return const_cast<Node*>(note);
+    Hypertext* h = note->GetHypertext();
+    return h ? h->Root() : nullptr;
 }
 
 bool IsRootNote(const Node* note) { return !note || note->IsRoot(); }
@@ -157,11 +166,7 @@ Node* HTPath::ParsePath(const Node* note, const std::string& path) const {
     const ArgList items(path, '/', true);
     if (items.empty())
         return nullptr;
-    const Node* current = note;
-    if (items.at(0).empty()) {
-        Hypertext* h = note->GetHypertext();
-        current = h ? h->Root() : nullptr;
-    }
+    const Node* current = StartOf(note, items);
     for (int i = 0; current && i < items.size(); ++i) {
         const std::string item = items.at(i);
         if (item.empty()) {
@@ -176,11 +181,67 @@ Node* HTPath::ParsePath(const Node* note, const std::string& path) const {
     return const_cast<Node*>(current);
 }
 
-// Every step counts here; skipping notes that do not export needs the concrete notes.
-Node* HTPath::Next(const Node* note) const { return note ? PreorderNext(note) : nullptr; }
+Node* HTPath::Create(Node* note) const {
+    if (Node* found = Get(note))
+        return found;
+    if (!note)
+        return nullptr;
+    const ArgList items(mPath, '/', true);
+    if (items.empty())
+        return nullptr;
+    Node* current = StartOf(note, items);
+    for (int i = 0; current && i < items.size(); ++i) {
+        const std::string item = items.at(i);
+        if (item.empty()) {
+            if (i == 0)
+                continue;
+            return current;
+        }
+        if (Node* child = FindChildNamed(current, item)) {
+            current = child;
+            continue;
+        }
+        Node* youngest = current->YoungestSon();
+        current->PostAction(new NodeCreateAction(item, current, youngest, nullptr));
+        Node* made = current->YoungestSon();
+        if (!made || made == youngest)
+            return nullptr;
+        if (made->Name() != item) {
+            made->SetName(item);
+            return made;
+        }
+        current = made;
+    }
+    return current;
+}
 
-Node* HTPath::Previous(const Node* note) const { return note ? PreorderPrevious(note) : nullptr; }
+namespace {
 
-Node* HTPath::NextSibling(const Node* note) const { return note ? note->Brother() : nullptr; }
+Node* NextInTree(const Node* n) { return PreorderNext(n); }
+Node* PreviousInTree(const Node* n) { return PreorderPrevious(n); }
+Node* YoungerBrother(const Node* n) { return n->Brother(); }
+Node* ElderBrotherOf(const Node* n) { return n->ElderBrother(); }
 
-Node* HTPath::PrevSibling(const Node* note) const { return note ? note->ElderBrother() : nullptr; }
+} // namespace
+
+Node* HTPath::Step(const Node* start, Node* (*step)(const Node*), bool insideStart) const {
+    if (!start)
+        return nullptr;
+    for (Node* n = step(start); n; n = step(n)) {
+        if (!mExportableOnly || n->CanBeExported())
+            return n;
+        // A note that does not export is passed over only inside the start's subtree.
+        if (insideStart && !n->IsDescendedFrom(start))
+            return nullptr;
+    }
+    return nullptr;
+}
+
+Node* HTPath::Next(const Node* note) const { return Step(note, NextInTree, true); }
+
+Node* HTPath::Previous(const Node* note) const { return Step(note, PreviousInTree, true); }
+
+// Every brother lies inside the father's subtree.
+Node* HTPath::NextSibling(const Node* note) const { return Step(note, YoungerBrother, false); }
+
+Node* HTPath::PrevSibling(const Node* note) const { return Step(note, ElderBrotherOf, false); }

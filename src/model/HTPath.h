@@ -14,6 +14,9 @@ public:
 
     virtual Node* Get(const Node* note) const;
     virtual Node* Get(Node* note) const { return Get(static_cast<const Node*>(note)); }
+    // Like Get, but makes the notes of a path that do not exist yet, through undoable
+    // creations posted to the document.
+    virtual Node* Create(Node* note) const;
     virtual void Parse(const std::string& text);
     virtual Node* Next(const Node* note) const;
     virtual Node* Previous(const Node* note) const;
@@ -31,6 +34,8 @@ public:
 
 private:
     Node* Resolve(const Node* note, const std::string& path) const;
+    // The first step that exports, or any first step without the exportable-only rule.
+    Node* Step(const Node* start, Node* (*step)(const Node*), bool insideStart) const;
 
     std::string mPath;
     std::string mArgument;

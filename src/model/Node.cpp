@@ -1,5 +1,6 @@
 #include "model/Node.h"
 
+#include "document/HypertextDoc.h"
 #include "foundation/Change.h"
 #include "foundation/SetList.h"
 #include "foundation/UnicodeString.h"
@@ -16,6 +17,7 @@
 #include "model/ScriptingPolicy.h"
 #include "model/SoundPolicy.h"
 #include "model/Value.h"
+#include "toolbox/framework/LAction.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/sys/Clock.h"
 
@@ -280,13 +282,15 @@ bool Node::UsesDefault(const Attribute* a) const {
     return true;
 }
 
-const Value* Node::DoGet(const Attribute* a) const {
+const Value* Node::DoGetImmediate(const Attribute* a) const {
     const auto it = mValues.find(a);
-    if (it != mValues.end())
-        return it->second;
-    if (const Node* prototype = InheritFromPrototype(a))
-        return prototype->DoGet(a);
-    return nullptr;
+    return it != mValues.end() ? it->second : nullptr;
+}
+
+const Value* Node::DoGet(const Attribute* a) const {
+    if (const Value* own = DoGetImmediate(a))
+        return own;
+    return InheritFromPrototype(a);
 }
 
 void Node::DoSet(const Attribute* a, const Value* v) {
@@ -434,6 +438,35 @@ std::string Node::DisplayName() const {
     return shown.empty() ? Name() : shown;
 }
 
+void Node::PostAction(LAction* action) {
+    if (!action)
+        return;
+    if (HypertextDoc* document = mHypertext ? mHypertext->GetDocument() : nullptr) {
+        document->PostAction(action);
+        return;
+    }
+    std::unique_ptr<LAction> owned(action);
+    owned->Redo();
+}
+
+std::string Node::DefaultFileName() const {
+    static const std::string kDropped = "/\\?%*:|'><.&^+=()!,[]{}\"` ";
+    const bool lower = Original()->GetBoolean("HTMLFileNameLowerCase");
+    std::string result;
+    for (char c : Name()) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (u == 0)
+            break;
+        if (u <= 31 || u >= 128 || kDropped.find(c) != std::string::npos)
+            continue;
+        result += lower ? char(std::tolower(u)) : c;
+    }
+    const long limit = std::max(8L, GetLong("HTMLFileNameMaxLength"));
+    if (long(result.size()) > limit)
+        result.resize(std::size_t(limit));
+    return result;
+}
+
 std::string Node::MakeName(const std::string& text) {
     constexpr std::size_t kWholeText = 23;
     constexpr std::size_t kWords = 24;
@@ -453,45 +486,45 @@ std::string Node::MakeName(const std::string& text) {
 
 // Text
 
-std::string Node::GetText() const { return mContent->GetText(); }
+std::string Node::GetText() const { return GetContent()->GetText(); }
 
-UnicodeString Node::GetUnicodeText() const { return UnicodeString(mContent->GetText(), true); }
+UnicodeString Node::GetUnicodeText() const { return UnicodeString(GetContent()->GetText(), true); }
 
 long Node::UnicodeTextSize() const { return long(GetUnicodeText().size()); }
 
-long Node::TextSize() const { return mContent->TextSize(); }
+long Node::TextSize() const { return GetContent()->TextSize(); }
 
 bool Node::HasText() const { return !mHidden && (TextSize() != 0 || CountPictures() != 0); }
 
 void Node::SetText(const std::string& text) {
-    mContent->SetText(text);
+    GetContent()->SetText(text);
     Changed(kChangeText);
     Index();
 }
 
 void Node::AppendText(const std::string& text) {
-    mContent->AppendText(text);
+    GetContent()->AppendText(text);
     Changed(kChangeText);
     Index();
 }
 
 void Node::SetRTF(Handle rtf) {
-    mContent->SetRTF(rtf);
+    GetContent()->SetRTF(rtf);
     Changed(kChangeText);
     Index();
 }
 
-void Node::SetRTF(const std::string& rtf) { mContent->SetRTF(rtf); }
+void Node::SetRTF(const std::string& rtf) { GetContent()->SetRTF(rtf); }
 
-std::string Node::GetRTF() const { return mContent->GetRTF(); }
+std::string Node::GetRTF() const { return GetContent()->GetRTF(); }
 
-void Node::SetStrike(const std::vector<TextSpan>& spans) { mContent->SetStrike(spans); }
+void Node::SetStrike(const std::vector<TextSpan>& spans) { GetContent()->SetStrike(spans); }
 
-void Node::ForPicture(Handle picture) { mContent->ForPicture(picture); }
+void Node::ForPicture(Handle picture) { GetContent()->ForPicture(picture); }
 
-UInt16 Node::CountPictures() const { return mContent->CountPictures(); }
+UInt16 Node::CountPictures() const { return GetContent()->CountPictures(); }
 
-long Node::WordCount() const { return mContent->WordCount(); }
+long Node::WordCount() const { return GetContent()->WordCount(); }
 
 long Node::RecursiveWordCount() const {
     long words = WordCount();

@@ -22,6 +22,8 @@ class Hypertext;
 class Prefs;
 class ScriptingPolicy;
 class SoundPolicy;
+class LAction;
+class Link;
 class LinkBundle;
 class NodeVector;
 class Value;
@@ -199,8 +201,40 @@ public:
     virtual void ToggleSelection();
 
     // Hooks that the concrete notes replace.
-    virtual Node* InheritFromPrototype(const Attribute*) const { return nullptr; }
+    // The value the note inherits through its prototypes; none here.
+    virtual const Value* InheritFromPrototype(const Attribute*) const { return nullptr; }
+    virtual const Value* InheritFromPrototype(const std::string& name) const {
+        return InheritFromPrototype(GetAttribute(name));
+    }
+    // The note's own value, never inherited.
+    virtual const Value* DoGetImmediate(const Attribute* a) const;
     virtual Node* GetPrototype() const { return nullptr; }
+    virtual bool CanBePrototype(Node*) const { return false; }
+    virtual void SetPrototype(Node*, bool) {}
+    virtual void SetPrototypeCache(const Link*) {}
+    virtual void ClearPrototypeCache() {}
+    virtual bool IsAliasFor(const Node*) const { return false; }
+    virtual bool CanBeAliased() const { return true; }
+    virtual Attribute* SortAttribute() const { return GetAttribute(GetString("Sort")); }
+    virtual bool SortNow() { return false; }
+    virtual int Do(NodeVector&, bool) { return 0; }
+    virtual void OnAddAction(Node*) {}
+    virtual void AdornmentActions() {}
+    virtual void PutOnAdornment(Node*) {}
+    virtual void MoveOffAdornment(Node*, int) {}
+    virtual void Cleanup() {}
+    virtual void Initialize() {}
+    virtual bool CanExportChildren() const { return true; }
+    virtual bool IsExportable() const { return true; }
+    virtual bool CanBeExported() const { return IsExportable(); }
+    // Hands an undoable action to the document, which performs it and owns it; without a
+    // document the action is performed once and dropped.
+    virtual void PostAction(LAction* action);
+    virtual void CanForward(bool) {}
+    virtual bool CanForward() const { return false; }
+    // A file name made of the name's plain ASCII characters.
+    virtual std::string DefaultFileName() const;
+    virtual std::string ExportFileName() const { return DefaultFileName(); }
     Linked* GetOriginal() override { return this; }
     const Linked* GetOriginal() const override { return this; }
     virtual Node* Original() { return this; }

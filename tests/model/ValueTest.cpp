@@ -203,8 +203,11 @@ TEST(Value, ConvertsToTheOtherKinds) {
         {Value::ForBoolean(false), 0, 0, 0.0, false},
         {Value::ForUnsigned(0xFFFFFFFF), -1, 0xFFFFFFFF, 4294967295.0, true},
         {Value::ForDouble(2.5), 3, 3, 2.5, true},
-        {Value::ForDouble(-2.5), -2, 0, -2.5, true},
-        {Value::ForDouble(-2.7), -2, 0, -2.7, true},
+        // Negative doubles round half away from zero too: -1.0 is -1, not 0.
+        {Value::ForDouble(-1.0), -1, 0, -1.0, true},
+        {Value::ForDouble(-2.5), -3, 0, -2.5, true},
+        {Value::ForDouble(-2.7), -3, 0, -2.7, true},
+        {Value::ForDouble(-0.4), 0, 0, -0.4, true},
         {Value::ForDouble(0.4), 0, 0, 0.4, true},
         {Value::ForDouble(1e20), std::numeric_limits<SInt32>::max(), 0xFFFFFFFF, 1e20, true},
         {Value::ForDouble(-1e20), smallest, 0, -1e20, true},

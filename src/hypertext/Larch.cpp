@@ -1,0 +1,42 @@
+#include "hypertext/Larch.h"
+
+#include "foundation/Change.h"
+#include "model/CNode.h"
+#include "model/Link.h"
+
+Larch::Larch(HypertextDoc* document) : Hypertext(document) { UseConcreteRoot(); }
+
+Larch::Larch(SFile& file, HypertextDoc* document) : Hypertext(file, document) { UseConcreteRoot(); }
+
+void Larch::UseConcreteRoot() {
+    StIgnoreChanges ignoring(this);
+    if (Node* root = Root()) {
+        SetRoot(nullptr);
+        delete root;
+    }
+    SetRoot(CNode::Create(this));
+    UpdateRootName();
+}
+
+Node* Larch::MakeNode() { return CNode::Create(this); }
+
+Node* Larch::MakeNode(const std::string& name, Node* parent, Node* after, double x, double y) {
+    return CNode::Create(name.c_str(), parent, after, x, y, true);
+}
+
+void Larch::LinkAdded(Link* link) {
+    if (!link || !link->IsPrototype())
+        return;
+    if (Node* destination = link->DestNode())
+        destination->SetPrototypeCache(link);
+}
+
+void Larch::LinkRemoved(Link* link) {
+    if (!link || !link->IsPrototype())
+        return;
+    // Only the link that is the note's prototype clears it; a second prototype link read
+    // from a file leaves the first in place.
+    CNode* destination = dynamic_cast<CNode*>(link->DestNode());
+    if (destination && destination->PrototypeLink() == link)
+        destination->SetPrototypeCache(nullptr);
+}

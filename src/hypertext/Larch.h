@@ -1,0 +1,24 @@
+#pragma once
+// The document model of the application's own documents: its notes are concrete notes, and
+// a prototype link gives its destination note that note's prototype.
+
+#include "hypertext/Hypertext.h"
+
+class Larch : public Hypertext {
+public:
+    explicit Larch(HypertextDoc* document);
+    Larch(SFile& file, HypertextDoc* document);
+
+    bool IsLarch() const override { return true; }
+    bool IsFablegrove() const override { return false; }
+
+    Node* MakeNode() override;
+    // Initialised, and the container's and adornments' "OnAdd" actions run on it.
+    Node* MakeNode(const std::string& name, Node* parent, Node* after, double x, double y) override;
+
+    void LinkAdded(Link* link) override;
+    void LinkRemoved(Link* link) override;
+
+private:
+    void UseConcreteRoot();
+};

@@ -1,0 +1,328 @@
+#include "model/CNode.h"
+
+#include "foundation/Change.h"
+#include "foundation/Parser.h"
+#include "hypertext/Hypertext.h"
+#include "model/AliasNode.h"
+#include "model/Attribute.h"
+#include "model/AttributeValueComparator.h"
+#include "model/Content.h"
+#include "model/Link.h"
+#include "model/LinkBundle.h"
+#include "model/LinkManager.h"
+#include "model/LinkRecord.h"
+#include "model/Value.h"
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+
+namespace {
+
+constexpr int kMostBequeathedChildren = 251;
+constexpr std::size_t kLongestName = 511;
+// The model holds UTF-8.
+const char* const kEllipsis = "\xE2\x80\xA6";
+
+std::size_t Characters(const std::string& s) {
+    std::size_t n = 0;
+    for (unsigned char c : s)
+        n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+} // namespace
+
+// Construction
+
+CNode::CNode(Hypertext* hypertext) : Node(hypertext) {}
+
+CNode::CNode(const char* name, Node* parent, Node* after, double x, double y)
+    : Node(name, parent, after, x, y) {}
+
+CNode::~CNode() {
+    // No alias keeps pointing at a note that is gone.
+    for (AliasNode* alias : std::vector<AliasNode*>(mAliases))
+        alias->OriginalGone();
+}
+
+CNode* CNode::Create(Hypertext* hypertext) {
+    CNode* note = new CNode(hypertext);
+    note->Initialize();
+    return note;
+}
+
+CNode* CNode::Create(const char* name, Node* parent, Node* after, double x, double y, bool finish) {
+    CNode* note = new CNode(name, parent, after, x, y);
+    if (finish) {
+        note->Initialize();
+        note->OnAddAction(parent);
+        note->AdornmentActions();
+    }
+    return note;
+}
+
+void CNode::Initialize() {
+    if (Hypertext* h = GetHypertext())
+        h->NewlyCreated(this);
+}
+
+void CNode::AliasMade(AliasNode* alias) { mAliases.push_back(alias); }
+
+void CNode::AliasGone(AliasNode* alias) {
+    mAliases.erase(std::remove(mAliases.begin(), mAliases.end(), alias), mAliases.end());
+    mHiddenAliases.Remove(alias);
+}
+
+// Prototypes
+
+Node* CNode::GetPrototype() const {
+    if (!mPrototypeLink)
+        return nullptr;
+    Node* prototype = mPrototypeLink->SourceNode();
+    return prototype && !prototype->IsHidden() ? prototype : nullptr;
+}
+
+bool CNode::CanBePrototype(Node* candidate) const {
+    if (!candidate)
+        return true;
+    // Neither a chain that already turns in a circle nor one that leads back here: either
+    // would make this note inherit from itself.
+    std::vector<const Node*> seen;
+    for (const Node* n = candidate; n; n = n->GetPrototype()) {
+        if (n == this || n->Original() == Original())
+            return false;
+        if (std::find(seen.begin(), seen.end(), n) != seen.end())
+            return false;
+        seen.push_back(n);
+    }
+    return true;
+}
+
+const Value* CNode::InheritFromPrototype(const Attribute* a) const {
+    if (!a || !a->IsValid() || !a->CanInherit())
+        return nullptr;
+    std::vector<const Node*> visited;
+    for (const Node* current = this;;) {
+        const Node* prototype = current->GetPrototype();
+        if (!prototype || prototype == current)
+            return nullptr;
+        if (std::find(visited.begin(), visited.end(), prototype) != visited.end())
+            return nullptr;
+        visited.push_back(prototype);
+        if (const Value* v = prototype->DoGetImmediate(a))
+            return v;
+        current = prototype;
+    }
+}
+
+void CNode::SetPrototype(Node* prototype, bool withChildren) {
+    if (prototype == GetPrototype() || !CanBePrototype(prototype))
+        return;
+    Hypertext* h = GetHypertext();
+    if (!h)
+        return;
+    StChanges batch(this);
+    Node* old = GetPrototype();
+    RemovePrototype();
+    if (prototype) {
+        LinkRecord record;
+        record.mSource = prototype;
+        record.mDest = this;
+        record.mName = Link::kPrototype;
+        h->CreateLink(record);
+    }
+    if (withChildren)
+        ClonePrototypeChildren(prototype);
+    InheritTextFromPrototype(prototype, old);
+    Changed(GetAttribute("Prototype"));
+}
+
+void CNode::RemovePrototype() {
+    LinkManager* links = GetHypertext() ? GetHypertext()->Links() : nullptr;
+    if (!links)
+        return;
+    // Every prototype link that ends here goes, also one from a hidden prototype or a second
+    // one read from a file, so no stale link can come back as the prototype.
+    for (Link* link : links->ListLinksTo(this, true)) {
+        if (link->IsPrototype() && link->DestNode() == this)
+            delete link;
+    }
+    mPrototypeLink = nullptr;
+}
+
+void CNode::InheritTextFromPrototype(const Node* prototype, const Node* old) {
+    if (!prototype)
+        return;
+    const bool showsInherited = old ? GetText() == old->GetText() : !HasText();
+    if (!showsInherited)
+        return;
+    Content* mine = GetContent();
+    const Content* theirs = prototype->GetContent();
+    if (!mine || !theirs || mine == theirs)
+        return;
+    *mine = *theirs;
+    Changed(kChangeText);
+    Index();
+}
+
+void CNode::ClonePrototypeChildren(const Node* prototype) {
+    if (!prototype || !prototype->HasChildren() ||
+        !prototype->GetBoolean("PrototypeBequeathsChildren") || !CanReceiveChildren() ||
+        prototype->IsAgent() || IsDescendedFrom(prototype) ||
+        Original()->IsDescendedFrom(prototype))
+        return;
+    int copied = 0;
+    for (Node* child = prototype->Son(); child && copied < kMostBequeathedChildren;
+         child = child->Brother(), ++copied) {
+        Node* copy = CopyOfChild(child);
+        copy->SetPrototype(child->GetPrototype(), false);
+        copy->SetName(child->Name());
+        copy->SetDouble("Xpos", child->GetDouble("Xpos"));
+        copy->SetDouble("Ypos", child->GetDouble("Ypos"));
+    }
+}
+
+Node* CNode::CopyOfChild(const Node* child) {
+    CNode* copy = Create(child->Name().c_str(), this, YoungestSon(), 0.0, 0.0, false);
+    for (const auto& [attribute, value] : child->Properties()) {
+        if (attribute->GetName() != "ID" && attribute->GetName() != "Creator")
+            copy->Set(attribute, value->Clone());
+    }
+    if (const Content* content = child->GetContent())
+        *copy->GetContent() = *content;
+    copy->Initialize();
+    return copy;
+}
+
+// Names
+
+std::string CNode::MakeName() const { return MakeName(GetText()); }
+
+std::string CNode::MakeName(const std::string& text) {
+    std::string line = Parser::Trim(text);
+    const std::size_t cut = line.find_first_of("\r\n\t.");
+    if (cut != std::string::npos)
+        line.erase(line[cut] == '.' ? cut + 1 : cut);
+    if (Characters(line) <= kLongestName)
+        return line;
+    std::istringstream words(line);
+    std::string result, word;
+    while (words >> word) {
+        const std::size_t length = Characters(result);
+        if (length > kLongestName || length + Characters(word) > kLongestName + 1)
+            break;
+        if (!result.empty())
+            result += ' ';
+        result += word;
+    }
+    return result + kEllipsis;
+}
+
+// Settings read from attributes
+
+int CNode::GetNameAlignment() const {
+    std::string alignment = GetString("NameAlignment");
+    downcase(alignment);
+    if (alignment == "left")
+        return -2;
+    if (alignment == "right")
+        return -1;
+    return alignment == "center" ? 1 : 0;
+}
+
+namespace {
+
+// A name the exporter would join to its folder and so leave it, or hide in it.
+bool LeavesFolder(const std::string& name) {
+    return name == "." || name == ".." ||
+           name.find_first_of(std::string("/:\0", 3)) != std::string::npos;
+}
+
+} // namespace
+
+std::string CNode::ExportFileName() const {
+    const std::string name = Original()->GetString("HTMLExportFileName");
+    if (name.empty() || LeavesFolder(name))
+        return DefaultFileName();
+    return name;
+}
+
+bool CNode::IsExportable() const {
+    if (!IsSeparator())
+        return true;
+    return IsContainer() || (HasText() && !IsUntitled());
+}
+
+bool CNode::CanBeExported() const {
+    const bool root = GetHypertext() ? GetHypertext()->Root() == this : IsRoot();
+    return !root && IsExportable() && !GetBoolean("HTMLDontExport");
+}
+
+std::string CNode::OpenParagraphMarkup(int index, char first) const {
+    if (first == '\t')
+        return GetString("HTMLIndentedParagraphStart");
+    return GetString(index == 0 ? "HTMLFirstParagraphStart" : "HTMLParagraphStart");
+}
+
+std::string CNode::CloseParagraphMarkup(int index, char first) const {
+    if (first == '\t')
+        return GetString("HTMLIndentedParagraphEnd");
+    return GetString(index == 0 ? "HTMLFirstParagraphEnd" : "HTMLParagraphEnd");
+}
+
+// Identity
+
+void CNode::SetID(const NodeID& id) {
+    Node::SetID(id.GetID(), id.GetCreator());
+    // Written on this note itself, never forwarded to an original.
+    const bool forwarding = CanForward();
+    CanForward(false);
+    SetUnsigned("ID", id.GetID());
+    Set("Creator", Value::Create(id.GetCreator()));
+    CanForward(forwarding);
+}
+
+// Sorting
+
+bool CNode::SortNow() {
+    if (ChildCount() < 2)
+        return false;
+    Attribute* primary = SortAttribute();
+    if (!primary || !primary->IsValid())
+        return false;
+    Attribute* secondary = GetAttribute(GetString("SortAlso"));
+    if (secondary && !secondary->IsValid())
+        secondary = nullptr;
+    SortChildren(TreeComparator(new AttributeValueComparator(
+        primary, secondary, GetBoolean("SortBackward"), GetBoolean("SortBackwardAlso"),
+        GetString("SortTransform"), GetString("SortAlsoTransform"))));
+    Changed(kChangeChildren);
+    return true;
+}
+
+// Hiding
+
+void CNode::DoHide(bool hide) {
+    if (IsAlias()) {
+        Node::DoHide(hide);
+        return;
+    }
+    if (hide) {
+        mHiddenAliases.clear();
+        // Aliases already hidden on their own stay so when the note shows again.
+        for (AliasNode* alias : std::vector<AliasNode*>(mAliases)) {
+            if (alias->IsHidden())
+                continue;
+            mHiddenAliases.push_back(alias);
+            alias->Hide(true);
+        }
+        Node::DoHide(true);
+        return;
+    }
+    Node::DoHide(false);
+    for (int i = 0; i < mHiddenAliases.size(); ++i) {
+        if (Node* alias = mHiddenAliases.at(i))
+            alias->Hide(false);
+    }
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The note of the application's documents: values inherited through a chain of prototypes,
+// sorting of its children, appearance and export settings read from attributes, hiding its
+// aliases with it, and its membership of adornments. Aliases and adornments derive from it.
+
+#include "model/Node.h"
+#include "model/NodeVector.h"
+
+#include <string>
+
+class AliasNode;
+
+class CNode : public Node {
+public:
+    explicit CNode(Hypertext* hypertext);
+    CNode(const char* name, Node* parent, Node* after, double x, double y);
+    // Member-wise: the hidden-alias list and the prototype link are copied as they are; the
+    // tree place and the values are not (those come with the records of copied notes).
+    CNode(const CNode& other);
+    CNode& operator=(const CNode&) = delete;
+    ~CNode() override;
+
+    static CNode* Create(Hypertext* hypertext);
+    // With `finish`, the note is initialised, runs its container's "OnAdd" action and the
+    // actions of the adornments it lies on.
+    static CNode* Create(const char* name, Node* parent, Node* after, double x, double y,
+                         bool finish);
+
+    // Prototypes.
+    using Node::InheritFromPrototype;
+    const Value* InheritFromPrototype(const Attribute* a) const override;
+    Node* GetPrototype() const override;
+    bool CanBePrototype(Node* candidate) const override;
+    using Node::CanBePrototype;
+    void SetPrototype(Node* prototype, bool withChildren) override;
+    void SetPrototypeCache(const Link* link) override { mPrototypeLink = link; }
+    void ClearPrototypeCache() override {}
+    const Link* PrototypeLink() const { return mPrototypeLink; }
+    virtual void RemovePrototype();
+    virtual void InheritTextFromPrototype(const Node* prototype, const Node* old);
+    virtual void ClonePrototypeChildren(const Node* prototype);
+
+    // Names: an untitled note's name comes from the first line or sentence of its text.
+    std::string MakeName() const override;
+    static std::string MakeName(const std::string& text);
+
+    // Attribute-backed settings.
+    bool IsLocked() const override { return GetBoolean("Lock"); }
+    bool IsSticky() const override { return GetBoolean("Sticky"); }
+    double GetWidth() const override { return GetDouble("Width"); }
+    double GetHeight() const override { return GetDouble("Height"); }
+    virtual double LineSpacing() const { return GetDouble("LineSpacing") / 100.0 - 1.0; }
+    virtual std::string TextFont() const { return GetString("TextFont"); }
+    virtual long TextFontSize() const { return GetLong("TextFontSize"); }
+    virtual int GetNameAlignment() const;
+
+    // Export settings.
+    virtual std::string GetHTMLExtension() const { return GetString("HTMLExportExtension"); }
+    // The name set for the note's original, unless it would leave the export folder.
+    std::string ExportFileName() const override;
+    bool CanExportChildren() const override { return GetBoolean("HTMLExportChildren"); }
+    bool IsExportable() const override;
+    bool CanBeExported() const override;
+    virtual std::string OpenParagraphMarkup(int index, char first) const;
+    virtual std::string CloseParagraphMarkup(int index, char first) const;
+
+    // Identity: the number and creator are also kept in "ID" and "Creator".
+    using Node::SetID;
+    void SetID(const NodeID& id) override;
+    void SetID(unsigned long number, const std::string& creator) override {
+        SetID(NodeID(number, creator));
+    }
+
+    void Initialize() override;
+    bool SortNow() override;
+    void DoHide(bool hide) override;
+
+    // Moves and adornment membership.
+    void CalculateMapPosition(Node* parent, Node* after, Node* next, double& x, double& y) override;
+    Node* PreceedsInMap(const Node* moving, double x, double y) const override;
+    bool AboutToMove(Node*, Node*, double, double) override { return true; }
+    bool JustMoved(bool reparented) override;
+    void OnAddAction(Node* container) override;
+    void PutOnAdornment(Node* adornment) override;
+    void MoveOffAdornment(Node* adornment, int index) override;
+    void AdornmentActions() override;
+    int Do(NodeVector& found, bool) override;
+
+    // Aliases hide and show with the note, and are told when it goes.
+    const NodeVector& HiddenAliases() const { return mHiddenAliases; }
+    void AliasMade(AliasNode* alias);
+    void AliasGone(AliasNode* alias);
+
+private:
+    // An own copy of a prototype's child, without links, as the last child of this note.
+    Node* CopyOfChild(const Node* child);
+
+    NodeVector mHiddenAliases;
+    std::vector<AliasNode*> mAliases;
+    const Link* mPrototypeLink = nullptr;
+};

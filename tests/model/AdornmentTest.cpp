@@ -1,0 +1,155 @@
+#include "support/ConcreteFixture.h"
+#include "toolbox/sys/Memory.h"
+
+#include <utility>
+
+using Place = std::pair<double, double>;
+
+Place PlaceOf(const Node* n) { return {n->GetDouble("Xpos"), n->GetDouble("Ypos")}; }
+
+struct OnAdornment : ConcreteTest {
+    CNode* box = Make("box");
+    Adornment* adornment = Adorn(box, 0, 0, 10, 10);
+    std::vector<CNode*> Notes(int n, double w = 4, double h = 2) {
+        std::vector<CNode*> notes;
+        for (int i = 0; i < n; ++i)
+            notes.push_back(Make(("n" + std::to_string(i)).c_str(), box, 1, 1, w, h));
+        return notes;
+    }
+    void Tidy(const std::vector<CNode*>& notes) {
+        NodeVector list;
+        for (CNode* n : notes)
+            list.push_back(n);
+        AdornmentValet(adornment, list).Do();
+    }
+};
+
+TEST_F(OnAdornment, ValetLaysNotesOutInRows) {
+    const auto notes = Notes(4);
+    Tidy(notes);
+    EXPECT_EQ(PlaceOf(notes[0]), Place(0.5, 1));
+    EXPECT_EQ(PlaceOf(notes[1]), Place(4.5, 1));
+    EXPECT_EQ(PlaceOf(notes[2]), Place(0.5, 3));
+    EXPECT_EQ(PlaceOf(notes[3]), Place(4.5, 3));
+}
+
+TEST_F(OnAdornment, NotesThatDoNotFitArePiledInTheCorner) {
+    adornment->SetDouble("Height", 3);
+    const auto notes = Notes(6);
+    Tidy(notes);
+    EXPECT_EQ(PlaceOf(notes[1]), Place(4.5, 1));
+    // The second row reaches the bottom: its notes and every later one pile up.
+    for (int i = 2; i < 6; ++i) {
+        EXPECT_NEAR(notes[i]->GetDouble("Xpos"), 0.5 + 0.1 * (i - 2), 1e-9);
+        EXPECT_NEAR(notes[i]->GetDouble("Ypos"), 1.0 + 0.1 * (i - 2), 1e-9);
+    }
+}
+
+TEST_F(OnAdornment, WideNoteGetsARowOfItsOwn) {
+    auto notes = Notes(1);
+    notes.push_back(Make("wide", box, 1, 1, 20, 2));
+    Tidy(notes);
+    EXPECT_EQ(PlaceOf(notes[1]), Place(0.5, 3));
+}
+
+TEST_F(OnAdornment, ValetFollowsTheAdornmentsSortOrder) {
+    auto notes = Notes(0);
+    for (const char* name : {"b", "c", "a"})
+        notes.push_back(Make(name, box, 1, 1, 4, 2));
+    adornment->Set("Sort", std::string("Name"));
+    Tidy(notes);
+    EXPECT_EQ(PlaceOf(notes[2]), Place(0.5, 1));
+    EXPECT_EQ(PlaceOf(notes[0]), Place(4.5, 1));
+    adornment->SetBoolean("SortBackward", true);
+    Tidy(notes);
+    EXPECT_EQ(PlaceOf(notes[1]), Place(0.5, 1));
+}
+
+TEST_F(OnAdornment, IsNoPlaceForLinksChildrenOrExport) {
+    EXPECT_FALSE(adornment->CanLink());
+    EXPECT_FALSE(adornment->CanBeAliased());
+    EXPECT_FALSE(adornment->CanReceiveChildren());
+    EXPECT_FALSE(adornment->CanBeExported());
+    EXPECT_EQ(adornment->XMLKind(), "adornment");
+}
+
+TEST_F(OnAdornment, PictureIsCopiedInAndOut) {
+    EXPECT_EQ(adornment->GetPicture(), nullptr);
+    Handle picture = NewHandleFrom(std::string("PICT"));
+    adornment->ForPicture(picture);
+    DisposeHandle(picture);
+    Handle a = adornment->GetPicture();
+    Handle b = adornment->GetPicture();
+    EXPECT_NE(a, b);
+    EXPECT_EQ(HandleToString(a), "PICT");
+    DisposeHandle(a);
+    DisposeHandle(b);
+}
+
+TEST_F(OnAdornment, MovingOffLandsRightOfTheAdornment) {
+    Adornment* far = Adorn(box, 10, 10, 5, 5);
+    CNode* n = Make("n", box, 11, 11);
+    n->MoveOffAdornment(far, 0);
+    EXPECT_EQ(PlaceOf(n), Place(15.5, 10));
+    n->SetPosition(11, 11);
+    n->MoveOffAdornment(far, 3);
+    EXPECT_NEAR(n->GetDouble("Xpos"), 15.8, 1e-9);
+    EXPECT_NEAR(n->GetDouble("Ypos"), 10.3, 1e-9);
+}
+
+TEST_F(OnAdornment, PuttingOnRunsTheOnAddActionOnce) {
+    adornment->Set("OnAdd", std::string("Colour=\"tagged\""));
+    CNode* n = Make("n", box, 30, 30);
+    n->PutOnAdornment(adornment);
+    EXPECT_EQ(PlaceOf(n), Place(0, 0));
+    EXPECT_EQ(n->GetString("Colour"), "tagged");
+    n->Set("Colour", std::string("changed"));
+    n->PutOnAdornment(adornment);
+    EXPECT_EQ(n->GetString("Colour"), "changed");
+}
+
+struct SmartAdornments : OnAdornment {
+    Adornment* second = Adorn(box, 20, 0, 10, 10);
+    CNode* red = Make("red", box, 40, 40);
+    CNode* locked = Make("locked", box, 50, 40);
+    CNode* plain = Make("plain", box, 60, 40);
+    SmartAdornments() {
+        adornment->Set("AgentQuery", std::string("$Colour==\"red\""));
+        second->Set("AgentQuery", std::string("$Colour==\"red\""));
+        red->Set("Colour", std::string("red"));
+        locked->Set("Colour", std::string("red"));
+        locked->SetBoolean("Lock", true);
+    }
+};
+
+TEST_F(SmartAdornments, GatherMatchesOntoTheFirstAndMoveOthersOff) {
+    plain->SetPosition(1, 1);
+    NodeVector none;
+    box->Do(none, false);
+    EXPECT_TRUE(red->OnAdornment(adornment));
+    EXPECT_FALSE(red->OnAdornment(second));
+    EXPECT_EQ(PlaceOf(red), Place(0.5, 1));
+    EXPECT_EQ(PlaceOf(locked), Place(50, 40));
+    EXPECT_FALSE(plain->OnAdornment(adornment));
+    EXPECT_FALSE(plain->OnAdornment(second));
+}
+
+TEST_F(SmartAdornments, QueryThatDoesNotParseGathersNothing) {
+    adornment->Set("AgentQuery", std::string("$Colour +"));
+    second->Set("AgentQuery", std::string(""));
+    NodeVector none;
+    box->Do(none, false);
+    EXPECT_EQ(PlaceOf(red), Place(40, 40));
+    EXPECT_EQ(PlaceOf(plain), Place(60, 40));
+}
+
+TEST_F(SmartAdornments, NegativePriorityOrNoQueryNeverRearranges) {
+    CNode* on = Make("on", box, 3, 3);
+    adornment->SetDouble("AgentPriority", -1);
+    adornment->Cleanup();
+    EXPECT_EQ(PlaceOf(on), Place(3, 3));
+    adornment->SetDouble("AgentPriority", 0);
+    adornment->Set("AgentQuery", std::string(""));
+    adornment->Cleanup();
+    EXPECT_EQ(PlaceOf(on), Place(3, 3));
+}

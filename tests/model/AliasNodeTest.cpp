@@ -1,0 +1,69 @@
+#include "support/ConcreteFixture.h"
+#include "toolbox/framework/LException.h"
+
+struct Aliased : ConcreteTest {
+    CNode* original = Make("original", nullptr, 2, 3, 10, 1);
+    AliasNode* alias = AliasNode::CreateFor(original);
+};
+
+TEST_F(Aliased, SitsBesideItsOriginalAndStandsForIt) {
+    EXPECT_EQ(alias->ElderBrother(), original);
+    EXPECT_EQ(alias->GetDouble("Xpos"), 12.5);
+    EXPECT_EQ(alias->GetDouble("Ypos"), 3);
+    EXPECT_EQ(alias->Name(), "original");
+    AliasNode* second = AliasNode::CreateFor(alias);
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->IsAliasFor(original));
+    EXPECT_TRUE(alias->IsAliasFor(original));
+    EXPECT_EQ(second->Original(), original);
+}
+
+TEST_F(Aliased, InheritableWritesGoToTheOriginalOthersStayWithTheAlias) {
+    AliasNode* other = AliasNode::CreateFor(original);
+    alias->Set("Colour", std::string("green"));
+    EXPECT_EQ(original->GetString("Colour"), "green");
+    EXPECT_EQ(other->GetString("Colour"), "green");
+    alias->SetDouble("Width", 4);
+    EXPECT_EQ(alias->GetDouble("Width"), 4);
+    EXPECT_EQ(original->GetDouble("Width"), 10);
+    alias->SetName("renamed");
+    EXPECT_EQ(original->Name(), "renamed");
+}
+
+TEST_F(Aliased, TimesAlwaysComeFromTheOriginal) {
+    original->Set("Modified", Value::ForDate(1000));
+    alias->Set("Modified", Value::ForDate(5));
+    EXPECT_EQ(alias->Modified(), 1000);
+    EXPECT_EQ(original->Modified(), 1000);
+}
+
+TEST_F(Aliased, TextAndPrototypeAreTheOriginals) {
+    original->SetText("one two three");
+    EXPECT_EQ(alias->GetText(), "one two three");
+    EXPECT_EQ(root->RecursiveWordCount(), 3);
+    CNode* prototype = Make("prototype");
+    alias->SetPrototype(prototype, false);
+    EXPECT_EQ(original->GetPrototype(), prototype);
+    EXPECT_EQ(alias->GetPrototype(), prototype);
+}
+
+TEST_F(Aliased, NoAliasOfHiddenNotesAdornmentsOrTheRoot) {
+    EXPECT_EQ(AliasNode::CreateFor(root), nullptr);
+    EXPECT_EQ(AliasNode::CreateFor(Adorn(root, 0, 0, 5, 5)), nullptr);
+    CNode* gone = Make("gone");
+    gone->Hide(true);
+    EXPECT_EQ(AliasNode::CreateFor(gone), nullptr);
+    Show(gone);
+    EXPECT_THROW(AliasNode::CreateFor(nullptr), LException);
+    EXPECT_FALSE(alias->CanReceiveChildren());
+}
+
+TEST_F(Aliased, OutlivesItsOriginalWithoutPointingAtIt) {
+    original->Unhook();
+    delete original;
+    EXPECT_EQ(alias->Original(), alias);
+    EXPECT_FALSE(alias->IsAliasFor(nullptr));
+    EXPECT_EQ(alias->GetText(), "");
+    alias->Set("Colour", std::string("kept"));
+    EXPECT_EQ(alias->GetString("Colour"), "kept");
+}

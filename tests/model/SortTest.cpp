@@ -1,0 +1,83 @@
+#include "model/AttributeValueComparator.h"
+#include "support/ConcreteFixture.h"
+
+struct SortedChildren : ConcreteTest {
+    CNode* box = Make("box");
+    void Child(const char* name, double size, const char* colour) {
+        CNode* n = Make(name, box);
+        n->SetDouble("Size", size);
+        n->Set("Colour", std::string(colour));
+    }
+};
+
+TEST_F(SortedChildren, NothingToSortAnswersFalse) {
+    Child("only", 1, "");
+    box->Set("Sort", std::string("Size"));
+    EXPECT_FALSE(box->SortNow());
+    Child("second", 0, "");
+    box->Set("Sort", std::string(""));
+    EXPECT_FALSE(box->SortNow());
+    box->Set("Sort", std::string("NoSuchAttribute"));
+    EXPECT_FALSE(box->SortNow());
+    EXPECT_EQ(Names(box), (std::vector<std::string>{"only", "second"}));
+}
+
+TEST_F(SortedChildren, BackwardNumbersThenSecondaryKeyThenEarlierOrder) {
+    Child("a", 2, "red");
+    Child("b", 10, "blue");
+    Child("c", 2, "blue");
+    Child("d", 9, "green");
+    Child("e", 2, "blue");
+    box->Set("Sort", std::string("Size"));
+    box->SetBoolean("SortBackward", true);
+    box->Set("SortAlso", std::string("Colour"));
+    ASSERT_TRUE(box->SortNow());
+    EXPECT_EQ(Names(box), (std::vector<std::string>{"b", "d", "c", "e", "a"}));
+    box->Set("SortAlso", std::string("Undefined"));
+    box->SetBoolean("SortBackward", false);
+    box->SortNow();
+    // Ties keep the order they had.
+    EXPECT_EQ(Names(box), (std::vector<std::string>{"c", "e", "a", "d", "b"}));
+}
+
+TEST_F(SortedChildren, TransformFoldsCaseOnThePrimaryKey) {
+    Child("x", 2, "Red");
+    Child("y", 1, "red");
+    Child("z", 3, "blue");
+    box->Set("Sort", std::string("Colour"));
+    box->Set("SortTransform", std::string("case-insensitive"));
+    box->Set("SortAlso", std::string("Size"));
+    box->SortNow();
+    // A string comparison under a transform breaks its ties by the untransformed texts, so
+    // "Red" and "red" never tie and the secondary key is not reached: capitals first.
+    EXPECT_EQ(Names(box), (std::vector<std::string>{"z", "x", "y"}));
+}
+
+TEST_F(SortedChildren, OnlyDirectChildrenAreReordered) {
+    Child("b", 0, "");
+    Child("a", 0, "");
+    Node* inner = box->Son();
+    Make("z", inner);
+    Make("y", inner);
+    box->Set("Sort", std::string("Name"));
+    box->SortNow();
+    EXPECT_EQ(Names(box), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(Names(inner), (std::vector<std::string>{"z", "y"}));
+}
+
+TEST(NodeNameComparatorNoCase, IgnoresCaseThenPutsCapitalsFirst) {
+    EXPECT_GT(NodeNameComparatorNoCase::Compare("Banana", "apple"), 0);
+    EXPECT_LT(NodeNameComparatorNoCase::Compare("Apple", "apple"), 0);
+    EXPECT_EQ(NodeNameComparatorNoCase::Compare("same", "same"), 0);
+}
+
+TEST_F(ConcreteTest, NameComparatorsPutNullNotesLast) {
+    const Node* a = Make("a");
+    const Node* none = nullptr;
+    NodeNameComparator exact;
+    EXPECT_EQ(exact.Compare(&none, &a, 0, 0), 1);
+    EXPECT_EQ(exact.Compare(&a, &none, 0, 0), -1);
+    const Node* upper = Make("B");
+    EXPECT_GT(exact.Compare(&a, &upper, 0, 0), 0);
+    EXPECT_LT(NodeNameComparatorNoCase().Compare(&a, &upper, 0, 0), 0);
+}
