@@ -31,10 +31,17 @@ LinkEditAction::LinkEditAction(Link* link, const char* type, const char* guard,
                      link ? link->Target() : std::string(), link ? link->Title() : std::string(),
                      link ? link->GetCSSClass() : std::string(), style) {}
 
-void LinkEditAction::Apply(const Values& values) {
+void LinkEditAction::Apply(const Values& values, const Values& replaced) {
     Link* link = mLink.Find();
     if (!link)
         return;
+    // The destination keeps the link that makes its prototype.
+    if (Node* dest = link->DestNode()) {
+        if (replaced.type == Link::kPrototype)
+            dest->SetPrototypeCache(nullptr);
+        if (values.type == Link::kPrototype)
+            dest->SetPrototypeCache(link);
+    }
     link->SetName(values.type);
     link->SetGuard(values.guard);
     link->SetURL(values.url);
@@ -47,6 +54,6 @@ void LinkEditAction::Apply(const Values& values) {
         mTarget->Changed(Node::kChangeLinks);
 }
 
-void LinkEditAction::RedoSelf() { Apply(mNew); }
+void LinkEditAction::RedoSelf() { Apply(mNew, mOld); }
 
-void LinkEditAction::UndoSelf() { Apply(mOld); }
+void LinkEditAction::UndoSelf() { Apply(mOld, mNew); }

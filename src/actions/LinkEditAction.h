@@ -31,7 +31,7 @@ private:
         std::string styleClass;
         LinkStyle style;
     };
-    void Apply(const Values& values);
+    void Apply(const Values& values, const Values& replaced);
 
     LinkFinder mLink;
     Values mOld;

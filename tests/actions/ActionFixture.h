@@ -82,6 +82,12 @@ struct ActionTest : LinkTest {
                 << l->Guard() << ' ' << l->URL() << ' ' << l->Target() << ' ' << l->Title() << ' '
                 << l->GetSourceStart() << ',' << l->GetSourceLength() << ' '
                 << (l->IsHidden() ? "hidden" : "shown") << '\n';
+        // The user attributes the registry lists, with their definitions.
+        Props* props = model->Attributes();
+        for (Attribute* d = props->Root(); d; d = d->Next())
+            if (d->IsUserAttribute() && props->Has(d) && props->GetAttribute(d->GetName()) == d)
+                out << "attribute " << d->GetName() << ' ' << d->GetType() << ' '
+                    << d->GetDefaultValueAsString() << ' ' << d->IsSequential() << '\n';
         out << "selected:";
         for (Node* n : model->Selection()->GetSelectedCells())
             out << ' ' << n->Name();

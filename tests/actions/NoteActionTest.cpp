@@ -7,8 +7,12 @@
 #include "actions/BundleRemoveAttributeAction.h"
 #include "actions/BundleShadowAction.h"
 #include "actions/BundleShapeAction.h"
+#include "actions/ChangeAttributeAction.h"
+#include "actions/CreateAttributeAction.h"
 #include "actions/CreateLinkAction.h"
+#include "actions/DeleteAttributeAction.h"
 #include "actions/DeleteLinkAction.h"
+#include "actions/EditAttributeAction.h"
 #include "actions/LinkEditAction.h"
 #include "actions/LinkPromoteAction.h"
 #include "actions/NodeCleanupAction.h"
@@ -16,6 +20,7 @@
 #include "actions/NodeCreateAction.h"
 #include "actions/NodeDeleteAction.h"
 #include "actions/NodeMoveAction.h"
+#include "actions/RemoveAttributeAction.h"
 #include "actions/RenameAction.h"
 #include "document/CMultipleUndoer.h"
 #include "hypertext/SelectionPolicy.h"
@@ -104,6 +109,24 @@ TEST_F(ActionTest, EveryActionUndoesAndRedoesExactly) {
          [&] {
              return new LinkEditAction(LinkAt(2), "t", "g", "http://x", "_blank", "Title", "c",
                                        LinkStyle());
+         }},
+        {"change value", [&] { return new ChangeAttributeAction(a, "Badge", "moon"); }},
+        {"change to default", [&] { return new ChangeAttributeAction(b, "Badge", "#default"); }},
+        {"remove value", [&] { return new RemoveAttributeAction(c, "Color"); }},
+        {"create attribute",
+         [&] {
+             return new CreateAttributeAction(model, "Mood", Attribute::kStringType, true, "calm");
+         }},
+        {"delete attribute", [&] { return new DeleteAttributeAction(a, "Badge"); }},
+        {"edit attribute",
+         [&] {
+             return new EditAttributeAction(model, model->Attributes()->GetAttribute("Badge"),
+                                            "Emblem", Attribute::kStringType, true, "sun");
+         }},
+        {"retype attribute",
+         [&] {
+             return new EditAttributeAction(model, model->Attributes()->GetAttribute("Border"),
+                                            "Border", Attribute::kStringType, false, "");
          }},
     };
     for (const Case& k : cases) {
