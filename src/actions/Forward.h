@@ -1,6 +1,7 @@
 #pragma once
 // The editing actions, declared.
 
+class BundleAliasAction;
 class BundleAttributeAction;
 class BundleBadgeAction;
 class BundleBorderColorAction;

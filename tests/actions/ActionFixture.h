@@ -42,6 +42,9 @@ struct ActionTest : LinkTest {
         for (const char* name : {"Shadow", "Lock"})
             props->CreateBasicAttribute(name, "User", true, Attribute::kBooleanType);
         props->GetAttribute("Badge")->SetDefault(std::string("star"));
+        // An alias has its own place on the map.
+        for (const char* name : {"Xpos", "Ypos", "Width", "Height"})
+            props->GetAttribute(name)->CanInherit(false);
         props->GetAttribute("NameAlignment")->SetDefault(std::string("left"));
         a = Make("A", root, 0, 0);
         b = Make("B", root, 4, 0);

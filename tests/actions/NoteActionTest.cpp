@@ -1,4 +1,5 @@
 #include "actions/ActionFixture.h"
+#include "actions/BundleAliasAction.h"
 #include "actions/BundleAttributeAction.h"
 #include "actions/BundleBorderWidthAction.h"
 #include "actions/BundleDeleteAction.h"
@@ -110,6 +111,21 @@ TEST_F(ActionTest, EveryActionUndoesAndRedoesExactly) {
              return new LinkEditAction(LinkAt(2), "t", "g", "http://x", "_blank", "Title", "c",
                                        LinkStyle());
          }},
+        {"alias in place",
+         [&] {
+             return new BundleAliasAction(Set({a1, c}));
+         },
+         {a1, c}},
+        {"alias after",
+         [&] {
+             return new BundleAliasAction(b, Set({b, a1}), a, a1);
+         },
+         {b, a1}},
+        {"alias on map",
+         [&] {
+             return new BundleAliasAction(c, Set({c, b}), a, 5.0, 5.0);
+         },
+         {c, b}},
         {"change value", [&] { return new ChangeAttributeAction(a, "Badge", "moon"); }},
         {"change to default", [&] { return new ChangeAttributeAction(b, "Badge", "#default"); }},
         {"remove value", [&] { return new RemoveAttributeAction(c, "Color"); }},
@@ -355,4 +371,23 @@ TEST_F(ActionTest, AGridBreaksRowsAtItsWidthAndStaggersOddRows) {
         EXPECT_EQ(places, k.places) << k.stagger;
         Undo();
     }
+}
+
+TEST_F(ActionTest, AliasesStandBesideTheirOriginalsAndGoWithTheUndoneAction) {
+    auto* alias = new BundleAliasAction(Set({b, root, c}));
+    Post(alias);
+    ASSERT_EQ(alias->Aliases().size(), 2u);
+    Node* ab = alias->Aliases()[0];
+    Node* ac = alias->Aliases()[1];
+    EXPECT_EQ(b->Brother(), ab);
+    EXPECT_EQ(c->Brother(), ac);
+    EXPECT_EQ(ab->Original(), b);
+    EXPECT_EQ(ab->GetDouble("Xpos"), 4.5);
+    EXPECT_EQ(ab->GetDouble("Ypos"), 0.5);
+    EXPECT_TRUE(ac->IsSelected());
+    Undo();
+    EXPECT_TRUE(ab->IsHidden());
+    EXPECT_TRUE(c->IsSelected());
+    Post(new RenameAction(a, "Other")); // drops the undone aliases, freed under the checker
+    EXPECT_EQ(b->Brother(), c);
 }
