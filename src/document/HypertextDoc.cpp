@@ -35,6 +35,10 @@ std::string HypertextDoc::UntitledDocumentName() const {
 
 bool HypertextDoc::HasView(HypertextView* view) const { return mViews->Has(view); }
 
+void HypertextDoc::UpdateAllViews() { mViews->UpdateAllViews(); }
+
+void HypertextDoc::RedrawAllViews() { mViews->RedrawAllViews(); }
+
 std::unique_ptr<Hypertext> HypertextDoc::CreateHypertext() {
     return std::make_unique<Hypertext>(this);
 }

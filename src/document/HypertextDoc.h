@@ -31,6 +31,8 @@ public:
     // The document's undo list, attached to it; posted actions stop there.
     CMultipleUndoer* Undoer() const { return mUndoer; }
     bool HasView(HypertextView* view) const;
+    void UpdateAllViews();
+    void RedrawAllViews();
     // False while the document's preferences make it read-only.
     virtual bool CanEdit() const { return true; }
     // Runs the layouts that views put off while layout was suspended.
