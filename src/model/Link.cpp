@@ -3,6 +3,7 @@
 #include "hypertext/Hypertext.h"
 #include "model/FgvPicDes.h"
 #include "model/LinkManager.h"
+#include "model/Linked.h"
 #include "model/Node.h"
 #include "platform/SRect.h"
 #include "toolbox/framework/LException.h"
@@ -31,6 +32,20 @@ Link::~Link() {
     mSource = mDest = nullptr;
     mSourceNode = mDestNode = nullptr;
     --sCount;
+}
+
+void Link::GetFablegroveLinkData(FgvLinkStruct& out) const {
+    const Linked* source = ThrowIfNil_(Source());
+    const Linked* dest = ThrowIfNil_(Dest());
+    out.sourceID = UInt32(source->GetFablegroveID());
+    out.sourceCreator = FgvRecord::FromUTF8(source->Creator(), FgvCellStruct::kCreatorWidth);
+    out.sourceStart = SInt16(GetSourceStart());
+    out.sourceLength = SInt16(GetSourceLength());
+    out.destID = UInt32(dest->GetFablegroveID());
+    out.destCreator = FgvRecord::FromUTF8(dest->Creator(), FgvCellStruct::kCreatorWidth);
+    out.destStart = SInt16(GetDestStart());
+    out.destLength = SInt16(GetDestLength());
+    out.graphicRect = *GetGraphicRect().GetMacRect();
 }
 
 void Link::SetSource(Linked* end) {
@@ -103,20 +118,4 @@ void Link::BeGraphicLink(long sourceStart, long sourceLength, long destStart, lo
                          const Rect& rect) {
     BeTextLink(sourceStart, sourceLength, destStart, destLength);
     SetGraphicRect(rect);
-}
-
-void Link::GetFablegroveLinkData(FgvLinkStruct& out) const {
-    const Linked* source = Source();
-    const Linked* dest = Dest();
-    ThrowIfNil_(source);
-    ThrowIfNil_(dest);
-    out.sourceID = UInt32(source->GetFablegroveID());
-    out.sourceCreator = source->Creator();
-    out.sourceStart = SInt16(GetSourceStart());
-    out.sourceLength = SInt16(GetSourceLength());
-    out.destID = UInt32(dest->GetFablegroveID());
-    out.destCreator = dest->Creator();
-    out.destStart = SInt16(GetDestStart());
-    out.destLength = SInt16(GetDestLength());
-    out.graphicRect = *GetGraphicRect().GetMacRect();
 }

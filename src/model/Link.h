@@ -11,8 +11,6 @@
 
 class FgvLinkStruct;
 class Hypertext;
-class LCommander;
-class LinkRecord;
 class Linked;
 class Node;
 class SRect;
@@ -33,7 +31,7 @@ public:
     // Destroys the link; nothing for null.
     static void Delete(Link* link) { delete link; }
     virtual void Delete() { delete this; }
-    // Fills the sibling file's record of this link; both ends must be present ('nilP').
+    // The sibling format's record of the link; 'nilP' when an end is missing.
     virtual void GetFablegroveLinkData(FgvLinkStruct& out) const;
 
     // Whether the end is this link's source (destination) and the link is not hidden.

@@ -2,6 +2,7 @@
 
 #include "foundation/PString.h"
 #include "foundation/UnicodeString.h"
+#include "platform/CURLPushButton.h"
 #include "platform/PColor.h"
 #include "platform/SMenu.h"
 #include "toolbox/framework/LControl.h"
@@ -133,6 +134,13 @@ void EPane::EnablePane(long id, bool on) { Enable(id, on); }
 void EPane::SetTitle(long id, const std::string& text) const {
     if (LControl* control = GetControl(id))
         control->SetDescriptor(PaneText(text));
+}
+
+void EPane::SetCURLPane(long id, const std::string& title, const std::string& url) {
+    if (auto* button = Get<CURLPushButton>(id)) {
+        button->SetURL(PaneText(url));
+        button->SetDescriptor(PaneText(title));
+    }
 }
 
 void EPane::BeTransparent(long id) {

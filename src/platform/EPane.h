@@ -49,6 +49,8 @@ public:
     virtual void Enable(long id, bool on);
     virtual void EnablePane(long id, bool on);
     virtual void SetTitle(long id, const std::string& text) const;
+    // On a URL button: its URL, then its title.
+    virtual void SetCURLPane(long id, const std::string& title, const std::string& url);
     // The control draws in the current port's foreground and background colours.
     virtual void BeTransparent(long id);
     virtual void ShowPane(long id, bool on);

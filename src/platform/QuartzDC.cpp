@@ -1,7 +1,9 @@
 #include "platform/QuartzDC.h"
 
+#include "platform/Offscreen.h"
 #include "platform/SPoint.h"
 #include "platform/SRect.h"
+#include "toolbox/framework/LGWorld.h"
 #include "toolbox/framework/LPane.h"
 #include "toolbox/framework/LWindow.h"
 #include "toolbox/gfx/QuickDraw.h"
@@ -48,6 +50,22 @@ QuartzDC::QuartzDC(CGLayer* layer) {
     mContext->SaveGState();
     mContext->SetBlendMode(kCGBlendModeNormal);
     mYOffset = layer->GetSize().height;
+    Flip();
+}
+
+QuartzDC::QuartzDC(Offscreen* offscreen) {
+    LGWorld* world = offscreen ? offscreen->GetMac() : nullptr;
+    GrafPort* port = world ? world->GetMacGWorld() : nullptr;
+    if (!port || !port->GetCanvas())
+        return;
+    // Lined up so that, once flipped, the offscreen's local coordinates land on its pixels.
+    mContext =
+        CGContext::Create(port->SharedCanvas(), false, port->portRect.left, -port->portRect.top);
+    mOwnsContext = true;
+    mContext->SaveGState();
+    mContext->SetBlendMode(kCGBlendModeNormal);
+    const SRect bounds = offscreen->Bounds();
+    mYOffset = bounds.Bottom() - bounds.Top();
     Flip();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/DC.h"
 
 class LPane;
+class Offscreen;
 
 class QuartzDC : public DC {
 public:
@@ -15,6 +16,9 @@ public:
     explicit QuartzDC(LPane* pane);
     // The layer's own context, flipped.
     explicit QuartzDC(CGLayer* layer);
+    // A context of its own on the offscreen's pixels, flipped; none when the offscreen has
+    // no pixels.
+    explicit QuartzDC(Offscreen* offscreen);
     ~QuartzDC() override;
     QuartzDC(const QuartzDC&) = delete;
     QuartzDC& operator=(const QuartzDC&) = delete;

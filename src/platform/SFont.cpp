@@ -99,6 +99,12 @@ unsigned long SFont::ATSU() const {
     return id != 0 ? id : mNumber;
 }
 
+int SFont::NeededHeight(const UnicodeString& text, const SRect& rect) const {
+    // Selecting settles the font; a copy takes that, so that this one stays as it is.
+    SFont measuring(*this);
+    return mImpl->NeededHeight(text, rect, measuring);
+}
+
 int SFont::NeededWidth(const UnicodeString& text) const { return mImpl->NeededWidth(text); }
 int SFont::Ascent() { return mImpl->Ascent(); }
 int SFont::Descent() { return mImpl->Descent(); }

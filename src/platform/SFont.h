@@ -9,6 +9,7 @@
 
 class DC;
 class SFontImpl;
+class SRect;
 class UnicodeString;
 
 class SFont {
@@ -38,6 +39,8 @@ public:
     virtual unsigned long ATSU() const;
     // Keeps this font's implementation object and its installed flag.
     virtual SFont& operator=(const SFont& other);
+    // The height the text needs in this font, wrapped to the rectangle's width.
+    virtual int NeededHeight(const UnicodeString& text, const SRect& rect) const;
     // Measured in the current port's font: select the font first.
     virtual int NeededWidth(const UnicodeString& text) const;
     virtual int Ascent();
@@ -67,6 +70,8 @@ public:
     virtual void SetFont(int number) = 0;
     virtual void SetStyle(int face) = 0;
     virtual void TextSize(int size) = 0;
+    // Selects the font on a fractional context of its own and measures there.
+    virtual int NeededHeight(const UnicodeString& text, const SRect& rect, SFont& font) const = 0;
     virtual int NeededWidth(const UnicodeString& text) const = 0;
     virtual int Ascent() = 0;
     virtual int Descent() = 0;

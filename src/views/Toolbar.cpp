@@ -2,9 +2,7 @@
 
 Toolbar* Toolbar::theToolbar = nullptr;
 
-Toolbar::Toolbar() {
-    theToolbar = this;
-}
+Toolbar::Toolbar() { theToolbar = this; }
 
 Toolbar::~Toolbar() {
     if (theToolbar == this)
@@ -15,3 +13,15 @@ void Toolbar::Update(const Node* note) {
     if (theToolbar)
         theToolbar->UpdateSelf(note);
 }
+
+void Toolbar::Hide() {
+    if (theToolbar)
+        theToolbar->HideSelf();
+}
+
+void Toolbar::Show() {
+    if (theToolbar)
+        theToolbar->ShowSelf();
+}
+
+bool Toolbar::ToolbarIsVisible() { return theToolbar && theToolbar->IsVisibleSelf(); }

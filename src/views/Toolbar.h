@@ -12,8 +12,15 @@ public:
 
     // Tells the toolbar that the note (for null, the document) changed.
     static void Update(const Node* note);
+    static void Hide();
+    static void Show();
+    // False when there is no toolbar.
+    static bool ToolbarIsVisible();
 
     virtual void UpdateSelf(const Node* note) = 0;
+    virtual void HideSelf() = 0;
+    virtual void ShowSelf() = 0;
+    virtual bool IsVisibleSelf() const = 0;
 
 protected:
     // The newest toolbar becomes the single one.

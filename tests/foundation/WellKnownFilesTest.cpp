@@ -18,20 +18,12 @@ namespace {
 // The application laid out as shipped, under a home and machine of the test's own.
 class WellKnownFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        mBundle = mHome.Root() / "Quillfern.app/Contents";
-        fs::create_directories(mBundle + "/MacOS/config");
-        fs::create_directories(mBundle + "/Resources/badges");
-        WriteFile(mBundle + "/MacOS/quillfern", "");
-        toolbox::Locations::SetApplicationPath(mBundle + "/MacOS/quillfern");
-    }
-    void TearDown() override { toolbox::Locations::SetApplicationPath({}); }
-
     std::string UserEdition() const { return mHome.Home() + "/.local/share/Wisp"; }
     std::string MachineEdition() const { return mHome.Machine() + "/share/Wisp"; }
 
-    testsupport::StFakeHome mHome;
-    std::string mBundle;
+    testsupport::StFakeApplication mApp;
+    const testsupport::StFakeHome& mHome = mApp.Home();
+    const std::string& mBundle = mApp.Bundle();
 };
 
 } // namespace

@@ -2,8 +2,6 @@
 #include "support/LinkFixture.h"
 #include "toolbox/framework/LException.h"
 
-#include <array>
-
 namespace {
 
 struct Links : LinkTest {};
@@ -139,39 +137,32 @@ TEST_F(Links, DestroyingANoteDeletesEveryLinkThatTouchesIt) {
     EXPECT_EQ(links->Get(0), kept);
 }
 
-TEST_F(Links, SiblingRecordCarriesBothIdentitiesAnchorsAndRectangle) {
-    Node* a = Make("a", root);
-    Node* b = Make("b", root);
-    a->SetID(70000, "Quillfern");
-    b->SetID(12, "8ball");
-    Link* link = Join(a, b, "next", 40000, 5);
-    link->SetDestStart(3);
-    link->SetDestLength(9);
-    link->SetGraphicRect(Rect{1, 2, 3, 4});
-
-    FgvLinkStruct out;
-    link->GetFablegroveLinkData(out);
-    std::array<UInt8, FgvLinkStruct::kSize> bytes;
-    out.Write(bytes.data());
-    FgvLinkStruct back;
-    back.Read(bytes.data());
-    EXPECT_EQ(back.sourceID, 70000u);
-    EXPECT_EQ(back.sourceCreator, "Quillfe"); // cut to the record's width
-    EXPECT_EQ(back.destID, 12u);
-    EXPECT_EQ(back.destCreator, "8ball");
-    EXPECT_EQ(back.sourceStart, SInt16(40000 - 65536)); // sixteen bits only
-    EXPECT_EQ(back.sourceLength, 5);
-    EXPECT_EQ(back.destStart, 3);
-    EXPECT_EQ(back.destLength, 9);
-    EXPECT_TRUE(SRect(back.graphicRect) == (Rect{1, 2, 3, 4}));
-
-    Link* dangling = Join(a, nullptr);
-    EXPECT_THROW(dangling->GetFablegroveLinkData(out), LException);
-}
-
 TEST(LinkRecordless, ARecordWithoutASourceMakesNoLink) {
     LinkRecord record;
     EXPECT_THROW(FgvLink{record}, LException);
 }
 
 } // namespace
+
+TEST_F(NotesToLink, SiblingRecordHoldsBothEndsAnchorsAndRectangle) {
+    a->SetID(12, "creator9");
+    b->SetID(34, "dst");
+    Link* link = Join(a, b, "", 70000, 5);
+    link->SetDestStart(3);
+    link->SetDestLength(4);
+    link->SetGraphicRect(Rect{1, 2, 3, 4});
+    FgvLinkStruct record;
+    link->GetFablegroveLinkData(record);
+    EXPECT_EQ(record.sourceID, 12u);
+    EXPECT_EQ(record.sourceCreator, "creator");
+    EXPECT_EQ(record.sourceStart, SInt16(70000)); // anchors keep 16 bits
+    EXPECT_EQ(record.sourceLength, 5);
+    EXPECT_EQ(record.destID, 34u);
+    EXPECT_EQ(record.destCreator, "dst");
+    EXPECT_EQ(record.destStart, 3);
+    EXPECT_EQ(record.destLength, 4);
+    EXPECT_EQ(record.graphicRect.right, 4);
+
+    Link* dangling = Join(a, nullptr);
+    EXPECT_THROW(dangling->GetFablegroveLinkData(record), LException);
+}

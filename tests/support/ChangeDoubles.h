@@ -45,5 +45,9 @@ private:
 
 struct RecordingToolbar : Toolbar {
     std::vector<const Node*> told;
+    bool visible = false;
     void UpdateSelf(const Node* note) override { told.push_back(note); }
+    void HideSelf() override { visible = false; }
+    void ShowSelf() override { visible = true; }
+    bool IsVisibleSelf() const override { return visible; }
 };

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "toolbox/sys/Locations.h"
+
 namespace testsupport {
 
 class TempFolder {
@@ -96,6 +98,29 @@ public:
 private:
     TempFolder mRoot;
     StEnv mHome, mData, mConfig, mDataDirs, mConfigDirs, mRuntime;
+};
+
+// The application laid out as shipped (its executable, "config" beside it, "Resources" with
+// "badges" above), under a home of its own, as the running application for one test.
+class StFakeApplication {
+public:
+    StFakeApplication() : mBundle(mHome.Root() / "Quillfern.app/Contents") {
+        std::filesystem::create_directories(mBundle + "/MacOS/config");
+        std::filesystem::create_directories(mBundle + "/Resources/badges");
+        WriteFile(mBundle + "/MacOS/quillfern", "");
+        toolbox::Locations::SetApplicationPath(mBundle + "/MacOS/quillfern");
+    }
+    ~StFakeApplication() { toolbox::Locations::SetApplicationPath({}); }
+    StFakeApplication(const StFakeApplication&) = delete;
+    StFakeApplication& operator=(const StFakeApplication&) = delete;
+
+    const StFakeHome& Home() const { return mHome; }
+    // The bundle's "Contents" folder.
+    const std::string& Bundle() const { return mBundle; }
+
+private:
+    StFakeHome mHome;
+    std::string mBundle;
 };
 
 } // namespace testsupport

@@ -2,3 +2,6 @@
 // The classes of the map pane, declared.
 
 class AbstractView;
+class SEvent;
+class SEventImpl;
+class SMacEvent;

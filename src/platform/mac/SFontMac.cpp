@@ -2,7 +2,10 @@
 
 #include "foundation/PString.h"
 #include "foundation/UnicodeString.h"
+#include "platform/Offscreen.h"
 #include "platform/Platform.h"
+#include "platform/QuartzDC.h"
+#include "platform/SRect.h"
 #include "toolbox/gfx/FontCatalog.h"
 #include "toolbox/gfx/QuickDraw.h"
 
@@ -29,6 +32,16 @@ std::string SFontMac::FontName(int number) {
 void SFontMac::SetFont(int number) { ::TextFont(SInt16(number)); }
 void SFontMac::SetStyle(int face) { ::TextFace(SInt16(face)); }
 void SFontMac::TextSize(int size) { ::TextSize(SInt16(size)); }
+
+int SFontMac::NeededHeight(const UnicodeString& text, const SRect& rect, SFont& font) const {
+    Offscreen* scratch = Offscreen::Scratch();
+    if (!scratch)
+        return 0;
+    QuartzDC dc(scratch);
+    font.Use(&dc, font.GetSize());
+    font.Size(font.GetSize());
+    return rect.NeededHeight(&dc, text);
+}
 
 int SFontMac::NeededWidth(const UnicodeString& text) const {
     const std::string bytes = text.MacRoman();

@@ -10,6 +10,7 @@ public:
     void SetFont(int number) override;
     void SetStyle(int face) override;
     void TextSize(int size) override;
+    int NeededHeight(const UnicodeString& text, const SRect& rect, SFont& font) const override;
     int NeededWidth(const UnicodeString& text) const override;
     int Ascent() override;
     int Descent() override;

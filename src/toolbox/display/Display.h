@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class LMenu;
 class StDialogHandler;
 
 namespace toolbox {
@@ -41,14 +42,47 @@ public:
 
     // The screens' bounds in global coordinates, the main screen (with the menu bar) first.
     virtual std::vector<Rect> ScreenBounds() const = 0;
+    // Where windows may be placed on each of those screens: the screen less the menu bar
+    // and the Dock.
+    virtual std::vector<Rect> AvailableBounds() const = 0;
     static constexpr SInt16 kMenuBarHeight = 22;
 
     // One pass of the event loop with no event waiting: repeaters, then idlers.
     virtual void Idle();
 
-    // Where the mouse is, in global coordinates.
-    Point MouseLocation() const { return mMouse; }
+    // Where the mouse is, in global coordinates, and whether its button is held down.
+    virtual Point MouseLocation() const { return mMouse; }
     void SetMouseLocation(Point p) { mMouse = p; }
+    virtual bool IsButtonDown() const { return mButtonDown; }
+    void SetButtonDown(bool down) { mButtonDown = down; }
+    // The longest time between the clicks of a double click, in ticks.
+    virtual UInt32 DoubleClickTicks() const { return 30; }
+
+    // The cursor shown, by cursor resource id (0 the arrow).
+    void SetCursor(SInt16 id) { mCursor = id; }
+    SInt16 CurrentCursor() const { return mCursor; }
+
+    // Shows a menu popped up with the item popUpItem at the global point; answers the chosen
+    // item, 0 when the menu was dismissed.
+    struct PopUpRequest {
+        const LMenu* menu = nullptr;
+        Point where;
+        SInt16 popUpItem = 1;
+    };
+    virtual SInt16 PopUpMenu(const PopUpRequest& request) = 0;
+
+    // Drags items out of the program, each its data in a flavour, under an outline in global
+    // coordinates; answers whether something took them.
+    struct DragItem {
+        OSType flavor = 0;
+        std::string data;
+    };
+    struct DragRequest {
+        std::vector<DragItem> items;
+        Rect outline;
+    };
+    virtual bool HasDragAndDrop() const { return true; }
+    virtual bool Drag(const DragRequest& request) = 0;
 
     // A press or release of the mouse button, or a move while it is held.
     struct MouseEvent {
@@ -75,6 +109,8 @@ public:
 
 private:
     Point mMouse;
+    bool mButtonDown = false;
+    SInt16 mCursor = 0;
     std::set<UInt16> mKeysDown;
 };
 

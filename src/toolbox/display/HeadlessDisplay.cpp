@@ -2,8 +2,11 @@
 
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LEditText.h"
+#include "toolbox/framework/LMenu.h"
 #include "toolbox/framework/LTableView.h"
 #include "toolbox/framework/StDialogHandler.h"
+#include "toolbox/gfx/QuickDraw.h"
+#include "toolbox/sys/Clock.h"
 
 namespace toolbox {
 
@@ -48,6 +51,63 @@ HeadlessDisplay& HeadlessDisplay::Get() {
     return static_cast<HeadlessDisplay&>(Display::Get());
 }
 
+void HeadlessDisplay::SetScreens(std::vector<Rect> screens) {
+    mScreens = std::move(screens);
+    mAvailable.clear();
+}
+
+std::vector<Rect> HeadlessDisplay::AvailableBounds() const {
+    if (mAvailable.size() == mScreens.size())
+        return mAvailable;
+    std::vector<Rect> available = mScreens;
+    if (!available.empty())
+        available.front().top = SInt16(available.front().top + kMenuBarHeight);
+    return available;
+}
+
+const HeadlessDisplay::MouseStep* HeadlessDisplay::CurrentStep() const {
+    const UInt32 now = Clock::Ticks();
+    const MouseStep* current = nullptr;
+    for (const MouseStep& step : mMouseScript)
+        if (step.tick <= now)
+            current = &step;
+    return current;
+}
+
+Point HeadlessDisplay::MouseLocation() const {
+    const MouseStep* step = CurrentStep();
+    return step ? step->where : Display::MouseLocation();
+}
+
+bool HeadlessDisplay::IsButtonDown() const {
+    const MouseStep* step = CurrentStep();
+    return step ? step->down : Display::IsButtonDown();
+}
+
+SInt16 HeadlessDisplay::PopUpMenu(const PopUpRequest& request) {
+    ShownPopUp shown;
+    if (request.menu) {
+        shown.menuID = request.menu->GetMenuID();
+        for (SInt16 i = 1; i <= request.menu->CountItems(); ++i)
+            shown.items.push_back(request.menu->GetItem(i)->text);
+    }
+    shown.where = request.where;
+    shown.popUpItem = request.popUpItem;
+    shown.fontFamily = LMGetSysFontFam();
+    shown.fontSize = LMGetSysFontSize();
+    mPopUps.push_back(std::move(shown));
+    if (mPopUpChoices.empty())
+        return 0;
+    const SInt16 item = mPopUpChoices.front();
+    mPopUpChoices.pop_front();
+    return request.menu && item >= 1 && item <= request.menu->CountItems() ? item : 0;
+}
+
+bool HeadlessDisplay::Drag(const DragRequest& request) {
+    mDrags.push_back(request);
+    return false;
+}
+
 void HeadlessDisplay::QueueAnswer(DialogAnswer answer) { mAnswers.push_back(std::move(answer)); }
 
 std::optional<std::string> HeadlessDisplay::AskFile(const FileRequest& request) {
@@ -69,6 +129,10 @@ Display::MouseEvent HeadlessDisplay::WaitMouseEvent() {
 }
 
 void HeadlessDisplay::Reset() {
+    mMouseScript.clear();
+    mPopUpChoices.clear();
+    mPopUps.clear();
+    mDrags.clear();
     mAnswers.clear();
     mMouseEvents.clear();
     mFileAnswers.clear();

@@ -67,7 +67,11 @@ public:
 
     void RunModalStep(StDialogHandler& handler) override;
     std::vector<Rect> ScreenBounds() const override { return mScreens; }
-    void SetScreens(std::vector<Rect> screens) { mScreens = std::move(screens); }
+    // Also drops any available bounds set before.
+    void SetScreens(std::vector<Rect> screens);
+    // The screens less the menu bar on the main one, unless set.
+    std::vector<Rect> AvailableBounds() const override;
+    void SetAvailableBounds(std::vector<Rect> available) { mAvailable = std::move(available); }
 
     // File dialogs answer from their own queue: a native path, or a cancel.
     std::optional<std::string> AskFile(const FileRequest& request) override;
@@ -77,6 +81,35 @@ public:
 
     void QueueAnswer(DialogAnswer answer);
 
+    // The mouse as a test moves it: from each step's tick on (the clock's ticks), the mouse is
+    // where the step puts it, its button down or up. Before the first step, and with no
+    // script, the mouse is as it was set.
+    struct MouseStep {
+        UInt32 tick = 0;
+        Point where; // global
+        bool down = false;
+    };
+    void ScriptMouse(std::vector<MouseStep> steps) { mMouseScript = std::move(steps); }
+    Point MouseLocation() const override;
+    bool IsButtonDown() const override;
+
+    // Pop-up menus answer the next queued item (0 dismisses the menu); with none queued the
+    // menu is dismissed. Each is recorded with the system font in force while it was up.
+    SInt16 PopUpMenu(const PopUpRequest& request) override;
+    void QueuePopUpChoice(SInt16 item) { mPopUpChoices.push_back(item); }
+    struct ShownPopUp {
+        ResIDT menuID = 0;
+        std::vector<std::string> items;
+        Point where;
+        SInt16 popUpItem = 0;
+        SInt16 fontFamily = 0;
+        SInt16 fontSize = 0;
+    };
+    const std::vector<ShownPopUp>& ShownPopUps() const { return mPopUps; }
+
+    // Drags are recorded; nothing takes them.
+    bool Drag(const DragRequest& request) override;
+    const std::vector<DragRequest>& Drags() const { return mDrags; }
     // Mouse events answer from their own queue; with none queued the user has let go of the
     // button where the mouse is.
     MouseEvent WaitMouseEvent() override;
@@ -105,13 +138,20 @@ private:
     static void Apply(const DialogAnswer::Step& step, LWindow& dialog, StDialogHandler& handler);
     static ShownDialog Describe(LWindow& dialog);
 
+    const MouseStep* CurrentStep() const;
+
     std::deque<DialogAnswer> mAnswers;
+    std::vector<MouseStep> mMouseScript;
+    std::deque<SInt16> mPopUpChoices;
+    std::vector<ShownPopUp> mPopUps;
+    std::vector<DragRequest> mDrags;
     std::deque<MouseEvent> mMouseEvents;
     std::deque<std::optional<std::string>> mFileAnswers;
     std::vector<FileRequest> mFileRequests;
     std::vector<ShownDialog> mShown;
     UInt32 mCurrentSerial = 0;
     std::vector<Rect> mScreens{kMainScreen};
+    std::vector<Rect> mAvailable;
     std::deque<std::optional<RGBColor>> mPickedColors;
     std::vector<ShownColorPicker> mPickers;
     Pasteboard mPasteboard;

@@ -171,3 +171,14 @@ void LCommander::ProcessCommandStatus(CommandT command, bool& outEnabled, bool& 
     if (c != nullptr)
         c->DispatchCommandStatus(command, outEnabled, outUsesMark, outMark, outName);
 }
+
+bool LCommander::IsSyntheticCommand(CommandT command, ResIDT& menuID, SInt16& item) {
+    if (command >= 0)
+        return false;
+    const UInt32 made = UInt32(-SInt64(command));
+    if ((made >> 16) == 0)
+        return false;
+    menuID = ResIDT(made >> 16);
+    item = SInt16(made & 0xFFFF);
+    return true;
+}

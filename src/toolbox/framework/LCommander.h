@@ -77,6 +77,9 @@ public:
     static void SetDefaultCommander(LCommander* commander) { sDefaultCommander = commander; }
     // Sends a command to the target (or the default commander when there is none).
     static bool ProcessCommand(CommandT command, void* ioParam = nullptr);
+    // Commands made up of a menu id and an item, for items bound to no command of their
+    // own: -(menu id << 16 | item).
+    static bool IsSyntheticCommand(CommandT command, ResIDT& menuID, SInt16& item);
     static void ProcessCommandStatus(CommandT command, bool& outEnabled, bool& outUsesMark,
                                      UInt16& outMark, std::string& outName);
 

@@ -1,9 +1,14 @@
 #include "toolbox/framework/LControl.h"
 
+#include "toolbox/display/Mouse.h"
+#include "toolbox/framework/Events.h"
+#include "toolbox/gfx/QuickDraw.h"
+#include "toolbox/sys/DateTime.h"
+
 #include <algorithm>
 
-LControl::LControl(PaneIDT paneID, Rect frame, MessageT valueMessage, SInt32 value,
-                   SInt32 minValue, SInt32 maxValue)
+LControl::LControl(PaneIDT paneID, Rect frame, MessageT valueMessage, SInt32 value, SInt32 minValue,
+                   SInt32 maxValue)
     : LPane(paneID, frame), mValueMessage(valueMessage), mValue(value), mMinValue(minValue),
       mMaxValue(std::max(minValue, maxValue)) {
     mValue = std::clamp(mValue, mMinValue, mMaxValue);
@@ -33,6 +38,35 @@ void LControl::SetMaxValue(SInt32 v) {
 }
 
 void LControl::SimulateHotSpotClick(SInt16) { BroadcastValueMessage(); }
+
+void LControl::ClickSelf(const SMouseDownEvent& event) {
+    FocusDraw();
+    if (TrackHotSpot(1, event.whereLocal, SInt16(event.macEvent.modifiers)))
+        HotSpotResult(1);
+}
+
+bool LControl::TrackHotSpot(SInt16 hotSpot, Point where, SInt16) {
+    bool inside = PointInHotSpot(where, hotSpot);
+    HotSpotAction(hotSpot, inside, false);
+    auto follow = [&] {
+        Point mouse;
+        GetMouse(&mouse);
+        const bool now = PointInHotSpot(mouse, hotSpot);
+        if (now != inside)
+            HotSpotAction(hotSpot, now, inside);
+        inside = now;
+    };
+    while (StillDown()) {
+        toolbox::Delay(1);
+        follow();
+    }
+    follow(); // where the button came up
+    return inside;
+}
+
+bool LControl::PointInHotSpot(Point where, SInt16) const {
+    return PointIsInFrame(where.h, where.v);
+}
 
 void LControl::BroadcastValueMessage() {
     if (mValueMessage != msg_Nothing) {

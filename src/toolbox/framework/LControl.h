@@ -54,7 +54,16 @@ public:
         Refresh();
     }
 
+    // Follows a press in the pane's port: HotSpotAction each time the mouse goes into or out
+    // of the control while the button is down, HotSpotResult when it comes up inside.
+    void ClickSelf(const SMouseDownEvent& event) override;
+    // Whether the button came up inside.
+    virtual bool TrackHotSpot(SInt16 hotSpot, Point where, SInt16 modifiers);
+
 protected:
+    virtual bool PointInHotSpot(Point where, SInt16 hotSpot) const;
+    virtual void HotSpotAction(SInt16, bool /*inside*/, bool /*wasInside*/) {}
+    virtual void HotSpotResult(SInt16) {}
     virtual void BroadcastValueMessage();
 
 private:

@@ -1,5 +1,6 @@
 #include "toolbox/framework/LMenu.h"
 
+#include "toolbox/display/Display.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/framework/ResourceStore.h"
 
@@ -176,4 +177,11 @@ LMenu* LMenuBar::InstallMenuFromResource(ResIDT menuID, ResIDT beforeID) {
     mOwned.push_back(std::make_unique<LMenu>(menuID));
     InstallMenu(mOwned.back().get(), beforeID);
     return mOwned.back().get();
+}
+
+SInt32 PopUpMenuSelect(const LMenu* menu, SInt16 top, SInt16 left, SInt16 popUpItem) {
+    if (!menu)
+        return 0;
+    const SInt16 item = toolbox::Display::Get().PopUpMenu({menu, Point{top, left}, popUpItem});
+    return item == 0 ? 0 : SInt32((UInt32(UInt16(menu->GetMenuID())) << 16) | UInt16(item));
 }

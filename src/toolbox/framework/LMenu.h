@@ -13,11 +13,11 @@ public:
     struct Item {
         std::string text;
         CommandT command = 0;
-        UInt16 key = 0;     // command key character
-        SInt16 glyph = 0;   // key glyph
+        UInt16 key = 0;   // command key character
+        SInt16 glyph = 0; // key glyph
         UInt8 modifiers = 0;
-        UInt16 mark = 0;    // 0 for none
-        SInt16 style = 0;   // face bits
+        UInt16 mark = 0;  // 0 for none
+        SInt16 style = 0; // face bits
         bool enabled = true;
         const void* icon = nullptr;
     };
@@ -81,3 +81,7 @@ private:
     std::vector<LMenu*> mMenus;
     std::vector<std::unique_ptr<LMenu>> mOwned;
 };
+
+// Pops the menu up with item popUpItem at the global point; the menu id in the high 16 bits
+// and the chosen item in the low ones, 0 when nothing was chosen.
+SInt32 PopUpMenuSelect(const LMenu* menu, SInt16 top, SInt16 left, SInt16 popUpItem);

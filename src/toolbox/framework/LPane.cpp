@@ -2,6 +2,7 @@
 
 #include "toolbox/framework/LView.h"
 #include "toolbox/framework/LWindow.h"
+#include "toolbox/framework/UCursor.h"
 #include "toolbox/gfx/QuickDraw.h"
 
 LPane::LPane(PaneIDT paneID, Rect frame) : mPaneID(paneID), mFrame(frame) {}
@@ -88,6 +89,52 @@ bool LPane::FocusDraw() {
         return false;
     SetPort(port);
     return true;
+}
+
+void LPane::Draw() {
+    if (IsVisible() && FocusDraw())
+        DrawSelf();
+}
+
+void LPane::ApplyForeAndBackColors() const {
+    const RGBColor black{0, 0, 0}, white{0xFFFF, 0xFFFF, 0xFFFF};
+    RGBForeColor(&black);
+    RGBBackColor(&white);
+}
+
+void LPane::Activate() {
+    if (mActive)
+        return;
+    mActive = true;
+    ActivateSelf();
+}
+
+void LPane::Deactivate() {
+    if (!mActive)
+        return;
+    mActive = false;
+    DeactivateSelf();
+}
+
+void LPane::Click(const SMouseDownEvent& event) {
+    if (IsEnabled())
+        ClickSelf(event);
+}
+
+void LPane::AdjustMouseSelf(Point, const EventRecord&, toolbox::Region*) { UCursor::SetArrow(); }
+
+bool LPane::PointIsInFrame(SInt32 h, SInt32 v) const {
+    Rect frame;
+    CalcLocalFrameRect(frame);
+    return h >= frame.left && h < frame.right && v >= frame.top && v < frame.bottom;
+}
+
+void LPane::GlobalToPortPoint(Point& p) const {
+    if (LWindow* window = GetHostWindow()) {
+        const Rect bounds = window->GetGlobalBounds();
+        p.h = SInt16(p.h - bounds.left);
+        p.v = SInt16(p.v - bounds.top);
+    }
 }
 
 void LPane::CalcPortFrameRect(Rect& frame) const {

@@ -8,6 +8,8 @@
 class GrafPort;
 class LView;
 class LWindow;
+struct EventRecord;
+struct SMouseDownEvent;
 namespace toolbox {
 class Region;
 }
@@ -68,6 +70,30 @@ public:
     // so these are also the pane's local coordinates.
     void CalcPortFrameRect(Rect& frame) const;
     void CalcLocalFrameRect(Rect& frame) const { CalcPortFrameRect(frame); }
+    // From the screen to the window's port; unchanged for a pane without a window.
+    void GlobalToPortPoint(Point& p) const;
+    // Port and local coordinates are the same, as panes do not scroll.
+    void PortToLocalPoint(Point&) const {}
+
+    // Draws the pane now, when it is visible and has a port.
+    virtual void Draw();
+    virtual void DrawSelf() {}
+    // The port's colours for drawing the pane: black on white.
+    virtual void ApplyForeAndBackColors() const;
+
+    // Panes start active; a change of state redraws through ActivateSelf or DeactivateSelf.
+    bool IsActive() const { return mActive; }
+    virtual void Activate();
+    virtual void Deactivate();
+
+    // A press on the pane: ClickSelf follows it, when the pane is enabled.
+    virtual void Click(const SMouseDownEvent& event);
+    virtual void ClickSelf(const SMouseDownEvent&) {}
+    // The mouse over the pane, the button up: the arrow unless the pane says otherwise.
+    virtual void AdjustMouseSelf(Point portPoint, const EventRecord& event,
+                                 toolbox::Region* mouseRegion);
+    // In local coordinates.
+    virtual bool PointIsInFrame(SInt32 h, SInt32 v) const;
 
     SInt32 GetUserCon() const { return mUserCon; }
     void SetUserCon(SInt32 con) { mUserCon = con; }
@@ -75,6 +101,8 @@ public:
 protected:
     friend class LView;
     virtual void SetSuperView(LView* view) { mSuperView = view; }
+    virtual void ActivateSelf() {}
+    virtual void DeactivateSelf() {}
 
 private:
     PaneIDT mPaneID;
@@ -83,6 +111,7 @@ private:
     std::string mDescriptor;
     bool mShown = true;
     bool mEnabled = true;
+    bool mActive = true;
     UInt32 mRefreshCount = 0;
     Rect mLastRefreshed;
     SInt32 mUserCon = 0;

@@ -2,15 +2,7 @@
 // Idle tasks: objects that get time from the event loop, as idlers (when no event waits,
 // at most once per interval) or as repeaters (on every pass).
 
-#include "toolbox/framework/MacTypes.h"
-
-struct EventRecord {
-    UInt16 what = 0;
-    UInt32 message = 0;
-    UInt32 when = 0; // ticks
-    Point where;
-    UInt16 modifiers = 0;
-};
+#include "toolbox/framework/Events.h"
 
 class LPeriodical {
 public:

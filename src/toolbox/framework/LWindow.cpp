@@ -127,6 +127,19 @@ void LWindow::Select() {
     }
 }
 
+void LWindow::Activate() {
+    LView::Activate();
+    if (IsFloating() || sActive == this)
+        return;
+    sActive = this;
+    RestoreTarget();
+}
+
+void LWindow::Collapse(bool collapse) {
+    if (mCollapsable)
+        mCollapsed = collapse;
+}
+
 void LWindow::PutOnDuty(LCommander* newTarget) {
     LCommander::PutOnDuty(newTarget);
     if (!IsFloating() && sActive != this) {
@@ -137,7 +150,25 @@ void LWindow::PutOnDuty(LCommander* newTarget) {
     }
 }
 
+void LWindow::SendBehindAll() {
+    auto& list = WindowList();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    list.push_back(this);
+    if (sActive == this) {
+        sActive = nullptr;
+        if (LWindow* front = FetchTopRegular(); front && front != this)
+            front->Activate();
+    }
+}
+
 const std::vector<LWindow*>& LWindow::GetWindowList() { return WindowList(); }
+
+LWindow* LWindow::FetchTopRegular() {
+    for (LWindow* w : WindowList())
+        if (w->IsVisible() && !w->IsModal() && !w->IsFloating())
+            return w;
+    return nullptr;
+}
 
 LWindow* LWindow::FindWindowByID(ResIDT windowID) {
     for (LWindow* w : WindowList())

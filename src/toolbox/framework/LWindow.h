@@ -44,11 +44,24 @@ public:
     void Hide() override;
     // Brings the window to the front and makes it the active window.
     virtual void Select();
+    // Makes it the active window where it stands.
+    void Activate() override;
     bool IsActive() const { return sActive == this; }
     static LWindow* GetActiveWindow() { return sActive; }
 
+    // Collapsed to its title bar (minimised); only windows that allow it collapse.
+    bool IsCollapsable() const { return mCollapsable; }
+    void SetCollapsable(bool on) { mCollapsable = on; }
+    bool IsCollapsed() const { return mCollapsed; }
+    void Collapse(bool collapse);
+
+    // Moves the window behind every other; the front regular window then becomes active.
+    void SendBehindAll();
+
     // Every window, front first.
     static const std::vector<LWindow*>& GetWindowList();
+    // The front visible window that is neither modal nor floating; null when there is none.
+    static LWindow* FetchTopRegular();
     static LWindow* FindWindowByID(ResIDT windowID);
 
     // Draws what was marked for redrawing now, rather than on the next pass of the loop.
@@ -73,6 +86,8 @@ private:
     Rect mGlobalBounds;
     bool mModal = false;
     bool mFloating = false;
+    bool mCollapsable = true;
+    bool mCollapsed = false;
     UInt32 mUpdateCount = 0;
     UInt32 mFlushCount = 0;
     std::unique_ptr<GrafPort> mPort;

@@ -1,5 +1,6 @@
 #include "toolbox/gfx/CGContext.h"
 
+#include "toolbox/gfx/CGShading.h"
 #include "toolbox/gfx/Canvas.h"
 #include "toolbox/gfx/FontCatalog.h"
 #include "toolbox/gfx/TextLayout.h"
@@ -96,14 +97,18 @@ void BoxPass(std::vector<float>& v, std::size_t start, std::size_t n, std::size_
 
 } // namespace
 
-CGImage::CGImage(const Canvas& from)
-    : mPixels(std::make_unique<Canvas>(from.Width(), from.Height())) {
+CGImage::CGImage(const Canvas& from, int bitsPerComponent)
+    : mPixels(std::make_unique<Canvas>(from.Width(), from.Height())),
+      mBitsPerComponent(bitsPerComponent) {
     cairo_t* cr = cairo_create(mPixels->Surface());
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_set_source_surface(cr, from.Surface(), 0, 0);
     cairo_paint(cr);
     cairo_destroy(cr);
 }
+
+CGImage::CGImage(std::unique_ptr<Canvas> pixels, int bitsPerComponent)
+    : mPixels(std::move(pixels)), mBitsPerComponent(bitsPerComponent) {}
 
 CGImage::~CGImage() = default;
 int CGImage::Width() const { return mPixels->Width(); }
@@ -132,6 +137,15 @@ CGContext* CGContext::Create(std::shared_ptr<Canvas> canvas, bool bitmap, int or
 
 CGContext* CGContext::CreateBitmap(int width, int height) {
     return Create(std::make_shared<Canvas>(width, height), true);
+}
+
+CGContext* CGContext::CreateBitmap(void* pixels, int width, int height, int bitsPerComponent,
+                                   int bytesPerRow) {
+    if (!pixels || width < 1 || height < 1 || bitsPerComponent != 8 || bytesPerRow < 4 * width)
+        return nullptr;
+    return Create(
+        std::make_shared<Canvas>(static_cast<unsigned char*>(pixels), width, height, bytesPerRow),
+        true);
 }
 
 void CGContext::Release() {
@@ -206,17 +220,28 @@ void CGContext::SelectFont(const std::string& name, CGFloat size) {
 }
 
 void CGContext::ShowTextAtPoint(CGFloat x, CGFloat y, const std::string& utf8) {
-    if (mState.textMode == kCGTextInvisible || utf8.empty())
+    SetTextPosition(x, y);
+    ShowText(utf8);
+}
+
+void CGContext::ShowText(const std::string& utf8) {
+    if (utf8.empty())
         return;
     const toolbox::FaceRequest face =
         toolbox::FontCatalog::Get().FaceForPostScriptName(mState.fontName);
     const toolbox::FontSpec spec{face.family, mState.fontSize, face.weight, face.italic, false};
-    const CGAffineTransform& t = mTextMatrix;
+    CGAffineTransform& t = mTextMatrix;
+    const double advance = toolbox::TextLayout::Width(spec, utf8);
+    const CGFloat x = t.tx, y = t.ty;
+    t.tx = CGFloat(x + t.a * advance);
+    t.ty = CGFloat(y + t.b * advance);
+    if (mState.textMode == kCGTextInvisible)
+        return;
     cairo_save(mCairo);
     cairo_new_path(mCairo);
     cairo_translate(mCairo, x, y);
     cairo_matrix_t text;
-    cairo_matrix_init(&text, t.a, t.b, t.c, t.d, t.tx, t.ty);
+    cairo_matrix_init(&text, t.a, t.b, t.c, t.d, 0, 0);
     cairo_transform(mCairo, &text);
     cairo_scale(mCairo, 1, -1); // glyphs are laid out with y down
     toolbox::TextLayout::AddPath(mCairo, spec, utf8, 0, 0);
@@ -358,7 +383,28 @@ void CGContext::ClipToRect(const CGRect& r) {
     cairo_path_destroy(path);
 }
 
-void CGContext::DrawImage(const CGRect& r, const CGImage* image) {
+void CGContext::ClearRect(const CGRect& r) {
+    cairo_path_t* path = cairo_copy_path(mCairo);
+    cairo_new_path(mCairo);
+    cairo_save(mCairo);
+    AddRect(r);
+    cairo_set_operator(mCairo, CAIRO_OPERATOR_CLEAR);
+    cairo_fill(mCairo);
+    cairo_restore(mCairo);
+    cairo_append_path(mCairo, path);
+    cairo_path_destroy(path);
+}
+
+void CGContext::DrawImage(const CGRect& given, const CGImage* image) {
+    CGRect r = given;
+    if (r.size.width < 0) {
+        r.origin.x += r.size.width;
+        r.size.width = -r.size.width;
+    }
+    if (r.size.height < 0) {
+        r.origin.y += r.size.height;
+        r.size.height = -r.size.height;
+    }
     if (!image || image->Width() <= 0 || image->Height() <= 0 || r.size.width == 0 ||
         r.size.height == 0)
         return;
@@ -372,6 +418,34 @@ void CGContext::DrawImage(const CGRect& r, const CGImage* image) {
         cairo_paint(cr);
         cairo_restore(cr);
     });
+}
+
+void CGContext::DrawShading(const CGShading* shading) {
+    if (!shading)
+        return;
+    const CGPoint a = shading->Start(), b = shading->End();
+    cairo_pattern_t* pattern = shading->GetKind() == CGShading::Kind::Axial
+                                   ? cairo_pattern_create_linear(a.x, a.y, b.x, b.y)
+                                   : cairo_pattern_create_radial(a.x, a.y, shading->StartRadius(),
+                                                                 b.x, b.y, shading->EndRadius());
+    // The function sampled at as many points as an 8-bit channel has values.
+    constexpr int kStops = 256;
+    for (int i = 0; i < kStops; ++i) {
+        const CGFloat t = CGFloat(i) / (kStops - 1);
+        CGFloat c[4] = {0, 0, 0, 0};
+        shading->Function().Evaluate(&t, c);
+        cairo_pattern_add_color_stop_rgba(pattern, t, c[0], c[1], c[2], c[3]);
+    }
+    // Cairo extends both ends alike: a shading extended at either end is drawn extended at
+    // both.
+    cairo_pattern_set_extend(pattern, shading->ExtendsStart() || shading->ExtendsEnd()
+                                          ? CAIRO_EXTEND_PAD
+                                          : CAIRO_EXTEND_NONE);
+    Render([&](cairo_t* cr) {
+        cairo_set_source(cr, pattern);
+        cairo_paint(cr);
+    });
+    cairo_pattern_destroy(pattern);
 }
 
 CGImage* CGContext::CreateImage() const {

@@ -79,9 +79,13 @@ enum CGTextDrawingMode {
 // A decoded image: its own copy of the pixels.
 class CGImage {
 public:
-    explicit CGImage(const toolbox::Canvas& from);
+    explicit CGImage(const toolbox::Canvas& from, int bitsPerComponent = 8);
+    // Takes the pixels over.
+    explicit CGImage(std::unique_ptr<toolbox::Canvas> pixels, int bitsPerComponent = 8);
     int Width() const;
     int Height() const;
+    // As the image's source held them; the pixels here are 8 bits a channel whatever it is.
+    int BitsPerComponent() const { return mBitsPerComponent; }
     const toolbox::Canvas& Pixels() const { return *mPixels; }
 
     void Retain() { ++mCount; }
@@ -90,12 +94,20 @@ public:
 private:
     ~CGImage();
     std::unique_ptr<toolbox::Canvas> mPixels;
+    int mBitsPerComponent;
     int mCount = 1;
 };
+inline CGImage* CGImageRetain(CGImage* image) {
+    if (image)
+        image->Retain();
+    return image;
+}
 inline void CGImageRelease(CGImage* image) {
     if (image)
         image->Release();
 }
+
+class CGShading;
 
 class CGContext {
 public:
@@ -106,6 +118,10 @@ public:
                              int originY = 0);
     // A bitmap context over a new transparent canvas.
     static CGContext* CreateBitmap(int width, int height);
+    // A bitmap context over the caller's pixels: 8-bit components, alpha first and
+    // premultiplied. Null for other layouts or rows too short for the width.
+    static CGContext* CreateBitmap(void* pixels, int width, int height, int bitsPerComponent,
+                                   int bytesPerRow);
 
     void Retain() { ++mCount; }
     void Release();
@@ -156,6 +172,15 @@ public:
     const std::string& SelectedFont() const { return mState.fontName; }
     CGFloat SelectedFontSize() const { return mState.fontSize; }
     void ShowTextAtPoint(CGFloat x, CGFloat y, const std::string& utf8);
+    // The text matrix's translation: where the next text starts.
+    void SetTextPosition(CGFloat x, CGFloat y) {
+        mTextMatrix.tx = x;
+        mTextMatrix.ty = y;
+    }
+    CGPoint GetTextPosition() const { return {mTextMatrix.tx, mTextMatrix.ty}; }
+    // Shows the text at the text position and moves the position past it, also when the
+    // text is drawn invisibly.
+    void ShowText(const std::string& utf8);
 
     // Paths.
     void BeginPath();
@@ -174,8 +199,13 @@ public:
     void FillRect(const CGRect& r);
     void StrokeRect(const CGRect& r);
     void ClipToRect(const CGRect& r);
-    // The image upright in user space (its first row at the rectangle's greatest y).
+    // Makes the rectangle transparent, whatever the blend mode.
+    void ClearRect(const CGRect& r);
+    // The image upright in user space (its first row at the rectangle's greatest y, a
+    // rectangle of negative size taken as the one it spans).
     void DrawImage(const CGRect& r, const CGImage* image);
+    // Fills the clip with the shading, in user space.
+    void DrawShading(const CGShading* shading);
     // The current pixels, for bitmap contexts; null for others.
     CGImage* CreateImage() const;
 

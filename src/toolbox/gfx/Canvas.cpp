@@ -8,6 +8,11 @@ Canvas::Canvas(int width, int height)
     : mWidth(width < 1 ? 1 : width), mHeight(height < 1 ? 1 : height),
       mSurface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, mWidth, mHeight)) {}
 
+Canvas::Canvas(unsigned char* pixels, int width, int height, int stride)
+    : mWidth(width < 1 ? 1 : width), mHeight(height < 1 ? 1 : height),
+      mSurface(cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, mWidth, mHeight,
+                                                   stride)) {}
+
 Canvas::~Canvas() { cairo_surface_destroy(mSurface); }
 
 std::uint32_t* Canvas::Row(int y) const {

@@ -19,6 +19,9 @@ class Canvas {
 public:
     // A canvas of transparent pixels; sizes below 1 are made 1.
     Canvas(int width, int height);
+    // A canvas over 32-bit premultiplied pixels that the caller holds, rows `stride` bytes
+    // apart, for as long as the canvas lives.
+    Canvas(unsigned char* pixels, int width, int height, int stride);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;

@@ -2,10 +2,18 @@
 // The drawing classes of the toolbox, declared.
 
 class CGContext;
+class CGDataProvider;
+class CGFunction;
 class CGImage;
 class CGLayer;
+class CGShading;
 class GrafPort;
+class StClipRgnState;
 class StColorState;
+class StPenState;
+class StTextState;
+class UTextDrawing;
+struct OpaqueATSUStyle;
 struct FontInfo;
 struct PenState;
 
@@ -13,6 +21,7 @@ namespace toolbox {
 class Canvas;
 class FontCatalog;
 class Region;
+class TextBlock;
 class TextLayout;
 struct FontSpec;
 struct RGBA8;

@@ -4,6 +4,7 @@
 #include "toolbox/gfx/Canvas.h"
 #include "toolbox/gfx/FontCatalog.h"
 #include "toolbox/gfx/MacRomanText.h"
+#include "toolbox/gfx/PNG.h"
 #include "toolbox/gfx/TextLayout.h"
 #include "toolbox/sys/Memory.h"
 
@@ -131,36 +132,6 @@ Region PenStroke(Point a, Point b, Point size) {
     return Region::FromRows(top, spans);
 }
 
-// Runs cairo drawing on the port's canvas, clipped as the port clips, in local coordinates.
-void WithCairo(GrafPort& port, const std::function<void(cairo_t*)>& draw) {
-    Canvas* canvas = port.GetCanvas();
-    if (!canvas || port.penHidden)
-        return;
-    const Region area = toolbox::PortDrawableArea(port);
-    if (area.IsEmpty())
-        return;
-    cairo_t* cr = cairo_create(canvas->Surface());
-    cairo_translate(cr, -port.portRect.left, -port.portRect.top);
-    for (const Region::Band& band : area.Bands())
-        for (const Region::Span& s : band.spans)
-            cairo_rectangle(cr, s.first, band.top, s.second - s.first, band.bottom - band.top);
-    cairo_clip(cr);
-    draw(cr);
-    cairo_destroy(cr);
-}
-
-toolbox::FontSpec PortFont(const GrafPort& port) {
-    toolbox::FontSpec spec;
-    spec.family = toolbox::FontCatalog::Get().FamilyName(port.txFont);
-    if (spec.family.empty())
-        spec.family = toolbox::FontCatalog::kSystemFamily;
-    spec.size = port.txSize == 0 ? 12 : port.txSize;
-    spec.weight = (port.txFace & bold) ? 700 : 400;
-    spec.italic = (port.txFace & italic) != 0;
-    spec.underline = (port.txFace & underline) != 0;
-    return spec;
-}
-
 std::uint32_t ReadBig(const unsigned char* p, int n) {
     std::uint32_t v = 0;
     for (int i = 0; i < n; ++i)
@@ -185,6 +156,36 @@ namespace toolbox {
 Region PortDrawableArea(const GrafPort& port) {
     return Region::FromRect(port.portRect).Intersect(port.clip);
 }
+
+void DrawOnPort(GrafPort& port, const std::function<void(cairo_t*)>& draw) {
+    Canvas* canvas = port.GetCanvas();
+    if (!canvas || port.penHidden)
+        return;
+    const Region area = toolbox::PortDrawableArea(port);
+    if (area.IsEmpty())
+        return;
+    cairo_t* cr = cairo_create(canvas->Surface());
+    cairo_translate(cr, -port.portRect.left, -port.portRect.top);
+    for (const Region::Band& band : area.Bands())
+        for (const Region::Span& s : band.spans)
+            cairo_rectangle(cr, s.first, band.top, s.second - s.first, band.bottom - band.top);
+    cairo_clip(cr);
+    draw(cr);
+    cairo_destroy(cr);
+}
+
+FontSpec PortFontSpec(const GrafPort& port) {
+    FontSpec spec;
+    spec.family = toolbox::FontCatalog::Get().FamilyName(port.txFont);
+    if (spec.family.empty())
+        spec.family = toolbox::FontCatalog::kSystemFamily;
+    spec.size = port.txSize == 0 ? 12 : port.txSize;
+    spec.weight = (port.txFace & bold) ? 700 : 400;
+    spec.italic = (port.txFace & italic) != 0;
+    spec.underline = (port.txFace & underline) != 0;
+    return spec;
+}
+
 } // namespace toolbox
 
 void SetPort(GrafPtr port) { sCurrent = port; }
@@ -256,6 +257,33 @@ StColorState::~StColorState() {
     StGrafPortSaver saver(mPort);
     RGBForeColor(&mFore);
     RGBBackColor(&mBack);
+}
+
+StPenState::StPenState() {
+    GetPort(&mPort);
+    GetPenState(&mPen);
+}
+
+StPenState::~StPenState() {
+    StGrafPortSaver saver(mPort);
+    SetPenState(&mPen);
+}
+
+StTextState::StTextState() : mPort(sCurrent) {
+    if (mPort) {
+        mFont = mPort->txFont;
+        mFace = mPort->txFace;
+        mSize = mPort->txSize;
+        mMode = mPort->txMode;
+    }
+}
+
+StTextState::~StTextState() {
+    StGrafPortSaver saver(mPort);
+    TextFont(mFont);
+    TextFace(mFace);
+    TextSize(mSize);
+    TextMode(mMode);
 }
 
 void OpColor(const RGBColor* c) {
@@ -345,6 +373,101 @@ void EraseRect(const Rect* r) {
 void InvertRect(const Rect* r) {
     if (sCurrent && !sCurrent->recording)
         Apply(*sCurrent, Region::FromRect(*r), srcXor, sCurrent->foreColor);
+}
+
+namespace toolbox {
+Region RoundRectRegion(const Rect& r, int ovalWidth, int ovalHeight) {
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    if (w <= 0 || h <= 0)
+        return {};
+    const double rx = std::clamp(ovalWidth, 0, w) / 2.0, ry = std::clamp(ovalHeight, 0, h) / 2.0;
+    std::vector<Region::Span> rows(static_cast<std::size_t>(h));
+    for (int i = 0; i < h; ++i) {
+        const double cy = r.top + i + 0.5;
+        double dy = 0;
+        if (cy < r.top + ry)
+            dy = r.top + ry - cy;
+        else if (cy > r.bottom - ry)
+            dy = cy - (r.bottom - ry);
+        const double inset =
+            ry > 0 ? rx - rx * std::sqrt(std::max(0.0, 1 - (dy / ry) * (dy / ry))) : 0;
+        rows[std::size_t(i)] = {SInt32(std::ceil(r.left + inset - 0.5)),
+                                SInt32(std::floor(r.right - inset - 0.5)) + 1};
+    }
+    return Region::FromRows(r.top, rows);
+}
+} // namespace toolbox
+
+namespace {
+
+// The region's rows as edges of the outline being recorded.
+void RecordRegion(GrafPort& port, const Region& shape) {
+    for (const Region::Band& band : shape.Bands())
+        for (const Region::Span& s : band.spans) {
+            AddEdge(port, s.first, band.top, s.first, band.bottom);
+            AddEdge(port, s.second, band.top, s.second, band.bottom);
+        }
+}
+
+void FrameRounded(const Rect* r, int ovalWidth, int ovalHeight) {
+    if (!sCurrent || EmptyRect(r))
+        return;
+    GrafPort& port = *sCurrent;
+    const Region outer = toolbox::RoundRectRegion(*r, ovalWidth, ovalHeight);
+    if (port.recording) {
+        RecordRegion(port, outer);
+        return;
+    }
+    const Point pen = port.pen.pnSize;
+    const Rect inside{SInt16(r->top + pen.v), SInt16(r->left + pen.h), SInt16(r->bottom - pen.v),
+                      SInt16(r->right - pen.h)};
+    const Region inner =
+        toolbox::RoundRectRegion(inside, ovalWidth - 2 * pen.h, ovalHeight - 2 * pen.v);
+    PaintShape(outer.Xor(inner.Intersect(outer)));
+}
+
+} // namespace
+
+void FrameRoundRect(const Rect* r, SInt16 ovalWidth, SInt16 ovalHeight) {
+    FrameRounded(r, ovalWidth, ovalHeight);
+}
+
+void PaintRoundRect(const Rect* r, SInt16 ovalWidth, SInt16 ovalHeight) {
+    if (sCurrent && !sCurrent->recording)
+        PaintShape(toolbox::RoundRectRegion(*r, ovalWidth, ovalHeight));
+}
+
+void FrameOval(const Rect* r) { FrameRounded(r, r->right - r->left, r->bottom - r->top); }
+
+void PaintOval(const Rect* r) {
+    if (sCurrent && !sCurrent->recording)
+        PaintShape(toolbox::RoundRectRegion(*r, r->right - r->left, r->bottom - r->top));
+}
+
+void EraseOval(const Rect* r) {
+    if (sCurrent && !sCurrent->recording)
+        Apply(*sCurrent, toolbox::RoundRectRegion(*r, r->right - r->left, r->bottom - r->top),
+              srcCopy, sCurrent->backColor);
+}
+
+StClipRgnState::StClipRgnState() : mPort(sCurrent) {
+    if (mPort)
+        mSaved = mPort->clip;
+}
+
+StClipRgnState::StClipRgnState(const Rect& clip) : StClipRgnState() {
+    Region area = Region::FromRect(clip);
+    SectWithCurrent(&area);
+}
+
+StClipRgnState::~StClipRgnState() {
+    if (mPort && mPort == sCurrent)
+        mPort->clip = mSaved;
+}
+
+void StClipRgnState::SectWithCurrent(RgnHandle region) {
+    if (sCurrent)
+        sCurrent->clip = sCurrent->clip.Intersect(*region);
 }
 
 void SetOrigin(SInt16 h, SInt16 v) {
@@ -462,8 +585,14 @@ void TextSize(SInt16 size) {
         sCurrent->txSize = size;
 }
 
+void TextMode(SInt16 mode) {
+    if (sCurrent)
+        sCurrent->txMode = mode;
+}
+
 void GetFontInfo(FontInfo* info) {
-    const toolbox::FontSpec spec = sCurrent ? PortFont(*sCurrent) : toolbox::FontSpec{};
+    const toolbox::FontSpec spec =
+        sCurrent ? toolbox::PortFontSpec(*sCurrent) : toolbox::FontSpec{};
     const toolbox::TextMetrics m = toolbox::TextLayout::Metrics(spec);
     info->ascent = SInt16(std::ceil(m.ascent));
     info->descent = SInt16(std::ceil(m.descent));
@@ -476,9 +605,46 @@ SInt16 TextWidth(const void* text, SInt16 first, SInt16 count) {
         return 0;
     const std::string utf8 = toolbox::MacRomanToUTF8(
         std::string_view(static_cast<const char*>(text) + first, std::size_t(count)));
-    const toolbox::FontSpec spec = sCurrent ? PortFont(*sCurrent) : toolbox::FontSpec{};
+    const toolbox::FontSpec spec =
+        sCurrent ? toolbox::PortFontSpec(*sCurrent) : toolbox::FontSpec{};
     return SInt16(std::lround(toolbox::TextLayout::Width(spec, utf8)));
 }
+
+namespace {
+
+// The pixels that the glyphs of the text cover more than half, its baseline starting at the
+// point, in local coordinates.
+Region GlyphArea(const toolbox::FontSpec& spec, const std::string& utf8, Point at, bool smooth) {
+    const toolbox::TextMetrics m = toolbox::TextLayout::Metrics(spec);
+    const int above = int(std::ceil(m.ascent)) + 2, below = int(std::ceil(m.descent)) + 2;
+    const int width = int(std::ceil(toolbox::TextLayout::Width(spec, utf8))) + 4;
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, above + below);
+    cairo_t* cr = cairo_create(mask);
+    toolbox::TextLayout::Draw(cr, spec, utf8, 2, above, smooth);
+    cairo_destroy(cr);
+    cairo_surface_flush(mask);
+    const unsigned char* data = cairo_image_surface_get_data(mask);
+    const int stride = cairo_image_surface_get_stride(mask);
+    Region area;
+    for (int y = 0; y < above + below; ++y) {
+        const unsigned char* row = data + std::ptrdiff_t(y) * stride;
+        for (int x = 0; x < width;) {
+            if (row[x] <= 127) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < width && row[x] > 127)
+                ++x;
+            const SInt32 left = at.h - 2;
+            area = area.Union(Region::FromRows(at.v - above + y, {{left + start, left + x}}));
+        }
+    }
+    cairo_surface_destroy(mask);
+    return area;
+}
+
+} // namespace
 
 void DrawText(const void* text, SInt16 first, SInt16 count) {
     if (!sCurrent || !text || count <= 0)
@@ -486,16 +652,29 @@ void DrawText(const void* text, SInt16 first, SInt16 count) {
     GrafPort& port = *sCurrent;
     const std::string utf8 = toolbox::MacRomanToUTF8(
         std::string_view(static_cast<const char*>(text) + first, std::size_t(count)));
-    const toolbox::FontSpec spec = PortFont(port);
+    const toolbox::FontSpec spec = toolbox::PortFontSpec(port);
     const Point at = port.pen.pnLoc;
     const bool smooth = (port.textFlags & kQDUseCGTextRendering) != 0;
-    WithCairo(port, [&](cairo_t* cr) {
-        const toolbox::RGBA8 c = ToPixel(port.foreColor);
-        cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
-        toolbox::TextLayout::Draw(cr, spec, utf8, at.h, at.v, smooth);
-    });
+    if (port.txMode == srcXor || port.txMode == patXor)
+        Apply(port, GlyphArea(spec, utf8, at, smooth), srcXor, port.foreColor);
+    else
+        toolbox::DrawOnPort(port, [&](cairo_t* cr) {
+            const toolbox::RGBA8 c = ToPixel(port.foreColor);
+            cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+            toolbox::TextLayout::Draw(cr, spec, utf8, at.h, at.v, smooth);
+        });
     port.pen.pnLoc.h = SInt16(at.h + std::lround(toolbox::TextLayout::Width(spec, utf8)));
 }
+
+namespace {
+SInt16 sSysFontFamily = 0;
+SInt16 sSysFontSize = 12;
+} // namespace
+
+SInt16 LMGetSysFontFam() { return sSysFontFamily; }
+void LMSetSysFontFam(SInt16 family) { sSysFontFamily = family; }
+SInt16 LMGetSysFontSize() { return sSysFontSize; }
+void LMSetSysFontSize(SInt16 size) { sSysFontSize = size; }
 
 UInt32 QDSwapTextFlags(UInt32 flags) {
     static UInt32 sNoPort = 0;
@@ -503,6 +682,34 @@ UInt32 QDSwapTextFlags(UInt32 flags) {
     const UInt32 old = current;
     current = flags;
     return old;
+}
+
+void CopyBits(GrafPtr source, GrafPtr destination, const Rect* sourceRect,
+              const Rect* destinationRect, SInt16, RgnHandle mask) {
+    if (!source || !destination || !source->GetCanvas() || EmptyRect(sourceRect) ||
+        EmptyRect(destinationRect))
+        return;
+    const Rect& from = *sourceRect;
+    const Rect& to = *destinationRect;
+    Region area = toolbox::PortDrawableArea(*destination).Intersect(Region::FromRect(to));
+    if (mask)
+        area = area.Intersect(*mask);
+    // Run through the destination's own clip, then this one.
+    const Region savedClip = destination->clip;
+    destination->clip = area;
+    const double sx = double(to.right - to.left) / (from.right - from.left);
+    const double sy = double(to.bottom - to.top) / (from.bottom - from.top);
+    toolbox::DrawOnPort(*destination, [&](cairo_t* cr) {
+        cairo_translate(cr, to.left, to.top);
+        cairo_scale(cr, sx, sy);
+        cairo_set_source_surface(cr, source->GetCanvas()->Surface(),
+                                 -(from.left - source->portRect.left),
+                                 -(from.top - source->portRect.top));
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+    });
+    destination->clip = savedClip;
 }
 
 bool GetPictureFrame(PicHandle picture, Rect* frame) {
@@ -518,43 +725,12 @@ bool GetPictureFrame(PicHandle picture, Rect* frame) {
 
 namespace {
 
-struct PngReader {
-    const unsigned char* data;
-    std::size_t size;
-    std::size_t at = 0;
-};
-
-cairo_status_t ReadPng(void* closure, unsigned char* out, unsigned int length) {
-    auto* r = static_cast<PngReader*>(closure);
-    if (r->size - r->at < length)
-        return CAIRO_STATUS_READ_ERROR;
-    std::memcpy(out, r->data + r->at, length);
-    r->at += length;
-    return CAIRO_STATUS_SUCCESS;
-}
-
 // An image the picture carries whole, as a PNG stream.
 cairo_surface_t* DecodePictureImage(const unsigned char* data, std::size_t size) {
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     const unsigned char* end = data + size;
     const unsigned char* found = std::search(data + 10, end, kSignature, kSignature + 8);
-    if (found == end)
-        return nullptr;
-    // The header's size first: an image too large to hold is not decoded.
-    constexpr std::uint32_t kMaxSide = 16384, kMaxPixels = 1u << 26;
-    if (end - found < 24)
-        return nullptr;
-    const std::uint32_t width = ReadBig(found + 16, 4), height = ReadBig(found + 20, 4);
-    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide ||
-        std::uint64_t(width) * height > kMaxPixels)
-        return nullptr;
-    PngReader reader{found, std::size_t(end - found)};
-    cairo_surface_t* image = cairo_image_surface_create_from_png_stream(ReadPng, &reader);
-    if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(image);
-        return nullptr;
-    }
-    return image;
+    return found == end ? nullptr : toolbox::DecodePNG(found, std::size_t(end - found));
 }
 
 } // namespace
@@ -583,7 +759,7 @@ void DrawPicture(PicHandle picture, const Rect* destination) {
     const double dw = destination->right - destination->left;
     const double dh = destination->bottom - destination->top;
     if (w > 0 && h > 0 && dw > 0 && dh > 0)
-        WithCairo(*sCurrent, [&](cairo_t* cr) {
+        toolbox::DrawOnPort(*sCurrent, [&](cairo_t* cr) {
             cairo_rectangle(cr, destination->left, destination->top, dw, dh);
             cairo_clip(cr);
             cairo_translate(cr, destination->left, destination->top);

@@ -6,14 +6,18 @@
 #include "toolbox/framework/MacTypes.h"
 #include "toolbox/gfx/Region.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
+typedef struct _cairo cairo_t;
+
 namespace toolbox {
 class Canvas;
-}
+struct FontSpec;
+} // namespace toolbox
 
 // Transfer modes of the pen.
 enum : SInt16 {
@@ -90,7 +94,8 @@ public:
     RGBColor opColor{0, 0, 0};
     SInt16 txFont = 0;
     SInt16 txFace = 0;
-    SInt16 txSize = 0; // 0: the default size
+    SInt16 txSize = 0;     // 0: the default size
+    SInt16 txMode = srcOr; // srcXor inverts what the glyphs cover
     UInt32 textFlags = 0;
 
     // What lines and frames add while a region or polygon is being recorded.
@@ -135,6 +140,32 @@ private:
     RGBColor mBack;
 };
 
+// Keeps the current port's pen for a scope.
+class StPenState {
+public:
+    StPenState();
+    ~StPenState();
+    StPenState(const StPenState&) = delete;
+    StPenState& operator=(const StPenState&) = delete;
+
+private:
+    GrafPtr mPort = nullptr;
+    PenState mPen;
+};
+
+// Keeps the current port's text font, face, size and mode for a scope.
+class StTextState {
+public:
+    StTextState();
+    ~StTextState();
+    StTextState(const StTextState&) = delete;
+    StTextState& operator=(const StTextState&) = delete;
+
+private:
+    GrafPtr mPort = nullptr;
+    SInt16 mFont = 0, mFace = 0, mSize = 0, mMode = srcOr;
+};
+
 // Rectangle arithmetic.
 void SetRect(Rect* r, SInt16 left, SInt16 top, SInt16 right, SInt16 bottom);
 void InsetRect(Rect* r, SInt16 dh, SInt16 dv);
@@ -166,6 +197,14 @@ void FrameRect(const Rect* r);
 void PaintRect(const Rect* r);
 void EraseRect(const Rect* r);
 void InvertRect(const Rect* r);
+
+// Rounded rectangles (corners of quarter ovals ovalWidth by ovalHeight) and ovals. The
+// frames outline the region being recorded, as lines do.
+void FrameRoundRect(const Rect* r, SInt16 ovalWidth, SInt16 ovalHeight);
+void PaintRoundRect(const Rect* r, SInt16 ovalWidth, SInt16 ovalHeight);
+void FrameOval(const Rect* r);
+void PaintOval(const Rect* r);
+void EraseOval(const Rect* r);
 
 // Coordinates.
 void SetOrigin(SInt16 h, SInt16 v);
@@ -201,10 +240,22 @@ void KillPoly(PolyHandle poly);
 void TextFont(SInt16 font);
 void TextFace(SInt16 face);
 void TextSize(SInt16 size);
+void TextMode(SInt16 mode);
 void GetFontInfo(FontInfo* info);
 SInt16 TextWidth(const void* text, SInt16 first, SInt16 count);
 void DrawText(const void* text, SInt16 first, SInt16 count);
 UInt32 QDSwapTextFlags(UInt32 flags);
+// The system font family and size that menus and controls draw in (0 and 12 at first).
+SInt16 LMGetSysFontFam();
+void LMSetSysFontFam(SInt16 family);
+SInt16 LMGetSysFontSize();
+void LMSetSysFontSize(SInt16 size);
+
+// Copies the source rectangle of one port's pixels into the destination rectangle of
+// another, scaled to fit and clipped as the destination clips. Source copy is the only
+// transfer mode; a mask region limits what is copied, in destination coordinates.
+void CopyBits(GrafPtr source, GrafPtr destination, const Rect* sourceRect,
+              const Rect* destinationRect, SInt16 mode, RgnHandle mask);
 
 // Pictures: a block that opens with its size and frame, big-endian. A picture that holds an
 // image it can decode is drawn scaled into the rectangle; any other is drawn as a frame of
@@ -216,4 +267,30 @@ bool GetPictureFrame(PicHandle picture, Rect* frame);
 namespace toolbox {
 // The pixels an operation of the port covers, after its clip, in local coordinates.
 Region PortDrawableArea(const GrafPort& port);
+// Runs cairo drawing on the port's canvas in local coordinates, clipped as the port clips;
+// nothing for a port without a canvas or with its pen hidden.
+void DrawOnPort(GrafPort& port, const std::function<void(cairo_t*)>& draw);
+// The port's font, face and size.
+FontSpec PortFontSpec(const GrafPort& port);
+// The pixels whose centres lie in the rounded rectangle; a corner oval wider or taller than
+// the rectangle is taken at the rectangle's size.
+Region RoundRectRegion(const Rect& r, int ovalWidth, int ovalHeight);
 } // namespace toolbox
+
+// Keeps the current port's clip for a scope.
+class StClipRgnState {
+public:
+    StClipRgnState();
+    // Also narrows the clip to the rectangle for the scope.
+    explicit StClipRgnState(const Rect& clip);
+    ~StClipRgnState();
+    StClipRgnState(const StClipRgnState&) = delete;
+    StClipRgnState& operator=(const StClipRgnState&) = delete;
+
+    // Intersects the current port's clip with the region.
+    static void SectWithCurrent(RgnHandle region);
+
+private:
+    GrafPtr mPort;
+    toolbox::Region mSaved;
+};

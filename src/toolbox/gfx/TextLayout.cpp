@@ -109,4 +109,56 @@ void TextLayout::AddPath(cairo_t* cr, const FontSpec& font, std::string_view utf
     g_object_unref(layout);
 }
 
+TextBlock::TextBlock(const FontSpec& font, std::string_view utf8, double width)
+    : mLayout(MakeLayout(MeasuringContext(), font, utf8)) {
+    pango_layout_set_single_paragraph_mode(mLayout, FALSE);
+    if (width > 0) {
+        pango_layout_set_width(mLayout, int(width * PANGO_SCALE));
+        pango_layout_set_wrap(mLayout, PANGO_WRAP_WORD_CHAR);
+    }
+}
+
+TextBlock::~TextBlock() { g_object_unref(mLayout); }
+
+int TextBlock::LineCount() const {
+    return pango_layout_get_character_count(mLayout) == 0 ? 0
+                                                          : pango_layout_get_line_count(mLayout);
+}
+
+double TextBlock::LineWidth(int line) const {
+    PangoRectangle logical;
+    pango_layout_line_get_extents(pango_layout_get_line_readonly(mLayout, line), nullptr, &logical);
+    return double(logical.width) / PANGO_SCALE;
+}
+
+double TextBlock::LineBaseline(int line) const {
+    PangoLayoutIter* it = pango_layout_get_iter(mLayout);
+    for (int i = 0; i < line && pango_layout_iter_next_line(it); ++i) {
+    }
+    const double baseline = double(pango_layout_iter_get_baseline(it)) / PANGO_SCALE;
+    pango_layout_iter_free(it);
+    return baseline;
+}
+
+double TextBlock::Height() const {
+    if (LineCount() == 0)
+        return 0;
+    PangoRectangle logical;
+    pango_layout_get_extents(mLayout, nullptr, &logical);
+    return double(logical.height) / PANGO_SCALE;
+}
+
+void TextBlock::DrawLine(cairo_t* cr, int line, double x, double baseline, bool antialias) const {
+    PangoLayoutLine* l = pango_layout_get_line_readonly(mLayout, line);
+    if (!l)
+        return;
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, baseline);
+    pango_cairo_layout_line_path(cr, l);
+    cairo_set_antialias(cr, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 } // namespace toolbox

@@ -5,6 +5,7 @@
 #include <string_view>
 
 typedef struct _cairo cairo_t;
+typedef struct _PangoLayout PangoLayout;
 
 namespace toolbox {
 
@@ -33,6 +34,28 @@ public:
     // Adds the glyph outlines to the context's path instead.
     static void AddPath(cairo_t* cr, const FontSpec& font, std::string_view utf8, double x,
                         double baseline);
+};
+
+// Text broken into lines at a width: at word boundaries, else between characters; and at the
+// text's own line ends.
+class TextBlock {
+public:
+    // No breaks but the text's own when width is 0 or less.
+    TextBlock(const FontSpec& font, std::string_view utf8, double width);
+    ~TextBlock();
+    TextBlock(const TextBlock&) = delete;
+    TextBlock& operator=(const TextBlock&) = delete;
+
+    int LineCount() const;
+    double LineWidth(int line) const;
+    // From the top of the block.
+    double LineBaseline(int line) const;
+    double Height() const;
+    // The line with its baseline starting at (x, baseline), in the context's source.
+    void DrawLine(cairo_t* cr, int line, double x, double baseline, bool antialias) const;
+
+private:
+    PangoLayout* mLayout;
 };
 
 } // namespace toolbox

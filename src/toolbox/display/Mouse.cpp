@@ -1,0 +1,7 @@
+#include "toolbox/display/Mouse.h"
+
+#include "toolbox/display/Display.h"
+
+bool Button() { return toolbox::Display::Get().IsButtonDown(); }
+bool StillDown() { return Button(); }
+UInt32 GetDblTime() { return toolbox::Display::Get().DoubleClickTicks(); }

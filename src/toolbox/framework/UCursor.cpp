@@ -1,0 +1,5 @@
+#include "toolbox/framework/UCursor.h"
+
+#include "toolbox/display/Display.h"
+
+void UCursor::SetCursorID(ResIDT id) { toolbox::Display::Get().SetCursor(id); }
