@@ -1,10 +1,15 @@
 #include "model/Link.h"
 
+#include "actions/DeleteLinkAction.h"
+#include "actions/LinkEditAction.h"
+#include "foundation/UnicodeString.h"
 #include "hypertext/Hypertext.h"
 #include "model/FgvPicDes.h"
 #include "model/LinkManager.h"
+#include "model/LinkRecord.h"
 #include "model/Linked.h"
 #include "model/Node.h"
+#include "platform/PDialog.h"
 #include "platform/SRect.h"
 #include "toolbox/framework/LException.h"
 
@@ -14,6 +19,18 @@ int Link::sCount = 0;
 namespace {
 
 Node* AsNode(Linked* end) { return dynamic_cast<Node*>(end); }
+
+// The panes and messages of the link dialog.
+constexpr long kTypeField = 100;
+constexpr long kGuardField = 101;
+constexpr long kSourceName = 20;
+constexpr long kDestName = 21;
+constexpr long kDeleteButton = 3;
+constexpr MessageT kDeleteMessage = 3;
+
+std::string EndName(const Linked* end) {
+    return end ? UnicodeString(end->Name(), true).MacRoman() : std::string();
+}
 
 } // namespace
 
@@ -118,4 +135,48 @@ void Link::BeGraphicLink(long sourceStart, long sourceLength, long destStart, lo
                          const Rect& rect) {
     BeTextLink(sourceStart, sourceLength, destStart, destLength);
     SetGraphicRect(rect);
+}
+
+bool Link::Edit(LCommander* commander) {
+    LinkRecord record(this);
+    if (!Edit(commander, record))
+        return false;
+    if (commander)
+        commander->PostAction(
+            new LinkEditAction(this, record.mName.c_str(), record.mGuard.c_str(), record.mStyle));
+    return true;
+}
+
+bool Link::Edit(LCommander* commander, LinkRecord& record) {
+    return DoEdit(commander, this, record);
+}
+
+bool Link::DoEdit(LCommander* commander, Link* link, LinkRecord& record) {
+    PDialog dialog(kEditDialog, commander);
+    dialog.Enable(kDeleteButton, link && record.mSource && record.mSource->CanEdit());
+    dialog.SetEditText(kGuardField, record.mGuard);
+    dialog.SetEditText(kTypeField, record.mName);
+    dialog.SetStaticText(kSourceName, EndName(record.mSource));
+    dialog.SetStaticText(kDestName, EndName(record.mDest));
+    dialog.SelectAll(kGuardField);
+    dialog.SelectAll(kTypeField);
+    dialog.LatentSub(kTypeField);
+    dialog.Show();
+
+    for (;;) {
+        switch (dialog.DoDialog()) {
+        case msg_Cancel:
+            return false;
+        case kDeleteMessage:
+            if (link && commander)
+                commander->PostAction(new DeleteLinkAction(link));
+            return false;
+        case msg_OK:
+            record.mGuard = dialog.GetEditText(kGuardField);
+            record.mName = dialog.GetEditText(kTypeField);
+            return true;
+        default:
+            break;
+        }
+    }
 }

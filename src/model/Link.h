@@ -11,6 +11,8 @@
 
 class FgvLinkStruct;
 class Hypertext;
+class LCommander;
+class LinkRecord;
 class Linked;
 class Node;
 class SRect;
@@ -99,10 +101,23 @@ public:
     virtual void SetGraphicRect(const Rect& rect) = 0;
     virtual void SetCSSClass(const std::string&) {}
 
+    // The link dialog on a record of this link; when it ends with OK, the edit is posted to
+    // the commander as an undoable action. Answers whether it ended with OK.
+    virtual bool Edit(LCommander* commander);
+    // The link dialog on the record; true when it ended with OK, the record then edited.
+    virtual bool Edit(LCommander* commander, LinkRecord& record);
+
     virtual int AnimationState() const { return mAnimationState; }
     virtual void AnimationState(int state) { mAnimationState = state; }
 
     Hypertext* GetHypertext() const { return mDocument; }
+
+    // Runs the link dialog (220) on the record under the commander: OK puts the type and guard
+    // typed into the record and answers true; Cancel answers false; Delete, offered only for
+    // an existing link whose source may be edited, posts the link's deletion to the commander
+    // and answers false. link is null for a record of a link not yet made.
+    static bool DoEdit(LCommander* commander, Link* link, LinkRecord& record);
+    static constexpr short kEditDialog = 220;
 
 private:
     void EndChanged(const Linked* old, const Linked* end);
