@@ -1,5 +1,29 @@
 #pragma once
 // The application shell's classes, declared.
 
+class AbstractPrefs;
+class Config;
+class ConfigReader;
 class Fontmap;
+class Helpers;
+class HelpersReader;
+class LarchPrefs;
+class PreferenceAliasItem;
+class PreferenceBooleanItem;
+class PreferenceButtonItem;
+class PreferenceColorItem;
+class PreferenceEditStringItem;
+class PreferenceFolderItem;
+class PreferenceFontItem;
+class PreferenceFontmapItem;
+class PreferenceItem;
+class PreferencePopupItem;
+class PreferenceSecretItem;
+class PreferenceSliderItem;
+class PreferenceStringItem;
+class PreferenceTemplateItem;
+class PreferenceTextTemplateItem;
+class PreferenceVersionItem;
 class Prefs;
+class VersionInfo;
+class WispPrefs;

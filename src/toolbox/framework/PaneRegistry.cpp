@@ -2,8 +2,10 @@
 
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LEditText.h"
+#include "toolbox/framework/LGAColorSwatchControl.h"
 #include "toolbox/framework/LPopupButton.h"
 #include "toolbox/framework/LProgressBar.h"
+#include "toolbox/framework/LSlider.h"
 #include "toolbox/framework/LWindow.h"
 #include "toolbox/framework/ResourceStore.h"
 
@@ -53,6 +55,14 @@ PaneRegistry::PaneRegistry() {
     RegisterPane(LProgressBar::class_ID, [](const PaneResource& r, LCommander*) {
         return std::make_unique<LProgressBar>(r.paneID, r.frame, r.value, r.minValue,
                                               r.maxValue > r.minValue ? r.maxValue : 100);
+    });
+    RegisterPane(LSlider::class_ID, [](const PaneResource& r, LCommander*) {
+        return std::make_unique<LSlider>(r.paneID, r.frame, r.message, r.value, r.minValue,
+                                         r.maxValue);
+    });
+    RegisterPane(LGAColorSwatchControl::class_ID, [](const PaneResource& r, LCommander*) {
+        return std::make_unique<LGAColorSwatchControl>(r.paneID, r.frame, r.message, RGBColor{},
+                                                       r.text);
     });
     RegisterWindow(LWindow::class_ID, [](const WindowResource& r, LCommander* super) {
         return std::make_unique<LWindow>(r.id, r.title, r.bounds, super);

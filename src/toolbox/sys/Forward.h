@@ -11,6 +11,7 @@ namespace toolbox {
 class AppleDouble;
 class Clock;
 class FileManager;
+class Keychain;
 class Locations;
 class Process;
 class RandomSource;
@@ -18,4 +19,5 @@ class ResourceFork;
 class ResourceForkWriter;
 class SoundChannel;
 class Volumes;
+struct KeychainEntry;
 } // namespace toolbox

@@ -1,0 +1,250 @@
+#include "app/AbstractPrefs.h"
+
+#include "app/PreferenceItem.h"
+#include "foundation/SFile.h"
+#include "foundation/XMLItem.h"
+#include "foundation/XMLReader.h"
+#include "toolbox/framework/LException.h"
+#include "toolbox/framework/LFile.h"
+#include "toolbox/sys/AppleDouble.h"
+#include "toolbox/sys/ResourceFork.h"
+
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+const std::string AbstractPrefs::kFileName = "Wisp\xAA Preferences";
+
+namespace {
+
+// Everything goes into a fresh file beside the target, which is then exchanged with it, so
+// that a write that fails leaves the target as it was.
+bool WriteByExchange(SFile& target, const std::string& bytes) {
+    SFile fresh = target;
+    fresh.Set(target.Name() + " (saving)");
+    if (!fresh.IsValid())
+        return false;
+    if (fresh.Exists())
+        fresh.Delete();
+    bool written = fresh.CreateFile(FourCC("Larc"), FourCC("pref")) == noErr &&
+                   fresh.Open(fsRdWrPerm) == noErr;
+    written = written && fresh.Write(bytes) == noErr;
+    written = fresh.Close() == noErr && written;
+    if (written && !target.Exists())
+        written = fresh.Rename(target.Name()) == noErr;
+    else if (written) {
+        written = fresh.ExchangeFiles(target) == noErr;
+        if (written)
+            target.Delete(); // the old contents, now under the fresh file's name
+    }
+    if (!written)
+        fresh.Delete();
+    return written;
+}
+
+} // namespace
+
+AbstractPrefs::AbstractPrefs() = default;
+
+AbstractPrefs::~AbstractPrefs() { DeleteItems(); }
+
+bool AbstractPrefs::ToFile(SFile& file) const {
+    LFile framework(file.GetSpecifier());
+    return ToFile(framework);
+}
+
+bool AbstractPrefs::ToFile(LFile&) const { return true; }
+
+bool AbstractPrefs::FromFile(SFile& file) {
+    if (FromXMLFile(file)) {
+        DoFileLoaded(file);
+        return true;
+    }
+    const std::string text = GetResourceAsString(file);
+    if (text.empty())
+        return false;
+    std::istringstream in(text);
+    FromStream(in);
+    DoFileLoaded(file);
+    return true;
+}
+
+bool AbstractPrefs::ToPreferencesFile() {
+    PrepareToSave();
+    std::ostringstream xml;
+    ToXML(xml);
+    SFile file = SFile::PreferenceFile(kFileName);
+    const bool written = WriteByExchange(file, xml.str());
+    return ToFile(file) && written;
+}
+
+bool AbstractPrefs::FromPreferencesFile() {
+    SFile file = SFile::PreferenceFile(kFileName);
+    return FromFile(file);
+}
+
+void AbstractPrefs::ToXML(std::ostream& out) const {
+    out << "<preferences >\n";
+    const bool global = IsGlobalPreferences();
+    for (const auto& item : mItems) {
+        if (!out)
+            break;
+        if (!global && item->Name() == "LastVersionSeen")
+            continue;
+        // A secret's element puts it into the credential store and writes nothing.
+        const std::string element = item->ToXML();
+        if (!item->IsSecret())
+            out << "   " << element;
+    }
+    out << "</preferences>\n";
+}
+
+bool AbstractPrefs::FromXML(const std::string& text) {
+    XMLReader reader;
+    if (!reader.Parse(text) || !reader.GetRoot() || !reader.GetRoot()->Is("preferences"))
+        return false;
+    FromXML(reader.GetRoot());
+    return true;
+}
+
+void AbstractPrefs::FromXML(const XMLItem* element) {
+    for (const auto& child : element->Children())
+        if (PreferenceItem* item = FindItemNamed(child->Kind()))
+            item->FromXML(child->UnicodeText());
+    Finish();
+}
+
+bool AbstractPrefs::FromXMLFile(SFile& file) {
+    try {
+        if (file.GetLength() <= 99)
+            return false;
+        const std::string text = file.Read();
+        return !text.empty() && FromXML(text);
+    } catch (...) {
+        return false;
+    }
+}
+
+void AbstractPrefs::DeleteItems() { mItems.clear(); }
+
+void AbstractPrefs::DoFileLoaded(SFile&) {}
+
+void AbstractPrefs::Finish() {}
+
+void AbstractPrefs::PrepareToSave() {}
+
+PreferenceItem* AbstractPrefs::FindItemNamed(const std::string& key) const {
+    for (const auto& item : mItems)
+        if (item->Name() == key)
+            return item.get();
+    return nullptr;
+}
+
+void AbstractPrefs::AddItem(int controlID, unsigned char* field, int pane, const std::string& key) {
+    AddItem(new PreferenceBooleanItem(controlID, field, pane, key));
+}
+
+void AbstractPrefs::AddItem(int controlID, RGBColor* field, int pane, const std::string& key) {
+    AddItem(new PreferenceColorItem(controlID, field, pane, key));
+}
+
+void AbstractPrefs::AddFontItem(int controlID, std::string* field, int pane,
+                                const std::string& key) {
+    AddItem(new PreferenceFontItem(controlID, field, pane, key));
+}
+
+void AbstractPrefs::AddStringItem(int controlID, std::string* field, int pane,
+                                  const std::string& key) {
+    AddItem(new PreferenceStringItem(controlID, field, pane, key));
+}
+
+void AbstractPrefs::AddEditStringItem(int controlID, std::string* field, int pane,
+                                      const std::string& key) {
+    AddItem(new PreferenceEditStringItem(controlID, field, pane, key));
+}
+
+void AbstractPrefs::AddTemplateItem(int controlID, std::string* field, int pane,
+                                    const std::string& key) {
+    if (field)
+        AddItem(new PreferenceTemplateItem(controlID, field, pane, key));
+}
+
+void AbstractPrefs::AddTextTemplateItem(int controlID, std::string* field, int pane,
+                                        const std::string& key) {
+    if (field)
+        AddItem(new PreferenceTextTemplateItem(controlID, field, pane, key));
+}
+
+void AbstractPrefs::AddButtonItem(int controlID, int pane, const std::string& key) {
+    AddItem(new PreferenceButtonItem(controlID, pane, key));
+}
+
+void AbstractPrefs::AddFontmapItem(int controlID, Fontmap* field, int pane,
+                                   const std::string& key) {
+    AddItem(new PreferenceFontmapItem(controlID, field, pane, key));
+}
+
+void AbstractPrefs::AddSliderItem(int controlID, SInt16* field, int pane, const std::string& key) {
+    AddItem(new PreferenceSliderItem(controlID, field, pane, key));
+}
+
+void AbstractPrefs::AddPopupItem(int controlID, SInt16* field, int pane, const std::string& key) {
+    AddItem(new PreferencePopupItem(controlID, field, pane, key));
+}
+
+void AbstractPrefs::AddFolderItem(int controlID, std::unique_ptr<SFile>* field, int pane,
+                                  const std::string& key) {
+    if (field)
+        AddItem(new PreferenceFolderItem(controlID, field, pane, key));
+}
+
+void AbstractPrefs::AddAliasItem(int controlID, std::unique_ptr<SFile>* field, int pane,
+                                 const std::string& key) {
+    if (field)
+        AddItem(new PreferenceAliasItem(controlID, field, pane, key));
+}
+
+void AbstractPrefs::AddVersionItem(int controlID, Version* field, int pane,
+                                   const std::string& key) {
+    AddItem(new PreferenceVersionItem(controlID, field, pane, key));
+}
+
+void AbstractPrefs::AddItem(PreferenceItem* item) {
+    ThrowIf_(item == nullptr);
+    mItems.emplace_back(item);
+}
+
+std::string AbstractPrefs::GetResourceAsString(const SFile& file) const {
+    if (!file.IsValid())
+        return {};
+    const auto sidecar = toolbox::AppleDouble::ReadFor(file.UnixPath());
+    if (!sidecar || !sidecar->HasResourceFork())
+        return {};
+    return toolbox::ResourceFork::Find(sidecar->ResourceFork(), FourCC("pref"), 0)
+        .value_or(std::string());
+}
+
+void AbstractPrefs::FromStream(std::istream& in) {
+    std::string word;
+    while (in >> word) {
+        PreferenceItem* item = FindItemNamed(word);
+        if (!item) {
+            in.ignore(10000, '\n');
+            continue;
+        }
+        item->FromStream(in);
+        if (!in)
+            break;
+    }
+}
+
+void AbstractPrefs::ToStream(std::ostream& out) const {
+    for (const auto& item : mItems) {
+        if (!out)
+            break;
+        item->Put(out);
+        out << '\n';
+    }
+    out << '\0';
+    out.flush();
+}

@@ -1,0 +1,16 @@
+#include "app/VersionInfo.h"
+
+namespace {
+
+const VersionResource& Resource() {
+    static const VersionResource resource(1);
+    return resource;
+}
+
+} // namespace
+
+Version VersionInfo::GetVersion() { return Resource().AsVersion(); }
+
+std::string VersionInfo::ShortVersionString() { return Resource().ShortVersion().c_str(); }
+
+std::string VersionInfo::VersionString() { return "version " + ShortVersionString(); }

@@ -1,0 +1,15 @@
+#pragma once
+// The running application's version and its texts, from its version resource.
+
+#include "foundation/Version.h"
+
+#include <string>
+
+class VersionInfo {
+public:
+    // Major, minor and fix.
+    static Version GetVersion();
+    static std::string ShortVersionString();
+    // "version " and the short version string.
+    static std::string VersionString();
+};

@@ -1,0 +1,328 @@
+#include "app/PreferenceItem.h"
+#include "app/VersionInfo.h"
+#include "app/WispPrefs.h"
+#include "foundation/SFile.h"
+#include "support/TempFolder.h"
+#include "toolbox/sys/AppleDouble.h"
+#include "toolbox/sys/ResourceForkWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+#include <sys/resource.h>
+
+using testsupport::ReadFile;
+
+namespace {
+
+std::string XMLOf(const Prefs& prefs) {
+    std::ostringstream out;
+    prefs.ToXML(out);
+    return out.str();
+}
+
+std::vector<std::string> ElementNames(const std::string& xml) {
+    std::vector<std::string> names;
+    static const std::regex start("   <([A-Za-z0-9]+) >"); // the children, not the root
+    for (std::sregex_iterator it(xml.begin(), xml.end(), start), end; it != end; ++it)
+        names.push_back((*it)[1]);
+    return names;
+}
+
+class PreferenceStore : public ::testing::Test {
+protected:
+    void TearDown() override { Prefs::SetGlobalPrefs(nullptr); }
+
+    std::string PreferencesPath() const {
+        return mHome.Home() + "/.config/Wisp\xE2\x84\xA2 Preferences"; // UTF-8 on disk
+    }
+
+    testsupport::StFakeHome mHome;
+};
+
+} // namespace
+
+TEST_F(PreferenceStore, ADocumentStoresTheEditionTableLessTheVersionSeenAndTheSecrets) {
+    auto document = WispPrefs::Create(nullptr);
+    const std::string xml = XMLOf(*document);
+    const std::vector<std::string> expected = {"Creator",
+                                               "ToolbarVisible",
+                                               "OpenTextImmediately",
+                                               "RunScriptsAutomatically",
+                                               "Quillfern5Wizard",
+                                               "DynamicSpelling",
+                                               "AutoOpen",
+                                               "RememberWindowPositions",
+                                               "KeepWindowsOpen",
+                                               "LeftMargin",
+                                               "RightMargin",
+                                               "ParagraphSpacing",
+                                               "MagnifyFonts",
+                                               "TextFont",
+                                               "TextSize",
+                                               "TextJust",
+                                               "AlwaysShowTextLinks",
+                                               "TextLinkFrames",
+                                               "TextLinkColor",
+                                               "VisitedLinkColor",
+                                               "ActiveLinkColor",
+                                               "MagnifyPictures",
+                                               "TextWindowWidth",
+                                               "TextWindowHeight",
+                                               "TextBackgroundColor",
+                                               "TextColor",
+                                               "ShowSidebar",
+                                               "AutoIndentLists",
+                                               "ShowTitle",
+                                               "TitleBackgroundColor",
+                                               "TitleForegroundColor",
+                                               "TitleFont",
+                                               "TitleSize",
+                                               "TitleJust",
+                                               "MapShowLinks",
+                                               "MapEnacted",
+                                               "InPlaceEditing",
+                                               "MapLabelSize",
+                                               "MapBackgroundColor",
+                                               "MapPrototypeColor",
+                                               "MapFont",
+                                               "DarkenOutlineColors",
+                                               "BlackOutlineText",
+                                               "OutlineLeading",
+                                               "InteriorScale",
+                                               "ExpandMode",
+                                               "ExportImageFormat",
+                                               "ExportURL",
+                                               "ExportHTMLCreator",
+                                               "ExportHTMLHelper",
+                                               "ExportHTMLExtension",
+                                               "HTMLParagraphStyle",
+                                               "HTMLViewFont",
+                                               "HTMLViewFontSize",
+                                               "ExportTemplatePath",
+                                               "ExportTemplate",
+                                               "ExportTextTemplate",
+                                               "RoadmapWindowWidth",
+                                               "RoadmapWindowHeight",
+                                               "ExportTextCreator",
+                                               "TextExportViewFont",
+                                               "TextExportViewFontSize",
+                                               "ExportTextTemplatePath",
+                                               "ExportTextHelper",
+                                               "AskToDelete",
+                                               "DailyTip",
+                                               "WarnEditingDefault",
+                                               "WarnDuplicateName",
+                                               "Version",
+                                               "PreferencePane",
+                                               "Fontmap",
+                                               "TipWindowX",
+                                               "TipWindowY",
+                                               "CurrentAttributeClass",
+                                               "CurrentAttribute",
+                                               "FindCaseSensitive",
+                                               "ExportFolder",
+                                               "ReadOnly",
+                                               "InfoWindowHeight",
+                                               "InfoWindowWidth",
+                                               "RecentFiles",
+                                               "PingServer",
+                                               "PingMethod",
+                                               "PingTitle",
+                                               "PingURL",
+                                               "PingTechnorati",
+                                               "PingWeblogsCom",
+                                               "PingGoogle",
+                                               "PingFeedURL",
+                                               "WeblogServer",
+                                               "WeblogUser",
+                                               "WeblogID",
+                                               "WeblogKind",
+                                               "ToolbarKind",
+                                               "ReadingReminders",
+                                               "AllowViews",
+                                               "AutomaticAgentUpdate",
+                                               "ToolbarX",
+                                               "ToolbarY",
+                                               "FindWindowX",
+                                               "FindWindowY",
+                                               "RenameWindowX",
+                                               "RenameWindowY",
+                                               "UpdateViewShown",
+                                               "LeftMargin",
+                                               "RightMargin",
+                                               "ParagraphSpacing",
+                                               "MagnifyFonts",
+                                               "SoundOn",
+                                               "BecomeReadOnly",
+                                               "CheckMail",
+                                               "MailHost",
+                                               "MailUser",
+                                               "CheckSimplenote",
+                                               "SimplenoteEmail"};
+    EXPECT_EQ(ElementNames(xml), expected);
+    EXPECT_EQ(xml.rfind("<preferences >\n   <Creator > system</Creator>\n", 0), 0u);
+    EXPECT_TRUE(xml.ends_with("</SimplenoteEmail>\n</preferences>\n"));
+    // The restore button writes its three blanks and no line of its own.
+    EXPECT_NE(xml.find("</PingURL>\n      <PingTechnorati > 1</PingTechnorati>\n"),
+              std::string::npos);
+    EXPECT_NE(xml.find("   <Fontmap > 0\n</Fontmap>\n"), std::string::npos);
+}
+
+TEST_F(PreferenceStore, OnlyTheGlobalPreferencesStoreTheVersionSeen) {
+    WispPrefs::Initialize();
+    Prefs::Get()->mLastVersionSeen = Version(4, 6, 1);
+    EXPECT_NE(XMLOf(*Prefs::Get())
+                  .find("   <LastVersionSeen > 4 6 1</LastVersionSeen>\n   "
+                        "<UpdateViewShown > </UpdateViewShown>\n"),
+              std::string::npos);
+    EXPECT_EQ(XMLOf(*Prefs::Get()->Clone()).find("LastVersionSeen"), std::string::npos);
+}
+
+TEST_F(PreferenceStore, PreferencesReadBackAsWritten) {
+    testsupport::TempFolder folder;
+    auto written = WispPrefs::Create(nullptr);
+    written->mVersion = VersionInfo::VersionString(); // what reading records
+    written->mCreator = "Ann <ann@example.org> & co";
+    written->mTextFont = "Caf\xC3\xA9 Sans";
+    written->mMapBackgroundColor = {1, 2, 65535};
+    written->mToolbarX = -5;
+    written->mMagnifyFonts = 3;
+    written->mExportTemplatePath = "R\x8Esum\x8E";
+    written->mExportFolder = std::make_unique<SFile>(FSSpec::FromPath(folder.Path()));
+    written->GetFontmap().Add(3, "Geneva", 1025);
+    written->GetFontmap().Add(21, "Caf\xC3\xA9", 1030);
+
+    auto read = WispPrefs::Create(nullptr);
+    ASSERT_TRUE(read->FromXML(XMLOf(*written)));
+    EXPECT_EQ(XMLOf(*read), XMLOf(*written));
+    EXPECT_EQ(read->mTextFont, "Caf\xC3\xA9 Sans");
+    EXPECT_EQ(read->mExportTemplatePath, "R\x8Esum\x8E"); // paths are Mac Roman
+    EXPECT_EQ(read->GetFontmap().Entries().at(21)->name, "Caf\xC3\xA9");
+    EXPECT_EQ(read->mExportFolder->UnixPath(), folder.Path());
+}
+
+TEST_F(PreferenceStore, AKeyBoundTwiceTakesTheLaterElement) {
+    auto prefs = WispPrefs::Create(nullptr);
+    ASSERT_TRUE(prefs->FromXML("<preferences><LeftMargin> 3</LeftMargin><Unknown> 1</Unknown>"
+                               "<LeftMargin attr='x'> 7</LeftMargin></preferences>"));
+    EXPECT_EQ(prefs->mLeftMargin, 7);
+    // Both items show the one field, and both write it.
+    const std::string xml = XMLOf(*prefs);
+    EXPECT_NE(xml.find("<LeftMargin > 7</LeftMargin>"), xml.rfind("<LeftMargin > 7</LeftMargin>"));
+}
+
+TEST_F(PreferenceStore, OnlyPreferencesElementsAreRead) {
+    auto prefs = WispPrefs::Create(nullptr);
+    EXPECT_FALSE(prefs->FromXML("<settings><ToolbarX> 9</ToolbarX></settings>"));
+    EXPECT_FALSE(prefs->FromXML("<preferences><ToolbarX> 9</ToolbarX>"));
+    EXPECT_FALSE(prefs->FromXML(""));
+    EXPECT_EQ(prefs->mToolbarX, 0);
+    // 8-bit text written by an earlier version reads, its bytes beyond ASCII replaced.
+    EXPECT_TRUE(prefs->FromXML("<preferences><Creator> Caf\x8E</Creator></preferences>"));
+    EXPECT_EQ(prefs->mCreator, "Caf_");
+}
+
+TEST_F(PreferenceStore, AFileOf99BytesIsNoPreferencesFile) {
+    const std::string head = "<preferences><ToolbarX> 12</ToolbarX>";
+    const std::string tail = "</preferences>";
+    for (const auto& [size, read] : {std::pair{99u, false}, {100u, true}}) {
+        const std::string path = mHome.Root() / ("prefs" + std::to_string(size));
+        testsupport::WriteFile(path,
+                               head + std::string(size - head.size() - tail.size(), ' ') + tail);
+        auto prefs = WispPrefs::Create(nullptr);
+        SFile file(FSSpec::FromPath(path));
+        EXPECT_EQ(prefs->FromXMLFile(file), read) << size;
+        EXPECT_EQ(prefs->mToolbarX, read ? 12 : 0) << size;
+    }
+    auto prefs = WispPrefs::Create(nullptr);
+    SFile missing(FSSpec::FromPath(mHome.Root() / "missing"));
+    EXPECT_FALSE(prefs->FromXMLFile(missing));
+}
+
+TEST_F(PreferenceStore, TheTextFormSkipsUnknownKeysAndStopsAtAValueItCannotRead) {
+    auto prefs = WispPrefs::Create(nullptr);
+    std::istringstream in("NoSuchKey whatever is here\n"
+                          "ToolbarX 12\n"
+                          "Creator  Ann Other\n"
+                          "TextLinkColor 1 2 3\n"
+                          "MapShowLinks many\n"
+                          "ToolbarY 34\n");
+    prefs->FromStream(in);
+    EXPECT_EQ(prefs->mToolbarX, 12);
+    EXPECT_EQ(prefs->mCreator, " Ann Other");
+    EXPECT_EQ(prefs->mTextLinkColor.blue, 3);
+    EXPECT_EQ(prefs->mMapShowLinks, 1); // unchanged, and reading ended there
+    EXPECT_EQ(prefs->mToolbarY, 0);
+
+    std::ostringstream out;
+    prefs->ToStream(out);
+    const std::string text = out.str();
+    EXPECT_EQ(text.rfind("Creator  Ann Other\nToolbarVisible 1\n", 0), 0u);
+    EXPECT_EQ(text.back(), '\0');
+    EXPECT_EQ(text.find("Password"), std::string::npos);
+}
+
+TEST_F(PreferenceStore, TheOlderFormIsReadFromTheFilesResource) {
+    // Data that is no XML, so the resource is read.
+    const std::string path = mHome.Root() / "Old Preferences";
+    testsupport::WriteFile(path, std::string(200, 'x'));
+    toolbox::AppleDouble sidecar;
+    sidecar.SetResourceFork(*toolbox::ResourceForkWriter::Replace(
+        "", FourCC("pref"), 0, "ToolbarX 12\nBecomeReadOnly 1\n"));
+    ASSERT_EQ(toolbox::AppleDouble::WriteFor(path, sidecar), noErr);
+
+    auto prefs = WispPrefs::Create(nullptr);
+    SFile file(FSSpec::FromPath(path));
+    EXPECT_TRUE(prefs->FromFile(file));
+    EXPECT_EQ(prefs->mToolbarX, 12);
+    EXPECT_TRUE(prefs->IsReadOnly()); // the file was loaded as a whole
+
+    SFile bare(FSSpec::FromPath(mHome.Root() / "missing"));
+    EXPECT_FALSE(prefs->FromFile(bare));
+}
+
+TEST_F(PreferenceStore, ThePreferencesFileIsWrittenWholeOrNotAtAll) {
+    WispPrefs::Initialize();
+    Prefs* prefs = Prefs::Get();
+    prefs->GetFontmap().Add(3, "Geneva", 1025);
+    ASSERT_TRUE(prefs->ToPreferencesFile());
+    const std::string written = ReadFile(PreferencesPath());
+    EXPECT_EQ(written, XMLOf(*prefs));
+    EXPECT_NE(written.find("<Fontmap > 0\n</Fontmap>"), std::string::npos); // emptied
+    SFile file = SFile::PreferenceFile(AbstractPrefs::kFileName);
+    EXPECT_EQ(file.GetCreator(), FourCC("Larc"));
+    EXPECT_EQ(file.GetType(), FourCC("pref"));
+
+    // A write that runs out of room leaves the old file as it was.
+    prefs->mCreator = std::string(4000, 'x');
+    struct rlimit old;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 3000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool answer = prefs->ToPreferencesFile();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(answer);
+    EXPECT_EQ(ReadFile(PreferencesPath()), written);
+    EXPECT_NE(written.find("<LastVersionSeen >"), std::string::npos);
+
+    // Read back at the next start.
+    WispPrefs::Initialize();
+    EXPECT_NE(Prefs::Get(), prefs);
+    EXPECT_TRUE(Prefs::Get()->FromPreferencesFile());
+    EXPECT_EQ(Prefs::Get()->mCreator, "system");
+    EXPECT_FALSE(Prefs::Get()->HasFontMap());
+
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(mHome.Home() + "/.config"))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"._Wisp\xE2\x84\xA2 Preferences",
+                                               "Wisp\xE2\x84\xA2 Preferences"}));
+}
