@@ -1,6 +1,6 @@
 // Builds a document of 100,000 notes (a 10-way tree, each note with a name, a text of 20 to
 // 120 words and three own values), then reads one value from every note. Reports time and
-// the growth of the resident set per note.
+// the growth of the resident set per note; and the time to tear such a document down.
 
 #include "hypertext/Hypertext.h"
 #include "model/Attribute.h"
@@ -73,5 +73,16 @@ void BM_BuildAndReadNoteTree(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BuildAndReadNoteTree)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Closing the document: every note leaves the list of all notes as it is destroyed.
+void BM_TearDownNoteTree(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto model = Build();
+        state.ResumeTiming();
+        model.reset();
+    }
+}
+BENCHMARK(BM_TearDownNoteTree)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

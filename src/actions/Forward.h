@@ -1,6 +1,7 @@
 #pragma once
 // The editing actions, declared.
 
+class BundleAliasAction;
 class BundleAttributeAction;
 class BundleBadgeAction;
 class BundleBorderColorAction;
@@ -14,6 +15,15 @@ class BundlePatternStyleAction;
 class BundleRemoveAttributeAction;
 class BundleShadowAction;
 class BundleShapeAction;
+class ChangeAttributeAction;
+class CreateAttributeAction;
+class CreateLinkAction;
+class DeleteAttributeAction;
+class DeleteLinkAction;
+class EditAttributeAction;
+class LinkEditAction;
+class LinkFinder;
+class LinkPromoteAction;
 class MultipleMoveAction;
 class NodeAction;
 class NodeBundleAction;
@@ -27,4 +37,5 @@ class NodeDeleteAction;
 class NodeMoveAction;
 class NodeNudgeAction;
 class OutlineOrderComparator;
+class RemoveAttributeAction;
 class RenameAction;

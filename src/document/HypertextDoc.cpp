@@ -5,6 +5,8 @@
 #include "document/ViewManager.h"
 #include "hypertext/Hypertext.h"
 
+SInt32 HypertextDoc::sDocumentCount = 0;
+
 HypertextDoc::HypertextDoc(LCommander* superCommander)
     : LDocument(superCommander), mViews(std::make_unique<ViewManager>()),
       mPrefs(Prefs::Get()->Clone()) {
@@ -13,6 +15,8 @@ HypertextDoc::HypertextDoc(LCommander* superCommander)
     mPrefs->ForHypertext(mHypertext.get());
     mUndoer = new CMultipleUndoer;
     AddAttachment(mUndoer);
+    if (superCommander != nullptr)
+        ++sDocumentCount;
 }
 
 HypertextDoc::~HypertextDoc() {
@@ -22,7 +26,18 @@ HypertextDoc::~HypertextDoc() {
     mUndoer = nullptr;
 }
 
+std::string HypertextDoc::UntitledDocumentName() const {
+    std::string name = "untitled";
+    if (sDocumentCount > 1)
+        name += " " + std::to_string(sDocumentCount);
+    return name;
+}
+
 bool HypertextDoc::HasView(HypertextView* view) const { return mViews->Has(view); }
+
+void HypertextDoc::UpdateAllViews() { mViews->UpdateAllViews(); }
+
+void HypertextDoc::RedrawAllViews() { mViews->RedrawAllViews(); }
 
 std::unique_ptr<Hypertext> HypertextDoc::CreateHypertext() {
     return std::make_unique<Hypertext>(this);

@@ -4,6 +4,7 @@
 #include "toolbox/framework/LDocument.h"
 
 #include <memory>
+#include <string>
 
 class CMultipleUndoer;
 class Hypertext;
@@ -13,8 +14,15 @@ class ViewManager;
 
 class HypertextDoc : public LDocument {
 public:
+    // Counted among the documents unless it has no supercommander (as in tests).
     explicit HypertextDoc(LCommander* superCommander);
     ~HypertextDoc() override;
+
+    // The documents made so far; it numbers the untitled ones.
+    static SInt32 sDocumentCount;
+    // "untitled", numbered from the second document on.
+    virtual std::string UntitledDocumentName() const;
+    virtual std::string Extension() const { return ".fgv"; }
 
     Hypertext* GetHypertext() const { return mHypertext.get(); }
     // The document's own preferences: a copy of the application's, made with the document.
@@ -23,6 +31,8 @@ public:
     // The document's undo list, attached to it; posted actions stop there.
     CMultipleUndoer* Undoer() const { return mUndoer; }
     bool HasView(HypertextView* view) const;
+    void UpdateAllViews();
+    void RedrawAllViews();
     // False while the document's preferences make it read-only.
     virtual bool CanEdit() const { return true; }
     // Runs the layouts that views put off while layout was suspended.

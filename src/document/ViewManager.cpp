@@ -22,3 +22,13 @@ void ViewManager::Add(HypertextView* view) { mViews.push_back(view); }
 void ViewManager::Remove(HypertextView* view) { std::erase(mViews, view); }
 
 std::vector<Changeable*> ViewManager::Changeables() const { return {mViews.begin(), mViews.end()}; }
+
+void ViewManager::UpdateAllViews() {
+    for (HypertextView* view : std::vector<HypertextView*>(mViews))
+        view->Update(nullptr);
+}
+
+void ViewManager::RedrawAllViews() {
+    for (HypertextView* view : std::vector<HypertextView*>(mViews))
+        view->RefreshLayout(nullptr);
+}

@@ -22,6 +22,10 @@ public:
     // Removes every entry of the view.
     virtual void Remove(HypertextView* view);
     virtual int GetCount() const { return int(mViews.size()); }
+    // Asks every view to redraw all it shows.
+    virtual void UpdateAllViews();
+    // Lays every view out again and redraws it.
+    virtual void RedrawAllViews();
 
     // The listed views as change listeners, in list order.
     std::vector<Changeable*> Changeables() const;

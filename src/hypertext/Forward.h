@@ -1,6 +1,9 @@
 #pragma once
 // The document model's classes, declared.
 
+class AttributeBundle;
+class FablegroveColorAttribute;
+class FablegroveColorAttributes;
 class FablegroveSelectionPolicy;
 class History;
 class HistoryItem;

@@ -4,6 +4,7 @@
 #include "document/HypertextDoc.h"
 #include "document/ViewManager.h"
 #include "foundation/SFile.h"
+#include "hypertext/FablegroveColorAttribute.h"
 #include "hypertext/History.h"
 #include "hypertext/MacroList.h"
 #include "hypertext/NodeIndex.h"
@@ -16,10 +17,13 @@
 #include "model/NodeVector.h"
 #include "model/Props.h"
 #include "model/Value.h"
+#include "platform/ClipboardWriter.h"
 #include "platform/PColor.h"
+#include "toolbox/framework/LAction.h"
 #include "toolbox/framework/LException.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -55,7 +59,9 @@ Hypertext::Hypertext(SFile& file, HypertextDoc* document)
 Hypertext::Hypertext(std::unique_ptr<SFile> file, HypertextDoc* document)
     : LFile(file->GetSpecifier()), mDocument(document), mFile(std::move(file)),
       mAllNodes(std::make_unique<NodeVector>()), mAttributes(std::make_shared<Props>()),
-      mHistory(std::make_shared<History>(this)), mMacros(std::make_shared<MacroList>()),
+      mHistory(std::make_shared<History>(this)),
+      mFablegroveColors(std::make_shared<FablegroveColorAttributes>()),
+      mMacros(std::make_shared<MacroList>()),
       mSelection(std::make_unique<FablegroveSelectionPolicy>(this)),
       mChanges(std::make_shared<Change>()), mIndex(std::make_unique<NodeIndex>()),
       mWindowData(std::make_shared<WindowData>()), mLinks(std::make_unique<LinkManager>(this)) {
@@ -111,6 +117,18 @@ void Hypertext::UpdateRootName() {
         mRoot->SetName(name);
 }
 
+void Hypertext::BeUntitled() {
+    ThrowIfNil_(mDocument);
+    const std::string untitled = mDocument->UntitledDocumentName();
+    FSSpec spec;
+    LFile::GetSpecifier(spec);
+    spec.name = untitled + mDocument->Extension();
+    SetSpecifier(spec);
+    SetFile(new SFile(spec));
+    if (mRoot)
+        mRoot->SetName(untitled);
+}
+
 void Hypertext::InitializeProperties() {
     Props& props = *mAttributes;
     props.CreateBasicAttribute("System");
@@ -118,13 +136,44 @@ void Hypertext::InitializeProperties() {
                              "WindowPlace", "Created", "Modified", "Color", "Xpos", "Ypos"})
         props.CreateBasicAttribute(name, "System", false, Value::kString);
     props.GetAttribute("Name")->SetDefault(std::string());
-    // Backed by the document's preferences once those exist; stored colours until then.
-    props.CreateBasicAttribute("TitleForegroundColor", "System", true, 1);
-    props.CreateBasicAttribute("TitleBackgroundColor", "System", true, 1);
-    props.CreateBasicAttribute("Fablegrove");
+    props.CreatePreferenceAttribute("TitleForegroundColor", "System", 11, true, Value::kColor);
+    props.CreatePreferenceAttribute("TitleBackgroundColor", "System", 12, true, Value::kColor);
+    Attribute* fablegrove = props.CreateBasicAttribute("Fablegrove");
     props.CreateBasicAttribute("User");
-    for (const char* colour : {"red", "blue", "green", "cyan", "magenta", "yellow", "black"})
-        props.CreateBasicAttribute(colour, "Fablegrove", false, Value::kString);
+
+    struct Colour {
+        const char* name;
+        RGBColor rgb;
+    };
+    static constexpr Colour kColours[] = {
+        {"red", {0xDD6B, 0x08C2, 0x06A2}},
+        {"blue", {0x0000, 0x0000, 0xD400}},
+        {"green", {0x0000, 0x8000, 0x11B0}},
+        {"cyan", {0x0241, 0xAB54, 0xEAFF}},
+        {"magenta", {0xF2D7, 0x0856, 0x84EC}},
+        {"yellow", {0xFC00, 0xF37D, 0x052F}},
+        {"black", {0, 0, 0}},
+    };
+    std::set<Attribute*> colours;
+    for (const Colour& c : kColours) {
+        auto* attribute = new FablegroveColorAttribute(c.name, fablegrove, c.rgb);
+        props.AddAttribute(attribute);
+        colours.insert(attribute);
+    }
+    mFablegroveColors->Set(colours);
+}
+
+int Hypertext::GetFablegroveAttributes(AttributeBundle& bundle) {
+    Attribute* category = mAttributes->GetAttribute("Fablegrove");
+    if (!category->IsValid())
+        return 0;
+    for (Attribute* a = category->Son(); a; a = a->Brother())
+        bundle.Add(a);
+    return int(bundle.size());
+}
+
+FablegroveColorAttribute* Hypertext::FindFablegroveColorAttribute(const PColor& colour) {
+    return mFablegroveColors->Find(colour);
 }
 
 bool Hypertext::AccumulatingChanges() const { return mChanges && mChanges->Holding(); }
@@ -212,13 +261,15 @@ Prefs* Hypertext::GetPreferences() const {
     return Prefs::Get();
 }
 
+OSType Hypertext::ScrapFlavor() const { return ClipboardWriter::kFlavor; }
+
 PColor Hypertext::TranslateColor(const std::string&) const { return PColor::Black(); }
 
 void Hypertext::AddNode(Node* note) {
     if (!note || mIndex->Has(note))
         return;
+    mIndex->Add(note, mAllNodes->GetList().size());
     mAllNodes->push_back(note);
-    mIndex->Add(note);
     WriteHeaderCount(kNoteCountOffset, CellCount());
 }
 
@@ -226,8 +277,12 @@ void Hypertext::RemoveNode(Node* note) {
     if (!note)
         return;
     AboutToDelete(note);
-    mAllNodes->Remove(note);
-    mIndex->Remove(note);
+    if (const std::size_t at = mIndex->PositionOf(note); at != NodeIndex::kNoPosition) {
+        mAllNodes->GetList()[at] = nullptr;
+        mIndex->Remove(note);
+        if (++mGaps * 2 > mAllNodes->GetList().size())
+            AllNodes();
+    }
     mHistory->Remove(note);
     if (mChanges)
         mChanges->Remove(note);
@@ -257,7 +312,7 @@ Node* Hypertext::FindNodeNamed(const std::string& name) const {
 int Hypertext::Find(const char* text, Attribute* keyword, unsigned char exactCase,
                     NodeVector& found) const {
     int added = 0;
-    for (Node* note : *mAllNodes) {
+    for (Node* note : AllNodes()) {
         if (note == mRoot || (keyword && !note->HasKeyword(keyword)))
             continue;
         long position = 0;
@@ -287,10 +342,21 @@ bool Hypertext::UsingPrototypes() const {
     return false;
 }
 
-int Hypertext::CellCount() const { return mAllNodes->size(); }
+int Hypertext::CellCount() const { return int(mAllNodes->GetList().size() - mGaps); }
+
+const NodeVector& Hypertext::AllNodes() const {
+    if (mGaps == 0)
+        return *mAllNodes;
+    auto& notes = mAllNodes->GetList();
+    notes.erase(std::remove(notes.begin(), notes.end(), nullptr), notes.end());
+    for (std::size_t i = 0; i < notes.size(); ++i)
+        mIndex->SetPosition(notes[i], i);
+    mGaps = 0;
+    return *mAllNodes;
+}
 
 int Hypertext::HiddenCellCount() const {
-    return int(std::count_if(mAllNodes->begin(), mAllNodes->end(),
+    return int(std::count_if(AllNodes().begin(), AllNodes().end(),
                              [](const Node* n) { return n->IsHidden(); }));
 }
 
@@ -310,6 +376,17 @@ void Hypertext::ValidateInternal(const Node* note, std::vector<const Node*>& see
         if (n->Son())
             pending.push_back(n->Son());
     }
+}
+
+void Hypertext::PostAction(LAction* action) {
+    if (!action)
+        return;
+    if (mDocument) {
+        mDocument->PostAction(action);
+        return;
+    }
+    std::unique_ptr<LAction> owned(action);
+    owned->Redo();
 }
 
 bool Hypertext::CanEdit() const { return mDocument ? mDocument->CanEdit() : true; }

@@ -14,7 +14,11 @@
 #include <vector>
 
 class Attribute;
+class AttributeBundle;
+class FablegroveColorAttribute;
+class FablegroveColorAttributes;
 class History;
+class LAction;
 class Link;
 class LinkManager;
 class LinkRecord;
@@ -82,8 +86,8 @@ public:
     virtual Node* FindNodeNamed(const std::string& name) const;
     virtual int CellCount() const;
     virtual int HiddenCellCount() const;
-    virtual const NodeVector& GetAllNodes() const { return *mAllNodes; }
-    virtual const NodeVector& GetAllNodesFast() const { return *mAllNodes; }
+    virtual const NodeVector& GetAllNodes() const { return AllNodes(); }
+    virtual const NodeVector& GetAllNodesFast() const { return AllNodes(); }
     // The notes, in order of registration and never the root, whose text holds the text;
     // with an attribute, only those that have it as a keyword. Answers how many were added.
     virtual int Find(const char* text, Attribute* keyword, unsigned char exactCase,
@@ -103,10 +107,15 @@ public:
 
     // Document access.
     virtual bool CanEdit() const;
+    // The document runs the action and keeps it for undo; it owns the action from now on.
+    // Without a document the action is performed once and dropped.
+    virtual void PostAction(LAction* action);
     // The document's preferences, or the application's without a document.
     virtual Prefs* GetPreferences() const;
     // The colour a colour name or text stands for in the document: black here.
     virtual PColor TranslateColor(const std::string& name) const;
+    // The clipboard flavour of the private note-and-link records.
+    virtual OSType ScrapFlavor() const;
     virtual bool AllowScripts() const { return mAllowScripts != 0; }
     virtual void SetAllowScripts(unsigned char on) { mAllowScripts = on; }
     virtual bool GetLayoutIsEnabled() const { return mLayoutEnabled != 0; }
@@ -115,6 +124,8 @@ public:
     virtual bool OpenAsUntitled() const { return mOpenAsUntitled != 0; }
     virtual void OpenAsUntitled(bool on) { mOpenAsUntitled = on ? 1 : 0; }
     virtual bool RecentlyRead(Node* note) const;
+    // Fetches the note's content from the network now; the generic model fetches nothing.
+    virtual void FetchFromNetwork(Node*) {}
     virtual bool IsFablegrove() const { return true; }
     virtual bool IsLarch() const { return false; }
     void ListenToMessage(MessageT, void*) override {}
@@ -132,6 +143,12 @@ public:
     virtual Attribute* GetAttribute(const std::string& name) const;
     virtual bool HasAttribute(const std::string& name) const;
     virtual int KeywordCount() const;
+    // Adds the attributes of the category "Fablegrove", in order; answers the bundle's size.
+    virtual int GetFablegroveAttributes(AttributeBundle& bundle);
+    virtual FablegroveColorAttribute* FindFablegroveColorAttribute(const PColor& colour);
+    virtual FablegroveColorAttributes* GetFablegroveColorAttributes() const {
+        return mFablegroveColors.get();
+    }
 
     // Links.
     virtual LinkManager* Links() const { return mLinks.get(); }
@@ -154,6 +171,9 @@ public:
     // The root takes the file's name without its last "." and what follows; a name that
     // cuts to nothing leaves the root's name alone.
     virtual void UpdateRootName();
+    // The file becomes the document's untitled name with its extension, and the root takes
+    // the untitled name.
+    virtual void BeUntitled();
 
     // Owned parts.
     virtual History* GetHistory() const { return mHistory.get(); }
@@ -173,15 +193,21 @@ protected:
 private:
     void InitializeProperties();
     void WriteHeaderCount(std::size_t offset, int count);
+    // The list of all notes without the gaps that removals leave.
+    const NodeVector& AllNodes() const;
 
     Hypertext(std::unique_ptr<SFile> file, HypertextDoc* document);
 
     HypertextDoc* mDocument;
     Node* mRoot = nullptr;
     std::unique_ptr<SFile> mFile;
+    // Removing a note leaves a gap at its place, closed in one pass when the list is next
+    // read or once gaps are half of it, so that tearing a document down stays linear.
     std::unique_ptr<NodeVector> mAllNodes;
+    mutable std::size_t mGaps = 0;
     std::shared_ptr<Props> mAttributes;
     std::shared_ptr<History> mHistory;
+    std::shared_ptr<FablegroveColorAttributes> mFablegroveColors;
     std::shared_ptr<MacroList> mMacros;
     std::unique_ptr<SelectionPolicy> mSelection;
     std::shared_ptr<Change> mChanges;

@@ -1,8 +1,11 @@
 #include "hypertext/Larch.h"
 
 #include "foundation/Change.h"
+#include "language/Action.h"
 #include "model/CNode.h"
 #include "model/Link.h"
+
+#include <vector>
 
 Larch::Larch(HypertextDoc* document) : Hypertext(document) { UseConcreteRoot(); }
 
@@ -22,6 +25,16 @@ Node* Larch::MakeNode() { return CNode::Create(this); }
 
 Node* Larch::MakeNode(const std::string& name, Node* parent, Node* after, double x, double y) {
     return CNode::Create(name.c_str(), parent, after, x, y, true);
+}
+
+void Larch::FetchFromNetwork(Node* note) {
+    if (!note)
+        return;
+    const std::string command = note->GetString("AutoFetchCommand");
+    if (command.empty())
+        return;
+    std::vector<std::string> none;
+    Action::Create(this, command)->Apply(note, none);
 }
 
 void Larch::LinkAdded(Link* link) {

@@ -16,6 +16,9 @@ public:
     // Initialised, and the container's and adornments' "OnAdd" actions run on it.
     Node* MakeNode(const std::string& name, Node* parent, Node* after, double x, double y) override;
 
+    // Runs the note's "AutoFetchCommand" on it; a note with only a "URL" needs the fetcher.
+    void FetchFromNetwork(Node* note) override;
+
     void LinkAdded(Link* link) override;
     void LinkRemoved(Link* link) override;
 

@@ -2,11 +2,21 @@
 
 #include "model/Node.h"
 
-void NodeIndex::Add(Node* note) {
+void NodeIndex::Add(Node* note, std::size_t position) {
     if (!note || mNodes.count(note))
         return;
     mByNumber.emplace(note->GetFablegroveID(), note);
-    mNodes.insert(note);
+    mNodes.emplace(note, position);
+}
+
+std::size_t NodeIndex::PositionOf(const Node* note) const {
+    const auto it = mNodes.find(note);
+    return it == mNodes.end() ? kNoPosition : it->second;
+}
+
+void NodeIndex::SetPosition(const Node* note, std::size_t position) {
+    if (const auto it = mNodes.find(note); it != mNodes.end())
+        it->second = position;
 }
 
 void NodeIndex::Remove(Node* note) {

@@ -1,10 +1,12 @@
 #pragma once
 // A document's notes by identity number (several notes may share one, from different
-// creators) with the set of registered notes.
+// creators) with the set of registered notes, each with its place in the document's list of
+// all notes.
 
+#include <cstddef>
 #include <map>
-#include <set>
 #include <string>
+#include <unordered_map>
 
 class Node;
 
@@ -12,14 +14,18 @@ class NodeIndex {
 public:
     virtual ~NodeIndex() = default;
 
+    static constexpr std::size_t kNoPosition = std::size_t(-1);
+
     // Filed under the note's number as it is now.
-    void Add(Node* note);
+    void Add(Node* note, std::size_t position);
     void Remove(Node* note);
     Node* Find(unsigned long id) const;
     Node* Find(unsigned long id, const std::string& creator) const;
     bool Has(const Node* note) const { return note && mNodes.count(note) != 0; }
+    std::size_t PositionOf(const Node* note) const;
+    void SetPosition(const Node* note, std::size_t position);
 
 private:
     std::multimap<unsigned long, Node*> mByNumber;
-    std::set<const Node*> mNodes;
+    std::unordered_map<const Node*, std::size_t> mNodes;
 };

@@ -14,7 +14,7 @@ public:
     // An adornment with an empty name.
     static Adornment* Create(Node* parent, Node* after, double x, double y, bool finish);
 
-    virtual std::string XMLKind() const { return "adornment"; }
+    std::string XMLKind() const override { return "adornment"; }
     bool IsAdornment() const override { return true; }
     bool CanLink() const override { return false; }
     bool CanBeAliased() const override { return false; }

@@ -1,17 +1,23 @@
 #include "model/CNode.h"
 
+#include "app/Prefs.h"
 #include "foundation/Change.h"
 #include "foundation/Parser.h"
+#include "foundation/SFile.h"
+#include "foundation/UnicodeString.h"
 #include "hypertext/Hypertext.h"
 #include "model/AliasNode.h"
 #include "model/Attribute.h"
 #include "model/AttributeValueComparator.h"
 #include "model/Content.h"
+#include "model/FileValue.h"
 #include "model/Link.h"
 #include "model/LinkBundle.h"
 #include "model/LinkManager.h"
 #include "model/LinkRecord.h"
 #include "model/Value.h"
+#include "toolbox/framework/LException.h"
+#include "toolbox/sys/Clock.h"
 
 #include <algorithm>
 #include <cctype>
@@ -20,6 +26,8 @@
 namespace {
 
 constexpr int kMostBequeathedChildren = 251;
+constexpr unsigned long long kFetchInterval = 300;
+constexpr long long kUnixEpochFrom1904 = 2082844800LL;
 constexpr std::size_t kLongestName = 511;
 // The model holds UTF-8.
 const char* const kEllipsis = "\xE2\x80\xA6";
@@ -73,6 +81,72 @@ void CNode::AliasGone(AliasNode* alias) {
     mAliases.erase(std::remove(mAliases.begin(), mAliases.end(), alias), mAliases.end());
     mHiddenAliases.Remove(alias);
 }
+
+// Values
+
+void CNode::Set(const Attribute* a, const Value* v) {
+    if (!a) {
+        if (v)
+            v->Delete();
+        Throw_(err_NilPointer);
+    }
+    Node::Set(a, v);
+}
+
+void CNode::Set(const Attribute* a, const std::string& text) {
+    if (!a || !a->IsValid())
+        return;
+    if (a->GetType() == Value::kFile)
+        SetFileValue(a, text);
+    else
+        Set(a, Value::Create(a->GetType(), text));
+}
+
+void CNode::Set(const std::string& name, const Value* v) {
+    Attribute* a = GetAttribute(name);
+    if (!a || !a->IsValid()) {
+        if (v)
+            v->Delete();
+        return;
+    }
+    Set(a, v);
+}
+
+void CNode::SetFileValue(const Attribute* a, const std::string& text) {
+    // Colon paths and file values are Mac Roman; the text comes from the model, in UTF-8.
+    const std::string path = UnicodeString(text, true).MacRoman();
+    const auto* byDefault = dynamic_cast<const FileValue*>(a->GetDefaultValue(this));
+    if (!byDefault) {
+        Set(a, Value::Create(Value::kFile, path));
+        return;
+    }
+    const std::size_t last = path.rfind(':');
+    SFile beside = byDefault->AsFile();
+    beside.Set(last == std::string::npos ? path : path.substr(last + 1));
+    if (beside.Exists()) {
+        Set(a, Value::ForFile(beside));
+        return;
+    }
+    // The last folder and the file, taken beside the document's own file.
+    FSSpec document;
+    if (Hypertext* h = GetHypertext())
+        h->GetSpecifier(document);
+    if (!document.name.empty()) {
+        const std::size_t previous =
+            last == std::string::npos || last == 0 ? std::string::npos : path.rfind(':', last - 1);
+        std::string relative = previous == std::string::npos ? path : path.substr(previous);
+        if (relative.empty() || relative[0] != ':')
+            relative.insert(0, ":");
+        SFile found(document);
+        if (found.Set(relative) == noErr && file_exists(found.GetSpecifier())) {
+            Set(a, Value::ForFile(found));
+            return;
+        }
+    }
+    Set(a, Value::Create(Value::kFile, path));
+}
+
+bool CNode::file_exists(const FSSpec& spec) { return SFile(spec).Exists(); }
 
 // Prototypes
 
@@ -229,6 +303,30 @@ int CNode::GetNameAlignment() const {
     if (alignment == "right")
         return -1;
     return alignment == "center" ? 1 : 0;
+}
+
+int CNode::NameFont() const {
+    const std::string name = GetString("NameFont");
+    if (name.empty())
+        return 1;
+    const int number = Prefs::GetFontNumber(name);
+    return number == 0 ? 1 : number;
+}
+
+void CNode::UpdateFromNetwork(bool force) {
+    if (IsAlias() || !GetBoolean("AutoFetch"))
+        return;
+    if (GetString("AutoFetchCommand").empty() && GetString("URL").empty())
+        return;
+    if (!force) {
+        const long long now = (long long)toolbox::Clock::UnixNow() + kUnixEpochFrom1904;
+        // Unsigned, so a time in the future counts as long ago.
+        const auto since = (unsigned long long)(now - GetDate("LastFetched"));
+        if (since < kFetchInterval)
+            return;
+    }
+    if (Hypertext* h = GetHypertext())
+        h->FetchFromNetwork(this);
 }
 
 namespace {

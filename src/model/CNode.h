@@ -9,6 +9,7 @@
 #include <string>
 
 class AliasNode;
+struct FSSpec;
 
 class CNode : public Node {
 public:
@@ -25,6 +26,17 @@ public:
     // actions of the adornments it lies on.
     static CNode* Create(const char* name, Node* parent, Node* after, double x, double y,
                          bool finish);
+
+    // Writes go through the attribute's definition; a null attribute raises 'nilP', and a
+    // name that names no valid attribute is ignored. Text is read by the attribute's type.
+    using Node::Set;
+    void Set(const Attribute* a, const Value* v) override;
+    void Set(const Attribute* a, const std::string& text) override;
+    void Set(const std::string& name, const Value* v) override;
+    // Colon path text as a file value: the file of that name beside the default file, else the
+    // file by that folder and name beside the document's own file, else the text as it is.
+    virtual void SetFileValue(const Attribute* a, const std::string& path);
+    static bool file_exists(const FSSpec& spec);
 
     // Prototypes.
     using Node::InheritFromPrototype;
@@ -50,19 +62,24 @@ public:
     double GetWidth() const override { return GetDouble("Width"); }
     double GetHeight() const override { return GetDouble("Height"); }
     virtual double LineSpacing() const { return GetDouble("LineSpacing") / 100.0 - 1.0; }
-    virtual std::string TextFont() const { return GetString("TextFont"); }
-    virtual long TextFontSize() const { return GetLong("TextFontSize"); }
+    std::string TextFont() const override { return GetString("TextFont"); }
+    long TextFontSize() const override { return GetLong("TextFontSize"); }
     virtual int GetNameAlignment() const;
+    // The font family number of "NameFont"; 1 for none.
+    virtual int NameFont() const;
+
+    // Asks the document to fetch the note, at most every five minutes unless forced.
+    virtual void UpdateFromNetwork(bool force);
 
     // Export settings.
-    virtual std::string GetHTMLExtension() const { return GetString("HTMLExportExtension"); }
+    std::string GetHTMLExtension() const override { return GetString("HTMLExportExtension"); }
     // The name set for the note's original, unless it would leave the export folder.
     std::string ExportFileName() const override;
     bool CanExportChildren() const override { return GetBoolean("HTMLExportChildren"); }
     bool IsExportable() const override;
     bool CanBeExported() const override;
-    virtual std::string OpenParagraphMarkup(int index, char first) const;
-    virtual std::string CloseParagraphMarkup(int index, char first) const;
+    std::string OpenParagraphMarkup(int index, char first) const override;
+    std::string CloseParagraphMarkup(int index, char first) const override;
 
     // Identity: the number and creator are also kept in "ID" and "Creator".
     using Node::SetID;

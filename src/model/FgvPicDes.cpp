@@ -1,11 +1,13 @@
 #include "model/FgvPicDes.h"
 
 #include "foundation/UnicodeString.h"
+#include "model/Content.h"
 #include "model/Node.h"
 #include "toolbox/framework/ByteOrder.h"
 #include "toolbox/sys/Memory.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 using namespace toolbox;
@@ -84,6 +86,44 @@ void FgvCellStruct::Write(UInt8* b) const {
     PutUInt32BE(b + 112, UInt32(y));
     PutRectBE(b + 130, windowPlace);
     PutUInt32BE(b + 140, alignment);
+}
+
+namespace {
+
+// Signed 16.16, truncated toward zero; a place beyond the format's range is held at its edge.
+SInt32 Fixed(double position) {
+    const double scaled = std::trunc(position * 65536.0);
+    if (!(scaled == scaled))
+        return 0;
+    return SInt32(std::clamp(scaled, -2147483648.0, 2147483647.0));
+}
+
+} // namespace
+
+FgvCellStruct::FgvCellStruct(const Node* note) {
+    if (note == nullptr)
+        return;
+    id = UInt32(note->GetFablegroveID());
+    creator = FgvRecord::FromUTF8(note->GetFablegroveCreator(), kCreatorWidth);
+    name = FgvRecord::FromUTF8(note->Name(), kNameWidth);
+    entryScript = FgvRecord::FromUTF8(note->GetString(Node::kEntryScript), kEntryScriptWidth);
+    exitScript = FgvRecord::FromUTF8(note->GetString(Node::kExitScript), kExitScriptWidth);
+    lastChange = UInt32(static_cast<unsigned long long>(note->Modified()));
+    if (const Content* content = note->GetContent()) {
+        textSize = UInt32(content->TextSize());
+        styleSize = UInt32(content->GetStyleDataSize());
+        StHandleBlock pictures(content->GetFablegrovePictures());
+        StHandleBlock descriptors(content->GetFablegroveDescriptors());
+        pictureSize = UInt32(GetHandleSize(pictures.Get()));
+        descriptorSize = UInt32(GetHandleSize(descriptors.Get()));
+    }
+    double h = 0, v = 0;
+    note->GetPosition(h, v);
+    x = Fixed(h);
+    y = Fixed(v);
+    windowPlace = note->GetWindowPosition();
+    const int justification = note->Justification();
+    alignment = justification == 1 ? kCentered : justification == -1 ? kFlushRight : 0;
 }
 
 void FgvPair::Set(const Node* parent, const Node* child) {

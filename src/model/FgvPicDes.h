@@ -36,6 +36,8 @@ public:
     static constexpr UInt32 kFlushRight = 32;
 
     FgvCellStruct() = default;
+    // Filled from the note; the block positions are left for the file writer.
+    explicit FgvCellStruct(const Node* note);
 
     void Read(const UInt8* bytes);
     void Write(UInt8* bytes) const;

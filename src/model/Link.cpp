@@ -1,9 +1,12 @@
 #include "model/Link.h"
 
 #include "hypertext/Hypertext.h"
+#include "model/FgvPicDes.h"
 #include "model/LinkManager.h"
+#include "model/Linked.h"
 #include "model/Node.h"
 #include "platform/SRect.h"
+#include "toolbox/framework/LException.h"
 
 const std::string Link::kPrototype = "prototype";
 int Link::sCount = 0;
@@ -29,6 +32,20 @@ Link::~Link() {
     mSource = mDest = nullptr;
     mSourceNode = mDestNode = nullptr;
     --sCount;
+}
+
+void Link::GetFablegroveLinkData(FgvLinkStruct& out) const {
+    const Linked* source = ThrowIfNil_(Source());
+    const Linked* dest = ThrowIfNil_(Dest());
+    out.sourceID = UInt32(source->GetFablegroveID());
+    out.sourceCreator = FgvRecord::FromUTF8(source->Creator(), FgvCellStruct::kCreatorWidth);
+    out.sourceStart = SInt16(GetSourceStart());
+    out.sourceLength = SInt16(GetSourceLength());
+    out.destID = UInt32(dest->GetFablegroveID());
+    out.destCreator = FgvRecord::FromUTF8(dest->Creator(), FgvCellStruct::kCreatorWidth);
+    out.destStart = SInt16(GetDestStart());
+    out.destLength = SInt16(GetDestLength());
+    out.graphicRect = *GetGraphicRect().GetMacRect();
 }
 
 void Link::SetSource(Linked* end) {

@@ -9,6 +9,7 @@
 
 #include <string>
 
+class FgvLinkStruct;
 class Hypertext;
 class Linked;
 class Node;
@@ -30,6 +31,8 @@ public:
     // Destroys the link; nothing for null.
     static void Delete(Link* link) { delete link; }
     virtual void Delete() { delete this; }
+    // The sibling format's record of the link; 'nilP' when an end is missing.
+    virtual void GetFablegroveLinkData(FgvLinkStruct& out) const;
 
     // Whether the end is this link's source (destination) and the link is not hidden.
     virtual bool StartsAt(const Linked* end) const;

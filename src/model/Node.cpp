@@ -1,6 +1,6 @@
 #include "model/Node.h"
 
-#include "document/HypertextDoc.h"
+#include "actions/NodeMoveAction.h"
 #include "foundation/Change.h"
 #include "foundation/SetList.h"
 #include "foundation/UnicodeString.h"
@@ -12,6 +12,7 @@
 #include "model/Link.h"
 #include "model/LinkBundle.h"
 #include "model/LinkManager.h"
+#include "model/LinkRecord.h"
 #include "model/NodeVector.h"
 #include "model/Props.h"
 #include "model/ScriptingPolicy.h"
@@ -24,6 +25,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <set>
 #include <sstream>
 
 const std::string Node::kEntryScript = "EntryScript";
@@ -67,9 +69,10 @@ Node::Node(const char* name, Node* parent, Node* after, double x, double y)
 }
 
 void Node::StampTimes() {
-    const long long now = Now1904();
-    Set("Created", Value::ForDate(now));
-    Set("Modified", Value::ForDate(now));
+    // One date value, shared by both.
+    const Value* now = Value::ForDate(Now1904());
+    Set("Created", now->Clone());
+    Set("Modified", now);
 }
 
 Node::~Node() {
@@ -266,6 +269,25 @@ void Node::Remove(const Attribute* a) {
 
 void Node::Remove(const std::string& name) { Remove(GetAttribute(name)); }
 
+bool Node::NeedToWrite(const ValueMap::value_type& entry) const {
+    const Attribute* a = entry.first;
+    const Value* v = entry.second;
+    if (a->IsHidden())
+        return false;
+    if (a->GetType() == Value::kDate || a->IsSequential())
+        return true;
+    const std::string& name = a->GetName();
+    if (name == "ID" || name == "Creator")
+        return false;
+    if (!a->CanInherit())
+        return true;
+    if (name == "HTMLExportChildren" && IsAgent() && v->AsBoolean())
+        return true;
+    if (const Node* prototype = GetPrototype())
+        return !v->equal(prototype->Get(a));
+    return !v->equal(a->GetDefaultValue(this));
+}
+
 bool Node::HasImmediate(const Attribute* a) const { return a && mValues.count(a) != 0; }
 
 bool Node::HasImmediate(const std::string& name) const { return HasImmediate(GetAttribute(name)); }
@@ -441,8 +463,8 @@ std::string Node::DisplayName() const {
 void Node::PostAction(LAction* action) {
     if (!action)
         return;
-    if (HypertextDoc* document = mHypertext ? mHypertext->GetDocument() : nullptr) {
-        document->PostAction(action);
+    if (mHypertext) {
+        mHypertext->PostAction(action);
         return;
     }
     std::unique_ptr<LAction> owned(action);
@@ -613,6 +635,25 @@ void Node::ToggleSelection() {
 
 // Moving, hiding and re-homing
 
+void Node::MoveTo(Node* parent, double x, double y, bool duplicate, bool, const NodeVector&) {
+    ThrowIfNil_(parent);
+    if (!CanEdit())
+        return;
+    // Copying a note belongs to the concrete notes' duplicate action.
+    if (duplicate)
+        return;
+    PostAction(new NodeMoveAction(this, parent, x, y));
+}
+
+void Node::MoveTo(Node* parent, Node* after, bool duplicate, bool, const NodeVector&) {
+    ThrowIfNil_(parent);
+    if (!CanEdit() || duplicate)
+        return;
+    if (after != nullptr && after == ElderBrother())
+        return;
+    PostAction(new NodeMoveAction(this, parent, after));
+}
+
 void Node::DoMoveTo(Node* parent, Node* after) {
     double x = 0.0, y = 0.0;
     Node* next = after ? after->Brother() : nullptr;
@@ -651,9 +692,56 @@ void Node::DoMoveToInternal(Node* parent, Node* after, double x, double y) {
     Changed(kChangeNote);
 }
 
+namespace {
+
+// Set while a subtree changes documents, so only the outermost call moves the links.
+bool sReHoming = false;
+
+} // namespace
+
 void Node::SetHypertext(Hypertext* hypertext) {
     if (hypertext == mHypertext)
         return;
+    if (sReHoming) {
+        ReHome(hypertext);
+        return;
+    }
+    // A link cannot join two documents: the links within the subtree go with it, made again
+    // in the new document; those to notes left behind are deleted with the move.
+    std::set<const Linked*> subtree;
+    for (const Node* n = this; n; n = n->Next()) {
+        if (n != this && !n->IsDescendedFrom(this))
+            break;
+        subtree.insert(n);
+    }
+    std::vector<Link*> links;
+    if (LinkManager* manager = mHypertext ? mHypertext->Links() : nullptr) {
+        for (const Linked* end : subtree) {
+            for (Link* link : manager->ListLinks(end, true)) {
+                if (std::find(links.begin(), links.end(), link) == links.end())
+                    links.push_back(link);
+            }
+        }
+    }
+    std::vector<LinkRecord> kept;
+    for (Link* link : links) {
+        if (hypertext && subtree.count(link->Source()) && subtree.count(link->Dest()))
+            kept.emplace_back(link);
+        delete link;
+    }
+    sReHoming = true;
+    try {
+        ReHome(hypertext);
+    } catch (...) {
+        sReHoming = false;
+        throw;
+    }
+    sReHoming = false;
+    for (const LinkRecord& record : kept)
+        hypertext->CreateLink(record);
+}
+
+void Node::ReHome(Hypertext* hypertext) {
     for (Node* child = Son(); child; child = child->Brother())
         child->SetHypertext(hypertext);
     if (mHypertext) {
@@ -724,3 +812,24 @@ bool Node::HasTextLinks() const {
 }
 
 bool Node::CanBeDeleted() const { return CanEdit() && !(mHypertext && mHypertext->Root() == this); }
+
+// Names in the outline
+
+std::string Node::PathName() const {
+    std::vector<const Node*> line;
+    for (const Node* n = this; n && !n->IsRoot(); n = n->Father())
+        line.push_back(n);
+    std::string path = "/";
+    for (auto n = line.rbegin(); n != line.rend(); ++n)
+        path += (*n)->Name() + "/";
+    return path;
+}
+
+std::string Node::GetSectionNumber() const {
+    std::string number;
+    for (const Node* n = this; n && !n->IsRoot(); n = n->Father()) {
+        const std::string place = std::to_string(n->CountElderSiblings() + 1);
+        number = number.empty() ? place : place + "." + number;
+    }
+    return number;
+}

@@ -15,7 +15,11 @@
 #include <vector>
 
 class ChangeHolder;
+class LAction;
 class Content;
+class PColor;
+class SMenu;
+class FgvCellStruct;
 class TextSpan;
 class UnicodeString;
 class Hypertext;
@@ -48,6 +52,12 @@ public:
 
     explicit Node(Hypertext* hypertext);
     Node(const char* name, Node* parent, Node* after, double x, double y);
+    // A copy of one note, not of its children, with a fresh identity and a copy's name; with
+    // links, also clones of the links that start at the source, prototype links excepted.
+    Node(const Node& source, bool withLinks);
+    // A note of the document made from a sibling-format note record; it is not indexed or
+    // placed in the tree, and its text blocks are not read.
+    Node(Hypertext* hypertext, const FgvCellStruct* record);
     Node(const Node&) = delete;
     Node& operator=(const Node&) = delete;
     ~Node() override;
@@ -56,6 +66,17 @@ public:
     static Node* Create(const char* name, Node* parent, Node* after, double x, double y) {
         return new Node(name, parent, after, x, y);
     }
+    static Node* Create(Hypertext* hypertext, const FgvCellStruct* record) {
+        return new Node(hypertext, record);
+    }
+
+    // Copying.
+    virtual Node* Clone(bool withLinks) const { return new Node(*this, withLinks); }
+    // "x" gives "x copy", "x copy" gives "x copy 1", "x copy n" gives "x copy n+1".
+    static std::string MakeNameForCopy(const std::string& name);
+    // The other note's own values of the attributes that are neither hidden nor inherited,
+    // written out and read back in the attribute's type.
+    virtual void CopyAttributesFrom(const Node& other);
 
     // Document access.
     Hypertext* GetHypertext() const override { return mHypertext; }
@@ -111,6 +132,8 @@ public:
     virtual bool HasImmediate(const std::string& name) const;
     virtual bool UsesDefault(const Attribute* a) const;
     virtual const ValueMap& Properties() const { return mValues; }
+    // Whether an own value goes into the document file.
+    virtual bool NeedToWrite(const ValueMap::value_type& entry) const;
     // The storage steps under the attribute definitions.
     virtual const Value* DoGet(const Attribute* a) const;
     virtual void DoSet(const Attribute* a, const Value* v);
@@ -155,6 +178,14 @@ public:
     virtual void SetText(const std::string& text);
     virtual void AppendText(const std::string& text);
     virtual void SetRTF(Handle rtf);
+    // Mac Roman text with a style scrap and, optionally, its RTF form.
+    virtual void SetText(Handle text, Handle styles, Handle rtf);
+    // A text view writes the note back: its text, style scrap and embedded objects.
+    virtual void Inscribe(Handle text, Handle styles, Handle soup, double scale);
+    virtual void SetSoup(Handle soup, double scale);
+    // Moves the text-link anchors that lie past pictures back by delta for each, once after
+    // the text views asked for it.
+    virtual void RestoreLinks(int delta);
     // Keeps the RTF form only; nothing is reported.
     virtual void SetRTF(const std::string& rtf);
     virtual std::string GetRTF() const;
@@ -171,6 +202,10 @@ public:
     virtual Node* begin() const;
     virtual Node* end() const { return nullptr; }
     virtual int SiblingOrder() const { return 1 + CountElderSiblings(); }
+    // "/" and each name from the top level down, each followed by "/"; "/" for the root.
+    virtual std::string PathName() const;
+    // The sibling positions from the top level down, joined by "."; empty for the root.
+    virtual std::string GetSectionNumber() const;
     virtual NodeVector Children() const;
     virtual NodeVector Adornments() const;
     virtual NodeVector Siblings() const;
@@ -275,6 +310,12 @@ public:
     virtual NodeVector SmartAdornments() const;
 
     // Moving, hiding and re-homing.
+    // Requests of the user interface, posted as undoable actions; the selection and `alias`
+    // serve the concrete notes.
+    virtual void MoveTo(Node* parent, double x, double y, bool duplicate, bool alias,
+                        const NodeVector& selection);
+    virtual void MoveTo(Node* parent, Node* after, bool duplicate, bool alias,
+                        const NodeVector& selection);
     virtual void DoMoveTo(Node* parent, Node* after);
     virtual void DoMoveTo(Node* parent, double x, double y);
     virtual void DoMoveToInternal(Node* parent, Node* after, double x, double y);
@@ -283,8 +324,49 @@ public:
     virtual void DoHide(bool hide);
     virtual bool CanBeDeleted() const;
 
+    // Appearance, from the document's preferences and a few of the note's attributes.
+    virtual PColor GetColor(const std::string& name) const;
+    virtual PColor GetColor() const;
+    virtual PColor TranslateColor(const std::string& name) const;
+    virtual PColor GetOutlineColor() const;
+    virtual PColor GetOutlineTextColor() const;
+    virtual PColor GetOutlineBackgroundColor() const;
+    virtual PColor GetBorderColor() const;
+    virtual RGBColor TextColor() const;
+    virtual void GetTextColors(PColor& text, PColor& background) const;
+    virtual std::string TextFont() const;
+    virtual int TextFontNumber() const;
+    virtual long TextFontSize() const;
+    virtual int NameFont() const;
+    virtual int MapBodyFontSize(double width) const;
+    virtual int OutlineTextSize(int base) const;
+    virtual int MapTextSize(int base) const;
+    // One plain run in the text font and colour over the whole text.
+    virtual void PlainStyle();
+    virtual int Justification() const;
+    virtual void SetJustification(int j);
+    virtual void ToggleBold();
+    virtual void ToggleStrike();
+    virtual bool OpenTextImmediately() const;
+    virtual Rect GetWindowPosition() const;
+    virtual void SetWindowPosition(const Rect& r);
+    // "normal", a separator, then the distinct values the attribute takes in the document,
+    // which the list receives in item order as Mac Roman text.
+    virtual void BuildValueMenu(SMenu* menu, const Attribute* a,
+                                std::vector<std::string>& values) const;
+
+    // Export.
+    virtual std::string XMLKind() const { return "item"; }
+    virtual std::string ToXML() const { return std::string(); }
+    virtual std::string OpenParagraphMarkup(int, char) const { return "<p>"; }
+    virtual std::string CloseParagraphMarkup(int, char) const { return "</p>"; }
+    virtual std::string GetHTMLExtension() const;
+    virtual std::string FileName() const { return ExportFileName() + GetHTMLExtension(); }
+
 private:
     void Initialize(Hypertext* hypertext);
+    // Changes the documents of the subtree, children first.
+    void ReHome(Hypertext* hypertext);
     void StampTimes();
 
     Hypertext* mHypertext;

@@ -3,6 +3,8 @@
 #include "foundation/Change.h"
 #include "foundation/UnicodeString.h"
 #include "model/Node.h"
+#include "model/Value.h"
+#include "platform/PColor.h"
 
 #include <algorithm>
 #include <climits>
@@ -85,6 +87,43 @@ long NodeVector::SharedNumber(const std::string& name) const {
             return -1;
     }
     return first;
+}
+
+namespace {
+
+PColor ColorOfNote(const Node* note, const std::string& name) {
+    const Value* v = note->Get(name);
+    return v ? v->AsColor() : PColor::Black();
+}
+
+} // namespace
+
+PColor NodeVector::SharedColor(const std::string& name) const {
+    const PColor mixed(32768, 32768, 32768);
+    if (mNotes.empty())
+        return mixed;
+    const PColor first = ColorOfNote(mNotes.front(), name);
+    for (const Node* n : mNotes) {
+        if (!(ColorOfNote(n, name) == first))
+            return mixed;
+    }
+    return first;
+}
+
+bool NodeVector::GetCommonInheritedValueAsString(const std::string& name, std::string& text) const {
+    text.clear();
+    if (mNotes.empty())
+        return false;
+    const Value* shared = nullptr;
+    for (const Node* n : mNotes) {
+        const Value* v = n->InheritFromPrototype(name);
+        if (v == nullptr || (shared != nullptr && v != shared))
+            return false;
+        shared = v;
+    }
+    const Node* prototype = mNotes.front()->GetPrototype();
+    text = prototype ? prototype->GetShortString(name) : std::string();
+    return true;
 }
 
 int NodeVector::SharedBoolean(const std::string& name) const {

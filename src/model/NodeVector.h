@@ -7,6 +7,7 @@
 
 class Linked;
 class Node;
+class PColor;
 
 class NodeVector {
 public:
@@ -41,6 +42,11 @@ public:
     virtual long SharedNumber(const std::string& name) const;
     // 0 all false, 1 all true, 2 mixed.
     virtual int SharedBoolean(const std::string& name) const;
+    // Mid grey when two notes differ or there are none.
+    virtual PColor SharedColor(const std::string& name) const;
+    // True, with the prototype's short text, when every note inherits the very same value
+    // of the attribute from its prototype.
+    virtual bool GetCommonInheritedValueAsString(const std::string& name, std::string& text) const;
     // One line a note, indented by tabs below the shallowest note, each ended by a return.
     virtual std::string TitleListUnicode() const;
     // The same lines in Mac Roman, for the platform's text flavour.

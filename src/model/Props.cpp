@@ -3,6 +3,8 @@
 #include "model/BasicAttribute.h"
 #include "model/NameAttribute.h"
 #include "model/PreferenceAttribute.h"
+#include "model/PrototypeAttribute.h"
+#include "model/TextAttribute.h"
 #include "model/Value.h"
 #include "platform/SMenu.h"
 #include "toolbox/framework/LException.h"
@@ -91,6 +93,12 @@ Attribute* Props::Make(const std::string& name, Attribute* parent, MakeKind make
     return existing->IsDescendedFrom(parent) ? existing : nullptr;
 }
 
+template <typename Kind>
+Attribute* Props::MakeKind(const std::string& name, const std::string& parentName) {
+    return Make(name, GetAttribute(parentName),
+                [&](Attribute* p) -> Attribute* { return new Kind(name, p); });
+}
+
 Attribute* Props::CreateBasicAttribute(const std::string& name, Attribute* parent, bool editable,
                                        int type) {
     return Make(name, parent, [&](Attribute* p) -> Attribute* {
@@ -115,8 +123,19 @@ Attribute* Props::CreatePreferenceAttribute(const std::string& name, const std::
 }
 
 Attribute* Props::CreateNameAttribute(const std::string& name, const std::string& parentName) {
-    return Make(name, GetAttribute(parentName),
-                [&](Attribute* p) -> Attribute* { return new NameAttribute(name, p); });
+    return MakeKind<::NameAttribute>(name, parentName);
+}
+
+Attribute* Props::CreateTextAttribute(const std::string& name, const std::string& parentName) {
+    return MakeKind<TextAttribute>(name, parentName);
+}
+
+Attribute* Props::CreatePrototypeAttribute(const std::string& name, const std::string& parentName) {
+    return MakeKind<PrototypeAttribute>(name, parentName);
+}
+
+Attribute* Props::CreateParentAttribute(const std::string& name, const std::string& parentName) {
+    return MakeKind<ParentAttribute>(name, parentName);
 }
 
 void Props::AddToMenu(SMenu* menu, Attribute* attribute) {

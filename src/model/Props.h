@@ -59,6 +59,9 @@ public:
     Attribute* CreatePreferenceAttribute(const std::string& name, const std::string& parentName,
                                          int preferenceIndex, bool editable, int type);
     Attribute* CreateNameAttribute(const std::string& name, const std::string& parentName);
+    Attribute* CreateTextAttribute(const std::string& name, const std::string& parentName);
+    Attribute* CreatePrototypeAttribute(const std::string& name, const std::string& parentName);
+    Attribute* CreateParentAttribute(const std::string& name, const std::string& parentName);
 
     Attribute* Root() const { return mRoot; }
     Attribute* NullAttribute() const { return mNull; }
@@ -70,6 +73,8 @@ private:
     void MakeRoot();
     template <typename MakeKind>
     Attribute* Make(const std::string& name, Attribute* parent, MakeKind make);
+    template <typename Kind>
+    Attribute* MakeKind(const std::string& name, const std::string& parentName);
     // Adds the attributes met walking from `first` to the end of the tree.
     void AddWalk(SMenu* menu, Attribute* first, bool editableOnly, bool builtIn);
 

@@ -129,6 +129,7 @@ Node* ClipboardReader::ReadNode(LStream& in) {
         if (hasPictures)
             content->SetFablegrovePictureData(pictures.Get(), descriptors.Get());
     }
+    note->SetWindowPosition(windowPlace);
     for (const auto& [property, value] : mProperties)
         note->Set(UTF8(property), UTF8(value));
     return note;

@@ -1,3 +1,5 @@
+#include "actions/ActionFixture.h"
+#include "actions/BundleAliasAction.h"
 #include "actions/BundleAttributeAction.h"
 #include "actions/BundleBorderWidthAction.h"
 #include "actions/BundleDeleteAction.h"
@@ -6,96 +8,29 @@
 #include "actions/BundleRemoveAttributeAction.h"
 #include "actions/BundleShadowAction.h"
 #include "actions/BundleShapeAction.h"
+#include "actions/ChangeAttributeAction.h"
+#include "actions/CreateAttributeAction.h"
+#include "actions/CreateLinkAction.h"
+#include "actions/DeleteAttributeAction.h"
+#include "actions/DeleteLinkAction.h"
+#include "actions/EditAttributeAction.h"
+#include "actions/LinkEditAction.h"
+#include "actions/LinkPromoteAction.h"
 #include "actions/NodeCleanupAction.h"
 #include "actions/NodeColorAction.h"
 #include "actions/NodeCreateAction.h"
 #include "actions/NodeDeleteAction.h"
 #include "actions/NodeMoveAction.h"
+#include "actions/RemoveAttributeAction.h"
 #include "actions/RenameAction.h"
 #include "document/CMultipleUndoer.h"
 #include "hypertext/SelectionPolicy.h"
 #include "model/NodeVector.h"
-#include "support/ModelFixture.h"
 #include "toolbox/framework/LException.h"
 
 #include <algorithm>
 #include <functional>
 #include <sstream>
-
-namespace {
-
-// A note that reads its lock from its "Lock" value and says when it is destroyed.
-struct TrackedNote : Node {
-    bool* gone;
-    TrackedNote(const char* name, Node* parent, bool* g)
-        : Node(name, parent, parent->YoungestSon(), 0, 0), gone(g) {}
-    ~TrackedNote() override { *gone = true; }
-    bool IsLocked() const override { return GetBoolean("Lock"); }
-};
-
-struct ActionTest : ModelTest {
-    Node* a = nullptr;
-    Node* b = nullptr;
-    Node* c = nullptr;
-    Node* a1 = nullptr;
-
-    void SetUp() override {
-        ModelTest::SetUp();
-        Props* props = model->Attributes();
-        for (const char* name :
-             {"Badge", "Shape", "NameAlignment", "BorderColor", "BorderBevel", "Pattern"})
-            props->CreateBasicAttribute(name, "User", true, Attribute::kStringType);
-        for (const char* name : {"ShadowDistance", "ShadowBlur", "Border"})
-            props->CreateBasicAttribute(name, "User", true, Attribute::kNumberType);
-        for (const char* name : {"Shadow", "Lock"})
-            props->CreateBasicAttribute(name, "User", true, Attribute::kBooleanType);
-        props->GetAttribute("Badge")->SetDefault(std::string("star"));
-        props->GetAttribute("NameAlignment")->SetDefault(std::string("left"));
-        a = Make("A", root, 0, 0);
-        b = Make("B", root, 4, 0);
-        c = Make("C", root, 8, 0);
-        a1 = Make("A1", a, 1, 1);
-        c->Set("Color", "red");
-        b->Set("Badge", "flag");
-    }
-
-    void Post(LAction* action) { doc.PostAction(action); }
-    void Undo() { doc.DispatchCommand(cmd_Undo, nullptr); }
-    void Redo() { doc.DispatchCommand(cmd_Redo, nullptr); }
-
-    // Everything an action may touch: the tree with names, values and places, then the
-    // selection.
-    std::string Snapshot() const {
-        static const char* const kShown[] = {
-            "Color",   "Badge",  "Shape",          "NameAlignment", "BorderColor", "BorderBevel",
-            "Pattern", "Shadow", "ShadowDistance", "ShadowBlur",    "Lock",        "Border",
-            "Xpos",    "Ypos"};
-        std::ostringstream out;
-        for (Node* n = root->Next(); n; n = n->Next()) {
-            out << std::string(std::size_t(n->Depth()), ' ') << n->Name();
-            for (const char* name : kShown)
-                out << ' ' << name << '=' << n->GetString(name);
-            out << '\n';
-        }
-        out << "selected:";
-        for (Node* n : model->Selection()->GetSelectedCells())
-            out << ' ' << n->Name();
-        return out.str();
-    }
-    // The snapshot without the selection, which each action leaves in its own way.
-    std::string Tree() const {
-        const std::string all = Snapshot();
-        return all.substr(0, all.find("selected:"));
-    }
-    void SelectOnly(const NodeVector& notes) {
-        model->Selection()->SetSelection(nullptr, false);
-        for (Node* n : notes)
-            n->Select(true);
-    }
-    NodeVector Set(std::initializer_list<Node*> notes) { return NodeVector(notes); }
-};
-
-} // namespace
 
 TEST_F(ActionTest, EveryActionUndoesAndRedoesExactly) {
     struct Case {
@@ -158,6 +93,56 @@ TEST_F(ActionTest, EveryActionUndoesAndRedoesExactly) {
         {"map move",
          [&] {
              return new BundleMoveAction(c, Set({c, b}), a, nullptr, 6.0, 2.0);
+         }},
+        {"create link",
+         [&] {
+             LinkRecord r;
+             r.mSource = a;
+             r.mDest = c;
+             r.mName = "new";
+             return new CreateLinkAction(r);
+         }},
+        {"delete link", [&] { return new DeleteLinkAction(LinkAt(2)); }},
+        {"link after", [&] { return new LinkPromoteAction(LinkAt(1), LinkAt(3), true); }},
+        {"link before", [&] { return new LinkPromoteAction(LinkAt(3), LinkAt(1), false); }},
+        {"edit link", [&] { return new LinkEditAction(LinkAt(1), "disagree", "if x", 8); }},
+        {"edit link fully",
+         [&] {
+             return new LinkEditAction(LinkAt(2), "t", "g", "http://x", "_blank", "Title", "c",
+                                       LinkStyle());
+         }},
+        {"alias in place",
+         [&] {
+             return new BundleAliasAction(Set({a1, c}));
+         },
+         {a1, c}},
+        {"alias after",
+         [&] {
+             return new BundleAliasAction(b, Set({b, a1}), a, a1);
+         },
+         {b, a1}},
+        {"alias on map",
+         [&] {
+             return new BundleAliasAction(c, Set({c, b}), a, 5.0, 5.0);
+         },
+         {c, b}},
+        {"change value", [&] { return new ChangeAttributeAction(a, "Badge", "moon"); }},
+        {"change to default", [&] { return new ChangeAttributeAction(b, "Badge", "#default"); }},
+        {"remove value", [&] { return new RemoveAttributeAction(c, "Color"); }},
+        {"create attribute",
+         [&] {
+             return new CreateAttributeAction(model, "Mood", Attribute::kStringType, true, "calm");
+         }},
+        {"delete attribute", [&] { return new DeleteAttributeAction(a, "Badge"); }},
+        {"edit attribute",
+         [&] {
+             return new EditAttributeAction(model, model->Attributes()->GetAttribute("Badge"),
+                                            "Emblem", Attribute::kStringType, true, "sun");
+         }},
+        {"retype attribute",
+         [&] {
+             return new EditAttributeAction(model, model->Attributes()->GetAttribute("Border"),
+                                            "Border", Attribute::kStringType, false, "");
          }},
     };
     for (const Case& k : cases) {
@@ -291,9 +276,9 @@ TEST_F(ActionTest, UndoingTheMoveOfAProvisionalNoteHidesItAgain) {
 }
 
 TEST_F(ActionTest, SetActionsKeepEachNotesOwnOldValue) {
-    bool g1 = false, g2 = false;
-    Node* locked = new TrackedNote("L", root, &g1);
-    Node* open = new TrackedNote("O", root, &g2);
+    // They outlive the test body, so they report to nothing.
+    Node* locked = new TrackedNote("L", root);
+    Node* open = new TrackedNote("O", root);
     locked->SetBoolean("Lock", true);
     Post(new BundleLockAction(Set({locked, open}), true));
     EXPECT_TRUE(open->IsLocked());
@@ -386,4 +371,23 @@ TEST_F(ActionTest, AGridBreaksRowsAtItsWidthAndStaggersOddRows) {
         EXPECT_EQ(places, k.places) << k.stagger;
         Undo();
     }
+}
+
+TEST_F(ActionTest, AliasesStandBesideTheirOriginalsAndGoWithTheUndoneAction) {
+    auto* alias = new BundleAliasAction(Set({b, root, c}));
+    Post(alias);
+    ASSERT_EQ(alias->Aliases().size(), 2u);
+    Node* ab = alias->Aliases()[0];
+    Node* ac = alias->Aliases()[1];
+    EXPECT_EQ(b->Brother(), ab);
+    EXPECT_EQ(c->Brother(), ac);
+    EXPECT_EQ(ab->Original(), b);
+    EXPECT_EQ(ab->GetDouble("Xpos"), 4.5);
+    EXPECT_EQ(ab->GetDouble("Ypos"), 0.5);
+    EXPECT_TRUE(ac->IsSelected());
+    Undo();
+    EXPECT_TRUE(ab->IsHidden());
+    EXPECT_TRUE(c->IsSelected());
+    Post(new RenameAction(a, "Other")); // drops the undone aliases, freed under the checker
+    EXPECT_EQ(b->Brother(), c);
 }

@@ -1,3 +1,4 @@
+#include "foundation/SFile.h"
 #include "hypertext/History.h"
 #include "hypertext/SelectionPolicy.h"
 #include "hypertext/WindowData.h"
@@ -23,6 +24,42 @@ TEST(HypertextCore, ANewDocumentHoldsOnlyItsRegisteredRoot) {
     EXPECT_EQ(header[92] << 24 | header[93] << 16 | header[94] << 8 | header[95], 62260);
     EXPECT_FALSE(model->HasNode(nullptr));
     EXPECT_EQ(model->KeywordCount(), 7);
+}
+
+TEST_F(Model, RemovingNotesKeepsTheRestInOrderOfRegistration) {
+    std::vector<Node*> notes;
+    for (int i = 0; i < 6; ++i)
+        notes.push_back(Make("n", root));
+    delete notes[1];
+    delete notes[3];
+    EXPECT_EQ(model->CellCount(), 5);
+    Node* late = Make("late", root);
+    delete notes[4];
+    const auto& header = model->GetFablegroveHeader();
+    EXPECT_EQ(header[10] << 8 | header[11], 5);
+    EXPECT_EQ(model->GetAllNodes().GetList(),
+              (std::vector<Node*>{root, notes[0], notes[2], notes[5], late}));
+    // A note removed after the list was read, and one filed again after that.
+    notes[0]->SetID(notes[0]->GetFablegroveID(), "ann");
+    delete notes[2];
+    EXPECT_EQ(model->GetAllNodes().GetList(), (std::vector<Node*>{root, notes[5], late, notes[0]}));
+    EXPECT_EQ(model->FindNode(notes[0]->GetFablegroveID(), "ann"), notes[0]);
+}
+
+TEST_F(Model, AnUntitledDocumentIsNamedAfterItsCount) {
+    const SInt32 saved = HypertextDoc::sDocumentCount;
+    HypertextDoc::sDocumentCount = 1;
+    EXPECT_EQ(doc.UntitledDocumentName(), "untitled");
+    HypertextDoc::sDocumentCount = 3;
+    model->SetSpecifier(FSSpec::FromPath("/tmp/notes.old.fgv"));
+    EXPECT_EQ(root->Name(), "notes.old");
+    model->BeUntitled();
+    HypertextDoc::sDocumentCount = saved;
+    EXPECT_EQ(model->GetFile().GetSpecifier().name, "untitled 3.fgv");
+    EXPECT_EQ(model->GetFile().GetSpecifier().parent, FSSpec::FromPath("/tmp/x").parent);
+    EXPECT_EQ(root->Name(), "untitled 3");
+    Hypertext bare(nullptr);
+    EXPECT_THROW(bare.BeUntitled(), LException);
 }
 
 TEST_F(Model, FindsNotesByNumberCreatorAndName) {

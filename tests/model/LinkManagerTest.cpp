@@ -167,3 +167,32 @@ TEST(LinkManagerModel, WithoutADocumentListsQuietly) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NotesToLink, ANoteMovedToAnotherDocumentTakesOnlyTheLinksWithinItsSubtree) {
+    TestDoc otherDoc;
+    Hypertext* other = otherDoc.GetHypertext();
+    Node* child = Make("child", a);
+    Join(a, child, "inner", 0, 3);
+    Join(child, b);
+    Join(c, a);
+    Join(b, c);
+    a->DoMoveTo(other->Root(), nullptr);
+    ASSERT_EQ(links->size(), 1ul);
+    EXPECT_EQ(links->Get(0)->Source(), b);
+    EXPECT_TRUE(b->InboundLinks().empty());
+    LinkManager* moved = other->Links();
+    ASSERT_EQ(moved->size(), 1ul);
+    const Link* inner = moved->Get(0);
+    EXPECT_EQ(inner->Source(), a);
+    EXPECT_EQ(inner->Dest(), child);
+    EXPECT_EQ(inner->Name(), "inner");
+    EXPECT_EQ(inner->GetHypertext(), other);
+    // Nothing of the old document points at the moved notes once they are gone.
+    delete a;
+    EXPECT_EQ(moved->size(), 0ul);
+    EXPECT_TRUE(c->InboundLinks().size() == 1 && c->OutboundLinks().empty());
+}
+
+} // namespace

@@ -1,3 +1,4 @@
+#include "model/FgvPicDes.h"
 #include "support/LinkFixture.h"
 #include "toolbox/framework/LException.h"
 
@@ -142,3 +143,26 @@ TEST(LinkRecordless, ARecordWithoutASourceMakesNoLink) {
 }
 
 } // namespace
+
+TEST_F(NotesToLink, SiblingRecordHoldsBothEndsAnchorsAndRectangle) {
+    a->SetID(12, "creator9");
+    b->SetID(34, "dst");
+    Link* link = Join(a, b, "", 70000, 5);
+    link->SetDestStart(3);
+    link->SetDestLength(4);
+    link->SetGraphicRect(Rect{1, 2, 3, 4});
+    FgvLinkStruct record;
+    link->GetFablegroveLinkData(record);
+    EXPECT_EQ(record.sourceID, 12u);
+    EXPECT_EQ(record.sourceCreator, "creator");
+    EXPECT_EQ(record.sourceStart, SInt16(70000)); // anchors keep 16 bits
+    EXPECT_EQ(record.sourceLength, 5);
+    EXPECT_EQ(record.destID, 34u);
+    EXPECT_EQ(record.destCreator, "dst");
+    EXPECT_EQ(record.destStart, 3);
+    EXPECT_EQ(record.destLength, 4);
+    EXPECT_EQ(record.graphicRect.right, 4);
+
+    Link* dangling = Join(a, nullptr);
+    EXPECT_THROW(dangling->GetFablegroveLinkData(record), LException);
+}

@@ -1,6 +1,8 @@
+#include "document/CMultipleUndoer.h"
 #include "foundation/Change.h"
 #include "model/NodeVector.h"
 #include "model/Value.h"
+#include "platform/PColor.h"
 #include "support/ModelFixture.h"
 #include "toolbox/framework/LException.h"
 
@@ -246,6 +248,110 @@ TEST_F(Note, NewestOrdersByCreationDate) {
     EXPECT_EQ(list.Newest(0).at(4), notes[0]);
     notes[2]->Set("Created", Value::ForDate(0));
     EXPECT_EQ(list.Newest(1).at(0), notes[2]); // without a date comes first
+}
+
+} // namespace
+
+namespace {
+
+// A note that takes every value it lacks from one prototype.
+struct PrototypedNote : Node {
+    Node* prototype;
+    PrototypedNote(Node* parent, Node* from) : Node("p", parent, nullptr, 0, 0), prototype(from) {}
+    using Node::InheritFromPrototype;
+    const Value* InheritFromPrototype(const Attribute* a) const override {
+        return prototype && prototype->HasImmediate(a) ? prototype->DoGetImmediate(a) : nullptr;
+    }
+    Node* GetPrototype() const override { return prototype; }
+};
+
+TEST_F(Note, WritesOnlyTheOwnValuesThatSayMoreThanTheDefaultOrThePrototype) {
+    Props* props = model->Attributes();
+    props->CreateBasicAttribute("Count", "System", true, Value::kNumber);
+    props->CreateBasicAttribute("Serial", "System", true, Value::kNumber)->BeSequential(true);
+    props->CreateBasicAttribute("Secret", "System", true, Value::kString)->Hide(true);
+    props->CreateBasicAttribute("Own", "System", true, Value::kNumber)->CanInherit(false);
+    Node* prototype = Make("proto", root);
+    prototype->SetLong("Count", 4);
+    auto* n = new PrototypedNote(root, prototype);
+    auto written = [&](Node* note, const char* name) {
+        const auto& values = note->Properties();
+        const auto it = values.find(note->GetAttribute(name));
+        return it != values.end() && note->NeedToWrite(*it);
+    };
+    n->SetLong("Count", 4);
+    EXPECT_FALSE(written(n, "Count")); // the prototype's value
+    n->SetLong("Count", 5);
+    EXPECT_TRUE(written(n, "Count"));
+    n->SetLong("Serial", 0);
+    n->SetLong("Own", 0);
+    n->Set("Secret", "x");
+    EXPECT_TRUE(written(n, "Serial"));
+    EXPECT_TRUE(written(n, "Own"));
+    EXPECT_FALSE(written(n, "Secret"));
+    props->CreateBasicAttribute("Due", "System", true, Value::kDate);
+    n->Set("Due", Value::ForDate(SInt64(0)));
+    EXPECT_TRUE(written(n, "Due")); // a date even when it is the default
+    Node* plain = Make("plain", root);
+    plain->SetLong("Count", 0);
+    EXPECT_FALSE(written(plain, "Count")); // the default
+    plain->SetLong("Count", 1);
+    EXPECT_TRUE(written(plain, "Count"));
+}
+
+TEST_F(Note, ListsShareAColourOrAnInheritedValue) {
+    Node* red = Make("red", root);
+    Node* blue = Make("blue", root);
+    red->Set("Color", Value::ForColor(PColor(0xFFFF, 0, 0)));
+    blue->Set("Color", Value::ForColor(PColor(0, 0, 0xFFFF)));
+    const PColor grey(32768, 32768, 32768);
+    EXPECT_EQ(NodeVector().SharedColor("Color"), grey);
+    EXPECT_EQ(NodeVector({red, blue}).SharedColor("Color"), grey);
+    EXPECT_EQ(NodeVector({red, red}).SharedColor("Color"), PColor(0xFFFF, 0, 0));
+
+    model->Attributes()->CreateBasicAttribute("Count", "System", true, Value::kNumber);
+    Node* prototype = Make("proto", root);
+    prototype->SetLong("Count", 7);
+    auto* a = new PrototypedNote(root, prototype);
+    auto* b = new PrototypedNote(root, prototype);
+    std::string text = "stale";
+    EXPECT_FALSE(NodeVector().GetCommonInheritedValueAsString("Count", text));
+    EXPECT_EQ(text, "");
+    EXPECT_TRUE(NodeVector({a, b}).GetCommonInheritedValueAsString("Count", text));
+    EXPECT_EQ(text, "7");
+    Node* twin = Make("twin", root);
+    twin->SetLong("Count", 7);
+    b->prototype = twin; // an equal value, but not the same one
+    EXPECT_FALSE(NodeVector({a, b}).GetCommonInheritedValueAsString("Count", text));
+    EXPECT_FALSE(NodeVector({a, red}).GetCommonInheritedValueAsString("Count", text));
+}
+
+TEST_F(Note, AMoveRequestIsPostedAsAnUndoableAction) {
+    Node* a = Make("a", root);
+    Node* b = Make("b", root);
+    Node* n = Make("n", a);
+    EXPECT_THROW(n->MoveTo(nullptr, 1.0, 1.0, false, false, NodeVector()), LException);
+    EXPECT_THROW(n->MoveTo(nullptr, nullptr, false, false, NodeVector()), LException);
+    n->MoveTo(b, 3.3, 7.7, false, false, NodeVector());
+    EXPECT_EQ(n->Father(), b);
+    EXPECT_EQ(n->GetDouble("Xpos"), 3.5);
+    doc.Undoer()->UndoAction();
+    EXPECT_EQ(n->Father(), a);
+    doc.Undoer()->RedoAction();
+    EXPECT_EQ(n->Father(), b);
+
+    Node* m = Make("m", b);
+    m->MoveTo(b, n, false, false, NodeVector()); // already after n: nothing is posted
+    doc.Undoer()->UndoAction();
+    EXPECT_EQ(n->Father(), a);
+    EXPECT_EQ(m->ElderBrother(), nullptr);
+    m->MoveTo(root, nullptr, false, false, NodeVector());
+    EXPECT_EQ(m->Father(), root);
+    EXPECT_EQ(root->Son(), m);
+
+    doc.readOnly = true;
+    m->MoveTo(b, nullptr, false, false, NodeVector());
+    EXPECT_EQ(m->Father(), root);
 }
 
 } // namespace

@@ -159,3 +159,33 @@ TEST_F(ClipboardRecords, LinkToANoteMissingFromTheDocumentIsDropped) {
     EXPECT_EQ(Outbound(pasted, "outside", c), 0);
     EXPECT_EQ(Outbound(pasted, "inside", pasted->Son()), 1);
 }
+
+TEST_F(ClipboardRecords, PastedNotesTakeTheirWindowPlaceOrTheDefaultOne) {
+    auto record = [](bool withPlace) {
+        LHandleStream out;
+        out.WriteCountedString("Node ");
+        out << UInt32(1);
+        out.WriteCountedString(" [ ");
+        out.WriteCountedString("Name ");
+        out.WriteCountedString("string ");
+        out.WriteCountedString("placed");
+        if (withPlace) {
+            out.WriteCountedString("Windowplace ");
+            out.WriteCountedString("rect ");
+            out << SInt16(10) << SInt16(20) << SInt16(300) << SInt16(400);
+        }
+        out.WriteCountedString(" ] ");
+        return HandleToString(StHandleBlock(out.DetachDataHandle()).Get());
+    };
+    Node* given = Paste(record(true));
+    ASSERT_NE(given, nullptr);
+    const Rect place = given->GetWindowPosition();
+    EXPECT_EQ((std::vector<SInt16>{place.top, place.left, place.bottom, place.right}),
+              (std::vector<SInt16>{10, 20, 300, 400}));
+    Node* defaulted = Paste(record(false));
+    ASSERT_NE(defaulted, nullptr);
+    const Rect standard = defaulted->GetWindowPosition();
+    EXPECT_EQ((std::vector<SInt16>{standard.top, standard.left, standard.bottom, standard.right}),
+              (std::vector<SInt16>{100, 100, 250, 450}));
+    EXPECT_EQ(model->ScrapFlavor(), ClipboardWriter::kFlavor);
+}

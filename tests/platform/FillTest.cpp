@@ -126,6 +126,11 @@ TEST(Fills, DrawsDiagonalsInsideTheRectangleOnly) {
     // The clip was only for the fill.
     SRect(0, 0, 5, 5).Paint();
     EXPECT_NE(port.At(0, 0), kWhite);
+
+    // A rectangle as wide as it is tall the wrong way round has no diagonal to step along.
+    TestPort inverted;
+    SRect(40, 10, 30, 20).DiagonalGradient(kRed, kBlue);
+    EXPECT_TRUE(Untouched(inverted));
 }
 
 TEST(Fills, ShadesOnAFractionalContext) {

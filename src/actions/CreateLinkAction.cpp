@@ -1,0 +1,54 @@
+#include "actions/CreateLinkAction.h"
+
+#include "hypertext/Hypertext.h"
+#include "model/Link.h"
+#include "model/LinkRecord.h"
+#include "model/Node.h"
+#include "toolbox/framework/LException.h"
+
+#include <algorithm>
+
+CreateLinkAction::CreateLinkAction(LinkRecord& record)
+    : NodeAction(nullptr, 7, false), mName(record.mName), mGuard(record.mGuard), mURL(record.mURL),
+      mLinkTarget(record.mTarget), mTitle(record.mTitle), mCSSClass(record.mCSSClass),
+      mSource(record.SourceNode()), mDest(record.DestNode()), mSourceStart(record.mSourceStart),
+      mSourceLength(record.mSourceLength), mDestStart(record.mDestStart),
+      mDestLength(record.mDestLength), mRect(record.mRect), mStyle(record.mStyle) {
+    mTarget = mSource ? mSource->Original() : nullptr;
+}
+
+void CreateLinkAction::RedoSelf() {
+    ThrowIfNil_(mSource);
+    LinkRecord record;
+    record.mSource = mSource;
+    record.mDest = mDest;
+    record.mSourceStart = mSourceStart;
+    record.mSourceLength = std::max(mSourceLength, 0L);
+    record.mDestStart = mDestStart;
+    record.mDestLength = std::max(mDestLength, 0L);
+    record.mRect = mRect;
+    record.mGuard = mGuard;
+    record.mName = mName;
+    record.mURL = mURL;
+    record.mTarget = mLinkTarget;
+    record.mTitle = mTitle;
+    record.mCSSClass = mCSSClass;
+    record.mStyle = mStyle;
+    Hypertext* document = mSource->GetHypertext();
+    ThrowIfNil_(document);
+    Link* link = LinkFinder::Make(document, record);
+    mMade.Remember(link);
+    if (link && mSelect && mDest && !link->IsWebLink())
+        mDest->Select();
+}
+
+void CreateLinkAction::UndoSelf() {
+    // Found again by its values: a link deleted by other means is no longer there.
+    Link* link = mMade.Find();
+    mMade.Forget();
+    if (!link)
+        return;
+    if (mSelect && mSource)
+        mSource->Select();
+    link->Delete();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Makes a link from a record's values; undo destroys it and each redo makes it anew.
+
+#include "actions/LinkFinder.h"
+#include "actions/NodeAction.h"
+#include "model/LinkStyle.h"
+#include "platform/SRect.h"
+
+#include <string>
+
+class LinkRecord;
+
+class CreateLinkAction : public NodeAction {
+public:
+    explicit CreateLinkAction(LinkRecord& record);
+
+    // Whether redo and undo change the selection.
+    virtual void CanSelect(bool select) { mSelect = select; }
+    // The link the last redo made, while it is listed.
+    Link* Made() const { return mMade.Find(); }
+
+protected:
+    void RedoSelf() override;
+    void UndoSelf() override;
+
+private:
+    std::string mName;
+    std::string mGuard;
+    std::string mURL;
+    std::string mLinkTarget;
+    std::string mTitle;
+    std::string mCSSClass;
+    Node* mSource;
+    Node* mDest;
+    long mSourceStart;
+    long mSourceLength;
+    long mDestStart;
+    long mDestLength;
+    SRect mRect;
+    LinkStyle mStyle;
+    bool mSelect = true;
+    LinkFinder mMade;
+};
