@@ -66,7 +66,7 @@ public:
     long TextFontSize() const override { return GetLong("TextFontSize"); }
     virtual int GetNameAlignment() const;
     // The font family number of "NameFont"; 1 for none.
-    virtual int NameFont() const;
+    int NameFont() const override;
 
     // Asks the document to fetch the note, at most every five minutes unless forced.
     virtual void UpdateFromNetwork(bool force);

@@ -328,6 +328,9 @@ public:
     virtual PColor GetColor(const std::string& name) const;
     virtual PColor GetColor() const;
     virtual PColor TranslateColor(const std::string& name) const;
+    // Held as the keyword of the sibling format's colour attribute for it, or else "black";
+    // the note's other colour keywords stay.
+    virtual void SetColor(const PColor& c);
     virtual PColor GetOutlineColor() const;
     virtual PColor GetOutlineTextColor() const;
     virtual PColor GetOutlineBackgroundColor() const;

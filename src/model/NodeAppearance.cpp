@@ -7,6 +7,7 @@
 #include "app/Prefs.h"
 #include "foundation/SetList.h"
 #include "foundation/UnicodeString.h"
+#include "hypertext/FablegroveColorAttribute.h"
 #include "hypertext/Hypertext.h"
 #include "model/Content.h"
 #include "model/StyleElement.h"
@@ -35,6 +36,16 @@ PColor Node::GetColor() const { return GetColor("Color"); }
 
 PColor Node::TranslateColor(const std::string& name) const {
     return mHypertext ? mHypertext->TranslateColor(name) : PColor::Black();
+}
+
+void Node::SetColor(const PColor& c) {
+    if (mHypertext == nullptr)
+        return;
+    const Attribute* colour = mHypertext->FindFablegroveColorAttribute(c);
+    if (colour == nullptr)
+        colour = GetAttribute("black");
+    if (colour != nullptr && colour->IsValid())
+        AddKeyword(colour);
 }
 
 PColor Node::GetOutlineColor() const {

@@ -1,5 +1,7 @@
 #include "platform/ClipboardReader.h"
 
+#include "platform/PColor.h"
+
 #include "foundation/UnicodeString.h"
 #include "hypertext/Hypertext.h"
 #include "model/Content.h"
@@ -130,6 +132,7 @@ Node* ClipboardReader::ReadNode(LStream& in) {
             content->SetFablegrovePictureData(pictures.Get(), descriptors.Get());
     }
     note->SetWindowPosition(windowPlace);
+    note->SetColor(PColor(colour));
     for (const auto& [property, value] : mProperties)
         note->Set(UTF8(property), UTF8(value));
     return note;

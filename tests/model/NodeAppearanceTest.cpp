@@ -39,6 +39,15 @@ struct Appearance : ModelTest {
 
 } // namespace
 
+TEST_F(Appearance, ColoursAreHeldAsTheSiblingFormatsColourKeywords) {
+    note->SetColor(PColor(0x0000, 0x0000, 0xD400));
+    EXPECT_TRUE(note->HasKeyword("blue"));
+    Node* other = Make("other", root);
+    other->SetColor(PColor(1, 2, 3)); // no colour of the palette: black
+    EXPECT_TRUE(other->HasKeyword("black"));
+    EXPECT_FALSE(other->HasKeyword("blue"));
+}
+
 TEST_F(Appearance, TextSizesFollowTheNotesPercentagesAndWidth) {
     ASSERT_EQ(note->TextFontSize(), 12);
     EXPECT_EQ(note->MapBodyFontSize(48.0), 12);

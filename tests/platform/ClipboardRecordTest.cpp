@@ -160,7 +160,7 @@ TEST_F(ClipboardRecords, LinkToANoteMissingFromTheDocumentIsDropped) {
     EXPECT_EQ(Outbound(pasted, "inside", pasted->Son()), 1);
 }
 
-TEST_F(ClipboardRecords, PastedNotesTakeTheirWindowPlaceOrTheDefaultOne) {
+TEST_F(ClipboardRecords, PastedNotesTakeTheirWindowPlaceAndColourOrTheDefaults) {
     auto record = [](bool withPlace) {
         LHandleStream out;
         out.WriteCountedString("Node ");
@@ -173,6 +173,9 @@ TEST_F(ClipboardRecords, PastedNotesTakeTheirWindowPlaceOrTheDefaultOne) {
             out.WriteCountedString("Windowplace ");
             out.WriteCountedString("rect ");
             out << SInt16(10) << SInt16(20) << SInt16(300) << SInt16(400);
+            out.WriteCountedString("Color ");
+            out.WriteCountedString("color ");
+            out << UInt16(0) << UInt16(0) << UInt16(0xD400);
         }
         out.WriteCountedString(" ] ");
         return HandleToString(StHandleBlock(out.DetachDataHandle()).Get());
@@ -182,10 +185,12 @@ TEST_F(ClipboardRecords, PastedNotesTakeTheirWindowPlaceOrTheDefaultOne) {
     const Rect place = given->GetWindowPosition();
     EXPECT_EQ((std::vector<SInt16>{place.top, place.left, place.bottom, place.right}),
               (std::vector<SInt16>{10, 20, 300, 400}));
+    EXPECT_TRUE(given->HasKeyword("blue"));
     Node* defaulted = Paste(record(false));
     ASSERT_NE(defaulted, nullptr);
     const Rect standard = defaulted->GetWindowPosition();
     EXPECT_EQ((std::vector<SInt16>{standard.top, standard.left, standard.bottom, standard.right}),
               (std::vector<SInt16>{100, 100, 250, 450}));
+    EXPECT_TRUE(defaulted->HasKeyword("black"));
     EXPECT_EQ(model->ScrapFlavor(), ClipboardWriter::kFlavor);
 }
