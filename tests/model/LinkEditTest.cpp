@@ -113,8 +113,10 @@ TEST_F(EditingLinks, DeleteIsOfferedOnlyForALinkWhoseSourceMayBeEdited) {
     }
     doc.readOnly = false;
 
-    // Should the delete message arrive for a record with no link, nothing is deleted.
+    // Pressing the greyed-out Delete for a record with no link does nothing; the dialog
+    // waits for another button, and nothing is deleted.
     display().QueueAnswer(DialogAnswer().Press(3));
+    display().QueueAnswer(DialogAnswer::PressCancel());
     LinkRecord record(link);
     EXPECT_FALSE(Link::DoEdit(&commander, nullptr, record));
     EXPECT_TRUE(commander.posted.empty());

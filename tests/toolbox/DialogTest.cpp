@@ -91,10 +91,20 @@ TEST_F(HeadlessDialog, WithNoAnswerTheDefaultButtonIsPressed) {
     EXPECT_EQ(first.DoDialog(), msg_OK);
     StDialogHandler second(kTestDialog, nullptr);
     second.GetDialog()->FindPaneByID(1)->Disable();
-    EXPECT_EQ(second.DoDialog(), msg_OK); // the message still arrives: nothing hangs
+    EXPECT_EQ(second.DoDialog(), msg_Cancel); // the first button that can be pressed
     const auto& shown = toolbox::HeadlessDisplay::Get().Shown();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_TRUE(shown[0].defaulted);
+}
+
+TEST_F(HeadlessDialog, ADisabledButtonCannotBePressed) {
+    toolbox::HeadlessDisplay::Get().QueueAnswer(toolbox::DialogAnswer::PressOK());
+    StDialogHandler handler(kTestDialog, nullptr);
+    handler.GetDialog()->FindPaneByID(1)->Disable();
+    EXPECT_EQ(handler.DoDialog(), msg_Nothing);
+    // A message that no button carries still reaches the dialog.
+    toolbox::HeadlessDisplay::Get().QueueAnswer(toolbox::DialogAnswer().Press(5));
+    EXPECT_EQ(handler.DoDialog(), 5);
 }
 
 TEST_F(HeadlessDialog, MissingResourceThrows) { EXPECT_ANY_THROW(StDialogHandler(29999, nullptr)); }

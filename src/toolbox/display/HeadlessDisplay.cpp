@@ -181,12 +181,13 @@ ShownDialog HeadlessDisplay::Describe(LWindow& dialog) {
 }
 
 MessageT HeadlessDisplay::DefaultMessage(LWindow& dialog) {
-    // With no answer queued the user presses the default button: the one marked default,
-    // else OK, else the first button.
+    // With no answer queued the user presses the default button: the enabled one marked
+    // default, else an enabled OK, else the first enabled button; with none enabled the OK
+    // message is sent, so that a dialog never waits for ever.
     MessageT marked = msg_Nothing, ok = msg_Nothing, first = msg_Nothing;
     dialog.ForEachPane([&](LPane& pane) {
         auto* button = dynamic_cast<LPushButton*>(&pane);
-        if (button == nullptr)
+        if (button == nullptr || !button->IsEnabled())
             return;
         if (button->IsDefault() && marked == msg_Nothing)
             marked = button->GetValueMessage();
@@ -199,7 +200,7 @@ MessageT HeadlessDisplay::DefaultMessage(LWindow& dialog) {
         return marked;
     if (ok != msg_Nothing)
         return ok;
-    return first != msg_Nothing ? first : msg_OK;
+    return first != msg_Nothing ? first : msg_Nothing;
 }
 
 void HeadlessDisplay::Apply(const DialogAnswer::Step& step, LWindow& dialog,
@@ -229,16 +230,20 @@ void HeadlessDisplay::Apply(const DialogAnswer::Step& step, LWindow& dialog,
             table->DoubleClickRow(step.value);
         break;
     case Kind::Press: {
+        // A disabled button cannot be pressed; a message no button carries is sent as is.
         LPushButton* target = nullptr;
+        bool carried = false;
         dialog.ForEachPane([&](LPane& pane) {
             auto* button = dynamic_cast<LPushButton*>(&pane);
-            if (target == nullptr && button != nullptr &&
-                button->GetValueMessage() == step.message && button->IsEnabled())
+            if (button == nullptr || button->GetValueMessage() != step.message)
+                return;
+            carried = true;
+            if (target == nullptr && button->IsEnabled())
                 target = button;
         });
         if (target != nullptr)
             target->SimulateHotSpotClick();
-        else
+        else if (!carried)
             handler.ListenToMessage(step.message, nullptr);
         break;
     }
