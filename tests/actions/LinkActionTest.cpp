@@ -4,6 +4,7 @@
 #include "actions/DeleteLinkAction.h"
 #include "actions/LinkEditAction.h"
 #include "actions/LinkPromoteAction.h"
+#include "model/CNode.h"
 #include "toolbox/framework/LException.h"
 
 namespace {
@@ -135,4 +136,22 @@ TEST_F(LinkActionTest, EditingTypeGuardAndStyleKeepsTheOtherValues) {
     EXPECT_EQ(l->Name(), "example");
     EXPECT_EQ(l->Guard(), "");
     EXPECT_EQ(l->Target(), "_top");
+}
+
+TEST_F(LinkActionTest, AnEditedPrototypeLinkIsForgottenByItsDestinationAndRecalledOnUndo) {
+    CNode* prototype = CNode::Create("P", root, root->YoungestSon(), 0, 0, false);
+    Link* l = Join(a, prototype, Link::kPrototype);
+    prototype->SetPrototypeCache(l);
+    Post(new LinkEditAction(l, "example", "", 0));
+    EXPECT_EQ(prototype->PrototypeLink(), nullptr);
+    Undo();
+    EXPECT_EQ(prototype->PrototypeLink(), l);
+
+    Post(new LinkEditAction(l, "example", "", 0));
+    Undo();
+    Post(new LinkEditAction(LinkAt(4), "other", "", 0));
+    Post(new LinkEditAction(LinkAt(4), Link::kPrototype.c_str(), "", 0));
+    EXPECT_EQ(prototype->PrototypeLink(), l);
+    Undo();
+    EXPECT_EQ(prototype->PrototypeLink(), nullptr);
 }
