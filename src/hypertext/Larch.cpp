@@ -23,6 +23,8 @@ void Larch::UseConcreteRoot() {
 
 Node* Larch::MakeNode() { return CNode::Create(this); }
 
+Node* Larch::MakeNode(const FgvCellStruct* record) { return CNode::Create(this, record); }
+
 Node* Larch::MakeNode(const std::string& name, Node* parent, Node* after, double x, double y) {
     return CNode::Create(name.c_str(), parent, after, x, y, true);
 }

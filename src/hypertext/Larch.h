@@ -4,6 +4,8 @@
 
 #include "hypertext/Hypertext.h"
 
+class FgvCellStruct;
+
 class Larch : public Hypertext {
 public:
     explicit Larch(HypertextDoc* document);
@@ -13,6 +15,8 @@ public:
     bool IsFablegrove() const override { return false; }
 
     Node* MakeNode() override;
+    // A note read from a sibling-format record, finished.
+    virtual Node* MakeNode(const FgvCellStruct* record);
     // Initialised, and the container's and adornments' "OnAdd" actions run on it.
     Node* MakeNode(const std::string& name, Node* parent, Node* after, double x, double y) override;
 

@@ -16,6 +16,12 @@ Handle CopyOf(Handle h) { return h && *h ? NewHandleFrom(*h, GetHandleSize(h)) :
 Adornment::Adornment(const char* name, Node* parent, Node* after, double x, double y)
     : CNode(name, parent, after, x, y) {}
 
+Adornment::Adornment(const Adornment& other) : CNode(other), mPicture(CopyOf(other.mPicture)) {
+    Initialize();
+    if (other.Name().empty())
+        SetName(std::string());
+}
+
 Adornment::~Adornment() { DisposeHandle(mPicture); }
 
 Adornment* Adornment::Create(Node* parent, Node* after, double x, double y, bool finish) {

@@ -9,7 +9,10 @@
 class Adornment : public CNode {
 public:
     Adornment(const char* name, Node* parent, Node* after, double x, double y);
+    // A copy's name as a note's copy gets it, but a copy of an unnamed adornment stays unnamed.
+    Adornment(const Adornment& other);
     ~Adornment() override;
+    Node* Clone(bool) const override { return new Adornment(*this); }
 
     // An adornment with an empty name.
     static Adornment* Create(Node* parent, Node* after, double x, double y, bool finish);

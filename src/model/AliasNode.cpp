@@ -66,6 +66,14 @@ AliasNode* AliasNode::CreateFor(Node* note, Node* parent, Node* after, double x,
     return alias;
 }
 
+Node* AliasNode::Clone(bool) const {
+    if (!mOriginal)
+        return nullptr;
+    double x = 0, y = 0;
+    GetPosition(x, y);
+    return CreateFor(mOriginal, Father(), ElderBrother(), x, y, true);
+}
+
 unsigned long AliasNode::GetAliasID() const { return mOriginal ? mOriginal->GetFablegroveID() : 0; }
 
 Content* AliasNode::GetContent() {

@@ -23,6 +23,9 @@ public:
     static AliasNode* CreateFor(Node* note, Node* parent, Node* after, double x, double y,
                                 bool finish);
 
+    // Another alias of the same original, beside this one.
+    Node* Clone(bool) const override;
+
     Linked* GetOriginal() override { return Original(); }
     const Linked* GetOriginal() const override { return Original(); }
     Node* Original() override { return mForwarding && mOriginal ? mOriginal : this; }

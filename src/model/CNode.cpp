@@ -10,12 +10,14 @@
 #include "model/Attribute.h"
 #include "model/AttributeValueComparator.h"
 #include "model/Content.h"
+#include "model/FgvPicDes.h"
 #include "model/FileValue.h"
 #include "model/Link.h"
 #include "model/LinkBundle.h"
 #include "model/LinkManager.h"
 #include "model/LinkRecord.h"
 #include "model/Value.h"
+#include "platform/PColor.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/sys/Clock.h"
 
@@ -48,6 +50,15 @@ CNode::CNode(Hypertext* hypertext) : Node(hypertext) {}
 CNode::CNode(const char* name, Node* parent, Node* after, double x, double y)
     : Node(name, parent, after, x, y) {}
 
+CNode::CNode(const Node& other, unsigned char withLinks) : Node(other, withLinks != 0) {}
+
+CNode::CNode(const CNode& other) : CNode(static_cast<const Node&>(other), 0) {}
+
+CNode::CNode(Hypertext* hypertext, const FgvCellStruct* record) : Node(hypertext, record) {
+    if (record->id != 0)
+        SetID(record->id, record->creator);
+}
+
 CNode::~CNode() {
     // No alias keeps pointing at a note that is gone.
     for (AliasNode* alias : std::vector<AliasNode*>(mAliases))
@@ -62,12 +73,27 @@ CNode* CNode::Create(Hypertext* hypertext) {
 
 CNode* CNode::Create(const char* name, Node* parent, Node* after, double x, double y, bool finish) {
     CNode* note = new CNode(name, parent, after, x, y);
-    if (finish) {
-        note->Initialize();
-        note->OnAddAction(parent);
-        note->AdornmentActions();
-    }
+    if (finish)
+        note->Finish();
     return note;
+}
+
+CNode* CNode::Create(const Node& other, unsigned char withLinks) {
+    CNode* copy = new CNode(other, withLinks);
+    copy->Finish();
+    return copy;
+}
+
+CNode* CNode::Create(Hypertext* hypertext, const FgvCellStruct* record) {
+    CNode* note = new CNode(hypertext, record);
+    note->Finish();
+    return note;
+}
+
+void CNode::Finish() {
+    Initialize();
+    OnAddAction(Father());
+    AdornmentActions();
 }
 
 void CNode::Initialize() {
@@ -249,24 +275,13 @@ void CNode::ClonePrototypeChildren(const Node* prototype) {
     int copied = 0;
     for (Node* child = prototype->Son(); child && copied < kMostBequeathedChildren;
          child = child->Brother(), ++copied) {
-        Node* copy = CopyOfChild(child);
+        Node* copy = child->Clone(false);
         copy->SetPrototype(child->GetPrototype(), false);
         copy->SetName(child->Name());
+        copy->DoMoveTo(this, YoungestSon());
         copy->SetDouble("Xpos", child->GetDouble("Xpos"));
         copy->SetDouble("Ypos", child->GetDouble("Ypos"));
     }
-}
-
-Node* CNode::CopyOfChild(const Node* child) {
-    CNode* copy = Create(child->Name().c_str(), this, YoungestSon(), 0.0, 0.0, false);
-    for (const auto& [attribute, value] : child->Properties()) {
-        if (attribute->GetName() != "ID" && attribute->GetName() != "Creator")
-            copy->Set(attribute, value->Clone());
-    }
-    if (const Content* content = child->GetContent())
-        *copy->GetContent() = *content;
-    copy->Initialize();
-    return copy;
 }
 
 // Names
@@ -303,6 +318,47 @@ int CNode::GetNameAlignment() const {
     if (alignment == "right")
         return -1;
     return alignment == "center" ? 1 : 0;
+}
+
+PColor CNode::GetColor(const std::string& name) const {
+    // "normal" hands the question to the prototype; a chain that comes round again ends as
+    // one without a prototype.
+    std::vector<const Node*> asked;
+    const Node* note = this;
+    for (;;) {
+        const std::string text = note->GetString(name);
+        if (text.empty())
+            return PColor::Black();
+        if (text != "normal") {
+            RGBColor rgb;
+            return PColor::FromString(text, rgb) ? PColor(rgb) : TranslateColor(text);
+        }
+        asked.push_back(note);
+        const Node* prototype = note->GetPrototype();
+        if (!prototype || std::find(asked.begin(), asked.end(), prototype) != asked.end())
+            return TranslateColor(note->GetDefaultAsString(name));
+        note = prototype;
+    }
+}
+
+void CNode::SetColor(const PColor& colour) {
+    Set("Color", Value::ForColor(colour));
+    Changed(kChangeNote);
+}
+
+void CNode::SetColor(const std::string& text) {
+    if (text == "normal")
+        Remove("Color");
+    else
+        Set("Color", text);
+    Changed(kChangeNote);
+}
+
+RGBColor CNode::TextColor() const { return GetColor("TextColor").GetRGBColor(); }
+
+void CNode::GetTextColors(PColor& text, PColor& background) const {
+    text = TextColor();
+    background = GetColor("TextBackgroundColor");
 }
 
 int CNode::NameFont() const {
@@ -379,6 +435,9 @@ void CNode::SetID(const NodeID& id) {
     SetUnsigned("ID", id.GetID());
     Set("Creator", Value::Create(id.GetCreator()));
     CanForward(forwarding);
+    // A note given its identity is in the document's index, also one read from a record.
+    if (Hypertext* h = GetHypertext())
+        h->AddNode(this);
 }
 
 // Sorting

@@ -15,9 +15,12 @@ class CNode : public Node {
 public:
     explicit CNode(Hypertext* hypertext);
     CNode(const char* name, Node* parent, Node* after, double x, double y);
-    // Member-wise: the hidden-alias list and the prototype link are copied as they are; the
-    // tree place and the values are not (those come with the records of copied notes).
+    // A copy of the other note, outside the tree; with links, also its outbound links. The
+    // copy starts with no prototype link and no hidden aliases: the other's belong to it.
+    CNode(const Node& other, unsigned char withLinks);
     CNode(const CNode& other);
+    // A note of the document read from a sibling-format record, with the record's identity.
+    CNode(Hypertext* hypertext, const FgvCellStruct* record);
     CNode& operator=(const CNode&) = delete;
     ~CNode() override;
 
@@ -26,6 +29,10 @@ public:
     // actions of the adornments it lies on.
     static CNode* Create(const char* name, Node* parent, Node* after, double x, double y,
                          bool finish);
+    // Finished with the copy's or the read note's own father.
+    static CNode* Create(const Node& other, unsigned char withLinks);
+    static CNode* Create(Hypertext* hypertext, const FgvCellStruct* record);
+    Node* Clone(bool withLinks) const override { return Create(*this, withLinks); }
 
     // Writes go through the attribute's definition; a null attribute raises 'nilP', and a
     // name that names no valid attribute is ignored. Text is read by the attribute's type.
@@ -65,6 +72,16 @@ public:
     std::string TextFont() const override { return GetString("TextFont"); }
     long TextFontSize() const override { return GetLong("TextFontSize"); }
     virtual int GetNameAlignment() const;
+    // Colours: "normal" takes the prototype's colour, else the default's; the text is read as
+    // a colour, else as a colour name of the document.
+    PColor GetColor(const std::string& name) const override;
+    using Node::GetColor;
+    virtual void SetColor(const PColor& colour);
+    // "normal" removes the note's own colour.
+    virtual void SetColor(const std::string& text);
+    RGBColor TextColor() const override;
+    void GetTextColors(PColor& text, PColor& background) const override;
+
     // The font family number of "NameFont"; 1 for none.
     int NameFont() const override;
 
@@ -109,8 +126,8 @@ public:
     void AliasGone(AliasNode* alias);
 
 private:
-    // An own copy of a prototype's child, without links, as the last child of this note.
-    Node* CopyOfChild(const Node* child);
+    // Initialised, then the father's and the adornments' "OnAdd" actions.
+    void Finish();
 
     NodeVector mHiddenAliases;
     std::vector<AliasNode*> mAliases;
