@@ -76,7 +76,7 @@ public:
     // a colour, else as a colour name of the document.
     PColor GetColor(const std::string& name) const override;
     using Node::GetColor;
-    virtual void SetColor(const PColor& colour);
+    void SetColor(const PColor& colour) override;
     // "normal" removes the note's own colour.
     virtual void SetColor(const std::string& text);
     RGBColor TextColor() const override;
