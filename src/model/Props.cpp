@@ -78,8 +78,8 @@ bool Props::SetDefault(const std::string& name, const std::string& text) {
     return true;
 }
 
-template <typename MakeKind>
-Attribute* Props::Make(const std::string& name, Attribute* parent, MakeKind make) {
+Attribute* Props::Make(const std::string& name, Attribute* parent,
+                       const std::function<Attribute*(Attribute*)>& make) {
     // Looked up as the attribute would be named, so that a name written with blanks or
     // punctuation finds the attribute it made before instead of making a second one.
     if (parent == nullptr)

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <functional>
 #include <string>
 
 class Attribute;
@@ -71,8 +72,8 @@ public:
 
 private:
     void MakeRoot();
-    template <typename MakeKind>
-    Attribute* Make(const std::string& name, Attribute* parent, MakeKind make);
+    Attribute* Make(const std::string& name, Attribute* parent,
+                    const std::function<Attribute*(Attribute*)>& make);
     template <typename Kind>
     Attribute* MakeKind(const std::string& name, const std::string& parentName);
     // Adds the attributes met walking from `first` to the end of the tree.
