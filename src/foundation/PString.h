@@ -49,8 +49,8 @@ public:
     // Truncates this text to the buffer's size first (when above 0), then copies the
     // length-prefixed form.
     virtual void CopyTo(unsigned char* buffer, int maximumSize);
-    // Names the item of this text in the specification's folder: noErr when it exists,
-    // fnfErr when it does not (the specification is made either way), dirNFErr when the
+    // Names the item of this text in the file specification's folder: noErr when it exists,
+    // fnfErr when it does not (the file specification is made either way), dirNFErr when the
     // folder is missing, bdNamErr for a name the file system cannot hold.
     virtual OSErr CopyTo(FSSpec& spec);
 

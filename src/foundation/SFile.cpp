@@ -76,7 +76,7 @@ std::string Join(const std::string& folder, const std::string& name) {
 constexpr std::size_t kMaxNameLength = 255;
 
 // Resolves a colon path in a native folder, as the file system's name lookup does: the item
-// may be missing (fnfErr, and the specification is still made) but the folders leading to it
+// may be missing (fnfErr, and the file specification is still made) but the folders leading to it
 // must exist (dirNFErr).
 OSErr Resolve(const std::string& base, const std::string& colonPath, FSSpec& spec) {
     std::string folder = base.empty() ? "/" : base;

@@ -13,7 +13,7 @@ struct FSSpec {
     std::string name;   // empty for the root folder
 
     std::string Path() const;
-    // The specification of a native absolute path, taken apart lexically.
+    // The file specification of a native absolute path, taken apart lexically.
     static FSSpec FromPath(const std::string& path);
 
     friend bool operator==(const FSSpec&, const FSSpec&) = default;
