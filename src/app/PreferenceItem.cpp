@@ -21,10 +21,6 @@
 
 namespace {
 
-std::string ToUTF8(const std::string& macRoman) { return UnicodeString(macRoman, false).UTF8(); }
-
-std::string ToMacRoman(const std::string& utf8) { return UnicodeString(utf8, true).MacRoman(); }
-
 // The rest of the line, as a line buffer of limit + 1 bytes takes it: a longer line leaves the
 // stream failed. The leading character, the blank after the key, is dropped.
 bool RestOfLine(std::istream& in, std::size_t limit, std::string& line) {
@@ -190,19 +186,19 @@ PreferenceStringItem::PreferenceStringItem(int controlID, std::string* field, in
     : PreferenceItem(controlID, pane, key), mField(field) {}
 
 std::string PreferenceStringItem::Stored() const {
-    return HoldsMacRoman() ? ToUTF8(*mField) : *mField;
+    return HoldsMacRoman() ? UnicodeString::UTF8FromMacRoman(*mField) : *mField;
 }
 
 void PreferenceStringItem::SetStored(const std::string& utf8) {
-    *mField = HoldsMacRoman() ? ToMacRoman(utf8) : utf8;
+    *mField = HoldsMacRoman() ? UnicodeString::MacRomanFromUTF8(utf8) : utf8;
 }
 
 std::string PreferenceStringItem::Shown() const {
-    return HoldsMacRoman() ? *mField : ToMacRoman(*mField);
+    return HoldsMacRoman() ? *mField : UnicodeString::MacRomanFromUTF8(*mField);
 }
 
 void PreferenceStringItem::SetShown(const std::string& macRoman) {
-    *mField = HoldsMacRoman() ? macRoman : ToUTF8(macRoman);
+    *mField = HoldsMacRoman() ? macRoman : UnicodeString::UTF8FromMacRoman(macRoman);
 }
 
 void PreferenceStringItem::Get(LView* view) {
@@ -309,7 +305,8 @@ void PreferenceSecretItem::Restore() {
 
 void PreferenceSecretItem::Keep() const {
     if (toolbox::Keychain::Store(Entry(), *mField) == toolbox::Keychain::Outcome::NotSaved)
-        warn("The password for \"" + ToMacRoman(mUser ? *mUser : std::string()) +
+        warn("The password for \"" +
+             UnicodeString::MacRomanFromUTF8(mUser ? *mUser : std::string()) +
              "\" could not be saved in the keyring; it is kept only until you quit.");
 }
 
@@ -420,13 +417,13 @@ void PreferenceAliasItem::FromStream(std::istream& in) {
 
 void PreferenceAliasItem::PutValue(std::ostream& out) const {
     const std::string path = (*mField)->IsValid() ? (*mField)->FullPath() : kNoFile;
-    out << (path.empty() ? std::string(" ") : ToUnicode(ToUTF8(path)));
+    out << (path.empty() ? std::string(" ") : ToUnicode(UnicodeString::UTF8FromMacRoman(path)));
 }
 
 // "~/Desktop" is what a file that names nothing is written as, so it reads back as the null
 // file, not as an item of that name in the home folder.
 void PreferenceAliasItem::FromXML(const std::string& text) {
-    std::string path = ToMacRoman(text);
+    std::string path = UnicodeString::MacRomanFromUTF8(text);
     if (!path.empty())
         path.erase(0, 1);
     if (path == kNoFile)

@@ -30,13 +30,9 @@ bool Contains(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
 }
 
-bool IsDigit(char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
-bool IsAlpha(char c) {
-    return std::isalpha(static_cast<unsigned char>(c)) != 0;
-}
+bool IsAlpha(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
 
 // Reads a number into the field only when there is one: fields that cannot be read keep
 // the values they had.
@@ -66,13 +62,11 @@ std::string AsUTF8(const std::string& text) {
     std::u16string units;
     if (toolbox::UTF8ToUTF16(text, units))
         return text;
-    return UnicodeString(text, false).UTF8();
+    return UnicodeString::UTF8FromMacRoman(text);
 }
 
 // The date and time of now in whole minutes.
-DateTimeRec Now() {
-    return STime().GetDateTimeRec();
-}
+DateTimeRec Now() { return STime().GetDateTimeRec(); }
 
 } // namespace
 
@@ -82,9 +76,7 @@ void DateTranslatorCache::Add(const std::string& text, const STime& time) {
     mTimes.insert_or_assign(text, time);
 }
 
-bool DateTranslatorCache::Has(const std::string& text) const {
-    return mTimes.count(text) != 0;
-}
+bool DateTranslatorCache::Has(const std::string& text) const { return mTimes.count(text) != 0; }
 
 STime DateTranslatorCache::Get(const std::string& text) const {
     const auto found = mTimes.find(text);
@@ -130,9 +122,7 @@ STime DateTranslator::GetTime() {
     return Translate() ? mTime : STime(0);
 }
 
-bool DateTranslator::IsValid() {
-    return Translate();
-}
+bool DateTranslator::IsValid() { return Translate(); }
 
 STime DateTranslator::For(const std::string& text) {
     DateTranslator translator(text);

@@ -145,7 +145,7 @@ void PString::CopyTo(unsigned char* buffer, int maximumSize) {
 
 OSErr PString::CopyTo(FSSpec& spec) {
     // The text is a Mac Roman name, with "/" where the native name has ":".
-    std::string name = UnicodeString(mCString, false).UTF8();
+    std::string name = UnicodeString::UTF8FromMacRoman(mCString);
     for (char& c : name) {
         if (c == '/')
             c = ':';

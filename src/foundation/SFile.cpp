@@ -30,18 +30,10 @@ const std::string SFile::EditionFolder = "Wisp";
 
 namespace {
 
-std::string ToUTF8(const std::string& macRoman) {
-    return macRoman.empty() ? macRoman : UnicodeString(macRoman, false).UTF8();
-}
-std::string ToMacRoman(const std::string& utf8) {
-    // Before any other conversion, an empty one finds no scratch buffer and throws.
-    return utf8.empty() ? utf8 : UnicodeString(utf8, true).MacRoman();
-}
-
 // One component of a colon path (Mac Roman, "/" where the native name has ":") as the
 // native name, and back.
 std::string NativeName(const std::string& colonName) {
-    std::string name = ToUTF8(colonName);
+    std::string name = UnicodeString::UTF8FromMacRoman(colonName);
     for (char& c : name)
         if (c == '/')
             c = ':';
@@ -53,7 +45,7 @@ std::string ColonName(const std::string& nativeName) {
     for (char& c : name)
         if (c == ':')
             c = '/';
-    return ToMacRoman(name);
+    return UnicodeString::MacRomanFromUTF8(name);
 }
 
 std::string UnicodeColonName(const std::string& nativeName) {
@@ -457,7 +449,7 @@ std::string SFile::Name() const {
 
 std::string SFile::UnicodeName() const {
     if (!mValid || ResolveFSRef() != noErr)
-        return ToUTF8(Name());
+        return UnicodeString::UTF8FromMacRoman(Name());
     if (mSpec.name.empty() && mSpec.parent.empty())
         return UnicodeColonName(Volumes::RootName());
     return UnicodeColonName(mSpec.name);

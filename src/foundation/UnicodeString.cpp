@@ -137,3 +137,11 @@ void UnicodeString::UTF8fromCFString() {
     mUTF8 = toolbox::CFStringToUTF8(mCFString);
     mUTF8Valid = true;
 }
+
+std::string UnicodeString::UTF8FromMacRoman(const std::string& macRoman) {
+    return UnicodeString(macRoman, false).UTF8();
+}
+
+std::string UnicodeString::MacRomanFromUTF8(const std::string& utf8) {
+    return UnicodeString(utf8, true).MacRoman();
+}

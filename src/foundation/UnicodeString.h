@@ -38,6 +38,10 @@ public:
     virtual UnicodeString EscapeSlashes();
     virtual std::string UTF8() const;
     virtual std::string MacRoman() const;
+
+    // One-off conversions between the model's UTF-8 and the platform's Mac Roman.
+    static std::string UTF8FromMacRoman(const std::string& macRoman);
+    static std::string MacRomanFromUTF8(const std::string& utf8);
     // A new system string, owned by the caller.
     virtual CFStringRef CreateCFString() const;
     // The cached system string, owned by this object; null when the text is not valid UTF-8.

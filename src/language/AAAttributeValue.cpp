@@ -184,7 +184,7 @@ std::string AAShellValue::Get(Node* note, const std::string& attribute,
     Shell shell;
     if (mInput) {
         const std::string input = HandleSpecialCharacters(mInput->Get(note, attribute, groups));
-        shell.Run(command, UnicodeString(input, true).MacRoman(), out);
+        shell.Run(command, UnicodeString::MacRomanFromUTF8(input), out);
     } else {
         shell.Run(command, out);
     }

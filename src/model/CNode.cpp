@@ -140,7 +140,7 @@ void CNode::Set(const std::string& name, const Value* v) {
 
 void CNode::SetFileValue(const Attribute* a, const std::string& text) {
     // Colon paths and file values are Mac Roman; the text comes from the model, in UTF-8.
-    const std::string path = UnicodeString(text, true).MacRoman();
+    const std::string path = UnicodeString::MacRomanFromUTF8(text);
     const auto* byDefault = dynamic_cast<const FileValue*>(a->GetDefaultValue(this));
     if (!byDefault) {
         Set(a, Value::Create(Value::kFile, path));

@@ -32,13 +32,15 @@ void PutShortString(UInt8* at, std::size_t width, const std::string& text) {
 }
 
 std::string FromUTF8(const std::string& utf8, std::size_t width) {
-    std::string text = UnicodeString(utf8, true).MacRoman();
+    std::string text = UnicodeString::MacRomanFromUTF8(utf8);
     if (width > 0 && text.size() > width - 1)
         text.resize(width - 1);
     return text;
 }
 
-std::string ToUTF8(const std::string& macRoman) { return UnicodeString(macRoman, false).UTF8(); }
+std::string ToUTF8(const std::string& macRoman) {
+    return UnicodeString::UTF8FromMacRoman(macRoman);
+}
 
 } // namespace FgvRecord
 

@@ -2,7 +2,7 @@
 
 #include "foundation/UnicodeString.h"
 
-std::string FileValue::AsXML() const { return UnicodeString(mPath, false).UTF8(); }
+std::string FileValue::AsXML() const { return UnicodeString::UTF8FromMacRoman(mPath); }
 
 bool FileValue::AsFile(SFile& out) const {
     out = mFile;

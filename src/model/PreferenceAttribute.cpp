@@ -49,7 +49,9 @@ const Value* PreferenceAttribute::GetDefaultValue(const Prefs* prefs) const {
 
 const Value* PreferenceAttribute::FromPreferences(const Prefs& prefs) const {
     auto colour = [](const RGBColor& rgb) { return Value::ForColor(PColor(rgb)); };
-    auto utf8 = [](const std::string& macRoman) { return UnicodeString(macRoman, false).UTF8(); };
+    auto utf8 = [](const std::string& macRoman) {
+        return UnicodeString::UTF8FromMacRoman(macRoman);
+    };
     switch (mPreferenceIndex) {
     case 1:
         return StringValue::CreateFor(prefs.mCreator);

@@ -14,8 +14,6 @@
 
 namespace {
 
-std::string UTF8(const std::string& macRoman) { return UnicodeString(macRoman, false).UTF8(); }
-
 Rect ReadRect(LStream& in) {
     Rect r;
     in >> r.top >> r.left >> r.bottom >> r.right;
@@ -90,7 +88,7 @@ Node* ClipboardReader::ReadNode(LStream& in) {
             in.ReadCountedString(); // the object kind
             in >> (field == "Father " ? father : elder);
         } else if (field == "Name ") {
-            name = UTF8(in.ReadCountedString());
+            name = UnicodeString::UTF8FromMacRoman(in.ReadCountedString());
         } else if (field == "Windowplace ") {
             windowPlace = ReadRect(in);
         } else if (field == "Color ") {
@@ -134,7 +132,8 @@ Node* ClipboardReader::ReadNode(LStream& in) {
     note->SetWindowPosition(windowPlace);
     note->SetColor(PColor(colour));
     for (const auto& [property, value] : mProperties)
-        note->Set(UTF8(property), UTF8(value));
+        note->Set(UnicodeString::UTF8FromMacRoman(property),
+                  UnicodeString::UTF8FromMacRoman(value));
     return note;
 }
 
@@ -171,7 +170,7 @@ void ClipboardReader::ReadLink(LStream& in) {
         if (tag == kExternalNodeType) {
             UInt32 id = 0;
             in >> id;
-            const std::string creator = UTF8(in.ReadCountedString());
+            const std::string creator = UnicodeString::UTF8FromMacRoman(in.ReadCountedString());
             Node* end = document ? document->FindNode(id, creator) : nullptr;
             if (field == "Source ") {
                 record.mSource = end;
@@ -193,13 +192,13 @@ void ClipboardReader::ReadLink(LStream& in) {
                                               : record.mDestLength;
             into = n;
         } else if (field == "Path ") {
-            record.mName = UTF8(in.ReadCountedString());
+            record.mName = UnicodeString::UTF8FromMacRoman(in.ReadCountedString());
         } else if (field == "Guard ") {
-            record.mGuard = UTF8(in.ReadCountedString());
+            record.mGuard = UnicodeString::UTF8FromMacRoman(in.ReadCountedString());
         } else if (field == "Graphrect ") {
             record.mRect = ReadRect(in);
         } else {
-            warn(UTF8(field));
+            warn(UnicodeString::UTF8FromMacRoman(field));
             Throw_(err_AssertFailed);
         }
     }

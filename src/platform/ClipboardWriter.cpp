@@ -15,7 +15,6 @@
 
 namespace {
 // Counted strings in the stream hold Mac Roman text.
-std::string MacRoman(const std::string& utf8) { return UnicodeString(utf8, true).MacRoman(); }
 } // namespace
 
 ClipboardWriter::ClipboardWriter(const Node* root) : mOut(std::make_unique<LHandleStream>()) {
@@ -81,7 +80,7 @@ void ClipboardWriter::ForString(const char* name, const char* text) {
 
 void ClipboardWriter::ForString(const char* name, const std::string& text) {
     Field(name, kStringType);
-    mOut->WriteCountedString(MacRoman(text));
+    mOut->WriteCountedString(UnicodeString::MacRomanFromUTF8(text));
 }
 
 void ClipboardWriter::ForObject(const char* name, const char* kind, Node* note) {
@@ -122,7 +121,7 @@ void ClipboardWriter::For(const char* name, long n) {
 void ClipboardWriter::For(const char* name, const Linked* end) {
     Field(name, kExternalNodeType);
     *mOut << UInt32(end ? end->GetFablegroveID() : 0);
-    mOut->WriteCountedString(end ? MacRoman(end->Creator()) : std::string());
+    mOut->WriteCountedString(end ? UnicodeString::MacRomanFromUTF8(end->Creator()) : std::string());
 }
 
 void ClipboardWriter::ForProperties(const char* name, const Node* note) {
@@ -131,8 +130,8 @@ void ClipboardWriter::ForProperties(const char* name, const Node* note) {
     for (const auto& [attribute, value] : note->Properties()) {
         if (attribute == nullptr || value == nullptr)
             continue;
-        mOut->WriteCountedString(MacRoman(attribute->GetName()));
-        mOut->WriteCountedString(MacRoman(value->AsString()));
+        mOut->WriteCountedString(UnicodeString::MacRomanFromUTF8(attribute->GetName()));
+        mOut->WriteCountedString(UnicodeString::MacRomanFromUTF8(value->AsString()));
     }
     mOut->WriteCountedString(kEndBracket);
 }

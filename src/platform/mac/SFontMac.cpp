@@ -14,7 +14,7 @@ SFontImpl* Platform::SFontHelper() { return new SFontMac; }
 namespace {
 // Font names are Mac Roman here and UTF-8 in the catalogue.
 std::string CatalogName(const std::string& macRoman) {
-    return UnicodeString(macRoman, false).UTF8();
+    return UnicodeString::UTF8FromMacRoman(macRoman);
 }
 } // namespace
 

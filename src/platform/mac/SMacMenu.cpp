@@ -57,7 +57,7 @@ void SMacMenu::Remove(int index) {
 void SMacMenu::AddFonts() {
     LMenu* menu = GetHandle();
     for (const std::string& name : toolbox::FontCatalog::Get().FamilyNames())
-        menu->AppendCommand(MenuText(UnicodeString(name, true).MacRoman()), 0);
+        menu->AppendCommand(MenuText(UnicodeString::MacRomanFromUTF8(name)), 0);
 }
 
 int SMacMenu::FindCommand(long command) const {
@@ -155,7 +155,7 @@ void SMacMenu::Add(const std::string& text, long command) {
 }
 
 void SMacMenu::AddUTF(const std::string& text, long command) {
-    Add(UnicodeString(text, true).MacRoman(), command);
+    Add(UnicodeString::MacRomanFromUTF8(text), command);
 }
 
 void SMacMenu::Insert(const std::string& text, long command, int afterIndex) {
@@ -183,7 +183,7 @@ void SMacMenu::RemoveCommand(long command) {
 
 void SMacMenu::Add(const std::string& text) { GetHandle()->AppendItems(MenuText(text)); }
 
-void SMacMenu::AddUTF(const std::string& text) { Add(UnicodeString(text, true).MacRoman()); }
+void SMacMenu::AddUTF(const std::string& text) { Add(UnicodeString::MacRomanFromUTF8(text)); }
 
 void SMacMenu::AddSeparator() {
     Add("-");

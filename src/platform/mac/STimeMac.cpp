@@ -8,45 +8,34 @@
 #include <map>
 #include <memory>
 
-namespace {
+namespace {} // namespace
 
-std::string MacRoman(const std::string& utf8) {
-    return UnicodeString(utf8, true).MacRoman();
-}
-
-} // namespace
-
-STimeImpl* Platform::STimeHelper() {
-    return new STimeMac;
-}
+STimeImpl* Platform::STimeHelper() { return new STimeMac; }
 
 SInt64 STimeMac::LongDateToSeconds(const LongDateRec& date) {
     return toolbox::SecondsFromFields(date.year, date.month, date.day, date.hour, date.minute,
                                       date.second);
 }
 
-SInt64 STimeMac::CurrentTime() {
-    return toolbox::CurrentLocalSeconds();
-}
+SInt64 STimeMac::CurrentTime() { return toolbox::CurrentLocalSeconds(); }
 
-void STimeMac::Delay(unsigned long ticks) {
-    toolbox::Delay(UInt32(ticks));
-}
+void STimeMac::Delay(unsigned long ticks) { toolbox::Delay(UInt32(ticks)); }
 
-std::string STimeMac::DateString(long long seconds) {
-    return ShortDateString(seconds);
-}
+std::string STimeMac::DateString(long long seconds) { return ShortDateString(seconds); }
 
 std::string STimeMac::TimeString(const DateTimeRec& date) {
-    return MacRoman(FormatDate(toolbox::ToLongDate(date), kDateStyleNone, kDateStyleShort));
+    return UnicodeString::MacRomanFromUTF8(
+        FormatDate(toolbox::ToLongDate(date), kDateStyleNone, kDateStyleShort));
 }
 
 std::string STimeMac::LongDateString(long long seconds) {
-    return MacRoman(FormatDate(SecondsToDate(seconds), kDateStyleLong, kDateStyleNone));
+    return UnicodeString::MacRomanFromUTF8(
+        FormatDate(SecondsToDate(seconds), kDateStyleLong, kDateStyleNone));
 }
 
 std::string STimeMac::ShortDateString(long long seconds) {
-    return MacRoman(FormatDate(SecondsToDate(seconds), kDateStyleShort, kDateStyleNone));
+    return UnicodeString::MacRomanFromUTF8(
+        FormatDate(SecondsToDate(seconds), kDateStyleShort, kDateStyleNone));
 }
 
 int STimeMac::TimeZone() {
@@ -58,17 +47,11 @@ LongDateRec STimeMac::SecondsToDate(long long seconds) {
     return toolbox::FieldsFromSeconds(seconds);
 }
 
-UInt32 STimeMac::Ticks() {
-    return toolbox::Clock::Ticks();
-}
+UInt32 STimeMac::Ticks() { return toolbox::Clock::Ticks(); }
 
-long STimeMac::OffsetAtLocal(long long seconds) {
-    return toolbox::GMTOffsetAtLocal(seconds);
-}
+long STimeMac::OffsetAtLocal(long long seconds) { return toolbox::GMTOffsetAtLocal(seconds); }
 
-long STimeMac::OffsetAtGMT(long long seconds) {
-    return toolbox::GMTOffsetAtGMT(seconds);
-}
+long STimeMac::OffsetAtGMT(long long seconds) { return toolbox::GMTOffsetAtGMT(seconds); }
 
 std::string STimeMac::FormatDate(const LongDateRec& date, int dateStyle, int timeStyle) {
     // Formatters are costly to make: one per locale and pair of styles, kept.
