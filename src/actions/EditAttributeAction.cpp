@@ -52,6 +52,9 @@ void EditAttributeAction::Apply(const Definition& to) {
     if (retyped && !renamed && root)
         UpdateAttributeValues(root, mAttribute, to.type);
     props->AddAttribute(mAttribute);
+    // Values of another type can sort in another order.
+    if (retyped)
+        mHypertext->Sort();
     if (HypertextDoc* doc = mHypertext->GetDocument())
         doc->RedrawAllViews();
 }

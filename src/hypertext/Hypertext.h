@@ -100,6 +100,9 @@ public:
     virtual Node* Root() const { return mRoot; }
     // Numbers the notes in outline order; the generic model keeps no such order.
     virtual void UpdateOutlineOrder() {}
+    // Sorts every container again by its sort settings; the generic model's notes keep the
+    // order they were given.
+    virtual void Sort() {}
     virtual void SetRoot(Node* root) { mRoot = root; }
     virtual void Validate() const {}
     // Throws 'asrt' for a null note or one reached twice.

@@ -29,6 +29,17 @@ Node* Larch::MakeNode(const std::string& name, Node* parent, Node* after, double
     return CNode::Create(name.c_str(), parent, after, x, y, true);
 }
 
+void Larch::UpdateOutlineOrder() {
+    unsigned long order = 0;
+    for (Node* n = Root(); n != nullptr; n = n->Next())
+        n->SetOutlineOrder(order++);
+}
+
+void Larch::Sort() {
+    for (Node* n = Root(); n != nullptr; n = n->Next())
+        n->SortNow();
+}
+
 void Larch::FetchFromNetwork(Node* note) {
     if (!note)
         return;

@@ -23,6 +23,11 @@ public:
     // Runs the note's "AutoFetchCommand" on it; a note with only a "URL" needs the fetcher.
     void FetchFromNetwork(Node* note) override;
 
+    // Every note from the root, in pre-order, numbered from 0.
+    void UpdateOutlineOrder() override;
+    // Every container sorts its children now.
+    void Sort() override;
+
     void LinkAdded(Link* link) override;
     void LinkRemoved(Link* link) override;
 

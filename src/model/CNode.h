@@ -78,7 +78,7 @@ public:
     using Node::GetColor;
     void SetColor(const PColor& colour) override;
     // "normal" removes the note's own colour.
-    virtual void SetColor(const std::string& text);
+    void SetColor(const std::string& text) override;
     RGBColor TextColor() const override;
     void GetTextColors(PColor& text, PColor& background) const override;
 

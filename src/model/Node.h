@@ -331,6 +331,8 @@ public:
     // Held as the keyword of the sibling format's colour attribute for it, or else "black";
     // the note's other colour keywords stay.
     virtual void SetColor(const PColor& c);
+    // Colour text means nothing to a plain note.
+    virtual void SetColor(const std::string&) {}
     virtual PColor GetOutlineColor() const;
     virtual PColor GetOutlineTextColor() const;
     virtual PColor GetOutlineBackgroundColor() const;

@@ -1,9 +1,10 @@
 #pragma once
-// A small document for the action tests: four notes with values and three links between
-// them, a snapshot of everything an action may touch, and the undo and redo commands.
+// A small document for the action tests: four notes (one of them concrete) with values and three
+// links between them, a snapshot of everything an action may touch, and the undo and redo commands.
 
 #include "document/CMultipleUndoer.h"
 #include "hypertext/SelectionPolicy.h"
+#include "model/CNode.h"
 #include "model/Link.h"
 #include "model/LinkManager.h"
 #include "model/LinkRecord.h"
@@ -48,7 +49,10 @@ struct ActionTest : LinkTest {
         props->GetAttribute("NameAlignment")->SetDefault(std::string("left"));
         a = Make("A", root, 0, 0);
         b = Make("B", root, 4, 0);
-        c = Make("C", root, 8, 0);
+        // A concrete note, which holds its colour as "Color".
+        c = CNode::Create("C", root, b, 8, 0, true);
+        c->SetDouble("Width", 2);
+        c->SetDouble("Height", 1);
         a1 = Make("A1", a, 1, 1);
         c->Set("Color", "red");
         b->Set("Badge", "flag");

@@ -47,6 +47,10 @@ TEST_F(ActionTest, EveryActionUndoesAndRedoesExactly) {
         {"move into", [&] { return new NodeMoveAction(b, a, 0.0, 3.0); }},
         {"rename", [&] { return new RenameAction(b, "Bee"); }},
         {"colour", [&] { return new NodeColorAction(c, "blue"); }},
+        {"colour rgb",
+         [&] {
+             return new NodeColorAction(c, RGBColor{0, 0, 0xFFFF});
+         }},
         {"colour set",
          [&] {
              return new BundleColorAction(Set({a, b, c}), "green");
