@@ -3,6 +3,8 @@
 #include "hypertext/Hypertext.h"
 #include "model/Node.h"
 #include "toolbox/framework/LException.h"
+#include "views/HypertextView.h"
+#include "views/MapPolicy.h"
 
 NodeCreateAction::NodeCreateAction(const std::string& name, Node* container, Node* elder,
                                    HypertextView* view)
@@ -57,13 +59,23 @@ void NodeCreateAction::RedoSelf() {
     }
     mCreated->DoMoveToInternal(mContainer, mElder, mX, mY);
     mCreated->Hide(false);
+    MapPolicy* map = mView ? mView->GetMapPolicy() : nullptr;
+    if (map)
+        map->ExpandNode(mContainer, true);
     mCreated->Select();
+    if (map)
+        map->ScrollTo(mCreated);
+    if (mView && mCreated->OpenTextImmediately())
+        mView->TextWindowForNewNote(mCreated);
 }
 
 void NodeCreateAction::UndoSelf() {
     if (!mCreated)
         return;
-    if (mElder)
+    if (mElder) {
         mElder->Select();
+        if (MapPolicy* map = mView ? mView->GetMapPolicy() : nullptr)
+            map->ScrollTo(mElder);
+    }
     mCreated->Hide(true);
 }

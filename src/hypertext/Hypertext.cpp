@@ -17,6 +17,7 @@
 #include "model/NodeVector.h"
 #include "model/Props.h"
 #include "model/Value.h"
+#include "platform/ClipboardReader.h"
 #include "platform/ClipboardWriter.h"
 #include "platform/PColor.h"
 #include "toolbox/framework/LAction.h"
@@ -262,6 +263,14 @@ Prefs* Hypertext::GetPreferences() const {
 }
 
 OSType Hypertext::ScrapFlavor() const { return ClipboardWriter::kFlavor; }
+
+Node* Hypertext::FromScrap(Handle data, Node* parent, Node* after, NodeVector& made) {
+    ClipboardReader reader(data, parent, after);
+    Node* first = reader.Result();
+    if (first)
+        made.push_back(first);
+    return first;
+}
 
 PColor Hypertext::TranslateColor(const std::string&) const { return PColor::Black(); }
 

@@ -119,6 +119,9 @@ public:
     virtual PColor TranslateColor(const std::string& name) const;
     // The clipboard flavour of the private note-and-link records.
     virtual OSType ScrapFlavor() const;
+    // Reads a private clipboard record into new notes under the parent after the given note,
+    // adding them to `made`; answers the first, or none when the record held none.
+    virtual Node* FromScrap(Handle data, Node* parent, Node* after, NodeVector& made);
     virtual bool AllowScripts() const { return mAllowScripts != 0; }
     virtual void SetAllowScripts(unsigned char on) { mAllowScripts = on; }
     virtual bool GetLayoutIsEnabled() const { return mLayoutEnabled != 0; }

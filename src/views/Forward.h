@@ -3,4 +3,5 @@
 
 class Changeable;
 class HypertextView;
+class MapPolicy;
 class Toolbar;

@@ -4,4 +4,13 @@
 
 #include "views/Changeable.h"
 
-class HypertextView : public Changeable {};
+class MapPolicy;
+class Node;
+
+class HypertextView : public Changeable {
+public:
+    // The policy of the window's map, made on first use.
+    virtual MapPolicy* GetMapPolicy() = 0;
+    // Opens the text window of a note just made, unless it is hidden.
+    virtual void TextWindowForNewNote(Node* note) = 0;
+};

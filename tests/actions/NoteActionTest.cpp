@@ -23,9 +23,11 @@
 #include "actions/NodeMoveAction.h"
 #include "actions/RemoveAttributeAction.h"
 #include "actions/RenameAction.h"
+#include "app/Prefs.h"
 #include "document/CMultipleUndoer.h"
 #include "hypertext/SelectionPolicy.h"
 #include "model/NodeVector.h"
+#include "platform/ClipboardWriter.h"
 #include "toolbox/framework/LException.h"
 
 #include <algorithm>
@@ -394,4 +396,33 @@ TEST_F(ActionTest, AliasesStandBesideTheirOriginalsAndGoWithTheUndoneAction) {
     EXPECT_TRUE(c->IsSelected());
     Post(new RenameAction(a, "Other")); // drops the undone aliases, freed under the checker
     EXPECT_EQ(b->Brother(), c);
+}
+
+// The view a note was made in shows the note: its container expands, the map scrolls to it,
+// and its text opens when the preferences ask for that; undo scrolls back to the sibling.
+TEST_F(ActionTest, CreatingInAViewShowsTheNoteThere) {
+    RecordingView window;
+    Prefs* prefs = model->GetPreferences();
+    for (bool openText : {false, true}) {
+        SCOPED_TRACE(openText);
+        prefs->mOpenTextImmediately = openText;
+        prefs->mInPlaceEditing = false;
+        window.calls.clear();
+        window.notes.clear();
+        auto* create = new NodeCreateAction("New", a, a1, &window);
+        Post(create);
+        Node* made = create->Created();
+        std::vector<std::string> expected{"expand", "scroll"};
+        std::vector<const Node*> about{a, made};
+        if (openText) {
+            expected.push_back("text window");
+            about.push_back(made);
+        }
+        EXPECT_EQ(window.calls, expected);
+        EXPECT_EQ(window.notes, about);
+        Undo();
+        EXPECT_EQ(window.calls.back(), "scroll");
+        EXPECT_EQ(window.notes.back(), a1);
+        doc.PostAction(nullptr);
+    }
 }

@@ -25,6 +25,8 @@ struct DocWindow : LWindow, HypertextView {
     bool IgnoringChanges() override { return false; }
     void RefreshLayout(const Node*) override {}
     void Update(const Node*) override {}
+    MapPolicy* GetMapPolicy() override { return nullptr; }
+    void TextWindowForNewNote(Node*) override {}
     Window window;
 };
 

@@ -3,6 +3,7 @@
 // are only ever compared, never used as notes.
 
 #include "views/HypertextView.h"
+#include "views/MapPolicy.h"
 #include "views/Toolbar.h"
 
 #include <functional>
@@ -16,6 +17,20 @@ inline const Node* FakeNote(int i) {
     return reinterpret_cast<const Node*>(&storage[i]);
 }
 
+// A map policy that records what it is asked into its view's list of calls.
+struct RecordingMapPolicy : MapPolicy {
+    std::vector<std::string>* calls = nullptr;
+    std::vector<const Node*>* notes = nullptr;
+    void ScrollTo(const Node* note) override { Record("scroll", note); }
+    void ExpandNode(Node* note, bool expand) override {
+        Record(expand ? "expand" : "collapse", note);
+    }
+    void Record(const char* what, const Node* note) {
+        calls->push_back(what);
+        notes->push_back(note);
+    }
+};
+
 struct RecordingView : HypertextView {
     std::set<const Node*> updateFor;
     std::set<const Node*> layoutFor;
@@ -23,6 +38,16 @@ struct RecordingView : HypertextView {
     std::vector<std::string> calls;
     std::vector<const Node*> notes;
     std::function<void()> whileUpdating;
+    RecordingMapPolicy map;
+
+    RecordingView() {
+        map.calls = &calls;
+        map.notes = &notes;
+    }
+    RecordingView(const RecordingView&) = delete;
+
+    MapPolicy* GetMapPolicy() override { return &map; }
+    void TextWindowForNewNote(Node* note) override { map.Record("text window", note); }
 
     bool IgnoringChanges() override { return ignoring; }
     void RefreshLayout(const Node* note) override { Record("layout", note); }

@@ -29,6 +29,8 @@ struct NoteRecorder : HypertextView {
     void RefreshLayout(const Node*) override { ++deliveries; }
     void Update(const Node*) override { ++deliveries; }
     bool IsUpdateNeeded(const Node*, unsigned long) override { return true; }
+    MapPolicy* GetMapPolicy() override { return nullptr; }
+    void TextWindowForNewNote(Node*) override {}
     // Asked for every note of a delivery.
     bool IsLayoutNeeded(const Node* note, unsigned long f) override {
         flags[note] |= f;

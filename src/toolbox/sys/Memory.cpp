@@ -44,6 +44,13 @@ Handle NewHandleFrom(const void* bytes, std::size_t size) {
 
 Handle NewHandleFrom(const std::string& bytes) { return NewHandleFrom(bytes.data(), bytes.size()); }
 
+Handle NewHandleCopy(Handle source) {
+    if (source == nullptr)
+        return nullptr;
+    const std::size_t size = GetHandleSize(source);
+    return NewHandleFrom(size != 0 ? *source : nullptr, size);
+}
+
 void DisposeHandle(Handle h) {
     if (h == nullptr)
         return;

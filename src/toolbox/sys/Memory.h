@@ -12,6 +12,8 @@ Handle NewHandleClear(std::size_t size);
 // A new handle holding a copy of the bytes.
 Handle NewHandleFrom(const void* bytes, std::size_t size);
 Handle NewHandleFrom(const std::string& bytes);
+// A new handle with a copy of another's bytes; none for none.
+Handle NewHandleCopy(Handle source);
 void DisposeHandle(Handle h);
 std::size_t GetHandleSize(Handle h);
 // Resizes, keeping the leading bytes; memFullErr when the block cannot grow.
