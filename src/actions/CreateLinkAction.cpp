@@ -11,14 +11,22 @@
 CreateLinkAction::CreateLinkAction(LinkRecord& record)
     : NodeAction(nullptr, 7, false), mName(record.mName), mGuard(record.mGuard), mURL(record.mURL),
       mLinkTarget(record.mTarget), mTitle(record.mTitle), mCSSClass(record.mCSSClass),
-      mSource(record.SourceNode()), mDest(record.DestNode()), mSourceStart(record.mSourceStart),
+      mSource(record.SourceNode()), mDest(record.DestNode()),
+      mDocument(mSource ? mSource->GetHypertext() : nullptr), mSourceStart(record.mSourceStart),
       mSourceLength(record.mSourceLength), mDestStart(record.mDestStart),
       mDestLength(record.mDestLength), mRect(record.mRect), mStyle(record.mStyle) {
     mTarget = mSource ? mSource->Original() : nullptr;
 }
 
+bool CreateLinkAction::EndsExist() const {
+    return mDocument && mDocument->HasNode(mSource) && (!mDest || mDocument->HasNode(mDest));
+}
+
 void CreateLinkAction::RedoSelf() {
     ThrowIfNil_(mSource);
+    ThrowIfNil_(mDocument);
+    if (!EndsExist())
+        return;
     LinkRecord record;
     record.mSource = mSource;
     record.mDest = mDest;
@@ -34,9 +42,7 @@ void CreateLinkAction::RedoSelf() {
     record.mTitle = mTitle;
     record.mCSSClass = mCSSClass;
     record.mStyle = mStyle;
-    Hypertext* document = mSource->GetHypertext();
-    ThrowIfNil_(document);
-    Link* link = LinkFinder::Make(document, record);
+    Link* link = LinkFinder::Make(mDocument, record);
     mMade.Remember(link);
     if (link && mSelect && mDest && !link->IsWebLink())
         mDest->Select();
@@ -48,7 +54,7 @@ void CreateLinkAction::UndoSelf() {
     mMade.Forget();
     if (!link)
         return;
-    if (mSelect && mSource)
+    if (mSelect && EndsExist())
         mSource->Select();
     link->Delete();
 }

@@ -8,6 +8,7 @@
 
 #include <string>
 
+class Hypertext;
 class LinkRecord;
 
 class CreateLinkAction : public NodeAction {
@@ -30,8 +31,13 @@ private:
     std::string mLinkTarget;
     std::string mTitle;
     std::string mCSSClass;
+    // Whether the link's ends are still notes of the document; an end destroyed by other
+    // means (an agent's alias, say) must not be reached.
+    bool EndsExist() const;
+
     Node* mSource;
     Node* mDest;
+    Hypertext* mDocument;
     long mSourceStart;
     long mSourceLength;
     long mDestStart;

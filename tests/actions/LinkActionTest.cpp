@@ -155,3 +155,25 @@ TEST_F(LinkActionTest, AnEditedPrototypeLinkIsForgottenByItsDestinationAndRecall
     Undo();
     EXPECT_EQ(prototype->PrototypeLink(), nullptr);
 }
+
+// An end destroyed outside the undo list (as an agent destroys the aliases it gathered) is
+// never reached again: redo makes no link and undo selects nothing.
+TEST_F(LinkActionTest, ALinkWhoseEndWasDestroyedIsNotMadeAgain) {
+    for (bool sourceGoes : {true, false}) {
+        SCOPED_TRACE(sourceGoes);
+        Node* end = Make("End", root, 20, 0);
+        LinkRecord r;
+        r.mSource = sourceGoes ? end : a;
+        r.mDest = sourceGoes ? b : end;
+        r.mName = "gone";
+        Post(new CreateLinkAction(r));
+        Undo();
+        delete end;
+        const std::string before = Snapshot();
+        Redo();
+        EXPECT_EQ(Snapshot(), before);
+        Undo();
+        EXPECT_EQ(Snapshot(), before);
+        doc.PostAction(nullptr);
+    }
+}
