@@ -37,4 +37,17 @@ struct PrototypeTest : ConcreteTest {
             props->CreateBasicAttribute(name, "System", true, Attribute::kBooleanType);
         props->GetAttribute("IsPrototype")->CanInherit(false);
     }
+
+    // The subtree below a note as "A(A1,A2),B".
+    static std::string Outline(const Node* parent) {
+        std::string out;
+        for (Node* child = parent->Son(); child; child = child->Brother()) {
+            if (!out.empty())
+                out += ',';
+            out += child->Name();
+            if (child->HasChildren())
+                out += "(" + Outline(child) + ")";
+        }
+        return out;
+    }
 };
