@@ -16,3 +16,4 @@ class SelectionPolicy;
 class WindowData;
 struct FablegroveWinStruct;
 class Larch;
+class BuiltInPrototypes;

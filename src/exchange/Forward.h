@@ -1,0 +1,8 @@
+#pragma once
+// The exchange services' classes, declared.
+
+class ImportManager;
+class Spreadsheet;
+class SpreadsheetLine;
+class TabbedTextReader;
+class VCard;
