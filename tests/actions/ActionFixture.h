@@ -82,13 +82,14 @@ struct ActionTest : LinkTest {
                 out << ' ' << name << '=' << n->GetString(name);
             out << '\n';
         }
-        // The links in priority order, with the values an action may change.
+        // The links in priority order, with the values an action may change; a link from a
+        // note out of the tree is out of it too.
         for (Link* l : model->Links()->All())
-            out << "link " << l->SourceNode()->Name() << '>'
-                << (l->DestNode() ? l->DestNode()->Name() : "-") << ' ' << l->Name() << ' '
-                << l->Guard() << ' ' << l->URL() << ' ' << l->Target() << ' ' << l->Title() << ' '
-                << l->GetSourceStart() << ',' << l->GetSourceLength() << ' '
-                << (l->IsHidden() ? "hidden" : "shown") << '\n';
+            if (!l->IsHidden())
+                out << "link " << l->SourceNode()->Name() << '>'
+                    << (l->DestNode() ? l->DestNode()->Name() : "-") << ' ' << l->Name() << ' '
+                    << l->Guard() << ' ' << l->URL() << ' ' << l->Target() << ' ' << l->Title()
+                    << ' ' << l->GetSourceStart() << ',' << l->GetSourceLength() << '\n';
         // The user attributes the registry lists, with their definitions.
         Props* props = model->Attributes();
         for (Attribute* d = props->Root(); d; d = d->Next())

@@ -21,6 +21,7 @@
 #include "actions/NodeCreateAction.h"
 #include "actions/NodeDeleteAction.h"
 #include "actions/NodeMoveAction.h"
+#include "actions/NodePasteAction.h"
 #include "actions/RemoveAttributeAction.h"
 #include "actions/RenameAction.h"
 #include "app/Prefs.h"
@@ -48,6 +49,18 @@ TEST_F(ActionTest, EveryActionUndoesAndRedoesExactly) {
         {"move after", [&] { return new NodeMoveAction(c, root, nullptr); }},
         {"move into", [&] { return new NodeMoveAction(b, a, 0.0, 3.0); }},
         {"rename", [&] { return new RenameAction(b, "Bee"); }},
+        {"paste record",
+         [&] {
+             StHandleBlock record(ClipboardWriter(a).Get());
+             return new NodePasteAction(record.Get(), root, b);
+         },
+         {b}},
+        {"paste text",
+         [&] {
+             StHandleBlock text(NewHandleFrom(std::string("Pasted. And more")));
+             return new NodePasteAction(text.Get(), nullptr, root, c);
+         },
+         {c}},
         {"colour", [&] { return new NodeColorAction(c, "blue"); }},
         {"colour rgb",
          [&] {
