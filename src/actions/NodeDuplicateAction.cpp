@@ -37,8 +37,10 @@ Node* NodeDuplicateAction::MakeCopy(const Node* note, Node* parent) {
         return nullptr;
     if (copy->GetHypertext() != parent->GetHypertext())
         copy->SetHypertext(parent->GetHypertext());
-    // A copy starts with no prototype of its own.
-    if (Node* prototype = note->GetPrototype())
+    // A copy starts with no prototype of its own. A link cannot join two documents, so a copy
+    // made in another document goes without.
+    Node* prototype = note->GetPrototype();
+    if (prototype && prototype->GetHypertext() == copy->GetHypertext())
         copy->SetPrototype(prototype, true);
     return copy;
 }

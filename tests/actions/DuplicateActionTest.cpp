@@ -128,6 +128,14 @@ TEST_F(ConcreteTest, ACopyKeepsTheOriginalsPrototype) {
         EXPECT_EQ(copy->GetPrototype(), prototype);
         EXPECT_EQ(copy->GetString("Colour"), "moon");
     }
+
+    // Copied into another document, where no link can reach the prototype.
+    Larch other{nullptr};
+    NodeDuplicateAction away(note, other.Root(), nullptr);
+    ASSERT_NE(away.Copy(), nullptr);
+    EXPECT_EQ(away.Copy()->GetHypertext(), &other);
+    EXPECT_EQ(away.Copy()->GetPrototype(), nullptr);
+    EXPECT_TRUE(larch.Links()->ListLinksTo(away.Copy(), true).empty());
 }
 
 TEST_F(ConcreteTest, TheFirstCopyIsSelectedAloneAndUndoReselectsTheOriginals) {
