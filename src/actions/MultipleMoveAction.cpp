@@ -46,33 +46,34 @@ void MultipleMoveAction::Hide(const NodeVector& notes, bool hide) const {
 
 void MultipleMoveAction::DoMove(const NodeVector& notes, Node* parent, const NodeMap& elders,
                                 const PositionMap& xs, const PositionMap& ys) {
-    bool first = true;
-    for (Node* note : notes) {
-        ThrowIf_(note == nullptr);
-        Node* elder = Lookup(elders, note);
-        if (elder && IsMoving(elder))
-            elder = nullptr;
-        note->DoMoveToInternal(parent, elder, Lookup(xs, note), Lookup(ys, note));
-        note->Hide(false);
-        note->Select(!first);
-        first = false;
-    }
-    for (Node* note : notes) {
-        Node* elder = Lookup(elders, note);
-        if (elder != note->ElderBrother())
-            note->DoMoveToInternal(parent, elder, Lookup(xs, note), Lookup(ys, note));
-    }
+    NodeMap parents;
+    for (Node* note : notes)
+        parents[note] = parent;
+    PlaceAll(notes, parents, elders, xs, ys, true);
 }
 
 void MultipleMoveAction::DoMove(const NodeVector& notes, const NodeMap& parents,
                                 const NodeMap& elders, const PositionMap& xs,
                                 const PositionMap& ys) {
+    PlaceAll(notes, parents, elders, xs, ys, false);
+}
+
+void MultipleMoveAction::PlaceAll(const NodeVector& notes, const NodeMap& parents,
+                                  const NodeMap& elders, const PositionMap& xs,
+                                  const PositionMap& ys, bool show) {
+    bool first = true;
     for (Node* note : notes) {
+        ThrowIf_(show && note == nullptr);
         Node* elder = Lookup(elders, note);
         if (elder && IsMoving(elder))
             elder = nullptr;
         if (Node* parent = Lookup(parents, note))
             note->DoMoveToInternal(parent, elder, Lookup(xs, note), Lookup(ys, note));
+        if (show) {
+            note->Hide(false);
+            note->Select(!first);
+            first = false;
+        }
     }
     for (Node* note : notes) {
         Node* elder = Lookup(elders, note);

@@ -29,5 +29,10 @@ protected:
     virtual void DoMove(const NodeVector& notes, const NodeMap& parents, const NodeMap& elders,
                         const PositionMap& xs, const PositionMap& ys);
 
+    // The two passes behind both moves, each note under its own parent; with `show`, each
+    // note is also revealed and selected in the first pass, the first alone.
+    void PlaceAll(const NodeVector& notes, const NodeMap& parents, const NodeMap& elders,
+                  const PositionMap& xs, const PositionMap& ys, bool show);
+
     Node* mDragged = nullptr;
 };

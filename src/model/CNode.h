@@ -112,6 +112,12 @@ public:
     // Moves and adornment membership.
     void CalculateMapPosition(Node* parent, Node* after, Node* next, double& x, double& y) override;
     Node* PreceedsInMap(const Node* moving, double x, double y) const override;
+    // A drop of the note and the selection: an alias when asked (before a duplicate), else a
+    // duplicate, else a move, posted as one undoable action.
+    void MoveTo(Node* parent, double x, double y, bool duplicate, bool alias,
+                const NodeVector& selection) override;
+    void MoveTo(Node* parent, Node* after, bool duplicate, bool alias,
+                const NodeVector& selection) override;
     bool AboutToMove(Node*, Node*, double, double) override { return true; }
     bool JustMoved(bool reparented) override;
     void OnAddAction(Node* container) override;

@@ -3,11 +3,15 @@
 
 #include "model/CNode.h"
 
+#include "actions/BundleAliasAction.h"
+#include "actions/BundleDuplicateAction.h"
+#include "actions/BundleMoveAction.h"
 #include "hypertext/Hypertext.h"
 #include "language/AAValue.h"
 #include "language/Action.h"
 #include "language/AgentActionExpressionParser.h"
 #include "language/LogicalResult.h"
+#include "toolbox/framework/LException.h"
 
 #include <algorithm>
 #include <memory>
@@ -32,6 +36,32 @@ Node* CNode::PreceedsInMap(const Node* moving, double x, double y) const {
     if (moving->Father() == this)
         return moving->ElderBrother();
     return Node::PreceedsInMap(moving, x, y);
+}
+
+void CNode::MoveTo(Node* parent, double x, double y, bool duplicate, bool alias,
+                   const NodeVector& selection) {
+    ThrowIfNil_(parent);
+    if (!CanEdit())
+        return;
+    if (alias)
+        PostAction(new BundleAliasAction(this, selection, parent, x, y));
+    else if (duplicate)
+        PostAction(new BundleDuplicateAction(this, selection, parent, x, y));
+    else
+        PostAction(new BundleMoveAction(this, selection, parent, ElderBrother(), x, y));
+}
+
+void CNode::MoveTo(Node* parent, Node* after, bool duplicate, bool alias,
+                   const NodeVector& selection) {
+    ThrowIfNil_(parent);
+    if (!CanEdit())
+        return;
+    if (alias)
+        PostAction(new BundleAliasAction(this, selection, parent, after));
+    else if (duplicate)
+        PostAction(new BundleDuplicateAction(this, selection, parent, after));
+    else
+        PostAction(new BundleMoveAction(this, selection, parent, after));
 }
 
 bool CNode::JustMoved(bool reparented) {

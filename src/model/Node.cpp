@@ -1,5 +1,6 @@
 #include "model/Node.h"
 
+#include "actions/NodeDuplicateAction.h"
 #include "actions/NodeMoveAction.h"
 #include "foundation/Change.h"
 #include "foundation/SetList.h"
@@ -639,19 +640,20 @@ void Node::MoveTo(Node* parent, double x, double y, bool duplicate, bool, const 
     ThrowIfNil_(parent);
     if (!CanEdit())
         return;
-    // Copying a note belongs to the concrete notes' duplicate action.
     if (duplicate)
-        return;
-    PostAction(new NodeMoveAction(this, parent, x, y));
+        PostAction(new NodeDuplicateAction(this, parent, x, y));
+    else
+        PostAction(new NodeMoveAction(this, parent, x, y));
 }
 
 void Node::MoveTo(Node* parent, Node* after, bool duplicate, bool, const NodeVector&) {
     ThrowIfNil_(parent);
-    if (!CanEdit() || duplicate)
+    if (!CanEdit())
         return;
-    if (after != nullptr && after == ElderBrother())
-        return;
-    PostAction(new NodeMoveAction(this, parent, after));
+    if (duplicate)
+        PostAction(new NodeDuplicateAction(this, parent, after));
+    else if (after == nullptr || after != ElderBrother())
+        PostAction(new NodeMoveAction(this, parent, after));
 }
 
 void Node::DoMoveTo(Node* parent, Node* after) {

@@ -3,6 +3,7 @@
 #include "actions/BundleAttributeAction.h"
 #include "actions/BundleBorderWidthAction.h"
 #include "actions/BundleDeleteAction.h"
+#include "actions/BundleDuplicateAction.h"
 #include "actions/BundleLockAction.h"
 #include "actions/BundleMoveAction.h"
 #include "actions/BundleRemoveAttributeAction.h"
@@ -20,6 +21,7 @@
 #include "actions/NodeColorAction.h"
 #include "actions/NodeCreateAction.h"
 #include "actions/NodeDeleteAction.h"
+#include "actions/NodeDuplicateAction.h"
 #include "actions/NodeMoveAction.h"
 #include "actions/NodePasteAction.h"
 #include "actions/RemoveAttributeAction.h"
@@ -163,6 +165,17 @@ TEST_F(ActionTest, EveryActionUndoesAndRedoesExactly) {
              return new EditAttributeAction(model, model->Attributes()->GetAttribute("Border"),
                                             "Border", Attribute::kStringType, false, "");
          }},
+        // Duplicates. Of A1 only: it has no outbound links, whose clones an undone copy keeps.
+        {"duplicate in place", [&] { return new BundleDuplicateAction(Set({a1})); }, {a1}},
+        {"duplicate after",
+         [&] { return new BundleDuplicateAction(a1, Set({a1}), root, b); },
+         {a1}},
+        {"duplicate on map",
+         [&] { return new BundleDuplicateAction(a1, Set({a1}), root, 6.0, 2.0); },
+         {a1}},
+        {"duplicate note", [&] { return new NodeDuplicateAction(a1); }, {a1}},
+        {"duplicate note after", [&] { return new NodeDuplicateAction(a1, root, b); }, {b}},
+        {"duplicate note at", [&] { return new NodeDuplicateAction(a1, root, 5.0, 2.0); }, {c}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
