@@ -85,9 +85,16 @@ Node::~Node() {
     }
     mHidden = true;
     Unhook();
-    while (Node* child = Son()) {
-        child->Unhook();
-        delete child;
+    // Descendants go leaf by leaf, without recursion, so that a tree of any depth can go.
+    for (Node* n = Son(); n != nullptr;) {
+        if (Node* son = n->Son()) {
+            n = son;
+            continue;
+        }
+        Node* up = n->Father();
+        n->Unhook();
+        delete n;
+        n = up == this ? Son() : up;
     }
     if (mHypertext) {
         if (LinkManager* links = mHypertext->Links())

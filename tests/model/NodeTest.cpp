@@ -355,3 +355,21 @@ TEST_F(Note, AMoveRequestIsPostedAsAnUndoableAction) {
 }
 
 } // namespace
+
+// A pasted outline can nest notes far deeper than the stack would allow a recursive teardown;
+// destroying such a tree, or a wide one, leaves every note unindexed.
+TEST_F(Note, ATreeOfAnyDepthOrWidthCanBeDestroyed) {
+    constexpr int kCount = 6000;
+    for (bool deep : {true, false}) {
+        Node* top = Make("top", root);
+        Node* parent = top;
+        for (int i = 0; i < kCount; ++i) {
+            Node* n = Node::Create("n", parent, nullptr, 0, 0);
+            parent = deep ? n : top;
+        }
+        const int before = model->CellCount();
+        delete top;
+        EXPECT_EQ(model->CellCount(), before - kCount - 1);
+        EXPECT_EQ(root->Son(), nullptr);
+    }
+}
