@@ -17,19 +17,14 @@ ImportManager::ImportManager(const std::string& text, Node* note) : mText(text),
     // table rows with an empty first cell: taken as a table, an outline of one level becomes
     // a row of unnamed notes with the indented titles dropped.
     TabbedTextReader outline(mNote, nullptr);
-    const bool isOutline = outline.CanRead(mText);
-    if (!isOutline) {
+    if (outline.CanRead(mText)) {
+        outline.Parse(mText);
+    } else {
         Spreadsheet table(mText);
         table.For(mNote);
-        if (table.IsValid()) {
-            mNote->SetText(mText);
-            mValid = true;
+        if (!table.IsValid())
             return;
-        }
     }
-    if (isOutline) {
-        outline.Parse(mText);
-        mNote->SetText(mText);
-        mValid = true;
-    }
+    mNote->SetText(mText);
+    mValid = true;
 }
