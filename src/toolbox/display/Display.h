@@ -55,6 +55,9 @@ public:
     void SetMouseLocation(Point p) { mMouse = p; }
     virtual bool IsButtonDown() const { return mButtonDown; }
     void SetButtonDown(bool down) { mButtonDown = down; }
+    // Whether the button is held down with no press or release waiting to be reported: a
+    // quick release and press between two looks ends the press being followed.
+    virtual bool IsStillDown() const { return IsButtonDown(); }
     // The longest time between the clicks of a double click, in ticks.
     virtual UInt32 DoubleClickTicks() const { return 30; }
 
@@ -89,7 +92,8 @@ public:
         enum class Kind { Down, Drag, Up } kind = Kind::Up;
         Point where; // global
     };
-    // Waits for the next mouse event; the mouse location becomes where it happened.
+    // Waits for the next mouse event, the first one not yet reported; moves with the button up
+    // are not events.
     virtual MouseEvent WaitMouseEvent() = 0;
 
     // Lets the user choose a colour, starting from `initial`; false when no new colour was

@@ -7,6 +7,9 @@
 #include "toolbox/framework/StDialogHandler.h"
 #include "toolbox/gfx/QuickDraw.h"
 #include "toolbox/sys/Clock.h"
+#include "toolbox/sys/DateTime.h"
+
+#include <algorithm>
 
 namespace toolbox {
 
@@ -65,23 +68,76 @@ std::vector<Rect> HeadlessDisplay::AvailableBounds() const {
     return available;
 }
 
-const HeadlessDisplay::MouseStep* HeadlessDisplay::CurrentStep() const {
+void HeadlessDisplay::ScriptMouse(std::vector<MouseStep> steps) {
     const UInt32 now = Clock::Ticks();
-    const MouseStep* current = nullptr;
-    for (const MouseStep& step : mMouseScript)
-        if (step.tick <= now)
-            current = &step;
-    return current;
+    UInt32 before = now - 1; // wraps at 0 as the ticks do
+    for (MouseStep& step : steps) {
+        if (step.tick == MouseStep::kNext)
+            step.tick = before + 1;
+        before = step.tick;
+    }
+    std::stable_sort(steps.begin(), steps.end(),
+                     [](const MouseStep& a, const MouseStep& b) { return a.tick < b.tick; });
+    mMouseScript = std::move(steps);
+    mMouseReported = now;
 }
 
-Point HeadlessDisplay::MouseLocation() const {
-    const MouseStep* step = CurrentStep();
-    return step ? step->where : Display::MouseLocation();
+HeadlessDisplay::MouseStep HeadlessDisplay::StateAt(UInt32 tick) const {
+    auto after = std::upper_bound(mMouseScript.begin(), mMouseScript.end(), tick,
+                                  [](UInt32 t, const MouseStep& step) { return t < step.tick; });
+    if (after == mMouseScript.begin())
+        return MouseStep{0, Display::MouseLocation(), Display::IsButtonDown()};
+    return *std::prev(after);
 }
 
-bool HeadlessDisplay::IsButtonDown() const {
-    const MouseStep* step = CurrentStep();
-    return step ? step->down : Display::IsButtonDown();
+std::optional<HeadlessDisplay::MouseChange> HeadlessDisplay::NextChange(UInt32 after) const {
+    using Kind = MouseEvent::Kind;
+    MouseStep was = StateAt(after);
+    for (auto it = mMouseScript.begin(); it != mMouseScript.end(); ++it) {
+        const auto next = std::next(it);
+        if (it->tick <= after || (next != mMouseScript.end() && next->tick == it->tick))
+            continue; // of the steps at one tick, only the last is ever in force
+        const bool moved = it->where.h != was.where.h || it->where.v != was.where.v;
+        if (it->down != was.down)
+            return MouseChange{it->tick, {it->down ? Kind::Down : Kind::Up, it->where}};
+        if (it->down && moved)
+            return MouseChange{it->tick, {Kind::Drag, it->where}};
+        was = *it;
+    }
+    return std::nullopt;
+}
+
+Point HeadlessDisplay::MouseLocation() const { return StateAt(Clock::Ticks()).where; }
+
+bool HeadlessDisplay::IsButtonDown() const { return StateAt(Clock::Ticks()).down; }
+
+bool HeadlessDisplay::IsStillDown() const {
+    if (!IsButtonDown())
+        return false;
+    const UInt32 now = Clock::Ticks();
+    for (auto change = NextChange(mMouseReported); change && change->tick <= now;
+         change = NextChange(change->tick))
+        if (change->event.kind != MouseEvent::Kind::Drag)
+            return false; // let go since, even if pressed again
+    return true;
+}
+
+Display::MouseEvent HeadlessDisplay::WaitMouseEvent() {
+    const UInt32 now = Clock::Ticks();
+    if (const std::optional<MouseChange> change = NextChange(mMouseReported)) {
+        if (change->tick > now)
+            Delay(change->tick - now);
+        mMouseReported = change->tick;
+        return change->event;
+    }
+    const MouseEvent release{MouseEvent::Kind::Up, MouseLocation()};
+    if (IsButtonDown()) {
+        // Nothing the user does from here on is an event, so what is left of the script goes.
+        std::erase_if(mMouseScript, [now](const MouseStep& step) { return step.tick > now; });
+        mMouseScript.push_back({now, release.where, false});
+    }
+    mMouseReported = now;
+    return release;
 }
 
 SInt16 HeadlessDisplay::PopUpMenu(const PopUpRequest& request) {
@@ -119,22 +175,15 @@ std::optional<std::string> HeadlessDisplay::AskFile(const FileRequest& request) 
     return answer;
 }
 
-Display::MouseEvent HeadlessDisplay::WaitMouseEvent() {
-    if (mMouseEvents.empty())
-        return MouseEvent{MouseEvent::Kind::Up, MouseLocation()};
-    const MouseEvent event = mMouseEvents.front();
-    mMouseEvents.pop_front();
-    SetMouseLocation(event.where);
-    return event;
-}
-
 void HeadlessDisplay::Reset() {
     mMouseScript.clear();
+    mMouseReported = 0;
+    SetMouseLocation(Point{});
+    SetButtonDown(false);
     mPopUpChoices.clear();
     mPopUps.clear();
     mDrags.clear();
     mAnswers.clear();
-    mMouseEvents.clear();
     mFileAnswers.clear();
     mFileRequests.clear();
     mShown.clear();

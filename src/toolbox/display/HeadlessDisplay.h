@@ -81,17 +81,25 @@ public:
 
     void QueueAnswer(DialogAnswer answer);
 
-    // The mouse as a test moves it: from each step's tick on (the clock's ticks), the mouse is
-    // where the step puts it, its button down or up. Before the first step, and with no
-    // script, the mouse is as it was set.
+    // The user's hand as a test scripts it, once for every way the code asks: from each
+    // step's tick on (the clock's ticks) the mouse is where the step puts it, its button down
+    // or up; before the first step, and with no script, it is as it was set. A look reads the
+    // step in force now; a wait reports the changes between steps in order (press, release,
+    // move while held), one already past at once, one to come by running the clock on to it.
     struct MouseStep {
-        UInt32 tick = 0;
+        // The tick after the step before, or now for the first step.
+        static constexpr UInt32 kNext = 0xFFFFFFFF;
+        UInt32 tick = kNext;
         Point where; // global
         bool down = false;
     };
-    void ScriptMouse(std::vector<MouseStep> steps) { mMouseScript = std::move(steps); }
+    // What the steps show up to now has happened already; the wait reports what follows.
+    void ScriptMouse(std::vector<MouseStep> steps);
     Point MouseLocation() const override;
     bool IsButtonDown() const override;
+    bool IsStillDown() const override;
+    // With no change to come the user lets go of the button where the mouse is.
+    MouseEvent WaitMouseEvent() override;
 
     // Pop-up menus answer the next queued item (0 dismisses the menu); with none queued the
     // menu is dismissed. Each is recorded with the system font in force while it was up.
@@ -110,10 +118,6 @@ public:
     // Drags are recorded; nothing takes them.
     bool Drag(const DragRequest& request) override;
     const std::vector<DragRequest>& Drags() const { return mDrags; }
-    // Mouse events answer from their own queue; with none queued the user has let go of the
-    // button where the mouse is.
-    MouseEvent WaitMouseEvent() override;
-    void QueueMouseEvent(MouseEvent event) { mMouseEvents.push_back(event); }
 
     // The colour picker's answers: a colour chosen, or none for a cancelled picker. With none
     // queued the picker is cancelled. Each run records its prompt and starting colour.
@@ -130,7 +134,8 @@ public:
     // The clipboard lives in memory; tests may make it unreachable.
     Pasteboard* GetPasteboard() override { return mPasteboardReachable ? &mPasteboard : nullptr; }
     void SetPasteboardReachable(bool reachable) { mPasteboardReachable = reachable; }
-    // Forgets recorded dialogs and queued answers, and empties the clipboard.
+    // Forgets recorded dialogs, queued answers and the mouse's script, puts the mouse at rest
+    // at the origin, and empties the clipboard.
     void Reset();
 
 private:
@@ -138,14 +143,21 @@ private:
     static void Apply(const DialogAnswer::Step& step, LWindow& dialog, StDialogHandler& handler);
     static ShownDialog Describe(LWindow& dialog);
 
-    const MouseStep* CurrentStep() const;
+    // The mouse at that tick.
+    MouseStep StateAt(UInt32 tick) const;
+    // The first press, release or move while held after that tick.
+    struct MouseChange {
+        UInt32 tick = 0;
+        MouseEvent event;
+    };
+    std::optional<MouseChange> NextChange(UInt32 after) const;
 
     std::deque<DialogAnswer> mAnswers;
-    std::vector<MouseStep> mMouseScript;
+    std::vector<MouseStep> mMouseScript; // in tick order
+    UInt32 mMouseReported = 0;           // the tick of the last change the wait reported
     std::deque<SInt16> mPopUpChoices;
     std::vector<ShownPopUp> mPopUps;
     std::vector<DragRequest> mDrags;
-    std::deque<MouseEvent> mMouseEvents;
     std::deque<std::optional<std::string>> mFileAnswers;
     std::vector<FileRequest> mFileRequests;
     std::vector<ShownDialog> mShown;

@@ -5,7 +5,7 @@
 
 // Whether the button is held down now.
 bool Button();
-// Whether the button is still down since it was pressed; no event waits here, so the same.
+// Whether the button is still down since it was pressed, with no release come in between.
 bool StillDown();
 // The longest time between the clicks of a double click, in ticks.
 UInt32 GetDblTime();
