@@ -12,12 +12,13 @@
 
 #include <stdexcept>
 
-Content::Content() : mStyle(AbstractTextStyle::Create()), mPictures(std::make_unique<PicList>()) {}
+Content::Content() = default;
 
 Content::Content(const Content& other)
-    : mText(other.mText), mStyle(other.Style().Clone()),
-      mPictures(std::make_unique<PicList>(&other.Pictures())), mJustification(other.mJustification),
-      mRTF(other.mRTF), mHasRTF(other.mHasRTF), mStrike(other.mStrike) {}
+    : mText(other.mText), mStyle(other.mStyle ? other.mStyle->Clone() : nullptr),
+      mPictures(other.mPictures ? std::make_unique<PicList>(other.mPictures.get()) : nullptr),
+      mExtras(other.mExtras ? std::make_unique<Extras>(*other.mExtras) : nullptr),
+      mJustification(other.mJustification) {}
 
 Content::~Content() = default;
 
@@ -27,26 +28,53 @@ Content& Content::operator=(const Content& other) {
     mStyle = other.mStyle ? other.mStyle->Clone() : nullptr;
     mPictures = other.mPictures ? std::make_unique<PicList>(other.mPictures.get()) : nullptr;
     mJustification = other.mJustification;
+    mExtras = other.mExtras ? std::make_unique<Extras>(*other.mExtras) : nullptr;
     mText = other.mText;
-    mRTF = other.mRTF;
-    mHasRTF = other.mHasRTF;
-    mStrike = other.mStrike;
     return *this;
 }
 
-AbstractTextStyle& Content::Style() const {
-    ThrowIf_(mStyle == nullptr);
+const AbstractTextStyle& Content::Style() const {
+    static const std::unique_ptr<AbstractTextStyle> plain = AbstractTextStyle::Create();
+    return mStyle ? *mStyle : *plain;
+}
+
+AbstractTextStyle& Content::EditStyle() {
+    if (!mStyle)
+        mStyle = AbstractTextStyle::Create();
     return *mStyle;
 }
 
-PicList& Content::Pictures() const {
-    ThrowIf_(mPictures == nullptr);
+const PicList& Content::Pictures() const {
+    static const PicList none;
+    return mPictures ? *mPictures : none;
+}
+
+PicList& Content::EditPictures() {
+    if (!mPictures)
+        mPictures = std::make_unique<PicList>();
     return *mPictures;
 }
 
+Content::Extras& Content::EditExtras() {
+    if (!mExtras)
+        mExtras = std::make_unique<Extras>();
+    return *mExtras;
+}
+
 void Content::DropRTF() {
-    mRTF.clear();
-    mHasRTF = false;
+    if (!mExtras)
+        return;
+    mExtras->rtf.clear();
+    mExtras->hasRTF = false;
+}
+
+std::vector<TextSpan> Content::GetStrike() const {
+    return mExtras ? mExtras->strike : std::vector<TextSpan>();
+}
+
+void Content::SetStrike(const std::vector<TextSpan>& spans) {
+    if (mExtras || !spans.empty())
+        EditExtras().strike = spans;
 }
 
 void Content::SetText(const std::string& text) {
@@ -115,27 +143,39 @@ void Content::SetRTF(Handle rtf) {
 }
 
 void Content::SetRTF(const std::string& rtf) {
-    mRTF = rtf;
-    mHasRTF = !rtf.empty();
+    if (!mExtras && rtf.empty())
+        return;
+    EditExtras().rtf = rtf;
+    mExtras->hasRTF = !rtf.empty();
 }
 
-std::string Content::GetRTF() const { return mHasRTF ? mRTF : std::string(); }
+std::string Content::GetRTF() const { return HasRTF() ? mExtras->rtf : std::string(); }
 
 void Content::SetStyle(Handle scrap, double scale, const RGBColor& textColor) {
-    Style().FromHandle(scrap);
-    Style().ScaleBy(1.0 / scale);
-    Style().TranslateColor(PColor(textColor), PColor::Black());
+    // No scrap leaves no runs to convert.
+    if (scrap == nullptr) {
+        mStyle.reset();
+        return;
+    }
+    EditStyle().FromHandle(scrap);
+    mStyle->ScaleBy(1.0 / scale);
+    mStyle->TranslateColor(PColor(textColor), PColor::Black());
 }
 
 void Content::SetStyle(const std::vector<StyleElement>& runs, double scale,
                        const RGBColor& textColor) {
     SetStyle(runs);
-    Style().ScaleBy(1.0 / scale);
-    Style().TranslateColor(PColor(textColor), PColor::Black());
+    if (mStyle) {
+        mStyle->ScaleBy(1.0 / scale);
+        mStyle->TranslateColor(PColor(textColor), PColor::Black());
+    }
 }
 
 void Content::SetStyle(const std::vector<StyleElement>& runs) {
-    mStyle = AbstractTextStyle::CreateFor(runs);
+    if (runs.empty())
+        mStyle.reset();
+    else
+        mStyle = AbstractTextStyle::CreateFor(runs);
 }
 
 Handle Content::MakeStyleHandle(const RGBColor& textColor, double scale) const {
@@ -146,7 +186,7 @@ Handle Content::MakeStyleHandle(const RGBColor& textColor, double scale) const {
     return scrap;
 }
 
-Handle Content::MakeStyleHandle() const { return mStyle ? mStyle->MakeMacHandle() : nullptr; }
+Handle Content::MakeStyleHandle() const { return Style().MakeMacHandle(); }
 
 bool Content::HasStyle() const { return Style().HasStyle(); }
 long Content::GetStyleDataSize() const { return Style().GetStyleDataSize(); }
@@ -154,17 +194,21 @@ int Content::GetStyleCount() const { return Style().GetCount(); }
 ScrpSTElement Content::GetStyle(int i) const { return Style().GetStyle(i); }
 StyleElement Content::GetStyleElement(int i) const { return Style().GetStyleElement(i); }
 long Content::GetStyleFont(int i) const { return Style().GetStyleFont(i); }
-void Content::TranslateFonts(const Prefs* prefs) { Style().TranslateFonts(prefs); }
+void Content::TranslateFonts(const Prefs* prefs) {
+    if (mStyle)
+        mStyle->TranslateFonts(prefs);
+}
 
 void Content::SetStyleElement(int i, const StyleElement& run) {
-    if (mStyle)
-        mStyle->SetStyleElement(i, run);
+    // Only a first run can go into a text without runs.
+    if (mStyle || i == 0)
+        EditStyle().SetStyleElement(i, run);
 }
 
 std::string Content::InitialFont() const { return SFont((unsigned long)GetStyleFont(0)).Name(); }
 
 void Content::SetFablegrovePictureData(Handle pictures, Handle descriptors) {
-    Pictures().Set(pictures, descriptors);
+    EditPictures().Set(pictures, descriptors);
 }
 
 UInt16 Content::CountPictures() const { return Pictures().Count(); }
@@ -175,20 +219,19 @@ SInt16 Content::CountPicturesBefore(unsigned long position) const {
 
 Handle Content::GetPicture(int i) const { return Pictures().GetPicture(i); }
 
-void Content::ReplacePicture(int i, Handle picture) { Pictures().ReplacePicture(i, picture); }
+void Content::ReplacePicture(int i, Handle picture) { EditPictures().ReplacePicture(i, picture); }
 
 bool Content::IsMovie(int i) const {
-    if (!mPictures || i < 0 || i >= mPictures->Count())
+    if (i < 0 || i >= Pictures().Count())
         return false;
     Rect frame;
-    mPictures->GetPictureFrame(i, frame);
+    Pictures().GetPictureFrame(i, frame);
     return frame.top != 0;
 }
 
 SRect Content::GetPictureFrame(int i) const {
     Rect frame;
-    if (mPictures)
-        mPictures->GetPictureFrame(i, frame);
+    Pictures().GetPictureFrame(i, frame);
     return SRect(frame);
 }
 
@@ -197,7 +240,7 @@ bool Content::GetPictureFrame(int i, Rect& frame) const {
 }
 
 bool Content::SetPictureFrame(int i, const Rect& frame) {
-    return Pictures().SetPictureFrame(i, frame);
+    return EditPictures().SetPictureFrame(i, frame);
 }
 
 long Content::GetPicturePosition(int i) const { return Pictures().GetPicturePosition(i); }
@@ -206,32 +249,22 @@ SInt16 Content::IndexOfPictureAt(unsigned long position) const {
     return Pictures().IndexOfPictureAt(position);
 }
 
-Handle Content::GetFablegrovePictures() const {
-    return mPictures ? mPictures->GetPictures() : nullptr;
-}
+Handle Content::GetFablegrovePictures() const { return Pictures().GetPictures(); }
 
-Handle Content::GetPictureHandle() const {
-    return mPictures ? mPictures->GetPictureHandle() : nullptr;
-}
+Handle Content::GetPictureHandle() const { return Pictures().GetPictureHandle(); }
 
-Handle Content::GetFablegroveDescriptors() const {
-    return mPictures ? mPictures->GetDescriptors() : nullptr;
-}
+Handle Content::GetFablegroveDescriptors() const { return Pictures().GetDescriptors(); }
 
-void Content::ForPicture(Handle picture) {
-    if (mPictures)
-        mPictures->ForPicture(picture);
-}
+void Content::ForPicture(Handle picture) { EditPictures().ForPicture(picture); }
 
 void Content::AddPicture(long position, const Rect& frame, Handle picture, bool compressed) {
-    if (mPictures)
-        mPictures->AddPicture(position, frame, picture, compressed);
+    EditPictures().AddPicture(position, frame, picture, compressed);
 }
 
-bool Content::PictureIsCompressed(int i) const { return mPictures && mPictures->IsCompressed(i); }
+bool Content::PictureIsCompressed(int i) const { return Pictures().IsCompressed(i); }
 
 void Content::SetSoup(Handle soup, double scale) {
-    Pictures().FromSoup(soup, scale);
+    EditPictures().FromSoup(soup, scale);
     for (int i = Pictures().Count() - 1; i >= 0; --i)
         DeletePicturePlaceholder(i);
 }
@@ -250,7 +283,7 @@ void Content::DeletePicturePlaceholder(int i) {
         StyleElement run = Style().GetStyleElement(r);
         if ((unsigned long)run.Start() > (unsigned long)p) {
             run.SetStart(run.Start() - positions);
-            Style().SetStyleElement(r, run);
+            EditStyle().SetStyleElement(r, run);
         }
     }
 }

@@ -41,9 +41,9 @@ public:
     virtual void SetRTF(Handle rtf);
     virtual void SetRTF(const std::string& rtf);
     virtual std::string GetRTF() const;
-    virtual bool HasRTF() const { return mHasRTF; }
-    virtual std::vector<TextSpan> GetStrike() const { return mStrike; }
-    virtual void SetStrike(const std::vector<TextSpan>& spans) { mStrike = spans; }
+    virtual bool HasRTF() const { return mExtras && mExtras->hasRTF; }
+    virtual std::vector<TextSpan> GetStrike() const;
+    virtual void SetStrike(const std::vector<TextSpan>& spans);
 
     // Styles are stored at scale 1 with black as the plain text colour; a view that shows
     // the text at another scale or colour converts on the way in and back.
@@ -95,15 +95,25 @@ public:
     virtual bool IsWordBreak(char c) const;
 
 private:
-    AbstractTextStyle& Style() const;
-    PicList& Pictures() const;
+    // What few texts have: an RTF form and struck-through ranges.
+    struct Extras {
+        std::string rtf;
+        bool hasRTF = false;
+        std::vector<TextSpan> strike;
+    };
+
+    // A text without style runs or pictures holds no objects for them: reading answers from
+    // a shared empty one, editing makes the text's own.
+    const AbstractTextStyle& Style() const;
+    AbstractTextStyle& EditStyle();
+    const PicList& Pictures() const;
+    PicList& EditPictures();
+    Extras& EditExtras();
     void DropRTF();
 
     std::string mText;
     std::unique_ptr<AbstractTextStyle> mStyle;
     std::unique_ptr<PicList> mPictures;
+    std::unique_ptr<Extras> mExtras;
     SInt32 mJustification = 0;
-    std::string mRTF;
-    bool mHasRTF = false;
-    std::vector<TextSpan> mStrike;
 };

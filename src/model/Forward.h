@@ -79,6 +79,7 @@ class TextSpan;
 class TStyle;
 class UnsignedValue;
 class Value;
+class ValueTable;
 class WebLinksAttribute;
 class WordCountAttribute;
 struct AttributeComparator;

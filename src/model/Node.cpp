@@ -43,9 +43,7 @@ long long Now1904() { return (long long)toolbox::Clock::UnixNow() + kUnixEpochFr
 // Construction
 
 Node::Node(Hypertext* hypertext)
-    : mHypertext(hypertext), mID(hypertext), mContent(std::make_unique<Content>()),
-      mSound(std::make_unique<SoundPolicy>(this)),
-      mScript(std::make_unique<ScriptingPolicy>(this)) {
+    : mHypertext(hypertext), mID(hypertext), mContent(std::make_unique<Content>()) {
     // Without a document there is no registry to hold values.
     if (!mHypertext)
         return;
@@ -57,8 +55,7 @@ Node::Node(Hypertext* hypertext)
 
 Node::Node(const char* name, Node* parent, Node* after, double x, double y)
     : mHypertext(parent ? parent->GetHypertext() : nullptr), mID(mHypertext),
-      mContent(std::make_unique<Content>()), mSound(std::make_unique<SoundPolicy>(this)),
-      mScript(std::make_unique<ScriptingPolicy>(this)) {
+      mContent(std::make_unique<Content>()) {
     SetName(name ? name : "");
     DoMoveToInternal(parent, after, x, y);
     StampTimes();
@@ -114,12 +111,26 @@ ChangeHolder* Node::GetChangeHolder() const { return mHypertext; }
 
 Prefs* Node::GetPreferences() const { return mHypertext ? mHypertext->GetPreferences() : nullptr; }
 
+SoundPolicy* Node::GetSoundPolicy() const {
+    if (!mSound && !mSoundGiven)
+        mSound = std::make_unique<SoundPolicy>(const_cast<Node*>(this));
+    return mSound.get();
+}
+
 void Node::SetSoundPolicy(SoundPolicy* policy) {
+    mSoundGiven = true;
     if (policy != mSound.get())
         mSound.reset(policy);
 }
 
+ScriptingPolicy* Node::GetScriptingPolicy() const {
+    if (!mScript && !mScriptGiven)
+        mScript = std::make_unique<ScriptingPolicy>(const_cast<Node*>(this));
+    return mScript.get();
+}
+
 void Node::SetScriptingPolicy(ScriptingPolicy* policy) {
+    mScriptGiven = true;
     if (policy != mScript.get())
         mScript.reset(policy);
 }

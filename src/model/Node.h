@@ -7,6 +7,7 @@
 #include "model/Attribute.h"
 #include "model/Linked.h"
 #include "model/NodeID.h"
+#include "model/ValueTable.h"
 #include "toolbox/framework/MacTypes.h"
 
 #include <map>
@@ -34,7 +35,7 @@ class Value;
 
 class Node : public TTree<Node*>, public Linked {
 public:
-    using ValueMap = std::map<const Attribute*, const Value*, AttributeComparator>;
+    using ValueMap = ValueTable;
 
     // Change flag bits.
     static constexpr unsigned long kChangeNote = 1;
@@ -223,10 +224,11 @@ public:
     virtual bool CanBePrototype() const;
 
     // Sound and script, owned by the note.
-    virtual SoundPolicy* GetSoundPolicy() const { return mSound.get(); }
+    // A note starts with empty policies, made when first asked for.
+    virtual SoundPolicy* GetSoundPolicy() const;
     // Takes the policy over; the one it replaces is deleted.
     virtual void SetSoundPolicy(SoundPolicy* policy);
-    virtual ScriptingPolicy* GetScriptingPolicy() const { return mScript.get(); }
+    virtual ScriptingPolicy* GetScriptingPolicy() const;
     virtual void SetScriptingPolicy(ScriptingPolicy* policy);
 
     // Selection.
@@ -378,9 +380,12 @@ private:
     ValueMap mValues;
     NodeID mID;
     std::unique_ptr<Content> mContent;
-    std::unique_ptr<SoundPolicy> mSound;
-    std::unique_ptr<ScriptingPolicy> mScript;
+    mutable std::unique_ptr<SoundPolicy> mSound;
+    mutable std::unique_ptr<ScriptingPolicy> mScript;
     unsigned long mOutlineOrder = 0;
+    // Whether a policy was handed over, so that none handed over stays none.
+    bool mSoundGiven = false;
+    bool mScriptGiven = false;
     bool mNeedsUpdate = false;
     bool mHidden = false;
     bool mLinksNeedRestoring = false;

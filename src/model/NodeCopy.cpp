@@ -26,14 +26,15 @@
 Node::Node(const Node& source, bool withLinks)
     : TTree<Node*>(), Linked(), mHypertext(source.mHypertext), mID(source.mHypertext),
       mContent(std::make_unique<Content>(*source.GetContent())),
-      mSound(std::make_unique<SoundPolicy>(this)), mScript(std::make_unique<ScriptingPolicy>(this)),
       mLinksNeedRestoring(source.mLinksNeedRestoring) {
     for (const auto& [attribute, value] : source.mValues)
         Set(attribute, value->Clone());
-    if (source.mSound->HasSound())
-        mSound->SetSound(source.mSound->GetSound());
-    if (source.mScript->HasScript())
-        mScript->SetScript(new CAppleScript(source.mScript->GetScript(), 16));
+    if (source.mSound && source.mSound->HasSound())
+        GetSoundPolicy()->SetSound(source.mSound->GetSound());
+    if (source.mScript && source.mScript->HasScript()) {
+        StHandleBlock stored(source.mScript->GetScript());
+        GetScriptingPolicy()->SetScript(new CAppleScript(stored.Get(), 16));
+    }
     SetName(MakeNameForCopy(source.Name()));
     if (mHypertext)
         mHypertext->AddNode(this);
@@ -52,8 +53,7 @@ Node::Node(const Node& source, bool withLinks)
 
 Node::Node(Hypertext* hypertext, const FgvCellStruct* record)
     : mHypertext(hypertext), mID(ThrowIfNil_(record)->id, record->creator),
-      mContent(std::make_unique<Content>()), mSound(std::make_unique<SoundPolicy>(this)),
-      mScript(std::make_unique<ScriptingPolicy>(this)) {
+      mContent(std::make_unique<Content>()) {
     SetName(FgvRecord::ToUTF8(record->name));
     if (!record->entryScript.empty())
         Set(kEntryScript, Value::Create(FgvRecord::ToUTF8(record->entryScript)));

@@ -4,6 +4,7 @@
 #include "model/PictureData.h"
 #include "platform/PColor.h"
 #include "platform/SRect.h"
+#include "toolbox/framework/LException.h"
 #include "toolbox/sys/Memory.h"
 
 #include <gtest/gtest.h>
@@ -296,4 +297,47 @@ TEST(Content, PassesPicturesThrough) {
     other.ReplacePicture(0, h.Get());
     EXPECT_EQ(HandleToString(other.GetPictureHandle()), p);
     EXPECT_EQ(other.GetPictureFrame(0), SRect(0, 0, 6, 5));
+}
+
+TEST(Content, AFreshTextAnswersAsAnEmptyOneAndEditsStayItsOwn) {
+    Content fresh;
+    EXPECT_FALSE(fresh.HasStyle());
+    EXPECT_EQ(fresh.GetStyleCount(), 0);
+    EXPECT_EQ(fresh.GetStyleFont(0), 0);
+    EXPECT_FALSE(fresh.HasRTF());
+    EXPECT_TRUE(fresh.GetStrike().empty());
+    EXPECT_EQ(fresh.CountPictures(), 0);
+    EXPECT_FALSE(fresh.PictureIsCompressed(0));
+    EXPECT_FALSE(fresh.IsMovie(0));
+    EXPECT_EQ(fresh.GetFablegrovePictures(), nullptr);
+    EXPECT_EQ(fresh.GetFablegroveDescriptors(), nullptr);
+    StHandleBlock scrap(fresh.MakeStyleHandle());
+    ASSERT_NE(scrap.Get(), nullptr); // a scrap of no runs
+    EXPECT_EQ(MacStyleHandle(scrap.Get()).GetCount(), 0);
+    EXPECT_THROW(fresh.GetStyleElement(0), std::out_of_range);
+    EXPECT_THROW(fresh.SetPictureFrame(0, Rect{}), std::out_of_range);
+    EXPECT_THROW(fresh.ReplacePicture(0, nullptr), LException);
+
+    // Only a first run goes into a text without runs.
+    Content edited;
+    edited.SetStyleElement(1, StyleRun(5));
+    EXPECT_EQ(edited.GetStyleCount(), 0);
+    edited.SetStyleElement(0, StyleRun(0, 18));
+    edited.AddPicture(0, Rect{0, 0, 2, 2}, nullptr, true);
+    edited.SetStrike({TextSpan(0, 1)});
+    edited.SetRTF("{\\rtf1}");
+    EXPECT_EQ(edited.GetStyleCount(), 1);
+    EXPECT_EQ(edited.CountPictures(), 1);
+    // Neither a fresh text nor one made since sees another's edits.
+    EXPECT_EQ(fresh.GetStyleCount(), 0);
+    EXPECT_EQ(fresh.CountPictures(), 0);
+    EXPECT_EQ(Content().GetStyleCount(), 0);
+    EXPECT_TRUE(Content().GetStrike().empty());
+
+    // Taking an empty text empties every part.
+    edited = fresh;
+    EXPECT_EQ(edited.GetStyleCount(), 0);
+    EXPECT_EQ(edited.CountPictures(), 0);
+    EXPECT_TRUE(edited.GetStrike().empty());
+    EXPECT_FALSE(edited.HasRTF());
 }

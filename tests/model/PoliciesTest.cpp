@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 struct PoliciesTest : ::testing::Test {
@@ -104,4 +106,36 @@ TEST_F(PoliciesTest, ANoteOwnsThePoliciesItIsGiven) {
     auto* scripting = new ScriptingPolicy(note);
     note->SetScriptingPolicy(scripting);
     EXPECT_EQ(note->GetScriptingPolicy(), scripting);
+}
+
+TEST_F(PoliciesTest, ANoteStartsWithEmptyPoliciesAndKeepsNoneWhenHandedNone) {
+    SoundPolicy* sound = note->GetSoundPolicy();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_EQ(note->GetSoundPolicy(), sound);
+    EXPECT_FALSE(sound->HasSound());
+    ScriptingPolicy* scripting = note->GetScriptingPolicy();
+    ASSERT_NE(scripting, nullptr);
+    EXPECT_EQ(note->GetScriptingPolicy(), scripting);
+    EXPECT_FALSE(scripting->HasScript());
+
+    note->SetSoundPolicy(nullptr);
+    note->SetScriptingPolicy(nullptr);
+    EXPECT_EQ(note->GetSoundPolicy(), nullptr);
+    EXPECT_EQ(note->GetScriptingPolicy(), nullptr);
+    // A copy of a note without policies starts with empty ones of its own.
+    std::unique_ptr<Node> copy(note->Clone(false));
+    ASSERT_NE(copy->GetSoundPolicy(), nullptr);
+    EXPECT_FALSE(copy->GetSoundPolicy()->HasSound());
+    EXPECT_NE(copy->GetScriptingPolicy(), nullptr);
+}
+
+TEST_F(PoliciesTest, ACopyTakesTheSoundAndScriptAlong) {
+    StHandleBlock data(NewHandleFrom(std::string("snd ")));
+    note->GetSoundPolicy()->SetSound(data.Get());
+    StHandleBlock stored(NewHandleFrom(std::string("script")));
+    note->GetScriptingPolicy()->SetScript(new CAppleScript(stored.Get(), 16));
+    std::unique_ptr<Node> copy(note->Clone(false));
+    EXPECT_TRUE(copy->GetSoundPolicy()->HasSound(data.Get()));
+    EXPECT_NE(copy->GetSoundPolicy(), note->GetSoundPolicy());
+    EXPECT_TRUE(copy->GetScriptingPolicy()->HasScript());
 }
