@@ -33,14 +33,13 @@ void AliasNode::Prepare(Node* original) {
     }
     SetUnsigned("Alias", original->GetFablegroveID());
     SetID(GetID());
-    if (CNode* concrete = dynamic_cast<CNode*>(original))
-        concrete->AliasMade(this);
+    original->AliasMade(this);
     mForwarding = true;
 }
 
 AliasNode::~AliasNode() {
-    if (CNode* concrete = dynamic_cast<CNode*>(mOriginal))
-        concrete->AliasGone(this);
+    if (mOriginal)
+        mOriginal->AliasGone(this);
 }
 
 AliasNode* AliasNode::CreateFor(Node* note) {

@@ -59,11 +59,7 @@ CNode::CNode(Hypertext* hypertext, const FgvCellStruct* record) : Node(hypertext
         SetID(record->id, record->creator);
 }
 
-CNode::~CNode() {
-    // No alias keeps pointing at a note that is gone.
-    for (AliasNode* alias : std::vector<AliasNode*>(mAliases))
-        alias->OriginalGone();
-}
+CNode::~CNode() = default;
 
 CNode* CNode::Create(Hypertext* hypertext) {
     CNode* note = new CNode(hypertext);
@@ -101,10 +97,8 @@ void CNode::Initialize() {
         h->NewlyCreated(this);
 }
 
-void CNode::AliasMade(AliasNode* alias) { mAliases.push_back(alias); }
-
 void CNode::AliasGone(AliasNode* alias) {
-    mAliases.erase(std::remove(mAliases.begin(), mAliases.end(), alias), mAliases.end());
+    Node::AliasGone(alias);
     mHiddenAliases.Remove(alias);
 }
 
@@ -468,7 +462,7 @@ void CNode::DoHide(bool hide) {
     if (hide) {
         mHiddenAliases.clear();
         // Aliases already hidden on their own stay so when the note shows again.
-        for (AliasNode* alias : std::vector<AliasNode*>(mAliases)) {
+        for (AliasNode* alias : Aliases()) {
             if (alias->IsHidden())
                 continue;
             mHiddenAliases.push_back(alias);

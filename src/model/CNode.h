@@ -128,14 +128,12 @@ public:
 
     // Aliases hide and show with the note, and are told when it goes.
     const NodeVector& HiddenAliases() const { return mHiddenAliases; }
-    void AliasMade(AliasNode* alias);
-    void AliasGone(AliasNode* alias);
+    void AliasGone(AliasNode* alias) override;
 
 private:
     // Initialised, then the father's and the adornments' "OnAdd" actions.
     void Finish();
 
     NodeVector mHiddenAliases;
-    std::vector<AliasNode*> mAliases;
     const Link* mPrototypeLink = nullptr;
 };

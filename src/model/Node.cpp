@@ -8,6 +8,7 @@
 #include "hypertext/Hypertext.h"
 #include "hypertext/SelectionPolicy.h"
 #include "language/Action.h"
+#include "model/AliasNode.h"
 #include "model/Attribute.h"
 #include "model/Content.h"
 #include "model/Link.h"
@@ -76,6 +77,9 @@ void Node::StampTimes() {
 Node::~Node() {
     // Nothing of the tree's destruction reaches the views.
     StIgnoreChanges ignoring(GetChangeHolder());
+    // No alias keeps pointing at a note that is gone.
+    for (AliasNode* alias : Aliases())
+        alias->OriginalGone();
     if (!mHidden && mHypertext) {
         if (SelectionPolicy* selection = mHypertext->Selection())
             selection->Deselect(this);
@@ -103,6 +107,23 @@ Node::~Node() {
     mValues.clear();
     if (mHypertext)
         mHypertext->RemoveNode(this);
+}
+
+// Aliases
+
+std::vector<AliasNode*> Node::Aliases() const {
+    return mAliases ? *mAliases : std::vector<AliasNode*>();
+}
+
+void Node::AliasMade(AliasNode* alias) {
+    if (!mAliases)
+        mAliases = std::make_unique<std::vector<AliasNode*>>();
+    mAliases->push_back(alias);
+}
+
+void Node::AliasGone(AliasNode* alias) {
+    if (mAliases)
+        std::erase(*mAliases, alias);
 }
 
 // Document access

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class AliasNode;
 class ChangeHolder;
 class LAction;
 class Content;
@@ -277,6 +278,10 @@ public:
     virtual Node* Original() { return this; }
     virtual const Node* Original() const { return this; }
     virtual bool IsAlias() const { return false; }
+    // The aliases that stand for this note, which are told when it goes.
+    std::vector<AliasNode*> Aliases() const;
+    void AliasMade(AliasNode* alias);
+    virtual void AliasGone(AliasNode* alias);
     virtual bool IsAdornment() const { return false; }
     virtual bool IsAgent() const { return false; }
     virtual bool IsLocked() const { return false; }
@@ -382,6 +387,8 @@ private:
     std::unique_ptr<Content> mContent;
     mutable std::unique_ptr<SoundPolicy> mSound;
     mutable std::unique_ptr<ScriptingPolicy> mScript;
+    // Made for the first alias: most notes have none.
+    std::unique_ptr<std::vector<AliasNode*>> mAliases;
     unsigned long mOutlineOrder = 0;
     // Whether a policy was handed over, so that none handed over stays none.
     bool mSoundGiven = false;

@@ -58,12 +58,18 @@ TEST_F(Aliased, NoAliasOfHiddenNotesAdornmentsOrTheRoot) {
     EXPECT_FALSE(alias->CanReceiveChildren());
 }
 
+// Whether the original is a concrete note or a plain one (as in a document of the sibling
+// format), the alias forgets it when it goes.
 TEST_F(Aliased, OutlivesItsOriginalWithoutPointingAtIt) {
-    original->Unhook();
-    delete original;
-    EXPECT_EQ(alias->Original(), alias);
-    EXPECT_FALSE(alias->IsAliasFor(nullptr));
-    EXPECT_EQ(alias->GetText(), "");
-    alias->Set("Colour", std::string("kept"));
-    EXPECT_EQ(alias->GetString("Colour"), "kept");
+    Node* plain = Node::Create("plain", root, nullptr, 0, 0);
+    AliasNode* ofPlain = AliasNode::CreateFor(plain, root, plain, 1, 1, true);
+    for (auto [gone, left] : {std::pair<Node*, AliasNode*>{original, alias}, {plain, ofPlain}}) {
+        gone->Unhook();
+        delete gone;
+        EXPECT_EQ(left->Original(), left);
+        EXPECT_FALSE(left->IsAliasFor(nullptr));
+        EXPECT_EQ(left->GetText(), "");
+        left->Set("Colour", std::string("kept"));
+        EXPECT_EQ(left->GetString("Colour"), "kept");
+    }
 }
