@@ -264,20 +264,7 @@ void Prefs::AddSecretItem(int controlID, std::string* field, int pane, const std
     AddItem(new PreferenceSecretItem(controlID, field, pane, key, server, user, serverName));
 }
 
-// The base key table; the edition classes build their own.
-void Prefs::InitializePanes() {
-    DeleteItems();
-    AddPopupItem(9004, &mToolbarKind, 0, "ToolbarKind");
-    AddItem(9017, &mReadingReminders, 0, "ReadingReminders");
-    AddEditStringItem(9033, &mCreator, 0, "Creator");
-    AddItem(9050, &mToolbarVisible, 0, "ToolbarVisible");
-    AddItem(9071, &mBecomeReadOnly, 0, "BecomeReadOnly");
-    AddItem(9058, &mSoundOn, 0, "SoundOn");
-    AddItem(9055, &mDailyTip, 0, "DailyTip");
-    AddPopupItem(9064, &mAskToDelete, 0, "AskToDelete");
-    AddItem(9065, &mOpenTextImmediately, 0, "OpenTextImmediately");
-    AddItem(9093, &mDynamicSpelling, 0, "DynamicSpelling");
-    AddItem(9144, &mAutoOpen, 0, "AutoOpen");
+void Prefs::AddTextWindowItems() {
     AddItem(9005, &mRememberWindowPositions, 1, "RememberWindowPositions");
     AddItem(9006, &mKeepWindowsOpen, 1, "KeepWindowsOpen");
     AddSliderItem(9010, &mLeftMargin, 1, "LeftMargin");
@@ -297,12 +284,33 @@ void Prefs::InitializePanes() {
     AddPopupItem(9054, &mTextWindowHeight, 1, "TextWindowHeight");
     AddItem(9059, &mTextBackgroundColor, 1, "TextBackgroundColor");
     AddItem(9049, &mTextColor, 1, "TextColor");
+}
+
+void Prefs::AddTitleItems() {
     AddItem(9024, &mShowTitle, 2, "ShowTitle");
     AddItem(9025, &mTitleBackgroundColor, 2, "TitleBackgroundColor");
     AddItem(9026, &mTitleForegroundColor, 2, "TitleForegroundColor");
     AddFontItem(9027, &mTitleFont, 2, "TitleFont");
     AddPopupItem(9028, &mTitleSize, 2, "TitleSize");
     AddPopupItem(9029, &mTitleJust, 2, "TitleJust");
+}
+
+// The base key table; the edition classes build their own.
+void Prefs::InitializePanes() {
+    DeleteItems();
+    AddPopupItem(9004, &mToolbarKind, 0, "ToolbarKind");
+    AddItem(9017, &mReadingReminders, 0, "ReadingReminders");
+    AddEditStringItem(9033, &mCreator, 0, "Creator");
+    AddItem(9050, &mToolbarVisible, 0, "ToolbarVisible");
+    AddItem(9071, &mBecomeReadOnly, 0, "BecomeReadOnly");
+    AddItem(9058, &mSoundOn, 0, "SoundOn");
+    AddItem(9055, &mDailyTip, 0, "DailyTip");
+    AddPopupItem(9064, &mAskToDelete, 0, "AskToDelete");
+    AddItem(9065, &mOpenTextImmediately, 0, "OpenTextImmediately");
+    AddItem(9093, &mDynamicSpelling, 0, "DynamicSpelling");
+    AddItem(9144, &mAutoOpen, 0, "AutoOpen");
+    AddTextWindowItems();
+    AddTitleItems();
     AddItem(9001, &mMapShowLinks, 3, "MapShowLinks");
     AddItem(9002, &mMapCurvedLinks, 3, "MapCurvedLinks");
     AddItem(9013, &mMapEnacted, 3, "MapEnacted");

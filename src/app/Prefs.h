@@ -240,6 +240,10 @@ protected:
     static bool IsGlobalSet() { return sGlobalPrefs != nullptr; }
     // Every setting but the font map from the other object, the files as copies of its own.
     void CopyFrom(const Prefs& other);
+    // The runs of items that every key table has, in their order: the text window's pane
+    // and the title pane.
+    void AddTextWindowItems();
+    void AddTitleItems();
     // The secret kept under a key, server and user field, for the key tables.
     void AddSecretItem(int controlID, std::string* field, int pane, const std::string& key,
                        const std::string* server, const std::string* user,
