@@ -12,14 +12,19 @@ CreateLinkAction::CreateLinkAction(LinkRecord& record)
     : NodeAction(nullptr, 7, false), mName(record.mName), mGuard(record.mGuard), mURL(record.mURL),
       mLinkTarget(record.mTarget), mTitle(record.mTitle), mCSSClass(record.mCSSClass),
       mSource(record.SourceNode()), mDest(record.DestNode()),
-      mDocument(mSource ? mSource->GetHypertext() : nullptr), mSourceStart(record.mSourceStart),
+      mDocument(mSource ? mSource->GetHypertext() : nullptr),
+      mSourceListed(mDocument && mDocument->HasNode(mSource)),
+      mDestListed(mDocument && mDocument->HasNode(mDest)), mSourceStart(record.mSourceStart),
       mSourceLength(record.mSourceLength), mDestStart(record.mDestStart),
       mDestLength(record.mDestLength), mRect(record.mRect), mStyle(record.mStyle) {
     mTarget = mSource ? mSource->Original() : nullptr;
 }
 
 bool CreateLinkAction::EndsExist() const {
-    return mDocument && mDocument->HasNode(mSource) && (!mDest || mDocument->HasNode(mDest));
+    const auto stands = [this](const Node* end, bool listed) {
+        return !end || !listed || mDocument->HasNode(end);
+    };
+    return mDocument && stands(mSource, mSourceListed) && stands(mDest, mDestListed);
 }
 
 void CreateLinkAction::RedoSelf() {

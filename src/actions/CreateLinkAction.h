@@ -32,12 +32,15 @@ private:
     std::string mTitle;
     std::string mCSSClass;
     // Whether the link's ends are still notes of the document; an end destroyed by other
-    // means (an agent's alias, say) must not be reached.
+    // means (an agent's alias, say) must not be reached. A note hidden when the action was
+    // made (a provisional note) is out of the document's index, and is taken as it is.
     bool EndsExist() const;
 
     Node* mSource;
     Node* mDest;
     Hypertext* mDocument;
+    bool mSourceListed;
+    bool mDestListed;
     long mSourceStart;
     long mSourceLength;
     long mDestStart;

@@ -177,3 +177,24 @@ TEST_F(LinkActionTest, ALinkWhoseEndWasDestroyedIsNotMadeAgain) {
         doc.PostAction(nullptr);
     }
 }
+
+// A provisional note, hidden until a move places it, is out of the document's index but alive:
+// a link from it is made, undone and made again.
+TEST_F(LinkActionTest, ALinkFromAProvisionalNoteIsMadeAndRedone) {
+    Node* provisional = Make("Provisional", root, 20, 0);
+    provisional->Hide(true);
+    LinkRecord r;
+    r.mSource = provisional;
+    r.mDest = b;
+    r.mName = "early";
+    auto* create = new CreateLinkAction(r);
+    Post(create);
+    ASSERT_NE(create->Made(), nullptr);
+    Undo();
+    EXPECT_EQ(create->Made(), nullptr);
+    Redo();
+    ASSERT_NE(create->Made(), nullptr);
+    EXPECT_EQ(create->Made()->Name(), "early");
+    doc.PostAction(nullptr);
+    delete provisional;
+}
