@@ -35,16 +35,7 @@ NodePasteAction::NodePasteAction(Handle clip, Node* container, Node* elder)
     mTarget = hypertext->FromScrap(mClip.Get(), container, elder, mPasted);
     if (!mTarget)
         return;
-    double x = mX;
-    Node* previous = elder;
-    for (Node* note : mPasted) {
-        hypertext->NewlyCreated(note);
-        note->DoMoveToInternal(container, previous, x, mY);
-        note->OnAddAction(container);
-        x += note->GetWidth() + kGap;
-        note->Select(note != mPasted[0]);
-        previous = note;
-    }
+    PlaceRow(true);
     SetDone(true);
 }
 
@@ -92,19 +83,29 @@ std::string NodePasteAction::ChooseName(Node* note) const {
     return Parser::Trim(name);
 }
 
-void NodePasteAction::RedoSelf() {
-    if (mPasted.empty() || !mContainer)
-        return;
-    StChanges batch(mContainer);
+void NodePasteAction::PlaceRow(bool firstTime) {
+    Hypertext* hypertext = mContainer->GetHypertext();
     double x = mX;
     Node* previous = mElder;
     for (Node* note : mPasted) {
+        if (firstTime)
+            hypertext->NewlyCreated(note);
         note->DoMoveToInternal(mContainer, previous, x, mY);
-        note->Hide(false);
+        if (firstTime)
+            note->OnAddAction(mContainer);
+        else
+            note->Hide(false);
         x += note->GetWidth() + kGap;
         note->Select(note != mPasted[0]);
         previous = note;
     }
+}
+
+void NodePasteAction::RedoSelf() {
+    if (mPasted.empty() || !mContainer)
+        return;
+    StChanges batch(mContainer);
+    PlaceRow(false);
 }
 
 void NodePasteAction::UndoSelf() {

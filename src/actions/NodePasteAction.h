@@ -20,14 +20,17 @@ public:
     const NodeVector& Pasted() const { return mPasted; }
 
 protected:
-    // Places each pasted note after the one before, in a row starting at the recorded place,
-    // and selects them.
     void RedoSelf() override;
     void UndoSelf() override;
     // The text up to its first sentence end, or past a long first sentence up to a blank.
     virtual std::string ChooseName(Node* note) const;
 
 private:
+    // Places each pasted note after the one before, in a row 0.5 apart from the recorded
+    // place, and selects them; the first time the document and the container take them in,
+    // later times they are shown again.
+    void PlaceRow(bool firstTime);
+
     Node* mContainer;
     Node* mElder;
     double mX = 0.0;

@@ -9,7 +9,8 @@
 
 namespace {
 
-Handle CopyOf(Handle h) { return h && *h ? NewHandleFrom(*h, GetHandleSize(h)) : nullptr; }
+// A purged picture copies as none.
+Handle CopyOf(Handle h) { return h && *h ? NewHandleCopy(h) : nullptr; }
 
 } // namespace
 

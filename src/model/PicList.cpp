@@ -20,12 +20,6 @@ namespace {
 
 constexpr ResIDT kBitmapStandIn = 130;
 
-Handle CopyOf(Handle h) {
-    if (h == nullptr)
-        return nullptr;
-    return NewHandleFrom(*h, GetHandleSize(h));
-}
-
 // A handle of n bytes; out of memory raises the framework exception.
 Handle NewBlock(std::size_t n) {
     try {
@@ -68,7 +62,7 @@ UInt16 PicList::Count() const { return UInt16(mDescriptors.size()); }
 
 void PicList::Set(Handle pictures, Handle descriptors) {
     Clear();
-    mPictures.Adopt(CopyOf(pictures));
+    mPictures.Adopt(NewHandleCopy(pictures));
     const std::size_t records =
         descriptors == nullptr ? 0 : GetHandleSize(descriptors) / FgvPicDes::kSize;
     for (std::size_t i = 0; i < records; ++i) {
@@ -79,7 +73,7 @@ void PicList::Set(Handle pictures, Handle descriptors) {
 
 void PicList::Set(Handle pictures, const std::vector<PicDes>& descriptors) {
     Clear();
-    mPictures.Adopt(CopyOf(pictures));
+    mPictures.Adopt(NewHandleCopy(pictures));
     mDescriptors = descriptors;
     mCompressed.assign(descriptors.size(), 0);
 }
@@ -194,7 +188,7 @@ bool PicList::IsCompressed(int i) const {
     return mCompressed[std::size_t(i)] != 0;
 }
 
-Handle PicList::GetPictures() const { return CopyOf(mPictures.Get()); }
+Handle PicList::GetPictures() const { return NewHandleCopy(mPictures.Get()); }
 
 Handle PicList::GetPictureHandle() const { return mPictures.Get(); }
 

@@ -32,7 +32,7 @@ void ClipboardReader::Serialize() {
         return;
     if (*mData == nullptr)
         Throw_(err_AssertFailed); // purged
-    LHandleStream in(NewHandleFrom(*mData, GetHandleSize(mData)));
+    LHandleStream in(NewHandleCopy(mData));
     mNodes.clear();
     try {
         while (!in.AtEnd()) {

@@ -10,6 +10,13 @@
 namespace {
 
 struct LinkActionTest : ActionTest {
+    static LinkRecord Between(Node* from, Node* to, const std::string& type) {
+        LinkRecord r;
+        r.mSource = from;
+        r.mDest = to;
+        r.mName = type;
+        return r;
+    }
     std::vector<std::string> Types() const {
         std::vector<std::string> types;
         for (Link* l : links->All())
@@ -23,10 +30,7 @@ struct LinkActionTest : ActionTest {
 // Deleting a link and undoing makes a new link object; the actions made before must find
 // that one and never touch the one that was destroyed.
 TEST_F(LinkActionTest, ActionsFindTheirLinkAgainAfterItWasMadeAnew) {
-    LinkRecord r;
-    r.mSource = b;
-    r.mDest = a;
-    r.mName = "new";
+    LinkRecord r = Between(b, a, "new");
     auto* create = new CreateLinkAction(r);
     Post(create);
     const std::string made = Tree();
@@ -162,10 +166,7 @@ TEST_F(LinkActionTest, ALinkWhoseEndWasDestroyedIsNotMadeAgain) {
     for (bool sourceGoes : {true, false}) {
         SCOPED_TRACE(sourceGoes);
         Node* end = Make("End", root, 20, 0);
-        LinkRecord r;
-        r.mSource = sourceGoes ? end : a;
-        r.mDest = sourceGoes ? b : end;
-        r.mName = "gone";
+        LinkRecord r = sourceGoes ? Between(end, b, "gone") : Between(a, end, "gone");
         Post(new CreateLinkAction(r));
         Undo();
         delete end;
@@ -183,10 +184,7 @@ TEST_F(LinkActionTest, ALinkWhoseEndWasDestroyedIsNotMadeAgain) {
 TEST_F(LinkActionTest, ALinkFromAProvisionalNoteIsMadeAndRedone) {
     Node* provisional = Make("Provisional", root, 20, 0);
     provisional->Hide(true);
-    LinkRecord r;
-    r.mSource = provisional;
-    r.mDest = b;
-    r.mName = "early";
+    LinkRecord r = Between(provisional, b, "early");
     auto* create = new CreateLinkAction(r);
     Post(create);
     ASSERT_NE(create->Made(), nullptr);
