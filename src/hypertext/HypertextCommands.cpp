@@ -189,7 +189,7 @@ void Hypertext::AttemptToDelete(Node* note) {
 // Copying and pasting
 
 void Hypertext::Copy() const {
-    const Node* note = mSelection ? mSelection->GetSelectedCell() : nullptr;
+    const Node* note = Selection() ? Selection()->GetSelectedCell() : nullptr;
     if (note == nullptr)
         return;
     Clipboard clipboard;
