@@ -7,6 +7,7 @@
 #include "model/WordCountAttribute.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -28,9 +29,7 @@ const LarchAttributeTable::Category LarchAttributeTable::kCategories[] = {
     {"People", 0, true},     {"Simplenote", 0, true}, {"Weblog", 0, true},
 };
 
-const std::size_t LarchAttributeTable::kCategoryCount = std::size(kCategories);
-
-// Name, type, editable, kind, preference index, default, flags, change flags.
+// Category, name, type, editable, kind, preference index, default, flags, change flags.
 const LarchAttributeTable::Row LarchAttributeTable::kRows[] = {
     {"Internal", "EntryScript", 0, false, K::Stored, 0, D::Implicit, nullptr, H, 0},
     {"Internal", "ExitScript", 0, false, K::Stored, 0, D::Implicit, nullptr, H, 0},
@@ -327,7 +326,7 @@ void LarchAttributeTable::Build(Props& props) {
         Attribute* category = props.CreateBasicAttribute(c.name, kSystem, false, c.type);
         if (!c.visible)
             category->VisibleInEditor(false);
-        for (; row != std::end(kRows) && std::string(row->category) == c.name; ++row) {
+        for (; row != std::end(kRows) && std::strcmp(row->category, c.name) == 0; ++row) {
             Attribute* a = Make(props, *row, category);
             ApplyDefault(*a, *row);
             if (row->flags & kHidden)

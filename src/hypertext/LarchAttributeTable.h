@@ -69,7 +69,6 @@ public:
     };
 
     static const Category kCategories[];
-    static const std::size_t kCategoryCount;
     static const Row kRows[];
     static const std::size_t kRowCount;
 

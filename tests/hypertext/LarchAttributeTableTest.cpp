@@ -1,5 +1,6 @@
 #include "hypertext/LarchAttributeTable.h"
 #include "app/Prefs.h"
+#include "foundation/SFile.h"
 #include "hypertext/FablegroveColorAttribute.h"
 #include "model/ColorValue.h"
 #include "model/DoubleValue.h"
@@ -108,8 +109,11 @@ TEST_F(BuiltInTable, FifteenCategoriesHoldTheSystemAttributesAndUserStartsEmpty)
     EXPECT_EQ(larch.GetFablegroveColorAttributes()->size(), 0u);
     EXPECT_EQ(larch.KeywordCount(), 0);
     EXPECT_EQ(props->GetAttribute(Node::kEntryScript)->Father()->GetName(), "Internal");
-    // The root's name survives the rebuilt registry.
-    EXPECT_EQ(larch.Root()->Name(), larch.GetNameAttribute()->ValueFor(larch.Root())->AsString());
+    // The name attribute found while the base set stood went with it.
+    SFile file(FSSpec::FromPath("/nowhere/Named.qf"));
+    Larch named(file, nullptr);
+    EXPECT_EQ(named.GetNameAttribute(), named.Attributes()->GetAttribute("Name"));
+    EXPECT_EQ(named.Root()->Name(), "Named");
 }
 
 TEST_F(BuiltInTable, OnlyTheInternalAttributesIDAndWordcountAreHiddenAndNoneIsHidOnSave) {
