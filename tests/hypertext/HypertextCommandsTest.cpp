@@ -384,6 +384,18 @@ TEST_F(NoteCommands, PastingTakesTheRecordThenUTF8ThenPlainText) {
         EXPECT_EQ(target->Son()->GetText(), c.text);
     }
     EXPECT_EQ(model->DoNetNewsWirePaste(root, nullptr), false);
+
+    // Style runs come with the text under the type that names the classic style flavour.
+    const std::vector<StyleElement> runs = {StyleElement(StyleRun(0, 12)),
+                                            StyleElement(StyleRun(2, 18))};
+    StHandleBlock record(MacStyleHandle::CreateMacStyleHandle(runs));
+    Clipboard().Clear();
+    Offer({{classic, "styled"},
+           {toolbox::Pasteboard::TypeForFlavor(kStyles), HandleToString(record.Get())}});
+    Node* target = Make("target", root);
+    model->DoPaste(target, nullptr);
+    ASSERT_NE(target->Son(), nullptr);
+    EXPECT_EQ(target->Son()->GetContent()->GetStyleCount(), 2);
 }
 
 namespace {
