@@ -10,6 +10,7 @@ class CMultipleUndoer;
 class Hypertext;
 class Prefs;
 class HypertextView;
+class Node;
 class ViewManager;
 
 class HypertextDoc : public LDocument {
@@ -37,6 +38,10 @@ public:
     virtual bool CanEdit() const { return true; }
     // Runs the layouts that views put off while layout was suspended.
     virtual void DoDeferredLayouts() {}
+    // The name a new note is offered.
+    virtual std::string DefaultNodeName() const { return "untitled"; }
+    // Told before a note leaves the document.
+    virtual void Deleting(Node*) {}
 
 protected:
     // The model of a new document.

@@ -5,4 +5,5 @@ class ImportManager;
 class Spreadsheet;
 class SpreadsheetLine;
 class TabbedTextReader;
+class TextImporter;
 class VCard;

@@ -17,6 +17,7 @@ class ParenParser;
 class Parser;
 class PString;
 class QuoteParser;
+class RandomIndex;
 class SetList;
 class SFile;
 class StChanges;

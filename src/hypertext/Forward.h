@@ -16,4 +16,5 @@ class SelectionPolicy;
 class WindowData;
 struct FablegroveWinStruct;
 class Larch;
+class LarchAttributeTable;
 class BuiltInPrototypes;

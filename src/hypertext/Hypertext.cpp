@@ -298,7 +298,11 @@ void Hypertext::RemoveNode(Node* note) {
     WriteHeaderCount(kNoteCountOffset, CellCount());
 }
 
-void Hypertext::IsBeingHidden(Node* note) { mHistory->Remove(note); }
+void Hypertext::IsBeingHidden(Node* note) {
+    mHistory->Remove(note);
+    if (mDocument)
+        mDocument->Deleting(note);
+}
 
 Node* Hypertext::FindNode(unsigned long id) const { return mIndex->Find(id); }
 

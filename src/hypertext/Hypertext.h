@@ -23,6 +23,7 @@ class Link;
 class LinkManager;
 class LinkRecord;
 class HypertextDoc;
+class HypertextView;
 class MacroList;
 class Node;
 class NodeIndex;
@@ -77,7 +78,8 @@ public:
     virtual void AddNode(Node* note);
     virtual void RemoveNode(Node* note);
     virtual void AboutToDelete(Node*) {}
-    // Called before a note's hidden flag is set.
+    // Called before a note's hidden flag is set: the note leaves the reading history, and
+    // the document lets go of it.
     virtual void IsBeingHidden(Node* note);
     virtual Node* FindNode(unsigned long id) const;
     virtual Node* FindNode(unsigned long id, const std::string& creator) const;
@@ -135,6 +137,57 @@ public:
     virtual bool IsFablegrove() const { return true; }
     virtual bool IsLarch() const { return false; }
     void ListenToMessage(MessageT, void*) override {}
+
+    // The commands that make, duplicate, delete, copy and paste notes. Each posts an undoable
+    // action and does nothing on a null note or a document that cannot be edited; a sibling
+    // or a copy of the root is never made, nor the root deleted.
+    virtual void CreateChildFor(Node* parent, HypertextView* view);
+    virtual void CreateSiblingFor(Node* note, HypertextView* view);
+    // A sibling after `after` when given, else a child of the parent.
+    virtual void CreateAt(Node* parent, Node* after, bool);
+    // At a map point; a null parent throws 'nilP'. The second form places by the point alone.
+    virtual void CreateAt(Node* parent, double x, double y, bool);
+    virtual void CreateAt(Node* parent, Node* after, double x, double y, bool);
+    // Kind 0 is a plain note; the base model makes no other kind.
+    virtual void CreateAt(int kind, Node* parent, double x, double y, bool, bool);
+    virtual void CreateAt(int kind, Node* parent, Node* after, bool, bool);
+    // Asks for the name, then posts the creation.
+    virtual void DoCreate(Node* parent, double x, double y, HypertextView* view);
+    virtual void DoCreate(Node* parent, Node* after, HypertextView* view);
+    virtual std::string DefaultNodeName() const;
+    // The one-line name dialog, filled with the name: false when the user cancels.
+    virtual bool AskForName(std::string& name) const;
+    virtual void Duplicate();
+    virtual void Duplicate(Node* note);
+    virtual void AttemptToDelete();
+    // Asks first as the preference "AskToDelete" says: 3 always, 2 for a note with children.
+    virtual void AttemptToDelete(Node* note);
+    // The selected note as a private record, and its text (or else its name) as plain text.
+    virtual void Copy() const;
+    // The private record when the clipboard holds one, else the clipboard's text as a note.
+    virtual void DoPaste(Node* parent, Node* after);
+    virtual void DoPasteText(Node* parent, Node* after);
+    // A paste from a news reader's clipboard; the base model knows none.
+    virtual bool DoNetNewsWirePaste(Node*, Node*) { return false; }
+    // The text file as a new note; none when it cannot be read.
+    virtual Node* ImportText(SFile& file, Node* parent, Node* after);
+    virtual std::string GetClippingFileName() const { return "Fablegrove-"; }
+
+    // The link a visit to the note follows: the plain one, or with the preference
+    // "TarvelDefaultBug" first a text link at the start of its text.
+    virtual Link* ChooseDefaultLink(const Node* note) const;
+    // The last text link covering the offset; when several do and `ask` is set, the user's
+    // pick among them.
+    virtual Link* ChooseTextLink(const Node* note, long offset, unsigned char ask) const;
+    // The first visible link from the note that is not a text link and whose guard the text
+    // satisfies.
+    virtual Link* ChoosePlainLink(const Node* note, const std::string& text) const;
+    // The note a visit to the note opens, as its reading keywords direct.
+    virtual Node* InterpretSpecialKeywords(Node* note);
+    // A child drawn at random, each equally likely; none for a note without children.
+    virtual Node* RandomChildOf(const Node* note) const;
+    // The child that the generator's draw (0 to its largest) picks.
+    Node* RandomChildOf(const Node* note, long draw) const;
 
     // Agents.
     virtual Node* CurrentAgent() const { return mCurrentAgent; }
@@ -195,6 +248,8 @@ public:
 
 protected:
     MacroList* Macros() const { return mMacros.get(); }
+    // The registry was rebuilt: the name attribute found before is gone with it.
+    void AttributesRebuilt() { mNameAttribute = nullptr; }
 
 private:
     void InitializeProperties();

@@ -1,15 +1,35 @@
 #include "hypertext/Larch.h"
 
 #include "foundation/Change.h"
+#include "hypertext/FablegroveColorAttribute.h"
+#include "hypertext/LarchAttributeTable.h"
 #include "language/Action.h"
 #include "model/CNode.h"
 #include "model/Link.h"
+#include "model/Props.h"
 
 #include <vector>
 
-Larch::Larch(HypertextDoc* document) : Hypertext(document) { UseConcreteRoot(); }
+// The full attribute table replaces the base set before the root is made again, so that no
+// note keeps a value of an attribute that is gone.
+Larch::Larch(HypertextDoc* document) : Hypertext(document) {
+    InitializeProperties();
+    UseConcreteRoot();
+}
 
-Larch::Larch(SFile& file, HypertextDoc* document) : Hypertext(file, document) { UseConcreteRoot(); }
+Larch::Larch(SFile& file, HypertextDoc* document) : Hypertext(file, document) {
+    InitializeProperties();
+    UseConcreteRoot();
+}
+
+void Larch::InitializeProperties() {
+    Props& props = *Attributes();
+    props.Clear();
+    AttributesRebuilt();
+    GetFablegroveColorAttributes()->clear();
+    LarchAttributeTable::Build(props);
+    props.CreateBasicAttribute("User");
+}
 
 void Larch::UseConcreteRoot() {
     StIgnoreChanges ignoring(this);

@@ -31,6 +31,10 @@ public:
     void LinkAdded(Link* link) override;
     void LinkRemoved(Link* link) override;
 
+    // Replaces the registry's content with the application's built-in attributes, under
+    // "System", and an empty "User".
+    virtual void InitializeProperties();
+
 private:
     void UseConcreteRoot();
 };

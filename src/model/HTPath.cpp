@@ -3,6 +3,7 @@
 #include "actions/NodeCreateAction.h"
 #include "foundation/ArgList.h"
 #include "foundation/Parser.h"
+#include "foundation/RandomIndex.h"
 #include "hypertext/Hypertext.h"
 #include "language/Action.h"
 #include "model/Node.h"
@@ -134,7 +135,7 @@ Node* HTPath::Resolve(const Node* note, const std::string& path) const {
         const long long n = note->ChildCount();
         if (n == 0)
             return const_cast<Node*>(note);
-        long long index = n * (long long)std::rand() / 2147483647LL;
+        long index = RandomIndex::Of(n, RandomIndex::Draw());
         Node* child = note->Son();
         while (child && index-- > 0)
             child = child->Brother();

@@ -49,7 +49,7 @@ TEST_F(PrototypeChain, HiddenPrototypeCountsAsNoneUntilShownAgain) {
 TEST_F(PrototypeChain, AttributeThatMayNotBeInheritedSkipsThePrototypes) {
     third->SetDouble("Width", 9);
     note->Remove("Width");
-    EXPECT_EQ(note->GetDouble("Width"), 0);
+    EXPECT_EQ(note->GetDouble("Width"), 3.0); // the default, not the prototype's
 }
 
 TEST_F(PrototypeChain, RefusesAPrototypeThatWouldCloseACycle) {

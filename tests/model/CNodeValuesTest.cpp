@@ -50,8 +50,7 @@ TEST_F(ConcreteTest, TextIsReadByTheAttributesType) {
 
 struct FileValues : ConcreteTest {
     testsupport::TempFolder folder;
-    Attribute* file =
-        larch.Attributes()->CreateBasicAttribute("File", "User", true, Attribute::kFileType);
+    Attribute* file = larch.GetAttribute("File");
     CNode* note = Make("note");
 
     SFile Stored() const {
@@ -90,8 +89,8 @@ TEST_F(FileValues, LooksBesideTheDefaultFileThenBesideTheDocument) {
 }
 
 TEST_F(ConcreteTest, NameFontIsTheFamilyNumberOfNameFont) {
-    larch.Attributes()->CreateBasicAttribute("NameFont", "System", true, Attribute::kStringType);
     CNode* note = Make("note");
+    note->Set("NameFont", std::string());
     EXPECT_EQ(note->NameFont(), 1);
     note->Set("NameFont", std::string("No Such Font Family"));
     EXPECT_EQ(note->NameFont(), toolbox::FontCatalog::kUnknownFamily);

@@ -1,6 +1,6 @@
 #pragma once
-// A document of concrete notes with the attributes that prototypes, sorting, aliases and
-// adornments read, and helpers that make notes, aliases and adornments in it.
+// A document of concrete notes with a few attributes of the tests' own, and helpers that make
+// notes, aliases and adornments in it.
 
 #include "hypertext/Larch.h"
 #include "model/Adornment.h"
@@ -15,24 +15,11 @@ struct ConcreteTest : ::testing::Test {
     Larch larch{nullptr};
     Node* root = larch.Root();
 
+    // The document has the built-in attributes; these few are the tests' own.
     ConcreteTest() {
         Props* props = larch.Attributes();
-        for (const char* name :
-             {"Width", "Height", "AgentPriority", "Rank", "LineSpacing", "HTMLFileNameMaxLength"})
-            props->CreateBasicAttribute(name, "System", true, Attribute::kNumberType);
-        for (const char* name : {"Lock", "Separator", "PrototypeBequeathsChildren", "SortBackward",
-                                 "SortBackwardAlso", "AgentCaseSensitive", "HTMLDontExport"})
-            props->CreateBasicAttribute(name, "System", true, Attribute::kBooleanType);
-        for (const char* name :
-             {"Prototype", "Sort", "SortAlso", "SortTransform", "SortAlsoTransform", "AgentQuery",
-              "OnAdd", "NameAlignment", "HTMLExportFileName", "ID", "Creator", "Alias"})
-            props->CreateBasicAttribute(name, "System", true, Attribute::kStringType);
         props->CreateBasicAttribute("Colour", "User", true, Attribute::kStringType);
         props->CreateBasicAttribute("Size", "User", true, Attribute::kNumberType);
-        // As the built-in table has it: a note's place, size and identity are its own.
-        for (const char* name : {"Xpos", "Ypos", "Width", "Height", "ID", "Creator", "Alias",
-                                 "Modified", "Created", "Prototype"})
-            props->GetAttribute(name)->CanInherit(false);
     }
 
     CNode* Make(const char* name, Node* parent = nullptr, double x = 0, double y = 0, double w = 2,

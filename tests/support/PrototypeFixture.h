@@ -1,43 +1,9 @@
 #pragma once
-// A document of concrete notes that also defines the attributes the built-in prototypes and
-// the importers set, so that their values can be read back.
+// A document of concrete notes, with a helper that shows the outline below a note.
 
 #include "support/ConcreteFixture.h"
 
 struct PrototypeTest : ConcreteTest {
-    PrototypeTest() {
-        Props* props = larch.Attributes();
-        for (const char* name : {"Badge",
-                                 "KeyAttributes",
-                                 "Pattern",
-                                 "Shape",
-                                 "Color2",
-                                 "BorderColor",
-                                 "DisplayExpression",
-                                 "TextFont",
-                                 "HTMLParagraphStart",
-                                 "HTMLParagraphEnd",
-                                 "HTMLFirstParagraphStart",
-                                 "HTMLFirstParagraphEnd",
-                                 "HTMLIndentedParagraphStart",
-                                 "HTMLIndentedParagraphEnd",
-                                 "RawData",
-                                 "FullName",
-                                 "Email",
-                                 "Organization",
-                                 "Telephone",
-                                 "Address",
-                                 "AIM",
-                                 "URL"})
-            props->CreateBasicAttribute(name, "System", true, Attribute::kStringType);
-        for (const char* name : {"MapScrollX", "ParagraphSpacing"})
-            props->CreateBasicAttribute(name, "System", true, Attribute::kNumberType);
-        for (const char* name :
-             {"IsPrototype", "IsTemplate", "HTMLExportChildren", "AutomaticIndent", "TextSidebar"})
-            props->CreateBasicAttribute(name, "System", true, Attribute::kBooleanType);
-        props->GetAttribute("IsPrototype")->CanInherit(false);
-    }
-
     // The subtree below a note as "A(A1,A2),B".
     static std::string Outline(const Node* parent) {
         std::string out;

@@ -4,6 +4,15 @@
 
 namespace toolbox {
 
+std::string Pasteboard::TypeForFlavor(OSType type) {
+    if (type == FourCC("TEXT"))
+        return "com.apple.traditional-mac-plain-text";
+    std::string code;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        code += char((type >> shift) & 0xFF);
+    return "dyn.ostype." + code;
+}
+
 void Pasteboard::Clear() {
     mFlavors.clear();
     mItems.clear();

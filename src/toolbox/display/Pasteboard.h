@@ -24,6 +24,10 @@ class Pasteboard {
 public:
     using ItemID = std::uintptr_t;
 
+    static constexpr const char* kUTF8TextType = "public.utf8-plain-text";
+    // The type identifier that names a classic flavour among an item's flavours.
+    static std::string TypeForFlavor(OSType type);
+
     // Empties both the classic flavours and the items.
     void Clear();
 

@@ -4,6 +4,7 @@
 
 #include "toolbox/framework/MacTypes.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,9 @@ public:
     // The data of the resource of that type and id; nullopt when the fork does not hold it
     // or is damaged on the way to it.
     static std::optional<std::string> Find(const std::string& fork, ResType type, ResIDT id);
+    // The same for the index-th resource of the type (from 1) in the fork's reference order.
+    static std::optional<std::string> FindIndexed(const std::string& fork, ResType type,
+                                                  std::size_t index);
 };
 
 } // namespace toolbox

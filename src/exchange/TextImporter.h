@@ -1,0 +1,37 @@
+#pragma once
+// Turns a text file into a new note named after the file, with the file's bytes as its text
+// and the first style record of its resource fork as its style runs. Text that is not UTF-8
+// is taken as platform (Mac Roman) text and converted. Made on the stack for one import.
+
+#include "toolbox/framework/MacTypes.h"
+
+class Node;
+class SFile;
+
+class TextImporter {
+public:
+    // The note goes under the parent, after the sibling when one is given.
+    TextImporter(SFile& file, Node* parent, Node* after);
+    virtual ~TextImporter() = default;
+    TextImporter(const TextImporter&) = delete;
+    TextImporter& operator=(const TextImporter&) = delete;
+
+    // The new note, or none without a parent or when the file cannot be read.
+    virtual Node* Import();
+    virtual Handle TextFromFile();
+    virtual Handle StyleFromFile();
+
+    // The file's whole data fork, owned by the caller; none when the file cannot be opened for
+    // reading. A failed allocation throws memFullErr.
+    static Handle TextFromFile(SFile& file);
+    // The first style record of the file's resource fork, owned by the caller; none when the
+    // fork cannot be read or holds none. Never throws.
+    static Handle StyleFromFile(SFile& file);
+    // Every byte from 0 to 5 becomes a space, in place; answers the same handle.
+    static Handle FilterIllegals(Handle text);
+
+private:
+    SFile& mFile;
+    Node* mParent;
+    Node* mAfter;
+};
