@@ -196,7 +196,9 @@ int Agent::Do(NodeVector&, bool force) {
     while (mCursor) {
         mPassChanged = Examine(mCursor) || mPassChanged;
         mCursor = mCursor->Next();
-        if (!force && toolbox::Clock::Ticks() - mSliceStart > kSliceTicks)
+        // Out of time after the last note, the pass still ends here, or it would start
+        // afresh next time and never end.
+        if (mCursor && !force && toolbox::Clock::Ticks() - mSliceStart > kSliceTicks)
             return mPassChanged;
     }
 

@@ -1,5 +1,7 @@
 #include "hypertext/AgentManager.h"
 
+#include "language/Agent.h"
+
 #include "model/NodeVector.h"
 #include "support/ModelFixture.h"
 #include "support/TimeEnvironment.h"
@@ -217,4 +219,24 @@ TEST_F(AgentManagerTest, ADocumentStartsWithAManagerThatCallsNoNote) {
     EXPECT_EQ(gone, 0);
     plain.SetAgentManager(new AgentManager);
     EXPECT_EQ(gone, 1);
+}
+
+TEST_F(AgentManagerTest, AnAgentReachedByTheCursorGathersItsNotesInIdleTime) {
+    Props* props = model->Attributes();
+    props->CreateBasicAttribute("AgentQuery", "System", true, Attribute::kStringType);
+    props->CreateBasicAttribute("AgentPriority", "System", true, Attribute::kNumberType);
+    Make("a", root);
+    Node* b = Make("b", root);
+    Agent* agent = Agent::Create("agent", root, root->YoungestSon(), 0, 0, true);
+    agent->Set("AgentQuery", std::string("$Name == \"b\""));
+    {
+        StChanges batch(model);
+        manager->Update(&doc, false);
+    }
+    ASSERT_EQ(agent->ChildCount(), 1);
+    EXPECT_TRUE(agent->Son()->IsAliasFor(b));
+    EXPECT_TRUE(view.flags[agent] & Node::kChangeChildren);
+    // The alias it made is no note the cursor stops at, and a forced update keeps it.
+    manager->UpdateAll(&doc);
+    EXPECT_EQ(agent->ChildCount(), 1);
 }

@@ -66,8 +66,8 @@ TEST_F(AgentTest, PriorityDecidesWhichCallsRunAPass) {
             seen = total;
         }
         EXPECT_EQ(reads, c.readsPerCall);
-        if (c.priority < 0)
-            EXPECT_FALSE(agent->HasChildren());
+        // Every pass that ran also ended, slow last note or not.
+        EXPECT_EQ(agent->ChildCount(), c.priority < 0 ? 0 : int(notes.size()));
         delete folder;
     }
 }
