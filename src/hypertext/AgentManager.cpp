@@ -61,7 +61,7 @@ void AgentManager::UpdateAll(HypertextDoc* doc) {
 }
 
 void AgentManager::Deleting(const Node* note) {
-    if (!note || mCursor != note)
+    if (!note || !mCursor)
         return;
     Hypertext* h = note->GetHypertext();
     // The root going means the whole tree goes: nothing is left to walk.
@@ -69,6 +69,8 @@ void AgentManager::Deleting(const Node* note) {
         Reset();
         return;
     }
+    if (mCursor != note)
+        return;
     Next(h);
     if (mCursor == note)
         Reset();

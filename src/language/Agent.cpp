@@ -111,7 +111,6 @@ bool Agent::Prepare() {
         mQueryText = text;
         mCaseSensitive = caseSensitive;
     }
-    mAction = CurrentAction();
     return true;
 }
 

@@ -70,7 +70,8 @@ public:
 
 private:
     void InitializeSelf();
-    // The agent's action as its value holds it now; the value owns it.
+    // The agent's action as its value holds it now; the value owns it. Read where it is
+    // used, since the user may change it between the slices of a pass.
     Action* CurrentAction() const;
     void Watch(Hypertext* hypertext);
     void ForgetAll();
@@ -80,7 +81,6 @@ private:
     std::string mQueryText;
     bool mCaseSensitive = true;
     std::unique_ptr<AAValue> mQuery;
-    Action* mAction = nullptr; // not owned
     SInt32 mCounter = 0;
     NodeSet mPrevious;
     NodeSet mMatches;

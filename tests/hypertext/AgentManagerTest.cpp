@@ -193,6 +193,12 @@ TEST_F(AgentManagerTest, ANoteLeavingTheDocumentTakesTheCursorOnToTheNext) {
     EXPECT_EQ(manager->Cursor(), root);
     manager->Reset();
     EXPECT_EQ(manager->Cursor(), nullptr);
+    // The whole tree going takes the cursor off whatever note it stands on.
+    WorkNote* e = Work("e");
+    manager->Update(&doc, false);
+    ASSERT_EQ(manager->Cursor(), e);
+    manager->Deleting(root);
+    EXPECT_EQ(manager->Cursor(), nullptr);
     delete b;
 }
 
