@@ -2,8 +2,8 @@
 
 #include "app/Prefs.h"
 #include "document/HypertextDoc.h"
-#include "document/ViewManager.h"
 #include "document/RuleManager.h"
+#include "document/ViewManager.h"
 #include "foundation/SFile.h"
 #include "hypertext/AgentManager.h"
 #include "hypertext/FablegroveColorAttribute.h"
