@@ -3,13 +3,15 @@
 #include "app/Prefs.h"
 #include "document/CMultipleUndoer.h"
 #include "document/ViewManager.h"
+#include "hypertext/AgentManager.h"
 #include "hypertext/Hypertext.h"
+#include "model/NodeVector.h"
 
 SInt32 HypertextDoc::sDocumentCount = 0;
 
 HypertextDoc::HypertextDoc(LCommander* superCommander)
     : LDocument(superCommander), mViews(std::make_unique<ViewManager>()),
-      mPrefs(Prefs::Get()->Clone()) {
+      mAgentManager(std::make_unique<NullAgentManager>()), mPrefs(Prefs::Get()->Clone()) {
     // The base class's model: a subclass's override is not yet in place while this runs.
     mHypertext = HypertextDoc::CreateHypertext();
     mPrefs->ForHypertext(mHypertext.get());
@@ -38,6 +40,20 @@ bool HypertextDoc::HasView(HypertextView* view) const { return mViews->Has(view)
 void HypertextDoc::UpdateAllViews() { mViews->UpdateAllViews(); }
 
 void HypertextDoc::RedrawAllViews() { mViews->RedrawAllViews(); }
+
+void HypertextDoc::SetAgentManager(AgentManager* manager) {
+    if (manager != mAgentManager.get())
+        mAgentManager.reset(manager);
+}
+
+NodeVector HypertextDoc::ChangedNotes() const { return NodeVector(); }
+
+void HypertextDoc::Deleting(Node* note) {
+    if (mAgentManager)
+        mAgentManager->Deleting(note);
+}
+
+void HypertextDoc::RulesHaveBeenUpdated() { mViews->UpdateAfterRules(); }
 
 std::unique_ptr<Hypertext> HypertextDoc::CreateHypertext() {
     return std::make_unique<Hypertext>(this);

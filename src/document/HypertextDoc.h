@@ -6,11 +6,14 @@
 #include <memory>
 #include <string>
 
+class AgentManager;
 class CMultipleUndoer;
 class Hypertext;
+class Node;
+class NodeVector;
 class Prefs;
 class HypertextView;
-class Node;
+class RuleManager;
 class ViewManager;
 
 class HypertextDoc : public LDocument {
@@ -40,8 +43,19 @@ public:
     virtual void DoDeferredLayouts() {}
     // The name a new note is offered.
     virtual std::string DefaultNodeName() const { return "untitled"; }
-    // Told before a note leaves the document.
-    virtual void Deleting(Node*) {}
+
+    // Agents and rules. A document starts with a manager that runs no agents.
+    AgentManager* GetAgentManager() const { return mAgentManager.get(); }
+    // Takes the manager over; a different old one is deleted.
+    void SetAgentManager(AgentManager* manager);
+    // The notes changed since the last agent update; none in a plain document.
+    virtual NodeVector ChangedNotes() const;
+    // A note is about to leave the document: the agent manager moves off it.
+    virtual void Deleting(Node* note);
+    // A plain document has no rules.
+    virtual RuleManager* Rules() const { return nullptr; }
+    // A walk over the document's rules has completed: the views update after rules.
+    virtual void RulesHaveBeenUpdated();
 
 protected:
     // The model of a new document.
@@ -49,6 +63,8 @@ protected:
 
 private:
     std::unique_ptr<ViewManager> mViews;
+    // Before the model, so that it is still there while the model's notes go.
+    std::unique_ptr<AgentManager> mAgentManager;
     std::unique_ptr<Prefs> mPrefs;
     std::unique_ptr<Hypertext> mHypertext;
     CMultipleUndoer* mUndoer = nullptr; // owned as an attachment

@@ -28,6 +28,11 @@ void ViewManager::UpdateAllViews() {
         view->Update(nullptr);
 }
 
+void ViewManager::UpdateAfterRules() {
+    for (HypertextView* view : std::vector<HypertextView*>(mViews))
+        view->UpdateAfterRules(nullptr);
+}
+
 void ViewManager::RedrawAllViews() {
     for (HypertextView* view : std::vector<HypertextView*>(mViews))
         view->RefreshLayout(nullptr);

@@ -24,6 +24,8 @@ public:
     virtual int GetCount() const { return int(mViews.size()); }
     // Asks every view to redraw all it shows.
     virtual void UpdateAllViews();
+    // Tells every view that a walk over the document's rules has completed.
+    virtual void UpdateAfterRules();
     // Lays every view out again and redraws it.
     virtual void RedrawAllViews();
 

@@ -2,14 +2,17 @@
 
 #include "app/Prefs.h"
 #include "document/HypertextDoc.h"
+#include "document/RuleManager.h"
 #include "document/ViewManager.h"
 #include "foundation/SFile.h"
+#include "hypertext/AgentManager.h"
 #include "hypertext/FablegroveColorAttribute.h"
 #include "hypertext/History.h"
 #include "hypertext/MacroList.h"
 #include "hypertext/NodeIndex.h"
 #include "hypertext/SelectionPolicy.h"
 #include "hypertext/WindowData.h"
+#include "language/Agent.h"
 #include "model/Attribute.h"
 #include "model/FgvLink.h"
 #include "model/LinkManager.h"
@@ -84,6 +87,11 @@ Hypertext::~Hypertext() {
         StIgnoreChanges ignoring(this);
         mLinks->Clear();
     }
+    // The agents go with the tree, and the scheduler leaves it first.
+    mAgents.clear();
+    if (mDocument)
+        mDocument->Deleting(mRoot);
+    mTearingDown = true;
     delete mRoot;
     mRoot = nullptr;
     mSelection.reset();
@@ -295,6 +303,8 @@ void Hypertext::RemoveNode(Node* note) {
     mHistory->Remove(note);
     if (mChanges)
         mChanges->Remove(note);
+    if (RuleManager* rules = Rules())
+        rules->Remove(note);
     WriteHeaderCount(kNoteCountOffset, CellCount());
 }
 
@@ -303,6 +313,22 @@ void Hypertext::IsBeingHidden(Node* note) {
     if (mDocument)
         mDocument->Deleting(note);
 }
+
+void Hypertext::Destroying(Node* note) {
+    if (mTearingDown || !note)
+        return;
+    for (Agent* agent : mAgents)
+        agent->Forget(note);
+    // A hidden note has already left the scheduler's walk.
+    if (mDocument && !note->IsHidden())
+        mDocument->Deleting(note);
+}
+
+RuleManager* Hypertext::Rules() const { return mDocument ? mDocument->Rules() : nullptr; }
+
+void Hypertext::EnableAgents(bool on) { AgentManager::sEnabled = on; }
+
+bool Hypertext::AgentsAreEnabled() const { return AgentManager::sEnabled; }
 
 Node* Hypertext::FindNode(unsigned long id) const { return mIndex->Find(id); }
 

@@ -10,9 +10,11 @@
 
 #include <array>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+class Agent;
 class Attribute;
 class AttributeBundle;
 class FablegroveColorAttribute;
@@ -31,6 +33,7 @@ class NodeVector;
 class PColor;
 class Prefs;
 class Props;
+class RuleManager;
 class SFile;
 class WindowData;
 
@@ -195,6 +198,17 @@ public:
     virtual void CurrentAgent(Node* agent);
     virtual Node* CurrentAdornment() const { return mCurrentAdornment; }
     virtual void CurrentAdornment(Node* adornment) { mCurrentAdornment = adornment; }
+    // The one switch of background agent work in every document.
+    void EnableAgents(bool on);
+    bool AgentsAreEnabled() const;
+    // The document's agents, which hear of every note destroyed in it.
+    virtual void AddAgent(Agent* agent) { mAgents.insert(agent); }
+    virtual void RemoveAgent(Agent* agent) { mAgents.erase(agent); }
+    // Told as a note is destroyed (not when it is hidden, renamed or moved), so that no agent
+    // and no scheduler keeps a pointer to it.
+    virtual void Destroying(Node* note);
+    // The document's rule manager; none without a document.
+    virtual RuleManager* Rules() const;
 
     // Attributes.
     virtual Props* Attributes() const { return mAttributes.get(); }
@@ -282,6 +296,9 @@ private:
     std::shared_ptr<WindowData> mWindowData;
     mutable Attribute* mNameAttribute = nullptr;
     std::unique_ptr<LinkManager> mLinks;
+    std::set<Agent*> mAgents; // not owned
+    // Set while the whole tree goes: no note needs forgetting one by one.
+    bool mTearingDown = false;
 };
 
 // Keeps scripts from running for its scope.

@@ -77,6 +77,8 @@ void Node::StampTimes() {
 Node::~Node() {
     // Nothing of the tree's destruction reaches the views.
     StIgnoreChanges ignoring(GetChangeHolder());
+    if (mHypertext)
+        mHypertext->Destroying(this);
     // No alias keeps pointing at a note that is gone.
     for (AliasNode* alias : Aliases())
         alias->OriginalGone();

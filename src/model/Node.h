@@ -256,6 +256,8 @@ public:
     virtual Attribute* SortAttribute() const { return GetAttribute(GetString("Sort")); }
     virtual bool SortNow() { return false; }
     virtual int Do(NodeVector&, bool) { return 0; }
+    // Whether the note's background work is finished; an agent may need several calls.
+    virtual bool HasBeenDone() const { return true; }
     virtual void OnAddAction(Node*) {}
     virtual void AdornmentActions() {}
     virtual void PutOnAdornment(Node*) {}

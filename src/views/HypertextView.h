@@ -13,4 +13,6 @@ public:
     virtual MapPolicy* GetMapPolicy() = 0;
     // Opens the text window of a note just made, unless it is hidden.
     virtual void TextWindowForNewNote(Node* note) = 0;
+    // The document's rules have run over it; none stands for every note.
+    virtual void UpdateAfterRules(const Node* note) { Update(note); }
 };
