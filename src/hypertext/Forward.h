@@ -17,3 +17,8 @@ class WindowData;
 struct FablegroveWinStruct;
 class Larch;
 class BuiltInPrototypes;
+class FablegroveViews;
+class ViewFactory;
+class Views;
+class WindowMakers;
+class WispViews;

@@ -1,6 +1,7 @@
 #include "hypertext/Larch.h"
 
 #include "foundation/Change.h"
+#include "hypertext/WispViews.h"
 #include "language/Action.h"
 #include "model/CNode.h"
 #include "model/Link.h"
@@ -19,6 +20,7 @@ void Larch::UseConcreteRoot() {
     }
     SetRoot(CNode::Create(this));
     UpdateRootName();
+    SetViewPolicy(new WispViews(this));
 }
 
 Node* Larch::MakeNode() { return CNode::Create(this); }
