@@ -97,6 +97,14 @@ TEST_F(ViewManagerTest, FindPrefersAMatchThatIsNotTheSelectedWindow) {
     EXPECT_TRUE(first.IsActive());
 }
 
+TEST_F(ViewManagerTest, SelectNextViewActivatesTheFrontWindow) {
+    RecordingWindow& only = Open(1);
+    EXPECT_EQ(doc.Views()->ActiveView(), nullptr);
+    doc.Views()->SelectNextView();
+    EXPECT_TRUE(only.IsOnDuty());
+    EXPECT_EQ(doc.Views()->ActiveView(), &only);
+}
+
 TEST_F(ViewManagerTest, MoveToFrontSwapsTheViewWithTheFrontOne) {
     RecordingWindow& first = Open(1);
     RecordingWindow& second = Open(2);
@@ -124,7 +132,7 @@ TEST_F(ViewManagerTest, CountsTheDocumentsWindowsThatTheWindowMenuMayShow) {
 TEST_F(ViewManagerTest, InscribesTheActiveViewLast) {
     for (int i = 0; i < 3; ++i) {
         RecordingWindow& w = Open(1);
-        w.whileUpdating = [this, &w, i] { log.push_back(w.calls.back() + std::to_string(i)); };
+        w.whileTold = [this, &w, i] { log.push_back(w.told.back() + std::to_string(i)); };
     }
     windows[1]->Select();
     doc.InscribeAllViews();
@@ -147,11 +155,16 @@ TEST_F(ViewManagerTest, BroadcastsReachEveryView) {
     Open(1);
     Open(5);
     for (const auto& c : cases) {
-        for (auto& w : windows)
+        for (auto& w : windows) {
             w->calls.clear();
+            w->told.clear();
+        }
         c.broadcast(doc);
-        for (auto& w : windows)
-            EXPECT_EQ(w->calls, std::vector<std::string>{c.call}) << c.call;
+        for (auto& w : windows) {
+            std::vector<std::string> heard = w->calls;
+            heard.insert(heard.end(), w->told.begin(), w->told.end());
+            EXPECT_EQ(heard, std::vector<std::string>{c.call}) << c.call;
+        }
     }
 }
 
@@ -161,7 +174,7 @@ TEST_F(ViewManagerTest, PreferencesReachEveryViewAndLeaveTheFrontWindowAndNoteAl
     a->Select();
     front.Select();
     // A view that takes its preferences may select itself and its own note.
-    back.whileUpdating = [&] {
+    back.whileTold = [&] {
         back.Select();
         b->Select();
     };
@@ -195,7 +208,7 @@ TEST_F(ViewManagerTest, ClosesTheDocumentsViewsWhileTheyTakeThemselvesOffTheList
     EXPECT_FALSE(doc.GetHypertext()->AccumulatingChanges());
     EXPECT_EQ(Listed(), std::vector<HypertextView*>{windows[1].get()});
     const auto closes = [](const RecordingWindow& w) {
-        return std::count(w.calls.begin(), w.calls.end(), "close");
+        return std::count(w.told.begin(), w.told.end(), "close");
     };
     for (int i : {0, 2}) {
         EXPECT_EQ(closes(*windows[size_t(i)]), 1);
@@ -203,7 +216,7 @@ TEST_F(ViewManagerTest, ClosesTheDocumentsViewsWhileTheyTakeThemselvesOffTheList
     }
     // Another document's view is only checked.
     EXPECT_EQ(closes(*windows[1]), 0);
-    EXPECT_EQ(windows[1]->calls.front(), "validate");
+    EXPECT_EQ(windows[1]->told.front(), "validate");
     EXPECT_TRUE(windows[1]->IsVisible());
 }
 

@@ -116,6 +116,13 @@ protected:
     std::vector<std::unique_ptr<RecordingWindow>> windows;
 };
 
+TEST_F(ViewFactories, TheApplicationsModelUsesTheApplicationsSet) {
+    EXPECT_NE(dynamic_cast<WispViews*>(larch.ViewMaker()), nullptr);
+    Hypertext base(nullptr);
+    EXPECT_EQ(dynamic_cast<WispViews*>(base.ViewMaker()), nullptr);
+    EXPECT_NE(dynamic_cast<FablegroveViews*>(base.ViewMaker()), nullptr);
+}
+
 TEST_F(ViewFactories, TheApplicationsSetSwitchesTheMainWindowAndTogglesPalettes) {
     struct Opened {
         int kind;
@@ -288,7 +295,7 @@ TEST_F(ViewFactories, MapForScrollsTheContainersMapUnlessItIsInFront) {
     HypertextView* other = Policy().MapFor(note);
     EXPECT_EQ(made, (std::vector<Made>{{Set::kApplication, 212, container}}));
     EXPECT_EQ(other, windows.back().get());
-    EXPECT_EQ(windows.back()->calls, std::vector<std::string>{"scroll to"});
+    EXPECT_EQ(windows.back()->told, std::vector<std::string>{"scroll to"});
     EXPECT_EQ(Selected(), note);
     EXPECT_TRUE(map.calls.empty());
 }

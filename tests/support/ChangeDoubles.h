@@ -49,6 +49,12 @@ struct RecordingView : HypertextView {
     std::vector<std::string> calls;
     std::vector<const Node*> notes;
     std::function<void()> whileUpdating;
+    // What the view was told to do as a window (validate, inscribe, close ...), apart from
+    // the change deliveries above, with the note each call named.
+    std::vector<std::string> told;
+    std::vector<const Node*> toldNotes;
+    // Run after each of those calls is recorded.
+    std::function<void()> whileTold;
     // Run when the view is closed, after the call is recorded.
     std::function<void()> onClose;
     RecordingMapPolicy map;
@@ -83,24 +89,24 @@ struct RecordingView : HypertextView {
     Node* Viewing() const override { return viewing; }
     Window* GetWindow() const override { return window; }
     bool IsIn(HypertextDoc* doc) const override { return !doc || !document || doc == document; }
-    void ValidateMe() override { Record("validate", viewing); }
-    void Inscribe() override { Record("inscribe", viewing); }
+    void ValidateMe() override { Tell("validate", viewing); }
+    void Inscribe() override { Tell("inscribe", viewing); }
     void SetPreferences(const Prefs* prefs) override {
         preferences = prefs;
-        Record("preferences", nullptr);
+        Tell("preferences", nullptr);
     }
-    void SetModified(bool on) override { Record(on ? "modified" : "saved", nullptr); }
+    void SetModified(bool on) override { Tell(on ? "modified" : "saved", nullptr); }
     void UpdateAfterRules(const Node* note) override { Record("rules", note); }
-    void LayoutIfNeeded() override { Record("deferred layout", nullptr); }
+    void LayoutIfNeeded() override { Tell("deferred layout", nullptr); }
     void DoClose() override {
-        Record("close", viewing);
+        Tell("close", viewing);
         if (onClose)
             onClose();
     }
-    void ScrollTo(Node* note) override { Record("scroll to", note); }
+    void ScrollTo(Node* note) override { Tell("scroll to", note); }
     void GoTo(Node* note, long, bool) override {
         viewing = note;
-        Record("go to", note);
+        Tell("go to", note);
     }
     bool ObeyCommand(long command, void*) override {
         commands.push_back(command);
@@ -113,6 +119,12 @@ private:
         notes.push_back(note);
         if (whileUpdating)
             whileUpdating();
+    }
+    void Tell(const char* what, const Node* note) {
+        told.push_back(what);
+        toldNotes.push_back(note);
+        if (whileTold)
+            whileTold();
     }
 };
 
@@ -129,9 +141,6 @@ struct RecordingWindow : LWindow, RecordingView {
         window = wrapper.get();
         Show();
     }
-    // Both bases answer these; the window's own answers hold.
-    void Update(const Node* note) override { RecordingView::Update(note); }
-    void ValidateMe() override { RecordingView::ValidateMe(); }
     std::unique_ptr<Window> wrapper;
 };
 
