@@ -198,6 +198,7 @@ public:
     virtual void Activating(HypertextView* view) const;
     virtual void UpdateViewManager(HypertextView* view);
     virtual void ValidateViews();
+    virtual void RedrawAllViews();
     // The window list becomes the document's open views, in the document's order.
     virtual void RecordViews() const;
     // Reopens the windows of the window list that the view policy can make.

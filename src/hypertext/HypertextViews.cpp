@@ -41,6 +41,8 @@ void Hypertext::UpdateViewManager(HypertextView* view) {
 
 void Hypertext::ValidateViews() { ThrowIfNil_(mDocument)->ValidateMe(); }
 
+void Hypertext::RedrawAllViews() { ThrowIfNil_(mDocument)->RedrawAllViews(); }
+
 void Hypertext::RecordViews() const {
     if (!mDocument)
         return;

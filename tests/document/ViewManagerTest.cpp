@@ -1,6 +1,7 @@
 #include "document/ViewManager.h"
 #include "app/Prefs.h"
 #include "document/HypertextDoc.h"
+#include "document/StInscribeAllViews.h"
 #include "hypertext/Hypertext.h"
 #include "hypertext/SelectionPolicy.h"
 #include "model/Node.h"
@@ -183,6 +184,16 @@ TEST_F(ViewManagerTest, PreferencesReachEveryViewAndLeaveTheFrontWindowAndNoteAl
     EXPECT_EQ(back.preferences, doc.GetPreferences());
     EXPECT_TRUE(front.IsActive());
     EXPECT_EQ(doc.GetHypertext()->Selection()->GetSelectedCell(), a);
+}
+
+TEST_F(ViewManagerTest, AnInscribingScopeWritesPendingEditsFirstAndUpdatesTheViewsLast) {
+    RecordingWindow& w = Open(1, a);
+    {
+        StInscribeAllViews inscribing(&doc);
+        EXPECT_EQ(w.told, (std::vector<std::string>{"validate", "inscribe"}));
+    }
+    EXPECT_EQ(w.told.back(), "preferences");
+    StInscribeAllViews nothing(nullptr);
 }
 
 TEST_F(ViewManagerTest, UpdateNowWhileChangesAccumulateIsAnError) {

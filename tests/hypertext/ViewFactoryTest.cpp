@@ -9,6 +9,7 @@
 #include "hypertext/WispViews.h"
 #include "support/ChangeDoubles.h"
 #include "support/ConcreteFixture.h"
+#include "support/ErrorCode.h"
 #include "toolbox/display/Display.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,21 @@ TEST_F(ViewFactories, TheApplicationsModelUsesTheApplicationsSet) {
     Hypertext base(nullptr);
     EXPECT_EQ(dynamic_cast<WispViews*>(base.ViewMaker()), nullptr);
     EXPECT_NE(dynamic_cast<FablegroveViews*>(base.ViewMaker()), nullptr);
+}
+
+TEST_F(ViewFactories, TheModelPassesItsViewsOnToTheDocument) {
+    RecordingWindow& view = Open(1, note);
+    larch.AddView(&view);
+    EXPECT_EQ(doc.CountViews(), 1);
+    view.told.clear();
+    larch.ValidateViews();
+    EXPECT_EQ(view.told, std::vector<std::string>{"validate"});
+
+    Hypertext alone(nullptr);
+    alone.AddView(&view);
+    alone.RecordViews();
+    EXPECT_EQ(alone.GetWindowData()->Count(), 0);
+    EXPECT_EQ(ErrorCodeOf([&] { alone.ValidateViews(); }), err_NilPointer);
 }
 
 TEST_F(ViewFactories, TheApplicationsSetSwitchesTheMainWindowAndTogglesPalettes) {
