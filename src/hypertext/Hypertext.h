@@ -187,6 +187,10 @@ public:
     // Owned parts.
     virtual History* GetHistory() const { return mHistory.get(); }
     virtual WindowData* GetWindowData() const { return mWindowData.get(); }
+    virtual MacroList GetMacros() const;
+    virtual std::string GetMacro(const std::string& name) const;
+    virtual bool SetMacro(const std::string& name, const std::string& text);
+    virtual void DeleteMacro(const std::string& name);
 
     // Views: the view policy makes them, the document lists them.
     // Replaces the view policy, when different; the old one is released.
@@ -206,10 +210,6 @@ public:
     // The window list becomes a copy of the stored data.
     virtual void SetWindowData(char** data);
     virtual void GetWindowData(StHandleBlock& out) const;
-    virtual MacroList GetMacros() const;
-    virtual std::string GetMacro(const std::string& name) const;
-    virtual bool SetMacro(const std::string& name, const std::string& text);
-    virtual void DeleteMacro(const std::string& name);
 
     // The sibling format's header, with the counts brought up to date.
     virtual void UpdateHeader(std::array<UInt8, kHeaderSize>* header) const;
