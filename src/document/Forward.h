@@ -3,4 +3,5 @@
 
 class CMultipleUndoer;
 class HypertextDoc;
+class StInscribeAllViews;
 class ViewManager;

@@ -5,7 +5,14 @@
 #include "document/ViewManager.h"
 #include "hypertext/AgentManager.h"
 #include "hypertext/Hypertext.h"
+#include "hypertext/SelectionPolicy.h"
+#include "model/Node.h"
 #include "model/NodeVector.h"
+#include "platform/Window.h"
+#include "toolbox/framework/LException.h"
+#include "toolbox/framework/LWindow.h"
+#include "views/HypertextView.h"
+#include "views/Toolbar.h"
 
 SInt32 HypertextDoc::sDocumentCount = 0;
 
@@ -35,11 +42,81 @@ std::string HypertextDoc::UntitledDocumentName() const {
     return name;
 }
 
-bool HypertextDoc::HasView(HypertextView* view) const { return mViews->Has(view); }
+ViewManager& HypertextDoc::Manager() const {
+    ThrowIf_(mViews == nullptr);
+    return *mViews;
+}
 
-void HypertextDoc::UpdateAllViews() { mViews->UpdateAllViews(); }
+bool HypertextDoc::HasView(HypertextView* view) const { return Manager().Has(view); }
 
-void HypertextDoc::RedrawAllViews() { mViews->RedrawAllViews(); }
+void HypertextDoc::UpdateAllViews() { Manager().UpdateAllViews(); }
+
+void HypertextDoc::RedrawAllViews() { Manager().RedrawAllViews(); }
+
+void HypertextDoc::RulesHaveBeenUpdated() { Manager().UpdateAfterRules(); }
+
+void HypertextDoc::InscribeAllViews() { Manager().InscribeAllViews(); }
+
+void HypertextDoc::UpdateViewManager(HypertextView* view) { Manager().Update(view); }
+
+int HypertextDoc::CountViews() const { return Manager().GetCount(); }
+
+HypertextView* HypertextDoc::GetView(int i) const { return Manager().GetView(i); }
+
+void HypertextDoc::AddView(HypertextView* view) {
+    if (!Manager().Has(view))
+        Manager().Add(view);
+}
+
+HypertextView* HypertextDoc::FindView(int kind, const Node* note) const {
+    return Manager().Find(kind, note);
+}
+
+HypertextView* HypertextDoc::FindView() const { return GetView(CountViews() - 1); }
+
+HypertextView* HypertextDoc::SelectView(int kind, const Node* note) {
+    HypertextView* view = FindView(kind, note);
+    if (Window* w = view ? view->GetWindow() : nullptr)
+        w->Select();
+    return view;
+}
+
+void HypertextDoc::Activating(HypertextView* view) { Manager().MoveToFront(view); }
+
+void HypertextDoc::DoDeferredLayouts() { Manager().DoDeferredLayouts(); }
+
+void HypertextDoc::ValidateMe() {
+    if (!mHypertext)
+        return;
+    mHypertext->Validate();
+    Manager().Validate();
+}
+
+void HypertextDoc::UpdateNow() {
+    ThrowIf_(mHypertext && mHypertext->AccumulatingChanges());
+    Manager().UpdateNow();
+}
+
+void HypertextDoc::UpdateAfterInscribe() {
+    LWindow* front = LWindow::FetchTopRegular();
+    Node* current = mHypertext ? mHypertext->Selection()->GetSelectedCell() : nullptr;
+    StIgnoreChanges ignoring(mHypertext.get());
+    Manager().UpdateAfterInscribe(GetPreferences());
+    if (front)
+        front->Select();
+    if (current)
+        current->Select();
+}
+
+void HypertextDoc::CloseViews() {
+    ValidateMe();
+    if (mHypertext) {
+        mHypertext->AccumulateChanges(false);
+        mHypertext->Changes()->Clear();
+    }
+    Toolbar::ClearTunnel();
+    Manager().CloseViews(this);
+}
 
 void HypertextDoc::SetAgentManager(AgentManager* manager) {
     if (manager != mAgentManager.get())
@@ -52,8 +129,6 @@ void HypertextDoc::Deleting(Node* note) {
     if (mAgentManager)
         mAgentManager->Deleting(note);
 }
-
-void HypertextDoc::RulesHaveBeenUpdated() { mViews->UpdateAfterRules(); }
 
 std::unique_ptr<Hypertext> HypertextDoc::CreateHypertext() {
     return std::make_unique<Hypertext>(this);

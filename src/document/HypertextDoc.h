@@ -37,10 +37,40 @@ public:
     bool HasView(HypertextView* view) const;
     void UpdateAllViews();
     void RedrawAllViews();
+    // Every view writes its pending edits into its notes, the active one last.
+    void InscribeAllViews();
+    // Keeps the view's Window-menu item in step with its title.
+    void UpdateViewManager(HypertextView* view);
+    int CountViews() const;
+    HypertextView* GetView(int i) const;
+    // Lists the view unless it is listed already.
+    void AddView(HypertextView* view);
+    // The open view of the kind for the note (any note for null); the one not in front when
+    // there are several.
+    HypertextView* FindView(int kind, const Node* note) const;
+    // The view last listed, or null.
+    HypertextView* FindView() const;
+    // FindView, and its window comes to the front.
+    HypertextView* SelectView(int kind, const Node* note);
+    // The view is now in front.
+    void Activating(HypertextView* view);
+    // Checks the model and then every view.
+    void ValidateMe();
+    // Draws what waits to be drawn in every window now; 'asrt' while the model gathers
+    // changes, which would leave the windows showing a state that is not yet delivered.
+    void UpdateNow();
+    // Every view takes the document's preferences; the front window and the current note
+    // stay what they were.
+    void UpdateAfterInscribe();
+    // Ends the gathering of changes, drops what remains pending and closes every view of the
+    // document.
+    void CloseViews();
+    // A document of tips opens its notes in tip windows.
+    virtual bool IsTips() const { return false; }
     // False while the document's preferences make it read-only.
     virtual bool CanEdit() const { return true; }
     // Runs the layouts that views put off while layout was suspended.
-    virtual void DoDeferredLayouts() {}
+    virtual void DoDeferredLayouts();
     // The name a new note is offered.
     virtual std::string DefaultNodeName() const { return "untitled"; }
 
@@ -62,6 +92,9 @@ protected:
     virtual std::unique_ptr<Hypertext> CreateHypertext();
 
 private:
+    // 'asrt' when there is no view manager.
+    ViewManager& Manager() const;
+
     std::unique_ptr<ViewManager> mViews;
     // Before the model, so that it is still there while the model's notes go.
     std::unique_ptr<AgentManager> mAgentManager;

@@ -18,3 +18,8 @@ struct FablegroveWinStruct;
 class Larch;
 class LarchAttributeTable;
 class BuiltInPrototypes;
+class FablegroveViews;
+class ViewFactory;
+class Views;
+class WindowMakers;
+class WispViews;

@@ -7,6 +7,7 @@
 #include "foundation/SFile.h"
 #include "hypertext/AgentManager.h"
 #include "hypertext/FablegroveColorAttribute.h"
+#include "hypertext/FablegroveViews.h"
 #include "hypertext/History.h"
 #include "hypertext/MacroList.h"
 #include "hypertext/NodeIndex.h"
@@ -68,7 +69,9 @@ Hypertext::Hypertext(std::unique_ptr<SFile> file, HypertextDoc* document)
       mMacros(std::make_shared<MacroList>()),
       mSelection(std::make_unique<FablegroveSelectionPolicy>(this)),
       mChanges(std::make_shared<Change>()), mIndex(std::make_unique<NodeIndex>()),
-      mWindowData(std::make_shared<WindowData>()), mLinks(std::make_unique<LinkManager>(this)) {
+      mWindowData(std::make_shared<WindowData>()),
+      mViewPolicy(std::make_shared<FablegroveViews>(this)),
+      mLinks(std::make_unique<LinkManager>(this)) {
     for (const auto& d : kHeaderDefaults)
         Put(mHeader, d.offset, d.width, d.value);
     InitializeProperties();

@@ -35,6 +35,8 @@ class Prefs;
 class Props;
 class RuleManager;
 class SFile;
+class StHandleBlock;
+class Views;
 class WindowData;
 
 class Hypertext : public ChangeHolder, public LFile, public LListener, public LBroadcaster {
@@ -256,6 +258,25 @@ public:
     virtual bool SetMacro(const std::string& name, const std::string& text);
     virtual void DeleteMacro(const std::string& name);
 
+    // Views: the view policy makes them, the document lists them.
+    // Replaces the view policy, when different; the old one is released.
+    virtual void SetViewPolicy(Views* policy);
+    virtual Views* ViewMaker() const { return mViewPolicy.get(); }
+    // The open view of the kind for the note, or a new one; null when none can be made.
+    virtual HypertextView* ViewFactory(int kind, Node* note);
+    virtual void AddView(HypertextView* view);
+    virtual void Activating(HypertextView* view) const;
+    virtual void UpdateViewManager(HypertextView* view);
+    virtual void ValidateViews();
+    virtual void RedrawAllViews();
+    // The window list becomes the document's open views, in the document's order.
+    virtual void RecordViews() const;
+    // Reopens the windows of the window list that the view policy can make.
+    virtual void RestoreViews();
+    // The window list becomes a copy of the stored data.
+    virtual void SetWindowData(char** data);
+    virtual void GetWindowData(StHandleBlock& out) const;
+
     // The sibling format's header, with the counts brought up to date.
     virtual void UpdateHeader(std::array<UInt8, kHeaderSize>* header) const;
     virtual const std::array<UInt8, kHeaderSize>& GetFablegroveHeader();
@@ -268,6 +289,8 @@ protected:
 private:
     void InitializeProperties();
     void WriteHeaderCount(std::size_t offset, int count);
+    // The note of window record i.
+    Node* NoteOfWindowRecord(int i) const;
     // The list of all notes without the gaps that removals leave.
     const NodeVector& AllNodes() const;
 
@@ -294,6 +317,7 @@ private:
     SInt32 mLayoutEnabled = 1;
     std::array<UInt8, kHeaderSize> mHeader{};
     std::shared_ptr<WindowData> mWindowData;
+    std::shared_ptr<Views> mViewPolicy;
     mutable Attribute* mNameAttribute = nullptr;
     std::unique_ptr<LinkManager> mLinks;
     std::set<Agent*> mAgents; // not owned

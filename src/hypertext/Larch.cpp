@@ -3,6 +3,7 @@
 #include "foundation/Change.h"
 #include "hypertext/FablegroveColorAttribute.h"
 #include "hypertext/LarchAttributeTable.h"
+#include "hypertext/WispViews.h"
 #include "language/Action.h"
 #include "model/CNode.h"
 #include "model/Link.h"
@@ -39,6 +40,7 @@ void Larch::UseConcreteRoot() {
     }
     SetRoot(CNode::Create(this));
     UpdateRootName();
+    SetViewPolicy(new WispViews(this));
 }
 
 Node* Larch::MakeNode() { return CNode::Create(this); }

@@ -37,6 +37,15 @@ Node* NodeIndex::Find(unsigned long id) const {
     return it == mByNumber.end() ? nullptr : it->second;
 }
 
+Node* NodeIndex::FindCreatorPrefix(unsigned long id, const std::string& prefix) const {
+    auto [first, last] = mByNumber.equal_range(id);
+    for (; first != last; ++first) {
+        if (first->second->Creator().starts_with(prefix))
+            return first->second;
+    }
+    return nullptr;
+}
+
 Node* NodeIndex::Find(unsigned long id, const std::string& creator) const {
     auto [first, last] = mByNumber.equal_range(id);
     for (; first != last; ++first) {

@@ -21,6 +21,8 @@ public:
     void Remove(Node* note);
     Node* Find(unsigned long id) const;
     Node* Find(unsigned long id, const std::string& creator) const;
+    // The first note of the number whose creator begins with the text.
+    Node* FindCreatorPrefix(unsigned long id, const std::string& prefix) const;
     bool Has(const Node* note) const { return note && mNodes.count(note) != 0; }
     std::size_t PositionOf(const Node* note) const;
     void SetPosition(const Node* note, std::size_t position);

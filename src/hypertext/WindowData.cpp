@@ -1,8 +1,13 @@
 #include "hypertext/WindowData.h"
 
 #include "hypertext/Hypertext.h"
+#include "model/Node.h"
+#include "platform/SRect.h"
+#include "platform/Window.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/sys/Memory.h"
+#include "views/HypertextView.h"
+#include "views/MapPolicy.h"
 
 #include <algorithm>
 #include <cstring>
@@ -114,6 +119,39 @@ bool WindowData::IsActive(int i) const {
 void WindowData::Clear() {
     if (mData)
         SetHandleSize(mData, 0);
+}
+
+void WindowData::Add(const HypertextView* view) {
+    if (!view)
+        return;
+    const int kind = view->GetType();
+    if (kind < 1 || kind > kTextViewKind)
+        return;
+    FablegroveWinStruct record;
+    if (kind == kTextViewKind) {
+        record.SetWindowType(FablegroveWinStruct::kTextWindow);
+    } else {
+        record.SetWindowType(FablegroveWinStruct::kStructureWindow);
+        record.SetViewKind(SInt16(kind));
+    }
+    if (const Window* w = view->GetWindow()) {
+        SRect bounds;
+        w->GetGlobalBounds(bounds);
+        record.SetFrame(SInt16(bounds.Top()), SInt16(bounds.Left()), bounds.Width(),
+                        bounds.Height());
+        record.SetActive(w->IsActive());
+    }
+    if (const Node* note = view->Viewing()) {
+        record.SetNodeID(UInt32(note->GetFablegroveID()));
+        record.SetCreator(note->Creator());
+    }
+    record.SetConstants();
+    SPoint32 scroll{};
+    // Asking for the map policy may make it; the view itself is left as it was.
+    if (const MapPolicy* map = const_cast<HypertextView*>(view)->GetMapPolicy())
+        map->GetMapScrollPosition(scroll);
+    record.SetScroll(SInt16(scroll.v), SInt16(scroll.h));
+    Set(Count(), &record);
 }
 
 bool WindowData::Get(int i, FablegroveWinStruct* record) const {

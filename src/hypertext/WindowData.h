@@ -8,6 +8,7 @@
 #include <string>
 
 class Hypertext;
+class HypertextView;
 class Node;
 class StHandleBlock;
 
@@ -68,6 +69,9 @@ public:
     virtual void Frame(int i, Rect& r) const;
     virtual bool IsActive(int i) const;
     virtual void Clear();
+    // Appends the record of a map, chart, outline, treemap or note text window; views of
+    // other kinds add nothing.
+    virtual void Add(const HypertextView* view);
     virtual bool Get(int i, FablegroveWinStruct* record) const;
     virtual bool Set(int i, FablegroveWinStruct* record);
 

@@ -25,3 +25,8 @@ void Toolbar::Show() {
 }
 
 bool Toolbar::ToolbarIsVisible() { return theToolbar && theToolbar->IsVisibleSelf(); }
+
+void Toolbar::ClearTunnel() {
+    if (theToolbar)
+        theToolbar->ClearTunnelSelf();
+}

@@ -16,11 +16,15 @@ public:
     static void Show();
     // False when there is no toolbar.
     static bool ToolbarIsVisible();
+    // Forgets the link being dragged through the toolbar.
+    static void ClearTunnel();
 
     virtual void UpdateSelf(const Node* note) = 0;
     virtual void HideSelf() = 0;
     virtual void ShowSelf() = 0;
     virtual bool IsVisibleSelf() const = 0;
+    // A toolbar that passes no links through has nothing to forget.
+    virtual void ClearTunnelSelf() {}
 
 protected:
     // The newest toolbar becomes the single one.

@@ -27,6 +27,7 @@ struct DocWindow : LWindow, HypertextView {
     void Update(const Node*) override {}
     MapPolicy* GetMapPolicy() override { return nullptr; }
     void TextWindowForNewNote(Node*) override {}
+    Window* GetWindow() const override { return const_cast<Window*>(&window); }
     Window window;
 };
 
@@ -224,4 +225,24 @@ TEST_F(WindowMenus, CountsTheWindowsOfADocument) {
         menu.Add(w);
     EXPECT_EQ(menu.CountWindowsFor(&doc), 2);
     EXPECT_EQ(menu.CountWindowsFor(nullptr), 3);
+}
+
+TEST_F(WindowMenus, FollowsTheViewsOfADocument) {
+    HypertextDoc doc(nullptr);
+    doc.AddView(&w1);
+    doc.AddView(&w2);
+    EXPECT_EQ(Items(), (ItemList{{"One", 2000}, {"Two", 2001}}));
+    EXPECT_FALSE(doc.Views()->IsLastWindow(&doc, &w1));
+
+    // Coming to the front refreshes the view's item.
+    doc.Activating(&w2);
+    w1.SetDescriptor("Renamed");
+    doc.Activating(&w1);
+    EXPECT_EQ(Items(), (ItemList{{"Two", 2000}, {"Renamed", 2001}}));
+
+    doc.Views()->Remove(&w2);
+    EXPECT_EQ(Items(), (ItemList{{"Renamed", 2000}}));
+    EXPECT_TRUE(doc.Views()->IsLastWindow(&doc, &w1));
+    EXPECT_FALSE(doc.Views()->IsLastWindow(&doc, &w2));
+    doc.Views()->Remove(&w1);
 }

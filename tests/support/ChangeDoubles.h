@@ -2,11 +2,14 @@
 // Views and a toolbar that record what a change delivery tells them, and note handles that
 // are only ever compared, never used as notes.
 
+#include "platform/Window.h"
+#include "toolbox/framework/LWindow.h"
 #include "views/HypertextView.h"
 #include "views/MapPolicy.h"
 #include "views/Toolbar.h"
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,9 +24,15 @@ inline const Node* FakeNote(int i) {
 struct RecordingMapPolicy : MapPolicy {
     std::vector<std::string>* calls = nullptr;
     std::vector<const Node*>* notes = nullptr;
+    SPoint32 scroll;
     void ScrollTo(const Node* note) override { Record("scroll", note); }
     void ExpandNode(Node* note, bool expand) override {
         Record(expand ? "expand" : "collapse", note);
+    }
+    void GetMapScrollPosition(SPoint32& p) const override { p = scroll; }
+    void SetMapScrollPosition(const SPoint32& p) override {
+        scroll = p;
+        Record("map position", nullptr);
     }
     void Record(const char* what, const Node* note) {
         calls->push_back(what);
@@ -31,6 +40,8 @@ struct RecordingMapPolicy : MapPolicy {
     }
 };
 
+// A view that records what it is told and asked to do; as a window it has a window of its
+// own (below).
 struct RecordingView : HypertextView {
     std::set<const Node*> updateFor;
     std::set<const Node*> layoutFor;
@@ -38,7 +49,22 @@ struct RecordingView : HypertextView {
     std::vector<std::string> calls;
     std::vector<const Node*> notes;
     std::function<void()> whileUpdating;
+    // What the view was told to do as a window (validate, inscribe, close ...), apart from
+    // the change deliveries above, with the note each call named.
+    std::vector<std::string> told;
+    std::vector<const Node*> toldNotes;
+    // Run after each of those calls is recorded.
+    std::function<void()> whileTold;
+    // Run when the view is closed, after the call is recorded.
+    std::function<void()> onClose;
     RecordingMapPolicy map;
+    int kind = 0;
+    Node* viewing = nullptr;
+    // Where the view says it belongs; every document when null.
+    HypertextDoc* document = nullptr;
+    Window* window = nullptr;
+    const Prefs* preferences = nullptr;
+    std::vector<long> commands;
 
     RecordingView() {
         map.calls = &calls;
@@ -59,6 +85,34 @@ struct RecordingView : HypertextView {
         return layoutFor.count(note) != 0;
     }
 
+    int GetType() const override { return kind; }
+    Node* Viewing() const override { return viewing; }
+    Window* GetWindow() const override { return window; }
+    bool IsIn(HypertextDoc* doc) const override { return !doc || !document || doc == document; }
+    void ValidateMe() override { Tell("validate", viewing); }
+    void Inscribe() override { Tell("inscribe", viewing); }
+    void SetPreferences(const Prefs* prefs) override {
+        preferences = prefs;
+        Tell("preferences", nullptr);
+    }
+    void SetModified(bool on) override { Tell(on ? "modified" : "saved", nullptr); }
+    void UpdateAfterRules(const Node* note) override { Record("rules", note); }
+    void LayoutIfNeeded() override { Tell("deferred layout", nullptr); }
+    void DoClose() override {
+        Tell("close", viewing);
+        if (onClose)
+            onClose();
+    }
+    void ScrollTo(Node* note) override { Tell("scroll to", note); }
+    void GoTo(Node* note, long, bool) override {
+        viewing = note;
+        Tell("go to", note);
+    }
+    bool ObeyCommand(long command, void*) override {
+        commands.push_back(command);
+        return true;
+    }
+
 private:
     void Record(const char* what, const Node* note) {
         calls.push_back(what);
@@ -66,6 +120,28 @@ private:
         if (whileUpdating)
             whileUpdating();
     }
+    void Tell(const char* what, const Node* note) {
+        told.push_back(what);
+        toldNotes.push_back(note);
+        if (whileTold)
+            whileTold();
+    }
+};
+
+// A recording view that is a framework window, shown at the bounds given; as a palette its
+// window shows and hides when toggled.
+struct RecordingWindow : LWindow, RecordingView {
+    explicit RecordingWindow(int viewKind, Node* note = nullptr, bool palette = false,
+                             Rect bounds = Rect{100, 100, 300, 400})
+        : LWindow(1, "view", bounds, nullptr),
+          wrapper(palette ? std::make_unique<PaletteWindow>(this)
+                          : std::make_unique<Window>(this)) {
+        kind = viewKind;
+        viewing = note;
+        window = wrapper.get();
+        Show();
+    }
+    std::unique_ptr<Window> wrapper;
 };
 
 struct RecordingToolbar : Toolbar {

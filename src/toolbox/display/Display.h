@@ -119,3 +119,6 @@ private:
 };
 
 } // namespace toolbox
+
+// The height of the menu bar.
+inline SInt16 GetMBarHeight() { return toolbox::Display::kMenuBarHeight; }

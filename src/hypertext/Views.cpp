@@ -1,0 +1,30 @@
+#include "hypertext/Views.h"
+
+#include "app/Prefs.h"
+#include "document/HypertextDoc.h"
+#include "hypertext/Hypertext.h"
+#include "platform/Window.h"
+#include "views/HypertextView.h"
+
+bool Views::AllowViews() const {
+    const Prefs* prefs = mHypertext ? mHypertext->GetPreferences() : nullptr;
+    return prefs && prefs->mAllowViews != 0;
+}
+
+Node* Views::Root() const { return mHypertext ? mHypertext->Root() : nullptr; }
+
+HypertextDoc* Views::GetDocument() const {
+    return mHypertext ? mHypertext->GetDocument() : nullptr;
+}
+
+HypertextView* Views::FindView(int kind, const Node* note) {
+    HypertextDoc* doc = GetDocument();
+    return doc ? doc->FindView(kind, note) : nullptr;
+}
+
+HypertextView* Views::ViewFor(int kind, const Node* note) {
+    HypertextView* view = FindView(kind, note);
+    if (Window* w = view ? view->GetWindow() : nullptr)
+        w->Select();
+    return view;
+}
