@@ -32,8 +32,8 @@ public:
     virtual bool ToFile(SFile& file) const;
     // The XML form, else the older text form of the file's resource 'pref' 0.
     virtual bool FromFile(SFile& file);
-    // Writes the XML form into the preferences file through a fresh file exchanged with it,
-    // so that a failed write leaves the file as it was; false when the write failed.
+    // Writes the XML form into the user's preferences file (never the machine's) by the safe
+    // save, so that a failed write leaves the file as it was; false when the write failed.
     virtual bool ToPreferencesFile();
     virtual bool FromPreferencesFile();
     // One "preferences" element with one child element per item, in list order.
