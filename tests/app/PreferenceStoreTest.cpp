@@ -232,9 +232,11 @@ TEST_F(PreferenceStore, OnlyPreferencesElementsAreRead) {
     EXPECT_FALSE(prefs->FromXML("<preferences><ToolbarX> 9</ToolbarX>"));
     EXPECT_FALSE(prefs->FromXML(""));
     EXPECT_EQ(prefs->mToolbarX, 0);
-    // 8-bit text written by an earlier version reads, its bytes beyond ASCII replaced.
-    EXPECT_TRUE(prefs->FromXML("<preferences><Creator> Caf\x8E</Creator></preferences>"));
-    EXPECT_EQ(prefs->mCreator, "Caf_");
+    // 8-bit text written by an earlier version reads, each byte that is no UTF-8 replaced,
+    // every valid character kept.
+    EXPECT_TRUE(prefs->FromXML(
+        "<preferences><Creator> Caf\x8E \xC3\xA9</Creator></preferences>"));
+    EXPECT_EQ(prefs->mCreator, "Caf\xEF\xBF\xBD \xC3\xA9");
 }
 
 TEST_F(PreferenceStore, AFileOf99BytesIsNoPreferencesFile) {
