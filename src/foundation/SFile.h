@@ -87,6 +87,8 @@ public:
     virtual OSErr CreateFile(OSType creator, OSType type) const;
     virtual OSErr CreateResourceFile(OSType creator, OSType type) const;
     virtual OSErr Delete() const;
+    // The safe save's exchange (toolbox::SafeSave::Exchange), other being the target: each
+    // object then designates its own former contents, at the other's former place.
     virtual OSErr ExchangeFiles(SFile& other);
     virtual OSErr SetCreator(OSType creator) const;
     virtual OSErr SetType(OSType type) const;

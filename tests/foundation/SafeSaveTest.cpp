@@ -150,5 +150,31 @@ TEST_P(SafeSave, ConcurrentSavesLeaveOneWholeVersion) {
     EXPECT_EQ(target.GetType(), FourCC("Larc"));
 }
 
+TEST_P(SafeSave, KeepsModeFollowsALinkAndRefusesALockedTarget) {
+    auto modeOf = [](const std::string& path) {
+        struct stat st {};
+        ::stat(path.c_str(), &st);
+        return st.st_mode & 07777;
+    };
+    SFile target = Made("doc.qfn", "old", FourCC("Larc"));
+    ::chmod((mDir / "doc.qfn").c_str(), 0600);
+    ASSERT_EQ(Save(target, "private"), noErr);
+    EXPECT_EQ(ReadFile(mDir / "doc.qfn"), "private");
+    EXPECT_EQ(modeOf(mDir / "doc.qfn"), 0600u);
+
+    // Saved through the link, which stays one.
+    std::filesystem::create_symlink("doc.qfn", mDir / "link.qfn");
+    SFile link(FSSpec{mDir.Path(), "link.qfn"});
+    ASSERT_EQ(Save(link, "through the link"), noErr);
+    EXPECT_TRUE(std::filesystem::is_symlink(mDir / "link.qfn"));
+    EXPECT_EQ(ReadFile(mDir / "doc.qfn"), "through the link");
+
+    ::chmod((mDir / "doc.qfn").c_str(), 0444);
+    SFile locked(FSSpec{mDir.Path(), "doc.qfn"});
+    EXPECT_EQ(Save(locked, "new"), fLckdErr);
+    EXPECT_EQ(ReadFile(mDir / "doc.qfn"), "through the link");
+    EXPECT_EQ(modeOf(mDir / "doc.qfn"), 0444u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Exchange, SafeSave, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Native" : "ByRenaming"; });

@@ -203,7 +203,19 @@ OSErr SafeSave::Save(const std::string& path, const std::string& bytes, const Ap
     return FileManager::FlushFolder(FolderOf(spec));
 }
 
-OSErr SafeSave::Exchange(const std::string& a, const std::string& b) {
+OSErr SafeSave::Exchange(const std::string& a, const std::string& given) {
+    // A link is saved through; a locked file is not replaced; the new data takes on the
+    // mode and group of the file it replaces.
+    std::string b;
+    if (const OSErr err = Target(given, b))
+        return err;
+    struct stat st;
+    if (::stat(b.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        if (const OSErr err = FileManager::CheckLock(b))
+            return err;
+        if (::chmod(a.c_str(), st.st_mode & 07777) == 0 && st.st_gid != ::getegid())
+            (void)::chown(a.c_str(), uid_t(-1), st.st_gid); // only where the user may
+    }
     if (const OSErr err = FlushFile(a))
         return err;
     const std::string folderA = FolderOf(FSSpec::FromPath(a));
