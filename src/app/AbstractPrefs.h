@@ -39,7 +39,7 @@ public:
     // One "preferences" element with one child element per item, in list order.
     virtual void ToXML(std::ostream& out) const;
     // Text whose root element is "preferences"; false for any other, or text that does not
-    // parse even with its bytes beyond ASCII replaced.
+    // parse even with its invalid sequences replaced.
     virtual bool FromXML(const std::string& text);
     // The children of the element, each applied to the first item of its name, then Finish.
     virtual void FromXML(const XMLItem* element);
