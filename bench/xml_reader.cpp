@@ -12,7 +12,6 @@
 #include <benchmark/benchmark.h>
 #include <expat.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <istream>
 #include <streambuf>
@@ -52,17 +51,27 @@ const std::string& LargeDocument() {
     return document;
 }
 
-// The large document as a file of its own, removed at exit.
+// A file of its own holding the bytes, removed with the object.
+class StTempFile {
+public:
+    explicit StTempFile(const std::string& bytes) {
+        mPath = "/tmp/qfbench.XXXXXX";
+        ::close(::mkstemp(mPath.data()));
+        std::ofstream(mPath, std::ios::binary) << bytes;
+    }
+    ~StTempFile() { ::unlink(mPath.c_str()); }
+    StTempFile(const StTempFile&) = delete;
+    StTempFile& operator=(const StTempFile&) = delete;
+
+    const std::string& Path() const { return mPath; }
+
+private:
+    std::string mPath;
+};
+
 const std::string& LargeFile() {
-    static const std::string path = [] {
-        std::string pattern = "/tmp/qfbench.XXXXXX";
-        const int fd = ::mkstemp(pattern.data());
-        ::close(fd);
-        std::ofstream(pattern, std::ios::binary) << LargeDocument();
-        std::atexit([] { ::unlink(LargeFile().c_str()); });
-        return pattern;
-    }();
-    return path;
+    static const StTempFile file(LargeDocument());
+    return file.Path();
 }
 
 // A stream over bytes where they lie.
