@@ -8,8 +8,10 @@
 #include "toolbox/framework/LFile.h"
 #include "toolbox/sys/AppleDouble.h"
 #include "toolbox/sys/ResourceFork.h"
+#include "toolbox/sys/SafeSave.h"
 
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -17,29 +19,21 @@ const std::string AbstractPrefs::kFileName = "Wisp\xAA Preferences";
 
 namespace {
 
-// Everything goes into a fresh file beside the target, which is then exchanged with it, so
-// that a write that fails leaves the target as it was.
-bool WriteByExchange(SFile& target, const std::string& bytes) {
-    SFile fresh = target;
-    fresh.Set(target.Name() + " (saving)");
-    if (!fresh.IsValid())
+// The whole text replaces the user's file in one step, so that a write that fails, or
+// another save at the same moment, leaves a whole file behind. A new file gets the
+// preferences' type and creator with it.
+bool WriteSafely(SFile& target, const std::string& bytes) {
+    if (!target.IsValid())
         return false;
-    if (fresh.Exists())
-        fresh.Delete();
-    bool written = fresh.CreateFile(FourCC("Larc"), FourCC("pref")) == noErr &&
-                   fresh.Open(fsRdWrPerm) == noErr;
-    written = written && fresh.Write(bytes) == noErr;
-    written = fresh.Close() == noErr && written;
-    if (written && !target.Exists())
-        written = fresh.Rename(target.Name()) == noErr;
-    else if (written) {
-        written = fresh.ExchangeFiles(target) == noErr;
-        if (written)
-            target.Delete(); // the old contents, now under the fresh file's name
+    std::string path;
+    if (toolbox::SafeSave::Target(target.GetSpecifier().Path(), path) != noErr)
+        return false;
+    std::optional<toolbox::AppleDouble> header;
+    if (!toolbox::AppleDouble::ReadFor(path)) {
+        header.emplace();
+        header->SetFInfo(FInfo{FourCC("pref"), FourCC("Larc"), 0, {}, 0});
     }
-    if (!written)
-        fresh.Delete();
-    return written;
+    return toolbox::SafeSave::Save(path, bytes, header ? &*header : nullptr) == noErr;
 }
 
 } // namespace
@@ -73,8 +67,9 @@ bool AbstractPrefs::ToPreferencesFile() {
     PrepareToSave();
     std::ostringstream xml;
     ToXML(xml);
-    SFile file = SFile::PreferenceFile(kFileName);
-    const bool written = WriteByExchange(file, xml.str());
+    // Read from the machine's file too, but always written to the user's own.
+    SFile file = SFile::UserPreferenceFile(kFileName);
+    const bool written = WriteSafely(file, xml.str());
     return ToFile(file) && written;
 }
 

@@ -32,14 +32,14 @@ public:
     virtual bool ToFile(SFile& file) const;
     // The XML form, else the older text form of the file's resource 'pref' 0.
     virtual bool FromFile(SFile& file);
-    // Writes the XML form into the preferences file through a fresh file exchanged with it,
-    // so that a failed write leaves the file as it was; false when the write failed.
+    // Writes the XML form into the user's preferences file (never the machine's) by the safe
+    // save, so that a failed write leaves the file as it was; false when the write failed.
     virtual bool ToPreferencesFile();
     virtual bool FromPreferencesFile();
     // One "preferences" element with one child element per item, in list order.
     virtual void ToXML(std::ostream& out) const;
     // Text whose root element is "preferences"; false for any other, or text that does not
-    // parse even with its bytes beyond ASCII replaced.
+    // parse even with its invalid sequences replaced.
     virtual bool FromXML(const std::string& text);
     // The children of the element, each applied to the first item of its name, then Finish.
     virtual void FromXML(const XMLItem* element);

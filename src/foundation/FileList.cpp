@@ -141,7 +141,7 @@ std::string FileList::ToXML() const {
     for (const std::string& entry : mEntries) {
         writer.Open(out, "file");
         writer.EndTag(out, true);
-        out << XMLWriter::ToUnicode(XMLWriter::ToXML(entry));
+        out << XMLWriter::ToXML(XMLWriter::ToUnicode(entry));
         writer.Close(out, "file");
     }
     writer.Close(out, "files");

@@ -298,7 +298,9 @@ std::string EntityParser::EntityToken() {
     while (i < name.size() && IsDigit(name[i]) && code <= 0x10FFFF)
         code = code * 10 + char32_t(name[i++] - '0');
     std::string character;
-    if (i == 1 || code == 0 || !toolbox::AppendUTF8(character, code))
+    // U+FFFE and U+FFFF are no characters, and no document could hold them.
+    if (i == 1 || code == 0 || code == 0xFFFE || code == 0xFFFF ||
+        !toolbox::AppendUTF8(character, code))
         return written;
     return character;
 }

@@ -9,14 +9,11 @@
 #include "toolbox/sys/FileManager.h"
 #include "toolbox/sys/Locations.h"
 #include "toolbox/sys/Process.h"
+#include "toolbox/sys/SafeSave.h"
 #include "toolbox/sys/Volumes.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <ctime>
-#include <fcntl.h>
-#include <random>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 using toolbox::FileManager;
@@ -166,7 +163,7 @@ SFile::SFile(const std::string& path) {
 
 SFile::~SFile() {
     if (mOpen)
-        ::close(mFileHandle);
+        FileManager::CloseFork(mFileHandle);
 }
 
 SFile& SFile::operator=(const SFile& other) {
@@ -570,35 +567,10 @@ OSErr SFile::ExchangeFiles(SFile& other) {
     other.ResolveFSRef();
     if (!mValid || !other.mValid)
         return mError = paramErr;
-    mError = FileManager::Exchange(mSpec.Path(), other.mSpec.Path());
-    if (mError == noErr) {
+    // Each object then designates its own former contents, at the other's former place.
+    mError = toolbox::SafeSave::Exchange(mSpec.Path(), other.mSpec.Path());
+    if (mError == noErr)
         SwapDesignation(other);
-        return mError;
-    }
-    if (mError != paramErr)
-        return mError;
-
-    // The volume cannot exchange: swap the names by renaming through a temporary name, one
-    // of its own, so that a stale file left by an earlier run blocks nothing.
-    const std::string mine = mSpec.name;
-    const std::string theirs = other.mSpec.name;
-    std::random_device random;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, " %08x", unsigned(random()));
-        mError = other.RenameNative(std::string(kExchangeTempPrefix) + suffix);
-        if (mError != dupFNErr)
-            break;
-    }
-    if (mError != noErr)
-        return mError;
-    mError = RenameNative(theirs);
-    if (mError != noErr) {
-        // Put the other file back where it was, so that a failed save changes nothing.
-        other.RenameNative(theirs);
-        return mError;
-    }
-    other.RenameNative(mine);
     return mError;
 }
 
@@ -657,96 +629,39 @@ OSErr SFile::Open(SInt8 permission) {
         return mError = paramErr;
     if (mOpen)
         return mError = opWrErr;
-    const std::string path = mSpec.Path();
-    int flags = O_RDWR;
-    if (permission == fsRdPerm)
-        flags = O_RDONLY;
-    else if (permission == fsWrPerm)
-        flags = O_WRONLY;
-    int fd = ::open(path.c_str(), flags | O_CLOEXEC);
-    if (fd < 0 && permission == fsCurPerm && (errno == EACCES || errno == EROFS))
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return mError =
-                   (errno == ENOENT ? FileManager::Probe(path) : FileManager::FromErrno(errno));
-    struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return mError = notAFileErr;
+    int fd = -1;
+    mError = FileManager::OpenFork(mSpec.Path(), permission, fd);
+    if (mError == noErr) {
+        mFileHandle = fd;
+        mOpen = true;
     }
-    mFileHandle = fd;
-    mOpen = true;
-    return mError = noErr;
+    return mError;
 }
 
 OSErr SFile::Write(long count, const char* bytes) {
     if (!mOpen)
         return mError = notOpenErr;
-    while (count > 0) {
-        const ssize_t n = ::write(mFileHandle, bytes, std::size_t(count));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return mError = FileManager::FromErrno(errno);
-        }
-        bytes += n;
-        count -= long(n);
-    }
-    return mError = noErr;
+    return mError = FileManager::WriteFork(mFileHandle, bytes, std::size_t(std::max(count, 0L)));
 }
 
 OSErr SFile::Write(const std::string& text) { return Write(long(text.size()), text.data()); }
 
 std::string SFile::Read() const {
-    const int fd = mValid ? ::open(mSpec.Path().c_str(), O_RDONLY | O_CLOEXEC) : -1;
-    if (fd < 0)
-        Throw_(mValid ? (errno == ENOENT ? fnfErr : FileManager::FromErrno(errno)) : paramErr);
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        Throw_(err_AssertFailed);
-    }
+    if (!mValid)
+        Throw_(paramErr);
     std::string text;
-    try {
-        text.resize(std::size_t(st.st_size));
-    } catch (const std::bad_alloc&) {
-        ::close(fd);
-        Throw_(memFullErr);
-    }
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += std::size_t(n);
-    }
-    ::close(fd);
-    if (done != text.size())
+    const OSErr err = FileManager::ReadWholeFile(mSpec.Path(), text, SInt64(text.max_size()));
+    if (err == notAFileErr || err == ioErr)
         Throw_(err_AssertFailed);
+    if (err != noErr)
+        Throw_(err);
     return text;
 }
 
 OSErr SFile::ReadBuffer(long& count, char* bytes) {
     if (!mOpen)
         return mError = notOpenErr;
-    long done = 0;
-    while (done < count) {
-        const ssize_t n = ::read(mFileHandle, bytes + done, std::size_t(count - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            count = done;
-            return mError = FileManager::FromErrno(errno);
-        }
-        if (n == 0)
-            break;
-        done += long(n);
-    }
-    const bool short_ = done < count;
-    count = done;
-    return mError = short_ ? eofErr : noErr;
+    return mError = FileManager::ReadFork(mFileHandle, bytes, count);
 }
 
 OSErr SFile::CopyTo(const SFile& folder) {
@@ -775,7 +690,7 @@ OSErr SFile::Close() {
     if (!mOpen)
         return mError = notOpenErr;
     mOpen = false;
-    mError = ::close(mFileHandle) == 0 ? noErr : FileManager::FromErrno(errno);
+    mError = FileManager::CloseFork(mFileHandle);
     mFileHandle = -1;
     return mError;
 }
@@ -783,10 +698,7 @@ OSErr SFile::Close() {
 OSErr SFile::Truncate() {
     if (!mOpen)
         return mError = notOpenErr;
-    if (::ftruncate(mFileHandle, 0) != 0)
-        return mError = FileManager::FromErrno(errno);
-    ::lseek(mFileHandle, 0, SEEK_SET);
-    return mError = noErr;
+    return mError = FileManager::TruncateFork(mFileHandle);
 }
 
 OSErr SFile::GetFInfo(FInfo& info) const {
@@ -903,12 +815,18 @@ SFile SFile::PreferenceFile(const std::string& name) {
         if (file.IsValid() && file.Exists())
             return file;
     }
+    SFile file = UserPreferenceFile(name);
+    file.CreateFile(FourCC("Larc"), FourCC("pref")); // the caller finds out when reading it
+    return file;
+}
+
+SFile SFile::UserPreferenceFile(const std::string& name) {
     std::string folder;
-    Locations::FindFolder(FolderDomain::User, FolderKind::Preferences, true, folder);
+    if (Locations::FindFolder(FolderDomain::User, FolderKind::Preferences, true, folder) != noErr)
+        return NotAFile();
     SFile file;
     file.mGivenName = name;
     file.mError = file.Point(folder, ":" + name);
-    file.CreateFile(FourCC("Larc"), FourCC("pref")); // the caller finds out when reading it
     return file;
 }
 

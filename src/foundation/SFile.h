@@ -87,6 +87,8 @@ public:
     virtual OSErr CreateFile(OSType creator, OSType type) const;
     virtual OSErr CreateResourceFile(OSType creator, OSType type) const;
     virtual OSErr Delete() const;
+    // The safe save's exchange (toolbox::SafeSave::Exchange), other being the target: each
+    // object then designates its own former contents, at the other's former place.
     virtual OSErr ExchangeFiles(SFile& other);
     virtual OSErr SetCreator(OSType creator) const;
     virtual OSErr SetType(OSType type) const;
@@ -132,7 +134,11 @@ public:
     static SFile BundleConfigFile(const std::string& name);
     // The user's copy, then the machine's, then the shipped one.
     static SFile ConfigFile(const std::string& name);
+    // The user's copy, else the machine's, else a new empty one in the user's folder.
     static SFile PreferenceFile(const std::string& name);
+    // Where the user's copy is, whether it exists or not: every preferences save goes
+    // there, never into the machine's file.
+    static SFile UserPreferenceFile(const std::string& name);
     static SFile UserFolder(const std::string& name);
     static SFile CreateUserFolder(const std::string& name);
     static SFile UserFillFolder();
@@ -146,9 +152,6 @@ public:
     static SFile NoFile();
     // A new empty file with a Unicode name (replacing an item of that name) in a folder.
     static SFile CreateFile(const FSRef& folder, CFStringRef name);
-
-    // The prefix of the temporary name through which an exchange falls back to renaming.
-    static constexpr const char* kExchangeTempPrefix = "Quillfern exchange temp";
 
 protected:
     std::string NativePath() const { return mValid ? mSpec.Path() : std::string(); }

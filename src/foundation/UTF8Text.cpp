@@ -12,6 +12,54 @@ std::size_t CharacterAt(const std::string& text, std::size_t at) {
     return length;
 }
 
+// The length of the well-formed sequence at `at`, its code point in `c`; 0 when there is
+// none, with `bad` the length of the longest start of one found there (at least 1).
+std::size_t Decode(const std::string& text, std::size_t at, char32_t& c, std::size_t& bad) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+    const unsigned char lead = byte(0);
+    bad = 1;
+    if (lead < 0x80) {
+        c = lead;
+        return 1;
+    }
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF; // the second byte's range
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        c = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        c = lead & 0x0F;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF; // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        c = lead & 0x07;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if (at + i >= text.size())
+            return 0;
+        const unsigned char b = byte(i);
+        if (b < (i == 1 ? low : 0x80) || b > (i == 1 ? high : 0xBF))
+            return 0;
+        c = c << 6 | (b & 0x3F);
+        bad = i + 1;
+    }
+    return length;
+}
+
+bool IsXMLCharacter(char32_t c) {
+    if (c < 0x20)
+        return c == '\t' || c == '\n' || c == '\r';
+    return c != 0xFFFE && c != 0xFFFF;
+}
+
+constexpr const char* kReplacement = "\xEF\xBF\xBD";
+
 } // namespace
 
 std::size_t UTF8Text::Length(const std::string& text) {
@@ -26,4 +74,37 @@ std::string UTF8Text::Prefix(const std::string& text, std::size_t count) {
     for (; at < text.size() && count > 0; --count)
         at += CharacterAt(text, at);
     return text.substr(0, at);
+}
+
+bool UTF8Text::IsXMLText(const std::string& text) {
+    for (std::size_t at = 0; at < text.size();) {
+        char32_t c = 0;
+        std::size_t bad = 0;
+        const std::size_t length = Decode(text, at, c, bad);
+        if (length == 0 || !IsXMLCharacter(c))
+            return false;
+        at += length;
+    }
+    return true;
+}
+
+std::string UTF8Text::ToXMLText(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        char32_t c = 0;
+        std::size_t bad = 0;
+        const std::size_t length = Decode(text, at, c, bad);
+        if (length == 0) {
+            out += kReplacement;
+            at += bad;
+            continue;
+        }
+        if (IsXMLCharacter(c))
+            out.append(text, at, length);
+        else
+            out += kReplacement;
+        at += length;
+    }
+    return out;
 }

@@ -1,6 +1,7 @@
 #include "foundation/XMLReader.h"
 
 #include "foundation/SFile.h"
+#include "foundation/UTF8Text.h"
 #include "foundation/XMLItem.h"
 #include "platform/PDialog.h"
 #include "platform/StPlacard.h"
@@ -18,17 +19,34 @@
 
 namespace {
 
+constexpr const char* kInvalidTextWarning =
+    "This file held invalid text: bytes that are not UTF-8, or characters an XML file cannot "
+    "hold. Each was read as the replacement character; everything else was read as it "
+    "stands.";
+
 constexpr const char* kParseWarning =
     "Quillfern was unable to parse this file. It may be damaged, or you may need a newer "
     "version of Quillfern.  ";
 
-// One chunk and the byte after it.
-std::vector<char> ChunkBuffer() {
+// Room for a chunk and the byte after it.
+void MakeRoom(std::vector<char>& buffer, std::size_t chunk) {
     try {
-        return std::vector<char>(std::size_t(XMLReader::kChunkSize) + 1);
+        if (buffer.size() < chunk + 1)
+            buffer.resize(chunk + 1);
     } catch (const std::bad_alloc&) {
         Throw_(memFullErr);
     }
+}
+
+// The parser reads an unfinished token again from its start with each chunk, so a long one
+// (a value of megabytes) read in fixed chunks costs its length squared. A chunk that
+// brought no event ended inside such a token: the next one is twice as long, which keeps the
+// cost linear, and a chunk that did bring one goes back to the usual size.
+constexpr std::size_t kLargestChunk = std::size_t(1) << 30;
+std::size_t NextChunk(std::size_t chunk, std::size_t usual, bool progressed) {
+    if (progressed)
+        return usual;
+    return std::min(std::max(chunk, std::size_t(XMLReader::kChunkSize)) * 2, kLargestChunk);
 }
 
 } // namespace
@@ -38,7 +56,7 @@ std::vector<char> ChunkBuffer() {
 struct XMLReader::StreamScope {
     StreamScope(XMLReader& reader, bool showPlacard, long total) : reader(reader) {
         reader.Initialize();
-        buffer = ChunkBuffer();
+        MakeRoom(buffer, std::size_t(kChunkSize));
         if (showPlacard)
             reader.ShowPlacard(total);
     }
@@ -58,6 +76,7 @@ struct XMLReaderCallbacks {
         auto* reader = static_cast<XMLReader*>(data);
         if (reader == nullptr || reader->mPending)
             return;
+        ++reader->mEvents;
         try {
             call(*reader);
         } catch (...) {
@@ -148,14 +167,16 @@ bool XMLReader::Parse(std::istream& stream, long total) {
     StreamScope scope(*this, total > kPlacardThreshold, total);
     std::vector<char>& buffer = scope.buffer;
 
-    const std::streamsize chunk = total <= 32767 ? std::max(total, 0L) : kChunkSize;
+    const std::size_t usual = total <= 32767 ? std::size_t(std::max(total, 0L)) : kChunkSize;
+    std::size_t chunk = usual;
     bool parsed = true;
     bool fed = false;
     for (;;) {
-        stream.read(buffer.data(), chunk);
+        MakeRoom(buffer, chunk);
+        stream.read(buffer.data(), std::streamsize(chunk));
         const std::streamsize got = stream.gcount();
         if (mPlacard)
-            mPlacard->Bump(1);
+            mPlacard->Bump(SInt32(std::max<std::streamsize>(got / kChunkSize, 1)));
         // A read that fails before the end must not pass for the whole document.
         if (stream.bad() || (stream.fail() && !stream.eof())) {
             DeletePlacard();
@@ -164,9 +185,11 @@ bool XMLReader::Parse(std::istream& stream, long total) {
         if (got <= 0)
             break;
         fed = true;
+        const long events = mEvents;
         parsed = Feed(buffer.data(), std::size_t(got), false);
         if (!parsed || !stream.good())
             break;
+        chunk = NextChunk(chunk, usual, mEvents != events);
     }
     // The end of the input ends the document: an element still open is an error.
     if (parsed && fed)
@@ -186,13 +209,14 @@ bool XMLReader::Parse(LStream& stream, long total) {
     StreamScope scope(*this, total != 0, total);
     std::vector<char>& buffer = scope.buffer;
 
-    SInt32 ask = SInt32(kChunkSize);
+    std::size_t ask = kChunkSize;
     bool parsed = true;
     for (;;) {
-        SInt32 count = ask;
+        MakeRoom(buffer, ask);
+        SInt32 count = SInt32(ask);
         const ExceptionCode err = stream.GetBytes(buffer.data(), count);
         if (mPlacard)
-            mPlacard->Bump(1);
+            mPlacard->Bump(std::max<SInt32>(count / SInt32(kChunkSize), 1));
         bool last;
         if (err == noErr)
             last = count <= 0; // a read that brings nothing would bring nothing forever
@@ -202,10 +226,13 @@ bool XMLReader::Parse(LStream& stream, long total) {
             DeletePlacard();
             Throw_(err);
         }
+        const long events = mEvents;
         parsed = Feed(buffer.data(), std::size_t(std::max<SInt32>(count, 0)), last);
         if (!parsed || last)
             break;
-        ask = count;
+        // As many bytes as the last read brought, or twice that when they ended inside a
+        // token.
+        ask = mEvents != events ? std::size_t(count) : NextChunk(std::size_t(count), 0, false);
     }
 
     DeletePlacard();
@@ -249,16 +276,18 @@ std::string XMLReader::ProbeXML(SFile& file) {
 }
 
 bool XMLReader::Parse(const std::string& text) {
+    mHeldInvalidText = false;
     try {
         Initialize();
         if (!Feed(text.data(), text.size(), true)) {
             HandleErrors(false);
-            const std::string zapped = Zap(text);
+            const std::string repaired = Zap(text);
             Reset();
-            if (!Feed(zapped.data(), zapped.size(), true)) {
+            if (!Feed(repaired.data(), repaired.size(), true)) {
                 HandleErrors(false);
                 return false;
             }
+            mHeldInvalidText = repaired != text;
         }
     } catch (...) {
         // Whatever was read before the failure is walked.
@@ -269,7 +298,15 @@ bool XMLReader::Parse(const std::string& text) {
 void XMLReader::HandleErrors(bool show) {
     if (mParser == nullptr)
         return;
-    const char* message = XML_ErrorString(XML_GetErrorCode(mParser));
+    const XML_Error code = XML_GetErrorCode(mParser);
+    if (code == XML_ERROR_NONE && mHeldInvalidText) {
+        // The text read once its invalid sequences were replaced.
+        mErrorMessage = kInvalidTextWarning;
+        if (show)
+            warn(kInvalidTextWarning);
+        return;
+    }
+    const char* message = XML_ErrorString(code);
     mErrorMessage = message != nullptr ? message : "";
     if (show)
         warn(kParseWarning + std::string("The XML parser said:") + mErrorMessage + " (line " +
@@ -318,10 +355,4 @@ long XMLReader::GetPos() const {
     return mParser != nullptr ? long(XML_GetCurrentByteIndex(mParser)) : 0;
 }
 
-std::string XMLReader::Zap(const std::string& text) const {
-    std::string zapped = text;
-    for (char& c : zapped)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            c = '_';
-    return zapped;
-}
+std::string XMLReader::Zap(const std::string& text) const { return UTF8Text::ToXMLText(text); }

@@ -3,10 +3,11 @@
 // the expat parser, then hands the finished tree to the walk in Finish. A format reader
 // derives from it and overrides Finish; others parse with a plain reader and take the root.
 //
-// Streams are parsed in chunks of 32,768 bytes through one buffer; a stream larger than
-// 65,536 bytes shows the progress placard meanwhile. A parse error in a stream or file shows
-// the warning alert with the parser's message and line; a text in memory shows none and is
-// tried once more with its non-ASCII bytes replaced.
+// Streams are parsed in chunks of 32,768 bytes through one buffer, a chunk growing while the
+// input sits inside one long token, so that time stays linear in its length; a stream larger
+// than 65,536 bytes shows the progress placard meanwhile. A parse error in a stream or file
+// shows the warning alert with the parser's message and line; a text in memory shows none
+// and is tried once more with its invalid sequences replaced by U+FFFD.
 
 #include <cstddef>
 #include <exception>
@@ -54,8 +55,12 @@ public:
 
     // The parser's current byte index.
     virtual long GetPos() const;
-    // Every byte of value 128 or more becomes "_".
+    // The text with every invalid UTF-8 sequence, and every character XML cannot hold, as
+    // U+FFFD; each valid character stays.
     virtual std::string Zap(const std::string& text) const;
+    // Whether the last text read held such sequences: it read only once they were replaced.
+    // HandleErrors(true) then tells the user so.
+    bool HeldInvalidText() const { return mHeldInvalidText; }
     virtual void DeletePlacard();
 
     XMLItem* GetRoot() const { return mRoot; }
@@ -83,5 +88,8 @@ private:
 
     XML_ParserStruct* mParser = nullptr;
     std::exception_ptr mPending;
+    // The parser's events so far: a chunk that brings none ended inside a token.
+    long mEvents = 0;
+    bool mHeldInvalidText = false;
     std::string mErrorMessage;
 };

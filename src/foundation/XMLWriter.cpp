@@ -1,5 +1,6 @@
 #include "foundation/XMLWriter.h"
 
+#include "foundation/UTF8Text.h"
 #include "platform/PColor.h"
 #include "platform/SRect.h"
 
@@ -9,16 +10,60 @@ Unicoder XMLWriter::outputConverter(kUnicodeUTF8Format, kTextEncodingMacRoman);
 
 namespace {
 
-// A character no XML document may hold.
-bool IsForbiddenControl(unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
-
-bool NeedsWork(const std::string& text) {
+// Whether the text needs more than copying: a character to escape, a line break or tab an
+// attribute value would lose, or text an XML document cannot hold.
+bool NeedsWork(const std::string& text, bool attribute) {
+    bool beyondASCII = false;
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
-        if (c == '&' || c == '<' || c == '>' || c == '"' || c == '\'' || IsForbiddenControl(c))
+        if (c == '&' || c == '<' || c == '>' || c == '"' || c == '\'' || c == '\r')
             return true;
+        if (c < 0x20 && (attribute || (c != '\t' && c != '\n')))
+            return true;
+        beyondASCII = beyondASCII || c >= 0x80;
     }
-    return false;
+    return beyondASCII && !UTF8Text::IsXMLText(text);
+}
+
+// Readers turn a raw tab or line break in an attribute value into a space, and a raw
+// return anywhere into a line feed; written as references, each reads back as itself.
+std::string Escape(const std::string& given, bool keepQuotes, bool attribute) {
+    if (given.empty() || given == "1" || given == "0" || !NeedsWork(given, attribute))
+        return given;
+    const std::string text = UTF8Text::ToXMLText(given);
+    std::string out;
+    out.reserve(text.size() + text.size() / 8 + 8);
+    for (char ch : text) {
+        switch (ch) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '\'':
+            out += "&apos;";
+            break;
+        case '"':
+            out += keepQuotes ? "\"" : "&quot;";
+            break;
+        case '\r':
+            out += "&#13;";
+            break;
+        case '\t':
+            out += attribute ? "&#9;" : "\t";
+            break;
+        case '\n':
+            out += attribute ? "&#10;" : "\n";
+            break;
+        default:
+            out += ch;
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -49,7 +94,7 @@ void XMLWriter::Close(std::ostream& out) {
 }
 
 void XMLWriter::Put(std::ostream& out, const std::string& name, const std::string& value) {
-    out << ToXML(name) << "=\"" << ToXML(value) << "\" ";
+    out << ToXML(name) << "=\"" << ToXMLAttribute(value) << "\" ";
 }
 
 void XMLWriter::Put(std::ostream& out, const std::string& name, long value) {
@@ -79,36 +124,11 @@ void XMLWriter::Put(std::ostream& out, const std::string& name, const SRect& r) 
 std::string XMLWriter::StripControlCharacters(std::string& text) const { return text; }
 
 std::string XMLWriter::ToXML(const std::string& text, bool keepQuotes) {
-    if (text.empty() || text == "1" || text == "0" || !NeedsWork(text))
-        return text;
-    std::string out;
-    out.reserve(text.size() + text.size() / 8 + 8);
-    for (char ch : text) {
-        switch (ch) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '\'':
-            out += "&apos;";
-            break;
-        case '"':
-            if (keepQuotes)
-                out += ch;
-            else
-                out += "&quot;";
-            break;
-        default:
-            if (!IsForbiddenControl(static_cast<unsigned char>(ch)))
-                out += ch;
-        }
-    }
-    return out;
+    return Escape(text, keepQuotes, false);
+}
+
+std::string XMLWriter::ToXMLAttribute(const std::string& value) {
+    return Escape(value, false, true);
 }
 
 std::string XMLWriter::ToUnicode(const std::string& text) {

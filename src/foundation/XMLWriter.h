@@ -38,9 +38,14 @@ public:
 
     const std::string& GetOpenTag() const { return mOpenTag; }
 
-    // The text with "&", "<", ">", "'" and (unless keepQuotes) '"' escaped; control
-    // characters other than tab, line feed and return, which XML cannot carry, are left out.
+    // Character data: the text with "&", "<", ">", "'" and (unless keepQuotes) '"' escaped
+    // and a return written as "&#13;", so that it reads back as written. Whatever an XML
+    // document cannot hold (invalid UTF-8, controls but tab and line feed, U+FFFE, U+FFFF)
+    // is written as U+FFFD, so that a written file always reads.
     static std::string ToXML(const std::string& text, bool keepQuotes = false);
+    // An attribute value: as ToXML, with tab and line feed written as "&#9;" and "&#10;" too,
+    // which readers would otherwise turn into spaces.
+    static std::string ToXMLAttribute(const std::string& value);
     // Mac Roman to UTF-8.
     static std::string ToUnicode(const std::string& text);
 

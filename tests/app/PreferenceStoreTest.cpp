@@ -2,17 +2,20 @@
 #include "app/VersionInfo.h"
 #include "app/WispPrefs.h"
 #include "foundation/SFile.h"
+#include "support/FileSizeLimit.h"
+#include "support/Processes.h"
 #include "support/TempFolder.h"
 #include "toolbox/sys/AppleDouble.h"
 #include "toolbox/sys/ResourceForkWriter.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <sstream>
-#include <sys/resource.h>
+#include <sys/stat.h>
 
 using testsupport::ReadFile;
 
@@ -38,6 +41,14 @@ protected:
 
     std::string PreferencesPath() const {
         return mHome.Home() + "/.config/Wisp\xE2\x84\xA2 Preferences"; // UTF-8 on disk
+    }
+
+    std::vector<std::string> ConfigListing() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(mHome.Home() + "/.config"))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     testsupport::StFakeHome mHome;
@@ -221,9 +232,11 @@ TEST_F(PreferenceStore, OnlyPreferencesElementsAreRead) {
     EXPECT_FALSE(prefs->FromXML("<preferences><ToolbarX> 9</ToolbarX>"));
     EXPECT_FALSE(prefs->FromXML(""));
     EXPECT_EQ(prefs->mToolbarX, 0);
-    // 8-bit text written by an earlier version reads, its bytes beyond ASCII replaced.
-    EXPECT_TRUE(prefs->FromXML("<preferences><Creator> Caf\x8E</Creator></preferences>"));
-    EXPECT_EQ(prefs->mCreator, "Caf_");
+    // 8-bit text written by an earlier version reads, each byte that is no UTF-8 replaced,
+    // every valid character kept.
+    EXPECT_TRUE(prefs->FromXML(
+        "<preferences><Creator> Caf\x8E \xC3\xA9</Creator></preferences>"));
+    EXPECT_EQ(prefs->mCreator, "Caf\xEF\xBF\xBD \xC3\xA9");
 }
 
 TEST_F(PreferenceStore, AFileOf99BytesIsNoPreferencesFile) {
@@ -299,15 +312,12 @@ TEST_F(PreferenceStore, ThePreferencesFileIsWrittenWholeOrNotAtAll) {
 
     // A write that runs out of room leaves the old file as it was.
     prefs->mCreator = std::string(4000, 'x');
-    struct rlimit old;
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = old;
-    small.rlim_cur = 3000;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool answer = prefs->ToPreferencesFile();
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    bool answer = true;
+    {
+        testsupport::StFileSizeLimit limit(3000);
+        ASSERT_TRUE(limit.IsSet());
+        answer = prefs->ToPreferencesFile();
+    }
     EXPECT_FALSE(answer);
     EXPECT_EQ(ReadFile(PreferencesPath()), written);
     EXPECT_NE(written.find("<LastVersionSeen >"), std::string::npos);
@@ -319,10 +329,130 @@ TEST_F(PreferenceStore, ThePreferencesFileIsWrittenWholeOrNotAtAll) {
     EXPECT_EQ(Prefs::Get()->mCreator, "system");
     EXPECT_FALSE(Prefs::Get()->HasFontMap());
 
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(mHome.Home() + "/.config"))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"._Wisp\xE2\x84\xA2 Preferences",
-                                               "Wisp\xE2\x84\xA2 Preferences"}));
+    EXPECT_EQ(ConfigListing(), (std::vector<std::string>{"._Wisp\xE2\x84\xA2 Preferences",
+                                                         "Wisp\xE2\x84\xA2 Preferences"}));
+}
+
+namespace {
+
+// The preferences with a creator of their own, as they are written.
+std::string SavedForm(const std::string& creator) {
+    WispPrefs::Initialize();
+    Prefs::Get()->mCreator = creator;
+    Prefs::Get()->PrepareToSave();
+    return XMLOf(*Prefs::Get());
+}
+
+} // namespace
+
+TEST_F(PreferenceStore, ConcurrentSavesLeaveOneWholeFile) {
+    const std::vector<std::string> creators = {std::string(3000, 'a'), std::string(9000, 'b'),
+                                               std::string(20000, 'c')};
+    std::vector<std::string> forms;
+    std::vector<std::function<bool()>> jobs;
+    for (const std::string& creator : creators) {
+        forms.push_back(SavedForm(creator));
+        jobs.push_back([creator] {
+            WispPrefs::Initialize();
+            Prefs::Get()->mCreator = creator;
+            return Prefs::Get()->ToPreferencesFile();
+        });
+    }
+    ASSERT_TRUE(Prefs::Get()->ToPreferencesFile()); // the file there is to begin with
+    for (int round = 0; round < 40; ++round) {
+        int badReads = 0;
+        const int failed = testsupport::InProcesses(jobs, [&] {
+            const std::string seen = ReadFile(PreferencesPath());
+            badReads += std::find(forms.begin(), forms.end(), seen) == forms.end();
+        });
+        ASSERT_EQ(failed, 0) << "round " << round;
+        ASSERT_EQ(badReads, 0) << "round " << round;
+    }
+    EXPECT_EQ(ConfigListing(), (std::vector<std::string>{"._Wisp\xE2\x84\xA2 Preferences",
+                                                         "Wisp\xE2\x84\xA2 Preferences"}));
+}
+
+TEST(PreferenceFileSaving, KeepsModeGroupAndLinksRefusesLockedFilesAndSparesTheMachinesFile) {
+    namespace fs = std::filesystem;
+    struct Paths {
+        std::string user, machine, elsewhere;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const Paths&)> setUp;
+        bool written;
+        std::function<void(const Paths&, const std::string& saved)> check;
+    };
+    auto make = [](const std::string& path, const std::string& bytes, mode_t mode) {
+        fs::create_directories(fs::path(path).parent_path());
+        testsupport::WriteFile(path, bytes);
+        ::chmod(path.c_str(), mode);
+    };
+    auto modeOf = [](const std::string& path) {
+        struct stat st {};
+        ::stat(path.c_str(), &st);
+        return st.st_mode & 07777;
+    };
+    const bool root = ::geteuid() == 0;
+    const std::vector<Case> cases = {
+        {"a private file stays private", [&](const Paths& p) { make(p.user, "old", 0600); }, true,
+         [&](const Paths& p, const std::string& saved) {
+             EXPECT_EQ(ReadFile(p.user), saved);
+             EXPECT_EQ(modeOf(p.user), 0600u);
+         }},
+        {"mode and group are kept",
+         [&](const Paths& p) {
+             make(p.user, "old", 0640);
+             if (root)
+                 ASSERT_EQ(::chown(p.user.c_str(), uid_t(-1), 4242), 0);
+         },
+         true,
+         [&](const Paths& p, const std::string& saved) {
+             EXPECT_EQ(ReadFile(p.user), saved);
+             EXPECT_EQ(modeOf(p.user), 0640u);
+             struct stat st {};
+             ::stat(p.user.c_str(), &st);
+             if (root)
+                 EXPECT_EQ(st.st_gid, 4242u);
+         }},
+        {"a link is saved through and stays a link",
+         [&](const Paths& p) {
+             make(p.elsewhere, "old", 0644);
+             fs::create_directories(fs::path(p.user).parent_path());
+             fs::create_symlink("../../elsewhere/prefs", p.user);
+         },
+         true,
+         [&](const Paths& p, const std::string& saved) {
+             EXPECT_TRUE(fs::is_symlink(p.user));
+             EXPECT_EQ(ReadFile(p.elsewhere), saved);
+             EXPECT_EQ(modeOf(p.elsewhere), 0644u);
+         }},
+        {"a locked file is refused", [&](const Paths& p) { make(p.user, "old", 0444); }, false,
+         [&](const Paths& p, const std::string&) {
+             EXPECT_EQ(ReadFile(p.user), "old");
+             EXPECT_EQ(modeOf(p.user), 0444u);
+             EXPECT_EQ(SFile(FSSpec::FromPath(p.user)).IsLocked(), true);
+         }},
+        {"the machine's file is read, the user's written",
+         [&](const Paths& p) { make(p.machine, "machine", 0644); }, true,
+         [&](const Paths& p, const std::string& saved) {
+             EXPECT_EQ(ReadFile(p.machine), "machine");
+             EXPECT_EQ(ReadFile(p.user), saved);
+             SFile file(FSSpec::FromPath(p.user));
+             EXPECT_EQ(file.GetCreator(), FourCC("Larc"));
+             EXPECT_EQ(file.GetType(), FourCC("pref"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::StFakeHome home;
+        const std::string name = "Wisp\xE2\x84\xA2 Preferences";
+        const Paths paths{home.Home() + "/.config/" + name, home.Machine() + "/xdg/" + name,
+                          home.Root() / "elsewhere/prefs"};
+        c.setUp(paths);
+        const std::string saved = SavedForm("system");
+        EXPECT_EQ(Prefs::Get()->ToPreferencesFile(), c.written);
+        c.check(paths, saved);
+    }
+    Prefs::SetGlobalPrefs(nullptr);
 }

@@ -1,9 +1,13 @@
+#include "toolbox/sys/SafeSave.h"
 #include "foundation/SFile.h"
+#include "support/Processes.h"
 #include "support/TempFolder.h"
 #include "toolbox/sys/FileManager.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <sys/stat.h>
 
 using testsupport::Exists;
@@ -105,14 +109,71 @@ TEST_P(SafeSave, AFailedSaveLeavesTheOldFileAsItWas) {
 }
 
 TEST_P(SafeSave, AStaleTemporaryFileBlocksNothing) {
-    WriteFile(mDir / SFile::kExchangeTempPrefix, "left by a crash");
+    const std::string stale = std::string(toolbox::SafeSave::kTempPrefix) + "doc.qfn.0";
+    WriteFile(mDir / stale, "left by a crash");
     SFile target = Made("doc.qfn", "old", FourCC("Larc"));
     ASSERT_EQ(Save(target, "new"), noErr);
     ASSERT_EQ(Save(target, "newer"), noErr);
     EXPECT_EQ(ReadFile(mDir / "doc.qfn"), "newer");
-    EXPECT_EQ(ReadFile(mDir / SFile::kExchangeTempPrefix), "left by a crash");
-    EXPECT_EQ(Listing(),
-              (std::vector<std::string>{"._doc.qfn", SFile::kExchangeTempPrefix, "doc.qfn"}));
+    EXPECT_EQ(ReadFile(mDir / stale), "left by a crash");
+    EXPECT_EQ(Listing(), (std::vector<std::string>{"._doc.qfn", stale, "doc.qfn"}));
+}
+
+TEST_P(SafeSave, ConcurrentSavesLeaveOneWholeVersion) {
+    SFile target = Made("doc.qfn", "first", FourCC("Larc"));
+    const std::vector<std::string> versions = {"first", std::string(30000, 'a'),
+                                               std::string(50000, 'b'), std::string(70000, 'c')};
+    std::vector<std::function<bool()>> jobs;
+    for (int i = 1; i <= 3; ++i)
+        jobs.push_back([this, i, &versions] {
+            SFile mine(FSSpec{mDir.Path(), "doc.qfn"});
+            SFile fresh(FSSpec{mDir.Path(), "doc.qfn.new" + std::to_string(i)});
+            if (fresh.CreateFile(FourCC("Wisp"), FourCC("Larc")) != noErr ||
+                fresh.Open(fsWrPerm) != noErr || fresh.Write(versions[std::size_t(i)]) != noErr ||
+                fresh.Close() != noErr || fresh.ExchangeFiles(mine) != noErr)
+                return false;
+            return mine.Delete() == noErr; // the old contents, under the fresh file's name
+        });
+    for (int round = 0; round < 40; ++round) {
+        int badReads = 0;
+        const int failed = testsupport::InProcesses(jobs, [&] {
+            const std::string seen = ReadFile(mDir / "doc.qfn");
+            badReads += std::find(versions.begin(), versions.end(), seen) == versions.end();
+        });
+        ASSERT_EQ(failed, 0) << "round " << round;
+        ASSERT_EQ(badReads, 0) << "round " << round;
+        const std::string now = ReadFile(mDir / "doc.qfn");
+        ASSERT_NE(std::find(versions.begin() + 1, versions.end(), now), versions.end())
+            << "round " << round << ": " << now.size() << " bytes";
+        ASSERT_EQ(Listing(), (std::vector<std::string>{"._doc.qfn", "doc.qfn"}));
+    }
+    EXPECT_EQ(target.GetType(), FourCC("Larc"));
+}
+
+TEST_P(SafeSave, KeepsModeFollowsALinkAndRefusesALockedTarget) {
+    auto modeOf = [](const std::string& path) {
+        struct stat st {};
+        ::stat(path.c_str(), &st);
+        return st.st_mode & 07777;
+    };
+    SFile target = Made("doc.qfn", "old", FourCC("Larc"));
+    ::chmod((mDir / "doc.qfn").c_str(), 0600);
+    ASSERT_EQ(Save(target, "private"), noErr);
+    EXPECT_EQ(ReadFile(mDir / "doc.qfn"), "private");
+    EXPECT_EQ(modeOf(mDir / "doc.qfn"), 0600u);
+
+    // Saved through the link, which stays one.
+    std::filesystem::create_symlink("doc.qfn", mDir / "link.qfn");
+    SFile link(FSSpec{mDir.Path(), "link.qfn"});
+    ASSERT_EQ(Save(link, "through the link"), noErr);
+    EXPECT_TRUE(std::filesystem::is_symlink(mDir / "link.qfn"));
+    EXPECT_EQ(ReadFile(mDir / "doc.qfn"), "through the link");
+
+    ::chmod((mDir / "doc.qfn").c_str(), 0444);
+    SFile locked(FSSpec{mDir.Path(), "doc.qfn"});
+    EXPECT_EQ(Save(locked, "new"), fLckdErr);
+    EXPECT_EQ(ReadFile(mDir / "doc.qfn"), "through the link");
+    EXPECT_EQ(modeOf(mDir / "doc.qfn"), 0444u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Exchange, SafeSave, ::testing::Values(true, false),

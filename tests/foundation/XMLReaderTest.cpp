@@ -119,13 +119,24 @@ TEST(XMLItem, TypedAttributeReaders) {
     EXPECT_EQ(attributes.begin()->first, "a"); // in name order
 }
 
-TEST_F(XMLReading, TextInMemoryRetriesWithNonASCIIZappedAndShowsNoWarning) {
+TEST_F(XMLReading, TextInMemoryRetriesWithOnlyTheInvalidBytesReplaced) {
     WalkingReader reader;
-    // Latin-1 bytes, not UTF-8: the first try fails, the retry reads them as "_".
-    ASSERT_TRUE(reader.Parse(std::string("<a t=\"\xE9\">caf\xE9 \xC3\xA9</a>")));
-    EXPECT_EQ(reader.GetRoot()->Text(), "caf_ __");
-    EXPECT_EQ(reader.GetRoot()->Get("t"), "_");
+    // Latin-1 bytes among UTF-8: the first try fails; the retry reads each stray byte as
+    // U+FFFD and every valid character as itself, and says the text was invalid.
+    ASSERT_TRUE(reader.Parse(std::string("<a t=\"\xE9\">caf\xE9 \xC3\xA9 \xE6\x97\xA5</a>")));
+    EXPECT_EQ(reader.GetRoot()->UnicodeText(), "caf\xEF\xBF\xBD \xC3\xA9 \xE6\x97\xA5");
+    EXPECT_EQ(reader.GetRoot()->Get("t"), "\xEF\xBF\xBD");
     EXPECT_EQ(reader.walks, 1);
+    EXPECT_TRUE(reader.HeldInvalidText());
+    EXPECT_TRUE(Shown().empty());
+    reader.HandleErrors(true);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_NE(reader.GetErrorMessage().find("invalid text"), std::string::npos);
+    toolbox::HeadlessDisplay::Get().Reset();
+
+    WalkingReader valid;
+    ASSERT_TRUE(valid.Parse(std::string("<a>caf\xC3\xA9</a>")));
+    EXPECT_FALSE(valid.HeldInvalidText());
 
     WalkingReader broken;
     EXPECT_FALSE(broken.Parse(std::string("<a><b></a>")));
@@ -323,9 +334,23 @@ TEST(XMLReader, DeeplyNestedDocumentIsFreedWithoutRecursion) {
     EXPECT_EQ(reader.GetRoot()->Descendants(), kDepth - 1);
 }
 
-TEST(XMLReader, ZapReplacesEveryHighByte) {
+TEST(XMLReader, ZapReplacesOnlyWhatIsInvalid) {
+    const std::string r = "\xEF\xBF\xBD";
+    const struct {
+        std::string text, zapped;
+    } cases[] = {
+        {"a\x80z\xFF\x7F", "a" + r + "z" + r + "\x7F"},
+        {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},
+        {"cut \xE2\x82", "cut " + r},                       // a sequence cut short is one
+        {"\xC0\xAF \xE0\x80\xAF", r + r + " " + r + r + r}, // overlong forms
+        {"\xED\xA0\x80", r + r + r},                        // an encoded surrogate
+        {"\xEF\xBF\xBE\xEF\xBF\xBF", r + r},                // no characters
+        {"\x01\t\n\r\x1F", r + "\t\n\r" + r},               // controls XML cannot hold
+        {"\xF4\x90\x80\x80", r + r + r + r},                // beyond U+10FFFF
+    };
     XMLReader reader;
-    EXPECT_EQ(reader.Zap("a\x80z\xFF\x7F"), "a_z_\x7F");
+    for (const auto& c : cases)
+        EXPECT_EQ(reader.Zap(c.text), c.zapped) << c.text;
 }
 
 TEST(XMLReader, KeepsTheParsersProtections) {
@@ -420,4 +445,36 @@ TEST(XMLItem, ReadsColoursInTheirTextForm) {
     EXPECT_EQ(color.Red(), 0xFFFF);
     EXPECT_EQ(color.Green(), 0x8080);
     EXPECT_EQ(color.Blue(), 0);
+}
+
+TEST_F(XMLFiles, ALongTokenReadsWholeThroughEveryPath) {
+    // One value of 3 MB, then more elements: the chunks grow through the value and shrink
+    // again after it.
+    const std::string value(3 * 1024 * 1024, 'v');
+    const std::string text = "<doc><a long=\"" + value + "\"/><!--" + std::string(100000, 'x') +
+                             " --><b/>" + std::string(100000, ' ') + "<c/></doc>";
+    auto check = [&](const XMLReader& reader) {
+        ASSERT_TRUE(reader.GetRoot());
+        ASSERT_EQ(reader.GetRoot()->Children().size(), 3u);
+        EXPECT_EQ(reader.GetRoot()->Son()->Get("long"), value);
+    };
+    {
+        XMLReader reader;
+        std::istringstream in(text);
+        ASSERT_TRUE(reader.Parse(in, long(text.size())));
+        check(reader);
+    }
+    {
+        XMLReader reader;
+        LHandleStream stream(NewHandleFrom(text));
+        ASSERT_TRUE(reader.Parse(stream, long(text.size())));
+        check(reader);
+    }
+    {
+        XMLReader reader;
+        SFile file = At("long.xml", text);
+        ASSERT_TRUE(reader.Parse(file));
+        check(reader);
+    }
+    EXPECT_TRUE(Shown().empty());
 }

@@ -2,33 +2,46 @@
 #include "foundation/XMLItem.h"
 #include "foundation/XMLReader.h"
 #include "platform/SRect.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
+#include <iterator>
 #include <sstream>
 
 TEST(XMLWriter, EscapesOnlyWhatItMust) {
+    const std::string r = "\xEF\xBF\xBD";
     struct Case {
         std::string text;
         bool keepQuotes;
         std::string escaped;
+        std::string attribute; // as an attribute value, where it differs
     } cases[] = {
-        {"", false, ""},
-        {"1", false, "1"},
-        {"0", false, "0"},
-        {"plain caf\xC3\xA9", false, "plain caf\xC3\xA9"},
-        {"a<b & \"c\" 'd'>", false, "a&lt;b &amp; &quot;c&quot; &apos;d&apos;&gt;"},
-        {"say \"R&D\"", true, "say \"R&amp;D\""},
-        // No XML reader takes these, so they are left out; tab, line feed and return stay.
+        {"", false, "", ""},
+        {"1", false, "1", ""},
+        {"0", false, "0", ""},
+        {"plain caf\xC3\xA9", false, "plain caf\xC3\xA9", ""},
+        {"a<b & \"c\" 'd'>", false, "a&lt;b &amp; &quot;c&quot; &apos;d&apos;&gt;", ""},
+        {"say \"R&D\"", true, "say \"R&amp;D\"", "say &quot;R&amp;D&quot;"},
+        // A return would read as a line feed, and in a value tab and line feed as spaces.
+        {"b\tc\nd\r\ne\r", false, "b\tc\nd&#13;\ne&#13;", "b&#9;c&#10;d&#13;&#10;e&#13;"},
+        // No XML reader takes these: each is written as U+FFFD.
         {"a\x01"
-         "b\tc\nd\re\x1F",
-         false, "ab\tc\nd\re"},
-        {"\x0B", false, ""},
+         "b\x1F",
+         false, "a" + r + "b" + r, ""},
+        {"\x0B", false, r, ""},
+        {"x\xEF\xBF\xBE\xEF\xBF\xBF", false, "x" + r + r, ""},
+        {"caf\xE9 \xC3\xA9", false, "caf" + r + " \xC3\xA9", ""},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(XMLWriter::ToXML(c.text, c.keepQuotes), c.escaped) << c.text;
+        EXPECT_EQ(XMLWriter::ToXMLAttribute(c.text),
+                  c.attribute.empty() ? XMLWriter::ToXML(c.text) : c.attribute)
+            << c.text;
+    }
 }
 
 TEST(XMLWriter, WritesTagsAndAttributesWithTheirSpacing) {
@@ -140,11 +153,88 @@ TEST(XMLWriter, TreeRoundTripsThroughBothReaders) {
     Write(writer, again, root);
     XMLReader second;
     ASSERT_TRUE(second.Parse(again.str()));
-    EXPECT_EQ(second.GetRoot()->LastChild()->UnicodeText(), "tab\tand\nnew lineend");
+    EXPECT_EQ(second.GetRoot()->LastChild()->UnicodeText(), "tab\tand\nnew line\xEF\xBF\xBD"
+                                                            "end");
 
     const std::string path = testing::TempDir() + "XMLWriterRoundTrip.xml";
     std::ofstream(path, std::ios::binary) << again.str();
     const std::string command = "xmllint --noout '" + path + "'";
     EXPECT_EQ(std::system(command.c_str()), 0) << again.str();
     std::remove(path.c_str());
+}
+
+namespace {
+
+// Whether the system's own XML checker passes the file; true when it is not installed.
+bool CheckedByXmllint(const std::string& xml, std::string& note) {
+    if (std::system("command -v xmllint >/dev/null 2>&1") != 0) {
+        note = "xmllint is not installed: the file was not checked by it";
+        return true;
+    }
+    testsupport::TempFolder dir;
+    const std::string path = dir / "written.xml";
+    testsupport::WriteFile(path, xml);
+    return std::system(("xmllint --noout --huge '" + path + "' 2>/dev/null").c_str()) == 0;
+}
+
+} // namespace
+
+TEST(XMLWriter, WhatIsWrittenReadsBackAsItWasAndTheFileIsWellFormed) {
+    const std::string r = "\xEF\xBF\xBD";
+    std::string big;
+    while (big.size() < 2 * 1024 * 1024)
+        big += "line\twith tab\r\nand caf\xC3\xA9 \xE6\x97\xA5 <&> \"'\r";
+    const struct {
+        const char* name;
+        std::string value;
+        std::string back; // what reads back, where XML cannot hold the value
+    } cases[] = {
+        {"tab", "a\tb\t", ""},
+        {"line feed", "a\nb\n\n", ""},
+        {"return", "a\rb\r", ""},
+        {"return and line feed", "a\r\nb\r\n", ""},
+        {"spaces at the ends", "  a  ", ""},
+        {"controls", std::string("a\x01\x08\x0B\x0C\x1F", 6) + std::string(1, '\0') + "b",
+         "a" + r + r + r + r + r + r + "b"},
+        {"not characters", "\xEF\xBF\xBE and \xEF\xBF\xBF", r + " and " + r},
+        {"invalid UTF-8", "caf\xE9 \xC3(\xED\xA0\x80", "caf" + r + " " + r + "(" + r + r + r},
+        {"beyond ASCII", "caf\xC3\xA9 \xE2\x80\x94 \xE6\x97\xA5 \xF0\x9F\x98\x80 \xEF\xBF\xBD", ""},
+        {"markup", "<a href=\"x\">&amp;</a> 'q'", ""},
+        {"two megabytes", big, ""},
+    };
+
+    XMLWriter writer;
+    std::ostringstream out;
+    writer.XMLHeader(out);
+    writer.Open(out, "cases");
+    writer.EndTag(out, false);
+    for (const auto& c : cases) {
+        writer.Open(out, "case");
+        writer.Put(out, "value", c.value);
+        writer.EndTag(out, true);
+        out << XMLWriter::ToXML(c.value) << "</case>";
+    }
+    writer.Close(out, "cases");
+    const std::string xml = out.str();
+
+    XMLReader fromText;
+    ASSERT_TRUE(fromText.Parse(xml));
+    EXPECT_FALSE(fromText.HeldInvalidText()); // read at the first try
+    XMLReader fromStream;
+    std::istringstream in(xml);
+    ASSERT_TRUE(fromStream.Parse(in, long(xml.size())));
+    for (const XMLReader* reader : {&fromText, &fromStream}) {
+        ASSERT_TRUE(reader->GetRoot());
+        ASSERT_EQ(reader->GetRoot()->Children().size(), std::size(cases));
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const XMLItem& item = *reader->GetRoot()->Children()[i];
+            const std::string& expected = cases[i].back.empty() ? cases[i].value : cases[i].back;
+            EXPECT_EQ(item.Get("value"), expected) << cases[i].name << " as a value";
+            EXPECT_EQ(item.UnicodeText(), expected) << cases[i].name << " as text";
+        }
+    }
+    std::string note;
+    EXPECT_TRUE(CheckedByXmllint(xml, note));
+    if (!note.empty())
+        std::cout << note << "\n";
 }

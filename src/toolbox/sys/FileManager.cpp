@@ -1,11 +1,14 @@
 #include "toolbox/sys/FileManager.h"
 
 #include "toolbox/sys/AppleDouble.h"
+#include "toolbox/sys/SafeSave.h"
+#include "toolbox/sys/StFD.h"
 
 #include <cerrno>
-#include <dirent.h>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -26,53 +29,12 @@ bool Lexists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
-// Closes on every path out.
-class StFD {
-public:
-    explicit StFD(int fd) : mFD(fd) {}
-    ~StFD() {
-        if (mFD >= 0)
-            ::close(mFD);
-    }
-    StFD(const StFD&) = delete;
-    StFD& operator=(const StFD&) = delete;
-    int Get() const { return mFD; }
-    void Reset(int fd) {
-        if (mFD >= 0)
-            ::close(mFD);
-        mFD = fd;
-    }
-    // Closes now and answers whether the close succeeded.
-    bool Close() {
-        const int fd = mFD;
-        mFD = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int mFD;
-};
-
 // Opens a file (not a folder) for reading.
 OSErr OpenToRead(const std::string& path, StFD& fd, struct stat& st) {
     fd.Reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (fd.Get() < 0 || ::fstat(fd.Get(), &st) != 0)
         return FileManager::FromErrno(errno);
     return S_ISDIR(st.st_mode) ? notAFileErr : noErr;
-}
-
-OSErr WriteAll(int fd, const char* bytes, std::size_t count) {
-    while (count > 0) {
-        const ssize_t n = ::write(fd, bytes, count);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return FileManager::FromErrno(errno);
-        }
-        bytes += n;
-        count -= std::size_t(n);
-    }
-    return noErr;
 }
 
 OSErr RenameNoReplace(const std::string& from, const std::string& to) {
@@ -137,6 +99,7 @@ OSErr FileManager::FromErrno(int error) {
         return wPrErr;
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:
         return dskFulErr;
     case ENAMETOOLONG:
         return bdNamErr;
@@ -317,7 +280,7 @@ OSErr FileManager::Copy(const std::string& from, const std::string& to) {
         }
         if (n == 0)
             break;
-        err = WriteAll(out.Get(), buffer, std::size_t(n));
+        err = WriteFork(out.Get(), buffer, std::size_t(n));
         if (err != noErr)
             break;
     }
@@ -409,7 +372,11 @@ OSErr FileManager::ReadWholeFile(const std::string& path, std::string& bytes, SI
     if (st.st_size > limit)
         return memFullErr;
     bytes.clear();
-    bytes.reserve(std::size_t(st.st_size));
+    try {
+        bytes.reserve(std::size_t(st.st_size));
+    } catch (const std::bad_alloc&) {
+        return memFullErr;
+    }
     char buffer[64 * 1024];
     for (;;) {
         const ssize_t n = ::read(in.Get(), buffer, sizeof buffer);
@@ -426,21 +393,80 @@ OSErr FileManager::ReadWholeFile(const std::string& path, std::string& bytes, SI
 }
 
 OSErr FileManager::ReplaceWholeFile(const std::string& path, const std::string& bytes) {
-    const FSSpec spec = FSSpec::FromPath(path);
-    if (spec.name.empty())
-        return paramErr;
-    std::string temp = FSSpec{spec.parent, ".qf-" + spec.name + ".XXXXXX"}.Path();
-    StFD out(::mkostemp(temp.data(), O_CLOEXEC));
-    if (out.Get() < 0)
+    return SafeSave::Save(path, bytes);
+}
+
+OSErr FileManager::OpenFork(const std::string& path, SInt8 permission, int& fd) {
+    fd = -1;
+    int flags = O_RDWR;
+    if (permission == fsRdPerm)
+        flags = O_RDONLY;
+    else if (permission == fsWrPerm)
+        flags = O_WRONLY;
+    StFD opened(::open(path.c_str(), flags | O_CLOEXEC));
+    // The current permission settles for reading what cannot be written.
+    if (opened.Get() < 0 && permission == fsCurPerm && (errno == EACCES || errno == EROFS))
+        opened.Reset(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (opened.Get() < 0)
+        return errno == ENOENT ? Probe(path) : FromErrno(errno);
+    struct stat st;
+    if (::fstat(opened.Get(), &st) != 0)
         return FromErrno(errno);
-    OSErr err = WriteAll(out.Get(), bytes.data(), bytes.size());
-    if (!out.Close() && err == noErr)
-        err = FromErrno(errno);
-    if (err == noErr && ::rename(temp.c_str(), path.c_str()) != 0)
-        err = FromErrno(errno);
-    if (err != noErr)
-        ::unlink(temp.c_str());
-    return err;
+    if (S_ISDIR(st.st_mode))
+        return notAFileErr;
+    fd = opened.Release();
+    return noErr;
+}
+
+OSErr FileManager::ReadFork(int fd, char* bytes, long& count) {
+    long done = 0;
+    while (done < count) {
+        const ssize_t n = ::read(fd, bytes + done, std::size_t(count - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            count = done;
+            return FromErrno(errno);
+        }
+        if (n == 0)
+            break;
+        done += long(n);
+    }
+    const bool shortRead = done < count;
+    count = done;
+    return shortRead ? eofErr : noErr;
+}
+
+OSErr FileManager::WriteFork(int fd, const char* bytes, std::size_t count) {
+    while (count > 0) {
+        const ssize_t n = ::write(fd, bytes, count);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return FromErrno(errno);
+        }
+        bytes += n;
+        count -= std::size_t(n);
+    }
+    return noErr;
+}
+
+OSErr FileManager::TruncateFork(int fd) {
+    if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) < 0)
+        return FromErrno(errno);
+    return noErr;
+}
+
+OSErr FileManager::CloseFork(int fd) { return ::close(fd) == 0 ? noErr : FromErrno(errno); }
+
+OSErr FileManager::FlushFolder(const std::string& folder) {
+    StFD fd(::open(folder.empty() ? "/" : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.Get() < 0)
+        return FromErrno(errno);
+    // Some file systems cannot flush a folder; their renames are as durable as they get.
+    if (::fsync(fd.Get()) != 0 && errno != EINVAL && errno != EROFS)
+        return FromErrno(errno);
+    return noErr;
 }
 
 SInt32 FileManager::FolderID(const std::string& path) {

@@ -60,8 +60,21 @@ public:
 
     // Whole-file transfers. ReadWholeFile refuses (memFullErr) files longer than the limit.
     static OSErr ReadWholeFile(const std::string& path, std::string& bytes, SInt64 limit);
-    // Writes beside the file and renames into place, so readers never see half a file.
+    // The safe save (SafeSave::Save): readers never see half a file, nor none.
     static OSErr ReplaceWholeFile(const std::string& path, const std::string& bytes);
+
+    // A file's data by descriptor, for the system's open file objects. OpenFork refuses a
+    // folder (notAFileErr); the current permission falls back to reading a file that cannot
+    // be written. ReadFork reads up to count bytes, answering in count how many it read,
+    // with eofErr when the file ended first. TruncateFork empties the file and goes back to
+    // its start.
+    static OSErr OpenFork(const std::string& path, SInt8 permission, int& fd);
+    static OSErr ReadFork(int fd, char* bytes, long& count);
+    static OSErr WriteFork(int fd, const char* bytes, std::size_t count);
+    static OSErr TruncateFork(int fd);
+    static OSErr CloseFork(int fd);
+    // Makes the folder's names (a rename into it) last through a crash.
+    static OSErr FlushFolder(const std::string& folder);
 
     // Whether Exchange may use the system's atomic exchange (on by default). Off, it answers
     // paramErr as a volume without the exchange does, so callers take their fallback.

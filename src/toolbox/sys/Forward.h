@@ -15,6 +15,7 @@ class Keychain;
 class Locations;
 class Process;
 class RandomSource;
+class SafeSave;
 class ResourceFork;
 class ResourceForkWriter;
 class SoundChannel;

@@ -1,0 +1,130 @@
+#include "toolbox/sys/SafeSave.h"
+#include "support/FileSizeLimit.h"
+#include "support/TempFolder.h"
+#include "toolbox/sys/AppleDouble.h"
+#include "toolbox/sys/FileManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <sys/stat.h>
+#include <thread>
+#include <vector>
+
+using testsupport::ReadFile;
+using testsupport::WriteFile;
+using toolbox::AppleDouble;
+using toolbox::FileManager;
+using toolbox::SafeSave;
+
+namespace {
+
+std::vector<std::string> Listing(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Versions of different lengths, each byte telling which version it belongs to, so that a
+// mixed or cut file shows.
+std::vector<std::string> Versions(int count) {
+    std::vector<std::string> versions;
+    for (int i = 0; i < count; ++i)
+        versions.push_back(std::string(std::size_t(40000 + 9000 * i), char('a' + i)));
+    return versions;
+}
+
+} // namespace
+
+TEST(SafeSave, ConcurrentSavesLeaveOneWholeVersionAndNeverAnEmptyOrMissingFile) {
+    testsupport::TempFolder dir;
+    const std::string path = dir / "doc.qfn";
+    const auto versions = Versions(3);
+    WriteFile(path, versions[0]);
+
+    std::atomic<bool> saving{true};
+    std::atomic<int> badReads{0};
+    // Meanwhile a reader opens the file again and again.
+    std::thread reader([&] {
+        while (saving) {
+            const std::string seen = ReadFile(path);
+            if (std::find(versions.begin(), versions.end(), seen) == versions.end())
+                ++badReads;
+        }
+    });
+    for (int round = 0; round < 60; ++round) {
+        std::vector<std::thread> savers;
+        std::atomic<int> failed{0};
+        for (const std::string& version : versions)
+            savers.emplace_back([&, version] {
+                if (SafeSave::Save(path, version) != noErr)
+                    ++failed;
+            });
+        for (auto& saver : savers)
+            saver.join();
+        EXPECT_EQ(failed, 0);
+        const std::string now = ReadFile(path);
+        EXPECT_NE(std::find(versions.begin(), versions.end(), now), versions.end())
+            << "round " << round << ": " << now.size() << " bytes";
+    }
+    saving = false;
+    reader.join();
+    EXPECT_EQ(badReads, 0);
+    EXPECT_EQ(Listing(dir.Path()), std::vector<std::string>{"doc.qfn"});
+}
+
+TEST(SafeSave, AFullDiskKeepsTheOldFileAndLeavesNothingBehind) {
+    testsupport::TempFolder dir;
+    const std::string path = dir / "doc.qfn";
+    WriteFile(path, "the old contents");
+    WriteFile(dir / (std::string(SafeSave::kTempPrefix) + "doc.qfn.1"), "another save's");
+
+    OSErr err = noErr;
+    {
+        testsupport::StFileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.IsSet());
+        err = SafeSave::Save(path, std::string(10000, 'n'));
+    }
+    EXPECT_EQ(err, dskFulErr);
+    EXPECT_EQ(ReadFile(path), "the old contents");
+    // Only what the save made is gone; a name it did not make stays.
+    EXPECT_EQ(Listing(dir.Path()), (std::vector<std::string>{".qf-save-doc.qfn.1", "doc.qfn"}));
+}
+
+TEST(SafeSave, AGivenHeaderGoesWithTheData) {
+    for (const bool native : {true, false}) {
+        SCOPED_TRACE(native ? "exchange" : "rename");
+        FileManager::SetNativeExchange(native);
+        testsupport::TempFolder dir;
+        const std::string path = dir / "doc.qfn";
+        AppleDouble header;
+        header.SetFInfo({FourCC("TEXT"), FourCC("Larc"), 0, {}, 0});
+        header.SetResourceFork("first");
+        ASSERT_EQ(SafeSave::Save(path, "one", &header), noErr); // a new file
+        header.SetResourceFork("second");
+        ASSERT_EQ(SafeSave::Save(path, "two", &header), noErr);
+        ASSERT_EQ(SafeSave::Save(path, "three"), noErr); // without: the file's own stays
+
+        EXPECT_EQ(ReadFile(path), "three");
+        const auto read = AppleDouble::ReadFor(path);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->ResourceFork(), "second");
+        EXPECT_EQ(read->GetFInfo().fdType, FourCC("TEXT"));
+        EXPECT_EQ(Listing(dir.Path()), (std::vector<std::string>{"._doc.qfn", "doc.qfn"}));
+    }
+    FileManager::SetNativeExchange(true);
+}
+
+TEST(SafeSave, RefusesWhatItMustNotReplace) {
+    testsupport::TempFolder dir;
+    std::filesystem::create_directory(dir / "folder");
+    EXPECT_EQ(SafeSave::Save(dir / "folder", "x"), notAFileErr);
+    EXPECT_EQ(SafeSave::Save(dir / "missing/doc", "x"), dirNFErr);
+    ::symlink("loop", (dir / "loop").c_str());
+    EXPECT_NE(SafeSave::Save(dir / "loop", "x"), noErr);
+    EXPECT_EQ(Listing(dir.Path()), (std::vector<std::string>{"folder", "loop"}));
+}
