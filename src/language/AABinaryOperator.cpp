@@ -159,12 +159,19 @@ std::string AABinaryOperator::Get(Node* note, const std::string& attribute,
             break;
     }
     std::string value;
-    for (std::size_t i = bottom + 1; i-- > 0;) {
-        if (i < bottom)
-            chain[i + 1]->mSupplied = std::move(value);
-        value = chain[i]->Apply(kinds[i], note, attribute, groups);
-        if (i < bottom)
-            chain[i + 1]->mSupplied.reset();
+    try {
+        for (std::size_t i = bottom + 1; i-- > 0;) {
+            if (i < bottom)
+                chain[i + 1]->mSupplied = std::move(value);
+            value = chain[i]->Apply(kinds[i], note, attribute, groups);
+            if (i < bottom)
+                chain[i + 1]->mSupplied.reset();
+        }
+    } catch (...) {
+        // No value handed down outlives the evaluation that made it.
+        for (AABinaryOperator* op : chain)
+            op->mSupplied.reset();
+        throw;
     }
     return value;
 }
@@ -290,6 +297,7 @@ double AAMinus::Compute(Node* note, const std::string& attribute,
 
 void AAMinus::BeforeLeft(Node* note, const std::string& attribute, std::vector<std::string>& groups,
                          int kind) {
+    mRightRead.reset();
     if (kind != 5)
         return;
     const int result = ResultType(note, attribute);

@@ -154,3 +154,15 @@ TEST_F(LanguageTest, DatesPastTheThirtyTwoBitCount) {
     for (const auto& c : cases)
         EXPECT_EQ(Eval(chapter, c.text), c.value) << c.text;
 }
+
+TEST_F(LanguageTest, LongChainsReadTheirOperandsLeftToRight) {
+    // A pattern's groups are there for the operands to its right, and only for them.
+    EXPECT_EQ(Eval(chapter, "Name(Ch(.*)) & $1 = \"apter 12\""), "true");
+    EXPECT_EQ(Eval(chapter, "$1 = \"apter 12\" & Name(Ch(.*))"), "");
+    const std::string after = Repeated(" & $1 = \"apter 12\"", 2000);
+    EXPECT_EQ(Eval(chapter, "$1 != \"apter 12\" & Name(Ch(.*))" + after), "true");
+    EXPECT_EQ(Eval(chapter, "$1 = \"apter 12\" & Name(Ch(.*))" + after), "");
+    // "|" reads no further than the first true operand.
+    EXPECT_EQ(Eval(chapter, Chain("0", "|", "0", 2000) + " | Name(Ch(.*)) | $1"), "true");
+    EXPECT_EQ(Eval(chapter, Chain("1", "|", "Name(Ch(.*))", 2000) + " | $1 = \"\""), "1");
+}
