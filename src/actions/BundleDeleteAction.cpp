@@ -5,14 +5,19 @@
 #include "model/NodeVector.h"
 #include "toolbox/framework/LException.h"
 
+#include <set>
 #include <vector>
 
 BundleDeleteAction::BundleDeleteAction(const NodeVector& notes)
     : NodeBundleAction(notes, 4, false, true) {
-    // An alias goes with its original.
+    const std::set<const Node*> listed(Notes().begin(), Notes().end());
+    // An alias goes with its original; a note listed twice is deleted, and destroyed, once.
     NodeVector kept;
+    std::set<const Node*> seen;
     for (Node* note : Notes()) {
-        if (note && note->IsAlias() && Notes().Has(note->Original()))
+        if (note && note->IsAlias() && listed.count(note->Original()))
+            continue;
+        if (note && !seen.insert(note).second)
             continue;
         kept.Add(note);
     }
@@ -30,14 +35,15 @@ BundleDeleteAction::~BundleDeleteAction() {
     if (!IsDone())
         return;
     // Chosen before any is destroyed: notes nested in another go with it.
+    const std::set<const Node*> listed(Notes().begin(), Notes().end());
     std::vector<Node*> doomed;
     for (Node* note : Notes()) {
-        if (!note)
+        if (!note || !note->IsHidden())
             continue;
         bool nested = false;
-        for (const Node* other : Notes())
-            nested = nested || (other && other != note && note->IsDescendedFrom(other));
-        if (!nested && note->IsHidden())
+        for (const Node* up = note->Father(); up && !nested; up = up->Father())
+            nested = listed.count(up) != 0;
+        if (!nested)
             doomed.push_back(note);
     }
     for (Node* note : doomed)
@@ -48,10 +54,11 @@ Node* BundleDeleteAction::ElderInPlace(const Node* note) const {
     Node* parent = mParents.at(note);
     Node* elder = mElders.at(note);
     // Restored out of their order, notes deleted together still come back in it: skip back
-    // over elders that are still deleted.
-    while (elder && elder->IsHidden() && mElders.count(elder))
+    // over elders of this set not yet restored. An elder hidden only because its deleted
+    // parent is has stayed in place and counts.
+    while (elder && mElders.count(elder) && elder->IsHidden() && !mRestoredNotes.count(elder))
         elder = mElders.at(elder);
-    if (elder && (elder->IsHidden() || elder->Father() != parent))
+    if (elder && elder->Father() != parent)
         return nullptr;
     return elder;
 }
@@ -68,4 +75,5 @@ void BundleDeleteAction::UndoOne(Node* note) {
     note->Hide(false);
     note->Select(mRestored != 0);
     ++mRestored;
+    mRestoredNotes.insert(note);
 }

@@ -5,6 +5,7 @@
 #include "actions/NodeBundleAction.h"
 
 #include <map>
+#include <set>
 
 class BundleDeleteAction : public NodeBundleAction {
 public:
@@ -14,15 +15,19 @@ public:
 protected:
     void DoOne(Node* note) override;
     void UndoOne(Node* note) override;
-    void StartUndo() override { mRestored = 0; }
+    void StartUndo() override {
+        mRestored = 0;
+        mRestoredNotes.clear();
+    }
     bool CanDo(const Node*) const override { return true; }
 
 private:
     // The nearest note before it, as it stood, that is in place now; none when it was first
-    // or every note before it is still deleted.
+    // or every note before it is still to be restored.
     Node* ElderInPlace(const Node* note) const;
 
     int mRestored = 0;
+    std::set<const Node*> mRestoredNotes;
     std::map<const Node*, Node*> mParents;
     std::map<const Node*, Node*> mElders;
     std::map<const Node*, double> mXs;

@@ -93,6 +93,10 @@ bool DateTranslator::Translate() {
         return mValid;
     mTranslated = true;
     PreliminaryScan();
+    if (mText.size() > kLongestDate) {
+        mValid = false;
+        return mValid;
+    }
     if (IsNever())
         return mValid;
     std::string name, word, rest;

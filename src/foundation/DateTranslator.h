@@ -38,6 +38,10 @@ concept HasStringValues = requires(N* note, const std::string& name) {
 
 class DateTranslator {
 public:
+    // A text longer than this is longer than any form of date and reads as none, unparsed:
+    // the locale's lenient parse costs far more than linear time on long texts.
+    static constexpr std::size_t kLongestDate = 256;
+
     explicit DateTranslator(const std::string& text);
     // A text beginning with "$" takes its date from that attribute of the note.
     template <HasStringValues N>

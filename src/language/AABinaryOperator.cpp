@@ -26,21 +26,23 @@ std::string Repeat(const std::string& text, long count) {
 
 } // namespace
 
-AABinaryOperator::AABinaryOperator(AAValue* left, AAValue* right) : mLeft(left), mRight(right) {}
+AABinaryOperator::AABinaryOperator(AAValue* left, AAValue* right) : mLeft(left), mRight(right) {
+    mValid = mLeft && mRight && mLeft->IsValid() && mRight->IsValid();
+}
 
 AABinaryOperator::~AABinaryOperator() {
-    // Chains of operators nest to the left: take them apart without deep recursion.
+    if (!mLeft && !mRight)
+        return;
     std::vector<std::unique_ptr<AAValue>> pending;
     pending.push_back(std::move(mLeft));
     pending.push_back(std::move(mRight));
-    while (!pending.empty()) {
-        std::unique_ptr<AAValue> v = std::move(pending.back());
-        pending.pop_back();
-        if (auto* op = dynamic_cast<AABinaryOperator*>(v.get())) {
-            pending.push_back(std::move(op->mLeft));
-            pending.push_back(std::move(op->mRight));
-        }
-    }
+    Free(pending);
+}
+
+void AABinaryOperator::TakeOperands(std::vector<std::unique_ptr<AAValue>>& into) {
+    AAValue::TakeOperands(into);
+    into.push_back(std::move(mLeft));
+    into.push_back(std::move(mRight));
 }
 
 std::string AABinaryOperator::Do(Node* target, Node*, const std::string& attribute,
@@ -54,15 +56,13 @@ std::string AABinaryOperator::Do(Node* target, Node*, const std::string& attribu
 void AABinaryOperator::SetLeft(AAValue* value) {
     (void)mLeft.release();
     mLeft.reset(value);
+    mValid = mLeft && mRight && mLeft->IsValid() && mRight->IsValid();
 }
 
 void AABinaryOperator::SetRight(AAValue* value) {
     (void)mRight.release();
     mRight.reset(value);
-}
-
-bool AABinaryOperator::IsValid() const {
-    return mLeft && mRight && mLeft->IsValid() && mRight->IsValid();
+    mValid = mLeft && mRight && mLeft->IsValid() && mRight->IsValid();
 }
 
 long AABinaryOperator::GetNum(Node* note, const std::string& attribute,
@@ -74,11 +74,28 @@ long AABinaryOperator::GetNum(Node* note, const std::string& attribute,
     return long(value);
 }
 
-int AABinaryOperator::AttributeType(Node* note) {
-    if (!IsValid())
-        return -1;
-    const int l = mLeft->AttributeType(note);
-    const int r = mRight->AttributeType(note);
+std::vector<AABinaryOperator*> AABinaryOperator::LeftChain() {
+    std::vector<AABinaryOperator*> chain{this};
+    while (auto* left = dynamic_cast<AABinaryOperator*>(chain.back()->mLeft.get()))
+        chain.push_back(left);
+    return chain;
+}
+
+std::vector<int> AABinaryOperator::Kinds(const std::vector<AABinaryOperator*>& chain, Node* note) {
+    std::vector<int> kinds(chain.size(), -1);
+    for (std::size_t i = chain.size(); i-- > 0;) {
+        const AABinaryOperator* op = chain[i];
+        if (!op->IsValid())
+            continue;
+        const int left = i + 1 < chain.size() ? kinds[i + 1] : op->mLeft->AttributeType(note);
+        kinds[i] = Combine(left, op->mRight->AttributeType(note));
+    }
+    return kinds;
+}
+
+int AABinaryOperator::AttributeType(Node* note) { return Kinds(LeftChain(), note).front(); }
+
+int AABinaryOperator::Combine(int l, int r) {
     if (l == r)
         return l;
     switch (l) {
@@ -107,9 +124,61 @@ int AABinaryOperator::AttributeType(Node* note) {
     }
 }
 
+bool AABinaryOperator::HasForm(int kind) { return kind >= -1 && kind <= 8 && kind != 1; }
+
+bool AABinaryOperator::ReadsLeft(int kind) const {
+    switch (kind) {
+    case 0:
+    case 2:
+    case 3:
+    case 6:
+    case 7:
+    case -1:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::string AABinaryOperator::Get(Node* note, const std::string& attribute,
                                   std::vector<std::string>& groups) {
-    switch (AttributeType(note)) {
+    if (mSupplied) {
+        std::string value = std::move(*mSupplied);
+        mSupplied.reset();
+        return value;
+    }
+    // Down the chain as far as each form reads its left operand first, doing what comes
+    // before that read on the way, as nested calls would; then back up, each value handed to
+    // the node above as its left operand.
+    const std::vector<AABinaryOperator*> chain = LeftChain();
+    const std::vector<int> kinds = Kinds(chain, note);
+    std::size_t bottom = 0;
+    for (;; ++bottom) {
+        chain[bottom]->BeforeLeft(note, attribute, groups, kinds[bottom]);
+        if (bottom + 1 == chain.size() || !chain[bottom]->ReadsLeft(kinds[bottom]))
+            break;
+    }
+    std::string value;
+    try {
+        for (std::size_t i = bottom + 1; i-- > 0;) {
+            if (i < bottom)
+                chain[i + 1]->mSupplied = std::move(value);
+            value = chain[i]->Apply(kinds[i], note, attribute, groups);
+            if (i < bottom)
+                chain[i + 1]->mSupplied.reset();
+        }
+    } catch (...) {
+        // No value handed down outlives the evaluation that made it.
+        for (AABinaryOperator* op : chain)
+            op->mSupplied.reset();
+        throw;
+    }
+    return value;
+}
+
+std::string AABinaryOperator::Apply(int kind, Node* note, const std::string& attribute,
+                                    std::vector<std::string>& groups) {
+    switch (kind) {
     case 2:
     case 6:
         return WriteNumber(Compute(note, attribute, groups));
@@ -121,11 +190,9 @@ std::string AABinaryOperator::Get(Node* note, const std::string& attribute,
     case 4:
         return Truth(ComputeBoolean(note, attribute, groups));
     case 5: {
-        const std::uint32_t date = ComputeDate(note, attribute, groups);
+        const std::int64_t date = ComputeDate(note, attribute, groups);
         if (ResultType(note, attribute) == 4)
             return Truth(date != 0);
-        if (DateIsDifference())
-            return std::to_string(std::int32_t(date));
         return std::to_string(date);
     }
     case 8:
@@ -180,7 +247,7 @@ bool AABinaryOperator::ComputeBoolean(Node*, const std::string&, std::vector<std
     return false;
 }
 
-std::uint32_t AABinaryOperator::ComputeDate(Node*, const std::string&, std::vector<std::string>&) {
+std::int64_t AABinaryOperator::ComputeDate(Node*, const std::string&, std::vector<std::string>&) {
     return 0;
 }
 
@@ -210,10 +277,14 @@ std::string AAPlus::ComputeSet(Node* note, const std::string& attribute,
     return set.ToString(";");
 }
 
-std::uint32_t AAPlus::ComputeDate(Node* note, const std::string& attribute,
-                                  std::vector<std::string>& groups) {
+std::int64_t AAPlus::ComputeDate(Node* note, const std::string& attribute,
+                                 std::vector<std::string>& groups) {
     const STime left = LeftDate(note, attribute, groups);
-    return left.Add(RightValue(note, attribute, groups)).GetLong();
+    return left.Add(RightValue(note, attribute, groups)).GetNew();
+}
+
+bool AAPlus::ReadsLeft(int kind) const {
+    return kind == 5 || kind == 8 || AABinaryOperator::ReadsLeft(kind);
 }
 
 // "-"
@@ -224,20 +295,41 @@ double AAMinus::Compute(Node* note, const std::string& attribute,
     return left - Eval(mRight.get(), note, attribute, groups);
 }
 
-std::uint32_t AAMinus::ComputeDate(Node* note, const std::string& attribute,
-                                   std::vector<std::string>& groups) {
-    mDifference = true;
+void AAMinus::BeforeLeft(Node* note, const std::string& attribute, std::vector<std::string>& groups,
+                         int kind) {
+    mRightRead.reset();
+    if (kind != 5)
+        return;
     const int result = ResultType(note, attribute);
-    if (result == 2 || result == 6)
-        return std::uint32_t(std::int32_t(std::lround(Compute(note, attribute, groups))));
-    const std::string right = RightValue(note, attribute, groups);
+    if (result != 2 && result != 6)
+        mRightRead = RightValue(note, attribute, groups);
+}
+
+bool AAMinus::ReadsLeft(int kind) const {
+    return kind == 5 || kind == 8 || AABinaryOperator::ReadsLeft(kind);
+}
+
+std::int64_t AAMinus::ComputeDate(Node* note, const std::string& attribute,
+                                  std::vector<std::string>& groups) {
+    const int result = ResultType(note, attribute);
+    if (result == 2 || result == 6) {
+        mRightRead.reset();
+        return std::llround(Compute(note, attribute, groups));
+    }
+    std::string right;
+    if (mRightRead) {
+        right = std::move(*mRightRead);
+        mRightRead.reset();
+    } else {
+        right = RightValue(note, attribute, groups);
+    }
+    // Two dates give the signed difference in days; a date and a text, the date moved back.
     if (STime::IsDate(right)) {
         const STime left = LeftDate(note, attribute, groups);
         const STime earlier = RightDate(note, attribute, groups);
-        return std::uint32_t(std::int32_t(std::lround(left.DaysSince(earlier))));
+        return std::llround(left.DaysSince(earlier));
     }
-    mDifference = false;
-    return LeftDate(note, attribute, groups).Add("-" + right).GetLong();
+    return LeftDate(note, attribute, groups).Add("-" + right).GetNew();
 }
 
 std::string AAMinus::ComputeSet(Node* note, const std::string& attribute,
@@ -290,6 +382,10 @@ double AADivide::Compute(Node* note, const std::string& attribute,
 
 // The comparisons
 
+bool AAComparison::ReadsLeft(int kind) const {
+    return kind == 4 || kind == 5 || AABinaryOperator::ReadsLeft(kind);
+}
+
 bool AAComparison::ComputeBoolean(Node* note, const std::string& attribute,
                                   std::vector<std::string>& groups) {
     return !ComputeString(note, attribute, groups).empty();
@@ -318,27 +414,27 @@ QF_COMPARISON(AAGreaterEqual, >=)
 // The date forms: same-day tests, and a never date on the left loses "<" and ">=" but wins
 // ">".
 
-std::uint32_t AAEqual::ComputeDate(Node* note, const std::string& attribute,
-                                   std::vector<std::string>& groups) {
+std::int64_t AAEqual::ComputeDate(Node* note, const std::string& attribute,
+                                  std::vector<std::string>& groups) {
     const STime left = LeftDate(note, attribute, groups);
     return left.SameDayAs(RightDate(note, attribute, groups)) ? 1 : 0;
 }
 
-std::uint32_t AANotEqual::ComputeDate(Node* note, const std::string& attribute,
-                                      std::vector<std::string>& groups) {
+std::int64_t AANotEqual::ComputeDate(Node* note, const std::string& attribute,
+                                     std::vector<std::string>& groups) {
     const STime left = LeftDate(note, attribute, groups);
     return left.SameDayAs(RightDate(note, attribute, groups)) ? 0 : 1;
 }
 
-std::uint32_t AALess::ComputeDate(Node* note, const std::string& attribute,
-                                  std::vector<std::string>& groups) {
+std::int64_t AALess::ComputeDate(Node* note, const std::string& attribute,
+                                 std::vector<std::string>& groups) {
     const STime left = LeftDate(note, attribute, groups);
     const STime right = RightDate(note, attribute, groups);
     return !left.IsNever() && left < right ? 1 : 0;
 }
 
-std::uint32_t AALessEqual::ComputeDate(Node* note, const std::string& attribute,
-                                       std::vector<std::string>& groups) {
+std::int64_t AALessEqual::ComputeDate(Node* note, const std::string& attribute,
+                                      std::vector<std::string>& groups) {
     const STime left = LeftDate(note, attribute, groups);
     const STime right = RightDate(note, attribute, groups);
     if (left.SameDayAs(right))
@@ -346,15 +442,15 @@ std::uint32_t AALessEqual::ComputeDate(Node* note, const std::string& attribute,
     return !left.IsNever() && left < right ? 1 : 0;
 }
 
-std::uint32_t AAGreater::ComputeDate(Node* note, const std::string& attribute,
-                                     std::vector<std::string>& groups) {
+std::int64_t AAGreater::ComputeDate(Node* note, const std::string& attribute,
+                                    std::vector<std::string>& groups) {
     const STime left = LeftDate(note, attribute, groups);
     const STime right = RightDate(note, attribute, groups);
     return left == right || left.IsNever() || left > right ? 1 : 0;
 }
 
-std::uint32_t AAGreaterEqual::ComputeDate(Node* note, const std::string& attribute,
-                                          std::vector<std::string>& groups) {
+std::int64_t AAGreaterEqual::ComputeDate(Node* note, const std::string& attribute,
+                                         std::vector<std::string>& groups) {
     const STime left = LeftDate(note, attribute, groups);
     const STime right = RightDate(note, attribute, groups);
     if (left.SameDayAs(right))
@@ -395,8 +491,8 @@ bool AAOr::ComputeBoolean(Node* note, const std::string& attribute,
            EvalBoolean(mRight.get(), note, attribute, groups);
 }
 
-std::uint32_t AAOr::ComputeDate(Node* note, const std::string& attribute,
-                                std::vector<std::string>& groups) {
+std::int64_t AAOr::ComputeDate(Node* note, const std::string& attribute,
+                               std::vector<std::string>& groups) {
     return ComputeBoolean(note, attribute, groups) ? 1 : 0;
 }
 
@@ -425,8 +521,8 @@ bool AAAnd::ComputeBoolean(Node* note, const std::string& attribute,
            EvalBoolean(mRight.get(), note, attribute, groups);
 }
 
-std::uint32_t AAAnd::ComputeDate(Node* note, const std::string& attribute,
-                                 std::vector<std::string>& groups) {
+std::int64_t AAAnd::ComputeDate(Node* note, const std::string& attribute,
+                                std::vector<std::string>& groups) {
     return ComputeBoolean(note, attribute, groups) ? 1 : 0;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 // The infix operators. Each first decides from its operands' value types whether to work on
-// numbers, strings, booleans, dates or sets, then applies its form for that kind.
+// numbers, strings, booleans, dates or sets, then applies its form for that kind. Chains of
+// operators nest to the left; their kinds and values are worked out along the chain in loops,
+// so neither the cost nor the depth of the stack grows faster than the chain.
 
 #include "language/AAValue.h"
 
 #include <cstdint>
+#include <optional>
 
 class AABinaryOperator : public AAValue {
 public:
@@ -20,7 +23,9 @@ public:
     AAValue* Right() const override { return mRight.get(); }
     void SetLeft(AAValue* value) override;
     void SetRight(AAValue* value) override;
-    bool IsValid() const override;
+    // Kept up to date as operands are set: the parser sets a node's operands before the node
+    // becomes an operand itself.
+    bool IsValid() const override { return mValid; }
     long GetNum(Node* note, const std::string& attribute,
                 std::vector<std::string>& groups) override;
     // The kind of operation for note.
@@ -34,16 +39,22 @@ public:
                            std::vector<std::string>& groups);
     virtual bool ComputeBoolean(Node* note, const std::string& attribute,
                                 std::vector<std::string>& groups);
-    virtual std::uint32_t ComputeDate(Node* note, const std::string& attribute,
-                                      std::vector<std::string>& groups);
+    virtual std::int64_t ComputeDate(Node* note, const std::string& attribute,
+                                     std::vector<std::string>& groups);
     virtual std::string ComputeSet(Node* note, const std::string& attribute,
                                    std::vector<std::string>& groups);
     virtual std::string ComputeString(Node* note, const std::string& attribute,
                                       std::vector<std::string>& groups);
 
 protected:
-    // Whether the last ComputeDate answered a signed difference in days, not a time.
-    virtual bool DateIsDifference() const { return false; }
+    // Whether the form for the kind reads the left operand, and reads it before anything else
+    // it evaluates (after BeforeLeft).
+    virtual bool ReadsLeft(int kind) const;
+    // Whether Get has a form for the kind at all.
+    static bool HasForm(int kind);
+    // What the form for the kind evaluates before its left operand.
+    virtual void BeforeLeft(Node*, const std::string&, std::vector<std::string>&, int) {}
+    void TakeOperands(std::vector<std::unique_ptr<AAValue>>& into) override;
     STime LeftDate(Node* note, const std::string& attribute, std::vector<std::string>& groups);
     STime RightDate(Node* note, const std::string& attribute, std::vector<std::string>& groups);
     std::string LeftValue(Node* note, const std::string& attribute,
@@ -53,6 +64,20 @@ protected:
 
     std::unique_ptr<AAValue> mLeft;
     std::unique_ptr<AAValue> mRight;
+
+private:
+    // This node and the operators down its left side, this one first.
+    std::vector<AABinaryOperator*> LeftChain();
+    // The kind of each node of the chain, from the bottom up.
+    static std::vector<int> Kinds(const std::vector<AABinaryOperator*>& chain, Node* note);
+    static int Combine(int left, int right);
+    // The form for the kind, applied.
+    std::string Apply(int kind, Node* note, const std::string& attribute,
+                      std::vector<std::string>& groups);
+
+    bool mValid = false;
+    // The value already worked out for this node as the left operand of the one above.
+    std::optional<std::string> mSupplied;
 };
 
 class AAPlus : public AABinaryOperator {
@@ -60,8 +85,11 @@ public:
     using AABinaryOperator::AABinaryOperator;
     int Priority() const override { return 3; }
     double Compute(Node*, const std::string&, std::vector<std::string>&) override;
-    std::uint32_t ComputeDate(Node*, const std::string&, std::vector<std::string>&) override;
+    std::int64_t ComputeDate(Node*, const std::string&, std::vector<std::string>&) override;
     std::string ComputeSet(Node*, const std::string&, std::vector<std::string>&) override;
+
+protected:
+    bool ReadsLeft(int kind) const override;
 };
 
 class AAMinus : public AABinaryOperator {
@@ -70,15 +98,17 @@ public:
     int Priority() const override { return 3; }
     double Compute(Node*, const std::string&, std::vector<std::string>&) override;
     // A difference in days, or a date moved back by a relative text.
-    std::uint32_t ComputeDate(Node*, const std::string&, std::vector<std::string>&) override;
+    std::int64_t ComputeDate(Node*, const std::string&, std::vector<std::string>&) override;
     std::string ComputeSet(Node*, const std::string&, std::vector<std::string>&) override;
     std::string ComputeString(Node*, const std::string&, std::vector<std::string>&) override;
 
 protected:
-    bool DateIsDifference() const override { return mDifference; }
+    bool ReadsLeft(int kind) const override;
+    // A date moved back by a text reads the text first.
+    void BeforeLeft(Node*, const std::string&, std::vector<std::string>&, int kind) override;
 
 private:
-    bool mDifference = false;
+    std::optional<std::string> mRightRead;
 };
 
 class AAMultiply : public AABinaryOperator {
@@ -106,6 +136,9 @@ public:
     int Priority() const override { return 2; }
     int ResultType(const Node*, const std::string&) const override { return 4; }
     bool ComputeBoolean(Node*, const std::string&, std::vector<std::string>&) override;
+
+protected:
+    bool ReadsLeft(int kind) const override;
 };
 
 class AAEqual : public AAComparison {
@@ -113,9 +146,12 @@ public:
     using AAComparison::AAComparison;
     double Compute(Node*, const std::string&, std::vector<std::string>&) override;
     bool ComputeBoolean(Node*, const std::string&, std::vector<std::string>&) override;
-    std::uint32_t ComputeDate(Node*, const std::string&, std::vector<std::string>&) override;
+    std::int64_t ComputeDate(Node*, const std::string&, std::vector<std::string>&) override;
     std::string ComputeSet(Node*, const std::string&, std::vector<std::string>&) override;
     std::string ComputeString(Node*, const std::string&, std::vector<std::string>&) override;
+
+protected:
+    bool ReadsLeft(int kind) const override { return HasForm(kind); }
 };
 
 // "!=", "<", "<=", ">", ">=": numbers and strings compared as the operator says.
@@ -124,7 +160,7 @@ public:
     public:                                                                                        \
         using AAComparison::AAComparison;                                                          \
         double Compute(Node*, const std::string&, std::vector<std::string>&) override;             \
-        std::uint32_t ComputeDate(Node*, const std::string&, std::vector<std::string>&) override;  \
+        std::int64_t ComputeDate(Node*, const std::string&, std::vector<std::string>&) override;   \
         std::string ComputeString(Node*, const std::string&, std::vector<std::string>&) override;  \
     };
 QF_COMPARISON(AANotEqual)
@@ -140,9 +176,12 @@ public:
     int Priority() const override { return 0; }
     double Compute(Node*, const std::string&, std::vector<std::string>&) override;
     bool ComputeBoolean(Node*, const std::string&, std::vector<std::string>&) override;
-    std::uint32_t ComputeDate(Node*, const std::string&, std::vector<std::string>&) override;
+    std::int64_t ComputeDate(Node*, const std::string&, std::vector<std::string>&) override;
     std::string ComputeSet(Node*, const std::string&, std::vector<std::string>&) override;
     std::string ComputeString(Node*, const std::string&, std::vector<std::string>&) override;
+
+protected:
+    bool ReadsLeft(int kind) const override { return HasForm(kind); }
 };
 
 class AAAnd : public AABinaryOperator {
@@ -151,7 +190,10 @@ public:
     int Priority() const override { return 0; }
     double Compute(Node*, const std::string&, std::vector<std::string>&) override;
     bool ComputeBoolean(Node*, const std::string&, std::vector<std::string>&) override;
-    std::uint32_t ComputeDate(Node*, const std::string&, std::vector<std::string>&) override;
+    std::int64_t ComputeDate(Node*, const std::string&, std::vector<std::string>&) override;
     std::string ComputeSet(Node*, const std::string&, std::vector<std::string>&) override;
     std::string ComputeString(Node*, const std::string&, std::vector<std::string>&) override;
+
+protected:
+    bool ReadsLeft(int kind) const override { return HasForm(kind); }
 };

@@ -5,7 +5,18 @@
 #include "model/Node.h"
 
 AAUnaryOperator::AAUnaryOperator(AAValue* operand) : mValue(operand) {}
-AAUnaryOperator::~AAUnaryOperator() = default;
+AAUnaryOperator::~AAUnaryOperator() {
+    if (!mValue)
+        return;
+    std::vector<std::unique_ptr<AAValue>> pending;
+    pending.push_back(std::move(mValue));
+    Free(pending);
+}
+
+void AAUnaryOperator::TakeOperands(std::vector<std::unique_ptr<AAValue>>& into) {
+    AAValue::TakeOperands(into);
+    into.push_back(std::move(mValue));
+}
 
 std::string AAUnaryOperator::Do(Node* target, Node* context, const std::string& attribute,
                                 std::vector<std::string>& groups) {

@@ -20,6 +20,8 @@ public:
     virtual Node* TargetNode(const std::string& path, Node* note);
 
 protected:
+    void TakeOperands(std::vector<std::unique_ptr<AAValue>>& into) override;
+
     std::unique_ptr<AAValue> mValue;
 };
 

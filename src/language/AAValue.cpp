@@ -13,10 +13,24 @@ AAValue::AAValue() = default;
 AAValue::AAValue(const std::string& token) : mToken(token) {}
 
 AAValue::~AAValue() {
-    // Argument chains can be long; unlink them one by one rather than recursively.
-    std::unique_ptr<AAValue> next = std::move(mNext);
-    while (next)
-        next = std::move(next->mNext);
+    if (!mNext)
+        return;
+    std::vector<std::unique_ptr<AAValue>> pending;
+    pending.push_back(std::move(mNext));
+    Free(pending);
+}
+
+void AAValue::TakeOperands(std::vector<std::unique_ptr<AAValue>>& into) {
+    into.push_back(std::move(mNext));
+}
+
+void AAValue::Free(std::vector<std::unique_ptr<AAValue>>& pending) {
+    while (!pending.empty()) {
+        std::unique_ptr<AAValue> value = std::move(pending.back());
+        pending.pop_back();
+        if (value)
+            value->TakeOperands(pending);
+    }
 }
 
 std::string AAValue::Get(Node*, const std::string&, std::vector<std::string>&) { return {}; }

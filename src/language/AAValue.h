@@ -74,6 +74,11 @@ public:
     static std::string WriteNumber(double value);
 
 protected:
+    // Moves the nodes this one owns into the list, so that trees are freed by a loop: deep
+    // chains of operators or arguments never recurse in their destructors.
+    virtual void TakeOperands(std::vector<std::unique_ptr<AAValue>>& into);
+    static void Free(std::vector<std::unique_ptr<AAValue>>& pending);
+
     DateCache mDateCache;
     std::string mToken;
     std::unique_ptr<AAValue> mNext;

@@ -23,19 +23,22 @@ bool IsDigitsAndDots(const std::string& word) {
 // How deeply parses are nested inside one another right now.
 int sNesting = 0;
 
-struct StNesting {
-    StNesting() { ++sNesting; }
-    ~StNesting() { --sNesting; }
-};
-
 } // namespace
+
+AgentActionExpressionParser::StNesting::StNesting(int levels) : mLevels(levels) {
+    sNesting += mLevels;
+}
+
+AgentActionExpressionParser::StNesting::~StNesting() { sNesting -= mLevels; }
+
+bool AgentActionExpressionParser::StNesting::TooDeep() const { return sNesting > kDeepestNesting; }
 
 AgentActionExpressionParser::AgentActionExpressionParser(std::istream& stream, bool caseSensitive)
     : Parser(stream), mCaseSensitive(caseSensitive) {}
 
 AAValue* AgentActionExpressionParser::Parse(const std::string& text, bool caseSensitive) {
     StNesting nesting;
-    if (sNesting > kDeepestNesting)
+    if (nesting.TooDeep())
         return new AAInvalid();
     std::istringstream in(text);
     AgentActionExpressionParser parser(in, caseSensitive);
@@ -120,6 +123,22 @@ std::string AgentActionExpressionParser::Word() {
 }
 
 AAValue* AgentActionExpressionParser::Parse() {
+    AAValue* first = ParseItem();
+    AAValue* last = first;
+    while (mNextItem) {
+        mNextItem = false;
+        // Each later item reads as it would on its own: without the earlier items' errors, and
+        // case-insensitive.
+        mError.clear();
+        mCaseSensitive = false;
+        AAValue* item = ParseItem();
+        last->SetNext(item);
+        last = item;
+    }
+    return first;
+}
+
+AAValue* AgentActionExpressionParser::ParseItem() {
     ExpressionToken token(Token());
     if (token.empty())
         return new AADefaultValue();
@@ -144,6 +163,8 @@ AAValue* AgentActionExpressionParser::Parse() {
             break;
         }
         mRoot = Compose(node);
+        if (mNextItem)
+            break;
     }
     AAValue* root = mRoot;
     mRoot = nullptr;

@@ -9,8 +9,22 @@ class ExpressionToken;
 
 class AgentActionExpressionParser : public Parser {
 public:
-    // Parses nested deeper than this give up with an invalid node.
+    // Parses nested deeper than this give up with an invalid node; each prefix operator counts
+    // as a level.
     static constexpr int kDeepestNesting = 100;
+
+    // Counts levels of nesting for as long as it lives.
+    class StNesting {
+    public:
+        explicit StNesting(int levels = 1);
+        StNesting(const StNesting&) = delete;
+        StNesting& operator=(const StNesting&) = delete;
+        ~StNesting();
+        bool TooDeep() const;
+
+    private:
+        int mLevels;
+    };
 
     AgentActionExpressionParser(std::istream& stream, bool caseSensitive);
 
@@ -27,12 +41,17 @@ public:
     // The inside of a parenthesised group that follows, after white space; else empty.
     virtual std::string GetArguments();
     virtual bool AtStartOfExpression() const { return mRoot == nullptr; }
+    // Ends the current item of an argument list: the rest of the input is the next item.
+    void StartNextItem() { mNextItem = true; }
 
     void SkipSpace();
 
 private:
     std::string Word();
+    // One item of an argument list: an operand and the operators that follow it.
+    AAValue* ParseItem();
 
     AAValue* mRoot = nullptr;
     bool mCaseSensitive;
+    bool mNextItem = false;
 };

@@ -9,6 +9,7 @@
 #include "language/Functions.h"
 
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -179,7 +180,25 @@ std::unique_ptr<ExpressionElement> NegateFunction::Clone() const {
 }
 
 AAValue* NegateFunction::Parse(AgentActionExpressionParser& parser) {
-    return new AANegate(parser.Create(parser.Token()));
+    return ParsePrefixes(parser, false);
+}
+
+AAValue* NegateFunction::ParsePrefixes(AgentActionExpressionParser& parser, bool firstIsNot) {
+    // A run of prefix operators is read in one loop, each counting as a level of nesting, so
+    // a long run ends in the invalid node rather than deep recursion.
+    std::vector<bool> nots{firstIsNot};
+    std::string token = parser.Token();
+    while (token == "-" || token == "!" || token == "~") {
+        nots.push_back(token != "-");
+        token = parser.Token();
+    }
+    AgentActionExpressionParser::StNesting nesting(int(nots.size()));
+    if (nesting.TooDeep())
+        return new AAInvalid();
+    AAValue* value = parser.Create(token);
+    for (auto n = nots.rbegin(); n != nots.rend(); ++n)
+        value = *n ? static_cast<AAValue*>(new AANot(value)) : new AANegate(value);
+    return value;
 }
 
 AAValue* NegateFunction::Parse2(AgentActionExpressionParser& parser, AAValue*) {
@@ -191,7 +210,7 @@ std::unique_ptr<ExpressionElement> NotFunction::Clone() const {
 }
 
 AAValue* NotFunction::Parse(AgentActionExpressionParser& parser) {
-    return new AANot(parser.Create(parser.Token()));
+    return ParsePrefixes(parser, true);
 }
 
 std::unique_ptr<ExpressionElement> CommaFunction::Clone() const {
@@ -199,7 +218,7 @@ std::unique_ptr<ExpressionElement> CommaFunction::Clone() const {
 }
 
 AAValue* CommaFunction::Parse2(AgentActionExpressionParser& parser, AAValue* root) {
-    root->SetNext(AgentActionExpressionParser::Parse(parser.Rest(), false));
+    parser.StartNextItem();
     return root;
 }
 

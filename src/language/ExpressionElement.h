@@ -116,6 +116,10 @@ public:
     bool IsBinaryOperator() const override { return true; }
     AAValue* Parse(AgentActionExpressionParser& parser) override;
     AAValue* Parse2(AgentActionExpressionParser& parser, AAValue* root) override;
+
+protected:
+    // The run of "-", "!" and "~" after the first, and the operand they apply to.
+    static AAValue* ParsePrefixes(AgentActionExpressionParser& parser, bool firstIsNot);
 };
 
 // "!" or "~": logical not, never infix.

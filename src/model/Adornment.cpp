@@ -74,7 +74,7 @@ void AdornmentValet::Sort() {
         mAdornment->GetBoolean("SortBackwardAlso"), mAdornment->GetString("SortTransform"),
         mAdornment->GetString("SortAlsoTransform"));
     std::vector<Node*> notes = mNotes.GetList();
-    std::sort(notes.begin(), notes.end(), [&](Node* a, Node* b) { return before(a, b); });
+    std::stable_sort(notes.begin(), notes.end(), [&](Node* a, Node* b) { return before(a, b); });
     mNotes = NodeVector(notes);
 }
 

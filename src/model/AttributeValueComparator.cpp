@@ -2,9 +2,18 @@
 
 #include "foundation/Transformer.h"
 #include "model/Attribute.h"
+#include "model/ColorValue.h"
+#include "model/DateValue.h"
+#include "model/DoubleValue.h"
+#include "model/FileValue.h"
+#include "model/LongValue.h"
 #include "model/Node.h"
+#include "model/RectValue.h"
+#include "model/StringValue.h"
 #include "model/Value.h"
 #include "toolbox/framework/LException.h"
+
+#include <cmath>
 
 AttributeValueComparator::AttributeValueComparator(Attribute* primary, Attribute* secondary,
                                                    bool backward, bool backwardAlso,
@@ -24,12 +33,47 @@ AttributeValueComparator::~AttributeValueComparator() = default;
 
 namespace {
 
+// The kinds of value, in the order notes holding them sort when one attribute holds several
+// kinds: each kind compares its own way, and only within a kind is that an order.
+enum class Kind { kString, kNumber, kDate, kColor, kRect, kFile, kOther };
+
+Kind KindOf(const Value* v) {
+    if (dynamic_cast<const StringValue*>(v))
+        return Kind::kString;
+    if (dynamic_cast<const LongValue*>(v) || dynamic_cast<const UnsignedValue*>(v) ||
+        dynamic_cast<const DoubleValue*>(v))
+        return Kind::kNumber;
+    if (dynamic_cast<const DateValue*>(v))
+        return Kind::kDate;
+    if (dynamic_cast<const ColorValue*>(v))
+        return Kind::kColor;
+    if (dynamic_cast<const RectValue*>(v))
+        return Kind::kRect;
+    if (dynamic_cast<const FileValue*>(v))
+        return Kind::kFile;
+    return Kind::kOther;
+}
+
 int CompareBy(const Attribute* attribute, const Node* a, const Node* b, Transformer* transform,
               bool backward) {
     const Value* va = a->Get(attribute);
     const Value* vb = b->Get(attribute);
     ThrowIf_(!va || !vb);
-    const int order = va->compare(vb, transform);
+    const Kind ka = KindOf(va);
+    const Kind kb = KindOf(vb);
+    int order = 0;
+    if (ka != kb) {
+        order = ka < kb ? -1 : 1;
+    } else if (ka == Kind::kNumber) {
+        // Whole and fractional numbers compare as numbers; what is not a number sorts last.
+        const double x = va->AsDouble(), y = vb->AsDouble();
+        if (std::isnan(x) || std::isnan(y))
+            order = std::isnan(x) == std::isnan(y) ? 0 : (std::isnan(x) ? 1 : -1);
+        else
+            order = x < y ? -1 : (x > y ? 1 : 0);
+    } else {
+        order = va->compare(vb, transform);
+    }
     return backward ? -order : order;
 }
 

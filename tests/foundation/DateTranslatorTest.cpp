@@ -236,3 +236,24 @@ TEST(DateTranslatorCache, EmptiesItselfPastAThousandTexts) {
 }
 
 } // namespace
+
+TEST_F(DateTranslatorTest, TextLongerThanAnyDateIsNoneAndReadsQuickly) {
+    const std::size_t kMegabyte = 1 << 20;
+    const std::string texts[] = {
+        std::string(kMegabyte, '1'),
+        std::string(kMegabyte, 'a'),
+        "March 5, 2008" + std::string(kMegabyte, ' '),
+        "2008-03-05 " + std::string(kMegabyte, '+'),
+        "today + " + std::string(kMegabyte, '3') + " days",
+        std::string(DateTranslator::kLongestDate + 1, '7'),
+    };
+    for (const std::string& text : texts) {
+        DateTranslator translator(text);
+        EXPECT_FALSE(translator.IsValid()) << text.substr(0, 20);
+        EXPECT_TRUE(translator.GetTime().IsNever()) << text.substr(0, 20);
+        EXPECT_FALSE(STime::IsDate(text)) << text.substr(0, 20);
+    }
+    // Up to the longest form, texts read as before.
+    EXPECT_TRUE(DateTranslator(std::string(DateTranslator::kLongestDate, '7')).IsValid());
+    EXPECT_TRUE(DateTranslator("March 5, 2008" + std::string(200, ' ')).IsValid());
+}

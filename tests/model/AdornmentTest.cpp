@@ -1,6 +1,10 @@
+#include "model/AttributeValueComparator.h"
+#include "model/NodeVector.h"
+#include "model/Value.h"
 #include "support/ConcreteFixture.h"
 #include "toolbox/sys/Memory.h"
 
+#include <set>
 #include <utility>
 
 using Place = std::pair<double, double>;
@@ -152,4 +156,94 @@ TEST_F(SmartAdornments, NegativePriorityOrNoQueryNeverRearranges) {
     adornment->Set("AgentQuery", std::string(""));
     adornment->Cleanup();
     EXPECT_EQ(PlaceOf(on), Place(3, 3));
+}
+
+namespace {
+
+// One text of each form a pasted value can take, and some of each kind; "Double[ nan]" reads as
+// no number at all.
+std::string MixedText(int i) {
+    switch (i % 8) {
+    case 0:
+        return "word " + std::to_string(i % 13);
+    case 1:
+        return "Color[ " + std::to_string(i % 7) + " " + std::to_string(i % 5) + " 0]";
+    case 2:
+        return "Color[ #" + std::to_string(100000 + i % 11) + "]";
+    case 3:
+        return "Double[ " + std::to_string((i % 17) * 0.5) + "]";
+    case 4:
+        return "Long[ " + std::to_string(i % 9) + "]";
+    case 5:
+        return "Date[ " + std::to_string(3000000000LL + (i % 6) * 86400LL) + "]";
+    case 6:
+        return i % 3 ? "Double[ nan]" : "Rect[ " + std::to_string(i % 4) + " 0 5 5]";
+    default:
+        return std::to_string(i % 10);
+    }
+}
+
+} // namespace
+
+TEST_F(OnAdornment, MixedKindsOfValueSortInAStrictWeakOrder) {
+    larch.Attributes()->CreateBasicAttribute("Label", "User", true, Attribute::kStringType);
+    std::vector<CNode*> sample;
+    for (int i = 0; i < 48; ++i) {
+        sample.push_back(Make(("s" + std::to_string(i)).c_str(), box));
+        sample.back()->Set("Label", Value::Create(MixedText(i * 7 + i / 8)));
+    }
+    for (bool backward : {false, true}) {
+        const AttributeValueComparator less(larch.Attributes()->GetAttribute("Label"), nullptr,
+                                            backward, false, "", "");
+        const std::size_t n = sample.size();
+        std::vector<std::vector<bool>> before(n, std::vector<bool>(n));
+        for (std::size_t a = 0; a < n; ++a)
+            for (std::size_t b = 0; b < n; ++b)
+                before[a][b] = less(sample[a], sample[b]);
+        auto label = [&](std::size_t a) { return sample[a]->GetString("Label"); };
+        for (std::size_t a = 0; a < n; ++a) {
+            EXPECT_FALSE(before[a][a]) << label(a);
+            for (std::size_t b = 0; b < n; ++b) {
+                EXPECT_FALSE(before[a][b] && before[b][a]) << label(a) << " ~ " << label(b);
+                for (std::size_t c = 0; c < n; ++c) {
+                    if (before[a][b] && before[b][c])
+                        EXPECT_TRUE(before[a][c]) << label(a) << " < " << label(c);
+                    // Notes neither before nor after one another stand together.
+                    const bool ab = !before[a][b] && !before[b][a];
+                    const bool bc = !before[b][c] && !before[c][b];
+                    if (ab && bc)
+                        EXPECT_TRUE(!before[a][c] && !before[c][a])
+                            << label(a) << " ~ " << label(c);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(OnAdornment, TidyingAThousandMixedValuesKeepsEveryNoteInOrder) {
+    larch.Attributes()->CreateBasicAttribute("Label", "User", true, Attribute::kStringType);
+    adornment->SetDouble("Width", 100);
+    adornment->SetDouble("Height", 60);
+    adornment->Set("Sort", std::string("Label"));
+    std::vector<CNode*> notes;
+    NodeVector list;
+    for (int i = 0; i < 1000; ++i) {
+        notes.push_back(Make(("n" + std::to_string(i)).c_str(), box, 1, 1, 4, 2));
+        notes.back()->Set("Label", Value::Create(MixedText(i)));
+        list.push_back(notes.back());
+    }
+    AdornmentValet valet(adornment, list);
+    valet.Do();
+    const AttributeValueComparator less(larch.Attributes()->GetAttribute("Label"), nullptr, false,
+                                        false, "", "");
+    const std::vector<Node*> sorted = valet.Notes().GetList();
+    ASSERT_EQ(sorted.size(), notes.size());
+    EXPECT_EQ(std::set<Node*>(sorted.begin(), sorted.end()).size(), notes.size());
+    for (std::size_t i = 1; i < sorted.size(); ++i) {
+        EXPECT_FALSE(less(sorted[i], sorted[i - 1])) << i;
+        // Equal values keep the order the notes came in.
+        if (!less(sorted[i - 1], sorted[i]))
+            EXPECT_LT(std::stoi(sorted[i - 1]->Name().substr(1)),
+                      std::stoi(sorted[i]->Name().substr(1)));
+    }
 }

@@ -22,7 +22,9 @@ protected:
 TEST_F(DateValueTest, NeverIsOneSharedValue) {
     for (const Value* never : {Value::ForDate(std::string("never")), Value::ForDate(std::string()),
                                Value::ForDate(SInt64(0)), Value::ForDate(std::string("no date")),
-                               Value::Create(Value::kDate, "")}) {
+                               Value::Create(Value::kDate, ""),
+                               // longer than any date: read as none, in linear time
+                               Value::Create(Value::kDate, std::string(1 << 20, '1'))}) {
         EXPECT_EQ(never, Value::Never);
         EXPECT_EQ(never->AsXML(), "never");
         EXPECT_EQ(never->AsString(), "never");

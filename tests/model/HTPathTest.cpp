@@ -3,6 +3,9 @@
 #include "support/ConcreteFixture.h"
 #include "support/ModelFixture.h"
 
+#include <cstdlib>
+#include <set>
+
 struct HTPathTest : ModelTest {
     Node* a = nullptr;
     Node* a1 = nullptr;
@@ -67,6 +70,77 @@ TEST_F(HTPathTest, CreatesTheMissingNotesOfAPath) {
     Node* below = HTPath("new", false).Create(b);
     ASSERT_NE(below, nullptr);
     EXPECT_EQ(below->Father(), b);
+}
+
+namespace {
+
+// A note that stands for another.
+struct StandIn : Node {
+    Node* original;
+    StandIn(Node* of, Node* parent)
+        : Node("stand-in", parent, parent->YoungestSon(), 0, 0), original(of) {}
+    Node* Original() override { return original; }
+    const Node* Original() const override { return original; }
+    bool IsAlias() const override { return true; }
+};
+
+} // namespace
+
+TEST_F(HTPathTest, ResolvesEveryDesignatorWordAndNamesHoldingSlashes) {
+    Node* slashed = Make("x/y", b);
+    Node* alias = new StandIn(a1, b);
+    Node* none = nullptr;
+    const struct {
+        const char* path;
+        Node* from;
+        Node* answer;
+    } cases[] = {
+        {"original", alias, a1},
+        {"original", a, a},
+        {"parent(original)", alias, a},
+        {"cover", b, a},
+        {"lastSibling", a1, a2},
+        {"lastsibling", a1, a2},
+        {"lastSibling", root, none},
+        {"previousSibling", a2, a1},
+        {"previoussibling", a2, a1},
+        {"previousSibling", a1, none},
+        {"prevsibling", a2, a1},
+        {"nextsibling", a1, a2},
+        {"lastchild", a, a2},
+        {"firstsibling", a2, a1},
+        {"randomChild", a1, a1},
+        {"randomchild", a2, a2},
+        // no agent or adornment at work: the words are names, and no note has them
+        {"agent", a, none},
+        {"adornment", a, none},
+        // a name holding "/" is no path, but still a name below the note or in the document
+        {"x/y", b, slashed},
+        {"x/y", a1, slashed},
+        {"\"x/y\"", a, slashed},
+        {"/b/x/y", a, none},
+        {"x/y/", b, none},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HTPath(c.path, false).Get(c.from), c.answer) << c.path;
+
+    model->CurrentAgent(b);
+    model->CurrentAdornment(a2);
+    EXPECT_EQ(Get("agent", a1), b);
+    EXPECT_EQ(Get("adornment", a1), a2);
+    model->CurrentAgent(nullptr);
+    model->CurrentAdornment(nullptr);
+    Node* named = Make("agent", a2);
+    EXPECT_EQ(Get("agent", a1), named);
+
+    // Every child can come up at random, in either spelling.
+    std::set<Node*> picked;
+    std::srand(23);
+    for (int i = 0; i < 200; ++i) {
+        picked.insert(Get("randomChild", a));
+        picked.insert(Get("randomchild", a));
+    }
+    EXPECT_EQ(picked, (std::set<Node*>{a1, a2}));
 }
 
 TEST_F(ConcreteTest, ExportableOnlyStepsPassOverNotesThatDoNotExport) {

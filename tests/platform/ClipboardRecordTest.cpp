@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 namespace {
 
 // a holds a1; a links to a1 (inside the copy) and to c (outside); c links to a (into it).
@@ -108,15 +111,47 @@ TEST_F(ClipboardRecords, CopyAndPasteRoundTripsNotesValuesTextAndLinks) {
 
 TEST_F(ClipboardRecords, CutShortRecordsPasteWhatCameBeforeThemOnly) {
     const std::string bytes = Copy(a);
+    const std::string text = a->GetContent()->GetText();
     const std::size_t notesBefore = model->GetAllNodes().size();
+    // What the prefixes gave so far: once read, a value is pasted from every longer prefix.
+    bool named = false, tagged = false, texted = false, childNamed = false;
     for (std::size_t length = 0; length < bytes.size(); ++length) {
-        const std::size_t before = model->GetAllNodes().size();
+        const NodeVector& all = model->GetAllNodes();
+        const std::set<Node*> old(all.begin(), all.end());
         Node* pasted = Paste(bytes.substr(0, length));
-        const std::size_t made = model->GetAllNodes().size() - before;
-        EXPECT_LE(made, 2u) << length;
-        if (made > 0)
-            EXPECT_NE(pasted, nullptr) << length;
+        std::vector<Node*> made;
+        for (Node* n : model->GetAllNodes())
+            if (!old.count(n))
+                made.push_back(n);
+        ASSERT_LE(made.size(), 2u) << length;
+        if (made.empty())
+            continue;
+        // Each note holds the values of the note it copies, as far as they were read.
+        ASSERT_NE(pasted, nullptr) << length;
+        EXPECT_EQ(pasted->Father(), root) << length;
+        EXPECT_TRUE(pasted->Name().empty() || pasted->Name() == "a") << length;
+        EXPECT_TRUE(pasted->GetString("Tags").empty() || pasted->GetString("Tags") == "x;y")
+            << length;
+        const std::string pastedText = pasted->GetContent()->GetText();
+        EXPECT_TRUE(pastedText.empty() || pastedText == text) << length;
+        EXPECT_FALSE(named && pasted->Name().empty()) << length;
+        EXPECT_FALSE(tagged && pasted->GetString("Tags").empty()) << length;
+        EXPECT_FALSE(texted && pastedText.empty()) << length;
+        named = !pasted->Name().empty();
+        tagged = !pasted->GetString("Tags").empty();
+        texted = !pastedText.empty();
+        if (made.size() == 2) {
+            Node* child = made[0] == pasted ? made[1] : made[0];
+            // Placed under the first once its place has been read, at the top before.
+            EXPECT_TRUE(child->Father() == pasted || child->Father() == root) << length;
+            EXPECT_TRUE(child->Name().empty() || child->Name() == "a1") << length;
+            EXPECT_EQ(child->GetString("Tags"), "") << length;
+            EXPECT_EQ(child->GetContent()->GetText(), "") << length;
+            EXPECT_FALSE(childNamed && child->Name().empty()) << length;
+            childNamed = !child->Name().empty();
+        }
     }
+    EXPECT_TRUE(named && tagged && texted && childNamed);
     EXPECT_GT(model->GetAllNodes().size(), notesBefore);
 }
 

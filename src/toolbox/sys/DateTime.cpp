@@ -14,9 +14,7 @@ namespace {
 
 using Wide = __int128;
 
-Wide FloorDiv(Wide a, Wide b) {
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
-}
+Wide FloorDiv(Wide a, Wide b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
 // Days from 1 January 1970 of a proleptic Gregorian date, month 1-12.
 Wide DaysFromCivil(Wide y, Wide m, Wide d) {
@@ -95,20 +93,27 @@ SInt64 CurrentLocalSeconds() {
     return unixNow + kSecondsFrom1904To1970 + OffsetAtUnix(unixNow);
 }
 
-long GMTOffsetAtGMT(SInt64 gmtSeconds) {
-    return OffsetAtUnix(gmtSeconds - kSecondsFrom1904To1970);
-}
+long GMTOffsetAtGMT(SInt64 gmtSeconds) { return OffsetAtUnix(gmtSeconds - kSecondsFrom1904To1970); }
 
 long GMTOffsetAtLocal(SInt64 localSeconds) {
-    // The offset o with local - o mapping back to o; around a change of offset the earlier
-    // reading of an ambiguous local time wins.
+    // The offsets in force a day either side: a zone changes its offset at most once in two
+    // days. An offset o fits when the moment local - o has it.
     const SInt64 unixLocal = localSeconds - kSecondsFrom1904To1970;
-    const long first = OffsetAtUnix(unixLocal);
-    const long second = OffsetAtUnix(unixLocal - first);
-    if (second == first)
-        return first;
-    const long third = OffsetAtUnix(unixLocal - second);
-    return third == second ? second : std::max(first, second);
+    constexpr SInt64 kDay = 86400;
+    const long before = OffsetAtUnix(unixLocal - kDay);
+    const long after = OffsetAtUnix(unixLocal + kDay);
+    if (before == after)
+        return before;
+    const bool beforeFits = OffsetAtUnix(unixLocal - before) == before;
+    const bool afterFits = OffsetAtUnix(unixLocal - after) == after;
+    // A local time that happens twice reads as the earlier moment, the one with the larger
+    // offset; one that never happens (skipped when the clocks went forward) takes the offset
+    // that follows, as a time written then would.
+    if (beforeFits && afterFits)
+        return std::max(before, after);
+    if (beforeFits)
+        return before;
+    return after;
 }
 
 void Delay(UInt32 ticks) {

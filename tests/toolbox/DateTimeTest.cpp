@@ -1,0 +1,50 @@
+#include "toolbox/sys/DateTime.h"
+#include "support/TimeEnvironment.h"
+
+#include <gtest/gtest.h>
+
+TEST(DateTime, LocalTimesAroundAChangeOfOffsetReadOneWayEverywhere) {
+    constexpr long kHour = 3600;
+    const struct {
+        const char* zone;
+        int year, month, day, hour, minute;
+        long offset;
+        bool happens;
+    } cases[] = {
+        // Twice-happening times read as the earlier moment, east and west of GMT and south.
+        {"Europe/Berlin", 2021, 10, 31, 2, 30, 2 * kHour, true},
+        {"Europe/Berlin", 2021, 10, 31, 2, 0, 2 * kHour, true},
+        {"America/New_York", 2021, 11, 7, 1, 30, -4 * kHour, true},
+        {"America/New_York", 2021, 11, 7, 1, 0, -4 * kHour, true},
+        {"Australia/Sydney", 2021, 4, 4, 2, 30, 11 * kHour, true},
+        // Times skipped when the clocks go forward take the offset that follows.
+        {"Europe/Berlin", 2021, 3, 28, 2, 30, 2 * kHour, false},
+        {"America/New_York", 2021, 3, 14, 2, 30, -4 * kHour, false},
+        {"Australia/Sydney", 2021, 10, 3, 2, 30, 11 * kHour, false},
+        // Either side of the changes, the offset in force.
+        {"Europe/Berlin", 2021, 10, 31, 3, 0, kHour, true},
+        {"Europe/Berlin", 2021, 10, 31, 1, 59, 2 * kHour, true},
+        {"Europe/Berlin", 2021, 3, 28, 1, 59, kHour, true},
+        {"Europe/Berlin", 2021, 3, 28, 3, 0, 2 * kHour, true},
+        {"America/New_York", 2021, 11, 7, 2, 0, -5 * kHour, true},
+        {"America/New_York", 2021, 3, 14, 3, 0, -4 * kHour, true},
+        {"Australia/Sydney", 2021, 4, 4, 3, 0, 10 * kHour, true},
+        {"Australia/Sydney", 2021, 10, 3, 3, 0, 11 * kHour, true},
+        {"Australia/Sydney", 2021, 7, 1, 12, 0, 10 * kHour, true},
+        // Past the 32-bit count of seconds since 1904.
+        {"Europe/Berlin", 2041, 10, 27, 2, 30, 2 * kHour, true},
+        {"America/New_York", 2100, 1, 1, 0, 0, -5 * kHour, true},
+    };
+    TimeEnvironment environment("UTC", "en_US");
+    for (const auto& c : cases) {
+        TimeEnvironment::SetZone(c.zone);
+        const SInt64 local =
+            toolbox::SecondsFromFields(c.year, c.month, c.day, c.hour, c.minute, 0);
+        const long offset = toolbox::GMTOffsetAtLocal(local);
+        EXPECT_EQ(offset, c.offset) << c.zone << ' ' << c.year << '-' << c.month << '-' << c.day
+                                    << ' ' << c.hour << ':' << c.minute;
+        // The moment found has the offset it was read with, unless the time never happened.
+        if (c.happens)
+            EXPECT_EQ(toolbox::GMTOffsetAtGMT(local - offset), offset) << c.zone;
+    }
+}
