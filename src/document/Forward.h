@@ -1,6 +1,18 @@
 #pragma once
 // The document subsystem's classes, declared.
 
+class BorderMenu;
+class CLink;
 class CMultipleUndoer;
+class Colors;
 class HypertextDoc;
+class LarchColorReader;
+class LarchLinkTypeReader;
+class LarchMenuReader;
+class LinkType;
+class LinkTypes;
+class Stamp;
+class StampMenu;
+class StyleMenu;
 class ViewManager;
+class Warnings;

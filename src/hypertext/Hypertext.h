@@ -15,6 +15,7 @@
 
 class Attribute;
 class AttributeBundle;
+class Colors;
 class FablegroveColorAttribute;
 class FablegroveColorAttributes;
 class History;
@@ -22,6 +23,7 @@ class LAction;
 class Link;
 class LinkManager;
 class LinkRecord;
+class LinkTypes;
 class HypertextDoc;
 class MacroList;
 class Node;
@@ -31,6 +33,7 @@ class PColor;
 class Prefs;
 class Props;
 class SFile;
+class Stamp;
 class WindowData;
 
 class Hypertext : public ChangeHolder, public LFile, public LListener, public LBroadcaster {
@@ -117,6 +120,14 @@ public:
     virtual Prefs* GetPreferences() const;
     // The colour a colour name or text stands for in the document: black here.
     virtual PColor TranslateColor(const std::string& name) const;
+    // The document's named colours and stamps; the generic model has none.
+    virtual Colors* GetColorTable() const { return nullptr; }
+    virtual const std::vector<Stamp>* GetStamps() const { return nullptr; }
+    // The first stamp of exactly that name; an empty stamp when there is none.
+    virtual Stamp GetStamp(const std::string& name) const;
+    // The shared Color menu goes into the menu bar with the document's windows.
+    virtual void InstallMenus();
+    virtual void RemoveMenus();
     // The clipboard flavour of the private note-and-link records.
     virtual OSType ScrapFlavor() const;
     // Reads a private clipboard record into new notes under the parent after the given note,
@@ -158,6 +169,8 @@ public:
 
     // Links.
     virtual LinkManager* Links() const { return mLinks.get(); }
+    // The document's link types; the generic model has none.
+    virtual LinkTypes* GetLinkTypes() const { return nullptr; }
     // Makes a link of the document's link class from the record; it lists itself.
     virtual Link* CreateLink(const LinkRecord& record);
     // Told after the link manager listed a link, and before it unlists one.

@@ -13,4 +13,6 @@ public:
     virtual MapPolicy* GetMapPolicy() = 0;
     // Opens the text window of a note just made, unless it is hidden.
     virtual void TextWindowForNewNote(Node* note) = 0;
+    // Handles the events waiting now, so that a long operation keeps the window responsive.
+    virtual void ProcessEvents() {}
 };
