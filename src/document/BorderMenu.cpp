@@ -1,5 +1,6 @@
 #include "document/BorderMenu.h"
 
+#include "foundation/UnicodeString.h"
 #include "platform/SMenu.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/framework/LMenu.h"
@@ -24,7 +25,9 @@ SMenu* BorderMenu::GetBorderMenu() {
     return sMenu.get();
 }
 
-std::string BorderMenu::ChosenColorName(int item) { return GetBorderMenu()->GetString(item); }
+std::string BorderMenu::ChosenColorName(int item) {
+    return UnicodeString::UTF8FromMacRoman(GetBorderMenu()->GetString(item));
+}
 
 void BorderMenu::Install() { GetBorderMenu()->Install(kAsSubmenu); }
 

@@ -18,6 +18,7 @@ public:
     // Made on first call; 'nilP' when it cannot be made.
     static SMenu* GetBorderMenu();
     static bool IsBorderMenuID(short menuID) { return menuID == kMenuID; }
+    // The item's text as the model holds names (UTF-8).
     static std::string ChosenColorName(int item);
     static void Install();
     static void Remove();

@@ -1,5 +1,6 @@
 #include "document/StyleMenu.h"
 
+#include "foundation/UnicodeString.h"
 #include "platform/SMenu.h"
 #include "toolbox/framework/LException.h"
 
@@ -72,7 +73,7 @@ std::unique_ptr<SMenu> StyleMenu::GetColorMenu() { return SMenu::FromMenuBar(kCo
 
 std::string StyleMenu::ChosenColorName(short, int item) {
     const std::unique_ptr<SMenu> menu = GetColorMenu();
-    return menu ? menu->GetString(item) : std::string();
+    return menu ? UnicodeString::UTF8FromMacRoman(menu->GetString(item)) : std::string();
 }
 
 void StyleMenu::DoClearColors() {

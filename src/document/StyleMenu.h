@@ -35,7 +35,7 @@ public:
     static bool Is(short menuID) { return menuID == kColorMenuID; }
     // The menu bar's colour submenu; null when it is not there.
     static std::unique_ptr<SMenu> GetColorMenu();
-    // The text of that item of the colour submenu; empty without one.
+    // The text of that item of the colour submenu, in UTF-8; empty without one.
     static std::string ChosenColorName(short menuID, int item);
 
     static void AddColor(const std::string& name) { sColors.push_back(name); }

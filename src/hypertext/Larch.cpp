@@ -62,9 +62,11 @@ Larch::Larch(SFile& file, HypertextDoc* document)
 
 Larch::~Larch() {
     mFetcher->RemoveListener(this);
-    // The shared stamp menu must not apply stamps of a list that is gone.
-    if (StampMenu::GetStamps() == &mStamps)
+    // The shared stamp menu must neither show nor apply stamps of a list that is gone.
+    if (StampMenu::GetStamps() == &mStamps) {
         StampMenu::SetStamps(nullptr);
+        StampMenu::ClearMenu();
+    }
     mFetcher.reset();
     mColors.reset();
     mLinkTypes.reset();

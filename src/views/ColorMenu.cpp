@@ -1,6 +1,7 @@
 #include "views/ColorMenu.h"
 
 #include "document/Colors.h"
+#include "foundation/UnicodeString.h"
 #include "hypertext/Hypertext.h"
 #include "platform/SMenu.h"
 #include "toolbox/framework/LException.h"
@@ -42,7 +43,9 @@ SMenu* ColorMenu::GetContextualColorMenu(Hypertext* hypertext) {
     return menu;
 }
 
-std::string ColorMenu::ChosenColorName(int item) { return GetColorMenu()->GetString(item); }
+std::string ColorMenu::ChosenColorName(int item) {
+    return UnicodeString::UTF8FromMacRoman(GetColorMenu()->GetString(item));
+}
 
 void ColorMenu::Install() { GetColorMenu()->Install(kWindowMenuID); }
 

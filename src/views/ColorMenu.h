@@ -30,6 +30,7 @@ public:
     // The shared menu, refilled from the document's colour table when it has one.
     static SMenu* GetContextualColorMenu(Hypertext* hypertext);
     static bool IsColorMenuID(short id) { return id == kMenuID; }
+    // The item's text as the model holds names (UTF-8).
     static std::string ChosenColorName(int item);
     static void Install();
     static void Remove();

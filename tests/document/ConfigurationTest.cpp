@@ -11,6 +11,7 @@
 #include "foundation/SFile.h"
 #include "foundation/XMLItem.h"
 #include "hypertext/Larch.h"
+#include "language/Action.h"
 #include "model/CNode.h"
 #include "platform/SMenu.h"
 #include "support/ErrorCode.h"
@@ -122,6 +123,26 @@ TEST_F(Configuration, BothConstructorsReadTheFilesUnderAConcreteRoot) {
     EXPECT_EQ(Items(*ColorMenu::GetColorMenu()), (std::vector<std::string>{"red", "-", "blue"}));
 }
 
+TEST_F(Configuration, TheShippedFilesGiveANewDocumentItsColoursTypesMenusAndStamps) {
+    for (const char* name : {"colors.xml", "linkTypes.xml", "menus.xml"})
+        std::filesystem::copy_file(std::string(QF_RESOURCES "/config/") + name, shipped + name);
+    Larch larch(nullptr);
+    for (const char* name : {"cool gray", "warm gray", "black", "red", "green", "blue", "normal"})
+        EXPECT_TRUE(larch.GetColorTable()->Has(name)) << name;
+    LinkTypes& types = *larch.GetLinkTypes();
+    for (const char* name : {"note", "note+"})
+        EXPECT_TRUE(types.Has(name)) << name;
+    types.Reset();
+    for (const char* name : {"prototype", "*untitled"})
+        EXPECT_TRUE(types.Has(name)) << name;
+    EXPECT_FALSE(types.Get("*untitled", false).ShowLabel());
+    const std::vector<std::string> colours = Items(*ColorMenu::GetColorMenu());
+    EXPECT_NE(std::find(colours.begin(), colours.end(), "warm gray"), colours.end());
+    EXPECT_FALSE(larch.GetStamps()->empty());
+    for (const Stamp& stamp : *larch.GetStamps())
+        EXPECT_TRUE(Action::Create(&larch, stamp.GetAction())->IsValid()) << stamp.GetName();
+}
+
 TEST_F(Configuration, ABrokenOrMissingFileChangesNothing) {
     WriteFile(shipped + "colors.xml", kColors);
     WriteFile(shipped + "linkTypes.xml", "<linkTypes><linkType name=\"note\" ");
@@ -188,6 +209,7 @@ $Size=2</item><separator name="s" /><item name="Paint" attribute="Color" value="
     ASSERT_EQ(border.size(), 13u);
     EXPECT_EQ(std::vector<std::string>(border.begin() + 10, border.end()),
               (std::vector<std::string>{"red", "between", "blue"}));
+    EXPECT_EQ(BorderMenu::ChosenColorName(11), "red");
 
     ASSERT_EQ(larch.GetStamps()->size(), 2u);
     EXPECT_EQ(larch.GetStamps()->at(0).GetAction(), "$Color=red\r$Size=2");

@@ -168,8 +168,10 @@ TEST_F(Stamps, TheMenuAppliesNothingOnceItsDocumentIsGone) {
     other->AddStamp("Red", "$Colour=\"red\"");
     StampMenu::SetStamps(other->GetStamps());
     StampMenu::Build();
+    ASSERT_EQ(StampMenu::GetCount(), 4);
     other.reset();
     EXPECT_EQ(StampMenu::GetStamps(), nullptr);
+    EXPECT_EQ(StampMenu::GetCount(), 3);
     Stamp out;
     EXPECT_FALSE(StampMenu::Get(4, out));
     EXPECT_TRUE(StampMenu::Do(StampMenu::kMenuID, 4, NodeVector({a})));

@@ -61,6 +61,7 @@ TEST_F(TheColorMenu, NamesAreReportedByPlaceAndADashIsASeparator) {
     EXPECT_EQ(menu->GetCommand(1), -1);
     EXPECT_FALSE(menu->IsEnabled(2));
     EXPECT_EQ(ColorMenu::ChosenColorName(1), "red");
+    EXPECT_EQ(ColorMenu::ChosenColorName(4), "caf\xC3\xA9");
 }
 
 TEST_F(TheColorMenu, TheDocumentFillsItAndTheContextualMenuIsItsTable) {
