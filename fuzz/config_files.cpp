@@ -14,12 +14,30 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
+namespace {
+
+std::string sDataFolder;
+
+void RemoveDataFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(sDataFolder, ignored);
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // No configuration file of the user's or the machine's takes part.
-    ::setenv("XDG_DATA_HOME", "/nonexistent/quillfern-fuzz", 1);
-    ::setenv("XDG_DATA_DIRS", "/nonexistent/quillfern-fuzz", 1);
+    // No configuration file of the user's or the machine's takes part: their folders are
+    // empty ones of the run's own.
+    std::string pattern = (std::filesystem::temp_directory_path() / "qffuzz.XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr)
+        std::abort();
+    sDataFolder = pattern;
+    std::atexit(RemoveDataFolder);
+    ::setenv("XDG_DATA_HOME", (sDataFolder + "/home").c_str(), 1);
+    ::setenv("XDG_DATA_DIRS", (sDataFolder + "/machine").c_str(), 1);
     // The shared menus the menu file fills.
     auto& store = toolbox::ResourceStore::Get();
     for (const ResIDT id : {134, 1009, 1024}) {
