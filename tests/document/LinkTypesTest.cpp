@@ -309,3 +309,23 @@ TEST_F(LinkEditor, CancelChangesNothingAndDeletePostsTheDeletion) {
     ASSERT_EQ(commander.posted.size(), 1u);
     EXPECT_NE(dynamic_cast<DeleteLinkAction*>(commander.posted[0].get()), nullptr);
 }
+
+TEST_F(LinkEditor, OnlyAWebLinkKeepsAURL) {
+    LinkRecord web = NewRecord();
+    web.mDest = doc.Root(); // web links end at the root
+    web.mURL = "http://example.com/a";
+    display().QueueAnswer(
+        DialogAnswer().Type(CLink::kURLField, "http://example.com/b").Press(msg_OK));
+    EXPECT_TRUE(doc.LinkEditor(&commander, web));
+    EXPECT_EQ(web.mURL, "http://example.com/b");
+    ASSERT_EQ(display().Shown().size(), 1u);
+    const std::vector<std::string>& texts = display().Shown()[0].texts;
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "http://example.com/a"), texts.end());
+
+    LinkRecord plain = NewRecord();
+    plain.mURL = "http://example.com/a";
+    display().QueueAnswer(
+        DialogAnswer().Type(CLink::kURLField, "http://example.com/c").Press(msg_OK));
+    EXPECT_TRUE(doc.LinkEditor(&commander, plain));
+    EXPECT_EQ(plain.mURL, "");
+}
