@@ -1,5 +1,5 @@
 // A document of 100,000 notes and 300,000 links between them: listing the links from and to
-// every note (the first pass builds the per-end lists, later passes are served from them),
+// every note (served from the lists kept for each end),
 // and adding and then removing 10,000 links.
 
 #include "hypertext/Hypertext.h"

@@ -1,7 +1,20 @@
 #pragma once
 // The document subsystem's classes, declared.
 
+class BorderMenu;
+class CLink;
 class CMultipleUndoer;
+class Colors;
 class HypertextDoc;
+class LarchColorReader;
+class LarchLinkTypeReader;
+class LarchMenuReader;
+class LinkType;
+class LinkTypes;
+class RuleManager;
 class StInscribeAllViews;
+class Stamp;
+class StampMenu;
+class StyleMenu;
 class ViewManager;
+class Warnings;

@@ -1,6 +1,7 @@
 #pragma once
 // The exchange services' classes, declared.
 
+class Fetcher;
 class ImportManager;
 class Spreadsheet;
 class SpreadsheetLine;

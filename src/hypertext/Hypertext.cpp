@@ -3,6 +3,7 @@
 #include "app/Prefs.h"
 #include "document/HypertextDoc.h"
 #include "document/RuleManager.h"
+#include "document/Stamp.h"
 #include "document/ViewManager.h"
 #include "foundation/SFile.h"
 #include "hypertext/AgentManager.h"
@@ -26,6 +27,7 @@
 #include "platform/PColor.h"
 #include "toolbox/framework/LAction.h"
 #include "toolbox/framework/LException.h"
+#include "views/ColorMenu.h"
 
 #include <algorithm>
 #include <set>
@@ -284,6 +286,12 @@ Node* Hypertext::FromScrap(Handle data, Node* parent, Node* after, NodeVector& m
 }
 
 PColor Hypertext::TranslateColor(const std::string&) const { return PColor::Black(); }
+
+Stamp Hypertext::GetStamp(const std::string&) const { return Stamp(); }
+
+void Hypertext::InstallMenus() { ColorMenu::Install(); }
+
+void Hypertext::RemoveMenus() { ColorMenu::Remove(); }
 
 void Hypertext::AddNode(Node* note) {
     if (!note || mIndex->Has(note))

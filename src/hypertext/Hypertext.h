@@ -17,6 +17,7 @@
 class Agent;
 class Attribute;
 class AttributeBundle;
+class Colors;
 class FablegroveColorAttribute;
 class FablegroveColorAttributes;
 class History;
@@ -24,6 +25,7 @@ class LAction;
 class Link;
 class LinkManager;
 class LinkRecord;
+class LinkTypes;
 class HypertextDoc;
 class HypertextView;
 class MacroList;
@@ -37,6 +39,7 @@ class RuleManager;
 class SFile;
 class StHandleBlock;
 class Views;
+class Stamp;
 class WindowData;
 
 class Hypertext : public ChangeHolder, public LFile, public LListener, public LBroadcaster {
@@ -124,6 +127,14 @@ public:
     virtual Prefs* GetPreferences() const;
     // The colour a colour name or text stands for in the document: black here.
     virtual PColor TranslateColor(const std::string& name) const;
+    // The document's named colours and stamps; the generic model has none.
+    virtual Colors* GetColorTable() const { return nullptr; }
+    virtual const std::vector<Stamp>* GetStamps() const { return nullptr; }
+    // The first stamp of exactly that name; an empty stamp when there is none.
+    virtual Stamp GetStamp(const std::string& name) const;
+    // The shared Color menu goes into the menu bar with the document's windows.
+    virtual void InstallMenus();
+    virtual void RemoveMenus();
     // The clipboard flavour of the private note-and-link records.
     virtual OSType ScrapFlavor() const;
     // Reads a private clipboard record into new notes under the parent after the given note,
@@ -227,6 +238,8 @@ public:
 
     // Links.
     virtual LinkManager* Links() const { return mLinks.get(); }
+    // The document's link types; the generic model has none.
+    virtual LinkTypes* GetLinkTypes() const { return nullptr; }
     // Makes a link of the document's link class from the record; it lists itself.
     virtual Link* CreateLink(const LinkRecord& record);
     // Told after the link manager listed a link, and before it unlists one.

@@ -1,26 +1,81 @@
 #include "hypertext/Larch.h"
 
+#include "app/Prefs.h"
+#include "document/CLink.h"
+#include "document/Colors.h"
+#include "document/LarchColorReader.h"
+#include "document/LarchLinkTypeReader.h"
+#include "document/LarchMenuReader.h"
+#include "document/LinkTypes.h"
+#include "document/Stamp.h"
+#include "document/StampMenu.h"
+#include "exchange/Fetcher.h"
 #include "foundation/Change.h"
+#include "foundation/SFile.h"
+#include "foundation/XMLItem.h"
 #include "hypertext/FablegroveColorAttribute.h"
 #include "hypertext/LarchAttributeTable.h"
+#include "hypertext/SelectionPolicy.h"
 #include "hypertext/WispViews.h"
 #include "language/Action.h"
 #include "model/CNode.h"
 #include "model/Link.h"
 #include "model/Props.h"
+#include "views/ColorMenu.h"
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <vector>
+
+namespace {
+
+// Parses one configuration file with its reader; whatever goes wrong leaves the model as
+// it was, without a message.
+template <typename Reader, typename Model> void ReadConfigFile(const char* name, Model* model) {
+    try {
+        SFile file = SFile::ConfigFile(name);
+        if (!file.Exists())
+            return;
+        std::ifstream in(file.UnixPath(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        Reader reader(model);
+        reader.Parse(text.str());
+    } catch (...) {
+    }
+}
+
+} // namespace
 
 // The full attribute table replaces the base set before the root is made again, so that no
 // note keeps a value of an attribute that is gone.
-Larch::Larch(HypertextDoc* document) : Hypertext(document) {
+Larch::Larch(HypertextDoc* document)
+    : Hypertext(document), mColors(std::make_unique<Colors>()),
+      mLinkTypes(std::make_unique<LinkTypes>()), mFetcher(std::make_unique<Fetcher>()) {
     InitializeProperties();
     UseConcreteRoot();
+    mFetcher->AddListener(this);
 }
 
-Larch::Larch(SFile& file, HypertextDoc* document) : Hypertext(file, document) {
+Larch::Larch(SFile& file, HypertextDoc* document)
+    : Hypertext(file, document), mColors(std::make_unique<Colors>()),
+      mLinkTypes(std::make_unique<LinkTypes>()), mFetcher(std::make_unique<Fetcher>()) {
     InitializeProperties();
     UseConcreteRoot();
+    mFetcher->AddListener(this);
+}
+
+Larch::~Larch() {
+    mFetcher->RemoveListener(this);
+    // The shared stamp menu must neither show nor apply stamps of a list that is gone.
+    if (StampMenu::GetStamps() == &mStamps) {
+        StampMenu::SetStamps(nullptr);
+        StampMenu::ClearMenu();
+    }
+    mFetcher.reset();
+    mColors.reset();
+    mLinkTypes.reset();
 }
 
 void Larch::InitializeProperties() {
@@ -30,6 +85,7 @@ void Larch::InitializeProperties() {
     GetFablegroveColorAttributes()->clear();
     LarchAttributeTable::Build(props);
     props.CreateBasicAttribute("User");
+    ReadConfiguration();
 }
 
 void Larch::UseConcreteRoot() {
@@ -41,6 +97,80 @@ void Larch::UseConcreteRoot() {
     SetRoot(CNode::Create(this));
     UpdateRootName();
     SetViewPolicy(new WispViews(this));
+    SetSelectionPolicy(new LarchSelectionPolicy(this));
+}
+
+void Larch::ReadConfiguration() {
+    ReadColors();
+    ReadLinkTypes();
+    ReadMenus();
+}
+
+void Larch::ReadColors() { ReadConfigFile<LarchColorReader>("colors.xml", this); }
+
+void Larch::ReadLinkTypes() { ReadConfigFile<LarchLinkTypeReader>("linkTypes.xml", this); }
+
+void Larch::ReadMenus() { ReadConfigFile<LarchMenuReader>("menus.xml", this); }
+
+OSType Larch::ScrapFlavor() const { return FourCC("QfXC"); }
+
+PColor Larch::TranslateColor(const std::string& name) const { return mColors->Get(name); }
+
+void Larch::ClearColorMenu() { ColorMenu::Clear(); }
+
+void Larch::AddMenuColor(const std::string& name) { ColorMenu::Add(name); }
+
+void Larch::ClearStamps() {
+    mStamps.clear();
+    StampMenu::Clear();
+}
+
+void Larch::AddStamp(const XMLItem* item) {
+    if (item == nullptr)
+        return;
+    const std::string& name = item->Get("name");
+    std::string action;
+    if (!item->UnicodeText().empty()) {
+        action = item->UnicodeText();
+        std::replace(action.begin(), action.end(), '\n', '\r');
+    } else if (item->Has("action")) {
+        action = item->Get("action");
+    } else {
+        action = item->Get("attribute") + "=" + item->Get("value");
+    }
+    mStamps.emplace_back(name, action);
+}
+
+Stamp Larch::GetStamp(const std::string& name) const {
+    for (const Stamp& stamp : mStamps)
+        if (stamp.GetName() == name)
+            return stamp;
+    return Stamp();
+}
+
+Node* Larch::GetDefaultPrototype() {
+    // A deleted note stays hidden in the document while its deletion can be undone.
+    if (mDefaultPrototype != nullptr &&
+        (!HasNode(mDefaultPrototype) || mDefaultPrototype->IsHidden() ||
+         !mDefaultPrototype->GetBoolean("IsPrototype")))
+        mDefaultPrototype = nullptr;
+    return mDefaultPrototype;
+}
+
+Link* Larch::CreateLink(const LinkRecord& record) { return new CLink(record); }
+
+bool Larch::LinkEditor(LCommander* commander, LinkRecord& record) {
+    return CLink::DoEdit(commander, nullptr, record);
+}
+
+void Larch::ShowingToolbar(bool on) {
+    if (Prefs* prefs = GetPreferences())
+        prefs->mToolbarVisible = on ? 1 : 0;
+}
+
+void Larch::ListenToMessage(MessageT message, void* parameter) {
+    if (message == Fetcher::kStatusChanged)
+        BroadcastMessage(message, parameter);
 }
 
 Node* Larch::MakeNode() { return CNode::Create(this); }

@@ -1,18 +1,39 @@
 #pragma once
 // The document model of the application's own documents: its notes are concrete notes, and
-// a prototype link gives its destination note that note's prototype.
+// a prototype link gives its destination note that note's prototype. It owns the
+// document's named colours, stamps, link types and background fetcher.
 
 #include "hypertext/Hypertext.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
+class Colors;
 class FgvCellStruct;
+class Fetcher;
+class LCommander;
+class LinkTypes;
+class Stamp;
+class XMLItem;
 
 class Larch : public Hypertext {
 public:
     explicit Larch(HypertextDoc* document);
     Larch(SFile& file, HypertextDoc* document);
+    ~Larch() override;
 
     bool IsLarch() const override { return true; }
     bool IsFablegrove() const override { return false; }
+    virtual bool UsingMarquee() const { return true; }
+    // The flavour of XML clippings.
+    OSType ScrapFlavor() const override;
+    void Validate() const override {}
+    // The menus belong to the document's windows here.
+    void InstallMenus() override {}
+    void RemoveMenus() override {}
+    // The start of the names of clipping files.
+    virtual std::string GetClippingFileName() const { return "Quillfern-"; }
 
     Node* MakeNode() override;
     // A note read from a sibling-format record, finished.
@@ -28,13 +49,61 @@ public:
     // Every container sorts its children now.
     void Sort() override;
 
+    // Colours.
+    Colors* GetColorTable() const override { return mColors.get(); }
+    PColor TranslateColor(const std::string& name) const override;
+    // The shared Color menu's items.
+    virtual void ClearColorMenu();
+    virtual void AddMenuColor(const std::string& name);
+
+    // Stamps, in the order they were added.
+    const std::vector<Stamp>* GetStamps() const override { return &mStamps; }
+    // Also empties the stamp menu's stamp items.
+    virtual void ClearStamps();
+    // A stamp from an element: its action is the element's text, else its "action", else
+    // its "attribute", "=" and "value".
+    virtual void AddStamp(const XMLItem* item);
+    Stamp GetStamp(const std::string& name) const override;
+
+    // Configuration: each reads its file from the user's, the machine's or the
+    // application's configuration folder; a missing or broken file changes nothing.
+    virtual void ReadColors();
+    virtual void ReadLinkTypes();
+    virtual void ReadMenus();
+
+    // The prototype new notes are proposed; null once it is gone or no longer a prototype.
+    virtual Node* GetDefaultPrototype();
+    virtual void SetDefaultPrototype(Node* prototype) { mDefaultPrototype = prototype; }
+    // The link type proposed for a new link.
+    std::string GetDefaultPathname() const override { return mDefaultPathname; }
+    virtual void SetDefaultPathname(const std::string& type) { mDefaultPathname = type; }
+
+    // Links.
+    LinkTypes* GetLinkTypes() const override { return mLinkTypes.get(); }
+    Link* CreateLink(const LinkRecord& record) override;
+    // The link editor for a link not yet made; true when it ended with OK.
+    virtual bool LinkEditor(LCommander* commander, LinkRecord& record);
     void LinkAdded(Link* link) override;
     void LinkRemoved(Link* link) override;
 
     // Replaces the registry's content with the application's built-in attributes, under
-    // "System", and an empty "User".
+    // "System", and an empty "User", then reads the configuration files.
     virtual void InitializeProperties();
+    virtual Fetcher* GetFetcher() const { return mFetcher.get(); }
+    // Stored in the document's preferences.
+    virtual void ShowingToolbar(bool on);
+    // Passes the fetcher's status changes on to the model's own listeners.
+    void ListenToMessage(MessageT message, void* parameter) override;
 
 private:
     void UseConcreteRoot();
+    // The colour, link-type and menu files, in that order.
+    void ReadConfiguration();
+
+    std::unique_ptr<Colors> mColors;
+    std::vector<Stamp> mStamps;
+    std::unique_ptr<LinkTypes> mLinkTypes;
+    std::unique_ptr<Fetcher> mFetcher;
+    Node* mDefaultPrototype = nullptr;
+    std::string mDefaultPathname;
 };

@@ -1,5 +1,7 @@
 #include "language/AAToken.h"
 
+#include "document/Stamp.h"
+#include "hypertext/Hypertext.h"
 #include "language/AAValue.h"
 #include "language/Action.h"
 #include "language/AgentActionExpressionParser.h"
@@ -143,6 +145,14 @@ AAExpressionToken::~AAExpressionToken() = default;
 
 void AAExpressionToken::Apply(Node* note, std::vector<std::string>& groups) {
     mValue->Get(note, std::string(), groups);
+}
+
+// A stamp that names itself nests no deeper than any other action does.
+void AAStamp::Apply(Node* note, std::vector<std::string>&) {
+    if (note == nullptr)
+        return;
+    if (Hypertext* document = note->GetHypertext())
+        document->GetStamp(mName).DoApply(note);
 }
 
 // Statement tokens

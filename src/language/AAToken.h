@@ -111,6 +111,8 @@ private:
 class AAStamp : public AAToken {
 public:
     explicit AAStamp(const std::string& name) : mName(name) {}
+    // The note's document's first stamp of that name; a name no stamp has does nothing.
+    void Apply(Node* note, std::vector<std::string>& groups) override;
     const std::string& Name() const { return mName; }
 
 private:

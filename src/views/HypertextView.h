@@ -49,4 +49,6 @@ public:
     // The smallest size the window may take.
     virtual SInt16 GetMinimumHeight() const { return 0; }
     virtual SInt16 GetMinimumWidth() const { return 0; }
+    // Handles the events waiting now, so that a long operation keeps the window responsive.
+    virtual void ProcessEvents() {}
 };

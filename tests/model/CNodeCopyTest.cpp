@@ -1,3 +1,4 @@
+#include "document/Colors.h"
 #include "model/FgvPicDes.h"
 #include "model/LinkRecord.h"
 #include "model/Value.h"
@@ -100,7 +101,10 @@ TEST_F(Colours, NormalAsksThePrototypeAndACycleEnds) {
     EXPECT_TRUE(SameColour(note->GetColor("Color"), RGBColor{0, 0, 0xFFFF}));
     EXPECT_TRUE(SameColour(note->GetColor(), RGBColor{0, 0, 0xFFFF}));
 
-    // Both "normal" and each the other's prototype, as a file can have it.
+    // Both "normal" and each the other's prototype, as a file can have it; the cycle ends at
+    // the attribute's default, a colour of the document's table.
+    larch.GetColorTable()->Add("ink", PColor::Black());
+    larch.GetAttribute("Color")->SetDefault("ink");
     prototype->Set("Color", std::string("normal"));
     LinkRecord back;
     back.mSource = note;

@@ -50,8 +50,11 @@ TEST_F(EditingLinks, TheDialogShowsTheRecordAndOKTakesWhatWasTyped) {
     ASSERT_EQ(display().Shown().size(), 1u);
     const toolbox::ShownDialog& shown = display().Shown()[0];
     EXPECT_EQ(shown.id, Link::kEditDialog);
-    EXPECT_EQ(shown.texts, (std::vector<std::string>{"From:", "a", "To:", "caf\x8E",
-                                                     "Link type:", "next", "Guard:", "North"}));
+    // The panes after the guard are those of the application's links.
+    EXPECT_EQ(shown.texts,
+              (std::vector<std::string>{"From:", "a", "To:", "caf\x8E", "Link type:", "next",
+                                        "Guard:", "North", "Style:", "URL:", "", "Target:", "",
+                                        "Title:", "", "CSS class:", ""}));
     EXPECT_TRUE(shown.disabled.empty());
 }
 

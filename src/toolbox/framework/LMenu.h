@@ -20,6 +20,7 @@ public:
         SInt16 style = 0; // face bits
         bool enabled = true;
         const void* icon = nullptr;
+        ResIDT submenuID = 0; // the hierarchical menu the item leads to; 0 for none
     };
 
     // A menu from its resource; throws resNotFound when there is none.

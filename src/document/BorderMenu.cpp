@@ -1,0 +1,56 @@
+#include "document/BorderMenu.h"
+
+#include "foundation/UnicodeString.h"
+#include "platform/SMenu.h"
+#include "toolbox/framework/LException.h"
+#include "toolbox/framework/LMenu.h"
+
+namespace {
+
+// Installed among the submenus, not in the bar's row of titles.
+constexpr int kAsSubmenu = -1;
+
+} // namespace
+
+std::unique_ptr<SMenu> BorderMenu::sMenu;
+
+SMenu* BorderMenu::GetBorderMenu() {
+    if (!sMenu) {
+        try {
+            sMenu = SMenu::Create(kMenuID);
+        } catch (const LException&) {
+            Throw_(err_NilPointer);
+        }
+    }
+    return sMenu.get();
+}
+
+std::string BorderMenu::ChosenColorName(int item) {
+    return UnicodeString::UTF8FromMacRoman(GetBorderMenu()->GetString(item));
+}
+
+void BorderMenu::Install() { GetBorderMenu()->Install(kAsSubmenu); }
+
+void BorderMenu::Remove() { GetBorderMenu()->Remove(); }
+
+void BorderMenu::ClearColors() {
+    SMenu* menu = GetBorderMenu();
+    for (int i = menu->GetCount(); i > kFixedItems; --i)
+        menu->Remove(i);
+}
+
+void BorderMenu::Add(const std::string& name) {
+    if (name == "-")
+        GetBorderMenu()->AddSeparator();
+    else
+        GetBorderMenu()->AddUTF(name, 0);
+}
+
+void BorderMenu::Update() {
+    const std::unique_ptr<SMenu> parent = SMenu::FromMenuBar(kParentMenuID);
+    LMenu* menu = parent ? parent->GetMac() : nullptr;
+    if (menu == nullptr)
+        return;
+    if (const SInt16 index = menu->IndexFromCommand(kMenuID))
+        menu->GetItem(index)->submenuID = kMenuID;
+}

@@ -1,0 +1,203 @@
+#include "document/CLink.h"
+
+#include "actions/DeleteLinkAction.h"
+#include "document/LinkTypes.h"
+#include "foundation/UnicodeString.h"
+#include "hypertext/Hypertext.h"
+#include "model/LinkManager.h"
+#include "model/LinkRecord.h"
+#include "model/Linked.h"
+#include "model/Node.h"
+#include "platform/PDialog.h"
+#include "toolbox/framework/LCommander.h"
+#include "toolbox/framework/LException.h"
+#include "toolbox/framework/LPopupButton.h"
+
+#include <algorithm>
+
+namespace {
+
+Hypertext* DocumentOf(const LinkRecord& record) {
+    return record.mSource ? record.mSource->GetHypertext() : nullptr;
+}
+
+unsigned long Length(long n) { return n < 0 ? 0 : static_cast<unsigned long>(n); }
+
+std::string PaneText(const std::string& utf8) { return UnicodeString::MacRomanFromUTF8(utf8); }
+std::string ModelText(const std::string& macRoman) {
+    return UnicodeString::UTF8FromMacRoman(macRoman);
+}
+
+std::string EndName(const Linked* end) { return end ? PaneText(end->Name()) : std::string(); }
+
+// Items of the style popup: 1 the type's style, 2 a separator, then LinkStyle(item - 2).
+constexpr int kTypeStyleItem = 1;
+constexpr int kFirstStyleItem = 3;
+constexpr int kLastStyleItem = 6;
+
+int StyleItemFor(const LinkStyle& style) {
+    if (style.IsNormal())
+        return kTypeStyleItem;
+    for (int item = kFirstStyleItem; item <= kLastStyleItem; ++item)
+        if (LinkStyle(item - 2) == style)
+            return item;
+    return 0;
+}
+
+} // namespace
+
+CLink::CLink(const LinkRecord& record)
+    : Link(DocumentOf(record), record.mName.c_str(), record.mGuard.c_str(), record.mSource,
+           record.mDest),
+      mSourceAnchor(record.mSourceStart, Length(record.mSourceLength), false),
+      mDestAnchor(record.mDestStart, Length(record.mDestLength), false), mStyle(record.mStyle) {
+    CLink::SetSource(record.mSource);
+    SetDest(record.mDest);
+    if (!record.mURL.empty()) {
+        SetURL(record.mURL);
+        SetTarget(record.mTarget);
+        SetTitle(record.mTitle);
+    }
+    mCSSClass = record.mCSSClass;
+    if (Hypertext* document = GetHypertext()) {
+        if (LinkManager* links = document->Links())
+            links->Add(this);
+    }
+}
+
+Link* CLink::Clone() const { return new CLink(LinkRecord(this)); }
+
+void CLink::SetSource(Linked* end) {
+    ThrowIfNil_(end);
+    Link::SetSource(end);
+    if (IsPrototype())
+        end->Set("IsPrototype", "true");
+}
+
+void CLink::SetSourceStart(long start) { mSourceAnchor.Set(start, mSourceAnchor.Length(), false); }
+
+void CLink::SetSourceLength(long length) {
+    mSourceAnchor.Set(mSourceAnchor.Start(), Length(length), false);
+}
+
+void CLink::SetSourceEnd(long end) { SetSourceLength(end - GetSourceStart()); }
+
+void CLink::SetDestStart(long start) { mDestAnchor.Set(start, mDestAnchor.Length(), false); }
+
+void CLink::SetDestLength(long length) {
+    mDestAnchor.Set(mDestAnchor.Start(), Length(length), false);
+}
+
+void CLink::SetDestEnd(long end) { SetDestLength(end - GetDestStart()); }
+
+bool CLink::GetType(LinkType& out) const {
+    Hypertext* document = GetHypertext();
+    LinkTypes* types = document ? document->GetLinkTypes() : nullptr;
+    if (types == nullptr)
+        return false;
+    out = types->Get(Name(), false);
+    return true;
+}
+
+std::string CLink::Label() const {
+    LinkType type;
+    return GetType(type) ? type.Label() : Name();
+}
+
+PColor CLink::GetColor() const {
+    LinkType type;
+    return GetType(type) ? type.Color() : Link::GetColor();
+}
+
+std::string CLink::GetColorString() const {
+    LinkType type;
+    return GetType(type) ? type.ColorString() : Link::GetColorString();
+}
+
+LinkStyle CLink::GetStyle() const {
+    if (!mStyle.IsNormal())
+        return mStyle;
+    LinkType type;
+    return GetType(type) ? type.Style() : LinkStyle(0);
+}
+
+bool CLink::Visible() const {
+    LinkType type;
+    return GetType(type) ? type.Visible() : true;
+}
+
+bool CLink::ShowLabel() const {
+    LinkType type;
+    return GetType(type) ? type.ShowLabel() : true;
+}
+
+bool CLink::Edit(LCommander* commander, LinkRecord& record) {
+    return DoEdit(commander, this, record);
+}
+
+bool CLink::DoEdit(LCommander* commander, Link* link, LinkRecord& record) {
+    Hypertext* document = DocumentOf(record);
+    LinkTypes* types = document ? document->GetLinkTypes() : nullptr;
+
+    PDialog dialog(kEditDialog, commander);
+    // Guards of these links always pass, so there is nothing to edit.
+    dialog.ShowPane(kGuardField, false);
+    dialog.ShowPane(kGuardLabel, false);
+    dialog.Enable(kDeleteButton, link && record.mSource && record.mSource->CanEdit());
+    if (types)
+        types->BuildMenu(dialog.GetPopupButton(kTypePopup), record.mName);
+    dialog.SetEditText(kTypeField, PaneText(record.mName));
+    dialog.SetStaticText(kSourceName, EndName(record.mSource));
+    dialog.SetStaticText(kDestName, EndName(record.mDest));
+
+    // A style the popup cannot show stays as it is unless the user picks another.
+    const int startItem = StyleItemFor(record.mStyle);
+    dialog.SelectPopupButtonChoice(kStylePopup, startItem != 0 ? startItem : kTypeStyleItem);
+
+    dialog.SetEditText(kTargetField, PaneText(record.mTarget));
+    dialog.SetEditText(kTitleField, PaneText(record.mTitle));
+    dialog.SetEditText(kCSSClassField, PaneText(record.mCSSClass));
+    const bool web = record.IsWebLink();
+    dialog.SetEditText(kURLField, web ? PaneText(record.mURL) : std::string());
+    for (const PaneIDT id : {kURLField, kURLLabel})
+        if (LPane* pane = dialog.GetPane(id))
+            web ? pane->Enable() : pane->Disable();
+    dialog.SelectAll(kTypeField);
+    dialog.SelectAll(kURLField);
+    dialog.LatentSub(web ? kURLField : kTypeField);
+    dialog.Show();
+
+    for (;;) {
+        switch (dialog.DoDialog()) {
+        case kTypePopup:
+            if (types) {
+                const std::string chosen = ModelText(dialog.GetPopupButtonChoice(kTypePopup));
+                dialog.SetEditText(kTypeField, PaneText(types->GetLabel(chosen)));
+            }
+            break;
+        case kDeleteButton:
+            if (link && commander)
+                commander->PostAction(new DeleteLinkAction(link));
+            return false;
+        case msg_Cancel:
+            return false;
+        case msg_OK: {
+            const std::string typed = ModelText(dialog.GetEditText(kTypeField));
+            if (types && !typed.empty())
+                record.mName = types->GetForLabel(typed, true).Name();
+            else
+                record.mName = typed;
+            record.mURL = web ? ModelText(dialog.GetEditText(kURLField)) : std::string();
+            record.mTarget = ModelText(dialog.GetEditText(kTargetField));
+            record.mTitle = ModelText(dialog.GetEditText(kTitleField));
+            record.mCSSClass = ModelText(dialog.GetEditText(kCSSClassField));
+            const int item = dialog.GetCurrentMenuItem(kStylePopup);
+            if (startItem != 0 || item != kTypeStyleItem)
+                record.mStyle = LinkStyle(std::max(item - 2, 0));
+            return true;
+        }
+        default:
+            break;
+        }
+    }
+}
