@@ -4,10 +4,12 @@
 #include "toolbox/framework/LDocument.h"
 
 #include <memory>
+#include <set>
 #include <string>
 
 class CMultipleUndoer;
 class Hypertext;
+class Node;
 class Prefs;
 class HypertextView;
 class ViewManager;
@@ -31,6 +33,8 @@ public:
     // The document's undo list, attached to it; posted actions stop there.
     CMultipleUndoer* Undoer() const { return mUndoer; }
     bool HasView(HypertextView* view) const;
+    // The notes changed since the agents last ran; a note that leaves the document leaves it.
+    std::set<const Node*>& AgentList() { return mAgentList; }
     void UpdateAllViews();
     void RedrawAllViews();
     // False while the document's preferences make it read-only.
@@ -43,6 +47,8 @@ protected:
     virtual std::unique_ptr<Hypertext> CreateHypertext();
 
 private:
+    // Outlives the model, whose notes leave it as they go.
+    std::set<const Node*> mAgentList;
     std::unique_ptr<ViewManager> mViews;
     std::unique_ptr<Prefs> mPrefs;
     std::unique_ptr<Hypertext> mHypertext;

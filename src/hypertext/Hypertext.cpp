@@ -10,6 +10,7 @@
 #include "hypertext/NodeIndex.h"
 #include "hypertext/SelectionPolicy.h"
 #include "hypertext/WindowData.h"
+#include "language/Lynx.h"
 #include "model/Attribute.h"
 #include "model/FgvLink.h"
 #include "model/LinkManager.h"
@@ -248,6 +249,11 @@ void Hypertext::DoChanges() {
     mChanges->Clear();
 }
 
+Lynx* Hypertext::GetLynx() {
+    PrepareLynx();
+    return mLynx.get();
+}
+
 Node* Hypertext::MakeNode(const std::string& name, Node* parent, Node* after, double x, double y) {
     return Node::Create(name.c_str(), parent, after, x, y);
 }
@@ -295,6 +301,9 @@ void Hypertext::RemoveNode(Node* note) {
     mHistory->Remove(note);
     if (mChanges)
         mChanges->Remove(note);
+    // As from the pending changes, a note that leaves the index leaves the agents' work.
+    if (mDocument)
+        mDocument->AgentList().erase(note);
     WriteHeaderCount(kNoteCountOffset, CellCount());
 }
 

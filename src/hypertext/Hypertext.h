@@ -22,6 +22,7 @@ class LAction;
 class Link;
 class LinkManager;
 class LinkRecord;
+class Lynx;
 class HypertextDoc;
 class MacroList;
 class Node;
@@ -188,6 +189,10 @@ public:
     virtual std::string GetMacro(const std::string& name) const;
     virtual bool SetMacro(const std::string& name, const std::string& text);
     virtual void DeleteMacro(const std::string& name);
+    // The document's word profile: for each word, the notes that hold it. Brought up to date
+    // first; none in the generic model.
+    virtual Lynx* GetLynx();
+    virtual void PrepareLynx() {}
 
     // The sibling format's header, with the counts brought up to date.
     virtual void UpdateHeader(std::array<UInt8, kHeaderSize>* header) const;
@@ -195,6 +200,10 @@ public:
 
 protected:
     MacroList* Macros() const { return mMacros.get(); }
+
+    // The document's word profile, made on first demand, and the tick of its last build.
+    std::unique_ptr<Lynx> mLynx;
+    UInt32 mLynxTime = 0;
 
 private:
     void InitializeProperties();

@@ -1,0 +1,309 @@
+#include "language/Lynx.h"
+
+#include "foundation/UTF8Text.h"
+#include "hypertext/Hypertext.h"
+#include "language/LynxRecord.h"
+#include "language/WordList.h"
+#include "language/WordRecord.h"
+#include "model/Node.h"
+#include "model/NodeVector.h"
+#include "toolbox/framework/LException.h"
+
+#include <algorithm>
+#include <cmath>
+#include <istream>
+#include <sstream>
+#include <string_view>
+#include <unordered_map>
+
+namespace {
+
+// Scores below this are noise, not likeness.
+constexpr double kLeastScore = 0.0001;
+// In documents of more notes than this, a word's weight is damped.
+constexpr int kFewestNotesDamped = 11;
+constexpr int kDamping = 3;
+constexpr double kLengthPadding = 50.0;
+
+bool IsWhite(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+bool IsAsciiLetter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The last prototype of the note's chain; none for a chain that loops back on itself.
+const Node* ChainEnd(const Node* note) {
+    const Node* slow = note;
+    const Node* fast = note;
+    for (;;) {
+        for (int step = 0; step < 2; ++step) {
+            const Node* up = fast->GetPrototype();
+            if (!up)
+                return fast;
+            fast = up;
+        }
+        slow = slow->GetPrototype();
+        if (slow == fast)
+            return nullptr;
+    }
+}
+
+// Whether every container from `father` up to the root lets its children be exported,
+// remembering the answer for each container on the way so a ranking asks each once.
+bool ChildrenMayExport(const Node* father, std::unordered_map<const Node*, bool>& known) {
+    std::vector<const Node*> pending;
+    bool allowed = true;
+    for (const Node* p = father; p && !p->IsRoot(); p = p->Father()) {
+        if (const auto it = known.find(p); it != known.end()) {
+            allowed = it->second;
+            break;
+        }
+        pending.push_back(p);
+    }
+    for (auto it = pending.rbegin(); it != pending.rend(); ++it) {
+        allowed = allowed && (*it)->CanExportChildren();
+        known.emplace(*it, allowed);
+    }
+    return allowed;
+}
+
+NodeVector BestOf(std::vector<LynxRecord>& kept, int max) {
+    const std::size_t count = std::min(kept.size(), std::size_t(std::max(max, 0)));
+    std::partial_sort(kept.begin(), kept.begin() + std::ptrdiff_t(count), kept.end(),
+                      std::greater<LynxRecord>());
+    NodeVector best;
+    for (std::size_t i = 0; i < count; ++i)
+        best.push_back(kept[i].mNote);
+    return best;
+}
+
+} // namespace
+
+Lynx::Lynx(const std::string& text) { Scan(text); }
+
+Lynx::~Lynx() = default;
+
+void Lynx::Scan(const std::string& text) {
+    mCounts.clear();
+    Extend(text);
+}
+
+void Lynx::Extend(const std::string& text) {
+    // Filtering leaves no white space but the space.
+    const std::string filtered = Filter(text);
+    const std::string_view all(filtered);
+    std::size_t at = 0;
+    while (at < all.size()) {
+        const std::size_t end = std::min(all.find(' ', at), all.size());
+        const std::string_view word = all.substr(at, end - at);
+        at = end + 1;
+        if (word.empty())
+            continue;
+        // A character takes at most four bytes: only short words need counting.
+        const std::size_t least = std::size_t(mMinimumLength);
+        if (word.size() < 4 * least && UTF8Text::Length(std::string(word)) < least)
+            continue;
+        if (const auto it = mCounts.find(word); it != mCounts.end())
+            ++it->second;
+        else
+            mCounts.emplace(std::string(word), 1);
+    }
+}
+
+int Lynx::Count(const std::string& word) const {
+    const auto it = mCounts.find(word);
+    return it == mCounts.end() ? 0 : it->second;
+}
+
+int Lynx::Get(const std::string& word) const { return Count(Filter(word)); }
+
+void Lynx::Merge(const Lynx* other) {
+    if (!other)
+        return;
+    for (const auto& [word, count] : other->mCounts)
+        ++mCounts[word];
+}
+
+void Lynx::Add(const Lynx* other) {
+    if (!other)
+        return;
+    for (const auto& [word, count] : other->mCounts)
+        mCounts[word] += count;
+}
+
+void Lynx::Subtract(const Lynx* other) {
+    if (!other)
+        return;
+    for (const auto& [word, count] : other->mCounts)
+        mCounts[word] -= count;
+}
+
+std::string Lynx::Filter(const std::string& text) const {
+    std::istringstream in(text);
+    std::string out;
+    out.reserve(text.size());
+    bool first = true;
+    for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get(), first = false) {
+        if (c == '^') {
+            SkipMarkup(in);
+            out += ' ';
+        } else if (IsAsciiLetter(c)) {
+            out += char(c | 0x20);
+        } else if (c == '\'') {
+            out += first ? ' ' : '\'';
+        } else if (IsWhite(c) || (c >= '0' && c <= '9') || (c > ' ' && c < 0x7F)) {
+            out += ' ';
+        } else {
+            // The upper half (UTF-8 sequences whole, accented letters as they are) and the
+            // remaining control bytes.
+            out += char(c);
+        }
+    }
+    return out;
+}
+
+void Lynx::SkipMarkup(std::istream& in) const {
+    bool arguments = false;
+    for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
+        if (c == '^' || (!arguments && IsWhite(c)) || (arguments && (c == ')' || c == ',')))
+            return;
+        if (c == '(')
+            arguments = true;
+    }
+}
+
+// Similarity
+
+Lynx::Weights Lynx::WeightsFor(Hypertext* document, const Lynx* overlay) {
+    const Lynx* profile = document ? document->GetLynx() : nullptr;
+    if (!profile && document) {
+        document->PrepareLynx();
+        profile = document->GetLynx();
+    }
+    if (!profile)
+        Throw_(err_NilPointer);
+    const int notes = document->CellCount();
+    return {profile, overlay, double(notes), notes > kFewestNotesDamped ? kDamping : 0};
+}
+
+double Lynx::Similarity(const Lynx* other, Hypertext* document) const {
+    const Weights weights = WeightsFor(document, nullptr);
+    return other ? Similarity(*other, weights) : 0.0;
+}
+
+double Lynx::Similarity(const Lynx& other, const Weights& weights) const {
+    if (other.mCounts.empty())
+        return 0.0;
+    const double distinct = double(other.size());
+    double sum = 0.0;
+    for (const auto& [word, ignored] : mCounts) {
+        // What other.Get(word) answers: the filter leaves a stored word as it is, but turns a
+        // leading apostrophe into a space, which no stored word holds.
+        int c = word.front() == '\'' ? 0 : other.Count(word);
+        if (c == 0)
+            continue;
+        c = std::min(c, 1);
+        int d = weights.document->Count(word);
+        if (weights.overlay)
+            d += weights.overlay->Count(word);
+        d = std::max(d, 1);
+        sum += (double(c) / distinct) * std::log(weights.notes / double(d + weights.k));
+    }
+    return sum;
+}
+
+double Lynx::TextLengthFactor(const Node* a, const Node* b) const {
+    const double la = double(a->TextSize()) + double(a->Name().size()) + kLengthPadding;
+    const double lb = double(b->TextSize()) + double(b->Name().size()) + kLengthPadding;
+    return (la * lb) / ((la + lb) * std::sqrt(la * la + lb * lb));
+}
+
+double Lynx::PrototypeFactor(const Node* a, const Node* b) const {
+    const Node* pa = a->GetPrototype();
+    const Node* pb = b->GetPrototype();
+    if (pa == pb)
+        return pa ? 2.0 : 1.0;
+    if (pa && pb) {
+        const Node* end = ChainEnd(pa);
+        if (end && end == ChainEnd(pb))
+            return 1.25;
+    }
+    return 0.75;
+}
+
+bool Lynx::IsExportable(const Node* n) const {
+    if (!n || !n->IsExportable())
+        return false;
+    for (const Node* p = n->Father(); p && !p->IsRoot(); p = p->Father()) {
+        if (!p->CanExportChildren())
+            return false;
+    }
+    return true;
+}
+
+NodeVector Lynx::MostSimilarTo(const Node* target, int max, bool exportableOnly) const {
+    Hypertext* document = target ? target->GetHypertext() : nullptr;
+    if (!document || !document->Root() || max <= 0)
+        return NodeVector();
+    const Weights weights = WeightsFor(document, nullptr);
+    std::unordered_map<const Node*, bool> exportable;
+    std::vector<LynxRecord> kept;
+    for (Node* n = document->Root()->Next(); n; n = n->Next()) {
+        if (n == target || n->IsAlias())
+            continue;
+        const Lynx* profile = n->GetLynx();
+        if (!profile)
+            continue;
+        if (exportableOnly && !(n->IsExportable() && ChildrenMayExport(n->Father(), exportable)))
+            continue;
+        double score = Similarity(*profile, weights);
+        // Both factors are positive: what scores nothing here stays below the threshold.
+        if (score <= 0.0)
+            continue;
+        score *= TextLengthFactor(target, n) * PrototypeFactor(target, n);
+        if (score >= kLeastScore)
+            kept.emplace_back(n, score);
+    }
+    return BestOf(kept, max);
+}
+
+NodeVector Lynx::MostSimilarTo(const std::string& text, Hypertext* document, int max) {
+    if (!document || !document->Root() || max <= 0)
+        return NodeVector();
+    const Lynx profile(text);
+    // The text's words count among the document's without touching the shared profile,
+    // which another ranking may be reading meanwhile.
+    const Weights weights = WeightsFor(document, &profile);
+    std::vector<LynxRecord> kept;
+    for (Node* n = document->Root()->Next(); n; n = n->Next()) {
+        if (n->IsAlias() || n->IsAdornment())
+            continue;
+        const Lynx* other = n->GetLynx();
+        if (!other)
+            continue;
+        const double score = profile.Similarity(*other, weights);
+        if (score >= kLeastScore)
+            kept.emplace_back(n, score);
+    }
+    return BestOf(kept, max);
+}
+
+// Common words
+
+std::vector<WordRecord> Lynx::MostCommon(int n, const WordList* stop) const {
+    std::vector<WordRecord> records;
+    for (const auto& [word, count] : mCounts) {
+        if (!stop || !stop->Has(word))
+            records.emplace_back(word, count);
+    }
+    const std::size_t count = std::min(records.size(), std::size_t(std::max(n, 0)));
+    std::partial_sort(records.begin(), records.begin() + std::ptrdiff_t(count), records.end(),
+                      std::greater<WordRecord>());
+    records.erase(records.begin() + std::ptrdiff_t(count), records.end());
+    std::sort(records.begin(), records.end(), WordRecord::byName);
+    return records;
+}
+
+std::vector<WordRecord> Lynx::CommonWords(int n) const { return MostCommon(n, nullptr); }
+
+std::vector<WordRecord> Lynx::CommonWords(int n, const WordList& stop) const {
+    return MostCommon(n, &stop);
+}
