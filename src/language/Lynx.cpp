@@ -172,7 +172,7 @@ void Lynx::SkipMarkup(std::istream& in) const {
 
 // Similarity
 
-Lynx::Weights Lynx::WeightsFor(Hypertext* document, const Lynx* overlay) {
+std::vector<Lynx::WeightedWord> Lynx::Weigh(Hypertext* document, const Lynx* overlay) const {
     const Lynx* profile = document ? document->GetLynx() : nullptr;
     if (!profile && document) {
         document->PrepareLynx();
@@ -181,33 +181,48 @@ Lynx::Weights Lynx::WeightsFor(Hypertext* document, const Lynx* overlay) {
     if (!profile)
         Throw_(err_NilPointer);
     const int notes = document->CellCount();
-    return {profile, overlay, double(notes), notes > kFewestNotesDamped ? kDamping : 0};
+    const int k = notes > kFewestNotesDamped ? kDamping : 0;
+    std::vector<WeightedWord> words;
+    words.reserve(mCounts.size());
+    for (const auto& [word, ignored] : mCounts) {
+        // The other profile's count is what Get answers: the filter leaves a stored word as
+        // it is, but turns a leading apostrophe into a space, which no stored word holds.
+        if (word.front() == '\'')
+            continue;
+        int d = profile->Count(word);
+        if (overlay)
+            d += overlay->Count(word);
+        d = std::max(d, 1);
+        words.push_back({&word, std::log(double(notes) / double(d + k))});
+    }
+    return words;
 }
 
-double Lynx::Similarity(const Lynx* other, Hypertext* document) const {
-    const Weights weights = WeightsFor(document, nullptr);
-    return other ? Similarity(*other, weights) : 0.0;
-}
-
-double Lynx::Similarity(const Lynx& other, const Weights& weights) const {
+// Both lists are in word order: one pass over the two.
+double Lynx::Score(const std::vector<WeightedWord>& words, const Lynx& other) {
     if (other.mCounts.empty())
         return 0.0;
     const double distinct = double(other.size());
     double sum = 0.0;
-    for (const auto& [word, ignored] : mCounts) {
-        // What other.Get(word) answers: the filter leaves a stored word as it is, but turns a
-        // leading apostrophe into a space, which no stored word holds.
-        int c = word.front() == '\'' ? 0 : other.Count(word);
-        if (c == 0)
+    auto theirs = other.mCounts.begin();
+    const auto end = other.mCounts.end();
+    for (const WeightedWord& mine : words) {
+        while (theirs != end && theirs->first < *mine.word)
+            ++theirs;
+        if (theirs == end)
+            break;
+        if (theirs->first != *mine.word || theirs->second == 0)
             continue;
-        c = std::min(c, 1);
-        int d = weights.document->Count(word);
-        if (weights.overlay)
-            d += weights.overlay->Count(word);
-        d = std::max(d, 1);
-        sum += (double(c) / distinct) * std::log(weights.notes / double(d + weights.k));
+        // A word counts once however often it occurs.
+        const int c = std::min(theirs->second, 1);
+        sum += (double(c) / distinct) * mine.weight;
     }
     return sum;
+}
+
+double Lynx::Similarity(const Lynx* other, Hypertext* document) const {
+    const std::vector<WeightedWord> words = Weigh(document, nullptr);
+    return other ? Score(words, *other) : 0.0;
 }
 
 double Lynx::TextLengthFactor(const Node* a, const Node* b) const {
@@ -243,7 +258,7 @@ NodeVector Lynx::MostSimilarTo(const Node* target, int max, bool exportableOnly)
     Hypertext* document = target ? target->GetHypertext() : nullptr;
     if (!document || !document->Root() || max <= 0)
         return NodeVector();
-    const Weights weights = WeightsFor(document, nullptr);
+    const std::vector<WeightedWord> words = Weigh(document, nullptr);
     std::unordered_map<const Node*, bool> exportable;
     std::vector<LynxRecord> kept;
     for (Node* n = document->Root()->Next(); n; n = n->Next()) {
@@ -254,7 +269,7 @@ NodeVector Lynx::MostSimilarTo(const Node* target, int max, bool exportableOnly)
             continue;
         if (exportableOnly && !(n->IsExportable() && ChildrenMayExport(n->Father(), exportable)))
             continue;
-        double score = Similarity(*profile, weights);
+        double score = Score(words, *profile);
         // Both factors are positive: what scores nothing here stays below the threshold.
         if (score <= 0.0)
             continue;
@@ -271,7 +286,7 @@ NodeVector Lynx::MostSimilarTo(const std::string& text, Hypertext* document, int
     const Lynx profile(text);
     // The text's words count among the document's without touching the shared profile,
     // which another ranking may be reading meanwhile.
-    const Weights weights = WeightsFor(document, &profile);
+    const std::vector<WeightedWord> words = profile.Weigh(document, &profile);
     std::vector<LynxRecord> kept;
     for (Node* n = document->Root()->Next(); n; n = n->Next()) {
         if (n->IsAlias() || n->IsAdornment())
@@ -279,7 +294,7 @@ NodeVector Lynx::MostSimilarTo(const std::string& text, Hypertext* document, int
         const Lynx* other = n->GetLynx();
         if (!other)
             continue;
-        const double score = profile.Similarity(*other, weights);
+        const double score = Score(words, *other);
         if (score >= kLeastScore)
             kept.emplace_back(n, score);
     }

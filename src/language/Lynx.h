@@ -65,16 +65,15 @@ public:
     const std::map<std::string, int, std::less<>>& Counts() const { return mCounts; }
 
 private:
-    // The document profile that a ranking scores against, once for all its candidates.
-    struct Weights {
-        const Lynx* document;
-        // Counts laid over the document's (a text's own words), or none.
-        const Lynx* overlay;
-        double notes;
-        int k;
+    // Each word of this profile with ln(N / (d + k)), its weight in the document: taken
+    // once for a ranking, however many notes it scores. `overlay` holds counts laid over the
+    // document's (a text's own words), or none.
+    struct WeightedWord {
+        const std::string* word;
+        double weight;
     };
-    static Weights WeightsFor(Hypertext* document, const Lynx* overlay);
-    double Similarity(const Lynx& other, const Weights& weights) const;
+    std::vector<WeightedWord> Weigh(Hypertext* document, const Lynx* overlay) const;
+    static double Score(const std::vector<WeightedWord>& words, const Lynx& other);
     int Count(const std::string& word) const;
     std::vector<WordRecord> MostCommon(int n, const WordList* stop) const;
 
