@@ -29,6 +29,8 @@ constexpr SInt32 kLongestProfileAge = 3599; // ticks: under a minute
 void Larch::Check() {
     for (const char* name : {"Xpos", "Ypos", "ID", "Creator", "Created"})
         CantInherit(name);
+    // The renumbered notes reach the views in one delivery.
+    StChanges batch(this);
     std::unordered_map<unsigned long, const Node*> owners;
     for (Node* n = Root(); n != nullptr; n = n->Next()) {
         const Value* id = n->Get("ID");
