@@ -14,6 +14,7 @@
 #include "toolbox/sys/Clock.h"
 
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -94,12 +95,14 @@ void Larch::PrepareLynx() {
     // A profile never built is built now, whatever the clock says.
     if (!made && CellCount() > kMostNotesRebuiltAlways && elapsed <= kLongestProfileAge)
         return;
-    mLynx->clear();
+    std::vector<const Lynx*> profiles;
     if (Node* root = Root()) {
         for (Node* n = root->Next(); n != nullptr; n = n->Next()) {
             if (!n->IsAlias())
-                mLynx->Merge(n->GetLynx());
+                profiles.push_back(n->GetLynx());
         }
     }
+    mLynx->clear();
+    mLynx->Merge(profiles);
     mLynxTime = TickCount();
 }

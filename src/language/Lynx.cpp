@@ -82,7 +82,7 @@ Lynx::Lynx(const std::string& text) { Scan(text); }
 Lynx::~Lynx() = default;
 
 void Lynx::Scan(const std::string& text) {
-    mCounts.clear();
+    clear();
     Extend(text);
 }
 
@@ -90,6 +90,7 @@ void Lynx::Extend(const std::string& text) {
     // Filtering leaves no white space but the space.
     const std::string filtered = Filter(text);
     const std::string_view all(filtered);
+    std::vector<std::string_view> words;
     std::size_t at = 0;
     while (at < all.size()) {
         const std::size_t end = std::min(all.find(' ', at), all.size());
@@ -101,39 +102,109 @@ void Lynx::Extend(const std::string& text) {
         const std::size_t least = std::size_t(mMinimumLength);
         if (word.size() < 4 * least && UTF8Text::Length(std::string(word)) < least)
             continue;
-        if (const auto it = mCounts.find(word); it != mCounts.end())
-            ++it->second;
-        else
-            mCounts.emplace(std::string(word), 1);
+        words.push_back(word);
     }
+    std::sort(words.begin(), words.end());
+    Counted counted;
+    for (const std::string_view word : words) {
+        if (!counted.empty() && counted.back().first == word)
+            ++counted.back().second;
+        else
+            counted.emplace_back(word, 1);
+    }
+    if (mEntries.empty())
+        Take(counted);
+    else
+        Combine(counted, [](int mine, int theirs) { return mine + theirs; });
 }
 
-int Lynx::Count(const std::string& word) const {
-    const auto it = mCounts.find(word);
-    return it == mCounts.end() ? 0 : it->second;
+int Lynx::Count(std::string_view word) const {
+    const auto it =
+        std::lower_bound(mEntries.begin(), mEntries.end(), word,
+                         [this](const Entry& e, std::string_view w) { return WordOf(e) < w; });
+    return it != mEntries.end() && WordOf(*it) == word ? it->count : 0;
 }
 
 int Lynx::Get(const std::string& word) const { return Count(Filter(word)); }
 
+void Lynx::Take(const Counted& words) {
+    std::size_t bytes = 0;
+    for (const auto& [word, count] : words)
+        bytes += word.size();
+    std::string text;
+    text.reserve(bytes);
+    std::vector<Entry> entries;
+    entries.reserve(words.size());
+    for (const auto& [word, count] : words) {
+        entries.push_back({std::uint32_t(text.size()), std::uint32_t(word.size()), count});
+        text.append(word);
+    }
+    mText = std::move(text);
+    mEntries = std::move(entries);
+}
+
+template <typename Both> void Lynx::Combine(const Counted& other, Both both) {
+    Counted merged;
+    merged.reserve(mEntries.size() + other.size());
+    auto mine = mEntries.begin();
+    auto theirs = other.begin();
+    while (mine != mEntries.end() || theirs != other.end()) {
+        if (theirs == other.end() || (mine != mEntries.end() && WordOf(*mine) < theirs->first)) {
+            merged.emplace_back(WordOf(*mine), mine->count);
+            ++mine;
+        } else if (mine == mEntries.end() || theirs->first < WordOf(*mine)) {
+            merged.emplace_back(theirs->first, both(0, theirs->second));
+            ++theirs;
+        } else {
+            merged.emplace_back(WordOf(*mine), both(mine->count, theirs->second));
+            ++mine;
+            ++theirs;
+        }
+    }
+    Take(merged);
+}
+
+Lynx::Counted Lynx::Listed() const {
+    Counted listed;
+    listed.reserve(mEntries.size());
+    for (const Entry& e : mEntries)
+        listed.emplace_back(WordOf(e), e.count);
+    return listed;
+}
+
+std::vector<WordRecord> Lynx::Words() const {
+    std::vector<WordRecord> words;
+    words.reserve(mEntries.size());
+    for (const Entry& e : mEntries)
+        words.emplace_back(std::string(WordOf(e)), e.count);
+    return words;
+}
+
 void Lynx::Merge(const Lynx* other) {
-    if (!other)
-        return;
-    for (const auto& [word, count] : other->mCounts)
-        ++mCounts[word];
+    if (other)
+        Combine(other->Listed(), [](int mine, int) { return mine + 1; });
+}
+
+void Lynx::Merge(const std::vector<const Lynx*>& others) {
+    std::unordered_map<std::string_view, int> holding;
+    for (const Lynx* other : others) {
+        if (other)
+            for (const Entry& e : other->mEntries)
+                ++holding[other->WordOf(e)];
+    }
+    Counted counted(holding.begin(), holding.end());
+    std::sort(counted.begin(), counted.end());
+    Combine(counted, [](int mine, int theirs) { return mine + theirs; });
 }
 
 void Lynx::Add(const Lynx* other) {
-    if (!other)
-        return;
-    for (const auto& [word, count] : other->mCounts)
-        mCounts[word] += count;
+    if (other)
+        Combine(other->Listed(), [](int mine, int theirs) { return mine + theirs; });
 }
 
 void Lynx::Subtract(const Lynx* other) {
-    if (!other)
-        return;
-    for (const auto& [word, count] : other->mCounts)
-        mCounts[word] -= count;
+    if (other)
+        Combine(other->Listed(), [](int mine, int theirs) { return mine - theirs; });
 }
 
 std::string Lynx::Filter(const std::string& text) const {
@@ -183,8 +254,9 @@ std::vector<Lynx::WeightedWord> Lynx::Weigh(Hypertext* document, const Lynx* ove
     const int notes = document->CellCount();
     const int k = notes > kFewestNotesDamped ? kDamping : 0;
     std::vector<WeightedWord> words;
-    words.reserve(mCounts.size());
-    for (const auto& [word, ignored] : mCounts) {
+    words.reserve(mEntries.size());
+    for (const Entry& e : mEntries) {
+        const std::string_view word = WordOf(e);
         // The other profile's count is what Get answers: the filter leaves a stored word as
         // it is, but turns a leading apostrophe into a space, which no stored word holds.
         if (word.front() == '\'')
@@ -193,28 +265,28 @@ std::vector<Lynx::WeightedWord> Lynx::Weigh(Hypertext* document, const Lynx* ove
         if (overlay)
             d += overlay->Count(word);
         d = std::max(d, 1);
-        words.push_back({&word, std::log(double(notes) / double(d + k))});
+        words.push_back({word, std::log(double(notes) / double(d + k))});
     }
     return words;
 }
 
 // Both lists are in word order: one pass over the two.
 double Lynx::Score(const std::vector<WeightedWord>& words, const Lynx& other) {
-    if (other.mCounts.empty())
+    if (other.mEntries.empty())
         return 0.0;
     const double distinct = double(other.size());
     double sum = 0.0;
-    auto theirs = other.mCounts.begin();
-    const auto end = other.mCounts.end();
+    auto theirs = other.mEntries.begin();
+    const auto end = other.mEntries.end();
     for (const WeightedWord& mine : words) {
-        while (theirs != end && theirs->first < *mine.word)
+        while (theirs != end && other.WordOf(*theirs) < mine.word)
             ++theirs;
         if (theirs == end)
             break;
-        if (theirs->first != *mine.word || theirs->second == 0)
+        if (other.WordOf(*theirs) != mine.word || theirs->count == 0)
             continue;
         // A word counts once however often it occurs.
-        const int c = std::min(theirs->second, 1);
+        const int c = std::min(theirs->count, 1);
         sum += (double(c) / distinct) * mine.weight;
     }
     return sum;
@@ -305,9 +377,10 @@ NodeVector Lynx::MostSimilarTo(const std::string& text, Hypertext* document, int
 
 std::vector<WordRecord> Lynx::MostCommon(int n, const WordList* stop) const {
     std::vector<WordRecord> records;
-    for (const auto& [word, count] : mCounts) {
+    for (const Entry& e : mEntries) {
+        std::string word(WordOf(e));
         if (!stop || !stop->Has(word))
-            records.emplace_back(word, count);
+            records.emplace_back(std::move(word), e.count);
     }
     const std::size_t count = std::min(records.size(), std::size_t(std::max(n, 0)));
     std::partial_sort(records.begin(), records.begin() + std::ptrdiff_t(count), records.end(),

@@ -13,8 +13,8 @@ namespace {
 
 std::vector<std::string> Words(const Lynx& lynx) {
     std::vector<std::string> words;
-    for (const auto& [word, count] : lynx.Counts())
-        words.push_back(word + "=" + std::to_string(count));
+    for (const WordRecord& r : lynx.Words())
+        words.push_back(r.mWord + "=" + std::to_string(r.mCount));
     return words;
 }
 
@@ -71,7 +71,7 @@ TEST(Lynx, GetFiltersTheWordItLooksUp) {
     EXPECT_EQ(lynx.Get("panic!"), 0); // "panic " is no word of the text
     EXPECT_EQ(lynx.Get("tis"), 0);
     // Stored with its apostrophe, but the lookup turns a leading one into a space.
-    EXPECT_EQ(lynx.Counts().at("'tis"), 1);
+    EXPECT_EQ(Words(lynx), (Strings{"'tis=1", "and=1", "now=1", "panic=2"}));
     EXPECT_EQ(lynx.Get("'tis"), 0);
     EXPECT_EQ(lynx.Get("absent"), 0);
 }
@@ -92,6 +92,10 @@ TEST(Lynx, MergeCountsProfilesWhileAddAndSubtractCountWords) {
     merged.Merge(&second);
     merged.Merge(nullptr);
     EXPECT_EQ(Words(merged), (Strings{"blue=1", "green=1", "red=2"}));
+    // All at once, onto what it holds, as one after another.
+    const Lynx third("blue violet");
+    merged.Merge(std::vector<const Lynx*>{&first, nullptr, &third});
+    EXPECT_EQ(Words(merged), (Strings{"blue=3", "green=1", "red=3", "violet=1"}));
 
     Lynx sum;
     sum.Add(&first);

@@ -1,4 +1,5 @@
 #include "language/Lynx.h"
+#include "language/WordRecord.h"
 #include "model/NodeVector.h"
 #include "support/PrototypeFixture.h"
 #include "toolbox/framework/LException.h"
@@ -44,6 +45,13 @@ struct Similar : PrototypeTest {
 };
 
 using Notes = std::vector<const Node*>;
+
+std::vector<std::pair<std::string, int>> Counts(const Lynx& lynx) {
+    std::vector<std::pair<std::string, int>> counts;
+    for (const WordRecord& r : lynx.Words())
+        counts.emplace_back(r.mWord, r.mCount);
+    return counts;
+}
 
 } // namespace
 
@@ -147,7 +155,7 @@ TEST_F(Similar, RanksNotesAgainstATextWithoutChangingTheDocumentProfile) {
     Adornment* adornment = Adorn(root, 50, 50, 10, 10);
     adornment->SetText("apple banana");
     // Thirteen notes: apple in 4, banana in 3.
-    const auto before = larch.GetLynx()->Counts();
+    const auto before = Counts(*larch.GetLynx());
     const Lynx text("Apple banana");
     EXPECT_NEAR(text.Similarity(twin->GetLynx(), &larch),
                 0.5 * std::log(13.0 / 7) + 0.5 * std::log(13.0 / 6), 1e-12);
@@ -157,6 +165,6 @@ TEST_F(Similar, RanksNotesAgainstATextWithoutChangingTheDocumentProfile) {
     // Seven apples of its own make the word common: ln(13 / (4 + 7 + 3)) < 0 for every note.
     EXPECT_TRUE(
         Lynx::MostSimilarTo("apple apple apple apple apple apple apple", &larch, 10).empty());
-    EXPECT_EQ(larch.GetLynx()->Counts(), before);
+    EXPECT_EQ(Counts(*larch.GetLynx()), before);
     EXPECT_TRUE(Lynx::MostSimilarTo("apple", &larch, 0).empty());
 }

@@ -1,4 +1,5 @@
 #include "language/Lynx.h"
+#include "language/WordRecord.h"
 #include "support/ConcreteFixture.h"
 #include "support/TestDocument.h"
 
@@ -7,8 +8,8 @@ namespace {
 std::vector<std::string> Words(const Node* n) {
     std::vector<std::string> words;
     if (const Lynx* lynx = n->GetLynx())
-        for (const auto& [word, count] : lynx->Counts())
-            words.push_back(word + "=" + std::to_string(count));
+        for (const WordRecord& r : lynx->Words())
+            words.push_back(r.mWord + "=" + std::to_string(r.mCount));
     return words;
 }
 
