@@ -4,6 +4,7 @@
 #include "toolbox/framework/LDocument.h"
 
 #include <memory>
+#include <set>
 #include <string>
 
 class AgentManager;
@@ -35,6 +36,8 @@ public:
     // The document's undo list, attached to it; posted actions stop there.
     CMultipleUndoer* Undoer() const { return mUndoer; }
     bool HasView(HypertextView* view) const;
+    // The notes changed since the agents last ran; a note that leaves the document leaves it.
+    std::set<const Node*>& AgentList() { return mAgentList; }
     void UpdateAllViews();
     void RedrawAllViews();
     // Every view writes its pending edits into its notes, the active one last.
@@ -95,6 +98,8 @@ private:
     // 'asrt' when there is no view manager.
     ViewManager& Manager() const;
 
+    // Outlives the model, whose notes leave it as they go.
+    std::set<const Node*> mAgentList;
     std::unique_ptr<ViewManager> mViews;
     // Before the model, so that it is still there while the model's notes go.
     std::unique_ptr<AgentManager> mAgentManager;

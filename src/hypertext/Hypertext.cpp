@@ -15,6 +15,7 @@
 #include "hypertext/SelectionPolicy.h"
 #include "hypertext/WindowData.h"
 #include "language/Agent.h"
+#include "language/Lynx.h"
 #include "model/Attribute.h"
 #include "model/FgvLink.h"
 #include "model/LinkManager.h"
@@ -261,6 +262,11 @@ void Hypertext::DoChanges() {
     mChanges->Clear();
 }
 
+Lynx* Hypertext::GetLynx() {
+    PrepareLynx();
+    return mLynx.get();
+}
+
 Node* Hypertext::MakeNode(const std::string& name, Node* parent, Node* after, double x, double y) {
     return Node::Create(name.c_str(), parent, after, x, y);
 }
@@ -316,6 +322,9 @@ void Hypertext::RemoveNode(Node* note) {
         mChanges->Remove(note);
     if (RuleManager* rules = Rules())
         rules->Remove(note);
+    // As from the pending changes, a note that leaves the index leaves the agents' work.
+    if (mDocument)
+        mDocument->AgentList().erase(note);
     WriteHeaderCount(kNoteCountOffset, CellCount());
 }
 

@@ -26,6 +26,7 @@ class Link;
 class LinkManager;
 class LinkRecord;
 class LinkTypes;
+class Lynx;
 class HypertextDoc;
 class HypertextView;
 class MacroList;
@@ -270,6 +271,10 @@ public:
     virtual std::string GetMacro(const std::string& name) const;
     virtual bool SetMacro(const std::string& name, const std::string& text);
     virtual void DeleteMacro(const std::string& name);
+    // The document's word profile: for each word, the notes that hold it. Brought up to date
+    // first; none in the generic model.
+    virtual Lynx* GetLynx();
+    virtual void PrepareLynx() {}
 
     // Views: the view policy makes them, the document lists them.
     // Replaces the view policy, when different; the old one is released.
@@ -298,6 +303,10 @@ protected:
     MacroList* Macros() const { return mMacros.get(); }
     // The registry was rebuilt: the name attribute found before is gone with it.
     void AttributesRebuilt() { mNameAttribute = nullptr; }
+
+    // The document's word profile, made on first demand, and the tick of its last build.
+    std::unique_ptr<Lynx> mLynx;
+    UInt32 mLynxTime = 0;
 
 private:
     void InitializeProperties();

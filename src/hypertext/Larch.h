@@ -94,6 +94,19 @@ public:
     virtual void ShowingToolbar(bool on);
     // Passes the fetcher's status changes on to the model's own listeners.
     void ListenToMessage(MessageT message, void* parameter) override;
+    // Upkeep.
+    // Repairs a document just read: place, identity and creation are never inherited, and
+    // a note whose identity an earlier note already holds gets a new one.
+    virtual void Check();
+    virtual void CantInherit(const std::string& name);
+    // A new identity for the note, which its aliases follow; answers the new number.
+    virtual unsigned long FixID(Node* note);
+    // Hands the changed notes to the agents and re-sorts, then delivers.
+    void DoChanges() override;
+    // Sorts every container when the pending changes may have moved a sort key.
+    virtual void UpdateSorting();
+    // Large documents rebuild their profile at most once a minute.
+    void PrepareLynx() override;
 
 private:
     void UseConcreteRoot();

@@ -21,4 +21,8 @@ class AgentActionExpressionParser;
 class ExpressionElement;
 class ExpressionToken;
 class LogicalResult;
+class Lynx;
+class LynxRecord;
 class UnaryFunction;
+class WordList;
+class WordRecord;

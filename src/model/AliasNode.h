@@ -48,6 +48,11 @@ public:
     void DoSet(const Attribute* a, TakenValue v) override;
     void Hide(bool hide) override;
 
+    // The original's profile; the alias's own while forwarding is off.
+    Lynx* GetLynx() const override {
+        return Original() == this ? CNode::GetLynx() : Original()->GetLynx();
+    }
+
     void CanForward(bool on) override { mForwarding = on; }
     bool CanForward() const override { return mForwarding; }
     // The original is going: the alias keeps only what it holds itself.

@@ -6,6 +6,7 @@
 #include "foundation/SFile.h"
 #include "foundation/UnicodeString.h"
 #include "hypertext/Hypertext.h"
+#include "language/Lynx.h"
 #include "model/AliasNode.h"
 #include "model/Attribute.h"
 #include "model/AttributeValueComparator.h"
@@ -47,10 +48,15 @@ std::size_t Characters(const std::string& s) {
 
 CNode::CNode(Hypertext* hypertext) : Node(hypertext) {}
 
+// The base constructors name and fill the note before it can index itself.
 CNode::CNode(const char* name, Node* parent, Node* after, double x, double y)
-    : Node(name, parent, after, x, y) {}
+    : Node(name, parent, after, x, y) {
+    Index();
+}
 
-CNode::CNode(const Node& other, unsigned char withLinks) : Node(other, withLinks != 0) {}
+CNode::CNode(const Node& other, unsigned char withLinks) : Node(other, withLinks != 0) {
+    Index();
+}
 
 CNode::CNode(const CNode& other) : CNode(static_cast<const Node&>(other), 0) {}
 
@@ -445,9 +451,18 @@ bool CNode::SortNow() {
     Attribute* secondary = GetAttribute(GetString("SortAlso"));
     if (secondary && !secondary->IsValid())
         secondary = nullptr;
+    std::vector<const Node*> before;
+    for (const Node* child = Son(); child; child = child->Brother())
+        before.push_back(child);
     SortChildren(TreeComparator(new AttributeValueComparator(
         primary, secondary, GetBoolean("SortBackward"), GetBoolean("SortBackwardAlso"),
         GetString("SortTransform"), GetString("SortAlsoTransform"))));
+    // Only a new order is news: the document sorts every container after most edits.
+    auto kept = before.begin();
+    for (const Node* child = Son(); child && *kept == child; child = child->Brother())
+        ++kept;
+    if (kept == before.end())
+        return false;
     Changed(kChangeChildren);
     return true;
 }

@@ -6,9 +6,11 @@
 #include "model/Node.h"
 #include "model/NodeVector.h"
 
+#include <memory>
 #include <string>
 
 class AliasNode;
+class Lynx;
 struct FSSpec;
 
 class CNode : public Node {
@@ -130,10 +132,21 @@ public:
     const NodeVector& HiddenAliases() const { return mHiddenAliases; }
     void AliasGone(AliasNode* alias) override;
 
+    // The word profile: the text, then the name and the user string attributes. A note
+    // edited through an alias is indexed as the original.
+    void Index() override;
+    // A run of edits indexes once, when it resumes.
+    void SuspendIndexing() override { mIndexing = false; }
+    void ResumeIndexing() override;
+    Lynx* GetLynx() const override { return mLynx.get(); }
+
 private:
     // Initialised, then the father's and the adornments' "OnAdd" actions.
     void Finish();
 
     NodeVector mHiddenAliases;
     const Link* mPrototypeLink = nullptr;
+    // Made when the note is first indexed.
+    std::unique_ptr<Lynx> mLynx;
+    bool mIndexing = true;
 };

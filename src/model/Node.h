@@ -31,6 +31,7 @@ class SoundPolicy;
 class LAction;
 class Link;
 class LinkBundle;
+class Lynx;
 class NodeVector;
 class Value;
 
@@ -288,7 +289,11 @@ public:
     virtual bool IsAgent() const { return false; }
     virtual bool IsLocked() const { return false; }
     virtual bool IsSticky() const { return false; }
+    // The word profile of the note's texts; plain notes keep none.
     virtual void Index() {}
+    virtual void SuspendIndexing() {}
+    virtual void ResumeIndexing() {}
+    virtual Lynx* GetLynx() const { return nullptr; }
     virtual bool AboutToMove(Node*, Node*, double, double) { return true; }
     virtual bool JustMoved(bool) { return true; }
     bool IsDestinationOfWebLink() const override { return IsRoot(); }

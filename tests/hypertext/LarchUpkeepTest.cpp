@@ -1,5 +1,14 @@
 #include "actions/EditAttributeAction.h"
+#include "document/HypertextDoc.h"
+#include "language/Lynx.h"
+#include "model/Link.h"
+#include "model/LinkBundle.h"
+#include "model/LinkRecord.h"
 #include "support/ConcreteFixture.h"
+#include "toolbox/sys/Clock.h"
+#include "views/Changeable.h"
+
+#include <map>
 
 TEST_F(ConcreteTest, OutlineOrderNumbersEveryNoteInPreorderFromTheRoot) {
     CNode* a = Make("A");
@@ -32,4 +41,227 @@ TEST_F(ConcreteTest, RetypingASortKeySortsEveryContainerAgain) {
     EXPECT_EQ(Names(outer), (std::vector<std::string>{"inner", "9", "10", "100"}));
     retype.Undo();
     EXPECT_EQ(Names(inner), (std::vector<std::string>{"10", "100", "9"}));
+}
+
+// Repairs after reading
+
+TEST_F(ConcreteTest, CheckRenumbersTheLaterOfTwoNotesWithOneIdentity) {
+    CNode* a = Make("A");
+    CNode* b = Make("B", a);
+    CNode* c = Make("C");
+    for (CNode* n : {a, b, c})
+        n->SetID(500 + (n == c), "reader");
+    AliasNode* alias = AliasNode::CreateFor(b);
+    ASSERT_NE(alias, nullptr);
+    ASSERT_EQ(alias->GetUnsignedLong("Alias"), 500u);
+    LinkRecord record;
+    record.mSource = a;
+    record.mDest = b;
+    record.mName = "see";
+    Link* link = larch.CreateLink(record);
+
+    larch.Check();
+    EXPECT_EQ(a->GetFablegroveID(), 500u);
+    EXPECT_EQ(c->GetFablegroveID(), 501u);
+    const unsigned long renumbered = b->GetFablegroveID();
+    EXPECT_GT(renumbered, 501u);
+    EXPECT_EQ(b->GetUnsignedLong("ID"), renumbered);
+    EXPECT_EQ(larch.FindNode(renumbered), b);
+    // The alias follows its original, so a saved file still joins them.
+    EXPECT_EQ(alias->GetUnsignedLong("Alias"), renumbered);
+    EXPECT_EQ(alias->Original(), b);
+    EXPECT_EQ(link->SourceNode(), a);
+    EXPECT_EQ(link->DestNode(), b);
+    EXPECT_EQ(a->OutboundLinks().size(), 1u);
+}
+
+TEST_F(ConcreteTest, FixIDAnswersANewLargerNumber) {
+    CNode* a = Make("A");
+    const unsigned long old = a->GetFablegroveID();
+    const unsigned long fresh = larch.FixID(a);
+    EXPECT_GT(fresh, old);
+    EXPECT_EQ(a->GetFablegroveID(), fresh);
+    EXPECT_EQ(larch.FixID(nullptr), 0u);
+}
+
+TEST_F(ConcreteTest, AfterCheckPlaceAndIdentityAreNotInherited) {
+    for (const char* name : {"Xpos", "Ypos", "ID", "Creator", "Created"})
+        larch.GetAttribute(name)->CanInherit(true);
+    CNode* prototype = Make("prototype", nullptr, 40, 30);
+    prototype->Set("Colour", std::string("red"));
+    CNode* instance = Make("instance");
+    instance->SetPrototype(prototype, false);
+    instance->Remove("Xpos");
+    ASSERT_EQ(instance->GetDouble("Xpos"), 40);
+
+    larch.Check();
+    for (const char* name : {"Xpos", "Ypos", "ID", "Creator", "Created"})
+        EXPECT_FALSE(larch.GetAttribute(name)->CanInherit()) << name;
+    EXPECT_EQ(instance->GetDouble("Xpos"), 0);
+    EXPECT_EQ(instance->GetString("Colour"), "red");
+    larch.CantInherit("NoSuchAttribute");
+}
+
+// Deliveries
+
+namespace {
+
+// Lists the entries of a change set without taking part in the delivery.
+struct EntryLister : Changeable {
+    std::map<const Node*, unsigned long> entries;
+    bool IgnoringChanges() override { return false; }
+    void RefreshLayout(const Node*) override {}
+    void Update(const Node*) override {}
+    bool IsUpdateNeeded(const Node* note, unsigned long flags) override {
+        entries[note] = flags;
+        return false;
+    }
+    bool IsLayoutNeeded(const Node*, unsigned long) override { return false; }
+};
+
+std::map<const Node*, unsigned long> Entries(const Change& change) {
+    EntryLister lister;
+    Change copy(change);
+    copy.ExecuteFor(&lister);
+    return lister.entries;
+}
+
+// Two containers sorted by name, the first out of order and the second in order, made
+// without a delivery.
+struct Delivering : ConcreteTest {
+    HypertextDoc doc{nullptr};
+    CNode* unsorted;
+    CNode* sorted;
+    CNode* b;
+    CNode* a;
+
+    Delivering() {
+        larch.SetDocument(&doc);
+        StIgnoreChanges quiet(&larch);
+        unsorted = Make("unsorted");
+        sorted = Make("sorted");
+        b = Make("b", unsorted);
+        a = Make("a", unsorted);
+        Make("a", sorted);
+        Make("b", sorted);
+        for (CNode* box : {unsorted, sorted})
+            box->Set("Sort", std::string("Name"));
+    }
+    ~Delivering() override { larch.SetDocument(nullptr); }
+    bool Queued(const Node* n) { return doc.AgentList().contains(n); }
+};
+
+} // namespace
+
+TEST_F(Delivering, SelectionIsQueuedForTheAgentsButSortsNothing) {
+    larch.Changed(a, Node::kChangeSelection);
+    EXPECT_TRUE(Queued(a));
+    EXPECT_EQ(Names(unsorted), (std::vector<std::string>{"b", "a"}));
+    // What the agents need not see again is not queued, nor does it sort.
+    larch.Changed(b, Node::kChangeHidden);
+    EXPECT_FALSE(Queued(b));
+    EXPECT_EQ(Names(unsorted), (std::vector<std::string>{"b", "a"}));
+    // A report for the whole document names no note.
+    larch.Changed(nullptr, Node::kChangeDefinitions);
+    EXPECT_FALSE(Queued(nullptr));
+    EXPECT_EQ(Names(unsorted), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(Delivering, ANameChangeSortsAndReportsOnlyReorderedContainers) {
+    {
+        StHoldChanges held(&larch);
+        larch.AddChange(a, Node::kChangeNote);
+        larch.UpdateSorting();
+        const auto entries = Entries(*larch.Changes());
+        EXPECT_EQ(entries.at(unsorted), Node::kChangeChildren);
+        EXPECT_FALSE(entries.contains(sorted));
+        EXPECT_EQ(entries.at(a), Node::kChangeNote);
+    }
+    EXPECT_EQ(Names(unsorted), (std::vector<std::string>{"a", "b"}));
+    // Renaming delivers at once: the container sorts again, and the agents hear of it.
+    a->SetName("c");
+    EXPECT_EQ(Names(unsorted), (std::vector<std::string>{"b", "c"}));
+    EXPECT_TRUE(Queued(a));
+    EXPECT_TRUE(Queued(unsorted));
+}
+
+TEST_F(Delivering, ABatchQueuesWhenItEnds) {
+    {
+        StChanges batch(&larch);
+        a->SetText("edited");
+        EXPECT_FALSE(Queued(a));
+    }
+    EXPECT_TRUE(Queued(a));
+}
+
+TEST_F(Delivering, ANoteThatGoesLeavesTheAgentsWork) {
+    CNode* doomed = Make("doomed", sorted);
+    CNode* child = Make("child", doomed);
+    larch.Changed(doomed, Node::kChangeText);
+    larch.Changed(child, Node::kChangeText);
+    ASSERT_TRUE(Queued(doomed) && Queued(child));
+    delete doomed;
+    EXPECT_FALSE(Queued(doomed));
+    EXPECT_FALSE(Queued(child));
+    EXPECT_TRUE(Queued(sorted));
+}
+
+// The document profile
+
+namespace {
+
+struct Profiled : ConcreteTest {
+    Profiled() { toolbox::Clock::Freeze(100000, 0); }
+    ~Profiled() override { toolbox::Clock::Thaw(); }
+    // Notes of no words, up to the count with the root.
+    void FillTo(int count) {
+        while (larch.CellCount() < count)
+            Make("x");
+    }
+    int Count(const std::string& word) { return larch.GetLynx()->Get(word); }
+};
+
+} // namespace
+
+TEST_F(Profiled, LargeDocumentsRebuildAtMostOnceAMinute) {
+    CNode* n = Make("n");
+    n->SetText("first");
+    FillTo(251);
+    EXPECT_EQ(Count("first"), 1);
+    n->SetText("second");
+    toolbox::Clock::Advance(59 * 60);
+    EXPECT_EQ(Count("second"), 0);
+    EXPECT_EQ(Count("first"), 1);
+    toolbox::Clock::Advance(60);
+    EXPECT_EQ(Count("second"), 1);
+    EXPECT_EQ(Count("first"), 0);
+
+    delete larch.Root()->YoungestSon();
+    ASSERT_EQ(larch.CellCount(), 250);
+    n->SetText("third");
+    EXPECT_EQ(Count("third"), 1);
+    n->SetText("fourth");
+    EXPECT_EQ(Count("fourth"), 1);
+}
+
+TEST_F(Profiled, ALargeDocumentBuildsItsFirstProfileAtOnce) {
+    Make("n")->SetText("word");
+    FillTo(300);
+    // However early in the run the first request comes.
+    toolbox::Clock::Freeze(5, 0);
+    EXPECT_EQ(Count("word"), 1);
+}
+
+TEST_F(Profiled, AliasesAndTheRootNeverCount) {
+    CNode* n = Make("n");
+    n->SetText("shared words");
+    CNode* m = Make("m");
+    m->SetText("shared");
+    ASSERT_NE(AliasNode::CreateFor(n), nullptr);
+    root->SetText("rooted words");
+    EXPECT_EQ(Count("shared"), 2);
+    EXPECT_EQ(Count("words"), 1);
+    EXPECT_EQ(Count("rooted"), 0);
+    Hypertext plain(nullptr);
+    EXPECT_EQ(plain.GetLynx(), nullptr);
 }

@@ -14,8 +14,9 @@ TEST_F(SortedChildren, NothingToSortAnswersFalse) {
     Child("only", 1, "");
     box->Set("Sort", std::string("Size"));
     EXPECT_FALSE(box->SortNow());
-    Child("second", 0, "");
+    // Unsorted before the second child comes, or the document would sort it first itself.
     box->Set("Sort", std::string(""));
+    Child("second", 0, "");
     EXPECT_FALSE(box->SortNow());
     box->Set("Sort", std::string("NoSuchAttribute"));
     EXPECT_FALSE(box->SortNow());

@@ -1,0 +1,40 @@
+// The concrete note's word profile.
+
+#include "model/CNode.h"
+
+#include "language/Lynx.h"
+#include "model/Attribute.h"
+#include "model/Value.h"
+
+void CNode::Index() {
+    // Text and name are the original's: an edit made through an alias re-indexes it.
+    if (Node* original = Original(); original != this) {
+        original->Index();
+        return;
+    }
+    if (!mIndexing)
+        return;
+    if (!mLynx)
+        mLynx = std::make_unique<Lynx>();
+    mLynx->Scan(GetText());
+    mLynx->Extend(Name());
+    const Attribute* user = GetHypertext() ? GetAttribute("User") : nullptr;
+    if (!user || !user->IsValid())
+        return;
+    // The category's whole subtree, and nothing after it.
+    const Attribute* end = user;
+    while (end && !end->Brother())
+        end = end->Father();
+    end = end ? end->Brother() : nullptr;
+    for (const Attribute* a = user->Next(); a && a != end; a = a->Next()) {
+        if (!a->IsValid() || a->IsAttributeCategory() || a->GetType() != Value::kString)
+            continue;
+        if (const Value* v = Get(a))
+            mLynx->Extend(v->AsString());
+    }
+}
+
+void CNode::ResumeIndexing() {
+    mIndexing = true;
+    Index();
+}

@@ -1,0 +1,169 @@
+#include "language/Lynx.h"
+#include "foundation/SFile.h"
+#include "language/WordList.h"
+#include "language/WordRecord.h"
+#include "support/ConcreteFixture.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+std::vector<std::string> Words(const Lynx& lynx) {
+    std::vector<std::string> words;
+    for (const WordRecord& r : lynx.Words())
+        words.push_back(r.mWord + "=" + std::to_string(r.mCount));
+    return words;
+}
+
+using Strings = std::vector<std::string>;
+
+} // namespace
+
+TEST(Lynx, FiltersByteForByte) {
+    struct Case {
+        const char* text;
+        const char* filtered;
+    };
+    const Lynx lynx;
+    for (const Case& c : {
+             Case{"It's 2 o'clock, don't panic!", "it's   o'clock  don't panic "},
+             Case{"'Tis", " tis"},
+             Case{"and 'tis", "and 'tis"},
+             Case{"R2D2", "r d "},
+             Case{"a\tb\nc\rd\ve\ff", "a b c d e f"},
+             Case{"^title^ text", "  text"},
+             Case{"^value(Name)^ text", "  text"},
+             // In parentheses, white space does not end the code; ")" or "," does.
+             Case{"^do(a b,c) x", " c  x"},
+             Case{"^unended", " "},
+             // UTF-8 stays whole: accented capitals and the typographic apostrophe.
+             Case{"\xC3\x89t\xC3\xA9 don\xE2\x80\x99t", "\xC3\x89t\xC3\xA9 don\xE2\x80\x99t"},
+             // The older 8-bit apostrophe, first or not, and control bytes are kept.
+             Case{"\xD5x\x01y\x7F", "\xD5x\x01y\x7F"},
+         })
+        EXPECT_EQ(lynx.Filter(c.text), c.filtered) << c.text;
+}
+
+TEST(Lynx, CountsWordsOfTwoCharactersOrMore) {
+    struct Case {
+        const char* text;
+        Strings words;
+    };
+    for (const Case& c : {
+             Case{"It's 2 o'clock, don't panic!", {"don't=1", "it's=1", "o'clock=1", "panic=1"}},
+             Case{"'Tis here and 'tis there", {"'tis=1", "and=1", "here=1", "there=1", "tis=1"}},
+             Case{"a I ox Ox OX", {"ox=3"}},
+             Case{"R2D2", {}},
+             Case{"^title^ text", {"text=1"}},
+             Case{"^value(Name)^ text", {"text=1"}},
+             // Characters, not bytes: one accented letter is no word, two are.
+             Case{"\xC3\xA9 \xC3\xA9\xC3\xA9", {"\xC3\xA9\xC3\xA9=1"}},
+         })
+        EXPECT_EQ(Words(Lynx(c.text)), c.words) << c.text;
+}
+
+TEST(Lynx, GetFiltersTheWordItLooksUp) {
+    const Lynx lynx("Panic now, and 'tis panic");
+    EXPECT_EQ(lynx.Get("PANIC"), 2);
+    EXPECT_EQ(lynx.Get("panic!"), 0); // "panic " is no word of the text
+    EXPECT_EQ(lynx.Get("tis"), 0);
+    // Stored with its apostrophe, but the lookup turns a leading one into a space.
+    EXPECT_EQ(Words(lynx), (Strings{"'tis=1", "and=1", "now=1", "panic=2"}));
+    EXPECT_EQ(lynx.Get("'tis"), 0);
+    EXPECT_EQ(lynx.Get("absent"), 0);
+}
+
+TEST(Lynx, ScanStartsAfreshWhileExtendAdds) {
+    Lynx lynx("old words");
+    lynx.Extend("more words");
+    EXPECT_EQ(Words(lynx), (Strings{"more=1", "old=1", "words=2"}));
+    lynx.Scan("new");
+    EXPECT_EQ(Words(lynx), (Strings{"new=1"}));
+}
+
+TEST(Lynx, MergeCountsProfilesWhileAddAndSubtractCountWords) {
+    const Lynx first("red red blue");
+    const Lynx second("red green");
+    Lynx merged;
+    merged.Merge(&first);
+    merged.Merge(&second);
+    merged.Merge(nullptr);
+    EXPECT_EQ(Words(merged), (Strings{"blue=1", "green=1", "red=2"}));
+    // All at once, onto what it holds, as one after another.
+    const Lynx third("blue violet");
+    merged.Merge(std::vector<const Lynx*>{&first, nullptr, &third});
+    EXPECT_EQ(Words(merged), (Strings{"blue=3", "green=1", "red=3", "violet=1"}));
+
+    Lynx sum;
+    sum.Add(&first);
+    sum.Add(&second);
+    EXPECT_EQ(Words(sum), (Strings{"blue=1", "green=1", "red=3"}));
+    sum.Subtract(&first);
+    sum.Subtract(nullptr);
+    // Words brought to 0 stay.
+    EXPECT_EQ(Words(sum), (Strings{"blue=0", "green=1", "red=1"}));
+    EXPECT_EQ(sum.size(), 3u);
+}
+
+TEST(Lynx, CommonWordsKeepTheMostFrequentInAlphabeticalOrder) {
+    const Lynx lynx("the the the cat cat sat on mat mat mat mat");
+    auto names = [](const std::vector<WordRecord>& records) {
+        Strings out;
+        for (const WordRecord& r : records)
+            out.push_back(r.mWord + "=" + std::to_string(r.mCount));
+        return out;
+    };
+    EXPECT_EQ(names(lynx.CommonWords(3)), (Strings{"cat=2", "mat=4", "the=3"}));
+    EXPECT_EQ(names(lynx.CommonWords(0)), Strings{});
+    EXPECT_EQ(names(lynx.CommonWords(-1)), Strings{});
+    EXPECT_EQ(lynx.CommonWords(100).size(), 5u);
+
+    WordList stop;
+    stop.insert("mat");
+    const Lynx three("zebra apple mat");
+    EXPECT_EQ(names(three.CommonWords(10, stop)), (Strings{"apple=1", "zebra=1"}));
+}
+
+TEST(WordList, ReadsLowerCasedWordsButLooksUpExactly) {
+    WordList list;
+    std::istringstream in("The  AND\tof\nÉté");
+    list.FromStream(in);
+    EXPECT_TRUE(list.Has("the"));
+    EXPECT_TRUE(list.Has("and"));
+    EXPECT_TRUE(list.Has("of"));
+    // Only ASCII letters are lower-cased.
+    EXPECT_TRUE(list.Has("Été"));
+    EXPECT_FALSE(list.Has("The"));
+    EXPECT_EQ(list.Filter("AbC\xC3\x89"), "abc\xC3\x89");
+}
+
+TEST(WordList, FileFromTheConfigurationLookupThenTheStoplistNote) {
+    testsupport::StFakeApplication app;
+    WordList list;
+    list.insert("stale");
+    SFile missing = SFile::ConfigFile("stoplist.txt");
+    list.FromFile(missing);
+    EXPECT_TRUE(list.empty());
+
+    testsupport::WriteFile(app.Bundle() + "/MacOS/config/stoplist.txt", "The\nA an");
+    SFile shipped = SFile::ConfigFile("stoplist.txt");
+    ASSERT_TRUE(shipped.Exists());
+    list.insert("stale");
+    list.FromFile(shipped);
+    EXPECT_FALSE(list.Has("stale"));
+    EXPECT_TRUE(list.Has("the"));
+    EXPECT_TRUE(list.Has("an"));
+
+    Larch larch(nullptr);
+    list.For(&larch); // no "stoplist" note: nothing added
+    list.For(nullptr);
+    CNode* note = CNode::Create("stoplist", larch.Root(), nullptr, 0, 0, true);
+    note->SetText("Mine\nOurs");
+    list.For(&larch);
+    EXPECT_TRUE(list.Has("mine"));
+    EXPECT_TRUE(list.Has("ours"));
+    EXPECT_TRUE(list.Has("the"));
+}

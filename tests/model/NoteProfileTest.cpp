@@ -1,0 +1,75 @@
+#include "language/Lynx.h"
+#include "language/WordRecord.h"
+#include "support/ConcreteFixture.h"
+#include "support/TestDocument.h"
+
+namespace {
+
+std::vector<std::string> Words(const Node* n) {
+    std::vector<std::string> words;
+    if (const Lynx* lynx = n->GetLynx())
+        for (const WordRecord& r : lynx->Words())
+            words.push_back(r.mWord + "=" + std::to_string(r.mCount));
+    return words;
+}
+
+using Strings = std::vector<std::string>;
+
+} // namespace
+
+TEST_F(ConcreteTest, AProfileHoldsTextNameAndUserStrings) {
+    CNode* n = Make("Green Apple");
+    EXPECT_EQ(Words(n), (Strings{"apple=1", "green=1"}));
+    n->SetText("An apple a day");
+    EXPECT_EQ(Words(n), (Strings{"an=1", "apple=2", "day=1", "green=1"}));
+    // A user string counts; a user number, or a system string, does not.
+    n->Set("Colour", std::string("Green"));
+    n->SetDouble("Size", 42);
+    n->Set("Sort", std::string("Sorted"));
+    EXPECT_EQ(Words(n), (Strings{"an=1", "apple=2", "day=1", "green=2"}));
+    n->SetName("Pear");
+    EXPECT_EQ(Words(n), (Strings{"an=1", "apple=1", "day=1", "green=1", "pear=1"}));
+}
+
+TEST_F(ConcreteTest, SuspendedIndexingCatchesUpOnResuming) {
+    CNode* n = Make("n");
+    n->SuspendIndexing();
+    n->SetText("first");
+    n->AppendText(" second");
+    EXPECT_EQ(Words(n), Strings{});
+    n->ResumeIndexing();
+    EXPECT_EQ(Words(n), (Strings{"first=1", "second=1"}));
+}
+
+TEST_F(ConcreteTest, AnAliasAnswersItsOriginalsProfile) {
+    CNode* original = Make("original");
+    original->SetText("shared text");
+    AliasNode* alias = AliasNode::CreateFor(original);
+    ASSERT_NE(alias, nullptr);
+    EXPECT_EQ(alias->GetLynx(), original->GetLynx());
+    // Text typed into the alias is the original's, and so is the profile it changes.
+    alias->SetText("typed here");
+    EXPECT_EQ(Words(original), (Strings{"here=1", "original=1", "typed=1"}));
+    alias->CanForward(false);
+    EXPECT_NE(alias->GetLynx(), original->GetLynx());
+    alias->CanForward(true);
+}
+
+TEST_F(ConcreteTest, ACopyKeepsAProfileOfItsOwn) {
+    CNode* n = Make("n");
+    n->SetText("original words");
+    CNode* copy = CNode::Create(*n, 0);
+    copy->DoMoveTo(root, root->YoungestSon());
+    // Named "n copy".
+    EXPECT_EQ(Words(copy), (Strings{"copy=1", "original=1", "words=1"}));
+    EXPECT_NE(copy->GetLynx(), n->GetLynx());
+    copy->SetText("changed");
+    EXPECT_EQ(Words(n), (Strings{"original=1", "words=1"}));
+}
+
+TEST(NoteProfile, PlainNotesKeepNone) {
+    TestDocument doc;
+    Node* n = doc.NewNote();
+    n->SetText("some words");
+    EXPECT_EQ(n->GetLynx(), nullptr);
+}
