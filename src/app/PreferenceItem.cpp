@@ -5,6 +5,7 @@
 #include "foundation/SFile.h"
 #include "foundation/UnicodeString.h"
 #include "foundation/Version.h"
+#include "foundation/XMLWriter.h"
 #include "platform/PDialog.h"
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LEditText.h"
@@ -97,22 +98,10 @@ void PreferenceItem::FromXML(const std::string& text) {
     FromStream(in);
 }
 
-// Control characters but tab and line ends are left out: no XML reader accepts them, and one
-// would make the whole preferences file, or the document that holds them, unreadable.
+// Written as any element text of ours, so that a return, a control character or invalid
+// text reads back as written or as U+FFFD, never making the whole file unreadable.
 std::string PreferenceItem::ToUnicode(const std::string& text) const {
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else if (c == '&')
-            out += "&amp;";
-        else if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r')
-            out += c;
-    }
-    return out;
+    return XMLWriter::ToXML(text, true);
 }
 
 LPane* PreferenceItem::FindControl(LView* view) const {

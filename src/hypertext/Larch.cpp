@@ -24,8 +24,6 @@
 #include "views/ColorMenu.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 namespace {
@@ -37,11 +35,8 @@ template <typename Reader, typename Model> void ReadConfigFile(const char* name,
         SFile file = SFile::ConfigFile(name);
         if (!file.Exists())
             return;
-        std::ifstream in(file.UnixPath(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
         Reader reader(model);
-        reader.Parse(text.str());
+        reader.Parse(file.Read());
     } catch (...) {
     }
 }

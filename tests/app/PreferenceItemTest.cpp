@@ -205,12 +205,16 @@ TEST(PreferenceItem, TheTextFormStopsAtALineTooLongForItsField) {
     EXPECT_EQ(text, std::string(253, 'x'));
 }
 
-TEST(PreferenceItem, WritesNothingAnXMLReaderRefuses) {
+TEST(PreferenceItem, WritesTextThatReadsBackAsWritten) {
     std::string text = std::string("a\x01"
                                    "b\tc\x1F"
                                    "d\re\nf\x7F",
                                    12);
     PreferenceStringItem item(1, &text, 0, "K");
-    EXPECT_EQ(item.ToXML(), "<K > ab\tcd\re\nf\x7F</K>\n");
-    EXPECT_EQ(ElementText(item.ToXML()), " ab\tcd\ne\nf\x7F"); // the reader makes CR a line feed
+    // A return reads back as itself; what XML cannot hold reads back as U+FFFD.
+    EXPECT_EQ(ElementText(item.ToXML()), " a\xEF\xBF\xBD"
+                                         "b\tc\xEF\xBF\xBD"
+                                         "d\re\nf\x7F");
+    text = "caf\xC3\xA9 <&> \"q\" 'a'";
+    EXPECT_EQ(ElementText(item.ToXML()), " " + text);
 }
