@@ -107,7 +107,6 @@ public:
 
     void Initialize() override;
     bool SortNow() override;
-    void DoHide(bool hide) override;
 
     // Moves and adornment membership.
     void CalculateMapPosition(Node* parent, Node* after, Node* next, double& x, double& y) override;
@@ -129,6 +128,11 @@ public:
     // Aliases hide and show with the note, and are told when it goes.
     const NodeVector& HiddenAliases() const { return mHiddenAliases; }
     void AliasGone(AliasNode* alias) override;
+
+protected:
+    // The note's aliases hide with it and show again with it.
+    void WillHide(bool hide) override;
+    void DidHide(bool hide) override;
 
 private:
     // Initialised, then the father's and the adornments' "OnAdd" actions.

@@ -111,6 +111,8 @@ public:
     virtual void AnimationState(int state) { mAnimationState = state; }
 
     Hypertext* GetHypertext() const { return mDocument; }
+    // The key by which the manager that lists the link keeps it in priority order.
+    unsigned long long Order() const { return mOrder; }
 
     // Runs the link dialog (220) on the record under the commander: OK puts the type and guard
     // typed into the record and answers true; Cancel answers false; Delete, offered only for
@@ -120,7 +122,9 @@ public:
     static constexpr short kEditDialog = 220;
 
 private:
+    friend class LinkManager;
     void EndChanged(const Linked* old, const Linked* end);
+    void SetOrder(unsigned long long order) { mOrder = order; }
 
     Hypertext* mDocument;
     std::string mName;
@@ -133,4 +137,5 @@ private:
     int mAnimationState = 0;
     Linked* mSource = nullptr;
     Linked* mDest = nullptr;
+    unsigned long long mOrder = 0;
 };

@@ -1,3 +1,7 @@
+#include "actions/NodeDeleteAction.h"
+#include "model/Link.h"
+#include "model/LinkManager.h"
+#include "model/LinkRecord.h"
 #include "support/ConcreteFixture.h"
 #include "toolbox/framework/LException.h"
 
@@ -72,4 +76,40 @@ TEST_F(Aliased, OutlivesItsOriginalWithoutPointingAtIt) {
         left->Set("Colour", std::string("kept"));
         EXPECT_EQ(left->GetString("Colour"), "kept");
     }
+}
+
+// A deleted original takes the aliases it hid, and every link at them, when its deletion is
+// committed; undone before that, all come back.
+TEST_F(Aliased, HiddenAliasesAndTheirLinksGoWhenTheDeletionIsCommitted) {
+    CNode* other = Make("other");
+    AliasNode* second = AliasNode::CreateFor(original, other, nullptr, 0, 0, true);
+    auto join = [&](Node* from, Node* to) {
+        LinkRecord r;
+        r.mSource = from;
+        r.mDest = to;
+        return larch.CreateLink(r);
+    };
+    join(alias, other);
+    join(other, second);
+    join(original, other);
+    LinkManager* links = larch.Links();
+    const int alive = Link::sCount;
+
+    NodeDeleteAction undone(original);
+    undone.Redo();
+    EXPECT_TRUE(alias->IsHidden() && second->IsHidden());
+    EXPECT_TRUE(links->ListLinks(other, 0).empty());
+    undone.Undo();
+    EXPECT_EQ(alias->Father(), root);
+    EXPECT_EQ(second->Father(), other);
+    EXPECT_EQ(links->ListLinks(other, 0).size(), 3u);
+
+    {
+        NodeDeleteAction committed(original);
+        committed.Redo();
+    }
+    EXPECT_EQ(Link::sCount, alive - 3);
+    EXPECT_EQ(links->size(), 0u);
+    EXPECT_EQ(Names(root), (std::vector<std::string>{"other"}));
+    EXPECT_EQ(other->ChildCount(), 0);
 }
