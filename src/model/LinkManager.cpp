@@ -13,17 +13,63 @@ namespace {
 
 bool Earlier(const Link* a, const Link* b) { return a->Order() < b->Order(); }
 
-// Into a list in priority order, where its order key puts it.
-void Place(LinkBundle& list, Link* link) {
-    list.insert(std::upper_bound(list.begin(), list.end(), link, Earlier), link);
-}
-
-void Drop(LinkBundle& list, const Link* link) {
-    if (auto it = std::find(list.begin(), list.end(), link); it != list.end())
-        list.erase(it);
-}
-
 } // namespace
+
+std::vector<LinkManager::EndLinks::Entry>::const_iterator
+LinkManager::EndLinks::Seek(const Link* link) const {
+    return std::lower_bound(
+        mEntries.begin(), mEntries.end(), link->Order(),
+        [](const Entry& e, unsigned long long order) { return e.order < order; });
+}
+
+void LinkManager::EndLinks::Append(Link* link) { mEntries.push_back({link->Order(), link}); }
+
+void LinkManager::EndLinks::Place(Link* link) {
+    auto it = mEntries.begin() + (Seek(link) - mEntries.cbegin());
+    if (it != mEntries.end() && it->order == link->Order() && !it->link) {
+        it->link = link;
+        --mGaps;
+        return;
+    }
+    mEntries.insert(it, {link->Order(), link});
+}
+
+void LinkManager::EndLinks::Drop(const Link* link) {
+    auto it = mEntries.begin() + (Seek(link) - mEntries.cbegin());
+    if (it == mEntries.end() || it->link != link)
+        return;
+    if (it + 1 == mEntries.end()) {
+        mEntries.pop_back();
+    } else {
+        it->link = nullptr;
+        ++mGaps;
+    }
+    if (mGaps * 2 > mEntries.size()) {
+        std::erase_if(mEntries, [](const Entry& e) { return !e.link; });
+        mGaps = 0;
+    }
+}
+
+bool LinkManager::EndLinks::Has(const Link* link) const {
+    const auto it = Seek(link);
+    return it != mEntries.end() && it->link == link;
+}
+
+LinkBundle LinkManager::EndLinks::Links() const {
+    LinkBundle links;
+    links.reserve(mEntries.size() - mGaps);
+    for (const Entry& e : mEntries)
+        if (e.link)
+            links.push_back(e.link);
+    return links;
+}
+
+void LinkManager::EndLinks::Reorder() {
+    std::erase_if(mEntries, [](const Entry& e) { return !e.link; });
+    mGaps = 0;
+    for (Entry& e : mEntries)
+        e.order = e.link->Order();
+}
 
 LinkManager::LinkManager(Hypertext* document)
     : mDocument(document), mAll(std::make_shared<LinkBundle>()) {}
@@ -90,11 +136,15 @@ void LinkManager::Renumber() {
         all[i]->SetOrder(i);
         mOrders[i] = i;
     }
+    for (auto& [end, ends] : mEnds) {
+        ends.from.Reorder();
+        ends.to.Reorder();
+    }
 }
 
 void LinkManager::Enlist(Link* link) {
-    Place(mEnds[link->Source()].from, link);
-    Place(mEnds[link->Dest()].to, link);
+    mEnds[link->Source()].from.Place(link);
+    mEnds[link->Dest()].to.Place(link);
 }
 
 void LinkManager::Delist(const Link* link, const Linked* source, const Linked* dest) {
@@ -102,7 +152,7 @@ void LinkManager::Delist(const Link* link, const Linked* source, const Linked* d
         auto it = mEnds.find(end);
         if (it == mEnds.end())
             continue;
-        Drop(it->second.*side, link);
+        (it->second.*side).Drop(link);
         if (it->second.from.empty() && it->second.to.empty())
             mEnds.erase(it);
     }
@@ -117,8 +167,8 @@ void LinkManager::Add(Link* link) {
     mAll->push_back(link);
     mOrders.push_back(link->Order());
     mListed.insert(link);
-    mEnds[link->Source()].from.push_back(link);
-    mEnds[link->Dest()].to.push_back(link);
+    mEnds[link->Source()].from.Append(link);
+    mEnds[link->Dest()].to.Append(link);
     if (!mDocument)
         return;
     StChanges batch(mDocument);
@@ -169,14 +219,14 @@ LinkBundle LinkManager::HiddenLinks() const {
     return hidden;
 }
 
-LinkBundle LinkManager::Select(const Linked* end, LinkBundle Ends::*side, Filter filter,
+LinkBundle LinkManager::Select(const Linked* end, EndLinks Ends::*side, Filter filter,
                                unsigned char includeHidden) const {
     if (!includeHidden && end && end->IsHidden())
         return {};
     const auto it = mEnds.find(end);
     if (it == mEnds.end())
         return {};
-    return (it->second.*side.*filter)(end, includeHidden != 0);
+    return ((it->second.*side).Links().*filter)(end, includeHidden != 0);
 }
 
 LinkBundle LinkManager::ListLinksFrom(const Linked* end, unsigned char includeHidden) const {
@@ -194,8 +244,8 @@ LinkBundle LinkManager::ListLinks(const Linked* end, unsigned char includeHidden
     if (it == mEnds.end())
         return {};
     // Both lists merged in priority order; a link from the end to itself is in both.
-    const LinkBundle& from = it->second.from;
-    const LinkBundle& to = it->second.to;
+    const LinkBundle from = it->second.from.Links();
+    const LinkBundle to = it->second.to.Links();
     LinkBundle both;
     both.reserve(from.size() + to.size());
     std::set_union(from.begin(), from.end(), to.begin(), to.end(), std::back_inserter(both),
@@ -276,16 +326,16 @@ void LinkManager::EndChanged(const Link* link, const Linked* oldEnd, const Linke
     // Out of the old end's list for the side that changed, into the new end's for it.
     if (auto it = mEnds.find(oldEnd); it != mEnds.end()) {
         if (link->Source() != oldEnd)
-            Drop(it->second.from, link);
+            it->second.from.Drop(link);
         if (link->Dest() != oldEnd)
-            Drop(it->second.to, link);
+            it->second.to.Drop(link);
         if (it->second.from.empty() && it->second.to.empty())
             mEnds.erase(it);
     }
     if (link->Source() == newEnd && !mEnds[newEnd].from.Has(link))
-        Place(mEnds[newEnd].from, listed);
+        mEnds[newEnd].from.Place(listed);
     if (link->Dest() == newEnd && !mEnds[newEnd].to.Has(link))
-        Place(mEnds[newEnd].to, listed);
+        mEnds[newEnd].to.Place(listed);
 }
 
 void LinkManager::VisibilityChanged(const Linked*) {

@@ -58,14 +58,37 @@ public:
     virtual void VisibilityChanged(const Linked* note);
 
 private:
-    // The links at one end, hidden ones included, each list in priority order.
+    // The links at one end on one side, hidden ones included, in priority order: each with
+    // its order key, so that one is found by a binary search, and a removed one leaves a gap
+    // until gaps are half the list.
+    class EndLinks {
+    public:
+        void Append(Link* link);
+        void Place(Link* link);
+        void Drop(const Link* link);
+        bool Has(const Link* link) const;
+        bool empty() const { return mEntries.size() == mGaps; }
+        LinkBundle Links() const;
+        // After the links were numbered again.
+        void Reorder();
+
+    private:
+        struct Entry {
+            unsigned long long order;
+            Link* link;
+        };
+        std::vector<Entry>::const_iterator Seek(const Link* link) const;
+
+        std::vector<Entry> mEntries;
+        std::size_t mGaps = 0;
+    };
     struct Ends {
-        LinkBundle from;
-        LinkBundle to;
+        EndLinks from;
+        EndLinks to;
     };
     using Filter = LinkBundle (LinkBundle::*)(const Linked*, bool) const;
 
-    LinkBundle Select(const Linked* end, LinkBundle Ends::*side, Filter filter,
+    LinkBundle Select(const Linked* end, EndLinks Ends::*side, Filter filter,
                       unsigned char includeHidden) const;
     // Where the link stands in the list, or kNowhere when it is not listed.
     std::size_t Find(const Link* link) const;
