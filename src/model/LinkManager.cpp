@@ -55,11 +55,11 @@ bool LinkManager::EndLinks::Has(const Link* link) const {
     return it != mEntries.end() && it->link == link;
 }
 
-LinkBundle LinkManager::EndLinks::Links() const {
+LinkBundle LinkManager::EndLinks::Links(bool includeHidden) const {
     LinkBundle links;
     links.reserve(mEntries.size() - mGaps);
     for (const Entry& e : mEntries)
-        if (e.link)
+        if (e.link && (includeHidden || !e.link->IsHidden()))
             links.push_back(e.link);
     return links;
 }
@@ -226,15 +226,16 @@ LinkBundle LinkManager::Select(const Linked* end, EndLinks Ends::*side, Filter f
     const auto it = mEnds.find(end);
     if (it == mEnds.end())
         return {};
-    return ((it->second.*side).Links().*filter)(end, includeHidden != 0);
+    const LinkBundle links = (it->second.*side).Links(includeHidden != 0);
+    return filter ? (links.*filter)(end, true) : links;
 }
 
 LinkBundle LinkManager::ListLinksFrom(const Linked* end, unsigned char includeHidden) const {
-    return Select(end, &Ends::from, &LinkBundle::ListLinksFrom, includeHidden);
+    return Select(end, &Ends::from, nullptr, includeHidden);
 }
 
 LinkBundle LinkManager::ListLinksTo(const Linked* end, unsigned char includeHidden) const {
-    return Select(end, &Ends::to, &LinkBundle::ListLinksTo, includeHidden);
+    return Select(end, &Ends::to, nullptr, includeHidden);
 }
 
 LinkBundle LinkManager::ListLinks(const Linked* end, unsigned char includeHidden) const {
@@ -244,13 +245,13 @@ LinkBundle LinkManager::ListLinks(const Linked* end, unsigned char includeHidden
     if (it == mEnds.end())
         return {};
     // Both lists merged in priority order; a link from the end to itself is in both.
-    const LinkBundle from = it->second.from.Links();
-    const LinkBundle to = it->second.to.Links();
+    const LinkBundle from = it->second.from.Links(includeHidden != 0);
+    const LinkBundle to = it->second.to.Links(includeHidden != 0);
     LinkBundle both;
     both.reserve(from.size() + to.size());
     std::set_union(from.begin(), from.end(), to.begin(), to.end(), std::back_inserter(both),
                    Earlier);
-    return both.ListLinks(end, includeHidden != 0);
+    return both;
 }
 
 LinkBundle LinkManager::ListTextLinksFrom(const Linked* end, unsigned char includeHidden) const {

@@ -68,7 +68,8 @@ private:
         void Drop(const Link* link);
         bool Has(const Link* link) const;
         bool empty() const { return mEntries.size() == mGaps; }
-        LinkBundle Links() const;
+        // Hidden ones only when asked for.
+        LinkBundle Links(bool includeHidden) const;
         // After the links were numbered again.
         void Reorder();
 
@@ -86,6 +87,7 @@ private:
         EndLinks from;
         EndLinks to;
     };
+    // A kind of link, kept from a list of the end's links; none keeps them all.
     using Filter = LinkBundle (LinkBundle::*)(const Linked*, bool) const;
 
     LinkBundle Select(const Linked* end, EndLinks Ends::*side, Filter filter,
