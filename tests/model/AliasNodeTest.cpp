@@ -1,3 +1,4 @@
+#include "actions/BundleDeleteAction.h"
 #include "actions/NodeDeleteAction.h"
 #include "model/Link.h"
 #include "model/LinkManager.h"
@@ -112,4 +113,27 @@ TEST_F(Aliased, HiddenAliasesAndTheirLinksGoWhenTheDeletionIsCommitted) {
     EXPECT_EQ(links->size(), 0u);
     EXPECT_EQ(Names(root), (std::vector<std::string>{"other"}));
     EXPECT_EQ(other->ChildCount(), 0);
+}
+
+// An original and its alias deleted together, listed in either order: the alias comes back
+// with its original, and goes once with it when the deletion is committed.
+TEST_F(Aliased, AnAliasDeletedTogetherWithItsOriginalGoesOnceWithIt) {
+    for (bool originalFirst : {true, false}) {
+        CNode* note = Make("note");
+        AliasNode* of = AliasNode::CreateFor(note);
+        NodeVector both;
+        both.push_back(originalFirst ? static_cast<Node*>(note) : of);
+        both.push_back(originalFirst ? static_cast<Node*>(of) : note);
+        {
+            BundleDeleteAction deletion(both);
+            deletion.Redo();
+            EXPECT_TRUE(note->IsHidden() && of->IsHidden());
+            deletion.Undo();
+            EXPECT_EQ(note->Father(), root);
+            EXPECT_EQ(of->Father(), root);
+            EXPECT_FALSE(of->IsHidden());
+            deletion.Redo();
+        }
+        EXPECT_EQ(Names(root), (std::vector<std::string>{"original", "original"}));
+    }
 }
