@@ -27,7 +27,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <set>
 #include <sstream>
 #include <unordered_set>
 
