@@ -1,88 +1,149 @@
-// Builds a document of 100,000 notes (a 10-way tree, each note with a name, a text of 20 to
-// 120 words and three own values), then reads one value from every note. Reports time and
-// the growth of the resident set per note; and the time to tear such a document down.
+// Builds a document of 100,000 concrete notes in a 10-way tree, as opening a user's file
+// does: each note with a name, about 80 words of note text, three user values and two links.
+// Reports the time, and the bytes the document holds for each note, counted at the
+// allocator, on every repetition; and the time to tear such a document down.
 
-#include "hypertext/Hypertext.h"
+#include "hypertext/Larch.h"
 #include "model/Attribute.h"
-#include "model/Node.h"
+#include "model/CNode.h"
+#include "model/LinkRecord.h"
 #include "model/Props.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
+#include <malloc.h>
+
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
+#include <random>
 #include <string>
 #include <vector>
+
+namespace {
+
+// Bytes held from the allocator, as it hands them out (its rounding included).
+std::atomic<long long> sLiveBytes{0};
+
+void* Allocate(std::size_t size) {
+    void* p = std::malloc(size ? size : 1);
+    if (!p)
+        throw std::bad_alloc();
+    sLiveBytes.fetch_add(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
+    return p;
+}
+
+void Release(void* p) noexcept {
+    if (!p)
+        return;
+    sLiveBytes.fetch_sub(static_cast<long long>(malloc_usable_size(p)), std::memory_order_relaxed);
+    std::free(p);
+}
+
+} // namespace
+
+void* operator new(std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return Allocate(size); }
+void operator delete(void* p) noexcept { Release(p); }
+void operator delete[](void* p) noexcept { Release(p); }
+void operator delete(void* p, std::size_t) noexcept { Release(p); }
+void operator delete[](void* p, std::size_t) noexcept { Release(p); }
 
 namespace {
 
 constexpr int kNotes = 100000;
 constexpr int kFanOut = 10;
 
-long ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.starts_with("VmRSS:"))
-            return std::stol(line.substr(6));
-    }
-    return 0;
-}
-
-std::string Words(int n) {
+// About 80 words of English prose, different for each note.
+std::string NoteText(std::mt19937& random) {
+    static const char* const kWords[] = {
+        "the",    "note",   "about",    "a",       "meeting", "with",   "our",     "team",
+        "we",     "should", "consider", "how",     "plans",   "change", "when",    "new",
+        "ideas",  "arrive", "and",      "which",   "parts",   "of",     "project", "need",
+        "more",   "time",   "before",   "summer",  "review",  "notes",  "from",    "last",
+        "week",   "show",   "progress", "on",      "design",  "but",    "testing", "lags",
+        "behind", "so",     "let",      "us",      "focus",   "there",  "first",   "then",
+        "return", "to",     "writing",  "careful", "reports", "later",  "in",      "month"};
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(kWords) - 1);
+    std::uniform_int_distribution<int> length(70, 90);
     std::string text;
-    for (int i = 0; i < n; ++i)
-        text += (i ? " word" : "word") + std::to_string(i % 97);
+    for (int i = length(random); i > 0; --i) {
+        if (!text.empty())
+            text += ' ';
+        text += kWords[pick(random)];
+    }
+    text += '.';
     return text;
 }
 
-std::unique_ptr<Hypertext> Build() {
-    auto model = std::make_unique<Hypertext>(nullptr);
-    Props* props = model->Attributes();
-    props->CreateBasicAttribute("Text", "User", true, Attribute::kStringType);
-    props->CreateBasicAttribute("Score", "User", true, Attribute::kNumberType);
-    props->CreateBasicAttribute("Rank", "User", true, Attribute::kNumberType);
-    std::vector<Node*> parents{model->Root()};
-    std::size_t next = 0;
-    StChanges batch(model.get());
-    for (int i = 0; i < kNotes; ++i) {
-        Node* parent = parents[next];
-        Node* n = Node::Create(("note " + std::to_string(i)).c_str(), parent, parent->YoungestSon(),
-                               double(i % 50), double(i / 50));
-        // The note's text is held as an own value until note text content lands.
-        n->Set("Text", Words(20 + i % 101));
-        n->SetDouble("Score", i * 0.5);
-        n->SetLong("Rank", i);
-        parents.push_back(n);
-        if (parent->ChildCount() == kFanOut)
-            ++next;
+struct Document {
+    std::unique_ptr<Larch> larch = std::make_unique<Larch>(nullptr);
+    std::vector<Node*> notes;
+
+    Document() {
+        Props* props = larch->Attributes();
+        props->CreateBasicAttribute("Status", "User", true, Attribute::kStringType);
+        props->CreateBasicAttribute("Score", "User", true, Attribute::kNumberType);
+        props->CreateBasicAttribute("Rank", "User", true, Attribute::kNumberType);
+        std::mt19937 random(7);
+        std::size_t parent = 0;
+        notes.reserve(kNotes + 1);
+        notes.push_back(larch->Root());
+        StChanges batch(larch.get());
+        for (int i = 0; i < kNotes; ++i) {
+            Node* father = notes[parent];
+            CNode* n = CNode::Create(("note " + std::to_string(i)).c_str(), father,
+                                     father->YoungestSon(), double(i % 50), double(i / 50), true);
+            n->SetText(NoteText(random));
+            n->Set("Status", std::string(i % 3 ? "open" : "done"));
+            n->SetDouble("Score", i * 0.5);
+            n->SetLong("Rank", i);
+            notes.push_back(n);
+            if (father->ChildCount() == kFanOut)
+                ++parent;
+        }
+        // Two links from each note: to the next one and to a note far off.
+        for (int i = 1; i <= kNotes; ++i) {
+            for (int to : {i % kNotes + 1, (i * 7919) % kNotes + 1}) {
+                LinkRecord r;
+                r.mSource = notes[std::size_t(i)];
+                r.mDest = notes[std::size_t(to)];
+                r.mName = "see";
+                larch->CreateLink(r);
+            }
+        }
     }
-    return model;
-}
+};
 
 void BM_BuildAndReadNoteTree(benchmark::State& state) {
     for (auto _ : state) {
-        const long before = ResidentKilobytes();
-        auto model = Build();
+        const long long before = sLiveBytes.load();
+        auto document = std::make_unique<Document>();
         double sum = 0;
-        for (Node* n = model->Root(); n; n = n->Next())
+        for (Node* n = document->larch->Root(); n; n = n->Next())
             sum += n->GetDouble("Score");
         benchmark::DoNotOptimize(sum);
-        const long after = ResidentKilobytes();
-        state.counters["bytes_per_note"] = double(after - before) * 1024.0 / kNotes;
+        // The list of notes is the benchmark's, not the document's.
+        const long long held = sLiveBytes.load() - before -
+                               static_cast<long long>(document->notes.capacity() * sizeof(Node*));
+        state.counters["bytes_per_note"] = double(held) / kNotes;
+        state.PauseTiming();
+        document.reset();
+        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_BuildAndReadNoteTree)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BuildAndReadNoteTree)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // Closing the document: every note leaves the list of all notes as it is destroyed.
 void BM_TearDownNoteTree(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        auto model = Build();
+        auto document = std::make_unique<Document>();
         state.ResumeTiming();
-        model.reset();
+        document.reset();
     }
 }
-BENCHMARK(BM_TearDownNoteTree)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TearDownNoteTree)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -1,6 +1,6 @@
 // Mac Roman to UTF-8 and back on 10 MB of mixed text, through the conversion layer and
-// through a bare iconv call on the same text; the layer should cost at most 1.3 times the
-// bare call.
+// through a bare iconv call on the same text, in the same repetitions; the layer should cost
+// at most 1.3 times the bare call.
 
 #include "foundation/UnicodeString.h"
 #include "foundation/Unicoder.h"
@@ -8,6 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <iconv.h>
+
+#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -57,47 +59,58 @@ const std::string& UTF8Text() {
     return text;
 }
 
-void BareIconv(benchmark::State& state, const char* to, const char* from, const std::string& in) {
+// The bare call: one conversion of the whole text.
+void BareIconv(iconv_t handle, const std::string& in, std::vector<char>& out) {
+    iconv(handle, nullptr, nullptr, nullptr, nullptr);
+    char* inPtr = const_cast<char*>(in.data());
+    std::size_t inLeft = in.size();
+    char* outPtr = out.data();
+    std::size_t outLeft = out.size();
+    iconv(handle, &inPtr, &inLeft, &outPtr, &outLeft);
+    benchmark::DoNotOptimize(outPtr);
+}
+
+using Clock = std::chrono::steady_clock;
+
+// Each repetition converts through the layer and then by the bare call, so that a busy
+// machine slows both alike; reports both times and their ratio.
+template <typename Layer>
+void LayerBesideBare(benchmark::State& state, Layer layer, const char* to, const char* from,
+                     const std::string& in) {
     iconv_t handle = iconv_open(to, from);
     std::vector<char> out(4 * in.size());
+    Clock::duration layerTime{}, bareTime{};
     for (auto _ : state) {
-        iconv(handle, nullptr, nullptr, nullptr, nullptr);
-        char* inPtr = const_cast<char*>(in.data());
-        std::size_t inLeft = in.size();
-        char* outPtr = out.data();
-        std::size_t outLeft = out.size();
-        iconv(handle, &inPtr, &inLeft, &outPtr, &outLeft);
-        benchmark::DoNotOptimize(outPtr);
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(layer(in));
+        const auto middle = Clock::now();
+        BareIconv(handle, in, out);
+        const auto end = Clock::now();
+        layerTime += middle - start;
+        bareTime += end - middle;
     }
     iconv_close(handle);
+    const double runs = double(state.iterations());
+    state.counters["layer_ms"] =
+        std::chrono::duration<double, std::milli>(layerTime).count() / runs;
+    state.counters["bare_ms"] = std::chrono::duration<double, std::milli>(bareTime).count() / runs;
+    state.counters["layer_to_bare"] = double(layerTime.count()) / double(bareTime.count());
     state.SetBytesProcessed(std::int64_t(state.iterations() * in.size()));
 }
 
-void BM_LayerMacRomanToUTF8(benchmark::State& state) {
-    const std::string& in = MacRomanText();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(UnicodeString::translator.ToUnicode(in));
-    state.SetBytesProcessed(std::int64_t(state.iterations() * in.size()));
+void BM_MacRomanToUTF8(benchmark::State& state) {
+    LayerBesideBare(
+        state, [](const std::string& in) { return UnicodeString::translator.ToUnicode(in); },
+        "UTF-8", "MACINTOSH", MacRomanText());
 }
 
-void BM_BareMacRomanToUTF8(benchmark::State& state) {
-    BareIconv(state, "UTF-8", "MACINTOSH", MacRomanText());
-}
-
-void BM_LayerUTF8ToMacRoman(benchmark::State& state) {
-    const std::string& in = UTF8Text();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(UnicodeString::translator.FromUnicode(in));
-    state.SetBytesProcessed(std::int64_t(state.iterations() * in.size()));
-}
-
-void BM_BareUTF8ToMacRoman(benchmark::State& state) {
-    BareIconv(state, "MACINTOSH//TRANSLIT", "UTF-8", UTF8Text());
+void BM_UTF8ToMacRoman(benchmark::State& state) {
+    LayerBesideBare(
+        state, [](const std::string& in) { return UnicodeString::translator.FromUnicode(in); },
+        "MACINTOSH//TRANSLIT", "UTF-8", UTF8Text());
 }
 
 } // namespace
 
-BENCHMARK(BM_LayerMacRomanToUTF8)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareMacRomanToUTF8)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LayerUTF8ToMacRoman)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareUTF8ToMacRoman)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MacRomanToUTF8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UTF8ToMacRoman)->Unit(benchmark::kMillisecond);

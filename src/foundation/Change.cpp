@@ -4,6 +4,9 @@
 #include "views/Changeable.h"
 #include "views/Toolbar.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 // A selection change alone leaves the document as it was.
@@ -63,7 +66,10 @@ void Change::ExecuteFor(Changeable* view) {
     if (!mEnabled || !view)
         return;
     // The view may report changes of its own while it answers; work on a copy.
-    const auto entries = mEntries;
+    std::vector<std::pair<const Node*, unsigned long>> entries(mEntries.begin(), mEntries.end());
+    std::sort(entries.begin(), entries.end(), [](const auto& x, const auto& y) {
+        return std::less<const Node*>()(x.first, y.first);
+    });
     bool wholeDocument = false;
     const Node* updateNote = nullptr;
     for (const auto& [note, flags] : entries) {
@@ -112,9 +118,7 @@ bool Change::IsModified() const {
     return false;
 }
 
-void Change::UpdateToolbar(const Node* note) {
-    Toolbar::Update(note);
-}
+void Change::UpdateToolbar(const Node* note) { Toolbar::Update(note); }
 
 StChanges::StChanges(ChangeHolder* holder) : mHolder(holder) {
     if (mHolder) {

@@ -4,8 +4,8 @@
 // hold back or drop change reports.
 
 #include <concepts>
-#include <map>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 class ChangeHolder;
@@ -48,7 +48,9 @@ public:
 private:
     bool mEnabled = true;
     bool mHolding = false;
-    std::map<const Node*, unsigned long> mEntries;
+    // Hashed, as a large batch adds to it once for every report; delivery takes the notes
+    // in address order, the whole document first.
+    std::unordered_map<const Node*, unsigned long> mEntries;
 };
 
 // The object that gathers changes: the document model.

@@ -7,14 +7,27 @@
 #include "model/Attribute.h"
 #include "model/HTPath.h"
 #include "model/Node.h"
+#include "model/Props.h"
+#include "model/Value.h"
 #include "platform/Shell.h"
 
 #include <sstream>
 
 // Attribute references
 
+const Attribute* ResolvedAttribute::For(const Node* note) {
+    const Props* table = note->GetHypertext()->Attributes();
+    if (!table || table != mTable || table->Generation() != mGeneration) {
+        mAttribute = note->GetAttribute(mName);
+        mTable = table;
+        mGeneration = table ? table->Generation() : 0;
+    }
+    return mAttribute;
+}
+
 AAAttributeValue::AAAttributeValue(const std::string& reference, const std::string& path)
-    : AAValue(reference), mPath(path), mName(reference.empty() ? reference : reference.substr(1)) {}
+    : AAValue(reference), mPath(path), mName(reference.empty() ? reference : reference.substr(1)),
+      mIsName(mName == "Name"), mAttribute(mName) {}
 
 Node* AAAttributeValue::Source(Node* note) const {
     if (!note || mPath.empty())
@@ -27,12 +40,14 @@ std::string AAAttributeValue::Get(Node* note, const std::string&, std::vector<st
     note = Source(note);
     if (!note)
         return hasPath ? std::string() : "$" + mName;
-    if (!note->GetHypertext() || !note->HasAttribute(mName))
+    if (!note->GetHypertext())
+        return "$" + mName;
+    const Attribute* a = mAttribute.For(note);
+    if (!a || !a->IsValid() || a->IsAttributeCategory())
         return "$" + mName;
     // An alias shows its original's name.
-    if (mName == "Name")
-        return note->Original()->GetString(mName);
-    return note->GetString(mName);
+    const Value* v = (mIsName ? note->Original() : note)->Get(a);
+    return v ? v->AsString() : std::string();
 }
 
 STime AAAttributeValue::GetDate(Node* note, const std::string&, std::vector<std::string>&) {
@@ -55,7 +70,12 @@ std::string AAAttributeValue::Do(Node* target, Node* context, const std::string&
     return value;
 }
 
-int AAAttributeValue::AttributeType(Node* note) { return ResultType(note, mName); }
+int AAAttributeValue::AttributeType(Node* note) {
+    if (!note || !note->GetHypertext())
+        return -1;
+    const Attribute* a = mAttribute.For(note);
+    return a && a->IsValid() ? a->GetType() : -1;
+}
 
 // Group references
 
@@ -79,7 +99,7 @@ std::string AAMatchValue::Do(Node* target, Node* context, const std::string& att
 // Pattern tests
 
 AARegexValue::AARegexValue(const std::string& name, const std::string& pattern, bool caseSensitive)
-    : AAStringValue(name, 0), mPattern(pattern) {
+    : AAStringValue(name, 0), mPattern(pattern), mAttribute(name) {
     const boost::regex::flag_type flags =
         caseSensitive ? boost::regex::perl : boost::regex::perl | boost::regex::icase;
     try {
@@ -109,9 +129,15 @@ bool AARegexValue::Search(const std::string& subject, std::vector<std::string>& 
 std::string AARegexValue::Get(Node* note, const std::string&, std::vector<std::string>& groups) {
     if (!note || !note->GetHypertext())
         return {};
-    const std::string subject = note->Original()->GetString(mText);
-    const Attribute* a = note->GetHypertext()->GetAttribute(mText);
-    if (a && a->IsValid() && a->IsSet())
+    const Node* original = note->Original();
+    const Attribute* a = mAttribute.For(note);
+    const bool valid = a && a->IsValid();
+    // The note's text is searched where it lies; other values are written out first.
+    if (const std::string* text = valid ? a->TextOf(original) : nullptr)
+        return Search(*text, groups) ? kTrue : kFalse;
+    const Value* v = original->Get(a);
+    const std::string subject = v ? v->AsString() : std::string();
+    if (valid && a->IsSet())
         return SetList(subject, ';').Has(mPattern) ? kTrue : kFalse;
     return Search(subject, groups) ? kTrue : kFalse;
 }

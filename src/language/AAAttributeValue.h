@@ -7,6 +7,25 @@
 
 #include <boost/regex.hpp>
 
+class Attribute;
+class Props;
+
+// The attribute a reference names, looked up by name once for each table of attributes it
+// is asked in, while that table stays the same.
+class ResolvedAttribute {
+public:
+    explicit ResolvedAttribute(const std::string& name) : mName(name) {}
+    // The note's document's attribute of the name, or the null attribute; the note has a
+    // document.
+    const Attribute* For(const Node* note);
+
+private:
+    std::string mName;
+    const Props* mTable = nullptr;
+    unsigned long long mGeneration = 0;
+    const Attribute* mAttribute = nullptr;
+};
+
 // "$Name" or "$Name(path)".
 class AAAttributeValue : public AAValue {
 public:
@@ -29,6 +48,8 @@ private:
 
     std::string mPath;
     std::string mName;
+    bool mIsName;
+    ResolvedAttribute mAttribute;
 };
 
 // "$1": a text captured by an earlier pattern test.
@@ -63,6 +84,7 @@ private:
     std::string mPattern;
     bool mCompiled = false;
     boost::regex mRegex;
+    ResolvedAttribute mAttribute;
 };
 
 // "^code(arguments)^": a piece of export template rendered for the note.

@@ -24,6 +24,9 @@ public:
 
     // The note's value: never none for a valid attribute.
     virtual const Value* ValueFor(const Node* note) const = 0;
+    // The note's value as the text the note itself holds, for a caller that only reads it
+    // while the note stays as it is; none for an attribute whose value is made on asking.
+    virtual const std::string* TextOf(const Node*) const { return nullptr; }
     // The note's own or inherited value, or none.
     virtual const Value* ImmediateValue(const Node* note) const = 0;
     // Takes the value over.

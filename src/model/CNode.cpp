@@ -65,7 +65,16 @@ CNode::CNode(Hypertext* hypertext, const FgvCellStruct* record) : Node(hypertext
         SetID(record->id, record->creator);
 }
 
-CNode::~CNode() = default;
+CNode::~CNode() {
+    // The aliases hidden with this note are out of the tree and owned by nothing else: they
+    // go with it, and their links with them. Each one's going takes it off the list.
+    const NodeVector hidden = mHiddenAliases;
+    for (int i = 0; i < hidden.size(); ++i) {
+        Node* alias = hidden.at(i);
+        if (alias && alias->IsHidden() && !alias->Father())
+            delete alias;
+    }
+}
 
 CNode* CNode::Create(Hypertext* hypertext) {
     CNode* note = new CNode(hypertext);
@@ -469,26 +478,27 @@ bool CNode::SortNow() {
 
 // Hiding
 
-void CNode::DoHide(bool hide) {
-    if (IsAlias()) {
-        Node::DoHide(hide);
+void CNode::WillHide(bool hide) {
+    if (!hide || IsAlias())
         return;
+    mHiddenAliases.clear();
+    // Aliases already hidden on their own stay so when the note shows again.
+    for (AliasNode* alias : Aliases()) {
+        if (alias->IsHidden())
+            continue;
+        mHiddenAliases.push_back(alias);
+        alias->Hide(true);
     }
-    if (hide) {
-        mHiddenAliases.clear();
-        // Aliases already hidden on their own stay so when the note shows again.
-        for (AliasNode* alias : Aliases()) {
-            if (alias->IsHidden())
-                continue;
-            mHiddenAliases.push_back(alias);
-            alias->Hide(true);
-        }
-        Node::DoHide(true);
+}
+
+void CNode::DidHide(bool hide) {
+    if (hide || IsAlias())
         return;
-    }
-    Node::DoHide(false);
-    for (int i = 0; i < mHiddenAliases.size(); ++i) {
-        if (Node* alias = mHiddenAliases.at(i))
+    // Shown again, they are the tree's once more, and no longer this note's to delete.
+    const NodeVector shown = mHiddenAliases;
+    mHiddenAliases.clear();
+    for (int i = 0; i < shown.size(); ++i) {
+        if (Node* alias = shown.at(i))
             alias->Hide(false);
     }
 }

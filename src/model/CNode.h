@@ -109,7 +109,6 @@ public:
 
     void Initialize() override;
     bool SortNow() override;
-    void DoHide(bool hide) override;
 
     // Moves and adornment membership.
     void CalculateMapPosition(Node* parent, Node* after, Node* next, double& x, double& y) override;
@@ -139,6 +138,10 @@ public:
     void SuspendIndexing() override { mIndexing = false; }
     void ResumeIndexing() override;
     Lynx* GetLynx() const override { return mLynx.get(); }
+protected:
+    // The note's aliases hide with it and show again with it.
+    void WillHide(bool hide) override;
+    void DidHide(bool hide) override;
 
 private:
     // Initialised, then the father's and the adornments' "OnAdd" actions.

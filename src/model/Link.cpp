@@ -35,9 +35,19 @@ std::string EndName(const Linked* end) {
 } // namespace
 
 Link::Link(Hypertext* document, const char* name, const char* guard, Linked* source, Linked* dest)
-    : mDocument(document), mName(name ? name : ""), mGuard(guard ? guard : ""),
-      mSourceNode(AsNode(source)), mDestNode(AsNode(dest)), mSource(source), mDest(dest) {
+    : mDocument(document), mName(name ? name : ""), mSourceNode(AsNode(source)),
+      mDestNode(AsNode(dest)), mSource(source), mDest(dest) {
+    if (guard && *guard)
+        Put(&Extras::guard, guard);
     ++sCount;
+}
+
+void Link::Put(std::string Extras::*field, const std::string& text) {
+    if (!mExtras && text.empty())
+        return;
+    if (!mExtras)
+        mExtras = std::make_unique<Extras>();
+    (*mExtras).*field = text;
 }
 
 Link::~Link() {

@@ -7,6 +7,7 @@
 #include "model/LinkStyle.h"
 #include "platform/PColor.h"
 
+#include <memory>
 #include <string>
 
 class FgvLinkStruct;
@@ -60,14 +61,14 @@ public:
 
     virtual std::string Name() const { return mName; }
     virtual std::string Label() const { return Name(); }
-    virtual std::string Guard() const { return mGuard; }
-    virtual std::string URL() const { return mURL; }
-    virtual void SetURL(const std::string& url) { mURL = url; }
-    virtual std::string Target() const { return mTarget; }
-    virtual void SetTarget(const std::string& target) { mTarget = target; }
-    virtual std::string Title() const { return mTitle; }
-    virtual void SetTitle(const std::string& title) { mTitle = title; }
-    virtual bool IsWebLink() const { return !mURL.empty(); }
+    virtual std::string Guard() const { return mExtras ? mExtras->guard : std::string(); }
+    virtual std::string URL() const { return mExtras ? mExtras->url : std::string(); }
+    virtual void SetURL(const std::string& url) { Put(&Extras::url, url); }
+    virtual std::string Target() const { return mExtras ? mExtras->target : std::string(); }
+    virtual void SetTarget(const std::string& target) { Put(&Extras::target, target); }
+    virtual std::string Title() const { return mExtras ? mExtras->title : std::string(); }
+    virtual void SetTitle(const std::string& title) { Put(&Extras::title, title); }
+    virtual bool IsWebLink() const { return mExtras && !mExtras->url.empty(); }
     virtual bool IsPrototype() const { return Name() == kPrototype; }
     // The name, or "---" for a link without a type.
     virtual std::string FullName() const;
@@ -79,7 +80,7 @@ public:
     virtual bool Visible() const { return true; }
     virtual bool ShowLabel() const { return true; }
     virtual void SetName(const std::string& name) { mName = name; }
-    virtual void SetGuard(const std::string& guard) { mGuard = guard; }
+    virtual void SetGuard(const std::string& guard) { Put(&Extras::guard, guard); }
 
     virtual long GetSourceStart() const = 0;
     virtual long GetSourceLength() const = 0;
@@ -111,6 +112,8 @@ public:
     virtual void AnimationState(int state) { mAnimationState = state; }
 
     Hypertext* GetHypertext() const { return mDocument; }
+    // The key by which the manager that lists the link keeps it in priority order.
+    unsigned long long Order() const { return mOrder; }
 
     // Runs the link dialog (220) on the record under the commander: OK puts the type and guard
     // typed into the record and answers true; Cancel answers false; Delete, offered only for
@@ -120,17 +123,27 @@ public:
     static constexpr short kEditDialog = 220;
 
 private:
+    friend class LinkManager;
     void EndChanged(const Linked* old, const Linked* end);
+    void SetOrder(unsigned long long order) { mOrder = order; }
+
+    // What few links have: a guard, or a web address with its title and target.
+    struct Extras {
+        std::string guard;
+        std::string url;
+        std::string title;
+        std::string target;
+    };
+    // Sets one of them; an empty text on a link without any needs nothing made.
+    void Put(std::string Extras::*field, const std::string& text);
 
     Hypertext* mDocument;
     std::string mName;
-    std::string mGuard;
-    std::string mURL;
-    std::string mTitle;
-    std::string mTarget;
+    std::unique_ptr<Extras> mExtras;
     Node* mSourceNode = nullptr;
     Node* mDestNode = nullptr;
     int mAnimationState = 0;
     Linked* mSource = nullptr;
     Linked* mDest = nullptr;
+    unsigned long long mOrder = 0;
 };

@@ -9,26 +9,66 @@
 
 #include <algorithm>
 
-void LinkManager::EndIndex::Append(const Linked* end, Link* link) {
-    if (auto it = entries.find(end); it != entries.end())
-        it->second.push_back(link);
-    else if (complete)
-        entries[end].push_back(link);
+namespace {
+
+bool Earlier(const Link* a, const Link* b) { return a->Order() < b->Order(); }
+
+} // namespace
+
+std::vector<LinkManager::EndLinks::Entry>::const_iterator
+LinkManager::EndLinks::Seek(const Link* link) const {
+    return std::lower_bound(
+        mEntries.begin(), mEntries.end(), link->Order(),
+        [](const Entry& e, unsigned long long order) { return e.order < order; });
 }
 
-void LinkManager::EndIndex::Erase(const Link* link, const Linked* end) {
-    if (auto it = entries.find(end); it != entries.end())
-        it->second.Remove(link);
+void LinkManager::EndLinks::Append(Link* link) { mEntries.push_back({link->Order(), link}); }
+
+void LinkManager::EndLinks::Place(Link* link) {
+    auto it = mEntries.begin() + (Seek(link) - mEntries.cbegin());
+    if (it != mEntries.end() && it->order == link->Order() && !it->link) {
+        it->link = link;
+        --mGaps;
+        return;
+    }
+    mEntries.insert(it, {link->Order(), link});
 }
 
-void LinkManager::EndIndex::Drop(const Linked* end) {
-    entries.erase(end);
-    complete = false;
+void LinkManager::EndLinks::Drop(const Link* link) {
+    auto it = mEntries.begin() + (Seek(link) - mEntries.cbegin());
+    if (it == mEntries.end() || it->link != link)
+        return;
+    if (it + 1 == mEntries.end()) {
+        mEntries.pop_back();
+    } else {
+        it->link = nullptr;
+        ++mGaps;
+    }
+    if (mGaps * 2 > mEntries.size()) {
+        std::erase_if(mEntries, [](const Entry& e) { return !e.link; });
+        mGaps = 0;
+    }
 }
 
-void LinkManager::EndIndex::Reset() {
-    entries.clear();
-    complete = false;
+bool LinkManager::EndLinks::Has(const Link* link) const {
+    const auto it = Seek(link);
+    return it != mEntries.end() && it->link == link;
+}
+
+LinkBundle LinkManager::EndLinks::Links(bool includeHidden) const {
+    LinkBundle links;
+    links.reserve(mEntries.size() - mGaps);
+    for (const Entry& e : mEntries)
+        if (e.link && (includeHidden || !e.link->IsHidden()))
+            links.push_back(e.link);
+    return links;
+}
+
+void LinkManager::EndLinks::Reorder() {
+    std::erase_if(mEntries, [](const Entry& e) { return !e.link; });
+    mGaps = 0;
+    for (Entry& e : mEntries)
+        e.order = e.link->Order();
 }
 
 LinkManager::LinkManager(Hypertext* document)
@@ -37,29 +77,98 @@ LinkManager::LinkManager(Hypertext* document)
 LinkManager::~LinkManager() { Clear(); }
 
 void LinkManager::Clear() {
+    Compact();
     const LinkBundle links = *mAll;
-    // Each link's destructor unlists it; from the back, so no unlisting shifts the rest.
+    // Each link's destructor unlists it; from the back, so that each is the last one.
     for (auto it = links.rbegin(); it != links.rend(); ++it)
         delete *it;
     mAll->clear();
+    mOrders.clear();
+    mGaps = 0;
+    mEnds.clear();
     mListed.clear();
-    mPositions.clear();
-    mPositionsValid = true;
-    mFrom.Reset();
-    mTo.Reset();
+}
+
+LinkBundle LinkManager::All() const {
+    Compact();
+    return *mAll;
+}
+
+Link* LinkManager::Get(unsigned long index) const {
+    Compact();
+    return mAll->at(index);
+}
+
+std::size_t LinkManager::Find(const Link* link) const {
+    // A link that is gone may still be asked about: only a listed one is read.
+    if (!link || !mListed.contains(link))
+        return kNowhere;
+    const auto it = std::lower_bound(mOrders.begin(), mOrders.end(), link->Order());
+    if (it == mOrders.end() || *it != link->Order())
+        return kNowhere;
+    const auto at = std::size_t(it - mOrders.begin());
+    return (*mAll)[at] == link ? at : kNowhere;
 }
 
 bool LinkManager::Has(const Link* link) const { return link && mListed.contains(link); }
 
+void LinkManager::Compact() const {
+    if (mGaps == 0)
+        return;
+    auto& all = *mAll;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i]) {
+            all[kept] = all[i];
+            mOrders[kept] = mOrders[i];
+            ++kept;
+        }
+    }
+    all.resize(kept);
+    mOrders.resize(kept);
+    mGaps = 0;
+}
+
+void LinkManager::Renumber() {
+    auto& all = *mAll;
+    mOrders.resize(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        all[i]->SetOrder(i);
+        mOrders[i] = i;
+    }
+    for (auto& [end, ends] : mEnds) {
+        ends.from.Reorder();
+        ends.to.Reorder();
+    }
+}
+
+void LinkManager::Enlist(Link* link) {
+    mEnds[link->Source()].from.Place(link);
+    mEnds[link->Dest()].to.Place(link);
+}
+
+void LinkManager::Delist(const Link* link, const Linked* source, const Linked* dest) {
+    for (auto [end, side] : {std::pair{source, &Ends::from}, std::pair{dest, &Ends::to}}) {
+        auto it = mEnds.find(end);
+        if (it == mEnds.end())
+            continue;
+        (it->second.*side).Drop(link);
+        if (it->second.from.empty() && it->second.to.empty())
+            mEnds.erase(it);
+    }
+}
+
 void LinkManager::Add(Link* link) {
     ThrowIfNil_(link);
+    if (Has(link))
+        return;
+    // Later than every link listed, so it goes at the end of every list it joins.
+    link->SetOrder(mOrders.empty() ? 0 : mOrders.back() + 1);
     mAll->push_back(link);
-    if (mListed[link]++ == 0 && mPositionsValid)
-        mPositions[link] = mAll->size() - 1;
-    if (!link->IsHidden()) {
-        mFrom.Append(link->Source(), link);
-        mTo.Append(link->Dest(), link);
-    }
+    mOrders.push_back(link->Order());
+    mListed.insert(link);
+    mEnds[link->Source()].from.Append(link);
+    mEnds[link->Dest()].to.Append(link);
     if (!mDocument)
         return;
     StChanges batch(mDocument);
@@ -70,38 +179,21 @@ void LinkManager::Add(Link* link) {
     mDocument->LinkAdded(link);
 }
 
-void LinkManager::Unlist(const Link* link) {
-    auto listed = mListed.find(link);
-    if (listed == mListed.end())
-        return;
-    unsigned count = listed->second;
-    mListed.erase(listed);
-    auto& all = *mAll;
-    if (count == 1 && mPositionsValid) {
-        const unsigned long at = mPositions[link];
-        mPositions.erase(link);
-        all.erase(all.begin() + long(at));
-        if (at != all.size())
-            DropPositions();
-        return;
+bool LinkManager::Unlist(Link* link) {
+    const std::size_t at = Find(link);
+    if (at == kNowhere)
+        return false;
+    mListed.erase(link);
+    Delist(link, link->Source(), link->Dest());
+    if (at + 1 == mAll->size()) {
+        mAll->pop_back();
+        mOrders.pop_back();
+    } else {
+        // Closing the gap now would move every later link, once for each link that goes.
+        (*mAll)[at] = nullptr;
+        ++mGaps;
     }
-    // Most links that go were added lately: look from the back.
-    for (auto it = all.end(); count > 0 && it != all.begin();) {
-        --it;
-        if (*it == link) {
-            it = all.erase(it);
-            --count;
-        }
-    }
-    DropPositions();
-}
-
-void LinkManager::DropPositions() {
-    // Clearing a large table is not free: only once until it is built again.
-    if (mPositionsValid) {
-        mPositions.clear();
-        mPositionsValid = false;
-    }
+    return true;
 }
 
 void LinkManager::Remove(Link* link) {
@@ -114,15 +206,12 @@ void LinkManager::Remove(Link* link) {
             link->Source()->Changed(Node::kChangeLinks);
         if (mDocument->HasNode(link->DestNode()))
             link->Dest()->Changed(Node::kChangeLinks);
-        Unlist(link);
-    } else {
-        Unlist(link);
     }
-    mFrom.Erase(link, link->Source());
-    mTo.Erase(link, link->Dest());
+    Unlist(link);
 }
 
 LinkBundle LinkManager::HiddenLinks() const {
+    Compact();
     LinkBundle hidden;
     for (Link* link : *mAll)
         if (link->IsHidden())
@@ -130,103 +219,79 @@ LinkBundle LinkManager::HiddenLinks() const {
     return hidden;
 }
 
-void LinkManager::Build(EndIndex& index, EndOf endOf) const {
-    index.entries.clear();
-    for (Link* link : *mAll)
-        if (!link->IsHidden())
-            index.entries[(link->*endOf)()].push_back(link);
-    index.complete = true;
-}
-
-LinkBundle LinkManager::Indexed(EndIndex& index, EndOf endOf, const Linked* end) const {
-    if (end && end->IsHidden())
+LinkBundle LinkManager::Select(const Linked* end, EndLinks Ends::*side, Filter filter,
+                               unsigned char includeHidden) const {
+    if (!includeHidden && end && end->IsHidden())
         return {};
-    auto it = index.entries.find(end);
-    if (it == index.entries.end()) {
-        if (index.complete)
-            return {};
-        Build(index, endOf);
-        it = index.entries.find(end);
-        if (it == index.entries.end())
-            return {};
-    }
-    return it->second;
+    const auto it = mEnds.find(end);
+    if (it == mEnds.end())
+        return {};
+    const LinkBundle links = (it->second.*side).Links(includeHidden != 0);
+    return filter ? (links.*filter)(end, true) : links;
 }
 
 LinkBundle LinkManager::ListLinksFrom(const Linked* end, unsigned char includeHidden) const {
-    if (includeHidden)
-        return mAll->ListLinksFrom(end, true);
-    return Indexed(mFrom, &Link::Source, end);
+    return Select(end, &Ends::from, nullptr, includeHidden);
 }
 
 LinkBundle LinkManager::ListLinksTo(const Linked* end, unsigned char includeHidden) const {
-    if (includeHidden)
-        return mAll->ListLinksTo(end, true);
-    return Indexed(mTo, &Link::Dest, end);
+    return Select(end, &Ends::to, nullptr, includeHidden);
 }
 
 LinkBundle LinkManager::ListLinks(const Linked* end, unsigned char includeHidden) const {
     if (!includeHidden && end && end->IsHidden())
         return {};
-    return mAll->ListLinks(end, includeHidden != 0);
+    const auto it = mEnds.find(end);
+    if (it == mEnds.end())
+        return {};
+    // Both lists merged in priority order; a link from the end to itself is in both.
+    const LinkBundle from = it->second.from.Links(includeHidden != 0);
+    const LinkBundle to = it->second.to.Links(includeHidden != 0);
+    LinkBundle both;
+    both.reserve(from.size() + to.size());
+    std::set_union(from.begin(), from.end(), to.begin(), to.end(), std::back_inserter(both),
+                   Earlier);
+    return both;
 }
 
-// The kind queries without hidden links are the kind filter of the end's entry, which holds
-// the end's visible links in priority order.
 LinkBundle LinkManager::ListTextLinksFrom(const Linked* end, unsigned char includeHidden) const {
-    if (includeHidden)
-        return mAll->ListTextLinksFrom(end, true);
-    return ListLinksFrom(end, 0).ListTextLinksFrom(end, true);
+    return Select(end, &Ends::from, &LinkBundle::ListTextLinksFrom, includeHidden);
 }
 
 LinkBundle LinkManager::ListTextLinksTo(const Linked* end, unsigned char includeHidden) const {
-    if (includeHidden)
-        return mAll->ListTextLinksTo(end, true);
-    return ListLinksTo(end, 0).ListTextLinksTo(end, true);
+    return Select(end, &Ends::to, &LinkBundle::ListTextLinksTo, includeHidden);
 }
 
 LinkBundle LinkManager::ListBasicLinksFrom(const Linked* end, unsigned char includeHidden) const {
-    if (includeHidden)
-        return mAll->ListBasicLinksFrom(end, true);
-    return ListLinksFrom(end, 0).ListBasicLinksFrom(end, true);
+    return Select(end, &Ends::from, &LinkBundle::ListBasicLinksFrom, includeHidden);
 }
 
 LinkBundle LinkManager::ListBasicLinksTo(const Linked* end, unsigned char includeHidden) const {
-    if (includeHidden)
-        return mAll->ListBasicLinksTo(end, true);
-    return ListLinksTo(end, 0).ListBasicLinksTo(end, true);
+    return Select(end, &Ends::to, &LinkBundle::ListBasicLinksTo, includeHidden);
 }
 
 LinkBundle LinkManager::ListWebLinksFrom(const Linked* end, unsigned char includeHidden) const {
-    if (includeHidden)
-        return mAll->ListWebLinksFrom(end, true);
-    return ListLinksFrom(end, 0).ListWebLinksFrom(end, true);
+    return Select(end, &Ends::from, &LinkBundle::ListWebLinksFrom, includeHidden);
 }
 
 LinkBundle LinkManager::LinksOnPath(const Path* path, unsigned char includeHidden) const {
     if (!path)
         return {};
+    Compact();
     return mAll->LinksOnPath(*path, includeHidden != 0);
 }
 
 unsigned long LinkManager::PriorityOf(const Link* link) const {
     if (!Has(link))
         return 0;
-    if (!mPositionsValid) {
-        mPositions.clear();
-        for (unsigned long i = mAll->size(); i-- > 0;)
-            mPositions[(*mAll)[i]] = i;
-        mPositionsValid = true;
-    }
-    return mPositions.at(link) + 1;
+    Compact();
+    return Find(link) + 1;
 }
 
 void LinkManager::InsertChanged(Link* link) {
-    mListed[link] = 1;
-    DropPositions();
-    // Rebuilt by the next query, in the new order.
-    mFrom.Drop(link->Source());
-    mTo.Drop(link->Dest());
+    mListed.insert(link);
+    Renumber();
+    Enlist(link);
     if (mDocument) {
         if (Linked* source = link->Source())
             source->Changed(Node::kChangeLinks);
@@ -237,6 +302,9 @@ void LinkManager::Insert(Link* link, unsigned long index, unsigned char after) {
     if (!link)
         Throw_(err_AssertFailed);
     StChanges batch(mDocument);
+    Compact();
+    if (Has(link))
+        Delist(link, link->Source(), link->Dest());
     mAll->Insert(link, index, after != 0);
     InsertChanged(link);
 }
@@ -245,6 +313,9 @@ void LinkManager::Insert(Link* link, Link* anchor, unsigned char after) {
     if (!link)
         Throw_(err_AssertFailed);
     StChanges batch(mDocument);
+    Compact();
+    if (Has(link))
+        Delist(link, link->Source(), link->Dest());
     mAll->Insert(link, anchor, after != 0);
     InsertChanged(link);
 }
@@ -252,18 +323,23 @@ void LinkManager::Insert(Link* link, Link* anchor, unsigned char after) {
 void LinkManager::EndChanged(const Link* link, const Linked* oldEnd, const Linked* newEnd) {
     if (!Has(link))
         return;
-    // The link may also have changed visibility for its other end.
-    for (const Linked* end : {oldEnd, newEnd, static_cast<const Linked*>(link->Source()),
-                              static_cast<const Linked*>(link->Dest())}) {
-        mFrom.Drop(end);
-        mTo.Drop(end);
+    Link* listed = const_cast<Link*>(link);
+    // Out of the old end's list for the side that changed, into the new end's for it.
+    if (auto it = mEnds.find(oldEnd); it != mEnds.end()) {
+        if (link->Source() != oldEnd)
+            it->second.from.Drop(link);
+        if (link->Dest() != oldEnd)
+            it->second.to.Drop(link);
+        if (it->second.from.empty() && it->second.to.empty())
+            mEnds.erase(it);
     }
+    if (link->Source() == newEnd && !mEnds[newEnd].from.Has(link))
+        mEnds[newEnd].from.Place(listed);
+    if (link->Dest() == newEnd && !mEnds[newEnd].to.Has(link))
+        mEnds[newEnd].to.Place(listed);
 }
 
 void LinkManager::VisibilityChanged(const Linked*) {
-    // Every link that touches the note may have changed visibility, and with it the lists of
-    // its other end; dropping every list costs one pass at the next query, where finding
-    // those links would cost one pass for each note of a hidden subtree.
-    mFrom.Reset();
-    mTo.Reset();
+    // Nothing to do: the lists hold hidden links too, and each query reads visibility as it
+    // answers.
 }

@@ -1,12 +1,15 @@
 #pragma once
 // The links of one document in priority order (a link's priority is its 1-based position),
-// owned here; the two most frequent queries, links from and links to an end, are served from
-// lists kept per end. Adding or removing a link tells both ends and the document.
+// owned here. Every query about one end is served from the lists kept for that end, hidden
+// links included, so that it costs the links of that end only. A link is listed once, by one
+// manager at a time. Adding or removing a link tells both ends and the document.
 
 #include "model/LinkBundle.h"
 
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 class Hypertext;
 class Path;
@@ -19,10 +22,11 @@ public:
     virtual ~LinkManager();
 
     // Every link, hidden ones included.
-    virtual LinkBundle All() const { return *mAll; }
+    virtual LinkBundle All() const;
     // Deletes every link.
     virtual void Clear();
-    virtual unsigned long size() const { return mAll->size(); }
+    virtual unsigned long size() const { return mAll->size() - mGaps; }
+    // A link already listed stays where it is.
     virtual void Add(Link* link);
     // Unlists the link; it is not deleted.
     virtual void Remove(Link* link);
@@ -42,7 +46,7 @@ public:
     // 0 for null or a link not listed.
     virtual unsigned long PriorityOf(const Link* link) const;
     // Raises std::out_of_range at or past the end.
-    virtual Link* Get(unsigned long index) const { return mAll->at(index); }
+    virtual Link* Get(unsigned long index) const;
     // Moves (or lists) the link; 'asrt' for null.
     virtual void Insert(Link* link, unsigned long index, unsigned char after);
     virtual void Insert(Link* link, Link* anchor, unsigned char after);
@@ -54,32 +58,62 @@ public:
     virtual void VisibilityChanged(const Linked* note);
 
 private:
-    // The visible links of each end in priority order. When complete, an end without an
-    // entry has no visible links; otherwise entries are built, all in one pass, on demand.
-    struct EndIndex {
-        std::unordered_map<const Linked*, LinkBundle> entries;
-        bool complete = false;
+    // The links at one end on one side, hidden ones included, in priority order: each with
+    // its order key, so that one is found by a binary search, and a removed one leaves a gap
+    // until gaps are half the list.
+    class EndLinks {
+    public:
+        void Append(Link* link);
+        void Place(Link* link);
+        void Drop(const Link* link);
+        bool Has(const Link* link) const;
+        bool empty() const { return mEntries.size() == mGaps; }
+        // Hidden ones only when asked for.
+        LinkBundle Links(bool includeHidden) const;
+        // After the links were numbered again.
+        void Reorder();
 
-        void Append(const Linked* end, Link* link);
-        void Erase(const Link* link, const Linked* end);
-        void Drop(const Linked* end);
-        void Reset();
+    private:
+        struct Entry {
+            unsigned long long order;
+            Link* link;
+        };
+        std::vector<Entry>::const_iterator Seek(const Link* link) const;
+
+        std::vector<Entry> mEntries;
+        std::size_t mGaps = 0;
     };
-    using EndOf = Linked* (Link::*)() const;
+    struct Ends {
+        EndLinks from;
+        EndLinks to;
+    };
+    // A kind of link, kept from a list of the end's links; none keeps them all.
+    using Filter = LinkBundle (LinkBundle::*)(const Linked*, bool) const;
 
-    LinkBundle Indexed(EndIndex& index, EndOf endOf, const Linked* end) const;
-    void Build(EndIndex& index, EndOf endOf) const;
-    void Unlist(const Link* link);
-    void DropPositions();
+    LinkBundle Select(const Linked* end, EndLinks Ends::*side, Filter filter,
+                      unsigned char includeHidden) const;
+    // Where the link stands in the list, or kNowhere when it is not listed.
+    std::size_t Find(const Link* link) const;
+    bool Unlist(Link* link);
+    // Into (out of) the lists of the link's ends.
+    void Enlist(Link* link);
+    void Delist(const Link* link, const Linked* source, const Linked* dest);
+    // Closes the gaps that removals left, before anything that counts positions.
+    void Compact() const;
+    // After a reorder: each link's order is its position again.
+    void Renumber();
     void InsertChanged(Link* link);
 
+    static constexpr std::size_t kNowhere = std::size_t(-1);
+
     Hypertext* mDocument;
+    // Every link in priority order, with a null where a link was removed until the next
+    // compaction, and beside it each link's order key, rising along the list, so that a link
+    // is found by a binary search on the key it carries.
     std::shared_ptr<LinkBundle> mAll;
-    mutable EndIndex mFrom;
-    mutable EndIndex mTo;
-    // How often each link is listed.
-    std::unordered_map<const Link*, unsigned> mListed;
-    // Positions of the links, built when asked for and dropped when positions shift.
-    mutable std::unordered_map<const Link*, unsigned long> mPositions;
-    mutable bool mPositionsValid = true;
+    mutable std::vector<unsigned long long> mOrders;
+    mutable std::size_t mGaps = 0;
+    std::unordered_map<const Linked*, Ends> mEnds;
+    // The links listed, asked about without reading them.
+    std::unordered_set<const Link*> mListed;
 };

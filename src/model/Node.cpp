@@ -27,8 +27,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <set>
 #include <sstream>
+#include <unordered_set>
 
 const std::string Node::kEntryScript = "EntryScript";
 const std::string Node::kExitScript = "ExitScript";
@@ -38,6 +38,30 @@ namespace {
 constexpr long long kUnixEpochFrom1904 = 2082844800LL;
 
 long long Now1904() { return (long long)toolbox::Clock::UnixNow() + kUnixEpochFrom1904; }
+
+// Visits the subtree of top without recursion: before(n) as each note is reached, after(n)
+// once its children are done. Each step reads the tree as it is then, so a visit may take
+// notes out of the part not yet walked.
+template <typename Before, typename After> void WalkSubtree(Node* top, Before before, After after) {
+    Node* n = top;
+    for (;;) {
+        before(n);
+        if (Node* son = n->Son()) {
+            n = son;
+            continue;
+        }
+        for (;;) {
+            after(n);
+            if (n == top)
+                return;
+            if (Node* brother = n->Brother()) {
+                n = brother;
+                break;
+            }
+            n = n->Father();
+        }
+    }
+}
 
 } // namespace
 
@@ -591,9 +615,14 @@ UInt16 Node::CountPictures() const { return GetContent()->CountPictures(); }
 long Node::WordCount() const { return GetContent()->WordCount(); }
 
 long Node::RecursiveWordCount() const {
-    long words = WordCount();
-    for (Node* child = Son(); child; child = child->Brother())
-        words += child->RecursiveWordCount();
+    long words = 0;
+    // An alias answers for itself (it counts nothing of its original's).
+    WalkSubtree(
+        const_cast<Node*>(this),
+        [&](Node* n) {
+            words += n != this && n->IsAlias() ? n->RecursiveWordCount() : n->WordCount();
+        },
+        [](Node*) {});
     return words;
 }
 
@@ -735,59 +764,43 @@ void Node::DoMoveToInternal(Node* parent, Node* after, double x, double y) {
     Changed(kChangeNote);
 }
 
-namespace {
-
-// Set while a subtree changes documents, so only the outermost call moves the links.
-bool sReHoming = false;
-
-} // namespace
-
 void Node::SetHypertext(Hypertext* hypertext) {
     if (hypertext == mHypertext)
         return;
-    if (sReHoming) {
-        ReHome(hypertext);
-        return;
-    }
     // A link cannot join two documents: the links within the subtree go with it, made again
     // in the new document; those to notes left behind are deleted with the move.
-    std::set<const Linked*> subtree;
-    for (const Node* n = this; n; n = n->Next()) {
-        if (n != this && !n->IsDescendedFrom(this))
-            break;
-        subtree.insert(n);
-    }
+    std::vector<Node*> subtree;
+    WalkSubtree(
+        this, [&](Node* n) { subtree.push_back(n); }, [](Node*) {});
+    const std::unordered_set<const Linked*> inside(subtree.begin(), subtree.end());
     std::vector<Link*> links;
+    std::unordered_set<const Link*> seen;
     if (LinkManager* manager = mHypertext ? mHypertext->Links() : nullptr) {
-        for (const Linked* end : subtree) {
+        for (const Node* end : subtree) {
             for (Link* link : manager->ListLinks(end, true)) {
-                if (std::find(links.begin(), links.end(), link) == links.end())
+                if (seen.insert(link).second)
                     links.push_back(link);
             }
         }
     }
     std::vector<LinkRecord> kept;
     for (Link* link : links) {
-        if (hypertext && subtree.count(link->Source()) && subtree.count(link->Dest()))
+        if (hypertext && inside.count(link->Source()) && inside.count(link->Dest()))
             kept.emplace_back(link);
         delete link;
     }
-    sReHoming = true;
-    try {
-        ReHome(hypertext);
-    } catch (...) {
-        sReHoming = false;
-        throw;
-    }
-    sReHoming = false;
+    // Children before their father, as the notes join the new document.
+    WalkSubtree(
+        this, [](Node*) {}, [hypertext](Node* n) { n->ReHome(hypertext); });
     for (const LinkRecord& record : kept)
         hypertext->CreateLink(record);
 }
 
 void Node::ReHome(Hypertext* hypertext) {
-    for (Node* child = Son(); child; child = child->Brother())
-        child->SetHypertext(hypertext);
     if (mHypertext) {
+        // The old document keeps no selection of a note that is no longer its own.
+        if (SelectionPolicy* selection = mHypertext->Selection())
+            selection->Deselect(this);
         mHypertext->RemoveNode(this);
         mHypertext = nullptr;
     }
@@ -810,7 +823,12 @@ void Node::Hide(bool hide) {
 }
 
 void Node::DoHide(bool hide) {
-    Node* father = Father();
+    WalkSubtree(
+        this, [hide](Node* n) { n->HideOne(hide); }, [hide](Node* n) { n->HiddenOne(hide); });
+}
+
+void Node::HideOne(bool hide) {
+    WillHide(hide);
     if (mHypertext) {
         if (SelectionPolicy* selection = mHypertext->Selection())
             selection->Deselect(this);
@@ -826,8 +844,9 @@ void Node::DoHide(bool hide) {
         else
             mHypertext->AddNode(this);
     }
-    for (Node* child = Son(); child; child = child->Brother())
-        child->DoHide(hide);
+}
+
+void Node::HiddenOne(bool hide) {
     if (hide) {
         mReportingHidden = true;
         Changed(kChangeHidden);
@@ -835,8 +854,9 @@ void Node::DoHide(bool hide) {
     } else {
         Changed(kChangeNote);
     }
-    if (father)
+    if (Node* father = Father())
         father->Changed(kChangeChildren);
+    DidHide(hide);
 }
 
 LinkBundle Node::OutboundLinks() const {
@@ -869,10 +889,14 @@ std::string Node::PathName() const {
 }
 
 std::string Node::GetSectionNumber() const {
+    std::vector<int> places;
+    for (const Node* n = this; n && !n->IsRoot(); n = n->Father())
+        places.push_back(n->CountElderSiblings() + 1);
     std::string number;
-    for (const Node* n = this; n && !n->IsRoot(); n = n->Father()) {
-        const std::string place = std::to_string(n->CountElderSiblings() + 1);
-        number = number.empty() ? place : place + "." + number;
+    for (auto place = places.rbegin(); place != places.rend(); ++place) {
+        if (!number.empty())
+            number += '.';
+        number += std::to_string(*place);
     }
     return number;
 }

@@ -335,6 +335,7 @@ public:
     virtual void DoMoveToInternal(Node* parent, Node* after, double x, double y);
     virtual void SetHypertext(Hypertext* hypertext);
     void Hide(bool hide) override;
+    // Hides or shows the note and its subtree, each note reported after its children.
     virtual void DoHide(bool hide);
     virtual bool CanBeDeleted() const;
 
@@ -382,10 +383,19 @@ public:
     virtual std::string GetHTMLExtension() const;
     virtual std::string FileName() const { return ExportFileName() + GetHTMLExtension(); }
 
+protected:
+    // As each note of a subtree that is hidden or shown is reached, and once its subtree is
+    // done.
+    virtual void WillHide(bool) {}
+    virtual void DidHide(bool) {}
+
 private:
     void Initialize(Hypertext* hypertext);
-    // Changes the documents of the subtree, children first.
+    // This note alone joins the document.
     void ReHome(Hypertext* hypertext);
+    // The steps of hiding for this note alone.
+    void HideOne(bool hide);
+    void HiddenOne(bool hide);
     void StampTimes();
 
     Hypertext* mHypertext;

@@ -19,6 +19,9 @@ constexpr const char* kDontSort = "don't sort";
 // After `a` and its descendants, in a walk that ends where `a` has no younger brother.
 Attribute* PastSubtree(const Attribute* a) { return a->Brother(); }
 
+// One count for every table, so that no two tables share a generation.
+unsigned long long sGenerations = 0;
+
 } // namespace
 
 Props::Props() { MakeRoot(); }
@@ -30,6 +33,7 @@ void Props::MakeRoot() {
     mNull = new ::NullAttribute(kNullName, mRoot);
     mNames[mRoot->GetName()] = mRoot;
     mNames[mNull->GetName()] = mNull;
+    mGeneration = ++sGenerations;
 }
 
 void Props::Clear() {
@@ -58,6 +62,7 @@ void Props::AddAttribute(Attribute* attribute) {
     if (attribute == nullptr)
         Throw_(err_AssertFailed);
     mNames[attribute->GetName()] = attribute;
+    mGeneration = ++sGenerations;
     if (!attribute->IsRoot())
         attribute->Father()->Sort(TreeComparator(new AttributeNameComparator));
 }
@@ -68,6 +73,7 @@ void Props::RemoveAttribute(Attribute* attribute) {
     const auto found = mNames.find(attribute->GetName());
     if (found != mNames.end() && found->second == attribute)
         mNames.erase(found);
+    mGeneration = ++sGenerations;
 }
 
 bool Props::SetDefault(const std::string& name, const std::string& text) {

@@ -4,9 +4,9 @@
 // defined), makes attributes of each kind in a category, tells new notes about every
 // attribute, and fills the attribute menus.
 
+#include <functional>
 #include <map>
 #include <memory>
-#include <functional>
 #include <string>
 
 class Attribute;
@@ -42,6 +42,9 @@ public:
 
     // The attribute of that name, or the null attribute.
     Attribute* GetAttribute(const std::string& name) const;
+    // Changes whenever a name may come to stand for another attribute, and differs between
+    // tables: an attribute looked up by name may be kept while it stays the same.
+    unsigned long long Generation() const { return mGeneration; }
     // Lies below the root and is not hidden.
     bool Has(const Attribute* attribute) const;
     // Enters the attribute under its name and keeps its category's sons in name order.
@@ -82,4 +85,5 @@ private:
     Attribute* mRoot = nullptr; // owned: destroying it destroys the tree
     Attribute* mNull = nullptr;
     std::map<std::string, Attribute*> mNames;
+    unsigned long long mGeneration = 0;
 };

@@ -1,5 +1,6 @@
 #include "model/TextAttribute.h"
 
+#include "model/Content.h"
 #include "model/Node.h"
 #include "model/StringValue.h"
 #include "model/Value.h"
@@ -11,6 +12,11 @@ TextAttribute::TextAttribute(const std::string& name, Attribute* parent)
 
 const Value* TextAttribute::ValueFor(const Node* note) const {
     return mLast.Keep(StringValue::CreateFor(note ? note->GetText() : std::string()));
+}
+
+const std::string* TextAttribute::TextOf(const Node* note) const {
+    const Content* content = note ? note->GetContent() : nullptr;
+    return content ? &content->GetText() : nullptr;
 }
 
 void TextAttribute::Set(Node* note, const Value* value) const {

@@ -11,6 +11,7 @@ public:
     TextAttribute(const std::string& name, Attribute* parent);
 
     const Value* ValueFor(const Node* note) const override;
+    const std::string* TextOf(const Node* note) const override;
     // The value is only read; the attribute releases it.
     void Set(Node* note, const Value* value) const override;
     void Remove(Node* note) const override;

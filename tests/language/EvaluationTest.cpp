@@ -145,3 +145,42 @@ TEST_F(LanguageTest, LiteralDatesAreReadAgainOnlyAfterFiveMinutes) {
     TimeEnvironment::FreezeAt(2024, 3, 16, 0, 4, 0);
     EXPECT_TRUE(today->GetDate(chapter, std::string(), groups).SameDayAs(At(2024, 3, 16)));
 }
+
+// A parsed reference keeps the attribute it found only while the document's table of
+// attributes stays the same, and each document answers from its own.
+TEST_F(LanguageTest, AReferenceFollowsTheTableOfAttributesItIsAskedIn) {
+    std::unique_ptr<AAValue> reference(AgentActionExpressionParser::Parse("$Mood", false));
+    std::unique_ptr<AAValue> pattern(AgentActionExpressionParser::Parse("Mood(^gl)", false));
+    std::vector<std::string> groups;
+    EXPECT_EQ(reference->Get(chapter, std::string(), groups), "$Mood");
+    EXPECT_EQ(reference->AttributeType(chapter), -1);
+
+    Props* props = model->Attributes();
+    Attribute* mood = props->CreateBasicAttribute("Mood", "User", true, Value::kString);
+    chapter->Set("Mood", std::string("glad"));
+    EXPECT_EQ(reference->Get(chapter, std::string(), groups), "glad");
+    EXPECT_EQ(reference->AttributeType(chapter), Value::kString);
+    EXPECT_EQ(pattern->Get(chapter, std::string(), groups), "true");
+
+    TestDoc otherDoc;
+    Hypertext* other = otherDoc.GetHypertext();
+    other->Attributes()->CreateBasicAttribute("Mood", "User", true, Value::kNumber);
+    Node* there = Node::Create("there", other->Root(), nullptr, 0, 0);
+    there->Set("Mood", std::string("7"));
+    EXPECT_EQ(reference->Get(there, std::string(), groups), "7");
+    EXPECT_EQ(reference->AttributeType(there), Value::kNumber);
+    EXPECT_EQ(reference->Get(chapter, std::string(), groups), "glad");
+
+    props->RemoveAttribute(mood);
+    EXPECT_EQ(reference->Get(chapter, std::string(), groups), "$Mood");
+    EXPECT_EQ(pattern->Get(chapter, std::string(), groups), "");
+}
+
+// A pattern on the text attribute searches the note's own text.
+TEST_F(LanguageTest, TextPatternsSearchTheNotesText) {
+    model->Attributes()->CreateTextAttribute("Text", "System");
+    chapter->SetText("the plan is urgent   today");
+    EXPECT_EQ(Eval(chapter, "Text(urgent\\s+to)"), "true");
+    EXPECT_EQ(Eval(alias, "Text(urgent\\s+to)"), "true");
+    EXPECT_EQ(Eval(preface, "Text(urgent)"), "");
+}

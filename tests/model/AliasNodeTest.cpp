@@ -1,3 +1,8 @@
+#include "actions/BundleDeleteAction.h"
+#include "actions/NodeDeleteAction.h"
+#include "model/Link.h"
+#include "model/LinkManager.h"
+#include "model/LinkRecord.h"
 #include "support/ConcreteFixture.h"
 #include "toolbox/framework/LException.h"
 
@@ -71,5 +76,64 @@ TEST_F(Aliased, OutlivesItsOriginalWithoutPointingAtIt) {
         EXPECT_EQ(left->GetText(), "");
         left->Set("Colour", std::string("kept"));
         EXPECT_EQ(left->GetString("Colour"), "kept");
+    }
+}
+
+// A deleted original takes the aliases it hid, and every link at them, when its deletion is
+// committed; undone before that, all come back.
+TEST_F(Aliased, HiddenAliasesAndTheirLinksGoWhenTheDeletionIsCommitted) {
+    CNode* other = Make("other");
+    AliasNode* second = AliasNode::CreateFor(original, other, nullptr, 0, 0, true);
+    auto join = [&](Node* from, Node* to) {
+        LinkRecord r;
+        r.mSource = from;
+        r.mDest = to;
+        return larch.CreateLink(r);
+    };
+    join(alias, other);
+    join(other, second);
+    join(original, other);
+    LinkManager* links = larch.Links();
+    const int alive = Link::sCount;
+
+    NodeDeleteAction undone(original);
+    undone.Redo();
+    EXPECT_TRUE(alias->IsHidden() && second->IsHidden());
+    EXPECT_TRUE(links->ListLinks(other, 0).empty());
+    undone.Undo();
+    EXPECT_EQ(alias->Father(), root);
+    EXPECT_EQ(second->Father(), other);
+    EXPECT_EQ(links->ListLinks(other, 0).size(), 3u);
+
+    {
+        NodeDeleteAction committed(original);
+        committed.Redo();
+    }
+    EXPECT_EQ(Link::sCount, alive - 3);
+    EXPECT_EQ(links->size(), 0u);
+    EXPECT_EQ(Names(root), (std::vector<std::string>{"other"}));
+    EXPECT_EQ(other->ChildCount(), 0);
+}
+
+// An original and its alias deleted together, listed in either order: the alias comes back
+// with its original, and goes once with it when the deletion is committed.
+TEST_F(Aliased, AnAliasDeletedTogetherWithItsOriginalGoesOnceWithIt) {
+    for (bool originalFirst : {true, false}) {
+        CNode* note = Make("note");
+        AliasNode* of = AliasNode::CreateFor(note);
+        NodeVector both;
+        both.push_back(originalFirst ? static_cast<Node*>(note) : of);
+        both.push_back(originalFirst ? static_cast<Node*>(of) : note);
+        {
+            BundleDeleteAction deletion(both);
+            deletion.Redo();
+            EXPECT_TRUE(note->IsHidden() && of->IsHidden());
+            deletion.Undo();
+            EXPECT_EQ(note->Father(), root);
+            EXPECT_EQ(of->Father(), root);
+            EXPECT_FALSE(of->IsHidden());
+            deletion.Redo();
+        }
+        EXPECT_EQ(Names(root), (std::vector<std::string>{"original", "original"}));
     }
 }

@@ -54,6 +54,10 @@ TEST_F(CopyTest, DuplicatedLinksStartAtTheCopyAndLeaveTheOriginalsListsAlone) {
     const LinkBundle fromA = links->ListLinksFrom(a, 1);
     const LinkBundle toA = links->ListLinksTo(a, 1);
     const LinkBundle toCBefore = links->ListLinksTo(c, 1);
+    // The visible lists asked for before the copy must take in the clones too.
+    const LinkBundle visibleFromA = links->ListLinksFrom(a, 0);
+    const LinkBundle visibleToB = links->ListLinksTo(b, 0);
+    ASSERT_EQ(links->ListLinksTo(c, 0).size(), 2u);
     Node* copy = Copy(true);
 
     EXPECT_EQ(links->ListLinksFrom(a, 1), fromA);
@@ -73,6 +77,13 @@ TEST_F(CopyTest, DuplicatedLinksStartAtTheCopyAndLeaveTheOriginalsListsAlone) {
     for (Link* link : links->All())
         EXPECT_TRUE(link->Source() != a || fromA.Has(link))
             << "a clone stayed filed under the original";
+
+    EXPECT_EQ(links->ListLinksFrom(copy, 0), fromCopy);
+    EXPECT_EQ(links->ListLinksFrom(a, 0), visibleFromA);
+    EXPECT_EQ(links->ListLinksTo(b, 0), (LinkBundle{visibleToB[0], fromCopy[0]}));
+    EXPECT_EQ(links->ListLinksTo(c, 0), (LinkBundle{toC, prototype, fromCopy[1]}));
+    EXPECT_EQ(links->ListTextLinksFrom(copy, 0), (LinkBundle{fromCopy[1]}));
+    EXPECT_EQ(links->ListLinks(copy, 0), fromCopy);
 }
 
 TEST_F(CopyTest, ACopyIsANewNoteWithClonedValuesAndNoLinksUnlessAsked) {

@@ -16,13 +16,15 @@ struct CountingNote : CNode {
     UInt32 ticksPerRead = 0;
     CountingNote(const char* name, Node* parent)
         : CNode(name, parent, parent->YoungestSon(), 0, 0) {}
-    std::string GetString(const std::string& name) const override {
-        if (name == "Status") {
+    // Queries read values through the attribute they resolved once.
+    const Value* Get(const Attribute* a) const override {
+        if (a && a->GetName() == "Status") {
             ++reads;
             toolbox::Clock::Advance(ticksPerRead);
         }
-        return CNode::GetString(name);
+        return CNode::Get(a);
     }
+    using CNode::Get;
 };
 
 struct AgentTest : ConcreteTest {
