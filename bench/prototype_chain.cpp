@@ -2,7 +2,8 @@
 // last holds the value. Times building 10,000 and 100,000 such notes, each given its
 // prototype as it is made, beside the same build without prototypes (the prototyped build
 // should take at most twice as long, and grow close to linearly); and reading the inherited
-// value from every note.
+// value from every note. The same build with every note in one container shows that a
+// container's size does not make adding to it dearer.
 
 #include "hypertext/Larch.h"
 #include "model/Attribute.h"
@@ -44,15 +45,15 @@ struct ChainedDocument {
     }
 
     // The chain runs p0 -> p1 -> ... -> p9; with prototypes, every note inherits from p0.
-    // The notes sit in containers of 100, as in a document of that size.
-    void AddNotes(int count, bool prototyped) {
+    // The notes sit in containers of 100, as in a document of that size, or all in one.
+    void AddNotes(int count, bool prototyped, int perContainer = 100) {
         Node* root = larch->Root();
         StChanges batch(larch.get());
         CNode* group = nullptr;
         CNode* last = nullptr;
         notes.reserve(std::size_t(count));
         for (int i = 0; i < count; ++i) {
-            if (i % 100 == 0) {
+            if (i % perContainer == 0) {
                 group = CNode::Create("group", root, group, 0, 0, true);
                 last = nullptr;
             }
@@ -65,13 +66,13 @@ struct ChainedDocument {
     }
 };
 
-void Build(benchmark::State& state, bool prototyped) {
+void Build(benchmark::State& state, bool prototyped, int perContainer = 100) {
     const int count = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         auto document = std::make_unique<ChainedDocument>();
         state.ResumeTiming();
-        document->AddNotes(count, prototyped);
+        document->AddNotes(count, prototyped, perContainer);
         state.PauseTiming();
         document.reset();
         state.ResumeTiming();
@@ -81,6 +82,9 @@ void Build(benchmark::State& state, bool prototyped) {
 
 void BM_BuildWithoutPrototypes(benchmark::State& state) { Build(state, false); }
 void BM_BuildSettingPrototypes(benchmark::State& state) { Build(state, true); }
+void BM_BuildInOneContainer(benchmark::State& state) {
+    Build(state, false, int(state.range(0)));
+}
 
 BENCHMARK(BM_BuildWithoutPrototypes)
     ->Arg(10000)
@@ -88,6 +92,11 @@ BENCHMARK(BM_BuildWithoutPrototypes)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK(BM_BuildSettingPrototypes)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_BuildInOneContainer)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)

@@ -48,12 +48,14 @@ void Tree::AddSon(Tree* t) {
         return;
     t->Unhook();
     t->mFather = this;
-    if (Tree* last = YoungestSon()) {
+    if (Tree* last = mYoungestSon) {
         last->mBrother = t;
         t->mElderBrother = last;
     } else {
         mSon = t;
     }
+    mYoungestSon = t;
+    t->Adopted();
 }
 
 void Tree::AddFirstSon(Tree* t) {
@@ -64,7 +66,10 @@ void Tree::AddFirstSon(Tree* t) {
     t->mBrother = mSon;
     if (mSon)
         mSon->mElderBrother = t;
+    else
+        mYoungestSon = t;
     mSon = t;
+    t->Adopted();
 }
 
 void Tree::AddBrother(Tree* t) {
@@ -76,7 +81,10 @@ void Tree::AddBrother(Tree* t) {
     t->mBrother = mBrother;
     if (mBrother)
         mBrother->mElderBrother = t;
+    else if (mFather && mFather->mYoungestSon == this)
+        mFather->mYoungestSon = t;
     mBrother = t;
+    t->Adopted();
 }
 
 void Tree::AddElderBrother(Tree* t) {
@@ -139,6 +147,8 @@ void Tree::Unhook() {
         mFather->mSon = mBrother;
     if (mBrother)
         mBrother->mElderBrother = mElderBrother;
+    else if (mFather && mFather->mYoungestSon == this)
+        mFather->mYoungestSon = mElderBrother;
     mFather = mBrother = mElderBrother = nullptr;
 }
 
@@ -157,17 +167,11 @@ void Tree::SortChildren(TreeComparator comparator) {
         sons.push_back(t);
     std::stable_sort(sons.begin(), sons.end(), comparator);
     mSon = sons.front();
+    mYoungestSon = sons.back();
     for (size_t i = 0; i < sons.size(); ++i) {
         sons[i]->mElderBrother = i ? sons[i - 1] : nullptr;
         sons[i]->mBrother = i + 1 < sons.size() ? sons[i + 1] : nullptr;
     }
-}
-
-Tree* Tree::YoungestSon() const {
-    Tree* t = mSon;
-    while (t && t->mBrother)
-        t = t->mBrother;
-    return t;
 }
 
 Tree* Tree::Next() const {

@@ -58,16 +58,22 @@ public:
     Tree* Brother() const { return mBrother; }
     Tree* Son() const { return mSon; }
     Tree* ElderBrother() const { return mElderBrother; }
-    Tree* YoungestSon() const;
+    Tree* YoungestSon() const { return mYoungestSon; }
     // Pre-order successor and predecessor; a walk from a root stays inside its tree.
     Tree* Next() const;
     Tree* Previous() const;
+
+protected:
+    // Told after the node has taken its place under a new father.
+    virtual void Adopted() {}
 
 private:
     Tree* mFather = nullptr;
     Tree* mBrother = nullptr; // the younger brother
     Tree* mSon = nullptr;     // the first son
     Tree* mElderBrother = nullptr;
+    // Kept so that adding a last son costs the same in a container of any size.
+    Tree* mYoungestSon = nullptr;
 };
 
 // The tree node of an element type T (a pointer to a class derived from TTree<T>): the

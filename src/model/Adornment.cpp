@@ -15,7 +15,10 @@ Handle CopyOf(Handle h) { return h && *h ? NewHandleCopy(h) : nullptr; }
 } // namespace
 
 Adornment::Adornment(const char* name, Node* parent, Node* after, double x, double y)
-    : CNode(name, parent, after, x, y) {}
+    : CNode(name, parent, after, x, y) {
+    // While the base placed it, it did not yet answer as an adornment.
+    MarkFatherAsHoldingAdornments();
+}
 
 Adornment::Adornment(const Adornment& other) : CNode(other), mPicture(CopyOf(other.mPicture)) {
     Initialize();

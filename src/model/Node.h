@@ -388,6 +388,11 @@ protected:
     // done.
     virtual void WillHide(bool) {}
     virtual void DidHide(bool) {}
+    // An adornment that joins a container marks it, so that containers without any are
+    // never searched for the adornments a note lies on. A class that answers as an
+    // adornment marks its father from its constructor, where placing it could not yet ask.
+    void Adopted() override;
+    void MarkFatherAsHoldingAdornments();
 
 private:
     void Initialize(Hypertext* hypertext);
@@ -415,4 +420,6 @@ private:
     bool mLinksNeedRestoring = false;
     // Lets the hiding report through although the hidden flag is already set.
     bool mReportingHidden = false;
+    // Set once an adornment has been among the sons; never cleared, so it may overstate.
+    bool mMayHoldAdornments = false;
 };

@@ -231,9 +231,19 @@ bool Node::OnAdornment(const Node* adornment) const {
     return SRect(MapRect(this)).Overlaps(SRect(MapRect(adornment)));
 }
 
+void Node::Adopted() {
+    if (IsAdornment())
+        MarkFatherAsHoldingAdornments();
+}
+
+void Node::MarkFatherAsHoldingAdornments() {
+    if (Node* father = Father())
+        father->mMayHoldAdornments = true;
+}
+
 NodeVector Node::OnAdornments() const {
     NodeVector found;
-    if (!Father())
+    if (!Father() || !Father()->mMayHoldAdornments)
         return found;
     for (Node* sibling = Father()->YoungestSon(); sibling; sibling = sibling->ElderBrother()) {
         if (sibling->IsAdornment() && OnAdornment(sibling))

@@ -210,3 +210,43 @@ TEST(Tree, LongChainsAndSiblingListsNeedNoDeepStack) {
 }
 
 } // namespace
+
+// The youngest son is kept, not searched for: every way of adding, moving, unhooking and
+// sorting leaves it the last of the sons.
+TEST(Tree, KeepsTheYoungestSonThroughEveryChange) {
+    Forest f;
+    Item* top = f.Make("top");
+    Item* other = f.Make("other");
+    auto check = [](Item* father) {
+        Item* last = nullptr;
+        for (Item* s = father->Son(); s; s = s->Brother())
+            last = s;
+        return father->YoungestSon() == last;
+    };
+    Item* a = f.Make("a", top, 3);
+    Item* b = f.Make("b", top, 1);
+    EXPECT_TRUE(check(top));
+    Item* c = f.Make("c", nullptr, 2);
+    b->AddBrother(c); // after the youngest
+    EXPECT_EQ(top->YoungestSon(), c);
+    Item* d = f.Make("d", nullptr, 0);
+    top->AddFirstSon(d);
+    a->AddElderBrother(f.Make("e", nullptr, 4));
+    EXPECT_TRUE(check(top));
+    c->Unhook(); // the youngest goes
+    EXPECT_EQ(top->YoungestSon(), b);
+    other->AddSon(b); // moved to another father
+    EXPECT_TRUE(check(top));
+    EXPECT_TRUE(check(other));
+    top->SortChildren(TreeComparator(new ByKey));
+    EXPECT_EQ(Sons(top), "dae");
+    EXPECT_TRUE(check(top));
+    for (Item* s = top->Son(); s;) {
+        Item* next = s->Brother();
+        s->Unhook();
+        s = next;
+    }
+    EXPECT_EQ(top->YoungestSon(), nullptr);
+    top->AddBrother(f.Make("lone")); // brothers of a node without a father
+    EXPECT_EQ(top->YoungestSon(), nullptr);
+}

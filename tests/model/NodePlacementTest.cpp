@@ -112,7 +112,10 @@ TEST_F(Placement, AvoidsCollidingWithSiblings) {
 
 TEST_F(Placement, ANoteLiesOnlyOnAnAdornmentOfItsOwnContainer) {
     struct Adornment : Node {
-        using Node::Node;
+        Adornment(const char* name, Node* parent, Node* after, double x, double y)
+            : Node(name, parent, after, x, y) {
+            MarkFatherAsHoldingAdornments();
+        }
         bool IsAdornment() const override { return true; }
     };
     Node* box = Make("box", root);
