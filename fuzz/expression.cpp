@@ -35,6 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     note->Set("Tags", "a;b");
     note->Set("Status", "$Status");
     note->Set("Due", Value::ForDate(3000000000LL));
+    // A date past the 32-bit count, a colour and a set of numbers for the functions over them.
+    props->CreateBasicAttribute("Deadline", "User", true, Attribute::kDateType);
+    props->CreateBasicAttribute("Shade", "User", true, Attribute::kColorType);
+    props->CreateBasicAttribute("Scores", "User", true, Attribute::kSetType);
+    note->Set("Deadline", Value::ForDate(4400000000LL));
+    note->Set("Shade", "#ff8000");
+    note->Set("Scores", "2;10;9");
 
     std::vector<std::string> groups;
     (void)tree->Get(nullptr, std::string(), groups);

@@ -1,6 +1,10 @@
 #include "language/Functions.h"
 
 #include "language/AAAttributeValue.h"
+#include "language/AAColorFunctions.h"
+#include "language/AADateFunctions.h"
+#include "language/AANumFun.h"
+#include "language/AASetFun.h"
 #include "language/AAStringValue.h"
 #include "language/AgentActionExpressionParser.h"
 #include "language/FunctionValues.h"
