@@ -4,7 +4,10 @@
 #include "model/Attribute.h"
 #include "model/Node.h"
 
+#include <charconv>
+#include <cstring>
 #include <sstream>
+#include <string_view>
 
 const std::string AAValue::kTrue = "true";
 const std::string AAValue::kFalse;
@@ -99,7 +102,56 @@ long AAValue::ReadLong(const std::string& text) {
     return value;
 }
 
+namespace {
+
+// The length of a plain decimal number at the start of text ("-12", "3.5e+2"), or 0 when
+// the text holds anything a stream would read otherwise.
+std::size_t PlainNumberLength(std::string_view text) {
+    std::size_t i = 0;
+    auto digits = [&] {
+        const std::size_t from = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        return i - from;
+    };
+    if (i < text.size() && text[i] == '-')
+        ++i;
+    std::size_t count = digits();
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        count += digits();
+    }
+    if (count == 0)
+        return 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        if (digits() == 0)
+            return 0;
+    }
+    // What follows must end the number for the stream too.
+    if (i < text.size() && std::strchr("0123456789.eE+-,xXpP", text[i]) != nullptr)
+        return 0;
+    return i;
+}
+
+} // namespace
+
+// Reads as a classic-locale stream does; plain numbers, which are nearly all that reach
+// here, are read without building one.
 double AAValue::ReadDouble(const std::string& text) {
+    std::string_view view(text);
+    const std::size_t start = view.find_first_not_of(" \t\n\r\f\v");
+    if (start != std::string_view::npos) {
+        view.remove_prefix(start);
+        if (const std::size_t length = PlainNumberLength(view)) {
+            double value = 0;
+            const auto [end, error] = std::from_chars(view.data(), view.data() + length, value);
+            if (error == std::errc() && end == view.data() + length)
+                return value;
+        }
+    }
     std::istringstream in(text);
     double value = 0;
     if (!(in >> value))
@@ -107,7 +159,13 @@ double AAValue::ReadDouble(const std::string& text) {
     return value;
 }
 
+// As a classic-locale stream writes it: six significant digits, "%g".
 std::string AAValue::WriteNumber(double value) {
+    char buffer[64];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 6);
+    if (error == std::errc())
+        return std::string(buffer, end);
     std::ostringstream out;
     out << value;
     return out.str();

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <sstream>
+
 namespace {
 
 struct Case {
@@ -183,4 +186,29 @@ TEST_F(LanguageTest, TextPatternsSearchTheNotesText) {
     EXPECT_EQ(Eval(chapter, "Text(urgent\\s+to)"), "true");
     EXPECT_EQ(Eval(alias, "Text(urgent\\s+to)"), "true");
     EXPECT_EQ(Eval(preface, "Text(urgent)"), "");
+}
+
+// Numbers are read and written exactly as a classic-locale stream reads and writes them,
+// whatever path the text takes.
+TEST(AAValueNumbers, ReadAndWriteAsAClassicStream) {
+    const char* texts[] = {"0", "-0", "12", " 7", "\t-3.25", "5 ", "+5", ".5", "5.", "-.5e2",
+                           "1e", "1e+", "1e5x", "1.2.3", "12abc", "1,000", "0x10", "-", "",
+                           "abc", "inf", "nan", "1e400", "-1e400", "1e-400", "3.5e+2",
+                           "123456789", "0.000012345678", "9007199254740993", "1e-310"};
+    for (const char* text : texts) {
+        std::istringstream in(text);
+        double expected = 0;
+        if (!(in >> expected))
+            expected = 0;
+        EXPECT_EQ(AAValue::ReadDouble(text), expected) << '"' << text << '"';
+    }
+    const double values[] = {0.0,   -0.0,   1.0,       -2.5,    1.0 / 3,        123456.0,
+                             1234567.0, 1e-5, 0.0001234, 1e300, 2.0 / 3 * 1e-300, 100.0,
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity()};
+    for (const double value : values) {
+        std::ostringstream out;
+        out << value;
+        EXPECT_EQ(AAValue::WriteNumber(value), out.str()) << value;
+    }
 }
