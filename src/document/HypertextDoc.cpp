@@ -2,6 +2,7 @@
 
 #include "app/Prefs.h"
 #include "document/CMultipleUndoer.h"
+#include "document/DocumentTrust.h"
 #include "document/ViewManager.h"
 #include "hypertext/AgentManager.h"
 #include "hypertext/Hypertext.h"
@@ -18,7 +19,8 @@ SInt32 HypertextDoc::sDocumentCount = 0;
 
 HypertextDoc::HypertextDoc(LCommander* superCommander)
     : LDocument(superCommander), mViews(std::make_unique<ViewManager>()),
-      mAgentManager(std::make_unique<NullAgentManager>()), mPrefs(Prefs::Get()->Clone()) {
+      mAgentManager(std::make_unique<NullAgentManager>()), mPrefs(Prefs::Get()->Clone()),
+      mTrust(std::make_unique<DocumentTrust>()) {
     // The base class's model: a subclass's override is not yet in place while this runs.
     mHypertext = HypertextDoc::CreateHypertext();
     mPrefs->ForHypertext(mHypertext.get());
@@ -133,3 +135,11 @@ void HypertextDoc::Deleting(Node* note) {
 std::unique_ptr<Hypertext> HypertextDoc::CreateHypertext() {
     return std::make_unique<Hypertext>(this);
 }
+
+void HypertextDoc::CheckTrust(SFile& file) { mTrust->Check(file); }
+
+void HypertextDoc::RememberTrust(SFile& file) { mTrust->Remember(file); }
+
+bool HypertextDoc::MayRunCommands() { return mTrust->MayRunCommands(); }
+
+bool HypertextDoc::IsTrusted() const { return mTrust->IsTrusted(); }

@@ -9,12 +9,14 @@
 
 class AgentManager;
 class CMultipleUndoer;
+class DocumentTrust;
 class Hypertext;
 class Node;
 class NodeVector;
 class Prefs;
 class HypertextView;
 class RuleManager;
+class SFile;
 class ViewManager;
 
 class HypertextDoc : public LDocument {
@@ -90,6 +92,15 @@ public:
     // A walk over the document's rules has completed: the views update after rules.
     virtual void RulesHaveBeenUpdated();
 
+    // Trust: whether what the document holds may run command lines and reach servers. A
+    // new document is trusted; one read from a file is as the trust record says of it.
+    void CheckTrust(SFile& file);
+    // After a successful save; records nothing for a document not trusted.
+    void RememberTrust(SFile& file);
+    // Trusted, or the user says so when first asked while the document is open.
+    bool MayRunCommands();
+    bool IsTrusted() const;
+
 protected:
     // The model of a new document.
     virtual std::unique_ptr<Hypertext> CreateHypertext();
@@ -106,4 +117,5 @@ private:
     std::unique_ptr<Prefs> mPrefs;
     std::unique_ptr<Hypertext> mHypertext;
     CMultipleUndoer* mUndoer = nullptr; // owned as an attachment
+    std::unique_ptr<DocumentTrust> mTrust;
 };

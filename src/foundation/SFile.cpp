@@ -831,17 +831,22 @@ SFile SFile::UserPreferenceFile(const std::string& name) {
 }
 
 SFile SFile::UserItem(const std::string& name, bool createFolder) {
+    SFile file = UserSupportFile(name);
+    if (createFolder && file.IsValid())
+        file.CreateDirectory();
+    if (file.IsValid() && file.Exists())
+        return file;
+    return NotAFile();
+}
+
+SFile SFile::UserSupportFile(const std::string& name) {
     const std::string edition = EditionFolderIn(FolderDomain::User);
     if (edition.empty())
         return NotAFile();
     SFile file;
     file.mGivenName = name;
     file.mError = file.Point(edition, ":" + name);
-    if (createFolder && file.IsValid())
-        file.CreateDirectory();
-    if (file.IsValid() && file.Exists())
-        return file;
-    return NotAFile();
+    return file;
 }
 
 SFile SFile::UserFolder(const std::string& name) { return UserItem(name, false); }

@@ -139,6 +139,8 @@ public:
     // Where the user's copy is, whether it exists or not: every preferences save goes
     // there, never into the machine's file.
     static SFile UserPreferenceFile(const std::string& name);
+    // The item of that name in the user's edition folder, whether it exists or not.
+    static SFile UserSupportFile(const std::string& name);
     static SFile UserFolder(const std::string& name);
     static SFile CreateUserFolder(const std::string& name);
     static SFile UserFillFolder();

@@ -346,6 +346,8 @@ void Hypertext::Destroying(Node* note) {
 
 RuleManager* Hypertext::Rules() const { return mDocument ? mDocument->Rules() : nullptr; }
 
+bool Hypertext::MayRunCommands() const { return !mDocument || mDocument->MayRunCommands(); }
+
 void Hypertext::EnableAgents(bool on) { AgentManager::sEnabled = on; }
 
 bool Hypertext::AgentsAreEnabled() const { return AgentManager::sEnabled; }

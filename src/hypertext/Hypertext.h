@@ -141,6 +141,9 @@ public:
     // Reads a private clipboard record into new notes under the parent after the given note,
     // adding them to `made`; answers the first, or none when the record held none.
     virtual Node* FromScrap(Handle data, Node* parent, Node* after, NodeVector& made);
+    // Whether the document's command lines may run and its servers be reached: a model
+    // without a document may; a document from elsewhere asks its user first.
+    virtual bool MayRunCommands() const;
     virtual bool AllowScripts() const { return mAllowScripts != 0; }
     virtual void SetAllowScripts(unsigned char on) { mAllowScripts = on; }
     virtual bool GetLayoutIsEnabled() const { return mLayoutEnabled != 0; }

@@ -4,6 +4,7 @@
 #include "foundation/SetList.h"
 #include "foundation/UnicodeString.h"
 #include "hypertext/Hypertext.h"
+#include "language/Action.h"
 #include "model/Attribute.h"
 #include "model/HTPath.h"
 #include "model/Node.h"
@@ -206,6 +207,12 @@ std::string AAShellValue::Get(Node* note, const std::string& attribute,
     const std::string command = mValue->Get(note, attribute, groups);
     if (command.empty())
         return {};
+    // A document from elsewhere runs nothing until its user agrees.
+    if (Hypertext* h = note ? note->GetHypertext() : nullptr; h && !h->MayRunCommands()) {
+        if (StEvaluation::Active())
+            throw CommandRefusedException();
+        return {};
+    }
     std::ostringstream out;
     Shell shell;
     if (mInput) {

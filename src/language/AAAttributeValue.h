@@ -105,7 +105,8 @@ private:
 };
 
 // A back-quoted command line, or "runCommand": the command's output, line feeds turned into
-// carriage returns.
+// carriage returns. A document its user has not trusted runs none: the evaluation is
+// abandoned (CommandRefusedException).
 class AAShellValue : public AAUnaryOperator {
 public:
     explicit AAShellValue(AAValue* command);

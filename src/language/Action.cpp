@@ -9,13 +9,13 @@ namespace {
 // How deeply evaluations and actions are nested inside one another right now.
 int sDepth = 0;
 
-struct StDepth {
-    StDepth() { ++sDepth; }
-    ~StDepth() { --sDepth; }
-    bool TooDeep() const { return sDepth > Action::kDeepestEvaluation; }
-};
-
 } // namespace
+
+StEvaluation::StEvaluation() { ++sDepth; }
+StEvaluation::~StEvaluation() { --sDepth; }
+bool StEvaluation::TooDeep() const { return sDepth > Action::kDeepestEvaluation; }
+bool StEvaluation::Outermost() const { return sDepth == 1; }
+bool StEvaluation::Active() { return sDepth > 0; }
 
 const std::string Action::kTrue = "true";
 const std::string Action::kFalse;
@@ -33,14 +33,20 @@ std::string Action::Evaluate(Node* note, const std::string& expression) {
 }
 
 std::string Action::Evaluate(Node* note, const std::string& expression, bool caseSensitive) {
-    const StDepth depth;
-    if (depth.TooDeep())
+    const StEvaluation evaluation;
+    if (evaluation.TooDeep())
         return {};
     std::unique_ptr<AAValue> tree(AgentActionExpressionParser::Parse(expression, caseSensitive));
     if (!tree)
         return "syntax error: " + expression;
     std::vector<std::string> groups;
-    return tree->Get(note, std::string(), groups);
+    try {
+        return tree->Get(note, std::string(), groups);
+    } catch (const CommandRefusedException&) {
+        if (!evaluation.Outermost())
+            throw;
+        return {};
+    }
 }
 
 void Action::Apply(Node*, std::vector<std::string>&) {}
@@ -72,8 +78,8 @@ bool AgentAction::IsValid() const {
 }
 
 void AgentAction::Apply(Node* note, std::vector<std::string>& groups) {
-    const StDepth depth;
-    if (depth.TooDeep())
+    const StEvaluation evaluation;
+    if (evaluation.TooDeep())
         return;
     // A statement may replace the attribute holding this very action, destroying it.
     const std::shared_ptr<bool> alive = mAlive;
@@ -81,6 +87,10 @@ void AgentAction::Apply(Node* note, std::vector<std::string>& groups) {
         for (std::size_t i = 0; *alive && i < mStatements.size(); ++i)
             mStatements[i]->Apply(note, groups);
     } catch (const ActionDeletedException&) {
+    } catch (const CommandRefusedException&) {
+        // The statements before the refused one stay done.
+        if (!evaluation.Outermost())
+            throw;
     }
 }
 
@@ -91,5 +101,12 @@ double ActionArgList::GetFor(const Node* note, int index) const {
         return 0;
     std::unique_ptr<AAValue> tree(AgentActionExpressionParser::Parse(at(index), false));
     std::vector<std::string> groups;
-    return AAValue::ReadDouble(tree->Get(const_cast<Node*>(note), "Width", groups));
+    const StEvaluation evaluation;
+    try {
+        return AAValue::ReadDouble(tree->Get(const_cast<Node*>(note), "Width", groups));
+    } catch (const CommandRefusedException&) {
+        if (!evaluation.Outermost())
+            throw;
+        return 0;
+    }
 }

@@ -61,6 +61,25 @@ private:
 // Thrown by a statement whose own action was destroyed while it ran.
 class ActionDeletedException {};
 
+// Thrown where a document may not run a command line: the evaluation that met it is
+// abandoned, and nothing computed from it is kept.
+class CommandRefusedException {};
+
+// Marks an evaluation or action under way for its scope. They nest; a refused command line
+// passes through the inner ones to the outermost, which answers as though it never ran.
+class StEvaluation {
+public:
+    StEvaluation();
+    ~StEvaluation();
+    StEvaluation(const StEvaluation&) = delete;
+    StEvaluation& operator=(const StEvaluation&) = delete;
+
+    bool TooDeep() const;
+    bool Outermost() const;
+    // Whether some evaluation is under way to abandon.
+    static bool Active();
+};
+
 // A list of expressions, each evaluated for a note as a number.
 class ActionArgList : public ArgList {
 public:

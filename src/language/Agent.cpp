@@ -192,13 +192,25 @@ int Agent::Do(NodeVector&, bool force) {
 
     mSliceStart = toolbox::Clock::Ticks();
     h->CurrentAgent(this);
-    while (mCursor) {
-        mPassChanged = Examine(mCursor) || mPassChanged;
-        mCursor = mCursor->Next();
-        // Out of time after the last note, the pass still ends here, or it would start
-        // afresh next time and never end.
-        if (mCursor && !force && toolbox::Clock::Ticks() - mSliceStart > kSliceTicks)
-            return mPassChanged;
+    {
+        const StEvaluation evaluation;
+        try {
+            while (mCursor) {
+                mPassChanged = Examine(mCursor) || mPassChanged;
+                mCursor = mCursor->Next();
+                // Out of time after the last note, the pass still ends here, or it would
+                // start afresh next time and never end.
+                if (mCursor && !force && toolbox::Clock::Ticks() - mSliceStart > kSliceTicks)
+                    return mPassChanged;
+            }
+        } catch (const CommandRefusedException&) {
+            if (!evaluation.Outermost())
+                throw;
+            // As for a query that does not parse: the pass ends, and the aliases stay.
+            mCursor = nullptr;
+            h->CurrentAgent(nullptr);
+            return false;
+        }
     }
 
     NeedsUpdate(false);

@@ -3,6 +3,7 @@
 #include "foundation/Parser.h"
 #include "hypertext/Hypertext.h"
 #include "language/AAValue.h"
+#include "language/Action.h"
 #include "language/AgentActionExpressionParser.h"
 #include "model/Node.h"
 #include "model/NodeVector.h"
@@ -42,8 +43,16 @@ bool AgentQuery::Eval(const Node* note, std::vector<std::string>& groups) {
         Parse();
     if (!IsValid() || !mExpression)
         return false;
-    const std::string result =
-        Parser::TrimQuotes(mExpression->Get(const_cast<Node*>(note), std::string(), groups));
+    const StEvaluation evaluation;
+    std::string result;
+    try {
+        result =
+            Parser::TrimQuotes(mExpression->Get(const_cast<Node*>(note), std::string(), groups));
+    } catch (const CommandRefusedException&) {
+        if (!evaluation.Outermost())
+            throw;
+        return false;
+    }
     return !(result.empty() || result == "0" || result == "false");
 }
 

@@ -43,7 +43,14 @@ std::string StringValue::EvaluateFor(const Node* note) const {
     if (mExpression == nullptr)
         return {};
     std::vector<std::string> noArguments;
-    return mExpression->Get(const_cast<Node*>(note), "Name", noArguments);
+    const StEvaluation evaluation;
+    try {
+        return mExpression->Get(const_cast<Node*>(note), "Name", noArguments);
+    } catch (const CommandRefusedException&) {
+        if (!evaluation.Outermost())
+            throw;
+        return {};
+    }
 }
 
 int StringValue::compare(const Value* other, Transformer* transform) const {

@@ -128,3 +128,25 @@ TEST(SafeSave, RefusesWhatItMustNotReplace) {
     EXPECT_NE(SafeSave::Save(dir / "loop", "x"), noErr);
     EXPECT_EQ(Listing(dir.Path()), (std::vector<std::string>{"folder", "loop"}));
 }
+
+TEST(SafeSave, APrivateSaveLeavesTheFileToItsOwnerAlone) {
+    testsupport::TempFolder folder;
+    // A mask that would let everyone read a new file.
+    struct StMask {
+        mode_t old = ::umask(0);
+        ~StMask() { ::umask(old); }
+    } mask;
+    for (const bool existed : {false, true}) {
+        SCOPED_TRACE(existed ? "replacing a readable file" : "making the file");
+        const std::string path = folder / (existed ? "old" : "new");
+        if (existed) {
+            WriteFile(path, "before");
+            ::chmod(path.c_str(), 0664);
+        }
+        ASSERT_EQ(SafeSave::SavePrivate(path, "secret"), noErr);
+        struct stat st;
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        EXPECT_EQ(ReadFile(path), "secret");
+    }
+}

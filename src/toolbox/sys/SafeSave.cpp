@@ -140,6 +140,15 @@ OSErr SafeSave::Target(const std::string& path, std::string& target) {
 }
 
 OSErr SafeSave::Save(const std::string& path, const std::string& bytes, const AppleDouble* header) {
+    return Replace(path, bytes, header, false);
+}
+
+OSErr SafeSave::SavePrivate(const std::string& path, const std::string& bytes) {
+    return Replace(path, bytes, nullptr, true);
+}
+
+OSErr SafeSave::Replace(const std::string& path, const std::string& bytes,
+                        const AppleDouble* header, bool ownerOnly) {
     std::string target;
     if (const OSErr err = Target(path, target))
         return err;
@@ -161,10 +170,14 @@ OSErr SafeSave::Save(const std::string& path, const std::string& bytes, const Ap
     std::string temp;
     StFD out(-1);
     // A new file gets the mode the user's mask leaves; a replaced one keeps its own.
-    if (const OSErr err = CreateTemp(spec, exists ? S_IRUSR | S_IWUSR : 0666, temp, out))
+    const mode_t owner = S_IRUSR | S_IWUSR;
+    if (const OSErr err = CreateTemp(spec, exists || ownerOnly ? owner : 0666, temp, out))
         return err;
     OSErr err = noErr;
-    if (exists) {
+    if (ownerOnly) {
+        if (::fchmod(out.Get(), owner) != 0) // whatever the user's mask
+            err = FileManager::FromErrno(errno);
+    } else if (exists) {
         if (::fchmod(out.Get(), st.st_mode & 07777) != 0)
             err = FileManager::FromErrno(errno);
         else if (st.st_gid != ::getegid())

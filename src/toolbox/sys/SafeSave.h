@@ -25,6 +25,9 @@ public:
     // that header goes with the new data, exchanged into place together with it.
     static OSErr Save(const std::string& path, const std::string& bytes,
                       const AppleDouble* header = nullptr);
+    // As Save, and the file is then readable and writable by its owner alone, whatever mode
+    // it had: for what no other user of the machine may read or change.
+    static OSErr SavePrivate(const std::string& path, const std::string& bytes);
 
     // Swaps two existing files of one volume, each with its header: the system's atomic
     // exchange where the volume has it; else the old file at b is kept under a new name of
@@ -39,6 +42,10 @@ public:
 
     // The prefix of every name a save makes for a while beside its target.
     static constexpr const char* kTempPrefix = ".qf-save-";
+
+private:
+    static OSErr Replace(const std::string& path, const std::string& bytes,
+                         const AppleDouble* header, bool ownerOnly);
 };
 
 } // namespace toolbox
