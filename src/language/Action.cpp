@@ -9,13 +9,11 @@ namespace {
 // How deeply evaluations and actions are nested inside one another right now.
 int sDepth = 0;
 
-struct StDepth {
-    StDepth() { ++sDepth; }
-    ~StDepth() { --sDepth; }
-    bool TooDeep() const { return sDepth > Action::kDeepestEvaluation; }
-};
-
 } // namespace
+
+Action::Nesting::Nesting() { ++sDepth; }
+Action::Nesting::~Nesting() { --sDepth; }
+bool Action::Nesting::TooDeep() const { return sDepth > kDeepestEvaluation; }
 
 const std::string Action::kTrue = "true";
 const std::string Action::kFalse;
@@ -33,7 +31,7 @@ std::string Action::Evaluate(Node* note, const std::string& expression) {
 }
 
 std::string Action::Evaluate(Node* note, const std::string& expression, bool caseSensitive) {
-    const StDepth depth;
+    const Nesting depth;
     if (depth.TooDeep())
         return {};
     std::unique_ptr<AAValue> tree(AgentActionExpressionParser::Parse(expression, caseSensitive));
@@ -72,7 +70,7 @@ bool AgentAction::IsValid() const {
 }
 
 void AgentAction::Apply(Node* note, std::vector<std::string>& groups) {
-    const StDepth depth;
+    const Nesting depth;
     if (depth.TooDeep())
         return;
     // A statement may replace the attribute holding this very action, destroying it.

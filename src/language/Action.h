@@ -21,6 +21,16 @@ public:
     // Evaluations nested deeper than this (an expression that evaluates itself) answer "".
     static constexpr int kDeepestEvaluation = 64;
 
+    // One level of nested evaluation, counted while it lives.
+    class Nesting {
+    public:
+        Nesting();
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+        ~Nesting();
+        bool TooDeep() const;
+    };
+
     virtual ~Action();
 
     // A no-op action for an empty text; the caller owns it.

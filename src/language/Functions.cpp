@@ -1,6 +1,10 @@
 #include "language/Functions.h"
 
 #include "language/AAAttributeValue.h"
+#include "language/AACollectFunctions.h"
+#include "language/AAEvalFunctions.h"
+#include "language/AALinkFunctions.h"
+#include "language/AAStringFunctions.h"
 #include "language/AAStringValue.h"
 #include "language/AgentActionExpressionParser.h"
 #include "language/FunctionValues.h"
