@@ -42,6 +42,7 @@ TEST_F(CollectFunctions, GroupsGatherSumAndTestTheirMembers) {
                          {"any(child(\"/Top/Cherry\"),\"$Size>0\")", ""},
                      });
     EXPECT_EQ(Eval(seed, "collect(ancestor,$Name)"), "Apple;Top");
+    EXPECT_EQ(Eval(cherry, "collect(child,$Name)"), "");
 }
 
 TEST_F(CollectFunctions, EqualValuesAreCollectedOnce) {

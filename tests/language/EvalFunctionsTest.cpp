@@ -57,6 +57,7 @@ TEST_F(EvalFunctions, FormatLaysOutEachKindOfValue) {
                          {"format($Size,2,8)", "    3.14"},
                          {"format($Size)", "3"},
                          {"format($Size,2,2)", "3.14"},
+                         {"format(\"12/25\")", "12"},
                          {"format(\"12/25\",1)", "12.0"},
                          {"format(\"a;b;c\",\", \")", "a, b, c"},
                          {"format(\"a;b,c\",\",\")", "a,\"b,c\""},
