@@ -4,10 +4,12 @@
 #include "foundation/ArgList.h"
 #include "foundation/Parser.h"
 #include "foundation/SetList.h"
+#include "hypertext/Hypertext.h"
 #include "language/FunctionArguments.h"
 #include "model/HTPath.h"
 #include "model/Link.h"
 #include "model/LinkBundle.h"
+#include "model/LinkManager.h"
 #include "model/LinkRecord.h"
 #include "model/Node.h"
 
@@ -127,15 +129,14 @@ void AALinkTo::DoIt() {
     make.Redo();
 }
 
-void AAUnlinkTo::DoIt() {
+void AALinkTo::Unlink() const {
     if (Link* link = AlreadyLinked())
         link->Delete();
 }
 
-void AAUnlinkFrom::DoIt() {
-    if (Link* link = AlreadyLinked())
-        link->Delete();
-}
+void AAUnlinkTo::DoIt() { Unlink(); }
+
+void AAUnlinkFrom::DoIt() { Unlink(); }
 
 AALinks::AALinks(const std::string& designator, const std::string& specification)
     : mDesignator(designator), mSpecification(specification) {}
@@ -165,10 +166,8 @@ std::string AALinks::Get(Node* note, const std::string&, std::vector<std::string
         links = note->InboundLinks().OmitPrototypes();
     else if (direction == "outbound")
         links = note->OutboundLinks().OmitWebLinks().OmitPrototypes();
-    else if (direction == "web")
-        for (Link* link : note->OutboundLinks())
-            if (link->IsWebLink())
-                links.push_back(link);
+    else if (direction == "web" && note->GetHypertext())
+        links = note->GetHypertext()->Links()->ListWebLinksFrom(note, true);
     if (!type.empty())
         links = links.OnPath(type);
     SetList values;

@@ -49,6 +49,8 @@ public:
 
 protected:
     void TakeOperands(std::vector<std::unique_ptr<AAValue>>& into) override;
+    // Deletes the first matching link; further matches stay.
+    void Unlink() const;
 
     std::string mDesignator = "?";
     std::string mType = "?";
