@@ -55,6 +55,7 @@ TEST_F(StringFunctions, EncodeForURLsAttributesHTMLAndUTF8) {
         {"attributeEncode", "a\r\nb\rc\nd<&\"", "a&#10;&#10;b&#10;c&#10;d<&\""},
         {"escapeHTML", "&amp; & \"q\" <b> \xC3\xA9", "&amp; &amp; &quot;q&quot; &lt;b&gt; &#xe9;"},
         {"escapeHTML", "<code>x</code>", "&lt;code&gt;x&lt;/code&gt;"},
+        {"idEncode", "caf\xC3\xA9 ok", "caf_ok"},
         {"utf8", "\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"},
         {"utf8", "\x8Et\x8E", "\xC3\xA9t\xC3\xA9"},
     };
