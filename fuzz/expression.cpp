@@ -1,10 +1,13 @@
 // Expressions arrive in documents: parsing any text, evaluating it for a note and applying it
 // as an action must end cleanly.
-#include "hypertext/Hypertext.h"
+#include "hypertext/Larch.h"
 #include "language/AAValue.h"
 #include "language/Action.h"
 #include "language/AgentActionExpressionParser.h"
+#include "model/Adornment.h"
+#include "model/AliasNode.h"
 #include "model/Attribute.h"
+#include "model/LinkRecord.h"
 #include "model/Node.h"
 #include "model/Props.h"
 #include "model/Value.h"
@@ -22,7 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (text.find('`') != std::string::npos || text.find("runCommand") != std::string::npos)
         return 0;
 
-    Hypertext model(nullptr);
+    // The application's own kind of document: only it keeps macros.
+    Larch model(nullptr);
     Props* props = model.Attributes();
     props->CreateBasicAttribute("Count", "User", true, Attribute::kNumberType);
     props->CreateBasicAttribute("Due", "User", true, Attribute::kDateType);
@@ -30,7 +34,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     props->CreateBasicAttribute("Status", "User", true, Attribute::kStringType);
     Node* parent = Node::Create("Parent", model.Root(), nullptr, 0, 0);
     Node* note = Node::Create("Chapter 1", parent, nullptr, 0, 0);
-    Node::Create("Sibling", parent, note, 0, 0);
+    Node* sibling = Node::Create("Sibling", parent, note, 0, 0);
+    // Links typed and untyped, an alias, an adornment beside the notes, and a macro.
+    LinkRecord link;
+    link.mSource = note;
+    link.mDest = sibling;
+    link.mName = "agrees";
+    model.CreateLink(link);
+    link.mName.clear();
+    link.mDest = parent;
+    model.CreateLink(link);
+    AliasNode::CreateFor(note, model.Root(), parent, 0, 0, true);
+    Adornment::Create(parent, sibling, 0, 0, true);
+    model.SetMacro("pair", "$1-$2");
     note->Set("Count", "3");
     note->Set("Tags", "a;b");
     note->Set("Status", "$Status");

@@ -76,6 +76,41 @@ std::string UTF8Text::Prefix(const std::string& text, std::size_t count) {
     return text.substr(0, at);
 }
 
+bool UTF8Text::IsValid(const std::string& text) {
+    for (std::size_t at = 0; at < text.size();) {
+        char32_t c = 0;
+        std::size_t bad = 0;
+        const std::size_t length = Decode(text, at, c, bad);
+        if (length == 0)
+            return false;
+        at += length;
+    }
+    return true;
+}
+
+std::u16string UTF8Text::ToUTF16(const std::string& text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        char32_t c = 0;
+        std::size_t bad = 0;
+        std::size_t length = Decode(text, at, c, bad);
+        if (length == 0) {
+            c = static_cast<unsigned char>(text[at]);
+            length = 1;
+        }
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            out += static_cast<char16_t>(0xD800 + (c >> 10));
+            out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(c);
+        }
+        at += length;
+    }
+    return out;
+}
+
 bool UTF8Text::IsXMLText(const std::string& text) {
     for (std::size_t at = 0; at < text.size();) {
         char32_t c = 0;

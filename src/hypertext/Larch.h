@@ -65,6 +65,11 @@ public:
     virtual void AddStamp(const XMLItem* item);
     Stamp GetStamp(const std::string& name) const override;
 
+    // Macros, kept in the document's macro list.
+    std::string GetMacro(const std::string& name) const override;
+    bool SetMacro(const std::string& name, const std::string& text) override;
+    void DeleteMacro(const std::string& name) override;
+
     // Configuration: each reads its file from the user's, the machine's or the
     // application's configuration folder; a missing or broken file changes nothing.
     virtual void ReadColors();

@@ -1,4 +1,5 @@
 #include "hypertext/Macro.h"
+#include "hypertext/Larch.h"
 #include "foundation/ArgList.h"
 #include "hypertext/MacroList.h"
 
@@ -61,3 +62,16 @@ TEST(MacroList, AnswersEmptyForAnUnknownName) {
 }
 
 } // namespace
+
+TEST(MacroList, ADocumentStoresReplacesAndDeletesItsMacros) {
+    Larch larch(nullptr);
+    EXPECT_TRUE(larch.SetMacro("m", "$1"));
+    EXPECT_TRUE(larch.SetMacro("m", "[$1]"));
+    larch.SetMacro("n", "x");
+    EXPECT_EQ(larch.GetMacro("m"), "[$1]");
+    EXPECT_EQ(larch.GetMacros().size(), 2u);
+    larch.DeleteMacro("m");
+    larch.DeleteMacro("absent");
+    EXPECT_EQ(larch.GetMacro("m"), "");
+    EXPECT_EQ(larch.GetMacro("n"), "x");
+}

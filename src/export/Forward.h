@@ -1,0 +1,4 @@
+#pragma once
+// The export classes, declared.
+
+class HTMLMarkup;
