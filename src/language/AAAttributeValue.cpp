@@ -16,16 +16,6 @@
 
 // Attribute references
 
-const Attribute* ResolvedAttribute::For(const Node* note) {
-    const Props* table = note->GetHypertext()->Attributes();
-    if (!table || table != mTable || table->Generation() != mGeneration) {
-        mAttribute = note->GetAttribute(mName);
-        mTable = table;
-        mGeneration = table ? table->Generation() : 0;
-    }
-    return mAttribute;
-}
-
 AAAttributeValue::AAAttributeValue(const std::string& reference, const std::string& path)
     : AAValue(reference), mPath(path), mName(reference.empty() ? reference : reference.substr(1)),
       mIsName(mName == "Name"), mAttribute(mName) {}

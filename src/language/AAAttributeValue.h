@@ -4,27 +4,12 @@
 
 #include "language/AAStringValue.h"
 #include "language/AAUnaryOperator.h"
+#include "language/ResolvedAttribute.h"
 
 #include <boost/regex.hpp>
 
 class Attribute;
 class Props;
-
-// The attribute a reference names, looked up by name once for each table of attributes it
-// is asked in, while that table stays the same.
-class ResolvedAttribute {
-public:
-    explicit ResolvedAttribute(const std::string& name) : mName(name) {}
-    // The note's document's attribute of the name, or the null attribute; the note has a
-    // document.
-    const Attribute* For(const Node* note);
-
-private:
-    std::string mName;
-    const Props* mTable = nullptr;
-    unsigned long long mGeneration = 0;
-    const Attribute* mAttribute = nullptr;
-};
 
 // "$Name" or "$Name(path)".
 class AAAttributeValue : public AAValue {

@@ -18,12 +18,16 @@ bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; 
 } // namespace
 
 AAStringValue::AAStringValue(const std::string& text, char quote)
-    : AAValue(text), mQuote(quote), mText(text), mHasDollar(text.find('$') != std::string::npos) {}
+    : AAValue(text), mQuote(quote), mText(text), mHasDollar(text.find('$') != std::string::npos),
+      mAttribute(text) {}
 
 AAStringValue::~AAStringValue() = default;
 
 bool AAStringValue::NamesAttributeOf(const Node* note) const {
-    return mQuote == 0 && note && note->GetHypertext() && note->HasAttribute(mText);
+    if (mQuote != 0 || !note || !note->GetHypertext())
+        return false;
+    const Attribute* a = mAttribute.For(note);
+    return a && a->IsValid() && !a->IsAttributeCategory();
 }
 
 std::string AAStringValue::Get(Node* note, const std::string&, std::vector<std::string>& groups) {

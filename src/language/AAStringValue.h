@@ -3,6 +3,7 @@
 // empty expression and the part that could not be parsed.
 
 #include "language/AAValue.h"
+#include "language/ResolvedAttribute.h"
 
 #include <iosfwd>
 
@@ -34,6 +35,8 @@ protected:
     char mQuote;
     std::string mText;
     bool mHasDollar;
+    // The attribute an unquoted word may name, looked up once per table of attributes.
+    mutable ResolvedAttribute mAttribute;
 };
 
 class AANumber : public AAStringValue {
