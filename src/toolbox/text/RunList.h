@@ -65,7 +65,7 @@ public:
             mRuns[i].start += n;
         std::vector<Run<T>> add;
         for (const auto& r : inserted)
-            if (r.start >= 0 && r.start < n && (add.empty() || r.start > add.back().start))
+            if (r.start >= 0 && r.start < n && (add.empty() || p + r.start > add.back().start))
                 add.push_back(Run<T>{p + r.start, r.value});
         if (add.empty() || add.front().start != p)
             add.insert(add.begin(), Run<T>{p, inserted.front().value});
