@@ -524,7 +524,7 @@ OSErr Engine::Cut() {
 }
 
 bool Engine::FragmentFromFlavors(const std::vector<std::pair<OSType, std::string>>& flavors,
-                                 UInt32 options, TextFragment& f) {
+                                 UInt32 options, bool dropped, TextFragment& f) {
     const bool styled = (options & wePasteUnstyled) == 0;
     const std::string* utf8 = FindFlavor(flavors, FourCC("utf8"));
     const std::string* utxt = FindFlavor(flavors, FourCC("utxt"));
@@ -554,8 +554,10 @@ bool Engine::FragmentFromFlavors(const std::vector<std::pair<OSType, std::string
     } else if (utxt != nullptr) {
         f.text = OutsideLineEnds(TextUnits::FromUTF16BE(*utxt));
     } else if (text != nullptr) {
-        f.text = OutsideLineEnds(TextUnits::IsValidUTF8(*text) ? TextUnits::FromUTF8(*text)
-                                                               : TextUnits::FromMacRoman(*text));
+        // Other programs drag UTF-8 as 'TEXT'; the clipboard's 'TEXT' is Mac Roman.
+        f.text = OutsideLineEnds(dropped && TextUnits::IsValidUTF8(*text)
+                                     ? TextUnits::FromUTF8(*text)
+                                     : TextUnits::FromMacRoman(*text));
     } else {
         return false;
     }
@@ -569,7 +571,7 @@ OSErr Engine::InsertFlavors(const std::vector<std::pair<OSType, std::string>>& f
     if (Feature(weFReadOnly))
         return weReadOnlyErr;
     TextFragment f;
-    if (!FragmentFromFlavors(flavors, options, f))
+    if (!FragmentFromFlavors(flavors, options, kind == kUndoDrop, f))
         return kind == kUndoDrop ? dragNotAcceptedErr : weBadFlavorErr;
     ReplaceRange(mSelStart, mSelEnd, f, kind, false);
     return noErr;

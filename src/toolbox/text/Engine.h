@@ -113,10 +113,9 @@ public:
                         SInt16 kind);
     // The fragment a set of flavours describes; false when none of them is text or picture.
     static bool FragmentFromFlavors(const std::vector<std::pair<OSType, std::string>>& flavors,
-                                    UInt32 options, TextFragment& fragment);
+                                    UInt32 options, bool dropped, TextFragment& fragment);
 
 private:
-    friend class EngineTest;
     void ReplaceRange(SInt32 start, SInt32 end, const TextFragment& with, SInt16 kind,
                       bool exactRulers);
     void Flux(SInt32 offset, SInt32 delta);

@@ -270,6 +270,16 @@ TEST(TextEngine, ClipboardBetweenInstances) {
     ASSERT_TRUE(d.CanPaste());
     ASSERT_EQ(d.Paste(), noErr);
     EXPECT_EQ(Stream(d, FourCC("TEXT")), "a\rb\rc");
+    // Dragged 'TEXT' that is valid UTF-8 reads as UTF-8; pasted 'TEXT' is Mac Roman.
+    Engine dropped;
+    ASSERT_EQ(dropped.InsertFlavors({{FourCC("TEXT"), "caf\xC3\xA9"}}, 0, kUndoDrop), noErr);
+    EXPECT_EQ(dropped.Length(), 4);
+    EXPECT_EQ(dropped.GetIndUndoInfo(1), kUndoDrop);
+    board.Clear();
+    board.PutFlavor(FourCC("TEXT"), "caf\xC3\xA9");
+    ASSERT_EQ(d.Paste(), noErr);
+    EXPECT_EQ(d.Length(), 5 + 5);
+    EXPECT_EQ(dropped.InsertFlavors({{FourCC("hfs "), "x"}}, 0, kUndoDrop), dragNotAcceptedErr);
 }
 
 TEST(TextEngine, RTFRoundTripsModels) {
