@@ -139,7 +139,12 @@ void Engine::Flux(SInt32 offset, SInt32 delta) {
 void Engine::ReplaceRange(SInt32 start, SInt32 end, const TextFragment& with, SInt16 kind,
                           bool exactRulers) {
     mModel.Clamp(start, end);
-    const CharStyle typing = NullStyle();
+    // Unstyled units take the typing style at the selection, elsewhere the style there.
+    CharStyle typing;
+    if (start == mSelStart && end == mSelEnd)
+        typing = NullStyle();
+    else
+        typing = mModel.Styles().At(start < end || start == 0 ? start : start - 1);
     if (Feature(weFUndo) && !mReplaying)
         mUndo.Record(kind, UndoStep{start, mModel.Copy(start, end), with.Length(), true});
     mModel.Replace(start, end, with, typing, exactRulers,
@@ -222,7 +227,6 @@ OSErr Engine::Key(char16_t unit) {
     if (Feature(weFReadOnly))
         return weReadOnlyErr;
     SInt32 start = mSelStart, end = mSelEnd;
-    const bool typing = mUndo.IsTyping();
     if (unit == 8 || unit == 0x7F) {
         if (start == end) {
             if (unit == 8 && start > 0)
@@ -241,7 +245,6 @@ OSErr Engine::Key(char16_t unit) {
     } else {
         ReplaceRange(start, end, PlainFragment(std::u16string(1, unit)), kUndoTyping, false);
     }
-    (void)typing;
     return noErr;
 }
 

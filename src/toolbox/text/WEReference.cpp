@@ -132,6 +132,16 @@ void WEGetRunRange(SInt32 run, SInt32* start, SInt32* end, WEReference we) {
         *end = i + 1 < runs.Count() ? runs[i + 1].start : we->Length();
 }
 
+void WEFindParagraph(SInt32 offset, SInt16 edge, SInt32* start, SInt32* end, WEReference we) {
+    // The trailing edge of a paragraph's CR belongs to that paragraph.
+    const SInt32 at = edge != 0 && offset > 0 ? offset - 1 : offset;
+    const SInt32 from = we->Model().ParagraphStart(at);
+    if (start != nullptr)
+        *start = from;
+    if (end != nullptr)
+        *end = we->Model().ParagraphEnd(from);
+}
+
 OSErr WEFind(const char* key, SInt32 keyLength, UInt32 encoding, UInt32 options, SInt32 start,
              SInt32 end, SInt32* foundStart, SInt32* foundEnd, WEReference we) {
     if (key == nullptr || keyLength < 0 || foundStart == nullptr || foundEnd == nullptr)

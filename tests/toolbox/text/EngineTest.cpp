@@ -1,5 +1,6 @@
 #include "toolbox/display/Pasteboard.h"
 #include "toolbox/framework/ByteOrder.h"
+#include "toolbox/sys/Memory.h"
 #include "toolbox/text/RTFReader.h"
 #include "toolbox/text/RTFWriter.h"
 #include "toolbox/text/TextUnits.h"
@@ -305,6 +306,19 @@ TEST(TextEngine, RTFRoundTripsModels) {
           {FourCC("spbe"), Fixed(6 << 16)},
           {FourCC("spaf"), Fixed(3 << 16)},
           {FourCC("pjst"), Fixed(SInt32(FourCC("cent")))}}},
+        {"tabs",
+         {{FourCC("tabs"),
+           [] {
+               std::string t(4 + 20 * 12, '\0');
+               PutUInt32BE(t.data(), 2);
+               PutUInt32BE(t.data() + 4, UInt32(36 << 16));
+               PutUInt32BE(t.data() + 8, FourCC("left"));
+               PutUInt32BE(t.data() + 12, FourCC("NONE"));
+               PutUInt32BE(t.data() + 16, UInt32(90 << 16));
+               PutUInt32BE(t.data() + 20, FourCC("rght"));
+               PutUInt32BE(t.data() + 24, FourCC("NONE"));
+               return t;
+           }()}}},
     };
     for (const Case& c : cases) {
         Engine e;
@@ -365,4 +379,33 @@ TEST(TextEngine, RTFReaderTable) {
     RTFReader::Read("{\\rtf1{\\colortbl;\\red255\\green255\\blue0;}\\highlight1 hi}", f);
     EXPECT_TRUE(f.styles.back().value.hasBackground);
     EXPECT_EQ(f.styles.back().value.background.blue, 0);
+}
+
+TEST(TextEngine, FacadeChecksAndParagraphs) {
+    WEReference we = nullptr;
+    ASSERT_EQ(WENew(0, &we), noErr);
+    const char text[] = "one\rtwo\r";
+    ASSERT_EQ(WEPut(0, 0, text, 8, kEncodingUnknown, 0, 0, nullptr, nullptr, we), noErr);
+    SInt32 start = -1, end = -1;
+    WEFindParagraph(5, 0, &start, &end, we);
+    EXPECT_EQ(start, 4);
+    EXPECT_EQ(end, 8);
+    WEFindParagraph(4, 1, &start, &end, we);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 4);
+    // The 'styl' stream is 2 + 20n bytes; a short buffer for an attribute is refused.
+    StHandleBlock styl(NewHandle(0));
+    ASSERT_EQ(WEStreamRange(0, 8, FourCC("styl"), 0, styl.Get(), we), noErr);
+    EXPECT_EQ(GetHandleSize(styl.Get()), 22u);
+    char small[1];
+    EXPECT_EQ(WEGetOneAttribute(0, FourCC("ptsz"), small, 1, we), paramErr);
+    EXPECT_EQ(WEStreamRange(0, 8, FourCC("zzzz"), 0, styl.Get(), we), weBadFlavorErr);
+    SInt32 refcon = 0;
+    EXPECT_NE(WEGetUserInfo(FourCC("refc"), &refcon, we), noErr);
+    WESetUserInfo(FourCC("refc"), 42, we);
+    EXPECT_EQ((WEGetUserInfo(FourCC("refc"), &refcon, we), refcon), 42);
+    EXPECT_EQ(WEFeatureFlag(weFDragAndDrop, 1, we), 0);
+    EXPECT_EQ(WEFeatureFlag(weFDragAndDrop, -2, we), 1);
+    EXPECT_EQ(WEFeatureFlag(weFDragAndDrop, -1, we), 0);
+    WEDispose(we);
 }
