@@ -173,6 +173,9 @@ TEST(TextEngine, UndoRestoresEveryStreamAndRedoReplays) {
     PutUTF8(e, 0, 0, "First line\rSecond \xC3\xA9 line");
     e.ClearUndo();
     std::vector<std::string> states{Snapshot(e)};
+    gFlux.clear();
+    WEFluxUPP hook = RecordFlux;
+    e.SetInfo(FourCC("flux"), &hook);
     // An edit script: typing, delete, paste, attribute, ruler, object.
     e.SetSelection(5, 5);
     for (char16_t u : std::u16string_view(u" big"))
@@ -195,9 +198,8 @@ TEST(TextEngine, UndoRestoresEveryStreamAndRedoReplays) {
     ASSERT_EQ(e.InsertObject(FourCC("PICT"), pict, Point{20, 30}), noErr);
     states.push_back(Snapshot(e));
 
+    const auto script = gFlux;
     gFlux.clear();
-    WEFluxUPP hook = RecordFlux;
-    e.SetInfo(FourCC("flux"), &hook);
     for (std::size_t i = states.size() - 1; i > 0; --i) {
         ASSERT_EQ(e.Undo(), noErr);
         EXPECT_EQ(Snapshot(e), states[i - 1]) << "undo to state " << i - 1;
@@ -209,8 +211,12 @@ TEST(TextEngine, UndoRestoresEveryStreamAndRedoReplays) {
         ASSERT_EQ(e.Redo(), noErr);
         EXPECT_EQ(Snapshot(e), states[i]) << "redo to state " << i;
     }
-    EXPECT_FALSE(undoFlux.empty());
-    EXPECT_FALSE(gFlux.empty());
+    // Undo reports the script's changes backwards and mirrored; redo reports them again.
+    std::vector<std::pair<SInt32, SInt32>> mirrored(script.rbegin(), script.rend());
+    for (auto& [offset, delta] : mirrored)
+        delta = -delta;
+    EXPECT_EQ(undoFlux, mirrored);
+    EXPECT_EQ(gFlux, script);
 }
 
 TEST(TextEngine, UndoFeatureOffLeavesChangesOutOfHistory) {
