@@ -21,8 +21,11 @@ Engine& StyledNote() {
                                "tab\t",        "plain ", "words ",
                                "here.\r"};
         std::string text;
-        for (std::size_t i = 0; TextUnits::FromUTF8(text).size() < std::size_t(kUnits); ++i)
+        std::size_t units = 0;
+        for (std::size_t i = 0; units < std::size_t(kUnits); ++i) {
             text += words[i % 7];
+            units += TextUnits::FromUTF8(words[i % 7]).size();
+        }
         e->Put(0, 0, text, kEncodingUTF8, 0, {});
         e->Put(kUnits, e->Length(), "", kEncodingUTF8, 0, {});
         for (SInt32 at = 0; at + 20 < kUnits; at += 37)

@@ -314,7 +314,7 @@ private:
         return v;
     }
 
-    void Word(const std::string& w, bool hasParam, SInt32 n) {
+    void Word(std::string_view w, bool hasParam, SInt32 n) {
         State& s = Top();
         const bool starred = mStarred;
         mStarred = false;

@@ -128,6 +128,29 @@ public:
 
     void Reset(const T& value) { mRuns.assign(1, Run<T>{0, value}); }
 
+    // Puts `runs` (absolute starts, in order, inside [from, to)) over [from, to) in one pass;
+    // what held at `to` carries on from there.
+    void Overwrite(SInt32 from, SInt32 to, const std::vector<Run<T>>& runs) {
+        if (runs.empty() || to <= from)
+            return;
+        const T after = At(to);
+        std::vector<Run<T>> out;
+        out.reserve(mRuns.size() + runs.size() + 1);
+        for (const auto& r : mRuns)
+            if (r.start < from)
+                out.push_back(r);
+        for (const auto& r : runs)
+            if (r.start >= from && r.start < to && (out.empty() || r.start > out.back().start))
+                out.push_back(r);
+        if (out.empty() || out.back().start < from)
+            out.push_back(Run<T>{from, runs.front().value});
+        out.push_back(Run<T>{to, after});
+        for (const auto& r : mRuns)
+            if (r.start > to)
+                out.push_back(r);
+        mRuns.swap(out);
+    }
+
 private:
     std::vector<Run<T>> mRuns;
 };

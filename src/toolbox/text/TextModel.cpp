@@ -87,9 +87,7 @@ void TextModel::Replace(SInt32 start, SInt32 end, const TextFragment& with, cons
                          [](const auto& a, const auto& b) { return a.position < b.position; });
         NormalizeRulers();
         if (exactRulers)
-            for (const auto& r : with.rulers)
-                if (r.start >= 0 && r.start <= m)
-                    SetParagraph(start + r.start, r.value);
+            SetParagraphs(start, with.rulers);
         NormalizeStyles();
         if (flux)
             flux(start, m);
@@ -130,15 +128,13 @@ OSErr TextModel::SetAttribute(SInt32 start, SInt32 end, OSType tag, const std::s
 
 void TextModel::RestoreFormats(SInt32 start, const TextFragment& f) {
     const SInt32 end = std::min(Length(), start + f.Length());
-    for (std::size_t i = 0; i < f.styles.size(); ++i) {
-        const SInt32 a = start + f.styles[i].start;
-        const SInt32 b = i + 1 < f.styles.size() ? start + f.styles[i + 1].start : end;
-        const CharStyle& style = f.styles[i].value;
-        mStyles.Modify(a, b, [&](CharStyle& s) { s = style; });
-    }
+    std::vector<Run<CharStyle>> styles;
+    styles.reserve(f.styles.size());
+    for (const auto& r : f.styles)
+        styles.push_back({start + r.start, r.value});
+    mStyles.Overwrite(start, end, styles);
     NormalizeStyles();
-    for (const auto& r : f.rulers)
-        SetParagraph(start + r.start, r.value);
+    SetParagraphs(start, f.rulers);
 }
 
 void TextModel::ResetFormats(const CharStyle& style, const ParagraphFormat& ruler) {
@@ -146,12 +142,24 @@ void TextModel::ResetFormats(const CharStyle& style, const ParagraphFormat& rule
     mRulers.Reset(ruler);
 }
 
-void TextModel::SetParagraph(SInt32 offset, const ParagraphFormat& format) {
-    const SInt32 from = ParagraphStart(offset);
-    SInt32 to = ParagraphEnd(from);
-    if (to == from)
-        to = from + 1;
-    mRulers.Modify(from, to, [&](ParagraphFormat& f) { f = format; });
+void TextModel::SetParagraphs(SInt32 start, const std::vector<Run<ParagraphFormat>>& rulers) {
+    // The first names the paragraph holding `start`; the others must start paragraphs.
+    std::vector<Run<ParagraphFormat>> runs;
+    runs.reserve(rulers.size());
+    for (const auto& r : rulers) {
+        const SInt32 at = r.start == 0 ? ParagraphStart(start) : start + r.start;
+        if (r.start < 0 || at > Length() || (!runs.empty() && at <= runs.back().start))
+            continue;
+        if (r.start != 0 && mText[std::size_t(at - 1)] != kParagraphEnd)
+            continue;
+        runs.push_back({at, r.value});
+    }
+    if (runs.empty())
+        return;
+    SInt32 to = ParagraphEnd(runs.back().start);
+    if (to == runs.back().start)
+        to = to + 1;
+    mRulers.Overwrite(runs.front().start, to, runs);
     NormalizeRulers();
 }
 

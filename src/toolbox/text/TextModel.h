@@ -44,7 +44,8 @@ public:
     void ResetFormats(const CharStyle& style, const ParagraphFormat& ruler);
 
 private:
-    void SetParagraph(SInt32 offset, const ParagraphFormat& format);
+    // Each paragraph named by a ruler (the first at `start`'s paragraph) takes its format.
+    void SetParagraphs(SInt32 start, const std::vector<Run<ParagraphFormat>>& rulers);
     void NormalizeRulers();
     void NormalizeStyles();
 
