@@ -1,5 +1,6 @@
 // Pastes or drops arbitrary 'styl' and 'SOUP' scraps with text beside them. The input is
-// split at its first two 0xFF bytes into text, style scrap and object soup.
+// split at its first two 0xFF bytes into text, style scrap and object soup; the last two
+// are read as paragraph formats as well.
 
 #include "toolbox/text/Engine.h"
 
@@ -24,6 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                          0, kUndoPaste);
     engine.InsertFlavors({{FourCC("TEXT"), text}, {FourCC("styl"), styl}}, 0, kUndoDrop);
     engine.Put(1, 3, text, 0, 0, {{FourCC("styl"), styl}, {FourCC("SOUP"), soup}});
+    // The paragraph flavours of the native form, from the same bytes.
+    engine.Put(0, 2, text, 0x08000100, 0, {{FourCC("WEru"), styl}, {FourCC("WEpf"), soup}});
     std::string out;
     for (OSType flavor : {FourCC("styl"), FourCC("SOUP"), FourCC("RTF ")})
         engine.StreamRange(0, engine.Length(), flavor, 0, out);

@@ -250,6 +250,9 @@ TEST(TextEngine, ClipboardBetweenInstances) {
     a.SetAttributes(6, 10, {{FourCC("bold"), std::string(1, '\1')}});
     a.SetSelection(0, 13);
     ASSERT_EQ(a.Copy(), noErr);
+    // Item 1 takes further flavours after a copy.
+    EXPECT_EQ(board.PutItemFlavor(1, "dyn.ostype.FgvT", "note"), noErr);
+    EXPECT_EQ(board.ItemCount(), 1u);
     ASSERT_EQ(b.Paste(), noErr);
     EXPECT_EQ(Stream(b, FourCC("utf8")), "plain bold \xC3\xA9");
     EXPECT_EQ(Stream(b, FourCC("styl")), Stream(a, FourCC("styl")));
@@ -414,4 +417,25 @@ TEST(TextEngine, FacadeChecksAndParagraphs) {
     EXPECT_EQ(WEFeatureFlag(weFDragAndDrop, -2, we), 1);
     EXPECT_EQ(WEFeatureFlag(weFDragAndDrop, -1, we), 0);
     WEDispose(we);
+}
+
+TEST(TextEngine, NativeFlavoursCarryParagraphFormats) {
+    Engine e;
+    PutUTF8(e, 0, 0, "one\rtwo\rthree");
+    e.SetAttributes(4, 5, {{FourCC("lein"), Fixed((36 << 16) | 1)}});
+    e.SetAttributes(9, 9, {{FourCC("pjst"), Fixed(SInt32(FourCC("rght")))}});
+    std::vector<std::pair<OSType, std::string>> flavors;
+    for (OSType f : {FourCC("styl"), FourCC("SOUP"), FourCC("WEru"), FourCC("WEpf")})
+        flavors.emplace_back(f, Stream(e, f, 2, 12));
+    Engine other;
+    PutUTF8(other, 0, 0, "ab", flavors);
+    ASSERT_EQ(other.Put(1, 1, Stream(e, FourCC("TEXT"), 2, 12), 0, 0, flavors), noErr);
+    std::string v;
+    EXPECT_EQ((other.GetAttribute(3, FourCC("lein"), v), GetSInt32BE(v.data())), (36 << 16) | 1);
+    EXPECT_EQ((other.GetAttribute(8, FourCC("pjst"), v), GetUInt32BE(v.data())), FourCC("rght"));
+    EXPECT_EQ((other.GetAttribute(0, FourCC("lein"), v), GetSInt32BE(v.data())), 0);
+    // Formats that do not read leave the put's own rule.
+    ASSERT_EQ(other.Put(0, 0, "x\r", 0, 0, {{FourCC("WEru"), "\0\0\0\x09"}, {FourCC("WEpf"), ""}}),
+              noErr);
+    EXPECT_EQ(other.Length(), 2 + 10 + 2);
 }
