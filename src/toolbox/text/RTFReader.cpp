@@ -81,7 +81,8 @@ public:
 private:
     State& Top() { return mStack.back(); }
 
-    bool Skipping() { return Top().skip || mDepth >= RTFReader::kMaxDepth; }
+    // Groups past the depth cap share the deepest state kept, so their text still reads.
+    bool Skipping() { return Top().skip; }
 
     void Emit(char16_t u) {
         State& s = Top();

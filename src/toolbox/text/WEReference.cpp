@@ -2,6 +2,9 @@
 
 #include "toolbox/sys/Memory.h"
 
+#include <unicode/uchar.h>
+
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -130,6 +133,27 @@ void WEGetRunRange(SInt32 run, SInt32* start, SInt32* end, WEReference we) {
         *start = runs[i].start;
     if (end != nullptr)
         *end = i + 1 < runs.Count() ? runs[i + 1].start : we->Length();
+}
+
+void WEFindWord(SInt32 offset, SInt16 edge, SInt32* start, SInt32* end, WEReference we) {
+    const std::u16string& text = we->Model().Text();
+    const SInt32 length = we->Length();
+    SInt32 at = std::clamp(edge != 0 && offset > 0 ? offset - 1 : offset, SInt32(0), length);
+    auto inWord = [&](SInt32 i) {
+        return i >= 0 && i < length &&
+               (u_isalnum(text[std::size_t(i)]) || text[std::size_t(i)] == '_');
+    };
+    SInt32 from = at, to = std::min(at + 1, length);
+    if (inWord(at)) {
+        while (inWord(from - 1))
+            --from;
+        while (inWord(to))
+            ++to;
+    }
+    if (start != nullptr)
+        *start = from;
+    if (end != nullptr)
+        *end = to;
 }
 
 void WEFindParagraph(SInt32 offset, SInt16 edge, SInt32* start, SInt32* end, WEReference we) {

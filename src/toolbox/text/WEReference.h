@@ -41,6 +41,8 @@ SInt32 WECountRuns(WEReference we);
 SInt32 WEOffsetToRun(SInt32 offset, WEReference we);
 void WEGetRunRange(SInt32 run, SInt32* start, SInt32* end, WEReference we);
 
+// The word around the offset: a run of letters and digits, else the one unit there.
+void WEFindWord(SInt32 offset, SInt16 edge, SInt32* start, SInt32* end, WEReference we);
 // The paragraph around the offset: from after the CR before it to after its own CR.
 void WEFindParagraph(SInt32 offset, SInt16 edge, SInt32* start, SInt32* end, WEReference we);
 OSErr WEFind(const char* key, SInt32 keyLength, UInt32 encoding, UInt32 options, SInt32 start,

@@ -385,6 +385,10 @@ TEST(TextEngine, RTFReaderTable) {
     EXPECT_EQ(f.objects[0].object.type, FourCC("PICT"));
     EXPECT_EQ(f.objects[0].object.size.h, 30);
     EXPECT_EQ(f.objects[0].object.size.v, 15);
+    // Nesting far past the cap reads without recursion and keeps the text.
+    RTFReader::Read(
+        "{\\rtf1 " + std::string(100000, '{') + "\\b deep" + std::string(100000, '}') + "}", f);
+    EXPECT_EQ(f.text, u"deep");
     RTFReader::Read("{\\rtf1{\\colortbl;\\red255\\green255\\blue0;}\\highlight1 hi}", f);
     EXPECT_TRUE(f.styles.back().value.hasBackground);
     EXPECT_EQ(f.styles.back().value.background.blue, 0);
@@ -402,6 +406,13 @@ TEST(TextEngine, FacadeChecksAndParagraphs) {
     WEFindParagraph(4, 1, &start, &end, we);
     EXPECT_EQ(start, 0);
     EXPECT_EQ(end, 4);
+    ASSERT_EQ(WEPut(8, 8, "caf\xC3\xA9 ok", 9, kEncodingUTF8, 0, 0, nullptr, nullptr, we), noErr);
+    WEFindWord(10, 0, &start, &end, we);
+    EXPECT_EQ(start, 8);
+    EXPECT_EQ(end, 12);
+    WEFindWord(12, 0, &start, &end, we);
+    EXPECT_EQ(start, 12);
+    EXPECT_EQ(end, 13);
     // The 'styl' stream is 2 + 20n bytes; a short buffer for an attribute is refused.
     StHandleBlock styl(NewHandle(0));
     ASSERT_EQ(WEStreamRange(0, 8, FourCC("styl"), 0, styl.Get(), we), noErr);
