@@ -1,0 +1,243 @@
+#include "toolbox/text/WEReference.h"
+
+#include "toolbox/sys/Memory.h"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+using namespace toolbox;
+using namespace toolbox::text;
+
+namespace {
+
+std::string Bytes(Handle h) { return h == nullptr ? std::string() : HandleToString(h); }
+
+OSErr ToHandle(const std::string& bytes, Handle out) {
+    if (out == nullptr)
+        return nilHandleErr;
+    if (OSErr err = SetHandleSize(out, bytes.size()))
+        return err;
+    if (!bytes.empty())
+        std::memcpy(*out, bytes.data(), bytes.size());
+    return noErr;
+}
+
+} // namespace
+
+OSErr WENew(UInt32 features, WEReference* outWE) {
+    if (outWE == nullptr)
+        return paramErr;
+    *outWE = new (std::nothrow) OpaqueWEReference(features);
+    return *outWE == nullptr ? memFullErr : noErr;
+}
+
+void WEDispose(WEReference we) { delete we; }
+
+SInt8 WEGetChar(SInt32 offset, WEReference we) { return we->GetChar(offset); }
+SInt32 WEGetTextLength(WEReference we) { return we->Length(); }
+
+OSErr WEStreamRange(SInt32 start, SInt32 end, OSType flavor, UInt32 options, Handle out,
+                    WEReference we) {
+    std::string bytes;
+    if (OSErr err = we->StreamRange(start, end, flavor, options, bytes))
+        return err;
+    return ToHandle(bytes, out);
+}
+
+OSErr WEPut(SInt32 start, SInt32 end, const void* text, SInt32 length, UInt32 encoding,
+            UInt32 options, UInt32 flavorCount, const OSType* flavorTypes, const Handle* flavors,
+            WEReference we) {
+    if (length < 0 || (length > 0 && text == nullptr))
+        return paramErr;
+    std::vector<std::pair<OSType, std::string>> extra;
+    for (UInt32 i = 0; i < flavorCount && flavorTypes != nullptr && flavors != nullptr; ++i)
+        extra.emplace_back(flavorTypes[i], Bytes(flavors[i]));
+    return we->Put(start, end, std::string(static_cast<const char*>(text), std::size_t(length)),
+                   encoding, options, extra);
+}
+
+OSErr WEUseText(Handle text, WEReference we) { return we->UseText(Bytes(text)); }
+OSErr WEUseStyleScrap(Handle styl, WEReference we) { return we->UseStyleScrap(Bytes(styl)); }
+OSErr WEChangeCase(SInt16 toCase, WEReference we) { return we->ChangeCase(toCase); }
+OSErr WEDelete(WEReference we) { return we->Delete(); }
+OSErr WEKey(char16_t unit, UInt16, WEReference we) { return we->Key(unit); }
+
+void WEGetSelection(SInt32* start, SInt32* end, WEReference we) {
+    SInt32 s = 0, e = 0;
+    we->GetSelection(s, e);
+    if (start != nullptr)
+        *start = s;
+    if (end != nullptr)
+        *end = e;
+}
+
+void WESetSelection(SInt32 start, SInt32 end, WEReference we) { we->SetSelection(start, end); }
+
+OSErr WEGetOneAttribute(SInt32 offset, OSType tag, void* value, std::size_t size, WEReference we) {
+    std::string bytes;
+    if (OSErr err = we->GetAttribute(offset, tag, bytes))
+        return err;
+    if (value == nullptr || size < bytes.size())
+        return paramErr;
+    std::memcpy(value, bytes.data(), bytes.size());
+    return noErr;
+}
+
+OSErr WESetOneAttribute(SInt32 start, SInt32 end, OSType tag, const void* value, std::size_t size,
+                        WEReference we) {
+    const void* values[] = {value};
+    return WESetAttributes(start, end, 1, &tag, values, &size, we);
+}
+
+OSErr WESetAttributes(SInt32 start, SInt32 end, UInt32 count, const OSType* tags,
+                      const void* const* values, const std::size_t* sizes, WEReference we) {
+    std::vector<std::pair<OSType, std::string>> list;
+    for (UInt32 i = 0; i < count; ++i) {
+        if (values[i] == nullptr)
+            return paramErr;
+        list.emplace_back(tags[i], std::string(static_cast<const char*>(values[i]), sizes[i]));
+    }
+    return we->SetAttributes(start, end, list);
+}
+
+OSErr WEMatchAttributes(SInt32 start, SInt32 end, OSType tag, std::size_t valueSize, UInt32 count,
+                        const void* values, Boolean* present, Boolean* continuous, WEReference we) {
+    std::vector<std::string> candidates;
+    for (UInt32 i = 0; i < count; ++i)
+        candidates.emplace_back(static_cast<const char*>(values) + i * valueSize, valueSize);
+    bool p = false, c = false;
+    const OSErr err = we->MatchAttributes(start, end, tag, valueSize, candidates, p, c);
+    if (present != nullptr)
+        *present = p;
+    if (continuous != nullptr)
+        *continuous = c;
+    return err;
+}
+
+OSErr WESetTSMHilite(SInt32 start, SInt32 end, SInt16 style, WEReference we) {
+    return we->SetTSMHilite(start, end, style);
+}
+
+SInt32 WECountRuns(WEReference we) { return SInt32(we->Model().Styles().Count()); }
+SInt32 WEOffsetToRun(SInt32 offset, WEReference we) {
+    return SInt32(we->Model().Styles().IndexAt(offset));
+}
+
+void WEGetRunRange(SInt32 run, SInt32* start, SInt32* end, WEReference we) {
+    const auto& runs = we->Model().Styles();
+    const std::size_t i = std::size_t(std::clamp<SInt32>(run, 0, SInt32(runs.Count()) - 1));
+    if (start != nullptr)
+        *start = runs[i].start;
+    if (end != nullptr)
+        *end = i + 1 < runs.Count() ? runs[i + 1].start : we->Length();
+}
+
+void WEFindWord(SInt32 offset, SInt16 edge, SInt32* start, SInt32* end, WEReference we) {
+    const std::u16string& text = we->Model().Text();
+    const SInt32 length = we->Length();
+    SInt32 at = std::clamp(edge != 0 && offset > 0 ? offset - 1 : offset, SInt32(0), length);
+    auto inWord = [&](SInt32 i) {
+        return i >= 0 && i < length &&
+               (u_isalnum(text[std::size_t(i)]) || text[std::size_t(i)] == '_');
+    };
+    SInt32 from = at, to = std::min(at + 1, length);
+    if (inWord(at)) {
+        while (inWord(from - 1))
+            --from;
+        while (inWord(to))
+            ++to;
+    }
+    if (start != nullptr)
+        *start = from;
+    if (end != nullptr)
+        *end = to;
+}
+
+void WEFindParagraph(SInt32 offset, SInt16 edge, SInt32* start, SInt32* end, WEReference we) {
+    // The trailing edge of a paragraph's CR belongs to that paragraph.
+    const SInt32 at = edge != 0 && offset > 0 ? offset - 1 : offset;
+    const SInt32 from = we->Model().ParagraphStart(at);
+    if (start != nullptr)
+        *start = from;
+    if (end != nullptr)
+        *end = we->Model().ParagraphEnd(from);
+}
+
+OSErr WEFind(const char* key, SInt32 keyLength, UInt32 encoding, UInt32 options, SInt32 start,
+             SInt32 end, SInt32* foundStart, SInt32* foundEnd, WEReference we) {
+    if (key == nullptr || keyLength < 0 || foundStart == nullptr || foundEnd == nullptr)
+        return paramErr;
+    return we->Find(std::string(key, std::size_t(keyLength)), encoding, options, start, end,
+                    *foundStart, *foundEnd);
+}
+
+OSErr WEFindNextObject(SInt32 offset, SInt32* found, OSType* type, WEReference we) {
+    SInt32 at = -1;
+    const EmbeddedObject* object = nullptr;
+    const OSErr err = we->FindNextObject(offset, at, object);
+    if (found != nullptr)
+        *found = at;
+    if (type != nullptr)
+        *type = object != nullptr ? object->type : 0;
+    return err;
+}
+
+OSErr WEInsertObject(OSType type, Handle data, Point size, WEReference we) {
+    return we->InsertObject(type, Bytes(data), size);
+}
+
+OSErr WEUndo(WEReference we) { return we->Undo(); }
+OSErr WERedo(WEReference we) { return we->Redo(); }
+void WEClearUndo(WEReference we) { we->ClearUndo(); }
+
+SInt16 WEGetUndoInfo(Boolean* redo, WEReference we) {
+    bool r = false;
+    const SInt16 kind = we->GetUndoInfo(r);
+    if (redo != nullptr)
+        *redo = r;
+    return kind;
+}
+
+SInt16 WEGetIndUndoInfo(SInt32 index, WEReference we) { return we->GetIndUndoInfo(index); }
+Boolean WEIsTyping(WEReference we) { return we->IsTyping(); }
+
+OSErr WEBeginAction(WEReference we) {
+    we->BeginAction();
+    return noErr;
+}
+
+OSErr WEEndAction(SInt16 kind, WEReference we) { return we->EndAction(kind); }
+UInt32 WEGetModCount(WEReference we) { return we->GetModCount(); }
+void WEResetModCount(WEReference we) { we->ResetModCount(); }
+
+OSErr WECut(WEReference we) { return we->Cut(); }
+OSErr WECopy(WEReference we) { return we->Copy(); }
+OSErr WEPaste(WEReference we) { return we->Paste(0); }
+OSErr WEPasteFromPasteboard(UInt32 options, WEReference we) { return we->Paste(options); }
+Boolean WECanPaste(WEReference we) { return we->CanPaste(); }
+
+OSErr WEGetInfo(OSType selector, void* value, WEReference we) {
+    return we->GetInfo(selector, value);
+}
+
+OSErr WESetInfo(OSType selector, const void* value, WEReference we) {
+    return we->SetInfo(selector, value);
+}
+
+OSErr WEGetUserInfo(OSType tag, SInt32* value, WEReference we) {
+    if (value == nullptr)
+        return paramErr;
+    return we->GetUserInfo(tag, *value);
+}
+
+OSErr WESetUserInfo(OSType tag, SInt32 value, WEReference we) {
+    we->SetUserInfo(tag, value);
+    return noErr;
+}
+
+SInt16 WEFeatureFlag(SInt16 feature, SInt16 action, WEReference we) {
+    return we->FeatureFlag(feature, action);
+}
