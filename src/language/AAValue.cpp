@@ -65,7 +65,8 @@ STime AAValue::GetDate(Node* note, const std::string& attribute, std::vector<std
 }
 
 int AAValue::ResultType(const Node* note, const std::string& attribute) const {
-    if (!note || !note->GetHypertext())
+    // A query or a display expression computes no attribute: no name to look up.
+    if (attribute.empty() || !note || !note->GetHypertext())
         return -1;
     const Attribute* a = note->GetAttribute(attribute);
     return a && a->IsValid() ? a->GetType() : -1;
