@@ -177,17 +177,26 @@ int CNode::Do(NodeVector&, bool) {
         smart.push_back({a, query, caseSensitive});
     }
     int counter = 0;
-    for (Node* candidate : candidates) {
-        for (const Smart& s : smart) {
-            if (s.query.empty())
-                continue;
-            const std::string result = Action::Evaluate(candidate, s.query, s.caseSensitive);
-            if (!LogicalResult(result).IsFalse()) {
-                candidate->PutOnAdornment(s.adornment);
-                break;
+    // A refused command line abandons the gathering where it stands, as it abandons an
+    // agent's pass: a refused query must not read as false and move notes off.
+    const StEvaluation evaluation;
+    try {
+        for (Node* candidate : candidates) {
+            for (const Smart& s : smart) {
+                if (s.query.empty())
+                    continue;
+                const std::string result = Action::Evaluate(candidate, s.query, s.caseSensitive);
+                if (!LogicalResult(result).IsFalse()) {
+                    candidate->PutOnAdornment(s.adornment);
+                    break;
+                }
+                candidate->MoveOffAdornment(s.adornment, counter++);
             }
-            candidate->MoveOffAdornment(s.adornment, counter++);
         }
+    } catch (const CommandRefusedException&) {
+        if (!evaluation.Outermost())
+            throw;
+        return 0;
     }
     for (const Smart& s : smart)
         s.adornment->Cleanup();

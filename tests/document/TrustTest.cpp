@@ -10,6 +10,7 @@
 #include "language/Action.h"
 #include "language/Agent.h"
 #include "language/AgentQuery.h"
+#include "model/Adornment.h"
 #include "model/Attribute.h"
 #include "model/CNode.h"
 #include "model/Node.h"
@@ -307,3 +308,25 @@ TEST_F(RefusalTest, ANoteFetchCommandRunsNothingUnlessTrusted) {
 }
 
 } // namespace
+
+// A smart adornment whose query is refused lets the notes on it stay where they are.
+TEST_F(RefusalTest, ARefusedSmartAdornmentMovesNoNote) {
+    Open();
+    Larch larch(&doc);
+    CNode* box = CNode::Create("box", larch.Root(), nullptr, 0, 0, true);
+    Adornment* board = Adornment::Create(box, nullptr, 5, 5, true);
+    board->SetDouble("Width", 10);
+    board->SetDouble("Height", 10);
+    board->Set("AgentQuery", std::string("`echo 1"));
+    CNode* note = CNode::Create("note", box, board, 6, 6, true);
+    double x, y;
+    note->GetPosition(x, y);
+    display().QueueAnswer(DialogAnswer::PressCancel());
+    NodeVector unused;
+    box->Do(unused, false);
+    EXPECT_EQ(Questions(), 1);
+    double nowX, nowY;
+    note->GetPosition(nowX, nowY);
+    EXPECT_EQ(nowX, x);
+    EXPECT_EQ(nowY, y);
+}
