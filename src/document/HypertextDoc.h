@@ -48,6 +48,9 @@ public:
     HypertextView* GetView(int i) const;
     // Lists the view unless it is listed already.
     void AddView(HypertextView* view);
+    // Takes a closing window off the list; when it was the document's last window, the
+    // document closes and the answer is true. False for a window not listed; 'asrt' for null.
+    virtual bool RemoveView(HypertextView* view);
     // The open view of the kind for the note (any note for null); the one not in front when
     // there are several.
     HypertextView* FindView(int kind, const Node* note) const;
@@ -106,4 +109,6 @@ private:
     std::unique_ptr<Prefs> mPrefs;
     std::unique_ptr<Hypertext> mHypertext;
     CMultipleUndoer* mUndoer = nullptr; // owned as an attachment
+    // Set while the document closes its views: they close without closing it again.
+    bool mClosing = false;
 };
