@@ -91,24 +91,24 @@ struct RecordingView : HypertextView {
     Node* Viewing() const override { return viewing; }
     Window* GetWindow() const override { return window; }
     bool IsIn(HypertextDoc* doc) const override { return !doc || !document || doc == document; }
-    void ValidateMe() override { Tell("validate", viewing); }
-    void Inscribe() override { Tell("inscribe", viewing); }
+    void ValidateMe() override { Told("validate", viewing); }
+    void Inscribe() override { Told("inscribe", viewing); }
     void SetPreferences(const Prefs* prefs) override {
         preferences = prefs;
-        Tell("preferences", nullptr);
+        Told("preferences", nullptr);
     }
-    void SetModified(bool on) override { Tell(on ? "modified" : "saved", nullptr); }
+    void SetModified(bool on) override { Told(on ? "modified" : "saved", nullptr); }
     void UpdateAfterRules(const Node* note) override { Record("rules", note); }
-    void LayoutIfNeeded() override { Tell("deferred layout", nullptr); }
+    void LayoutIfNeeded() override { Told("deferred layout", nullptr); }
     void DoClose() override {
-        Tell("close", viewing);
+        Told("close", viewing);
         if (onClose)
             onClose();
     }
-    void ScrollTo(Node* note) override { Tell("scroll to", note); }
+    void ScrollTo(Node* note) override { Told("scroll to", note); }
     void GoTo(Node* note, long, bool) override {
         viewing = note;
-        Tell("go to", note);
+        Told("go to", note);
     }
     bool ObeyCommand(CommandT command, void*) override {
         commands.push_back(command);
@@ -122,7 +122,7 @@ private:
         if (whileUpdating)
             whileUpdating();
     }
-    void Tell(const char* what, const Node* note) {
+    void Told(const char* what, const Node* note) {
         told.push_back(what);
         toldNotes.push_back(note);
         if (whileTold)
