@@ -14,7 +14,7 @@ public:
     virtual bool IsValid() const;
 
 protected:
-    Node* mShow = nullptr;         // not owned
-    Node* mPreviousRoot = nullptr; // not owned
+    Node* mShow = nullptr;            // not owned
+    Node* mPreviousRoot = nullptr;    // not owned
     HypertextView* mWindow = nullptr; // not owned; used only while the document lists it
 };

@@ -16,9 +16,7 @@ constexpr int kApplicationFont = 1;
 
 } // namespace
 
-const Prefs* MapPolicy::GetPreferences() const {
-    return mView ? mView->GetPreferences() : nullptr;
-}
+const Prefs* MapPolicy::GetPreferences() const { return mView ? mView->GetPreferences() : nullptr; }
 
 MapPane* MapPolicy::GetPane() const { return mView ? mView->GetMapPane() : nullptr; }
 
@@ -60,8 +58,8 @@ void MapPolicy::SetScale(int scale) {
     if (MapPane* pane = GetPane())
         pane->SetScale(scale, true);
     if (LPopupButton* button = mView ? mView->GetScaleButton() : nullptr) {
-        if (const LMenu::Item* item = button->GetMenu() ? button->GetMenu()->GetItem(SInt16(scale))
-                                                        : nullptr)
+        if (const LMenu::Item* item =
+                button->GetMenu() ? button->GetMenu()->GetItem(SInt16(scale)) : nullptr)
             button->SetDescriptor(item->text);
         button->SetCurrentMenuItem(SInt16(scale));
     }

@@ -2,9 +2,9 @@
 
 #include "platform/PColor.h"
 #include "toolbox/display/Mouse.h"
+#include "toolbox/framework/LWindow.h"
 #include "toolbox/framework/PaneRegistry.h"
 #include "toolbox/framework/ResourceStore.h"
-#include "toolbox/framework/LWindow.h"
 #include "toolbox/gfx/QuickDraw.h"
 #include "toolbox/sys/DateTime.h"
 

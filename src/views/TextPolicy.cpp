@@ -26,8 +26,7 @@ PColor TextPolicy::TextLinkColor() const {
 }
 
 PColor TextPolicy::VisitedLinkColor() const {
-    return PreferredColor(GetPreferences(), &PrefsValues::mVisitedLinkColor,
-                          PColor(0xCC00, 0, 0));
+    return PreferredColor(GetPreferences(), &PrefsValues::mVisitedLinkColor, PColor(0xCC00, 0, 0));
 }
 
 PColor TextPolicy::ActiveLinkColor() const {

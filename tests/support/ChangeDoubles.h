@@ -135,9 +135,8 @@ private:
 struct RecordingWindow : RecordingView {
     explicit RecordingWindow(int viewKind, Node* note = nullptr, bool palette = false,
                              Rect bounds = Rect{100, 100, 300, 400})
-        : RecordingView(1, "view", bounds),
-          wrapper(palette ? std::make_unique<PaletteWindow>(this)
-                          : std::make_unique<Window>(this)) {
+        : RecordingView(1, "view", bounds), wrapper(palette ? std::make_unique<PaletteWindow>(this)
+                                                            : std::make_unique<Window>(this)) {
         kind = viewKind;
         viewing = note;
         window = wrapper.get();

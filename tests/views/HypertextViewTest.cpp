@@ -3,10 +3,10 @@
 #include "hypertext/SelectionPolicy.h"
 #include "support/ErrorCode.h"
 #include "support/Resources.h"
-#include "views/WindowFixture.h"
 #include "views/CommandPolicy.h"
 #include "views/MapPolicy.h"
 #include "views/NoTextPolicy.h"
+#include "views/WindowFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -43,12 +43,12 @@ TEST_F(WindowBase, ChangeAnswersFollowTheNoteAndTheFlags) {
         bool layout;
     };
     const Case cases[] = {
-        {nullptr, 1, true, true},   {nullptr, 16, true, true},  {nullptr, 0x262, true, true},
-        {a, 1, true, false},        {a, 16, true, false},       {a, 64, true, true},
-        {a, 512, true, true},       {a, 2, true, true},         {a1, 1, true, false},
-        {a11, 16, true, false},     {a1, 64, true, true},       {a11, 512, true, true},
-        {a1, 32, true, true},       {b, 1, false, false},       {b, 16, false, false},
-        {b, 64, false, false},      {b, 512, false, false},     {b, 0x262, false, false},
+        {nullptr, 1, true, true}, {nullptr, 16, true, true}, {nullptr, 0x262, true, true},
+        {a, 1, true, false},      {a, 16, true, false},      {a, 64, true, true},
+        {a, 512, true, true},     {a, 2, true, true},        {a1, 1, true, false},
+        {a11, 16, true, false},   {a1, 64, true, true},      {a11, 512, true, true},
+        {a1, 32, true, true},     {b, 1, false, false},      {b, 16, false, false},
+        {b, 64, false, false},    {b, 512, false, false},    {b, 0x262, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.note ? c.note->Name() : "null") << " " << c.flags);

@@ -64,27 +64,41 @@ TEST_F(Policies, TextPoliciesAnswerFromThePreferencesOrTheirDefaults) {
         std::string withPrefs[3];
         std::string withoutPrefs[3];
     } cases[] = {
-        {"link", [](const TextPolicy& p) { return Text(p.TextLinkColor()); },
-         {"1,2,3", "1,2,3", "1,2,3"}, {"0,cc00,0", "0,cc00,0", "0,cc00,0"}},
-        {"visited", [](const TextPolicy& p) { return Text(p.VisitedLinkColor()); },
-         {"4,5,6", "4,5,6", "4,5,6"}, {"cc00,0,0", "cc00,0,0", "cc00,0,0"}},
-        {"active", [](const TextPolicy& p) { return Text(p.ActiveLinkColor()); },
-         {"7,8,9", "7,8,9", "7,8,9"}, {"0,0,0", "0,0,0", "0,0,0"}},
-        {"magnify", [](const TextPolicy& p) { return std::to_string(p.MagnifyPictures()); },
-         {"0", "0", "0"}, {"1", "1", "1"}},
+        {"link",
+         [](const TextPolicy& p) { return Text(p.TextLinkColor()); },
+         {"1,2,3", "1,2,3", "1,2,3"},
+         {"0,cc00,0", "0,cc00,0", "0,cc00,0"}},
+        {"visited",
+         [](const TextPolicy& p) { return Text(p.VisitedLinkColor()); },
+         {"4,5,6", "4,5,6", "4,5,6"},
+         {"cc00,0,0", "cc00,0,0", "cc00,0,0"}},
+        {"active",
+         [](const TextPolicy& p) { return Text(p.ActiveLinkColor()); },
+         {"7,8,9", "7,8,9", "7,8,9"},
+         {"0,0,0", "0,0,0", "0,0,0"}},
+        {"magnify",
+         [](const TextPolicy& p) { return std::to_string(p.MagnifyPictures()); },
+         {"0", "0", "0"},
+         {"1", "1", "1"}},
         {"colored links",
          [](const TextPolicy& p) { return std::to_string(p.AlwaysShowColoredTextLinks()); },
-         {"1", "1", "1"}, {"0", "0", "0"}},
-        {"frames", [](const TextPolicy& p) { return std::to_string(p.ShowLinkFrames()); },
-         {"1", "1", "1"}, {"0", "0", "0"}},
-        {"edit", [](const TextPolicy& p) { return std::to_string(p.CanEditContent()); },
-         {"1", "0", "1"}, {"1", "0", "1"}},
+         {"1", "1", "1"},
+         {"0", "0", "0"}},
+        {"frames",
+         [](const TextPolicy& p) { return std::to_string(p.ShowLinkFrames()); },
+         {"1", "1", "1"},
+         {"0", "0", "0"}},
+        {"edit",
+         [](const TextPolicy& p) { return std::to_string(p.CanEditContent()); },
+         {"1", "0", "1"},
+         {"1", "0", "1"}},
         {"selection",
          [](const TextPolicy& p) {
              TextSpan s = p.GetTextSelection();
              return std::to_string(s.Start()) + "+" + std::to_string(s.Length());
          },
-         {"0+0", "0+0", "0+0"}, {"0+0", "0+0", "0+0"}},
+         {"0+0", "0+0", "0+0"},
+         {"0+0", "0+0", "0+0"}},
     };
     for (bool withPrefs : {true, false}) {
         w->SetPreferences(withPrefs ? prefs : nullptr);
@@ -106,8 +120,8 @@ TEST_F(Policies, MarginsAreNinePixelsAStepAndTheRightOneIsAnInset) {
     EXPECT_EQ(fablegrove.LeftMargin(a1), 27);
     EXPECT_EQ(fablegrove.RightMargin(a1), -9);
     EXPECT_EQ(fablegrove.Spacing(a1), 6);
-    for (const TextPolicy* p : {static_cast<const TextPolicy*>(&plain),
-                                static_cast<const TextPolicy*>(&fablegrove)}) {
+    for (const TextPolicy* p :
+         {static_cast<const TextPolicy*>(&plain), static_cast<const TextPolicy*>(&fablegrove)}) {
         EXPECT_EQ(p->LeftMargin(nullptr), 0);
         EXPECT_EQ(p->RightMargin(nullptr), 0);
         EXPECT_EQ(p->Spacing(nullptr), 0);
@@ -139,13 +153,17 @@ TEST_F(Policies, MapPoliciesAnswerByKindWithAndWithoutAPane) {
     } cases[] = {
         {"shadow", [](MapPolicy& p) { return std::to_string(p.DrawingShadow()); }, {"0", "0", "0"}},
         {"links", [](MapPolicy& p) { return std::to_string(p.DrawingLinks()); }, {"1", "1", "0"}},
-        {"picture", [](MapPolicy& p) { return std::to_string(p.CanPastePicture()); },
+        {"picture",
+         [](MapPolicy& p) { return std::to_string(p.CanPastePicture()); },
          {"0", "1", "0"}},
-        {"adornments", [](MapPolicy& p) { return std::to_string(p.HasAdornments()); },
+        {"adornments",
+         [](MapPolicy& p) { return std::to_string(p.HasAdornments()); },
          {"0", "1", "0"}},
-        {"separators", [](MapPolicy& p) { return std::to_string(p.HasSeparators()); },
+        {"separators",
+         [](MapPolicy& p) { return std::to_string(p.HasSeparators()); },
          {"0", "0", "1"}},
-        {"children", [](MapPolicy& p) { return std::to_string(p.CanItemMenuCreateChildren()); },
+        {"children",
+         [](MapPolicy& p) { return std::to_string(p.CanItemMenuCreateChildren()); },
          {"1", "0", "1"}},
     };
     for (const auto& c : cases)
@@ -204,8 +222,8 @@ TEST_F(Policies, TheScrollPlaceIsKeptByThePolicyOrByTheMapPane) {
     map.ScrollTo(a1);
     plain.ScrollTo(a1);
     map.DontRecordScroll(true);
-    EXPECT_EQ(pane.calls, (std::vector<std::string>{"remembered place", "scroll to",
-                                                    "stop recording"}));
+    EXPECT_EQ(pane.calls,
+              (std::vector<std::string>{"remembered place", "scroll to", "stop recording"}));
     w->pane = nullptr;
 }
 
@@ -234,8 +252,8 @@ TEST_F(Policies, LabelSizeAndBackgroundColour) {
 
     prefs->mMapBackgroundColor = RGBColor{0x100, 0x200, 0x300};
     EXPECT_EQ(plain.MapBackgroundColor(), PColor(0x100, 0x200, 0x300));
-    Attribute* colour =
-        model->Attributes()->CreateBasicAttribute("MapBackgroundColor", "User", true, Value::kColor);
+    Attribute* colour = model->Attributes()->CreateBasicAttribute("MapBackgroundColor", "User",
+                                                                  true, Value::kColor);
     ASSERT_NE(colour, nullptr);
     EXPECT_EQ(plain.MapBackgroundColor(), a->GetColor("MapBackgroundColor"));
     EXPECT_NE(plain.MapBackgroundColor(), PColor(0x100, 0x200, 0x300));
