@@ -12,6 +12,7 @@
 #include "model/NodeVector.h"
 #include "platform/Window.h"
 #include "toolbox/framework/LException.h"
+#include "toolbox/sys/AppleEvents.h"
 #include "views/CommandPolicy.h"
 #include "views/MapPolicy.h"
 #include "views/NoTextPolicy.h"
@@ -129,6 +130,56 @@ std::string HypertextView::WindowTitle() const {
 bool HypertextView::MapPaneIsTarget() const {
     MapPane* pane = GetMapPane();
     return pane && LCommander::GetTarget() == dynamic_cast<LCommander*>(pane);
+}
+
+toolbox::PrintSpec* HypertextView::GetPrintSpec() const {
+    HypertextDoc* doc = mHypertext ? mHypertext->GetDocument() : nullptr;
+    return doc ? &doc->GetPrintSpec() : nullptr;
+}
+
+void HypertextView::Print() {
+    toolbox::PrintSpec* spec = GetPrintSpec();
+    if (!spec)
+        return;
+    toolbox::PrintSession session(*spec);
+    if (!session.ShowPrintDialog(GetDescriptor()))
+        return;
+    AERecordEvent(kCoreEventClass, kAEPrintDocuments, GetDescriptor());
+    mPrinting = true;
+    try {
+        DoPrint();
+    } catch (...) {
+        mPrinting = false;
+        throw;
+    }
+    mPrinting = false;
+}
+
+double HypertextView::ScaleForPrinting(double s) const {
+    toolbox::PrintSpec* spec = GetPrintSpec();
+    if (!mPrinting || !spec)
+        return s;
+    const double requested = RequestedPrintScale(*spec);
+    const double dots = s * HighestPrintResolution(*spec) / toolbox::PrintSession::kScreenResolution;
+    // A format without a scale prints at full size.
+    return requested > 0 ? dots / requested : dots;
+}
+
+SInt16 HypertextView::HighestPrintResolution(toolbox::PrintSpec& spec) const {
+    toolbox::PrintSession session(spec);
+    session.SetResolution(session.HighestResolution());
+    session.ValidatePageFormat();
+    return spec.resolution;
+}
+
+SInt16 HypertextView::CurrentResolution(toolbox::PrintSpec& spec) const {
+    toolbox::PrintSession session(spec);
+    session.ValidatePageFormat();
+    return spec.resolution;
+}
+
+double HypertextView::RequestedPrintScale(const toolbox::PrintSpec& spec) const {
+    return spec.scale / 100;
 }
 
 void HypertextView::SetWindowPolicy(Window* policy) {

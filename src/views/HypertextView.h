@@ -7,6 +7,7 @@
 
 #include "platform/EPane.h"
 #include "platform/Typeaheader.h"
+#include "toolbox/display/PrintSession.h"
 #include "toolbox/framework/LBroadcaster.h"
 #include "toolbox/framework/LPeriodical.h"
 #include "toolbox/framework/LWindow.h"
@@ -88,6 +89,18 @@ public:
     virtual int ViewFontSize() const;
     virtual std::string WindowTitle() const;
     virtual bool MapPaneIsTarget() const;
+    // The page format of the window's document; null without one.
+    virtual toolbox::PrintSpec* GetPrintSpec() const;
+
+    // Printing: when the user confirms the print dialog, DoPrint prints the window.
+    virtual void Print();
+    // A size on the screen in printer dots while printing; unchanged otherwise.
+    virtual double ScaleForPrinting(double s) const;
+    // Sets the page format to the printer's highest resolution and answers it.
+    virtual SInt16 HighestPrintResolution(toolbox::PrintSpec& spec) const;
+    virtual SInt16 CurrentResolution(toolbox::PrintSpec& spec) const;
+    // The page format's scale as a factor; 0 when it gives none.
+    virtual double RequestedPrintScale(const toolbox::PrintSpec& spec) const;
 
     // Policies. A setter deletes the policy it replaces and ignores the one it holds.
     virtual void SetWindowPolicy(Window* policy);

@@ -3,6 +3,8 @@
 #include "hypertext/SelectionPolicy.h"
 #include "support/ErrorCode.h"
 #include "support/Resources.h"
+#include "toolbox/display/HeadlessDisplay.h"
+#include "toolbox/sys/AppleEvents.h"
 #include "views/CommandPolicy.h"
 #include "views/MapPolicy.h"
 #include "views/NoTextPolicy.h"
@@ -245,4 +247,43 @@ TEST(WindowClosing, TheLastWindowClosesItsDocumentAfterItsBatchEnds) {
     w->destroyed = &destroyed;
     w->DoClose();
     EXPECT_TRUE(destroyed);
+}
+
+TEST_F(WindowBase, PrintingAsksFirstAndScalesToThePrinterWhilePrinting) {
+    auto& display = toolbox::HeadlessDisplay::Get();
+    display.Reset();
+    AEClearRecordedEvents();
+    auto w = Open(a);
+    w->SetWindowTitle();
+    std::vector<double> scaled;
+    w->onPrint = [&] {
+        EXPECT_TRUE(w->IsPrinting());
+        scaled.push_back(w->ScaleForPrinting(72));
+    };
+    // Cancelled: nothing prints and nothing is recorded.
+    w->Print();
+    EXPECT_EQ(display.ShownPrintDialogs().size(), 1u);
+    EXPECT_TRUE(scaled.empty());
+    EXPECT_TRUE(AERecordedEvents().empty());
+
+    toolbox::PrintSpec& spec = doc.GetPrintSpec();
+    for (double scale : {100.0, 50.0, 0.0}) {
+        spec.scale = scale;
+        display.QueuePrintAnswer(true);
+        w->Print();
+    }
+    EXPECT_EQ(scaled, (std::vector<double>{300, 600, 300}));
+    ASSERT_EQ(AERecordedEvents().size(), 3u);
+    EXPECT_EQ(AERecordedEvents()[0].eventClass, FourCC("aevt"));
+    EXPECT_EQ(AERecordedEvents()[0].eventID, FourCC("pdoc"));
+    EXPECT_EQ(AERecordedEvents()[0].object, a->DisplayName());
+    EXPECT_FALSE(w->IsPrinting());
+    EXPECT_EQ(w->ScaleForPrinting(72), 72);
+
+    toolbox::PrintSpec fresh;
+    EXPECT_EQ(w->CurrentResolution(fresh), 72);
+    EXPECT_EQ(w->HighestPrintResolution(fresh), 300);
+    EXPECT_EQ(w->CurrentResolution(fresh), 300);
+    display.Reset();
+    AEClearRecordedEvents();
 }

@@ -44,6 +44,7 @@ struct TestWindow : HypertextView {
     bool* destroyed = nullptr;
     MapPane* pane = nullptr;
     std::function<void(Node*)> onInscribe;
+    std::function<void()> onPrint;
     // A log that several windows share: each change delivery adds the window's name.
     std::vector<std::string>* heard = nullptr;
     std::string name;
@@ -75,6 +76,10 @@ struct TestWindow : HypertextView {
         HypertextView::ExpandView();
     }
     MapPane* GetMapPane() const override { return pane; }
+    void DoPrint() override {
+        if (onPrint)
+            onPrint();
+    }
 };
 
 struct WindowTest : ModelTest {
