@@ -160,7 +160,8 @@ double HypertextView::ScaleForPrinting(double s) const {
     if (!mPrinting || !spec)
         return s;
     const double requested = RequestedPrintScale(*spec);
-    const double dots = s * HighestPrintResolution(*spec) / toolbox::PrintSession::kScreenResolution;
+    const double dots =
+        s * HighestPrintResolution(*spec) / toolbox::PrintSession::kScreenResolution;
     // A format without a scale prints at full size.
     return requested > 0 ? dots / requested : dots;
 }
@@ -309,12 +310,24 @@ void HypertextView::DoUnhoist() {
 }
 
 bool HypertextView::IgnoringChanges() {
-    if (mClosing || !mHypertext || !mHypertext->HasView(this))
+    if (mClosing || mCloseWhenIdle || !mHypertext || !mHypertext->HasView(this))
         return true;
     if (!mParent || !mParent->IsHidden())
         return false;
+    if (ClosingEndsDocument()) {
+        // The document would go in the middle of its own delivery; the window closes as soon
+        // as the delivery is over.
+        mCloseWhenIdle = true;
+        StartRepeating();
+        return true;
+    }
     DoClose();
     return true;
+}
+
+bool HypertextView::ClosingEndsDocument() const {
+    HypertextDoc* doc = mHypertext ? mHypertext->GetDocument() : nullptr;
+    return doc && doc->Views()->CountDocumentWindows(doc) <= 1;
 }
 
 void HypertextView::Update(const Node* note) {
@@ -443,4 +456,11 @@ void HypertextView::AttemptClose() {
     LWindow::DoClose();
 }
 
-void HypertextView::SpendTime(const EventRecord&) { mTypeahead->Update(); }
+void HypertextView::SpendTime(const EventRecord&) {
+    if (mCloseWhenIdle) {
+        StopRepeating();
+        DoClose();
+        return;
+    }
+    mTypeahead->Update();
+}

@@ -273,6 +273,8 @@ private:
     bool mPrinting = false;
     // Set while the window closes: it hears no changes.
     bool mClosing = false;
+    // Set when the window is to close on the next pass of the event loop.
+    bool mCloseWhenIdle = false;
     // What AddMenus installed, so that RemoveMenus takes out just that.
     bool mViewMenuInstalled = false;
     bool mColorMenuInstalled = false;
@@ -280,4 +282,6 @@ private:
     // Takes the window off its document's list; true when that closed the document, whose
     // model the window then forgets.
     bool LeaveHypertext();
+    // Whether closing the window would close its document: it is the document's last.
+    bool ClosingEndsDocument() const;
 };

@@ -287,3 +287,20 @@ TEST_F(WindowBase, PrintingAsksFirstAndScalesToThePrinterWhilePrinting) {
     display.Reset();
     AEClearRecordedEvents();
 }
+
+TEST(WindowClosing, AWindowWhoseNoteGoesClosesItsDocumentOnlyAfterTheDelivery) {
+    auto* doc = new TestDoc;
+    Hypertext* model = doc->GetHypertext();
+    Node* note = Node::Create("note", model->Root(), nullptr, 0, 0);
+    auto* w = new TestWindow;
+    w->ForHypertext(model);
+    w->SetParent(note);
+    bool destroyed = false;
+    w->destroyed = &destroyed;
+    note->Hide(true);
+    EXPECT_FALSE(destroyed);
+    EXPECT_TRUE(w->IgnoringChanges());
+    delete note; // hidden notes wait for an action that could bring them back
+    LPeriodical::DevoteTimeToRepeaters(EventRecord{});
+    EXPECT_TRUE(destroyed);
+}
