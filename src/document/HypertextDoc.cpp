@@ -70,6 +70,20 @@ void HypertextDoc::AddView(HypertextView* view) {
         Manager().Add(view);
 }
 
+bool HypertextDoc::RemoveView(HypertextView* view) {
+    ThrowIf_(view == nullptr);
+    if (!Manager().Has(view))
+        return false;
+    Manager().Remove(view);
+    LCommander::sUpdateCommandStatus = true;
+    if (mClosing || Manager().CountDocumentWindows(this) > 0)
+        return false;
+    // The window no longer depends on the document.
+    view->SetSuperCommander(GetSuperCommander());
+    AttemptClose(false);
+    return true;
+}
+
 HypertextView* HypertextDoc::FindView(int kind, const Node* note) const {
     return Manager().Find(kind, note);
 }
@@ -117,7 +131,10 @@ void HypertextDoc::CloseViews() {
         mHypertext->Changes()->Clear();
     }
     Toolbar::ClearTunnel();
+    const bool wasClosing = mClosing;
+    mClosing = true;
     Manager().CloseViews(this);
+    mClosing = wasClosing;
 }
 
 void HypertextDoc::SetAgentManager(AgentManager* manager) {

@@ -1,6 +1,7 @@
 #pragma once
 // The document object of an open document: owns its model and the list of its open windows.
 
+#include "toolbox/display/PrintSession.h"
 #include "toolbox/framework/LDocument.h"
 
 #include <memory>
@@ -50,6 +51,11 @@ public:
     HypertextView* GetView(int i) const;
     // Lists the view unless it is listed already.
     void AddView(HypertextView* view);
+    // The page format the document prints with.
+    toolbox::PrintSpec& GetPrintSpec() { return mPrintSpec; }
+    // Takes a closing window off the list; when it was the document's last window, the
+    // document closes and the answer is true. False for a window not listed; 'asrt' for null.
+    virtual bool RemoveView(HypertextView* view);
     // The open view of the kind for the note (any note for null); the one not in front when
     // there are several.
     HypertextView* FindView(int kind, const Node* note) const;
@@ -118,4 +124,7 @@ private:
     std::unique_ptr<Hypertext> mHypertext;
     CMultipleUndoer* mUndoer = nullptr; // owned as an attachment
     std::unique_ptr<DocumentTrust> mTrust;
+    // Set while the document closes its views: they close without closing it again.
+    bool mClosing = false;
+    toolbox::PrintSpec mPrintSpec;
 };

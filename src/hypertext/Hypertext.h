@@ -286,6 +286,8 @@ public:
     // The open view of the kind for the note, or a new one; null when none can be made.
     virtual HypertextView* ViewFactory(int kind, Node* note);
     virtual void AddView(HypertextView* view);
+    // True when taking the window off the document's list closed the document.
+    virtual bool RemoveView(HypertextView* view);
     virtual void Activating(HypertextView* view) const;
     virtual void UpdateViewManager(HypertextView* view);
     virtual void ValidateViews();

@@ -29,6 +29,8 @@ void Hypertext::AddView(HypertextView* view) {
         mDocument->AddView(view);
 }
 
+bool Hypertext::RemoveView(HypertextView* view) { return ThrowIfNil_(mDocument)->RemoveView(view); }
+
 void Hypertext::Activating(HypertextView* view) const {
     if (mDocument)
         mDocument->Activating(view);

@@ -17,6 +17,11 @@ HypertextDoc* Views::GetDocument() const {
     return mHypertext ? mHypertext->GetDocument() : nullptr;
 }
 
+bool Views::HasView(HypertextView* view) const {
+    HypertextDoc* doc = GetDocument();
+    return view && doc && doc->HasView(view);
+}
+
 HypertextView* Views::FindView(int kind, const Node* note) {
     HypertextDoc* doc = GetDocument();
     return doc ? doc->FindView(kind, note) : nullptr;

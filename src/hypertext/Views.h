@@ -59,6 +59,8 @@ public:
     // FindView, and the window of the view found comes to the front.
     virtual HypertextView* ViewFor(int kind, const Node* note);
     virtual HypertextDoc* GetDocument() const;
+    // Whether the window is still open on the document.
+    virtual bool HasView(HypertextView* view) const;
 
 protected:
     Hypertext* mHypertext; // not owned: the model owns its view policy

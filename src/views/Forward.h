@@ -3,6 +3,18 @@
 
 class Changeable;
 class ColorMenu;
+class CommandPolicy;
+class FablegroveTextPolicy;
+class FontMenu;
+class HMapPolicy;
 class HypertextView;
+class Linkable;
+class MapMapPolicy;
 class MapPolicy;
+class NoTextPolicy;
+class PaneSizer;
+class StDontBroadcast;
+class StDontListen;
+class TextPolicy;
 class Toolbar;
+class ViewMenu;

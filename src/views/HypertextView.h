@@ -1,54 +1,287 @@
 #pragma once
-// The base of every document window; through its change-listener side it hears the
-// document's change deliveries. The answers given here are those of a view that is attached
-// to no window, document or note; the window classes give their own.
+// The base of every document window: binds one framework window to one document model and to
+// the note whose contents it shows, owns the window's policies, takes part in activation and
+// the menu bar, and hears the document's change deliveries through its change-listener side.
+// The hooks below give the answers of a window that shows nothing of its own; the window
+// classes override them.
 
+#include "platform/EPane.h"
+#include "platform/Typeaheader.h"
+#include "toolbox/display/PrintSession.h"
+#include "toolbox/framework/LBroadcaster.h"
+#include "toolbox/framework/LPeriodical.h"
+#include "toolbox/framework/LWindow.h"
 #include "toolbox/framework/MacTypes.h"
 #include "views/Changeable.h"
+#include "views/Linkable.h"
 
+#include <memory>
+#include <string>
+
+class CommandPolicy;
+class Hypertext;
 class HypertextDoc;
+class LPopupButton;
+class MapPane;
 class MapPolicy;
 class Node;
+class NodeVector;
 class Prefs;
+class SelectionPolicy;
+class TextPolicy;
 class Window;
 
-class HypertextView : public Changeable {
+class HypertextView : public LWindow,
+                      public EPane,
+                      public Linkable,
+                      public Changeable,
+                      public Tellable,
+                      public LListener,
+                      public LBroadcaster,
+                      public LPeriodical {
 public:
-    // The policy of the window's map, made on first use.
-    virtual MapPolicy* GetMapPolicy() = 0;
-    // Opens the text window of a note just made, unless it is hidden.
-    virtual void TextWindowForNewNote(Node* note) = 0;
+    // Broadcast to the window's own listeners as it is destroyed, with the window.
+    static constexpr MessageT kWindowDying = 1209;
+    // The change flags a window lays itself out again for.
+    static constexpr unsigned long kLayoutFlags = 0x262;
 
-    // The view kind number; 0 names no kind.
-    virtual int GetType() const { return 0; }
-    // The note whose contents the window shows, or null.
-    virtual Node* Viewing() const { return nullptr; }
-    // The wrapper of the framework window, or null for a view that is no window.
-    virtual Window* GetWindow() const { return nullptr; }
-    // Whether the view belongs to the document; every view belongs to a null document.
-    virtual bool IsIn(HypertextDoc* doc) const { return doc == nullptr; }
-    // Checks the view's own consistency.
-    virtual void ValidateMe() {}
-    // Writes the window's pending edits into the note it shows.
-    virtual void Inscribe() {}
-    virtual void SetPreferences(const Prefs*) {}
+    // Hidden, with no document, no parent note and the global preferences.
+    explicit HypertextView(ResIDT windowID = 0, const std::string& title = {},
+                           Rect globalBounds = Rect{}, LCommander* superCommander = nullptr);
+    ~HypertextView() override;
+
+    // Attachment. A second attachment is an internal error ('asrt').
+    virtual void ForHypertext(Hypertext* hypertext);
+    virtual void SetPreferences(const Prefs* prefs);
+    virtual void SetPreferencesSelf() {}
     // Shows whether the document has unsaved changes.
-    virtual void SetModified(bool) {}
+    virtual void SetModified(bool on);
+
+    // Questions and accessors.
+    virtual Hypertext* GetHypertext() const { return mHypertext; }
+    virtual Node* GetParentNode() const { return mParent; }
+    // The note whose contents the window shows, or null.
+    virtual Node* Viewing() const { return mParent; }
+    virtual Node* Current() const { return mParent; }
+    // The view kind number; 0 names no kind.
+    virtual int GetType() const { return mViewKind; }
+    virtual const Prefs* GetPreferences() const { return mPreferences; }
+    // The wrapper of the framework window.
+    virtual Window* GetWindow() const { return mWindowPolicy.get(); }
+    virtual TextPolicy* GetTextPolicy() const { return mTextPolicy.get(); }
+    virtual bool IsPrinting() const { return mPrinting; }
+    virtual bool CanEdit() const;
+    // Every window belongs to a null document.
+    virtual bool IsIn(HypertextDoc* doc) const;
+    virtual bool LayoutIsEnabled() const;
+    virtual SelectionPolicy* Selection() const;
+    virtual Node* GetSelectedCell() const;
+    virtual NodeVector GetSelectedCells() const;
+    // 'nilP' without a document.
+    virtual void SetSelection(Node* note);
+    virtual Node* MyPlace() const { return GetSelectedCell(); }
+    virtual bool IsInView(const Node* note) const;
+    virtual bool CanGoTo(Node* note, long anchor) const;
+    virtual bool CanGoInside(const Node* note) const;
+    virtual bool InPlaceEditing(const Node* note) const;
+    virtual int CurrentFont() const;
+    virtual std::string ViewFont() const;
+    virtual int ViewFontSize() const;
+    virtual std::string WindowTitle() const;
+    virtual bool MapPaneIsTarget() const;
+    // The page format of the window's document; null without one.
+    virtual toolbox::PrintSpec* GetPrintSpec() const;
+
+    // Printing: when the user confirms the print dialog, DoPrint prints the window.
+    virtual void Print();
+    // A size on the screen in printer dots while printing; unchanged otherwise.
+    virtual double ScaleForPrinting(double s) const;
+    // Sets the page format to the printer's highest resolution and answers it.
+    virtual SInt16 HighestPrintResolution(toolbox::PrintSpec& spec) const;
+    virtual SInt16 CurrentResolution(toolbox::PrintSpec& spec) const;
+    // The page format's scale as a factor; 0 when it gives none.
+    virtual double RequestedPrintScale(const toolbox::PrintSpec& spec) const;
+
+    // Policies. A setter deletes the policy it replaces and ignores the one it holds.
+    virtual void SetWindowPolicy(Window* policy);
+    virtual void SetTextPolicy(TextPolicy* policy);
+    // Made on first use by CreateMapPolicy.
+    virtual MapPolicy* GetMapPolicy();
+    virtual void SetMapPolicy(MapPolicy* policy);
+    // Made on first use by CreateCommandPolicy.
+    virtual CommandPolicy* GetCommands();
+    virtual void SetCommandPolicy(CommandPolicy* policy);
+    virtual MapPolicy* CreateMapPolicy();
+    virtual CommandPolicy* CreateCommandPolicy();
+
+    // Services for subclasses and callers.
+    virtual void ValidateMe() {}
+    virtual void ValidateAll();
+    virtual void UpdateMenus();
+    virtual void UpdateScreen();
+    // Handles the events waiting now, so that a long operation keeps the window responsive;
+    // the event loop hands over no waiting events, so there is nothing to handle.
+    virtual void ProcessEvents() {}
+    virtual void ListenTo(long paneID);
+    virtual void SetWindowTitle();
+    // Null stands for the document's root.
+    virtual void SetParent(Node* note);
+    // Switches the window to another note; nothing for a note it cannot go to.
+    virtual void GoTo(Node* note, long anchor, bool);
+    virtual void GoToOriginal(Node* note);
+    virtual void DoSelect(Node* note, bool extend);
+    // Writes the window's pending edits into the note it shows, unless that note is gone.
+    virtual void Inscribe();
+    virtual void ExpandView();
+    virtual void ExpandViewSelf(Node* note);
+    virtual void DoHoist(Node* note);
+    virtual bool CanUnhoist() const;
+    virtual void DoUnhoist();
+    // Opens the text window of a note just made; a window without text panes opens none.
+    virtual void TextWindowForNewNote(Node*) {}
+
+    // The window's side of change deliveries.
+    bool IgnoringChanges() override;
+    void RefreshLayout(const Node* note) override;
+    void Update(const Node* note) override;
+    bool IsUpdateNeeded(const Node* note, unsigned long flags) override;
+    bool IsLayoutNeeded(const Node* note, unsigned long flags) override;
     // Redraws what shows the note after the rules ran.
     virtual void UpdateAfterRules(const Node* note) { Update(note); }
+    virtual void DoRedraw(const Node* note);
+
+    // Activation and menus.
+    virtual void AddMenus();
+    virtual void RemoveMenus();
+
+    // Closing. DoClose is the program's unconditional close; AttemptClose the user's, which
+    // the supercommander may refuse, leaving the window open and registered.
+    void DoClose() override;
+    void AttemptClose() override;
+
+    // Idle time: the typeahead ages.
+    void SpendTime(const EventRecord& event) override;
+    void ListenToMessage(MessageT, void*) override {}
+
+    // Hooks that do nothing in the base.
+    virtual void DoPrint() {}
+    virtual void SetDrawingPolicy() {}
+    virtual void SetLayoutPolicy() {}
+    virtual void SetLinkPolicy() {}
+    virtual void DoGoTo(Node*, long /*anchor*/) {}
+    virtual void CloseEditor() {}
     // Runs a layout that was put off while layout was suspended.
     virtual void LayoutIfNeeded() {}
-    // Closes the window unconditionally.
-    virtual void DoClose() {}
+    virtual void CancelEditor() {}
+    virtual void CancelEditRequest() {}
+    virtual void Tell(const Node*) {}
+    virtual void Tell(const std::string&) {}
+    virtual void DoClearFile() {}
+    virtual void NewlyCreated(Node*) {}
+    virtual void TrackLinkTool() {}
+    virtual void UpdateAfterInscribe() {}
+    virtual void ImportMovie() {}
+    virtual void ReceiveDraggedNode(Node*) {}
+    virtual void ReceiveDraggedAttribute(const std::string&) {}
+    virtual void SelectTextPane() {}
+    virtual void DoSwitchPanes() {}
+    virtual void SetSplitPosition(int) {}
+    virtual void ShowPanel() {}
+    virtual void LayoutTable() {}
+    virtual void KeyAttributesChanged() {}
+    virtual void SetExpansionState() {}
+    virtual void UseCheckbox(bool) {}
+    virtual void Columns() {}
+    virtual void ShowColumns(bool) {}
+    virtual void AdjustPanePositions() {}
+    virtual void AboutToEdit() {}
     // Scrolls so that the note is visible.
     virtual void ScrollTo(Node*) {}
-    // Switches the view to another note.
-    virtual void GoTo(Node*, long /*anchor*/, bool) {}
-    // Whether the view carried the command out.
-    virtual bool ObeyCommand(long /*command*/, void* /*param*/) { return false; }
+    virtual void ScrollColumnHeaderBy(long) {}
+    virtual void SearchFor(const std::string&) {}
+    virtual void FontPanelSelection() {}
+    virtual void Renamed(Node*) {}
+    virtual void UpdateWordCount() {}
+    virtual void DoInscribe(Node*) {}
+    virtual void Edited() {}
+    virtual void EnableUpButton() {}
+    virtual void ShowText() {}
+    virtual void HideText() {}
+    virtual void LarchTextDoGoTo(Node*, long) {}
+    virtual void MapDoGoTo(Node*, long) {}
+    virtual void HMapDoGoTo(Node*, long) {}
+    virtual void SelectWhileTracking(Node*) {}
+    virtual void MouseWheel(int) {}
+    virtual void MouseWheelShift(int) {}
+    virtual void MouseWheelHorizontal(int) {}
+    virtual void MouseWheelHorizontalShift(int) {}
+    virtual void BrowseFile() {}
+    virtual void DrawIn() {}
+    void ShowTypeahead() override {}
+    void DoTypeahead() override {}
+    virtual void PrepareToUpdate() {}
+
+    // Hooks with a fixed answer in the base.
+    virtual bool IsRoadmap() const { return false; }
+    virtual bool CanPrint() const { return false; }
+    virtual bool CanReceiveAttribute() const { return false; }
+    virtual bool HasCheckbox() const { return false; }
+    virtual bool CanHoist(const Node*) const { return false; }
+    virtual bool AllowSeparators() const { return false; }
+    virtual bool HasColorMenu() const { return false; }
+    virtual bool SupportsQuickTime() const { return true; }
+    virtual bool CanReceiveNode() const { return true; }
+    virtual bool MapIsActive() const { return true; }
+    virtual bool AllowHighResolutionPrinting() const { return true; }
+    virtual int GetSplitPosition() const { return 0; }
+    virtual int PageHeight() const { return 0; }
+    virtual MapPane* GetMapPane() const { return nullptr; }
+    virtual LPopupButton* GetScaleButton() const { return nullptr; }
+    virtual LPane* GetTextPane() const { return nullptr; }
+    virtual Node* NodeForToolAction() const { return nullptr; }
+    virtual double ScaleFactor() const { return 1.0; }
+    virtual std::string ColumnString() const { return {}; }
+    virtual Rect ImageBoundsForPicture() const { return Rect{}; }
+    virtual Rect GetGraphicAnchorRect() const { return Rect{-1, -1, -1, -1}; }
+    virtual void AnchorForToolAction(long& start, long& length) const {
+        start = -1;
+        length = 0;
+    }
+
     // The smallest size the window may take.
     virtual SInt16 GetMinimumHeight() const { return 0; }
     virtual SInt16 GetMinimumWidth() const { return 0; }
-    // Handles the events waiting now, so that a long operation keeps the window responsive.
-    virtual void ProcessEvents() {}
+
+protected:
+    void ActivateSelf() override;
+    void DeactivateSelf() override;
+    // Inscribes, deactivates, hides and remembers the map's scroll place, hearing no changes
+    // meanwhile, so that what closing writes reaches only the other windows.
+    void PrepareToClose(bool inscribe);
+
+    Node* mParent = nullptr; // not owned
+    int mViewKind = 0;
+
+private:
+    std::unique_ptr<Typeaheader> mTypeahead;
+    Hypertext* mHypertext = nullptr; // not owned
+    std::unique_ptr<Window> mWindowPolicy;
+    std::unique_ptr<TextPolicy> mTextPolicy;
+    std::unique_ptr<MapPolicy> mMapPolicy;
+    std::unique_ptr<CommandPolicy> mCommandPolicy;
+    const Prefs* mPreferences;
+    bool mPrinting = false;
+    // Set while the window closes: it hears no changes.
+    bool mClosing = false;
+    // Set when the window is to close on the next pass of the event loop.
+    bool mCloseWhenIdle = false;
+    // What AddMenus installed, so that RemoveMenus takes out just that.
+    bool mViewMenuInstalled = false;
+    bool mColorMenuInstalled = false;
+
+    // Takes the window off its document's list; true when that closed the document, whose
+    // model the window then forgets.
+    bool LeaveHypertext();
+    // Whether closing the window would close its document: it is the document's last.
+    bool ClosingEndsDocument() const;
 };

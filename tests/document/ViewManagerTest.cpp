@@ -7,6 +7,7 @@
 #include "model/Node.h"
 #include "support/ChangeDoubles.h"
 #include "support/ErrorCode.h"
+#include "support/Resources.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,8 @@ struct Doc : HypertextDoc {
 
 class ViewManagerTest : public testing::Test {
 protected:
+    // An activated window installs the View menu.
+    void SetUp() override { LoadApplicationResourcesForTests(); }
     ~ViewManagerTest() override {
         for (auto& w : windows)
             doc.Views()->Remove(w.get());

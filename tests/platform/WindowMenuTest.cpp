@@ -16,19 +16,16 @@
 
 namespace {
 
-// A document window: a framework window that is also the document's view.
-struct DocWindow : LWindow, HypertextView {
+// A document window, shown.
+struct DocWindow : HypertextView {
     explicit DocWindow(const std::string& title)
-        : LWindow(1, title, Rect{100, 100, 300, 400}, nullptr), window(this) {
+        : HypertextView(1, title, Rect{100, 100, 300, 400}) {
         Show();
     }
     bool IgnoringChanges() override { return false; }
     void RefreshLayout(const Node*) override {}
     void Update(const Node*) override {}
-    MapPolicy* GetMapPolicy() override { return nullptr; }
-    void TextWindowForNewNote(Node*) override {}
-    Window* GetWindow() const override { return const_cast<Window*>(&window); }
-    Window window;
+    Window& window = *GetWindow();
 };
 
 // The menu bar with the Window menu; it lives as long as the test program, as the menu the

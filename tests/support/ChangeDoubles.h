@@ -22,6 +22,7 @@ inline const Node* FakeNote(int i) {
 
 // A map policy that records what it is asked into its view's list of calls.
 struct RecordingMapPolicy : MapPolicy {
+    explicit RecordingMapPolicy(const HypertextView* view) : MapPolicy(view) {}
     std::vector<std::string>* calls = nullptr;
     std::vector<const Node*>* notes = nullptr;
     SPoint32 scroll;
@@ -40,7 +41,7 @@ struct RecordingMapPolicy : MapPolicy {
     }
 };
 
-// A view that records what it is told and asked to do; as a window it has a window of its
+// A view that records what it is told and asked to do; as a window it has a wrapper of its
 // own (below).
 struct RecordingView : HypertextView {
     std::set<const Node*> updateFor;
@@ -57,7 +58,7 @@ struct RecordingView : HypertextView {
     std::function<void()> whileTold;
     // Run when the view is closed, after the call is recorded.
     std::function<void()> onClose;
-    RecordingMapPolicy map;
+    RecordingMapPolicy map{this};
     int kind = 0;
     Node* viewing = nullptr;
     // Where the view says it belongs; every document when null.
@@ -66,7 +67,8 @@ struct RecordingView : HypertextView {
     const Prefs* preferences = nullptr;
     std::vector<long> commands;
 
-    RecordingView() {
+    explicit RecordingView(ResIDT windowID = 0, const std::string& title = {}, Rect bounds = {})
+        : HypertextView(windowID, title, bounds) {
         map.calls = &calls;
         map.notes = &notes;
     }
@@ -89,26 +91,26 @@ struct RecordingView : HypertextView {
     Node* Viewing() const override { return viewing; }
     Window* GetWindow() const override { return window; }
     bool IsIn(HypertextDoc* doc) const override { return !doc || !document || doc == document; }
-    void ValidateMe() override { Tell("validate", viewing); }
-    void Inscribe() override { Tell("inscribe", viewing); }
+    void ValidateMe() override { Told("validate", viewing); }
+    void Inscribe() override { Told("inscribe", viewing); }
     void SetPreferences(const Prefs* prefs) override {
         preferences = prefs;
-        Tell("preferences", nullptr);
+        Told("preferences", nullptr);
     }
-    void SetModified(bool on) override { Tell(on ? "modified" : "saved", nullptr); }
+    void SetModified(bool on) override { Told(on ? "modified" : "saved", nullptr); }
     void UpdateAfterRules(const Node* note) override { Record("rules", note); }
-    void LayoutIfNeeded() override { Tell("deferred layout", nullptr); }
+    void LayoutIfNeeded() override { Told("deferred layout", nullptr); }
     void DoClose() override {
-        Tell("close", viewing);
+        Told("close", viewing);
         if (onClose)
             onClose();
     }
-    void ScrollTo(Node* note) override { Tell("scroll to", note); }
+    void ScrollTo(Node* note) override { Told("scroll to", note); }
     void GoTo(Node* note, long, bool) override {
         viewing = note;
-        Tell("go to", note);
+        Told("go to", note);
     }
-    bool ObeyCommand(long command, void*) override {
+    bool ObeyCommand(CommandT command, void*) override {
         commands.push_back(command);
         return true;
     }
@@ -120,7 +122,7 @@ private:
         if (whileUpdating)
             whileUpdating();
     }
-    void Tell(const char* what, const Node* note) {
+    void Told(const char* what, const Node* note) {
         told.push_back(what);
         toldNotes.push_back(note);
         if (whileTold)
@@ -130,12 +132,11 @@ private:
 
 // A recording view that is a framework window, shown at the bounds given; as a palette its
 // window shows and hides when toggled.
-struct RecordingWindow : LWindow, RecordingView {
+struct RecordingWindow : RecordingView {
     explicit RecordingWindow(int viewKind, Node* note = nullptr, bool palette = false,
                              Rect bounds = Rect{100, 100, 300, 400})
-        : LWindow(1, "view", bounds, nullptr),
-          wrapper(palette ? std::make_unique<PaletteWindow>(this)
-                          : std::make_unique<Window>(this)) {
+        : RecordingView(1, "view", bounds), wrapper(palette ? std::make_unique<PaletteWindow>(this)
+                                                            : std::make_unique<Window>(this)) {
         kind = viewKind;
         viewing = note;
         window = wrapper.get();

@@ -2,6 +2,7 @@
 // The classes of the map pane, declared.
 
 class AbstractView;
+class MapPane;
 class SEvent;
 class SEventImpl;
 class SMacEvent;

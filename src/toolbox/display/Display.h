@@ -101,6 +101,14 @@ public:
     virtual bool PickColor(const std::string& prompt, const RGBColor& initial,
                            RGBColor& chosen) = 0;
 
+    // The print dialog over a document's page format; false when the user cancels.
+    struct PrintRequest {
+        std::string document;
+        SInt16 resolution = 0; // dots per inch
+        double scale = 100;    // per cent
+    };
+    virtual bool AskPrint(const PrintRequest& request) = 0;
+
     // The keys held down now, by the platform's virtual key codes.
     static constexpr UInt16 kEscapeKey = 0x35;
     static constexpr UInt16 kPeriodKey = 0x2F;

@@ -190,8 +190,19 @@ void HeadlessDisplay::Reset() {
     mCurrentSerial = 0;
     mPickedColors.clear();
     mPickers.clear();
+    mPrintAnswers.clear();
+    mPrintDialogs.clear();
     mPasteboard.Clear();
     mPasteboardReachable = true;
+}
+
+bool HeadlessDisplay::AskPrint(const PrintRequest& request) {
+    mPrintDialogs.push_back(request);
+    if (mPrintAnswers.empty())
+        return false;
+    const bool print = mPrintAnswers.front();
+    mPrintAnswers.pop_front();
+    return print;
 }
 
 void HeadlessDisplay::QueuePickedColor(std::optional<RGBColor> colour) {

@@ -128,6 +128,11 @@ public:
         RGBColor initial;
     };
     const std::vector<ShownColorPicker>& ShownPickers() const { return mPickers; }
+    // The print dialog's answers, true to print; with none queued it is cancelled. Each run
+    // is recorded.
+    bool AskPrint(const PrintRequest& request) override;
+    void QueuePrintAnswer(bool print) { mPrintAnswers.push_back(print); }
+    const std::vector<PrintRequest>& ShownPrintDialogs() const { return mPrintDialogs; }
     std::size_t PendingAnswers() const { return mAnswers.size(); }
     const std::vector<ShownDialog>& Shown() const { return mShown; }
 
@@ -166,6 +171,8 @@ private:
     std::vector<Rect> mAvailable;
     std::deque<std::optional<RGBColor>> mPickedColors;
     std::vector<ShownColorPicker> mPickers;
+    std::deque<bool> mPrintAnswers;
+    std::vector<PrintRequest> mPrintDialogs;
     Pasteboard mPasteboard;
     bool mPasteboardReachable = true;
 };

@@ -56,6 +56,8 @@ public:
                                    UInt16& outMark, std::string& outName);
     // Handles the key or passes it up.
     virtual bool HandleKeyPress(const EventRecord& event);
+    // Whether the commander below may close; a document may ask to save first.
+    virtual bool AllowSubRemoval(LCommander*) { return true; }
 
     // The target and the chain above it are on duty.
     bool IsTarget() const { return sTarget == this; }

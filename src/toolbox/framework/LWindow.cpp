@@ -135,6 +135,14 @@ void LWindow::Activate() {
     RestoreTarget();
 }
 
+void LWindow::DoClose() { delete this; }
+
+void LWindow::AttemptClose() {
+    LCommander* super = GetSuperCommander();
+    if (super == nullptr || super->AllowSubRemoval(this))
+        LWindow::DoClose();
+}
+
 void LWindow::Collapse(bool collapse) {
     if (mCollapsable)
         mCollapsed = collapse;

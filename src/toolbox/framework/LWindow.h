@@ -78,6 +78,15 @@ public:
     // Called once its panes exist (after building from a resource).
     virtual void FinishCreateSelf() {}
 
+    // Windows are made with new and belong to the framework: closing destroys the window.
+    virtual void DoClose();
+    // The user's close: destroys the window when its supercommander allows it.
+    virtual void AttemptClose();
+
+    // The mark in the close box of a window whose document has unsaved changes.
+    bool HasModifiedMark() const { return mModifiedMark; }
+    void SetModifiedMark(bool on) { mModifiedMark = on; }
+
 protected:
     void PutOnDuty(LCommander* newTarget) override;
 
@@ -88,6 +97,7 @@ private:
     bool mFloating = false;
     bool mCollapsable = true;
     bool mCollapsed = false;
+    bool mModifiedMark = false;
     UInt32 mUpdateCount = 0;
     UInt32 mFlushCount = 0;
     std::unique_ptr<GrafPort> mPort;

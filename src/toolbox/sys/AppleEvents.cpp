@@ -8,3 +8,20 @@ void AEDisposeDesc(AEDesc* desc) {
     DisposeHandle(desc->dataHandle);
     *desc = AEDesc{};
 }
+
+namespace {
+
+std::vector<RecordedAppleEvent>& Recorded() {
+    static std::vector<RecordedAppleEvent> events;
+    return events;
+}
+
+} // namespace
+
+void AERecordEvent(OSType eventClass, OSType eventID, const std::string& object) {
+    Recorded().push_back({eventClass, eventID, object});
+}
+
+const std::vector<RecordedAppleEvent>& AERecordedEvents() { return Recorded(); }
+
+void AEClearRecordedEvents() { Recorded().clear(); }

@@ -4,6 +4,9 @@
 
 #include "toolbox/framework/MacTypes.h"
 
+#include <string>
+#include <vector>
+
 using DescType = OSType;
 
 constexpr DescType typeNull = FourCC("null");
@@ -17,3 +20,18 @@ struct AEDesc {
 
 // Frees the descriptor's data and makes it a null descriptor.
 void AEDisposeDesc(AEDesc* desc);
+
+// An event the program records for the user's action, so that a script recorder sees it:
+// its class, its id and the object it names.
+struct RecordedAppleEvent {
+    OSType eventClass = 0;
+    OSType eventID = 0;
+    std::string object;
+};
+constexpr OSType kCoreEventClass = FourCC("aevt");
+constexpr OSType kAEPrintDocuments = FourCC("pdoc");
+
+void AERecordEvent(OSType eventClass, OSType eventID, const std::string& object);
+// What was recorded, oldest first; cleared for a fresh start.
+const std::vector<RecordedAppleEvent>& AERecordedEvents();
+void AEClearRecordedEvents();

@@ -1,0 +1,23 @@
+#pragma once
+// The canvas of the map, outline, chart and treemap windows, as the window's policies reach
+// it: its zoom step, its scroll place and the expansion of its containers.
+
+#include "toolbox/framework/LView.h"
+#include "toolbox/framework/MacTypes.h"
+
+class Node;
+
+class MapPane : public LView {
+public:
+    using LView::LView;
+
+    virtual int GetScaleSetting() const = 0;
+    // Sets the zoom step and redraws, animating the change when asked.
+    virtual void SetScale(int scale, bool animate) = 0;
+    virtual void GetScrollPosition(SPoint32& p) const = 0;
+    virtual void ScrollToRememberedPlace() = 0;
+    virtual void DontRecordScroll(bool on) = 0;
+    virtual void ScrollTo(const Node* note, bool animate) = 0;
+    virtual bool IsExpanded(const Node* note) const = 0;
+    virtual void ExpandNode(Node* note, bool expand, bool all) = 0;
+};

@@ -1,0 +1,40 @@
+#pragma once
+// Printing: a document's print settings, and the session that asks the user to print and
+// works out the page format. Pages go to PDF, which has no device resolution of its own; the
+// resolution at which it renders what it cannot keep as vectors is the printer's highest.
+
+#include "toolbox/framework/MacTypes.h"
+
+#include <string>
+
+namespace toolbox {
+
+// A document's page format: its resolution (0 until a session sets one) and its scale.
+struct PrintSpec {
+    SInt16 resolution = 0; // dots per inch
+    double scale = 100;    // per cent; 0 when none is given
+};
+
+class PrintSession {
+public:
+    // The resolution of a page whose format gives none.
+    static constexpr SInt16 kScreenResolution = 72;
+    static constexpr SInt16 kHighestResolution = 300;
+
+    explicit PrintSession(PrintSpec& spec) : mSpec(spec) {}
+    PrintSession(const PrintSession&) = delete;
+    PrintSession& operator=(const PrintSession&) = delete;
+
+    // Shows the print dialog; false when the user cancels.
+    bool ShowPrintDialog(const std::string& document);
+    SInt16 HighestResolution() const { return kHighestResolution; }
+    void SetResolution(SInt16 dpi) { mSpec.resolution = dpi; }
+    // Fills in what the format lacks; answers whether it was already whole.
+    bool ValidatePageFormat();
+    PrintSpec& GetSpec() const { return mSpec; }
+
+private:
+    PrintSpec& mSpec;
+};
+
+} // namespace toolbox
