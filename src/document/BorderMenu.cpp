@@ -2,7 +2,6 @@
 
 #include "foundation/UnicodeString.h"
 #include "platform/SMenu.h"
-#include "toolbox/framework/LException.h"
 #include "toolbox/framework/LMenu.h"
 
 namespace {
@@ -14,16 +13,7 @@ constexpr int kAsSubmenu = -1;
 
 std::unique_ptr<SMenu> BorderMenu::sMenu;
 
-SMenu* BorderMenu::GetBorderMenu() {
-    if (!sMenu) {
-        try {
-            sMenu = SMenu::Create(kMenuID);
-        } catch (const LException&) {
-            Throw_(err_NilPointer);
-        }
-    }
-    return sMenu.get();
-}
+SMenu* BorderMenu::GetBorderMenu() { return SMenu::MadeOnce(sMenu, kMenuID); }
 
 std::string BorderMenu::ChosenColorName(int item) {
     return UnicodeString::UTF8FromMacRoman(GetBorderMenu()->GetString(item));

@@ -2,7 +2,7 @@
 
 #include "foundation/UnicodeString.h"
 #include "platform/SMenu.h"
-#include "toolbox/framework/LException.h"
+#include "views/ColorMenu.h"
 
 namespace {
 
@@ -12,28 +12,11 @@ constexpr unsigned char kControlCommand = 4;
 
 } // namespace
 
-const PColor StyleMenu::kBlack(0x0000, 0x0000, 0x0000);
-const PColor StyleMenu::kBlue(0x0000, 0x0000, 0xD400);
-const PColor StyleMenu::kCyan(0x0241, 0xAB54, 0xEAFF);
-const PColor StyleMenu::kGreen(0x0000, 0x8000, 0x11B0);
-const PColor StyleMenu::kMagenta(0xF2D7, 0x0856, 0x84EC);
-const PColor StyleMenu::kRed(0xDD6B, 0x08C2, 0x06A2);
-const PColor StyleMenu::kYellow(0xFC00, 0xF37D, 0x052F);
-
 std::unique_ptr<SMenu> StyleMenu::sMenu;
 int StyleMenu::sInstalled = 0;
 std::vector<std::string> StyleMenu::sColors;
 
-SMenu* StyleMenu::Get() {
-    if (!sMenu) {
-        try {
-            sMenu = SMenu::Create(kMenuID);
-        } catch (const LException&) {
-            Throw_(err_NilPointer);
-        }
-    }
-    return sMenu.get();
-}
+SMenu* StyleMenu::Get() { return SMenu::MadeOnce(sMenu, kMenuID); }
 
 long StyleMenu::ChosenSize(long command) {
     switch (command) {
@@ -60,14 +43,7 @@ long StyleMenu::ChosenSize(long command) {
     }
 }
 
-PColor StyleMenu::ChosenColor(long command) {
-    static const PColor* const kFixed[] = {&kBlack,   &kBlue, &kCyan,  &kGreen,
-                                           &kMagenta, &kRed,  &kYellow};
-    const long index = command - kNormalColorCommand;
-    if (index < 0 || index >= long(std::size(kFixed)))
-        return kBlack;
-    return *kFixed[index];
-}
+PColor StyleMenu::ChosenColor(long command) { return ColorMenu::ChosenColor(command); }
 
 std::unique_ptr<SMenu> StyleMenu::GetColorMenu() { return SMenu::FromMenuBar(kColorMenuID); }
 

@@ -18,14 +18,6 @@ public:
     static constexpr short kColorMenuID = 134;
     static constexpr short kInstallBefore = 133;
 
-    static const PColor kBlack;
-    static const PColor kBlue;
-    static const PColor kCyan;
-    static const PColor kGreen;
-    static const PColor kMagenta;
-    static const PColor kRed;
-    static const PColor kYellow;
-
     // Made on first call; 'nilP' when it cannot be made.
     static SMenu* Get();
     // The text size of a size command; 0 for any other command.

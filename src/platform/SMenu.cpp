@@ -1,10 +1,22 @@
 #include "platform/SMenu.h"
 
 #include "platform/mac/SMacMenu.h"
+#include "toolbox/framework/LException.h"
 #include "toolbox/framework/LMenu.h"
 
 std::unique_ptr<SMenu> SMenu::Create(short menuID) {
     return std::make_unique<SMacMenu>(new LMenu(menuID), true);
+}
+
+SMenu* SMenu::MadeOnce(std::unique_ptr<SMenu>& slot, short menuID) {
+    if (!slot) {
+        try {
+            slot = Create(menuID);
+        } catch (const LException&) {
+            Throw_(err_NilPointer);
+        }
+    }
+    return slot.get();
 }
 
 std::unique_ptr<SMenu> SMenu::Create(LMenu* menu) {

@@ -25,6 +25,9 @@ public:
     static std::unique_ptr<SMenu> Create(LMenuController* controller);
     // The menu bar's menu of that id; null when there is no bar or no such menu.
     static std::unique_ptr<SMenu> FromMenuBar(short menuID);
+    // The menu a shared slot holds, made from its resource on first use; 'nilP' when the
+    // resource cannot be read.
+    static SMenu* MadeOnce(std::unique_ptr<SMenu>& slot, short menuID);
 
     virtual int GetCount() const = 0;
     virtual std::string GetString(int index) const = 0;

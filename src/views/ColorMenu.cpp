@@ -4,7 +4,6 @@
 #include "foundation/UnicodeString.h"
 #include "hypertext/Hypertext.h"
 #include "platform/SMenu.h"
-#include "toolbox/framework/LException.h"
 
 namespace {
 
@@ -24,16 +23,7 @@ const PColor ColorMenu::Yellow(0xFC00, 0xF37D, 0x052F);
 
 std::unique_ptr<SMenu> ColorMenu::sMenu;
 
-SMenu* ColorMenu::GetColorMenu() {
-    if (!sMenu) {
-        try {
-            sMenu = SMenu::Create(kMenuID);
-        } catch (const LException&) {
-            Throw_(err_NilPointer);
-        }
-    }
-    return sMenu.get();
-}
+SMenu* ColorMenu::GetColorMenu() { return SMenu::MadeOnce(sMenu, kMenuID); }
 
 SMenu* ColorMenu::GetContextualColorMenu(Hypertext* hypertext) {
     SMenu* menu = GetColorMenu();

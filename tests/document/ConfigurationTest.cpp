@@ -284,8 +284,8 @@ TEST(StyleMenuCommands, SizesAndColoursOfTheCommands) {
                                            {1263, 48}, {1029, 0},  {1021, 0}};
     for (const auto& [command, size] : sizes)
         EXPECT_EQ(StyleMenu::ChosenSize(command), size) << command;
-    EXPECT_EQ(StyleMenu::ChosenColor(1029), StyleMenu::kBlack);
-    EXPECT_EQ(StyleMenu::ChosenColor(1035), StyleMenu::kRed);
+    EXPECT_EQ(StyleMenu::ChosenColor(1029), ColorMenu::Black);
+    EXPECT_EQ(StyleMenu::ChosenColor(1035), ColorMenu::Red);
     EXPECT_TRUE(StyleMenu::Is(134));
     EXPECT_FALSE(StyleMenu::Is(1009));
 }
