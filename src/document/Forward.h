@@ -1,12 +1,16 @@
 #pragma once
 // The document subsystem's classes, declared.
 
+class Base64;
+class Base64Decoder;
 class BorderMenu;
 class CLink;
 class CMultipleUndoer;
 class Colors;
 class HypertextDoc;
 class LarchColorReader;
+class LarchReader;
+class LarchWriter;
 class LarchLinkTypeReader;
 class LarchMenuReader;
 class LinkType;
