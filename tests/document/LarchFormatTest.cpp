@@ -20,11 +20,13 @@
 #include "model/Props.h"
 #include "model/StyleElement.h"
 #include "model/TextSpan.h"
+#include "support/FileSizeLimit.h"
 #include "support/Resources.h"
 #include "support/TempFolder.h"
 #include "support/TimeEnvironment.h"
 #include "toolbox/display/HeadlessDisplay.h"
 #include "toolbox/gfx/FontCatalog.h"
+#include "toolbox/sys/AppleDouble.h"
 #include "toolbox/sys/Files.h"
 #include "toolbox/sys/Memory.h"
 
@@ -396,6 +398,61 @@ TEST_F(DocumentFormat, SaveFailingAtTheTemporaryFileLeavesTheTargetAlone) {
         EXPECT_EQ(e.GetErrorCode(), -1);
         EXPECT_EQ(e.Message(), "Couldn't open a temporary file for saving");
     }
+}
+
+TEST_F(DocumentFormat, SaveFailingMidStreamOrAtTheExchangeKeepsTheOldFileAndItsHeader) {
+    Fill();
+    TempFolder folder;
+    const std::string path = folder / "doc.qfn";
+    WriteFile(path, "old contents");
+    toolbox::AppleDouble header;
+    FInfo info{};
+    info.fdType = 'Larc';
+    info.fdCreator = 'Wisp';
+    header.SetFInfo(info);
+    header.SetResourceFork(toolbox::AppleDouble::EmptyResourceMap());
+    ASSERT_EQ(toolbox::AppleDouble::WriteFor(path, header), noErr);
+    const std::string headerBytes = ReadFile(toolbox::AppleDouble::SidecarPath(path));
+
+    {
+        StFileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.IsSet());
+        SFile target(FSSpec::FromPath(path));
+        try {
+            LarchWriter(larch.get()).Write(target);
+            ADD_FAILURE() << "no exception";
+        } catch (const LarchWriter::SaveError& e) {
+            EXPECT_EQ(e.GetErrorCode(), -1);
+            EXPECT_EQ(e.Message(), "");
+        }
+    }
+    EXPECT_EQ(ReadFile(path), "old contents");
+    EXPECT_FALSE(Exists(folder / "Wisp temp.qfn"));
+
+    // A locked file refuses the exchange: the new contents stay in the temporary file.
+    ::chmod(path.c_str(), 0444);
+    SFile target(FSSpec::FromPath(path));
+    try {
+        LarchWriter(larch.get()).Write(target);
+        ADD_FAILURE() << "no exception";
+    } catch (const LarchWriter::SaveError& e) {
+        EXPECT_EQ(e.GetErrorCode(), fLckdErr);
+        EXPECT_EQ(e.Message(), "Couldn't save");
+    }
+    EXPECT_EQ(ReadFile(path), "old contents");
+    EXPECT_EQ(ReadFile(folder / "Wisp temp.qfn"), Write(*larch));
+    EXPECT_EQ(ReadFile(toolbox::AppleDouble::SidecarPath(path)), headerBytes);
+
+    // Unlocked, the next save goes beside the kept copy and carries the header along.
+    ::chmod(path.c_str(), 0644);
+    SFile again(FSSpec::FromPath(path));
+    LarchWriter(larch.get()).Write(again);
+    EXPECT_EQ(ReadFile(path), Write(*larch));
+    EXPECT_TRUE(Exists(folder / "Wisp temp.qfn"));
+    EXPECT_FALSE(Exists(folder / "Wisp temp 2.qfn"));
+    const auto kept = toolbox::AppleDouble::ReadFor(path);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->GetFInfo().fdCreator, OSType('Wisp'));
 }
 
 // Clippings
