@@ -1,6 +1,8 @@
 #pragma once
 // The document subsystem's classes, declared.
 
+class Base64;
+class Base64Decoder;
 class BorderMenu;
 class CLink;
 class CMultipleUndoer;
@@ -8,6 +10,8 @@ class Colors;
 class DocumentTrust;
 class HypertextDoc;
 class LarchColorReader;
+class LarchReader;
+class LarchWriter;
 class LarchLinkTypeReader;
 class LarchMenuReader;
 class LinkType;

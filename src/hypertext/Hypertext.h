@@ -305,6 +305,14 @@ public:
     virtual const std::array<UInt8, kHeaderSize>& GetFablegroveHeader();
 
 protected:
+    // The "AskToDelete" preference: 1 never asks, 2 asks for a note with children, 3 always.
+    static constexpr SInt16 kAskWhenChildren = 2;
+    static constexpr SInt16 kAskAlways = 3;
+    SInt16 AskToDeletePreference() const;
+    // The delete question: false when the user cancels; its third answer stops the question
+    // in this document and in new ones.
+    bool ConfirmDelete();
+
     MacroList* Macros() const { return mMacros.get(); }
     // The registry was rebuilt: the name attribute found before is gone with it.
     void AttributesRebuilt() { mNameAttribute = nullptr; }

@@ -42,10 +42,6 @@ constexpr short kDeleteAlert = 231;
 constexpr int kDeleteCancelled = 0;
 constexpr int kDeleteAndStopAsking = 2;
 
-// "AskToDelete": never, for a note with children, always.
-constexpr SInt16 kAskWhenChildren = 2;
-constexpr SInt16 kAskAlways = 3;
-
 constexpr OSType kTextFlavor = FourCC("TEXT");
 constexpr OSType kStyleFlavor = FourCC("styl");
 
@@ -174,16 +170,26 @@ void Hypertext::AttemptToDelete() {
 void Hypertext::AttemptToDelete(Node* note) {
     if (note == nullptr || !CanEdit() || !note->CanBeDeleted())
         return;
-    Prefs* prefs = GetPreferences();
-    const SInt16 ask = prefs ? prefs->mAskToDelete : 0;
-    if (ask == kAskAlways || (ask == kAskWhenChildren && note->HasChildren())) {
-        const int answer = Ask::Do(kDeleteAlert);
-        if (answer == kDeleteCancelled)
-            return;
-        if (answer == kDeleteAndStopAsking && prefs)
-            prefs->DontAskToDelete();
-    }
+    const SInt16 ask = AskToDeletePreference();
+    if ((ask == kAskAlways || (ask == kAskWhenChildren && note->HasChildren())) &&
+        !ConfirmDelete())
+        return;
     PostAction(new NodeDeleteAction(note));
+}
+
+SInt16 Hypertext::AskToDeletePreference() const {
+    const Prefs* prefs = GetPreferences();
+    return prefs ? prefs->mAskToDelete : 0;
+}
+
+bool Hypertext::ConfirmDelete() {
+    const int answer = Ask::Do(kDeleteAlert);
+    if (answer == kDeleteCancelled)
+        return false;
+    if (answer == kDeleteAndStopAsking)
+        if (Prefs* prefs = GetPreferences())
+            prefs->DontAskToDelete();
+    return true;
 }
 
 // Copying and pasting

@@ -28,12 +28,28 @@ public:
     virtual bool UsingMarquee() const { return true; }
     // The flavour of XML clippings.
     OSType ScrapFlavor() const override;
+    // The flavour of XML clippings dragged out of a map.
+    static constexpr OSType kDragFlavor = FourCC("QfXD");
+
+    // Commands on the whole selection. Delete asks first as "AskToDelete" says (3 always,
+    // 2 when the first selected note has children and is no agent) and refuses when any
+    // selected note cannot be deleted.
+    using Hypertext::AttemptToDelete;
+    using Hypertext::Duplicate;
+    void AttemptToDelete() override;
+    void Duplicate() override;
+    // The selection as an XML clipping, with its title list as plain and UTF-8 text.
+    void Copy() const override;
+    // Reads an XML clipping into the container after `after`; answers the first note made.
+    Node* FromScrap(Handle data, Node* container, Node* after, NodeVector& notes) override;
+    // Sets "NameAlignment" on every selected note in one change batch.
+    virtual void AlignSelection(const std::string& alignment);
     void Validate() const override {}
     // The menus belong to the document's windows here.
     void InstallMenus() override {}
     void RemoveMenus() override {}
     // The start of the names of clipping files.
-    virtual std::string GetClippingFileName() const { return "Quillfern-"; }
+    std::string GetClippingFileName() const override { return "Quillfern-"; }
 
     Node* MakeNode() override;
     // A note read from a sibling-format record, finished.

@@ -188,7 +188,37 @@ std::string FontCatalog::FamilyName(SInt16 number) const {
         if (c.number == number)
             return c.name;
     auto it = mByNumber.find(number);
-    return it == mByNumber.end() ? std::string() : it->second;
+    if (it != mByNumber.end())
+        return it->second;
+    auto missing = mMissingByNumber.find(number);
+    return missing == mMissingByNumber.end() ? std::string() : missing->second;
+}
+
+SInt16 FontCatalog::NumberFor(const std::string& name) {
+    if (name.empty())
+        return kUnknownFamily;
+    if (const Family* f = Find(name))
+        return f->number;
+    const std::string key = Lower(name);
+    for (const ClassicFamily& c : kClassic)
+        if (Lower(c.name) == key)
+            return c.number;
+    if (auto it = mMissing.find(key); it != mMissing.end())
+        return it->second;
+    auto taken = [this](SInt16 n) {
+        if (mByNumber.count(n) || mMissingByNumber.count(n))
+            return true;
+        for (const ClassicFamily& c : kClassic)
+            if (c.number == n)
+                return true;
+        return false;
+    };
+    SInt16 n = DerivedNumber(name);
+    for (int tries = 0; taken(n) && tries <= kLastDerived - kFirstDerived; ++tries)
+        n = n == kLastDerived ? kFirstDerived : SInt16(n + 1);
+    mMissing[key] = n;
+    mMissingByNumber[n] = name;
+    return n;
 }
 
 bool FontCatalog::IsInstalled(const std::string& family) const { return Find(family) != nullptr; }

@@ -36,6 +36,10 @@ public:
     // The name of a family number; empty for a number that stands for no family.
     std::string FamilyName(SInt16 number) const;
     bool IsInstalled(const std::string& family) const;
+    // The number of a family whether installed or not: a name that no installed or classic
+    // family has gets a free derived number of its own for the run (clashes settled as for
+    // installed families), which FamilyName then answers with the name.
+    SInt16 NumberFor(const std::string& name);
     // Every installed family's name, in order of name regardless of case.
     std::vector<std::string> FamilyNames() const;
 
@@ -71,6 +75,8 @@ private:
 
     std::map<std::string, Family> mFamilies; // by lower-case name
     std::map<SInt16, std::string> mByNumber; // installed families by number
+    std::map<std::string, SInt16> mMissing;  // families not installed, by lower-case name
+    std::map<SInt16, std::string> mMissingByNumber;
     std::string mSans;
 };
 

@@ -1,0 +1,725 @@
+#include "document/LarchReader.h"
+
+#include "app/Prefs.h"
+#include "document/Base64.h"
+#include "document/Colors.h"
+#include "document/HypertextDoc.h"
+#include "document/LinkTypes.h"
+#include "foundation/Change.h"
+#include "foundation/SFile.h"
+#include "foundation/STime.h"
+#include "foundation/XMLItem.h"
+#include "hypertext/Hypertext.h"
+#include "hypertext/Larch.h"
+#include "hypertext/ViewFactory.h"
+#include "language/Agent.h"
+#include "model/Adornment.h"
+#include "model/AliasNode.h"
+#include "model/Attribute.h"
+#include "model/CNode.h"
+#include "model/Content.h"
+#include "model/Link.h"
+#include "model/LinkRecord.h"
+#include "model/NodeVector.h"
+#include "model/Props.h"
+#include "model/ScriptingPolicy.h"
+#include "model/StyleElement.h"
+#include "model/TextSpan.h"
+#include "platform/CAppleScript.h"
+#include "platform/PColor.h"
+#include "platform/PDialog.h"
+#include "platform/SRect.h"
+#include "platform/StPlacard.h"
+#include "platform/Window.h"
+#include "toolbox/framework/LException.h"
+#include "toolbox/gfx/FontCatalog.h"
+#include "toolbox/sys/Memory.h"
+#include "views/HypertextView.h"
+#include "views/MapPolicy.h"
+
+#include <algorithm>
+#include <charconv>
+#include <functional>
+#include <sstream>
+#include <unordered_set>
+
+std::string LarchReader::sUpgradeAddress = "https://www.example.org/quillfern/";
+
+namespace {
+
+constexpr const char* kNewerWarning =
+    "This file was written by a newer version of Quillfern.  You can upgrade Quillfern at "
+    "Harrowen: ";
+constexpr const char* kOlderWarning =
+    "This file was written by an older version of Quillfern. Actions and Rules have changed; "
+    "the file will open as Untitled.";
+constexpr const char* kImageWarning =
+    "This file has an image. Quillfern 5 changes the way it handles embedded images, and "
+    "image storage will change again in the near future. The file will open as Untitled; "
+    "please do keep a backup.";
+
+constexpr const char* kSections[] = {"attrib",  "colors", "menu",       "linkTypes",
+                                     "item",    "agent",  "adornment",  "links",
+                                     "windows", "macros", "preferences"};
+
+bool IsSection(const XMLItem* item) {
+    for (const char* name : kSections)
+        if (item->Kind() == name)
+            return true;
+    return false;
+}
+
+std::string ReturnsForLineFeeds(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', '\r');
+    return text;
+}
+
+// The unsigned number a note's "ID" gives: "-1" stands for every bit set, as the 32-bit
+// number it was written from; text that is no number gives 0.
+UInt32 ParseID(const std::string& text) {
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    while (begin < end && (*begin == ' ' || *begin == '\t' || *begin == '\n' || *begin == '\r'))
+        ++begin;
+    if (begin < end && *begin == '-') {
+        long long n = 0;
+        if (std::from_chars(begin, end, n).ec != std::errc())
+            return 0;
+        return UInt32(n);
+    }
+    if (begin < end && *begin == '+')
+        ++begin;
+    unsigned long long n = 0;
+    if (std::from_chars(begin, end, n).ec != std::errc())
+        return 0;
+    return UInt32(n);
+}
+
+void DestroyNote(Node* note) {
+    note->Hide(true);
+    delete note;
+}
+
+} // namespace
+
+std::size_t LarchReader::IdentityHash::operator()(const std::pair<UInt32, std::string>& key) const {
+    return std::hash<std::string>()(key.second) * 31u + key.first;
+}
+
+LarchReader::LarchReader(Node* parent, Node* after, bool asDocument)
+    : mParent(parent), mAfter(after), mNodes(std::make_shared<std::vector<Node*>>()),
+      mHypertext(parent ? parent->GetHypertext() : nullptr),
+      mLarch(dynamic_cast<Larch*>(mHypertext)), mAsDocument(asDocument) {}
+
+LarchReader::~LarchReader() = default;
+
+bool LarchReader::CouldBeXML(SFile& file) {
+    XMLReader probe;
+    const std::string root = probe.ProbeXML(file);
+    return root == "larch" || root == "quillfern";
+}
+
+NodeVector LarchReader::GetNodeList() const { return NodeVector(*mNodes); }
+
+bool LarchReader::Finish() {
+    const XMLItem* root = GetRoot();
+    if (root == nullptr)
+        return false;
+    mVersion = root->GetLong("version");
+    mRevision = root->GetLong("revision");
+    if (mVersion > 2) {
+        warn(kNewerWarning + sUpgradeAddress + " ");
+        return false;
+    }
+    if (mHypertext == nullptr || mParent == nullptr)
+        return false;
+    Make();
+    if (mLarch)
+        mLarch->Check();
+    if (mVersion <= 1)
+        return true;
+    if (mRevision <= 4) {
+        mHypertext->OpenAsUntitled(true);
+        warn(kOlderWarning);
+    }
+    if (mRevision <= 7 && HasImage()) {
+        mHypertext->OpenAsUntitled(true);
+        warn(kImageWarning);
+    }
+    return true;
+}
+
+void LarchReader::Bump() {
+    if (++mCount >= mStep) {
+        mCount = 0;
+        mProgress += mStep;
+        if (mPlacard)
+            mPlacard->SetValue(mProgress);
+    }
+}
+
+void LarchReader::Make() {
+    const XMLItem* root = GetRoot();
+    StIgnoreChanges ignore(mHypertext);
+    StChanges batch(mHypertext);
+
+    const long total = root->Descendants() + 1;
+    if (total > 100) {
+        mPlacard = std::make_unique<StPlacard>("Loading...");
+        mPlacard->SetRange(0, SInt32(std::min<long>(total, 0x7FFFFFFF)));
+    }
+    if (total > 1000)
+        mStep = int(std::min<long>(total / 100, 0x7FFFFFFF));
+
+    const auto& children = root->Children();
+    std::size_t i = 0;
+    // A child that names no section is passed over wherever it stands, so that what comes
+    // after it is still read; a known section out of its place ends the walk.
+    auto at = [&](const std::function<bool(const XMLItem*)>& fits) {
+        while (i < children.size() && !IsSection(children[i].get()))
+            ++i;
+        return i < children.size() && fits(children[i].get());
+    };
+    auto named = [](const char* name) {
+        return [name](const XMLItem* item) { return item->Kind() == name; };
+    };
+
+    while (at(named("attrib"))) {
+        MakeAttribute(children[i++].get(), nullptr);
+        Bump();
+    }
+    if (at(named("colors"))) {
+        MakeColors(children[i++].get());
+        Bump();
+    }
+    while (at(named("menu"))) {
+        MakeMenu(children[i++].get());
+        Bump();
+    }
+    while (at(named("linkTypes"))) {
+        MakeLinkTypes(children[i++].get());
+        Bump();
+    }
+    Node* parent = mParent;
+    Node* after = mAfter;
+    bool first = true;
+    while (at([this](const XMLItem* item) { return IsItem(item); })) {
+        Node* made = MakeNodes(children[i++].get(), parent, after, first && mAsDocument);
+        if (made)
+            mNodes->push_back(made);
+        if (first && mAsDocument) {
+            parent = made ? made : parent;
+            after = nullptr;
+        } else if (made) {
+            after = made;
+        }
+        first = false;
+    }
+    if (mPlacard)
+        mPlacard->SetTitle("Resolving aliases");
+    MakeAliases();
+    if (at(named("links"))) {
+        const XMLItem* links = children[i++].get();
+        if (mPlacard)
+            mPlacard->SetTitle("Loading " + std::to_string(links->Children().size()) + " links...");
+        MakeLinks(links);
+    }
+    if (at(named("windows"))) {
+        MakeWindows(children[i++].get());
+        Bump();
+    }
+    if (at(named("macros"))) {
+        MakeMacros(children[i++].get());
+        Bump();
+    }
+    if (at(named("preferences"))) {
+        MakePrefs(children[i++].get());
+        Bump();
+    }
+    if (at(named("windows"))) {
+        MakeWindows(children[i++].get());
+        Bump();
+    }
+    mPlacard.reset();
+}
+
+bool LarchReader::IsItem(const XMLItem* item) const {
+    return item->Is("item") || item->Is("agent") || item->Is("adornment");
+}
+
+bool LarchReader::ReadItem(const XMLItem* item, Node* note) {
+    const std::string& kind = item->Kind();
+    if (kind == "attribute")
+        return true;
+    if (kind == "text")
+        GetText(item, note);
+    else if (kind == "rtf")
+        GetRTF(item, note);
+    else if (kind == "strike")
+        GetStrike(item, note);
+    else if (kind == "styles")
+        GetStyles(item, note);
+    else if (kind == "pictures")
+        GetPictures(item, note);
+    else if (kind == "script")
+        GetScript(item, note);
+    else
+        return false;
+    Bump();
+    return true;
+}
+
+// The elements below a note are walked on a stack of their own, so that nesting of any
+// depth reads.
+Node* LarchReader::MakeNodes(const XMLItem* item, Node* parent, Node* after, bool first) {
+    if (parent && ReadItem(item, parent))
+        return after;
+    Node* top = MakeNote(item, parent, after, first);
+    if (top == nullptr)
+        return after;
+    struct Level {
+        const XMLItem* item;
+        Node* note;
+        std::size_t next;
+        Node* after;
+    };
+    std::vector<Level> stack;
+    if (!item->Is("adornment"))
+        stack.push_back({item, top, 0, nullptr});
+    else
+        top->ResumeIndexing();
+    while (!stack.empty()) {
+        Level& level = stack.back();
+        const auto& children = level.item->Children();
+        if (level.next == children.size()) {
+            level.note->ResumeIndexing();
+            stack.pop_back();
+            continue;
+        }
+        const XMLItem* child = children[level.next++].get();
+        if (ReadItem(child, level.note))
+            continue;
+        Node* made = MakeNote(child, level.note, level.after, false);
+        if (made == nullptr)
+            continue;
+        level.after = made;
+        if (child->Is("adornment"))
+            made->ResumeIndexing();
+        else
+            stack.push_back({child, made, 0, nullptr});
+    }
+    return top;
+}
+
+Node* LarchReader::MakeNote(const XMLItem* item, Node* parent, Node* after, bool first) {
+    Node* note = nullptr;
+    if (first && parent) {
+        note = parent;
+    } else if (parent == nullptr || !parent->CanReceiveChildren()) {
+        return nullptr;
+    } else if (item->Is("agent")) {
+        note = Agent::Create("", parent, after, 0, 0, false);
+    } else if (item->Is("adornment")) {
+        note = Adornment::Create(parent, after, 0, 0, false);
+    } else {
+        note = CNode::Create("", parent, after, 0, 0, false);
+    }
+    if (note != parent && mFirst == nullptr)
+        mFirst = note;
+
+    if (item->Is("adornment")) {
+        if (const XMLItem* picture = item->First("picture")) {
+            HasImage(true);
+            Bump();
+            Handle data = Base64::DecodeToHandle(picture->UnicodeText());
+            AdaptPicture(&data);
+            note->ForPicture(data);
+            DisposeHandle(data);
+        }
+    }
+
+    note->SuspendIndexing();
+    UInt32 number = 0;
+    for (const auto& [name, value] : item->Attributes()) {
+        if (name == "ID") {
+            number = ParseID(value);
+            if (number == 0xFFFFFFFFu)
+                number = UInt32(STime::CurrentTime());
+        } else {
+            note->Set(name, value);
+        }
+    }
+    for (const auto& child : item->Children())
+        if (child->Is("attribute"))
+            note->Set(child->Get("name"), child->UnicodeText());
+    if (mPlacard && mHypertext->CellCount() % 25 == 0)
+        mPlacard->SetTitle("Loading " + note->Name() + "...");
+
+    const UInt32 given = number != 0 ? number : UInt32(note->GetUnsignedLong("ID"));
+    const std::string creator = note->GetString("Creator");
+    if (given != 0) {
+        // A pasted note whose number an older note holds keeps the fresh number it was made
+        // with, so that the older note is never the one renumbered.
+        const bool taken = !mAsDocument && note != parent && [&] {
+            Node* holder = mHypertext->FindNode(given);
+            return holder != nullptr && holder != note;
+        }();
+        if (!taken)
+            note->SetID(given, creator);
+    }
+    mMade.emplace(std::make_pair(given != 0 ? given : UInt32(note->GetID().GetID()), creator),
+                  note);
+    // The name is set again so that the note is indexed under it; a name the note does not
+    // hold itself stays inherited.
+    if (note->HasImmediate("Name"))
+        note->SetName(note->GetString("Name"));
+    return note;
+}
+
+void LarchReader::GetText(const XMLItem* item, Node* note) {
+    Content* content = note->GetContent();
+    const std::string rtf = content && content->HasRTF() ? content->GetRTF() : std::string();
+    note->SetText(ReturnsForLineFeeds(item->UnicodeText()));
+    if (!rtf.empty())
+        note->SetRTF(rtf);
+}
+
+void LarchReader::GetRTF(const XMLItem* item, Node* note) { note->SetRTF(item->UnicodeText()); }
+
+void LarchReader::GetStrike(const XMLItem* item, Node* note) {
+    std::istringstream in(item->UnicodeText());
+    std::vector<TextSpan> spans;
+    long start = 0, length = 0;
+    while (in >> start >> length)
+        spans.emplace_back(start, (unsigned long)(length), false);
+    if (!spans.empty())
+        note->SetStrike(spans);
+}
+
+StyleElement LarchReader::GetStyleRecord(const XMLItem* item) {
+    ScrpSTElement record;
+    record.start = SInt32(item->GetLong("start"));
+    record.height = SInt16(item->GetLong("height"));
+    record.size = SInt16(item->GetLong("size"));
+    record.ascent = SInt16(item->GetLong("ascent"));
+    // A font that is not installed keeps a number of its own, and so its name.
+    record.font = toolbox::FontCatalog::Get().NumberFor(item->Get("font"));
+    UInt8 face = 0;
+    if (item->GetLong("bold") != 0)
+        face |= 1;
+    if (item->GetLong("italic") != 0)
+        face |= 2;
+    if (item->GetLong("underline") != 0)
+        face |= 4;
+    record.face = face;
+    record.color = item->GetColor("color").GetRGBColor();
+    return StyleElement(record);
+}
+
+void LarchReader::GetStyles(const XMLItem* item, Node* note) {
+    std::vector<StyleElement> runs;
+    runs.reserve(item->Children().size());
+    for (const auto& child : item->Children()) {
+        runs.push_back(GetStyleRecord(child.get()));
+        Bump();
+    }
+    if (Content* content = note->GetContent())
+        content->SetStyle(runs, 1.0, RGBColor{0, 0, 0});
+}
+
+void LarchReader::GetPictures(const XMLItem* item, Node* note) {
+    int index = 0;
+    for (const auto& child : item->Children())
+        GetPicture(child.get(), note, index++);
+}
+
+void LarchReader::GetPicture(const XMLItem* item, Node* note, int) {
+    HasImage(true);
+    Rect frame;
+    frame.left = SInt16(item->GetLong("left"));
+    frame.top = SInt16(item->GetLong("top"));
+    frame.right = SInt16(item->GetLong("right"));
+    frame.bottom = SInt16(item->GetLong("bottom"));
+    // The bytes are kept as read, compressed or not: they are never encoded again.
+    Handle data = Base64::DecodeToHandle(item->UnicodeText());
+    AdaptPicture(&data);
+    if (Content* content = note->GetContent())
+        content->AddPicture(item->GetLong("position"), frame, data, true);
+    DisposeHandle(data);
+}
+
+void LarchReader::GetScript(const XMLItem* item, Node* note) {
+    StHandleBlock data(Base64::DecodeToHandle(item->UnicodeText()));
+    try {
+        if (ScriptingPolicy* policy = note->GetScriptingPolicy())
+            policy->SetScript(new CAppleScript(data.Get(), 32));
+    } catch (const LException&) {
+        // A script the scripting component cannot load is dropped with nothing else.
+    }
+}
+
+void LarchReader::MakeAttribute(const XMLItem* item, Attribute* parent) {
+    Props* props = mHypertext->Attributes();
+    if (props == nullptr)
+        return;
+    // Definitions nest: a stack of elements with the definition made for each.
+    std::vector<std::pair<const XMLItem*, Attribute*>> stack{{item, parent}};
+    while (!stack.empty()) {
+        auto [element, above] = stack.back();
+        stack.pop_back();
+        const std::string name = element->Get("Name");
+        const long kind = element->GetLong("kind");
+        const long type = element->GetLong("type");
+        const std::string& defaultText = element->Get("default");
+        Attribute* made = props->GetAttribute(name);
+        if (made && made->IsValid() && made != props->NullAttribute()) {
+            made->SetDefault(defaultText);
+        } else {
+            const std::string parentName = above ? above->GetName() : element->Get("parent");
+            const bool editable = element->GetLong("editable") != 0;
+            if (kind != 0) {
+                made = props->CreatePreferenceAttribute(name, parentName, int(kind), editable,
+                                                        int(type));
+            } else {
+                made = props->CreateBasicAttribute(name, parentName, editable, int(type));
+                if (made && !defaultText.empty())
+                    made->SetDefault(defaultText);
+            }
+            if (made) {
+                if (element->GetLong("sequential") != 0)
+                    made->BeSequential(true);
+                if (element->Has("canInherit"))
+                    made->CanInherit(element->GetLong("canInherit") != 0);
+                if (element->Has("visibleInEditor"))
+                    made->VisibleInEditor(element->GetLong("visibleInEditor") != 0);
+            }
+        }
+        const auto& children = element->Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.emplace_back(it->get(), made);
+    }
+}
+
+void LarchReader::MakeColors(const XMLItem* item) {
+    Colors* colors = mHypertext->GetColorTable();
+    if (colors == nullptr)
+        return;
+    for (const auto& child : item->Children()) {
+        colors->Add(child.get());
+        Bump();
+    }
+}
+
+void LarchReader::MakeMenu(const XMLItem* item) {
+    if (item->Get("kind") == "stamps")
+        MakeStamps(item);
+}
+
+void LarchReader::MakeStamps(const XMLItem* item) {
+    // Stamps belong to the application's documents alone.
+    if (mLarch == nullptr)
+        return;
+    mLarch->ClearStamps();
+    for (const auto& child : item->Children()) {
+        Bump();
+        if (child->Is("stamp") || child->Is("item"))
+            mLarch->AddStamp(child.get());
+    }
+}
+
+void LarchReader::MakeLinkTypes(const XMLItem* item) {
+    LinkTypes* types = mHypertext->GetLinkTypes();
+    if (types == nullptr)
+        return;
+    types->Reset();
+    for (const auto& child : item->Children()) {
+        types->Add(child.get());
+        Bump();
+    }
+}
+
+void LarchReader::MakeAliases() {
+    // Only the notes this read made can be proxies: their subtrees are walked, not the
+    // whole document.
+    std::vector<Node*> proxies;
+    std::vector<Node*> stack(mNodes->rbegin(), mNodes->rend());
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        if (n->GetUnsignedLong("Alias") != 0 && !n->IsAlias() && !n->HasChildren())
+            proxies.push_back(n);
+        std::vector<Node*> sons;
+        for (Node* s = n->Son(); s; s = s->Brother())
+            sons.push_back(s);
+        stack.insert(stack.end(), sons.rbegin(), sons.rend());
+    }
+    for (Node* proxy : proxies) {
+        Node* original = mHypertext->FindNode(proxy->GetUnsignedLong("Alias"));
+        if (original && original->IsAlias())
+            original = original->Original();
+        auto place = std::find(mNodes->begin(), mNodes->end(), proxy);
+        Node* alias = nullptr;
+        if (original && original != proxy && !original->IsHidden()) {
+            double x = 0, y = 0;
+            proxy->GetPosition(x, y);
+            alias = AliasNode::CreateFor(original, proxy->Father(), proxy, x, y, false);
+        }
+        for (auto it = mMade.begin(); it != mMade.end(); ++it)
+            if (it->second == proxy) {
+                if (alias)
+                    it->second = alias;
+                else
+                    it = mMade.erase(it);
+                break;
+            }
+        if (alias) {
+            alias->CanForward(false);
+            alias->CopyAttributesFrom(*proxy);
+            const NodeID id = proxy->GetID();
+            proxy->SetID(0, "");
+            alias->SetID(id);
+            alias->CanForward(true);
+            if (place != mNodes->end())
+                *place = alias;
+            if (mFirst == proxy)
+                mFirst = alias;
+        } else {
+            if (place != mNodes->end())
+                mNodes->erase(place);
+            // The note before the proxy's successor once the proxy is gone.
+            if (mFirst == proxy)
+                mFirst = proxy->ElderBrother();
+        }
+        DestroyNote(proxy);
+    }
+}
+
+Node* LarchReader::FindNode(unsigned long number, const std::string& creator) {
+    const auto key = std::make_pair(UInt32(number), creator);
+    if (!mAsDocument) {
+        auto made = mMade.find(key);
+        if (made != mMade.end() && !made->second->IsHidden())
+            return made->second;
+    }
+    if (!mExisting) {
+        mExisting = std::make_unique<IdentityMap>();
+        for (Node* n : mHypertext->GetAllNodesFast().GetList())
+            if (n && !n->IsHidden())
+                mExisting->emplace(
+                    std::make_pair(UInt32(n->GetID().GetID()), n->GetID().GetCreator()), n);
+    }
+    auto it = mExisting->find(key);
+    return it == mExisting->end() ? nullptr : it->second;
+}
+
+void LarchReader::MakeLinks(const XMLItem* item) {
+    for (const auto& child : item->Children()) {
+        MakeLink(child.get());
+        Bump();
+    }
+}
+
+void LarchReader::MakeLink(const XMLItem* item) {
+    Node* source = FindNode(item->GetUnsignedLong("sourceid"), item->Get("sourcecreator"));
+    const std::string& url = item->Get("URL");
+    Node* dest = url.empty() ? FindNode(item->GetUnsignedLong("destid"), item->Get("destcreator"))
+                             : mHypertext->Root();
+    if (source == nullptr || dest == nullptr)
+        return;
+    LinkRecord record;
+    record.mSource = source;
+    record.mDest = dest;
+    record.mSourceStart = item->GetLong("sstart");
+    record.mSourceLength = item->GetLong("slen");
+    record.mDestStart = item->GetLong("dstart");
+    record.mDestLength = item->GetLong("dlen");
+    record.mRect = SRect(-1, -1, -1, -1);
+    record.mName = item->Get("name");
+    record.mURL = url;
+    record.mTarget = item->Get("target");
+    record.mTitle = item->Get("title");
+    record.mCSSClass = item->Get("class");
+    if (Link* link = mHypertext->CreateLink(record))
+        link->SetStyle(LinkStyle(int(item->GetLong("style"))));
+}
+
+void LarchReader::MakeMacros(const XMLItem* item) {
+    // Macro texts are the model's UTF-8, like every other text.
+    for (const auto& child : item->Children()) {
+        mHypertext->SetMacro(child->Get("name"), ReturnsForLineFeeds(child->UnicodeText()));
+        Bump();
+    }
+}
+
+void LarchReader::MakePrefs(const XMLItem* item) {
+    // Only a document's own preferences: never the application's.
+    HypertextDoc* doc = mHypertext->GetDocument();
+    if (doc && doc->GetPreferences())
+        doc->GetPreferences()->FromXML(item);
+}
+
+void LarchReader::MakeWindows(const XMLItem* item) {
+    // The root takes the name of the document's file; a model without a document has none.
+    if (mHypertext->GetDocument())
+        mHypertext->UpdateRootName();
+    for (const auto& child : item->Children()) {
+        MakeWindow(child.get());
+        Bump();
+    }
+}
+
+bool LarchReader::ParseRect(const std::string& text, Rect& r) const {
+    std::istringstream in(text);
+    std::string word;
+    long left = 0, top = 0, right = 0, bottom = 0;
+    if (!(in >> word))
+        return false;
+    // "Rect[ 1 2 3 4]": the word may hold the bracket.
+    if (!(in >> left >> top >> right >> bottom))
+        return false;
+    r.left = SInt16(left);
+    r.top = SInt16(top);
+    r.right = SInt16(right);
+    r.bottom = SInt16(bottom);
+    return true;
+}
+
+void LarchReader::MakeWindow(const XMLItem* item) {
+    const std::string type = item->Get("type");
+    Rect bounds{};
+    const bool hasBounds = item->Has("bounds") && ParseRect(item->Get("bounds"), bounds);
+    Node* note = mHypertext->FirstNode();
+    if (!item->Get("ID").empty())
+        if (Node* found = FindNode(item->GetUnsignedLong("ID"), item->Get("Creator")))
+            note = found;
+    HypertextView* view = ViewFactory::Create(mHypertext, type, note, true);
+    if (view == nullptr)
+        return;
+    SPoint32 scroll{SInt32(item->GetLong("x")), SInt32(item->GetLong("y"))};
+    StLayoutEnabled layout(mHypertext);
+    Window* window = view->GetWindow();
+    if (hasBounds && window) {
+        const int height = bounds.bottom - bounds.top;
+        const int width = bounds.right - bounds.left;
+        if (bounds.top <= 19) {
+            bounds.top = 20;
+            bounds.bottom = SInt16(20 + height);
+        }
+        if (bounds.left < 0) {
+            bounds.left = 0;
+            bounds.right = SInt16(width);
+        }
+        if (bounds.bottom - bounds.top < view->GetMinimumHeight())
+            bounds.bottom = SInt16(bounds.top + view->GetMinimumHeight());
+        if (bounds.right - bounds.left < view->GetMinimumWidth())
+            bounds.right = SInt16(bounds.left + view->GetMinimumWidth());
+        window->MoveWindowTo(bounds.left, bounds.top);
+        window->ResizeWindowTo(SInt16(bounds.right - bounds.left),
+                               SInt16(bounds.bottom - bounds.top));
+    }
+    if (window)
+        window->Show();
+    if (hasBounds)
+        if (MapPolicy* map = view->GetMapPolicy())
+            map->SetMapScrollPosition(scroll);
+}

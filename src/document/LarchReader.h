@@ -1,0 +1,112 @@
+#pragma once
+// Reads the program's own XML document format into a document model: a whole document into
+// a new model whose root note exists already, or a clipping into a container after a given
+// note. It is lenient: elements and attributes it does not know are passed over, links and
+// aliases that cannot be resolved are dropped, and only a file of a newer format version is
+// refused.
+
+#include "foundation/XMLReader.h"
+#include "toolbox/framework/MacTypes.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+class Attribute;
+class Hypertext;
+class Larch;
+class Node;
+class NodeVector;
+class SFile;
+class StyleElement;
+class XMLItem;
+
+class LarchReader : public XMLReader {
+public:
+    static constexpr int kProgressStep = 10;
+    // The address the newer-version warning sends the user to.
+    static std::string sUpgradeAddress;
+
+    LarchReader(Node* parent, Node* after, bool asDocument);
+    ~LarchReader() override;
+
+    // Whether the file's root element names this format.
+    static bool CouldBeXML(SFile& file);
+
+    bool Finish() override;
+
+    virtual Node* FirstNode() const { return mFirst; }
+    // The top-level notes read, in order, aliases in place of the proxies they replaced.
+    virtual NodeVector GetNodeList() const;
+    virtual bool HasImage() const { return mHasImage; }
+    virtual void HasImage(bool on) { mHasImage = mHasImage || on; }
+    long Version() const { return mVersion; }
+    long Revision() const { return mRevision; }
+
+    // The walk over the sections.
+    virtual void Make();
+    // One child of a note element: a text item read into parent, answering after; or a
+    // note made under parent after after, with everything below it.
+    virtual Node* MakeNodes(const XMLItem* item, Node* parent, Node* after, bool first);
+    virtual void GetText(const XMLItem* item, Node* note);
+    virtual void GetRTF(const XMLItem* item, Node* note);
+    virtual void GetStrike(const XMLItem* item, Node* note);
+    virtual void GetStyles(const XMLItem* item, Node* note);
+    virtual StyleElement GetStyleRecord(const XMLItem* item);
+    virtual void GetPictures(const XMLItem* item, Node* note);
+    virtual void GetPicture(const XMLItem* item, Node* note, int index);
+    virtual void GetScript(const XMLItem* item, Node* note);
+    virtual void MakeAttribute(const XMLItem* item, Attribute* parent);
+    virtual void MakeColors(const XMLItem* item);
+    virtual void MakeMenu(const XMLItem* item);
+    virtual void MakeStamps(const XMLItem* item);
+    virtual void MakeLinkTypes(const XMLItem* item);
+    virtual void MakeAliases();
+    virtual void MakeLinks(const XMLItem* item);
+    virtual void MakeLink(const XMLItem* item);
+    virtual void MakeMacros(const XMLItem* item);
+    virtual void MakePrefs(const XMLItem* item);
+    virtual void MakeWindows(const XMLItem* item);
+    virtual void MakeWindow(const XMLItem* item);
+    virtual bool IsItem(const XMLItem* item) const;
+    // The first visible note of that identity: a note this read made under that clipping
+    // number first, else one of the document's.
+    virtual Node* FindNode(unsigned long number, const std::string& creator);
+    virtual bool ParseRect(const std::string& text, Rect& r) const;
+    // A hook on every picture read.
+    virtual void AdaptPicture(Handle*) {}
+    virtual void Bump();
+
+private:
+    struct IdentityHash {
+        std::size_t operator()(const std::pair<UInt32, std::string>& key) const;
+    };
+    using IdentityMap = std::unordered_map<std::pair<UInt32, std::string>, Node*, IdentityHash>;
+
+    // Steps 2 to 9 of a note: made, its picture, values and number set.
+    Node* MakeNote(const XMLItem* item, Node* parent, Node* after, bool first);
+    // A text item of a note; false for any other element.
+    bool ReadItem(const XMLItem* item, Node* note);
+    void ReadRect(const XMLItem* item, Rect& r) const;
+
+    Node* mParent;
+    Node* mAfter;
+    Node* mFirst = nullptr;
+    std::shared_ptr<std::vector<Node*>> mNodes;
+    Hypertext* mHypertext;
+    Larch* mLarch;
+    bool mAsDocument;
+    long mVersion = 0;
+    long mRevision = 0;
+    int mCount = 0;
+    int mStep = kProgressStep;
+    int mProgress = 0;
+    bool mHasImage = false;
+    // The notes this read made, by the identity the text gave them; and the document's
+    // notes by identity, built once for the links.
+    IdentityMap mMade;
+    std::unique_ptr<IdentityMap> mExisting;
+};

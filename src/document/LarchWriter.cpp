@@ -1,0 +1,717 @@
+#include "document/LarchWriter.h"
+
+#include "app/Prefs.h"
+#include "document/Base64.h"
+#include "document/Colors.h"
+#include "document/HypertextDoc.h"
+#include "document/LinkTypes.h"
+#include "document/Stamp.h"
+#include "foundation/SFile.h"
+#include "foundation/UTF8Text.h"
+#include "hypertext/Hypertext.h"
+#include "hypertext/MacroList.h"
+#include "hypertext/ViewFactory.h"
+#include "model/Adornment.h"
+#include "model/Attribute.h"
+#include "model/Content.h"
+#include "model/Link.h"
+#include "model/LinkBundle.h"
+#include "model/LinkManager.h"
+#include "model/Node.h"
+#include "model/NodeID.h"
+#include "model/NodeVector.h"
+#include "model/PreferenceAttribute.h"
+#include "model/Props.h"
+#include "model/ScriptingPolicy.h"
+#include "model/TextSpan.h"
+#include "platform/PColor.h"
+#include "platform/SRect.h"
+#include "platform/StPlacard.h"
+#include "platform/Window.h"
+#include "toolbox/framework/LException.h"
+#include "toolbox/gfx/FontCatalog.h"
+#include "toolbox/sys/AppleDouble.h"
+#include "toolbox/sys/Memory.h"
+#include "toolbox/text/ScrpSTElement.h"
+#include "views/HypertextView.h"
+#include "views/MapPolicy.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <fstream>
+#include <ostream>
+#include <unistd.h>
+#include <unordered_set>
+#include <utility>
+
+namespace {
+
+// Whether the bytes are well-formed UTF-8.
+bool IsUTF8(const std::string& text) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    while (i < n) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        int more = 0;
+        UInt32 code = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            more = 1;
+            code = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            more = 2;
+            code = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            more = 3;
+            code = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + std::size_t(more) >= n)
+            return false;
+        for (int k = 1; k <= more; ++k) {
+            const auto d = static_cast<unsigned char>(text[i + k]);
+            if ((d & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (d & 0x3F);
+        }
+        static const UInt32 kLeast[] = {0, 0x80, 0x800, 0x10000};
+        if (code < kLeast[more] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        i += std::size_t(more) + 1;
+    }
+    return true;
+}
+
+// Makes the file exclusively, so that no file already there is ever touched; the name takes
+// a number when the plain one is taken.
+bool CreateTemporary(const std::string& folder, std::string& path) {
+    for (int n = 1; n < 1000; ++n) {
+        std::string name = LarchWriter::kTempName;
+        if (n > 1)
+            name += " " + std::to_string(n);
+        name += LarchWriter::kTempExtension;
+        path = folder + "/" + name;
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            ::close(fd);
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+[[noreturn]] void Fail(ExceptionCode code, const std::string& text) {
+    throw LarchWriter::SaveError(code, text);
+}
+
+// The notes in outline order: each note's path of sibling positions from the root.
+std::vector<int> OutlinePath(const Node* note) {
+    std::vector<int> path;
+    for (const Node* n = note; n && !n->IsRoot(); n = n->Father())
+        path.push_back(n->CountElderSiblings());
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+bool IsBelowAny(const Node* note, const std::unordered_set<const Node*>& tops) {
+    for (const Node* n = note; n; n = n->IsRoot() ? nullptr : n->Father())
+        if (tops.count(n))
+            return true;
+    return false;
+}
+
+} // namespace
+
+LarchWriter::LarchWriter(const Hypertext* document) : mDocument(document) {}
+
+LarchWriter::~LarchWriter() = default;
+
+std::string LarchWriter::AsUnicode(const std::string& text) {
+    return IsUTF8(text) ? text : ToUnicode(text);
+}
+
+OSErr LarchWriter::Write(SFile& target) {
+    mPlacard = std::make_unique<StPlacard>("Saving " + target.Name());
+    mPlacard->SetRange(0, ThrowIfNil_(mDocument)->CellCount() + 8);
+    mCount = 0;
+    mProgress = 0;
+
+    std::string tempPath;
+    const std::string targetPath = target.UnixPath();
+    const std::size_t slash = targetPath.rfind('/');
+    if (targetPath.empty() || slash == std::string::npos ||
+        !CreateTemporary(targetPath.substr(0, slash), tempPath))
+        Fail(-1, "Couldn't open a temporary file for saving");
+    SFile temp(FSSpec::FromPath(tempPath));
+    temp.SetCreator('Wisp');
+    temp.SetType('Larc');
+    {
+        std::ofstream out(tempPath, std::ios::binary | std::ios::trunc);
+        if (!out) {
+            temp.Delete();
+            Fail(-1, "Couldn't open a temporary file for saving");
+        }
+        try {
+            Write(out);
+        } catch (...) {
+            out.close();
+            temp.Delete();
+            throw;
+        }
+        out.close();
+        if (out.fail()) {
+            temp.Delete();
+            Fail(-1, std::string());
+        }
+    }
+    mPlacard.reset();
+
+    // The target keeps its own header (type, creator, resources): it goes with the new data.
+    if (target.Exists())
+        if (auto header = toolbox::AppleDouble::ReadFor(target.UnixPath()))
+            toolbox::AppleDouble::WriteFor(tempPath, *header);
+    const OSErr err = temp.ExchangeFiles(target);
+    if (err != noErr)
+        // The temporary file may be the only whole copy now: it stays.
+        Fail(err, "Couldn't save");
+    // target now designates the old contents under the temporary name.
+    target.Delete();
+    target = temp;
+    return noErr;
+}
+
+void LarchWriter::Write(std::ostream& out) {
+    Begin(out);
+    WriteAttributes(out);
+    Bump(1);
+    WriteColorTable(out);
+    Bump(1);
+    WriteStamps(out);
+    Bump(1);
+    WriteLinkTypes(out);
+    Bump(1);
+    unsigned long counter = 0;
+    if (Node* root = mDocument->Root())
+        WriteNodes(out, root, counter);
+    Bump(1);
+    WriteLinks(out);
+    Bump(1);
+    WriteMacros(out);
+    Bump(1);
+    WritePreferences(out);
+    Bump(1);
+    WriteWindows(out);
+    Advance(1);
+    End(out);
+    out.flush();
+}
+
+void LarchWriter::Begin(std::ostream& out) {
+    XMLHeader(out);
+    Open(out, "quillfern");
+    Put(out, "version", "2");
+    Put(out, "revision", "8");
+    EndTag(out, false);
+}
+
+void LarchWriter::End(std::ostream& out) { Close(out, "quillfern"); }
+
+void LarchWriter::Bump(int n) {
+    mCount += n;
+    if (mCount >= mStep) {
+        mCount = 0;
+        Advance(mStep);
+    }
+}
+
+void LarchWriter::Advance(int n) {
+    mProgress += n;
+    if (mPlacard)
+        mPlacard->SetValue(mProgress);
+}
+
+void LarchWriter::ToClip(std::ostream& out, const Node* note) {
+    if (note == nullptr)
+        return;
+    note = note->Original();
+    Begin(out);
+    unsigned long counter = NodeID::last_id;
+    NodeID::last_id = UInt32(counter + 1);
+    mNumbers.clear();
+    WriteNode(out, note, counter);
+    WriteLinks(out, note);
+    End(out);
+}
+
+NodeVector LarchWriter::InOutlineOrder(const NodeVector& notes) {
+    std::vector<std::pair<std::vector<int>, Node*>> sorted;
+    for (int i = 0; i < notes.size(); ++i)
+        if (Node* n = notes[i])
+            sorted.emplace_back(OutlinePath(n), n);
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    NodeVector result;
+    for (const auto& entry : sorted)
+        result.push_back(entry.second);
+    return result;
+}
+
+void LarchWriter::ToClip(std::ostream& out, const NodeVector& notes) {
+    const NodeVector sorted = InOutlineOrder(notes);
+    std::unordered_set<const Node*> kept;
+    std::vector<const Node*> tops;
+    for (int i = 0; i < sorted.size(); ++i)
+        if (Node* n = sorted[i]; !IsBelowAny(n, kept)) {
+            kept.insert(n);
+            tops.push_back(n);
+        }
+
+    Begin(out);
+    unsigned long counter = NodeID::last_id;
+    mNumbers.clear();
+    for (const Node* n : tops) {
+        WriteNode(out, n, counter);
+        ++counter;
+    }
+    WriteLinks(out, notes);
+    End(out);
+}
+
+void LarchWriter::WriteNodes(std::ostream& out, const Node* first, unsigned long& counter) {
+    for (const Node* n = first; n; n = n->Brother())
+        WriteNode(out, n, counter);
+}
+
+// Walks the subtree on a stack of its own: a deep outline is an input like any other.
+void LarchWriter::WriteNode(std::ostream& out, const Node* note, unsigned long& counter) {
+    if (!OpenNode(out, note, counter))
+        return;
+    // Each entry is a note whose children are being written and the next child to write.
+    std::vector<std::pair<const Node*, const Node*>> stack;
+    stack.emplace_back(note, note->Son());
+    while (!stack.empty()) {
+        auto& [parent, next] = stack.back();
+        if (next == nullptr) {
+            CloseNode(out, parent);
+            stack.pop_back();
+            continue;
+        }
+        const Node* child = next;
+        next = child->Brother();
+        if (OpenNode(out, child, counter))
+            stack.emplace_back(child, child->Son());
+    }
+}
+
+bool LarchWriter::OpenNode(std::ostream& out, const Node* note, unsigned long& counter) {
+    Bump(1);
+    if (note->IsAlias()) {
+        const Node* original = note->Original();
+        if (original == nullptr || original == note || original->IsHidden() || note->IsHidden())
+            return false;
+    }
+    Open(out, note->XMLKind());
+    if (counter == 0) {
+        PutUnsigned(out, "ID", note->GetID().GetID());
+    } else {
+        mNumbers[note->GetID().GetID()] = UInt32(counter);
+        PutUnsigned(out, "ID", counter);
+        ++counter;
+    }
+    Put(out, "Creator", AsUnicode(note->GetString("Creator")));
+    EndTag(out, false);
+    WriteValues(out, note);
+    WriteTextItems(out, note);
+    return true;
+}
+
+void LarchWriter::CloseNode(std::ostream& out, const Node* note) {
+    if (const auto* adornment = dynamic_cast<const Adornment*>(note)) {
+        if (Handle picture = adornment->GetPicture()) {
+            AdaptPicture(&picture);
+            Open(out, "picture");
+            EndTag(out, true);
+            if (*picture != nullptr)
+                Base64::Encode(out, *picture, GetHandleSize(picture));
+            Close(out, "picture");
+            DisposeHandle(picture);
+        }
+    }
+    Close(out, note->XMLKind());
+}
+
+void LarchWriter::WriteValues(std::ostream& out, const Node* note) {
+    std::vector<std::pair<std::string, std::string>> values;
+    for (const auto& entry : note->Properties()) {
+        if (entry.first == nullptr || entry.second == nullptr)
+            continue;
+        // An alias's name is its original's; its number is written below.
+        if (note->IsAlias() &&
+            (entry.first->GetName() == "Alias" || entry.first->GetName() == "Name"))
+            continue;
+        if (note->NeedToWrite(entry))
+            values.emplace_back(entry.first->GetName(), entry.second->AsXML());
+    }
+    // An alias carries its original's number, whatever it held when it was made.
+    if (note->IsAlias())
+        values.emplace_back("Alias", std::to_string(note->Original()->GetID().GetID()));
+    std::sort(values.begin(), values.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [name, text] : values) {
+        Open(out, "attribute");
+        Put(out, "name", name);
+        EndTag(out, true);
+        out << ToXML(AsUnicode(text));
+        Close(out, "attribute");
+    }
+}
+
+void LarchWriter::WriteTextElement(std::ostream& out, const std::string& tag,
+                                   const std::string& text) {
+    Open(out, tag);
+    EndTag(out, true);
+    std::string stripped = AsUnicode(text);
+    out << ToXML(StripControlCharacters(stripped));
+    Close(out, tag);
+}
+
+void LarchWriter::WriteTextItems(std::ostream& out, const Node* note) {
+    if (note->HasText() && !note->IsAlias()) {
+        WriteTextElement(out, "text", note->GetText());
+        if (const Content* content = note->GetContent()) {
+            if (content->HasStyle())
+                WriteStyles(out, content);
+            if (content->HasRTF())
+                WriteTextElement(out, "rtf", content->GetRTF());
+            else
+                WritePictures(out, content);
+            const std::vector<TextSpan> spans = content->GetStrike();
+            if (!spans.empty()) {
+                Open(out, "strike");
+                EndTag(out, true);
+                for (const TextSpan& span : spans)
+                    out << span.Start() << ' ' << span.Length() << ' ';
+                Close(out, "strike");
+            }
+        }
+    }
+    const ScriptingPolicy* policy = note->GetScriptingPolicy();
+    if (policy && policy->HasScript()) {
+        StHandleBlock script(policy->GetScript());
+        Open(out, "script");
+        EndTag(out, true);
+        if (script.Get() && *script.Get())
+            Base64::Encode(out, *script.Get(), GetHandleSize(script.Get()));
+        Close(out, "script");
+    }
+}
+
+void LarchWriter::WriteStyles(std::ostream& out, const Content* content) {
+    Open(out, "styles");
+    EndTag(out, false);
+    const int count = content->GetStyleCount();
+    for (int i = 0; i < count; ++i) {
+        const ScrpSTElement run = content->GetStyle(i);
+        out << ' ';
+        Open(out, "tstyle");
+        Put(out, "font", AsUnicode(toolbox::FontCatalog::Get().FamilyName(run.font)));
+        PutBoolean(out, "bold", (run.face & 1) != 0);
+        PutBoolean(out, "italic", (run.face & 2) != 0);
+        PutBoolean(out, "underline", (run.face & 4) != 0);
+        Put(out, "start", long(run.start));
+        Put(out, "size", long(run.size));
+        Put(out, "height", long(run.height));
+        Put(out, "ascent", long(run.ascent));
+        Put(out, "color", run.color);
+        Close(out);
+    }
+    Close(out, "styles");
+}
+
+void LarchWriter::WritePictures(std::ostream& out, const Content* content) {
+    Open(out, "pictures");
+    EndTag(out, false);
+    const int count = content->CountPictures();
+    for (int i = 0; i < count; ++i) {
+        StHandleBlock picture(content->GetPicture(i));
+        if (picture.Get() == nullptr)
+            continue;
+        ThrowIf_(*picture.Get() == nullptr && GetHandleSize(picture.Get()) != 0);
+        Rect frame{};
+        content->GetPictureFrame(i, frame);
+        Open(out, "picture");
+        Put(out, "position", content->GetPicturePosition(i));
+        Put(out, "left", long(frame.left));
+        Put(out, "top", long(frame.top));
+        Put(out, "right", long(frame.right));
+        Put(out, "bottom", long(frame.bottom));
+        // The bytes stay as they were read: they are never encoded again.
+        Put(out, "compressed", "jpeg");
+        EndTag(out, true);
+        Handle data = picture.Release();
+        AdaptPicture(&data);
+        picture.Adopt(data);
+        const std::size_t size = GetHandleSize(data);
+        Base64::Encode(out, size ? *data : "", size);
+        Close(out, "picture");
+    }
+    Close(out, "pictures");
+}
+
+void LarchWriter::WriteAttributes(std::ostream& out) {
+    if (Props* props = mDocument->Attributes())
+        if (const Attribute* root = props->Root())
+            if (root->IsValid() && !root->IsHidden()) {
+                // The root alone: its siblings, if any, are not the registry's.
+                WriteAttribute(out, root);
+            }
+}
+
+void LarchWriter::WriteAttributes(std::ostream& out, const Attribute* first) {
+    for (const Attribute* a = first; a; a = a->Brother())
+        if (a->IsValid() && !a->IsHidden())
+            WriteAttribute(out, a);
+}
+
+// The definition and those below it, on a stack of its own.
+void LarchWriter::WriteAttribute(std::ostream& out, const Attribute* attribute) {
+    auto open = [&](const Attribute* a) {
+        Open(out, "attrib");
+        Put(out, "Name", a->GetName());
+        if (!a->IsRoot() && a->Father())
+            Put(out, "parent", a->Father()->GetName());
+        PutBoolean(out, "editable", a->IsEditable());
+        PutBoolean(out, "visibleInEditor", a->VisibleInEditor());
+        if (dynamic_cast<const PreferenceAttribute*>(a))
+            PutUnsigned(out, "kind", unsigned(a->GetKind()));
+        if (a->GetType() != 0)
+            PutUnsigned(out, "type", unsigned(a->GetType()));
+        if (a->IsSequential())
+            Put(out, "sequential", "1");
+        if (!a->CanInherit())
+            Put(out, "canInherit", "0");
+        Put(out, "default", AsUnicode(a->GetDefaultValueAsXML(mDocument)));
+        EndTag(out, false);
+    };
+    auto nextShown = [](const Attribute* a) {
+        while (a && (!a->IsValid() || a->IsHidden()))
+            a = a->Brother();
+        return a;
+    };
+    std::vector<std::pair<const Attribute*, const Attribute*>> stack;
+    open(attribute);
+    stack.emplace_back(attribute, nextShown(attribute->Son()));
+    while (!stack.empty()) {
+        auto& [parent, next] = stack.back();
+        if (next == nullptr) {
+            Close(out, "attrib");
+            stack.pop_back();
+            continue;
+        }
+        const Attribute* child = next;
+        next = nextShown(child->Brother());
+        open(child);
+        stack.emplace_back(child, nextShown(child->Son()));
+    }
+}
+
+void LarchWriter::WriteColorTable(std::ostream& out) {
+    const Colors* colors = mDocument->GetColorTable();
+    if (colors == nullptr)
+        return;
+    Open(out, "colors");
+    EndTag(out, false);
+    for (const auto& [name, colour] : *colors) {
+        Open(out, "color");
+        Put(out, "name", AsUnicode(name));
+        Put(out, "color", colour);
+        Close(out);
+    }
+    Close(out, "colors");
+}
+
+void LarchWriter::WriteStamps(std::ostream& out) {
+    if (!mDocument->IsLarch())
+        return;
+    const std::vector<Stamp>* stamps = mDocument->GetStamps();
+    if (stamps == nullptr)
+        return;
+    Open(out, "menu");
+    Put(out, "name", "Value");
+    Put(out, "kind", "stamps");
+    EndTag(out, false);
+    for (const Stamp& stamp : *stamps) {
+        Open(out, "stamp");
+        Put(out, "name", AsUnicode(stamp.GetName()));
+        Put(out, "attribute", AsUnicode(stamp.GetAttribute()));
+        EndTag(out, true);
+        out << ToXML(AsUnicode(stamp.GetAction()));
+        Close(out, "stamp");
+    }
+    Close(out, "menu");
+}
+
+void LarchWriter::WriteLinkTypes(std::ostream& out) {
+    const LinkTypes* types = mDocument->GetLinkTypes();
+    if (types == nullptr)
+        return;
+    Open(out, "linkTypes");
+    EndTag(out, false);
+    for (const auto& [name, type] : *types) {
+        Open(out, "linkType");
+        Put(out, "name", AsUnicode(type.Name()));
+        if (type.Label() != type.Name())
+            Put(out, "label", AsUnicode(type.Label()));
+        PutBoolean(out, "visible", type.Visible());
+        PutBoolean(out, "showLabel", type.ShowLabel());
+        Put(out, "color", type.Color().GetRGBColor());
+        Put(out, "colorString", AsUnicode(type.ColorString()));
+        Put(out, "style", long(type.Style().AsInt()));
+        Close(out);
+    }
+    Close(out, "linkTypes");
+}
+
+// A document's own preferences; a model without a document has none, and never writes the
+// application's.
+void LarchWriter::WritePreferences(std::ostream& out) {
+    const HypertextDoc* doc = mDocument->GetDocument();
+    if (doc && doc->GetPreferences()) {
+        doc->GetPreferences()->ToXML(out);
+        return;
+    }
+    Open(out, "preferences");
+    EndTag(out, false);
+    Close(out, "preferences");
+}
+
+void LarchWriter::WriteWindows(std::ostream& out) {
+    Open(out, "windows");
+    EndTag(out, false);
+    if (HypertextDoc* doc = mDocument->GetDocument())
+        for (int i = doc->CountViews() - 1; i >= 0; --i)
+            if (HypertextView* view = doc->GetView(i))
+                WriteWindow(out, view);
+    Close(out, "windows");
+}
+
+void LarchWriter::WriteWindow(std::ostream& out, HypertextView* view) {
+    const int kind = view->GetType();
+    if (kind <= 0)
+        return;
+    const std::string type = ViewFactory::GetKind(kind);
+    if (type.empty())
+        return;
+    Open(out, "window");
+    if (const Node* note = view->Viewing()) {
+        PutUnsigned(out, "ID", note->GetID().GetID());
+        Put(out, "Creator", AsUnicode(note->GetID().GetCreator()));
+    }
+    Put(out, "type", type);
+    SRect bounds;
+    if (const Window* window = view->GetWindow())
+        window->GlobalFrameRect(bounds);
+    Put(out, "bounds", bounds);
+    SPoint32 scroll{};
+    if (const MapPolicy* map = view->GetMapPolicy())
+        map->GetMapScrollPosition(scroll);
+    Put(out, "x", long(scroll.h));
+    Put(out, "y", long(scroll.v));
+    Put(out, "scale", 0L);
+    Close(out);
+}
+
+unsigned long LarchWriter::Mapped(unsigned long number) const {
+    auto it = mNumbers.find(UInt32(number));
+    return it == mNumbers.end() ? number : it->second;
+}
+
+void LarchWriter::WriteLinks(std::ostream& out) {
+    Open(out, "links");
+    EndTag(out, false);
+    if (const LinkManager* links = mDocument->Links())
+        for (const Link* link : links->All())
+            if (link && !link->IsHidden())
+                WriteLink(out, link);
+    Close(out, "links");
+}
+
+void LarchWriter::WriteLinksWhere(std::ostream& out, const std::vector<const Node*>& tops) {
+    std::unordered_set<const Node*> set(tops.begin(), tops.end());
+    Open(out, "links");
+    EndTag(out, false);
+    if (const LinkManager* links = mDocument->Links())
+        for (const Link* link : links->All())
+            if (link && !link->IsHidden() && link->SourceNode() &&
+                IsBelowAny(link->SourceNode(), set))
+                WriteLink(out, link);
+    Close(out, "links");
+}
+
+void LarchWriter::WriteLinks(std::ostream& out, const Node* note) { WriteLinksWhere(out, {note}); }
+
+void LarchWriter::WriteLinks(std::ostream& out, const NodeVector& notes) {
+    std::vector<const Node*> tops;
+    for (int i = 0; i < notes.size(); ++i)
+        tops.push_back(notes[i]);
+    WriteLinksWhere(out, tops);
+}
+
+bool LarchWriter::ShouldExport(const Link* link, const NodeVector& notes) const {
+    if (link == nullptr || link->SourceNode() == nullptr)
+        return false;
+    std::unordered_set<const Node*> set;
+    for (int i = 0; i < notes.size(); ++i)
+        set.insert(notes[i]);
+    return IsBelowAny(link->SourceNode(), set);
+}
+
+void LarchWriter::WriteLink(std::ostream& out, const Link* link) {
+    const Node* source = link->SourceNode();
+    const Node* dest = link->DestNode();
+    if (source == nullptr || dest == nullptr)
+        return;
+    Open(out, "link");
+    Put(out, "name", AsUnicode(link->Name()));
+    PutUnsigned(out, "sourceid", Mapped(source->GetID().GetID()));
+    Put(out, "sourcecreator", AsUnicode(source->GetID().GetCreator()));
+    Put(out, "sstart", link->GetSourceStart());
+    Put(out, "slen", link->GetSourceLength());
+    Put(out, "style", long(link->GetStyleImmediate().AsInt()));
+    PutUnsigned(out, "destid", Mapped(dest->GetID().GetID()));
+    Put(out, "destcreator", AsUnicode(dest->GetID().GetCreator()));
+    if (link->IsWebLink())
+        Put(out, "URL", AsUnicode(link->URL()));
+    if (link->GetDestLength() > 0) {
+        Put(out, "dstart", link->GetDestStart());
+        Put(out, "dlen", link->GetDestLength());
+    }
+    if (!link->Title().empty())
+        Put(out, "title", AsUnicode(link->Title()));
+    if (!link->GetCSSClass().empty())
+        Put(out, "class", AsUnicode(link->GetCSSClass()));
+    if (!link->Target().empty())
+        Put(out, "target", AsUnicode(link->Target()));
+    Close(out);
+}
+
+void LarchWriter::WriteMacros(std::ostream& out) {
+    if (!mDocument->IsLarch())
+        return;
+    Open(out, "macros");
+    EndTag(out, false);
+    for (const auto& [name, text] : mDocument->GetMacros()) {
+        Open(out, "macro");
+        Put(out, "name", AsUnicode(name));
+        EndTag(out, true);
+        out << ToXML(AsUnicode(text));
+        Close(out, "macro");
+    }
+    Close(out, "macros");
+}

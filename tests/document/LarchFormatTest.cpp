@@ -1,0 +1,548 @@
+#include "document/Base64.h"
+#include "document/LarchReader.h"
+#include "document/LarchWriter.h"
+#include "document/LinkTypes.h"
+#include "foundation/Change.h"
+#include "foundation/SFile.h"
+#include "foundation/STime.h"
+#include "hypertext/Larch.h"
+#include "model/Adornment.h"
+#include "model/AliasNode.h"
+#include "model/Attribute.h"
+#include "model/CNode.h"
+#include "model/Content.h"
+#include "model/Link.h"
+#include "model/LinkBundle.h"
+#include "model/LinkManager.h"
+#include "model/LinkRecord.h"
+#include "model/NodeID.h"
+#include "model/NodeVector.h"
+#include "model/Props.h"
+#include "model/StyleElement.h"
+#include "model/TextSpan.h"
+#include "support/FileSizeLimit.h"
+#include "support/Resources.h"
+#include "support/TempFolder.h"
+#include "support/TimeEnvironment.h"
+#include "toolbox/display/HeadlessDisplay.h"
+#include "toolbox/gfx/FontCatalog.h"
+#include "toolbox/sys/AppleDouble.h"
+#include "toolbox/sys/Files.h"
+#include "toolbox/sys/Memory.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+using namespace testsupport;
+
+namespace {
+
+const std::string kFixtures = QF_FIXTURES "/documents/";
+
+std::string Fixture(const std::string& name) { return ReadFile(kFixtures + name); }
+
+class DocumentFormat : public testing::Test {
+protected:
+    void SetUp() override {
+        LoadApplicationResourcesForTests();
+        toolbox::HeadlessDisplay::Get().Reset();
+        TimeEnvironment::FreezeAt(2024, 1, 2, 3, 4, 5);
+        larch = MakeModel();
+        larch->Root()->SetID(1, "tester");
+    }
+
+    std::unique_ptr<Larch> MakeModel() {
+        auto model = std::make_unique<Larch>(nullptr);
+        model->Attributes()->CreateBasicAttribute("Colour", "User", true, Attribute::kStringType);
+        return model;
+    }
+
+    CNode* Note(const char* name, Node* parent, UInt32 id) {
+        CNode* n = CNode::Create(name, parent, parent->YoungestSon(), 0, 0, true);
+        n->SetID(id, "tester");
+        return n;
+    }
+
+    static std::string Write(const Hypertext& model) {
+        std::ostringstream out;
+        LarchWriter(&model).Write(out);
+        return out.str();
+    }
+
+    std::unique_ptr<Larch> Read(const std::string& text, bool expect = true) {
+        auto model = MakeModel();
+        LarchReader reader(model->Root(), nullptr, true);
+        EXPECT_EQ(reader.Parse(text), expect);
+        return model;
+    }
+
+    static const std::vector<toolbox::ShownDialog>& Shown() {
+        return toolbox::HeadlessDisplay::Get().Shown();
+    }
+
+    // A document with every section and text item.
+    void Fill() {
+        Node* root = larch->Root();
+        Node* a = Note("A & <b> 'q' \"x\"", root, 101);
+        a->SetText("one\rtwo & <three>\ttab\r\x01"
+                   "caf\xC3\xA9");
+        a->Set("Colour", "dark red");
+        ScrpSTElement run;
+        run.start = 0;
+        run.height = 14;
+        run.ascent = 11;
+        run.size = 12;
+        run.face = 1 | 4;
+        run.font = toolbox::FontCatalog::Get().NumberFor("No Such Family Here");
+        run.color = RGBColor{0xFFFF, 0x8000, 0};
+        a->GetContent()->SetStyle(std::vector<StyleElement>{StyleElement(run)});
+        a->SetStrike({TextSpan(1, 2), TextSpan(5, 3)});
+        StHandleBlock picture(NewHandleFrom(std::string("\x01\x02pict\xFF", 7)));
+        a->GetContent()->AddPicture(3, Rect{0, 0, 10, 20}, picture.Get(), true);
+
+        Node* b = Note("B", a, 102);
+        b->SetText("bee");
+        b->SetRTF(std::string("{\\rtf1 bee}"));
+        Node* proto = Note("Proto", root, 103);
+        proto->SetBoolean("IsPrototype", true);
+        Node* c = Note("C", root, 104);
+        AliasNode* alias = AliasNode::CreateFor(b, root, root->YoungestSon(), 0, 0, true);
+        alias->SetID(105, "tester");
+        Adornment* adornment = Adornment::Create(root, root->YoungestSon(), 0, 0, true);
+        adornment->SetID(106, "tester");
+        adornment->SetName("backdrop");
+        StHandleBlock background(NewHandleFrom(std::string("backdrop")));
+        adornment->ForPicture(background.Get());
+
+        LinkRecord prototype;
+        prototype.mSource = proto;
+        prototype.mDest = c;
+        prototype.mName = "prototype";
+        larch->CreateLink(prototype);
+        LinkRecord web;
+        web.mSource = a;
+        web.mDest = larch->Root();
+        web.mName = "web";
+        web.mURL = "https://example.org/?a=1&b=2";
+        web.mTitle = "Title";
+        larch->CreateLink(web);
+        LinkRecord text;
+        text.mSource = a;
+        text.mDest = b;
+        text.mName = "untitled";
+        text.mSourceStart = 1;
+        text.mSourceLength = 3;
+        text.mDestStart = 0;
+        text.mDestLength = 2;
+        larch->CreateLink(text);
+        larch->SetMacro("greet", "hello\rworld & <all>");
+    }
+
+    std::unique_ptr<Larch> larch;
+    TimeEnvironment time{"UTC", "en_US"};
+};
+
+// Equal texts, or where they part, with a little of each.
+testing::AssertionResult SameBytes(const std::string& a, const std::string& b) {
+    if (a == b)
+        return testing::AssertionSuccess();
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    const std::size_t from = i < 80 ? 0 : i - 80;
+    return testing::AssertionFailure()
+           << "sizes " << a.size() << " and " << b.size() << ", first difference at " << i << ":\n"
+           << a.substr(from, 160) << "\n---\n"
+           << b.substr(from, 160);
+}
+
+// Golden files are written by the writer itself; an environment variable makes them anew.
+void Golden(const std::string& name, const std::string& text) {
+    if (std::getenv("QF_WRITE_GOLDEN")) {
+        std::ofstream(kFixtures + name, std::ios::binary) << text;
+        return;
+    }
+    EXPECT_TRUE(SameBytes(text, Fixture(name))) << name;
+}
+
+} // namespace
+
+TEST_F(DocumentFormat, EmptyDocumentIsTheGoldenFileAndReadsBackToTheSameBytes) {
+    const std::string text = Write(*larch);
+    Golden("empty.qfn", text);
+    EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<quillfern version=\"2\" "
+                         "revision=\"8\" >\n<attrib Name=\"anything\" ",
+                         0),
+              0u);
+    EXPECT_NE(text.find("<links >\n</links>\n<macros >\n</macros>\n<preferences >\n</preferences>"
+                        "\n<windows >\n</windows>\n</quillfern>\n"),
+              std::string::npos);
+    EXPECT_TRUE(SameBytes(Write(*Read(text)), text));
+}
+
+TEST_F(DocumentFormat, EverySectionWritesAsTheGoldenFileAndRoundTrips) {
+    Fill();
+    const std::string text = Write(*larch);
+    Golden("every-section.qfn", text);
+    auto copy = Read(text);
+    EXPECT_TRUE(SameBytes(Write(*copy), text));
+
+    Node* a = copy->FindNode(101, "tester");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Name(), "A & <b> 'q' \"x\"");
+    EXPECT_EQ(a->GetText(), "one\rtwo & <three>\ttab\r\xEF\xBF\xBD"
+                            "caf\xC3\xA9");
+    EXPECT_EQ(a->GetString("Colour"), "dark red");
+    const Content* content = a->GetContent();
+    ASSERT_EQ(content->GetStyleCount(), 1);
+    EXPECT_EQ(content->GetStyle(0).face, 5);
+    // A family that is not installed keeps its name through the number it read as.
+    EXPECT_EQ(toolbox::FontCatalog::Get().FamilyName(content->GetStyle(0).font),
+              "No Such Family Here");
+    ASSERT_EQ(content->GetStrike().size(), 2u);
+    EXPECT_EQ(content->GetStrike()[1].Start(), 5);
+    ASSERT_EQ(content->CountPictures(), 1);
+    StHandleBlock picture(content->GetPicture(0));
+    EXPECT_EQ(HandleToString(picture.Get()), std::string("\x01\x02pict\xFF", 7));
+
+    Node* b = copy->FindNode(102, "tester");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->GetRTF(), "{\\rtf1 bee}");
+    EXPECT_EQ(b->GetText(), "bee");
+    Node* alias = copy->FindNode(105, "tester");
+    ASSERT_NE(alias, nullptr);
+    EXPECT_TRUE(alias->IsAlias());
+    EXPECT_EQ(alias->Original(), b);
+    EXPECT_EQ(copy->FindNode(104, "tester")->GetPrototype(), copy->FindNode(103, "tester"));
+    EXPECT_EQ(copy->GetMacro("greet"), "hello\rworld & <all>");
+}
+
+TEST_F(DocumentFormat, TextItemsReadInEitherOrderAndOddStrikeDropsTheLast) {
+    const std::string head = "<?xml version=\"1.0\" ?><quillfern version=\"2\" revision=\"8\">"
+                             "<item ID=\"1\" Creator=\"tester\">";
+    struct Case {
+        const char* items;
+        const char* text;
+        const char* rtf;
+        std::size_t spans;
+    };
+    const Case cases[] = {
+        {"<rtf>{r}</rtf><text>t</text>", "t", "{r}", 0},
+        {"<text>t</text><rtf>{r}</rtf>", "t", "{r}", 0},
+        {"<text>t</text><strike>1 2 3</strike>", "t", "", 1},
+        {"<text>t</text><strike>x 2</strike>", "t", "", 0},
+        {"<text>t</text><pictures></pictures>", "t", "", 0},
+    };
+    for (const Case& c : cases) {
+        auto model = Read(head + "<item ID=\"7\" Creator=\"tester\">" + c.items +
+                          "</item></item></quillfern>");
+        Node* n = model->FindNode(7, "tester");
+        ASSERT_NE(n, nullptr) << c.items;
+        EXPECT_EQ(n->GetText(), c.text) << c.items;
+        EXPECT_EQ(n->GetRTF(), c.rtf) << c.items;
+        EXPECT_EQ(n->GetContent()->GetStrike().size(), c.spans) << c.items;
+    }
+    auto model = Read(head + "<item ID=\"8\" Creator=\"tester\"><text>x</text><styles>"
+                             "<tstyle font=\"Missing Font\" bold=\"1\" italic=\"0\" "
+                             "underline=\"1\" start=\"0\" size=\"9\" /></styles></item>"
+                             "</item></quillfern>");
+    Node* n = model->FindNode(8, "tester");
+    ASSERT_NE(n, nullptr);
+    ASSERT_EQ(n->GetContent()->GetStyleCount(), 1);
+    EXPECT_EQ(n->GetContent()->GetStyle(0).face, 5);
+    EXPECT_EQ(n->GetContent()->GetStyle(0).size, 9);
+}
+
+TEST_F(DocumentFormat, VersionsRefuseNewerAndWarnForOlderInOrder) {
+    const std::string note = "<item ID=\"1\" Creator=\"tester\"><item ID=\"9\" Creator=\"tester\">"
+                             "<text>x</text><pictures><picture position=\"0\">AAAA</picture>"
+                             "</pictures></item></item>";
+    struct Case {
+        const char* root;
+        bool read;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {"quillfern version=\"3\" revision=\"0\"", false, {"newer"}},
+        {"quillfern version=\"2\" revision=\"4\"", true, {"older", "image"}},
+        {"quillfern version=\"2\" revision=\"6\"", true, {"image"}},
+        {"quillfern version=\"2\" revision=\"8\"", true, {}},
+        {"quillfern", true, {}},
+        {"larch version=\"2\" revision=\"8\"", true, {}},
+    };
+    for (const Case& c : cases) {
+        toolbox::HeadlessDisplay::Get().Reset();
+        const std::string name = std::string(c.root).substr(0, std::string(c.root).find(' '));
+        auto model = MakeModel();
+        LarchReader reader(model->Root(), nullptr, true);
+        EXPECT_EQ(reader.Parse("<" + std::string(c.root) + ">" + note + "</" + name + ">"), c.read)
+            << c.root;
+        EXPECT_EQ(model->FindNode(9, "tester") != nullptr, c.read) << c.root;
+        EXPECT_EQ(model->OpenAsUntitled(), !c.warnings.empty() && c.read) << c.root;
+        ASSERT_EQ(Shown().size(), c.warnings.size()) << c.root;
+        for (std::size_t i = 0; i < c.warnings.size(); ++i)
+            EXPECT_NE(Shown()[i].texts.at(0).find(c.warnings[i] == "newer"   ? "newer version"
+                                                  : c.warnings[i] == "older" ? "older version"
+                                                                             : "has an image"),
+                      std::string::npos)
+                << c.root;
+    }
+}
+
+TEST_F(DocumentFormat, ReaderCasesIdsProxiesUrlsAndUnknownElements) {
+    NodeID::last_id = 500;
+    auto model =
+        Read("<quillfern version=\"2\" revision=\"8\"><item ID=\"1\" Creator=\"tester\">"
+             "<item ID=\"-1\" Creator=\"tester\"><attribute name=\"Name\">clock</attribute></item>"
+             "<item Creator=\"tester\"><attribute name=\"Name\">unnumbered</attribute></item>"
+             "<item ID=\"20\" Creator=\"tester\"><attribute name=\"Name\">target</attribute></item>"
+             "<item ID=\"21\" Creator=\"tester\"><attribute name=\"Alias\">20</attribute></item>"
+             "<item ID=\"22\" Creator=\"tester\"><attribute name=\"Alias\">999</attribute></item>"
+             "<item ID=\"23\" Creator=\"tester\"><attribute name=\"Alias\">20</attribute>"
+             "<item ID=\"24\" Creator=\"tester\" /></item>"
+             "</item><somethingNew a=\"1\"><item ID=\"77\" Creator=\"tester\" /></somethingNew>"
+             "<links><link name=\"web\" sourceid=\"20\" sourcecreator=\"tester\" destid=\"999\" "
+             "destcreator=\"nobody\" URL=\"https://example.org/\" />"
+             "<link name=\"lost\" sourceid=\"20\" sourcecreator=\"tester\" destid=\"999\" "
+             "destcreator=\"tester\" /></links>"
+             "<macros><macro name=\"m\">kept</macro></macros></quillfern>");
+    Node* root = model->Root();
+    Node* clock = model->FindNodeNamed("clock");
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(clock->GetID().GetID(), UInt32(STime::CurrentTime()));
+    Node* unnumbered = model->FindNodeNamed("unnumbered");
+    ASSERT_NE(unnumbered, nullptr);
+    EXPECT_GT(unnumbered->GetID().GetID(), 0u);
+    Node* target = model->FindNode(20, "tester");
+    Node* alias = model->FindNode(21, "tester");
+    ASSERT_NE(alias, nullptr);
+    EXPECT_TRUE(alias->IsAlias());
+    EXPECT_EQ(alias->Original(), target);
+    EXPECT_EQ(model->FindNode(22, "tester"), nullptr);
+    Node* withChildren = model->FindNode(23, "tester");
+    ASSERT_NE(withChildren, nullptr);
+    EXPECT_FALSE(withChildren->IsAlias());
+    // The unknown element is passed over, nothing inside it read, and what follows is read.
+    EXPECT_EQ(model->FindNode(77, "tester"), nullptr);
+    EXPECT_EQ(model->GetMacro("m"), "kept");
+    const LinkBundle links = model->Links()->All();
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0]->DestNode(), root);
+}
+
+TEST_F(DocumentFormat, MisplacedSectionEndsTheWalk) {
+    auto model = Read("<quillfern version=\"2\" revision=\"8\"><macros><macro name=\"m\">x</macro>"
+                      "</macros><item ID=\"1\" Creator=\"tester\"><item ID=\"5\" "
+                      "Creator=\"tester\" /></item></quillfern>");
+    // The notes' place is before the macros: once the macros are read they are not.
+    EXPECT_EQ(model->FindNode(5, "tester"), nullptr);
+    EXPECT_EQ(model->GetMacro("m"), "x");
+}
+
+TEST_F(DocumentFormat, TruncatedAndMalformedFilesAnswerFalseAndWarn) {
+    Fill();
+    const std::string text = Write(*larch);
+    for (std::size_t cut : {std::size_t(10), text.size() / 5, text.size() / 2, text.size() - 3}) {
+        toolbox::HeadlessDisplay::Get().Reset();
+        auto model = MakeModel();
+        LarchReader reader(model->Root(), nullptr, true);
+        std::istringstream in(text.substr(0, cut));
+        EXPECT_FALSE(reader.Parse(in, long(cut))) << cut;
+        EXPECT_EQ(Shown().size(), 1u) << cut;
+    }
+}
+
+TEST_F(DocumentFormat, DeepNestingWritesAndReadsWithoutRecursion) {
+    const int kDepth = std::getenv("QF_DEPTH") ? std::atoi(std::getenv("QF_DEPTH")) : 20000;
+    Node* parent = larch->Root();
+    {
+        // Built in one batch: a change delivered per note re-sorts the whole tree.
+        StIgnoreChanges ignore(larch.get());
+        StChanges batch(larch.get());
+        for (int i = 0; i < kDepth; ++i)
+            parent = CNode::Create("n", parent, nullptr, 0, 0, false);
+    }
+    const std::string text = Write(*larch);
+    auto copy = Read(text);
+    EXPECT_EQ(copy->CellCount(), larch->CellCount());
+}
+
+// Saving
+
+TEST_F(DocumentFormat, SaveReplacesTheFileKeepsItsHeaderAndLeavesNoTemporary) {
+    Fill();
+    TempFolder folder;
+    const std::string path = folder / "doc.qfn";
+    WriteFile(path, "old contents");
+    WriteFile(folder / "Wisp temp.qfn", "someone else's file");
+    SFile target(FSSpec::FromPath(path));
+    LarchWriter(larch.get()).Write(target);
+    EXPECT_EQ(ReadFile(path), Write(*larch));
+    EXPECT_EQ(ReadFile(folder / "Wisp temp.qfn"), "someone else's file");
+    EXPECT_FALSE(Exists(folder / "Wisp temp 2.qfn"));
+    EXPECT_EQ(target.UnixPath(), path);
+}
+
+TEST_F(DocumentFormat, SaveFailingAtTheTemporaryFileLeavesTheTargetAlone) {
+    TempFolder folder;
+    const std::string missing = folder / "no-such-folder/doc.qfn";
+    SFile target(FSSpec::FromPath(missing));
+    try {
+        LarchWriter(larch.get()).Write(target);
+        ADD_FAILURE() << "no exception";
+    } catch (const LarchWriter::SaveError& e) {
+        EXPECT_EQ(e.GetErrorCode(), -1);
+        EXPECT_EQ(e.Message(), "Couldn't open a temporary file for saving");
+    }
+}
+
+TEST_F(DocumentFormat, SaveFailingMidStreamOrAtTheExchangeKeepsTheOldFileAndItsHeader) {
+    Fill();
+    TempFolder folder;
+    const std::string path = folder / "doc.qfn";
+    WriteFile(path, "old contents");
+    toolbox::AppleDouble header;
+    FInfo info{};
+    info.fdType = 'Larc';
+    info.fdCreator = 'Wisp';
+    header.SetFInfo(info);
+    header.SetResourceFork(toolbox::AppleDouble::EmptyResourceMap());
+    ASSERT_EQ(toolbox::AppleDouble::WriteFor(path, header), noErr);
+    const std::string headerBytes = ReadFile(toolbox::AppleDouble::SidecarPath(path));
+
+    {
+        StFileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.IsSet());
+        SFile target(FSSpec::FromPath(path));
+        try {
+            LarchWriter(larch.get()).Write(target);
+            ADD_FAILURE() << "no exception";
+        } catch (const LarchWriter::SaveError& e) {
+            EXPECT_EQ(e.GetErrorCode(), -1);
+            EXPECT_EQ(e.Message(), "");
+        }
+    }
+    EXPECT_EQ(ReadFile(path), "old contents");
+    EXPECT_FALSE(Exists(folder / "Wisp temp.qfn"));
+
+    // A locked file refuses the exchange: the new contents stay in the temporary file.
+    ::chmod(path.c_str(), 0444);
+    SFile target(FSSpec::FromPath(path));
+    try {
+        LarchWriter(larch.get()).Write(target);
+        ADD_FAILURE() << "no exception";
+    } catch (const LarchWriter::SaveError& e) {
+        EXPECT_EQ(e.GetErrorCode(), fLckdErr);
+        EXPECT_EQ(e.Message(), "Couldn't save");
+    }
+    EXPECT_EQ(ReadFile(path), "old contents");
+    EXPECT_EQ(ReadFile(folder / "Wisp temp.qfn"), Write(*larch));
+    EXPECT_EQ(ReadFile(toolbox::AppleDouble::SidecarPath(path)), headerBytes);
+
+    // Unlocked, the next save goes beside the kept copy and carries the header along.
+    ::chmod(path.c_str(), 0644);
+    SFile again(FSSpec::FromPath(path));
+    LarchWriter(larch.get()).Write(again);
+    EXPECT_EQ(ReadFile(path), Write(*larch));
+    EXPECT_TRUE(Exists(folder / "Wisp temp.qfn"));
+    EXPECT_FALSE(Exists(folder / "Wisp temp 2.qfn"));
+    const auto kept = toolbox::AppleDouble::ReadFor(path);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->GetFInfo().fdCreator, OSType('Wisp'));
+}
+
+// Clippings
+
+TEST_F(DocumentFormat, ClippingNumbersAndGoldenFile) {
+    Fill();
+    Node* a = larch->FindNode(101, "tester");
+    Node* c = larch->FindNode(104, "tester");
+    NodeID::last_id = 1000;
+    std::ostringstream one;
+    LarchWriter(larch.get()).ToClip(one, c);
+    EXPECT_NE(one.str().find("<item ID=\"1000\" "), std::string::npos);
+    EXPECT_EQ(NodeID::last_id, 1001u);
+
+    NodeID::last_id = 1000;
+    NodeVector set;
+    set.push_back(c);
+    set.push_back(a);
+    set.push_back(larch->FindNode(102, "tester"));
+    std::ostringstream clip;
+    LarchWriter(larch.get()).ToClip(clip, set);
+    const std::string text = clip.str();
+    Golden("clipping.qfn", text);
+    // A first in outline order with its child B inside it, then C after one number skipped.
+    EXPECT_NE(text.find("<item ID=\"1000\" "), std::string::npos);
+    EXPECT_NE(text.find("<item ID=\"1001\" "), std::string::npos);
+    EXPECT_NE(text.find("<item ID=\"1003\" "), std::string::npos);
+    // The prototype link starts outside the copy and is left out.
+    EXPECT_EQ(text.find("prototype"), std::string::npos);
+    EXPECT_EQ(text.find("<attrib "), std::string::npos);
+}
+
+TEST_F(DocumentFormat, ClippingPastedTwiceLinksWithinEachPaste) {
+    Fill();
+    Node* a = larch->FindNode(101, "tester");
+    Node* outside = larch->FindNode(104, "tester");
+    LinkRecord away;
+    away.mSource = a;
+    away.mDest = outside;
+    away.mName = "away";
+    larch->CreateLink(away);
+    NodeVector set;
+    set.push_back(a);
+    std::ostringstream clip;
+    LarchWriter(larch.get()).ToClip(clip, set);
+    StHandleBlock data(NewHandleFrom(clip.str()));
+
+    NodeVector first, second;
+    Node* p1 = larch->FromScrap(data.Get(), larch->Root(), nullptr, first);
+    Node* p2 = larch->FromScrap(data.Get(), larch->Root(), nullptr, second);
+    ASSERT_NE(p1, nullptr);
+    ASSERT_NE(p2, nullptr);
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_EQ(first[0], p1);
+    EXPECT_NE(p1, p2);
+    // Every pasted note has an identity of its own, and the originals keep theirs.
+    EXPECT_EQ(a->GetID().GetID(), 101u);
+    for (Node* paste : {p1, p2}) {
+        const LinkBundle out = larch->Links()->ListLinksFrom(paste, true);
+        bool text = false, web = false, away = false;
+        for (const Link* link : out) {
+            away = away || (link->Name() == "away" && link->DestNode() == outside);
+            if (link->Name() == "untitled") {
+                text = true;
+                EXPECT_EQ(link->DestNode()->Father(), paste);
+            }
+            web = web || link->IsWebLink();
+        }
+        EXPECT_TRUE(text);
+        EXPECT_TRUE(web);
+        EXPECT_TRUE(away);
+    }
+    EXPECT_NE(p1->GetID().GetID(), p2->GetID().GetID());
+
+    // Pasted into another document, a link to a note it lacks is dropped.
+    auto other = MakeModel();
+    NodeVector made;
+    Node* pasted = other->FromScrap(data.Get(), other->Root(), nullptr, made);
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(pasted->Name(), a->Name());
+    for (const Link* link : other->Links()->ListLinksFrom(pasted, true))
+        EXPECT_NE(link->Name(), "away");
+}
+
+TEST_F(DocumentFormat, ClippingOfAnAliasHoldsItsOriginal) {
+    Fill();
+    Node* alias = larch->FindNode(105, "tester");
+    ASSERT_TRUE(alias->IsAlias());
+    std::ostringstream clip;
+    LarchWriter(larch.get()).ToClip(clip, alias);
+    EXPECT_NE(clip.str().find("<text >bee</text>"), std::string::npos);
+    EXPECT_EQ(clip.str().find("name=\"Alias\""), std::string::npos);
+}
