@@ -494,14 +494,11 @@ Link* Hypertext::CreateLink(const LinkRecord& record) { return new FgvLink(recor
 
 MacroList Hypertext::GetMacros() const { return *mMacros; }
 
-std::string Hypertext::GetMacro(const std::string& name) const { return mMacros->Get(name); }
+std::string Hypertext::GetMacro(const std::string&) const { return {}; }
 
-bool Hypertext::SetMacro(const std::string& name, const std::string& text) {
-    (*mMacros)[name] = text;
-    return true;
-}
+bool Hypertext::SetMacro(const std::string&, const std::string&) { return true; }
 
-void Hypertext::DeleteMacro(const std::string& name) { mMacros->erase(name); }
+void Hypertext::DeleteMacro(const std::string&) {}
 
 void Hypertext::UpdateHeader(std::array<UInt8, kHeaderSize>* header) const {
     if (!header)
