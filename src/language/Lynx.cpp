@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <istream>
-#include <sstream>
 #include <string_view>
 #include <unordered_map>
 
@@ -28,6 +27,16 @@ constexpr double kLengthPadding = 50.0;
 bool IsWhite(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 bool IsAsciiLetter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The character that ends a caret code, which is taken with it; an opening parenthesis
+// starts the code's arguments.
+bool IsEndOfMarkup(int c, bool& arguments) {
+    if (c == '^' || (!arguments && IsWhite(c)) || (arguments && (c == ')' || c == ',')))
+        return true;
+    if (c == '(')
+        arguments = true;
+    return false;
+}
 
 // The last prototype of the note's chain; none for a chain that loops back on itself.
 const Node* ChainEnd(const Node* note) {
@@ -208,13 +217,14 @@ void Lynx::Subtract(const Lynx* other) {
 }
 
 std::string Lynx::Filter(const std::string& text) const {
-    std::istringstream in(text);
     std::string out;
     out.reserve(text.size());
-    bool first = true;
-    for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get(), first = false) {
+    for (std::size_t i = 0; i < text.size();) {
+        const int c = static_cast<unsigned char>(text[i]);
+        const bool first = i == 0;
+        ++i;
         if (c == '^') {
-            SkipMarkup(in);
+            i = SkipMarkup(text, i);
             out += ' ';
         } else if (IsAsciiLetter(c)) {
             out += char(c | 0x20);
@@ -234,11 +244,18 @@ std::string Lynx::Filter(const std::string& text) const {
 void Lynx::SkipMarkup(std::istream& in) const {
     bool arguments = false;
     for (int c = in.get(); c != std::char_traits<char>::eof(); c = in.get()) {
-        if (c == '^' || (!arguments && IsWhite(c)) || (arguments && (c == ')' || c == ',')))
+        if (IsEndOfMarkup(c, arguments))
             return;
-        if (c == '(')
-            arguments = true;
     }
+}
+
+std::size_t Lynx::SkipMarkup(const std::string& text, std::size_t at) const {
+    bool arguments = false;
+    while (at < text.size()) {
+        if (IsEndOfMarkup(static_cast<unsigned char>(text[at++]), arguments))
+            break;
+    }
+    return at;
 }
 
 // Similarity

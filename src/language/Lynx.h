@@ -63,6 +63,8 @@ public:
     virtual bool IsExportable(const Node* n) const;
     // Skips a caret code whose opening "^" has been read.
     virtual void SkipMarkup(std::istream& in) const;
+    // The same over a text from a position; answers the position after the code.
+    std::size_t SkipMarkup(const std::string& text, std::size_t at) const;
 
     // The notes most like a text that is no note: adornments are left out, and neither
     // length nor prototype counts.
