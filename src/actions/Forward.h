@@ -43,6 +43,7 @@ class NodeMoveAction;
 class NodeNudgeAction;
 class NodePromoteAction;
 class OutlineOrderComparator;
+class PrototypeMenu;
 class RemoveAttributeAction;
 class RenameAction;
 class UnhoistAction;
