@@ -24,6 +24,7 @@ class LMenuBar;
 class LMenuController;
 class LPane;
 class LPeriodical;
+class LBevelButton;
 class LPopupButton;
 class LProgressBar;
 class LPushButton;
