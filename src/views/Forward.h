@@ -3,6 +3,7 @@
 
 class Changeable;
 class ColorMenu;
+class ColorMenus;
 class CommandPolicy;
 class FablegroveTextPolicy;
 class FontMenu;
