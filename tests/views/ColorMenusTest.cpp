@@ -181,3 +181,16 @@ TEST_F(ColorMenusTest, WithoutAColourTableTheControlsStayAsTheyAre) {
     menus.Set("red");
     EXPECT_EQ(Items(), (std::vector<std::string>{"as made"}));
 }
+
+TEST_F(ColorMenusTest, AColourPickedInTheSwatchBecomesTheCustomColour) {
+    AddModifier();
+    AddSwatch();
+    ColorMenus menus(host, &larch, kColour, kModifier, kSwatch);
+    menus.AddListener(&heard);
+    menus.Set("red");
+    toolbox::HeadlessDisplay::Get().QueuePickedColor(RGBColor{0x1111, 0x2222, 0x3333});
+    swatch->SimulateHotSpotClick();
+    EXPECT_EQ(menus.Get(), PColor(0x1111, 0x2222, 0x3333).AsString());
+    EXPECT_EQ(colour->GetCurrentMenuItem(), 2);
+    EXPECT_EQ(heard.messages, (std::vector<MessageT>{kColour}));
+}
