@@ -13,6 +13,7 @@
 #include "hypertext/Hypertext.h"
 #include "hypertext/Larch.h"
 #include "hypertext/Views.h"
+#include "hypertext/WispViews.h"
 #include "model/Attribute.h"
 #include "model/CNode.h"
 #include "model/Node.h"
@@ -301,6 +302,66 @@ TEST_F(LarchDocTest, TheDocumentOnDutyShowsItsStamps) {
     StampMenu::Build();
     Stamp stamp;
     EXPECT_FALSE(StampMenu::Get(StampMenu::GetCount(), stamp));
+}
+
+TEST_F(LarchDocTest, TheReadingHistoryIsReadBackWhenTheUserAgrees) {
+    for (const bool agree : {true, false}) {
+        SCOPED_TRACE(agree ? "agreed" : "declined");
+        display().Reset();
+        const std::string path = WriteDocument("Read.wisp");
+        {
+            LarchDoc* writer = Open(path);
+            ASSERT_NE(writer, nullptr);
+            Hypertext* model = writer->GetHypertext();
+            // The reminders are the document's own setting, stored with it.
+            writer->GetPreferences()->mReadingReminders = 1;
+            std::ostringstream out;
+            LarchWriter(model).Write(out);
+            WriteFile(path, out.str());
+            model->GetHistory()->Remember(model->FindNodeNamed("Alpha"));
+            SFile file = File(path);
+            ASSERT_TRUE(model->GetHistory()->ToFile(file));
+        }
+        display().QueueAnswer(agree ? DialogAnswer::PressOK() : DialogAnswer::PressCancel());
+        LarchDoc* doc = Open(path);
+        ASSERT_NE(doc, nullptr);
+        EXPECT_TRUE(ShownDialog(HypertextDoc::kReadHistoryAlert));
+        EXPECT_EQ(doc->GetHypertext()->GetHistory()->GetHistoryList().size(), agree ? 1u : 0u);
+    }
+}
+
+// The windows asked for, none made.
+struct RecordingViews : WispViews {
+    using WispViews::WispViews;
+    HypertextView* ViewFactory(int kind, Node* note, bool) override {
+        asked.emplace_back(kind, note);
+        return nullptr;
+    }
+    std::vector<std::pair<int, Node*>> asked;
+};
+
+TEST_F(LarchDocTest, RestoringWithoutStoredWindowsOpensADefaultWindow) {
+    const struct {
+        const char* name;
+        bool withNote;
+        int kind;
+    } cases[] = {
+        {"Plan.wisp", true, Views::kOutline},
+        // Read-only, so no prototypes either: no first note, the main window on the root.
+        {"Empty.wisp", false, Views::kWispNote},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LarchDoc* doc = Open(WriteDocument(c.name, {}, !c.withNote, c.withNote));
+        ASSERT_NE(doc, nullptr);
+        Hypertext* model = doc->GetHypertext();
+        auto* views = new RecordingViews(model);
+        model->SetViewPolicy(views);
+        doc->RestoreViews();
+        ASSERT_EQ(views->asked.size(), 1u);
+        EXPECT_EQ(views->asked[0].first, c.kind);
+        EXPECT_EQ(views->asked[0].second, c.withNote ? model->FirstNode() : model->Root());
+    }
 }
 
 TEST_F(LarchDocTest, TheUpdateNoticeIsDueForANewerVersionOnceAWeek) {
