@@ -151,6 +151,27 @@ SFile HypertextDoc::GetHypertextFile() const {
     return mHypertext ? mHypertext->GetFile() : SFile();
 }
 
+bool HypertextDoc::UsesFileSpec(const FSSpec& spec) const {
+    return mHypertext && mHypertext->UsesSpecifier(spec);
+}
+
+bool HypertextDoc::SameFile(const FSRef& ref) const {
+    return mHypertext && SFile(ref) == mHypertext->GetFile();
+}
+
+bool HypertextDoc::IsOurFile(SFile& file) const {
+    FInfo info;
+    if (const OSErr err = file.GetFInfo(info); err != noErr)
+        Throw_(err);
+    if (info.fdType == kFileType || info.fdType == kReaderType)
+        return true;
+    if (info.fdCreator != kCreator || info.fdType != kSiblingAppType)
+        return false;
+    if (const OSErr err = file.SetType(kFileType); err != noErr)
+        Throw_(err);
+    return true;
+}
+
 void HypertextDoc::OpenDefaultView() {
     if (mHypertext)
         ViewFactory(Views::kMap, mHypertext->Root(), false);

@@ -20,6 +20,7 @@ class HypertextView;
 class RuleManager;
 class SFile;
 class ViewManager;
+struct FSRef;
 struct FSSpec;
 
 class HypertextDoc : public LDocument {
@@ -28,6 +29,12 @@ public:
     // document's reading history.
     static constexpr short kOutOfMemoryDialog = 213;
     static constexpr short kReadHistoryAlert = 217;
+    // The document's file type and creator; the reader product's file type; and the sibling
+    // product's application type, which a document of this creator may still carry.
+    static constexpr OSType kFileType = FourCC("Larc");
+    static constexpr OSType kCreator = FourCC("Wisp");
+    static constexpr OSType kReaderType = FourCC("FgRd");
+    static constexpr OSType kSiblingAppType = FourCC("FG%*");
 
     // Counted among the documents unless it has no supercommander: such a testing document
     // opens no window of its own.
@@ -61,6 +68,16 @@ public:
     bool IsLocked(const Hypertext* hypertext) const;
     // The model's file, or the null file without a model.
     SFile GetHypertextFile() const;
+    OSType GetFileType() const { return kFileType; }
+    // Whether the model's file is that one; false without a model.
+    bool UsesFileSpec(const FSSpec& spec) const;
+    bool SameFile(const FSRef& ref) const;
+    // Whether the file's type marks it as this program's document; a document of this
+    // creator still typed as the sibling product's application is retyped on the way.
+    // Throws the result code when the file's information cannot be read or written.
+    bool IsOurFile(SFile& file) const;
+    // How long the longest agent update took, in seconds.
+    virtual double AgentUpdateDuration() const { return 0.0; }
 
     // The window a document opens with: the root's, or the note's.
     virtual void OpenDefaultView();

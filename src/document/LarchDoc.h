@@ -35,6 +35,7 @@ public:
     void OpenDefaultView() override;
     void OpenDefaultView(Node* note) override;
     RuleManager* Rules() const override { return mRules.get(); }
+    double AgentUpdateDuration() const override { return mAgentUpdateDuration; }
 
     // The update notice opens when a newer version than this one has been seen and the
     // notice was last shown more than kNoticeDays days ago.

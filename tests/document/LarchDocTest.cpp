@@ -330,6 +330,39 @@ TEST_F(LarchDocTest, TheReadingHistoryIsReadBackWhenTheUserAgrees) {
     }
 }
 
+TEST_F(LarchDocTest, IsOurFileGoesByTheFileType) {
+    LarchDoc* doc = LarchDoc::Create(nullptr);
+    open.push_back(doc);
+    const struct {
+        const char* type;
+        const char* creator;
+        bool ours;
+        const char* typeAfter;
+    } cases[] = {
+        {"Larc", "Wisp", true, "Larc"},  {"FgRd", "Othr", true, "FgRd"},
+        {"FG%*", "Wisp", true, "Larc"},  {"FG%*", "Othr", false, "FG%*"},
+        {"TEXT", "Wisp", false, "TEXT"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const std::string path = folder + "/typed";
+        std::filesystem::remove(path);
+        SFile file = File(path);
+        const auto code = [](const char* t) {
+            return OSType(UInt8(t[0])) << 24 | OSType(UInt8(t[1])) << 16 |
+                   OSType(UInt8(t[2])) << 8 | OSType(UInt8(t[3]));
+        };
+        ASSERT_EQ(file.CreateFile(code(c.creator), code(c.type)), noErr);
+        ASSERT_EQ(file.SetType(code(c.type)), noErr);
+        ASSERT_EQ(file.SetCreator(code(c.creator)), noErr);
+        EXPECT_EQ(doc->IsOurFile(file), c.ours);
+        EXPECT_EQ(file.GetType(), code(c.typeAfter));
+    }
+    SFile missing = File(folder + "/missing");
+    EXPECT_THROW(doc->IsOurFile(missing), LException);
+    EXPECT_FALSE(doc->UsesFileSpec(missing.GetSpecifier()));
+}
+
 // The windows asked for, none made.
 struct RecordingViews : WispViews {
     using WispViews::WispViews;
