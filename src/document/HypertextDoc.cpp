@@ -4,11 +4,15 @@
 #include "document/CMultipleUndoer.h"
 #include "document/DocumentTrust.h"
 #include "document/ViewManager.h"
+#include "foundation/SFile.h"
 #include "hypertext/AgentManager.h"
+#include "hypertext/History.h"
 #include "hypertext/Hypertext.h"
 #include "hypertext/SelectionPolicy.h"
+#include "hypertext/Views.h"
 #include "model/Node.h"
 #include "model/NodeVector.h"
+#include "platform/PDialog.h"
 #include "platform/Window.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/framework/LWindow.h"
@@ -26,9 +30,188 @@ HypertextDoc::HypertextDoc(LCommander* superCommander)
     mPrefs->ForHypertext(mHypertext.get());
     mUndoer = new CMultipleUndoer;
     AddAttachment(mUndoer);
-    if (superCommander != nullptr)
+    mTesting = superCommander == nullptr;
+    if (!mTesting)
         ++sDocumentCount;
 }
+
+HypertextDoc* HypertextDoc::Create(LCommander* superCommander, SFile& file, bool restore) {
+    auto* doc = new HypertextDoc(superCommander);
+    return doc->Open(file.GetSpecifier(), restore) ? doc : nullptr;
+}
+
+bool HypertextDoc::Open(const FSSpec& spec, bool restore) {
+    mHypertext.reset();
+    CleanupRules();
+    SFile file(spec);
+    bool opened = false;
+    try {
+        opened = OpenFile(file);
+    } catch (...) {
+        // Nothing half-read stays behind in a live document.
+        mHypertext.reset();
+        delete this;
+        throw;
+    }
+    if (!opened) {
+        mHypertext.reset();
+        delete this;
+        return false;
+    }
+    ShowToolbar();
+    if (mPrefs->mReadingReminders && mHypertext->GetHistory() &&
+        mHypertext->GetHistory()->CanReadFrom(file) && AskReadHistory())
+        mHypertext->GetHistory()->FromFile(file, mHypertext.get());
+    if (restore)
+        RestoreViews();
+    SetModified(false);
+    return true;
+}
+
+bool HypertextDoc::OpenFile(SFile& file) {
+    // The sibling format has no reader yet: its files come in as text.
+    if (OpenTextFile(file) && mHypertext)
+        ViewFactory(Views::kMap, mHypertext->Root(), false);
+    if (mHypertext)
+        mHypertext->Validate();
+    return mHypertext != nullptr;
+}
+
+bool HypertextDoc::UnlessOutOfMemory(const std::function<bool()>& read) {
+    try {
+        return read();
+    } catch (const std::bad_alloc&) {
+    } catch (const LException& e) {
+        if (e.GetErrorCode() != memFullErr)
+            throw;
+    }
+    OutOfMemory();
+    return false;
+}
+
+bool HypertextDoc::OpenTextFile(SFile& file) {
+    return UnlessOutOfMemory([&] {
+        SetPrefs(Prefs::Get()->Clone());
+        SetFile(CreateHypertext());
+        SetSpecified(false);
+        mHypertext->BeUntitled();
+        Node* root = mHypertext->Root();
+        if (root == nullptr) {
+            root = Node::Create(mHypertext.get());
+            mHypertext->SetRoot(root);
+        }
+        mHypertext->ImportText(file, root, nullptr);
+        return true;
+    });
+}
+
+std::unique_ptr<Hypertext> HypertextDoc::SetFile(std::unique_ptr<Hypertext> hypertext) {
+    std::swap(mHypertext, hypertext);
+    mPrefs->ForHypertext(mHypertext.get());
+    return hypertext;
+}
+
+void HypertextDoc::SetPrefs(std::unique_ptr<Prefs> prefs) {
+    mPrefs = std::move(prefs);
+    mPrefs->ForHypertext(mHypertext.get());
+}
+
+void HypertextDoc::SetSpecifier(const FSSpec& spec) {
+    if (mHypertext)
+        mHypertext->SetSpecifier(spec);
+    SetSpecified(true);
+}
+
+std::string HypertextDoc::GetDescriptor() const {
+    std::string name = mHypertext && IsSpecified() ? mHypertext->GetFile().UnicodeName()
+                                                   : UntitledDocumentName() + Extension();
+    // The length-prefixed form holds at most 255 bytes.
+    if (name.size() > 255)
+        name.resize(255);
+    return name;
+}
+
+std::string HypertextDoc::GetDocumentName() const {
+    std::string name = IsSpecified() ? GetDescriptor() : UntitledDocumentName();
+    const auto at = name.find(Extension());
+    if (at != std::string::npos)
+        name.erase(at);
+    return name;
+}
+
+bool HypertextDoc::CanEdit() const { return !(mPrefs && mPrefs->IsReadOnly()); }
+
+bool HypertextDoc::IsLocked(const Hypertext* hypertext) const {
+    if (hypertext == nullptr || !IsSpecified())
+        return false;
+    return hypertext->GetFile().IsLocked();
+}
+
+SFile HypertextDoc::GetHypertextFile() const {
+    return mHypertext ? mHypertext->GetFile() : SFile();
+}
+
+bool HypertextDoc::UsesFileSpec(const FSSpec& spec) const {
+    return mHypertext && mHypertext->UsesSpecifier(spec);
+}
+
+bool HypertextDoc::SameFile(const FSRef& ref) const {
+    return mHypertext && SFile(ref) == mHypertext->GetFile();
+}
+
+bool HypertextDoc::IsOurFile(SFile& file) const {
+    FInfo info;
+    if (const OSErr err = file.GetFInfo(info); err != noErr)
+        Throw_(err);
+    if (info.fdType == kFileType || info.fdType == kReaderType)
+        return true;
+    if (info.fdCreator != kCreator || info.fdType != kSiblingAppType)
+        return false;
+    if (const OSErr err = file.SetType(kFileType); err != noErr)
+        Throw_(err);
+    return true;
+}
+
+void HypertextDoc::OpenDefaultView() {
+    if (mHypertext)
+        ViewFactory(Views::kMap, mHypertext->Root(), false);
+}
+
+void HypertextDoc::OpenDefaultView(Node* note) {
+    if (mHypertext)
+        ViewFactory(Views::kText, note, false);
+}
+
+void HypertextDoc::RestoreViews() {
+    if (!mHypertext)
+        return;
+    mHypertext->RestoreViews();
+    RestoreRuleManager();
+    if (Manager().CountDocumentWindows(this) > 0)
+        return;
+    if (Node* first = mHypertext->FirstNode())
+        OpenDefaultView(first);
+    else
+        OpenDefaultView();
+}
+
+HypertextView* HypertextDoc::ViewFactory(int kind, Node* note, bool /*flag*/) {
+    return mHypertext ? mHypertext->ViewFactory(kind, note) : nullptr;
+}
+
+void HypertextDoc::MakeCurrent() {
+    if (CountViews() == 0)
+        return;
+    if (HypertextView* view = FindView())
+        if (Window* w = view->GetWindow())
+            w->Select();
+}
+
+void HypertextDoc::DeleteHypertext() { mHypertext.reset(); }
+
+void HypertextDoc::OutOfMemory() { Ask::Do(kOutOfMemoryDialog); }
+
+bool HypertextDoc::AskReadHistory() { return Ask::Do(kReadHistoryAlert) == 1; }
 
 HypertextDoc::~HypertextDoc() {
     // The actions go before the model whose notes they may still hold.
@@ -151,6 +334,10 @@ void HypertextDoc::Deleting(Node* note) {
 
 std::unique_ptr<Hypertext> HypertextDoc::CreateHypertext() {
     return std::make_unique<Hypertext>(this);
+}
+
+std::unique_ptr<Hypertext> HypertextDoc::CreateHypertext(SFile& file) {
+    return std::make_unique<Hypertext>(file, this);
 }
 
 void HypertextDoc::CheckTrust(SFile& file) { mTrust->Check(file); }

@@ -4,6 +4,7 @@
 #include "toolbox/display/PrintSession.h"
 #include "toolbox/framework/LDocument.h"
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -19,12 +20,75 @@ class HypertextView;
 class RuleManager;
 class SFile;
 class ViewManager;
+struct FSRef;
+struct FSSpec;
 
 class HypertextDoc : public LDocument {
 public:
-    // Counted among the documents unless it has no supercommander (as in tests).
+    // The out-of-memory dialog of a failed open, and the question whether to read back a
+    // document's reading history.
+    static constexpr short kOutOfMemoryDialog = 213;
+    static constexpr short kReadHistoryAlert = 217;
+    // The document's file type and creator; the reader product's file type; and the sibling
+    // product's application type, which a document of this creator may still carry.
+    static constexpr OSType kFileType = FourCC("Larc");
+    static constexpr OSType kCreator = FourCC("Wisp");
+    static constexpr OSType kReaderType = FourCC("FgRd");
+    static constexpr OSType kSiblingAppType = FourCC("FG%*");
+
+    // Counted among the documents unless it has no supercommander: such a testing document
+    // opens no window of its own.
     explicit HypertextDoc(LCommander* superCommander);
     ~HypertextDoc() override;
+
+    // A plain document read from the file, or none when opening failed.
+    static HypertextDoc* Create(LCommander* superCommander, SFile& file, bool restore);
+
+    // Replaces the model by the file's content. On failure the document object deletes
+    // itself and answers false; an exception deletes it too, then passes on.
+    bool Open(const FSSpec& spec, bool restore);
+    // Reads the file into a new model, choosing the reader by the file's kind.
+    virtual bool OpenFile(SFile& file);
+    virtual bool OpenTextFile(SFile& file);
+
+    // Installs the model, handing back the previous one, and binds the preferences to it.
+    std::unique_ptr<Hypertext> SetFile(std::unique_ptr<Hypertext> hypertext);
+    // Takes the preferences over and binds them to the model.
+    void SetPrefs(std::unique_ptr<Prefs> prefs);
+    // The model takes the file's specification and the document is specified.
+    void SetSpecifier(const FSSpec& spec);
+
+    // The file's name when specified, else the untitled name with the extension.
+    std::string GetDescriptor() const;
+    // The descriptor without the extension.
+    std::string GetDocumentName() const;
+    bool Testing() const { return mTesting; }
+    void Testing(bool on) { mTesting = on; }
+    // False for an unspecified document, else whether the model's file is locked.
+    bool IsLocked(const Hypertext* hypertext) const;
+    // The model's file, or the null file without a model.
+    SFile GetHypertextFile() const;
+    OSType GetFileType() const { return kFileType; }
+    // Whether the model's file is that one; false without a model.
+    bool UsesFileSpec(const FSSpec& spec) const;
+    bool SameFile(const FSRef& ref) const;
+    // Whether the file's type marks it as this program's document; a document of this
+    // creator still typed as the sibling product's application is retyped on the way.
+    // Throws the result code when the file's information cannot be read or written.
+    bool IsOurFile(SFile& file) const;
+    // How long the longest agent update took, in seconds.
+    virtual double AgentUpdateDuration() const { return 0.0; }
+
+    // The window a document opens with: the root's, or the note's.
+    virtual void OpenDefaultView();
+    virtual void OpenDefaultView(Node* note);
+    // The stored windows, and then a default one when no document window is open.
+    void RestoreViews();
+    HypertextView* ViewFactory(int kind, Node* note, bool flag);
+    // The view last listed comes to the front; nothing without a view.
+    void MakeCurrent();
+    virtual void ShowToolbar() {}
+    virtual void ShowUpdateInfo() {}
 
     // The documents made so far; it numbers the untitled ones.
     static SInt32 sDocumentCount;
@@ -79,7 +143,7 @@ public:
     // A document of tips opens its notes in tip windows.
     virtual bool IsTips() const { return false; }
     // False while the document's preferences make it read-only.
-    virtual bool CanEdit() const { return true; }
+    virtual bool CanEdit() const;
     // Runs the layouts that views put off while layout was suspended.
     virtual void DoDeferredLayouts();
     // The name a new note is offered.
@@ -108,8 +172,20 @@ public:
     bool IsTrusted() const;
 
 protected:
-    // The model of a new document.
+    // The model of a new document, and of one read from the file.
     virtual std::unique_ptr<Hypertext> CreateHypertext();
+    virtual std::unique_ptr<Hypertext> CreateHypertext(SFile& file);
+    // The rules let go of every note before the model goes.
+    virtual void CleanupRules() {}
+    virtual void RestoreRuleManager() {}
+    // The out-of-memory dialog.
+    void OutOfMemory();
+    // The read's answer; false after the out-of-memory dialog when memory ran out in it.
+    bool UnlessOutOfMemory(const std::function<bool()>& read);
+    // Whether the user wants the reading history read back.
+    bool AskReadHistory();
+    // Drops the model of a failed read.
+    void DeleteHypertext();
 
 private:
     // 'asrt' when there is no view manager.
@@ -126,5 +202,6 @@ private:
     std::unique_ptr<DocumentTrust> mTrust;
     // Set while the document closes its views: they close without closing it again.
     bool mClosing = false;
+    bool mTesting = false;
     toolbox::PrintSpec mPrintSpec;
 };

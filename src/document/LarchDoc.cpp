@@ -1,0 +1,201 @@
+#include "document/LarchDoc.h"
+
+#include "app/Prefs.h"
+#include "app/VersionInfo.h"
+#include "document/LarchReader.h"
+#include "document/RuleManager.h"
+#include "document/StampMenu.h"
+#include "exchange/TextImporter.h"
+#include "foundation/SFile.h"
+#include "foundation/STime.h"
+#include "hypertext/AgentManager.h"
+#include "hypertext/BuiltInPrototypes.h"
+#include "hypertext/Larch.h"
+#include "hypertext/Views.h"
+#include "model/Node.h"
+#include "platform/PDialog.h"
+#include "toolbox/framework/LException.h"
+
+#include <new>
+
+LarchDoc::LarchDoc(LCommander* superCommander)
+    : HypertextDoc(superCommander), mRules(std::make_unique<RuleManager>(this)) {
+    SetPrefs(Prefs::Get()->Clone());
+    SetAgentManager(new AgentManager);
+    StartIdling(kIdleInterval);
+}
+
+LarchDoc::~LarchDoc() {
+    StopIdling();
+    mRules.reset();
+}
+
+LarchDoc* LarchDoc::Create(LCommander* superCommander) {
+    auto* doc = new LarchDoc(superCommander);
+    // The constructor's plain model goes; the application's takes its place.
+    doc->SetFile(doc->CreateHypertext());
+    doc->GetHypertext()->BeUntitled();
+    if (!doc->Testing())
+        doc->OpenDefaultView();
+    doc->ShowUpdateInfo();
+    doc->SetModified(false);
+    return doc;
+}
+
+LarchDoc* LarchDoc::Create(LCommander* superCommander, SFile& file, bool restore) {
+    auto* doc = new LarchDoc(superCommander);
+    if (!doc->Open(file.GetSpecifier(), restore))
+        return nullptr;
+    doc->ShowUpdateInfo();
+    return doc;
+}
+
+std::string LarchDoc::DefaultNodeName() const {
+    Node* root = GetHypertext() ? GetHypertext()->Root() : nullptr;
+    if (root && root->HasAttribute("Name"))
+        return root->GetDefaultAsString("Name");
+    return HypertextDoc::DefaultNodeName();
+}
+
+std::unique_ptr<Hypertext> LarchDoc::CreateHypertext() { return std::make_unique<Larch>(this); }
+
+std::unique_ptr<Hypertext> LarchDoc::CreateHypertext(SFile& file) {
+    return std::make_unique<Larch>(file, this);
+}
+
+void LarchDoc::CleanupRules() {
+    if (mRules)
+        mRules->Cleanup();
+}
+
+bool LarchDoc::OpenFile(SFile& file) {
+    return UnlessOutOfMemory([&] {
+        SetPrefs(Prefs::Get()->Clone());
+        if (file.IsColorsFile()) {
+            warn(kColorsFileWarning);
+            return false;
+        }
+        if (file.IsOPMLFile() || file.IsFreemindFile()) {
+            warn(file.UnicodeName() + kNoReaderWarning);
+            return false;
+        }
+        // What the file holds is trusted or not before any of its rules run.
+        CheckTrust(file);
+        if (!ReadDocumentOrText(file))
+            return false;
+        Settle();
+        Finish();
+        return true;
+    });
+}
+
+bool LarchDoc::ReadDocumentOrText(SFile& file) {
+    SetFile(CreateHypertext(file));
+    Hypertext* model = GetHypertext();
+    Node* root = model ? model->Root() : nullptr;
+    if (root == nullptr) {
+        DeleteHypertext();
+        return false;
+    }
+    SetSpecified(true);
+    if (!LarchReader::CouldBeXML(file)) {
+        // An imported file is never written over: saving asks for a file of its own.
+        model->CloseDataFork();
+        TextImporter(file, root, nullptr).Import();
+        SetSpecified(false);
+        model->BeUntitled();
+        return true;
+    }
+    const bool stationery = file.IsStationeryFile();
+    const bool readOnly = file.IsReadOnly();
+    LarchReader reader(root, nullptr, true);
+    const bool read = reader.Parse(file);
+    model->CloseDataFork();
+    if (!read) {
+        // The reader has told the user why.
+        DeleteHypertext();
+        return false;
+    }
+    if (file.IsLocked()) {
+        warn(file.UnicodeName() + kLockedWarning);
+        model->BeUntitled();
+        UpdateAllViews();
+    }
+    if (stationery || readOnly || model->OpenAsUntitled()) {
+        file.Set(std::string("untitled"));
+        model->SetSpecifier(file.GetSpecifier());
+        SetSpecified(false);
+        model->BeUntitled();
+        UpdateAllViews();
+    } else {
+        SetSpecifier(file.GetSpecifier());
+    }
+    return true;
+}
+
+void LarchDoc::Settle() {
+    Hypertext* model = GetHypertext();
+    if (!model)
+        return;
+    model->Validate();
+    if (mRules)
+        mRules->RunAll();
+}
+
+void LarchDoc::Finish() {
+    SetModified(false);
+    if (Hypertext* model = GetHypertext())
+        BuiltInPrototypes(model).ForWisp();
+    ShowToolbar();
+    GetPreferences()->ForHypertext(GetHypertext());
+}
+
+void LarchDoc::OpenDefaultView() {
+    if (Testing() || !GetHypertext())
+        return;
+    ViewFactory(Views::kWispNote, GetHypertext()->Root(), false);
+}
+
+void LarchDoc::OpenDefaultView(Node* note) {
+    if (GetHypertext())
+        ViewFactory(Views::kOutline, note, false);
+}
+
+bool LarchDoc::UpdateNoticeDue() const {
+    if (Testing())
+        return false;
+    const Prefs* global = Prefs::Get();
+    if (!(global->mLastVersionSeen > VersionInfo::GetVersion()))
+        return false;
+    const long days = static_cast<long>(STime().DaysSince(STime::For(global->mUpdateViewShown)));
+    return days > kNoticeDays;
+}
+
+void LarchDoc::ShowUpdateInfo() {
+    // The notice window is not built yet; until it is, a due notice shows nothing.
+    (void)UpdateNoticeDue();
+}
+
+void LarchDoc::SpendTime(const EventRecord&) {}
+
+void LarchDoc::PutOnDuty(LCommander* newTarget) {
+    HypertextDoc::PutOnDuty(newTarget);
+    ShowStamps();
+}
+
+void LarchDoc::TakeOffDuty() {
+    HypertextDoc::TakeOffDuty();
+    if (Hypertext* model = GetHypertext())
+        if (StampMenu::GetStamps() == model->GetStamps()) {
+            StampMenu::SetStamps(nullptr);
+            StampMenu::ClearMenu();
+        }
+}
+
+void LarchDoc::ShowStamps() {
+    if (Hypertext* model = GetHypertext()) {
+        StampMenu::SetStamps(model->GetStamps());
+        StampMenu::ClearMenu();
+        StampMenu::Build();
+    }
+}
