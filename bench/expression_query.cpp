@@ -4,6 +4,8 @@
 // expression loop over the same texts. Reports both times and their ratio (the query should
 // take at most 1.5 times the bare loop).
 
+#include "note_text.h"
+
 #include "hypertext/Larch.h"
 #include "language/AAValue.h"
 #include "language/AgentActionExpressionParser.h"
@@ -26,27 +28,6 @@ namespace {
 
 constexpr int kNotes = 100000;
 constexpr const char* kPattern = "urgent\\s+to";
-
-std::string NoteText(std::mt19937& random, bool urgent) {
-    static const char* const kWords[] = {
-        "the",    "note",   "about",    "a",       "meeting", "with",   "our",     "team",
-        "we",     "should", "consider", "how",     "plans",   "change", "when",    "new",
-        "ideas",  "arrive", "and",      "which",   "parts",   "of",     "project", "need",
-        "more",   "time",   "before",   "summer",  "review",  "notes",  "from",    "last",
-        "week",   "show",   "progress", "on",      "design",  "but",    "testing", "lags",
-        "behind", "so",     "let",      "us",      "focus",   "there",  "first",   "then",
-        "return", "to",     "writing",  "careful", "reports", "later",  "in",      "month"};
-    std::uniform_int_distribution<std::size_t> pick(0, std::size(kWords) - 1);
-    std::uniform_int_distribution<int> length(70, 90);
-    const int words = length(random);
-    std::string text;
-    for (int i = 0; i < words; ++i) {
-        if (!text.empty())
-            text += ' ';
-        text += urgent && i == words / 2 ? "marked urgent today" : kWords[pick(random)];
-    }
-    return text + '.';
-}
 
 struct Document {
     std::unique_ptr<Larch> larch = std::make_unique<Larch>(nullptr);
@@ -73,7 +54,7 @@ struct Document {
                 CNode::Create(("note " + std::to_string(i)).c_str(), group, last, 0, 0, true);
             n->Set("Score", std::to_string(i % 10));
             n->Set("Done", i % 3 ? "false" : "true");
-            n->SetText(NoteText(random, i % 7 == 0));
+            n->SetText(bench::NoteText(random, i % 7 == 0 ? "marked urgent today" : nullptr));
             notes.push_back(n);
             texts.push_back(n->GetText());
             last = n;

@@ -3,6 +3,8 @@
 // Reports the time, and the bytes the document holds for each note, counted at the
 // allocator, on every repetition; and the time to tear such a document down.
 
+#include "note_text.h"
+
 #include "hypertext/Larch.h"
 #include "model/Attribute.h"
 #include "model/CNode.h"
@@ -55,28 +57,6 @@ namespace {
 constexpr int kNotes = 100000;
 constexpr int kFanOut = 10;
 
-// About 80 words of English prose, different for each note.
-std::string NoteText(std::mt19937& random) {
-    static const char* const kWords[] = {
-        "the",    "note",   "about",    "a",       "meeting", "with",   "our",     "team",
-        "we",     "should", "consider", "how",     "plans",   "change", "when",    "new",
-        "ideas",  "arrive", "and",      "which",   "parts",   "of",     "project", "need",
-        "more",   "time",   "before",   "summer",  "review",  "notes",  "from",    "last",
-        "week",   "show",   "progress", "on",      "design",  "but",    "testing", "lags",
-        "behind", "so",     "let",      "us",      "focus",   "there",  "first",   "then",
-        "return", "to",     "writing",  "careful", "reports", "later",  "in",      "month"};
-    std::uniform_int_distribution<std::size_t> pick(0, std::size(kWords) - 1);
-    std::uniform_int_distribution<int> length(70, 90);
-    std::string text;
-    for (int i = length(random); i > 0; --i) {
-        if (!text.empty())
-            text += ' ';
-        text += kWords[pick(random)];
-    }
-    text += '.';
-    return text;
-}
-
 struct Document {
     std::unique_ptr<Larch> larch = std::make_unique<Larch>(nullptr);
     std::vector<Node*> notes;
@@ -95,7 +75,7 @@ struct Document {
             Node* father = notes[parent];
             CNode* n = CNode::Create(("note " + std::to_string(i)).c_str(), father,
                                      father->YoungestSon(), double(i % 50), double(i / 50), true);
-            n->SetText(NoteText(random));
+            n->SetText(bench::NoteText(random));
             n->Set("Status", std::string(i % 3 ? "open" : "done"));
             n->SetDouble("Score", i * 0.5);
             n->SetLong("Rank", i);
