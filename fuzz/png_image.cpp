@@ -1,52 +1,26 @@
 // Badge images are files the user puts in the badges folder: loading, drawing and
 // thumbnailing one must never fault, whatever the file holds.
 
+#include "fuzz_bundle.h"
 #include "platform/PNGImage.h"
 #include "platform/QuartzDC.h"
 #include "platform/SRect.h"
 #include "toolbox/gfx/CGContext.h"
-#include "toolbox/sys/Locations.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
 
 namespace {
 
-// An application bundle of its own, whose resources hold the image under test; removed when
-// the run ends.
-struct Bundle {
-    Bundle() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qffuzz.XXXXXX").string();
-        root = ::mkdtemp(pattern.data()) ? pattern : std::string();
-        const std::string contents = root + "/Quillfern.app/Contents";
-        std::filesystem::create_directories(contents + "/MacOS");
-        std::filesystem::create_directories(contents + "/Resources");
-        std::ofstream(contents + "/MacOS/quillfern") << "";
-        toolbox::Locations::SetApplicationPath(contents + "/MacOS/quillfern");
-        image = contents + "/Resources/image.png";
-    }
-    ~Bundle() {
-        std::error_code ignored;
-        if (!root.empty())
-            std::filesystem::remove_all(root, ignored);
-    }
-    std::string root, image;
-};
-
-const std::string& ImagePath() {
-    static const Bundle bundle;
-    return bundle.image;
+const FuzzBundle& Bundle() {
+    static const FuzzBundle bundle("image.png");
+    return bundle;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::ofstream(ImagePath(), std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), std::streamsize(size));
+    Bundle().Write(data, size);
     PNGImage image("image.png");
     CGImage* thumbnail = image.CreateThumbnail();
     CGImageRelease(thumbnail);

@@ -13,6 +13,7 @@
 #include "toolbox/sys/Volumes.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -859,22 +860,59 @@ SFile SFile::FavoriteFilesFolder() { return UserFolder("favorites"); }
 
 SFile SFile::UserBadgeFolder() { return UserFolder("badges"); }
 
+namespace {
+
+// A document names badges and fills; such a name may only pick an item of its folder.
+bool IsPlainItemName(const std::string& name) {
+    return name != "." && name != ".." &&
+           name.find_first_of(std::string("/:\0", 3)) == std::string::npos;
+}
+
+std::string RealPath(const std::string& path) {
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (!real)
+        return {};
+    std::string result = real;
+    std::free(real);
+    return result;
+}
+
+// The item of the native name in the folder, whether it exists or not; the null file when
+// the folder cannot be had or the item, links followed, lies outside it.
+SFile ItemOfFolder(const SFile& folder, const std::string& nativeName) {
+    if (!folder.IsValid())
+        return NotAFile();
+    const std::string path = Join(folder.UnixPath(), nativeName);
+    if (FileManager::Exists(path)) {
+        const std::string real = RealPath(path), within = RealPath(folder.UnixPath());
+        if (real.empty() || within.empty() || !real.starts_with(Join(within, "")))
+            return NotAFile();
+    }
+    return SFile(FSSpec::FromPath(path));
+}
+
+// The user's image of that name, else the shipped one.
+SFile NamedImage(const std::string& name, const std::string& extension, const SFile& userFolder,
+                 const SFile& shippedFolder) {
+    if (!IsPlainItemName(name))
+        return NotAFile();
+    const std::string file = name + extension;
+    const SFile user = ItemOfFolder(userFolder, file);
+    return user.Exists() ? user : ItemOfFolder(shippedFolder, file);
+}
+
+} // namespace
+
 SFile SFile::Badge(const std::string& name) {
-    SFile file = UserBadgeFolder();
-    file.SetRelative(name + ".icns");
-    return file.Exists() ? file : ResourceFile("badges:" + name + ".icns");
+    return NamedImage(name, ".icns", UserBadgeFolder(), BadgeFolder());
 }
 
 SFile SFile::PNGBadge(const std::string& name) {
-    SFile file = UserBadgeFolder();
-    file.SetRelative(name + ".png");
-    return file.Exists() ? file : ResourceFile("badges:" + name + ".png");
+    return NamedImage(name, ".png", UserBadgeFolder(), BadgeFolder());
 }
 
 SFile SFile::Fill(const std::string& name) {
-    SFile file = UserFillFolder();
-    file.SetRelative(name + ".jpg");
-    return file.Exists() ? file : ResourceFile("fill:" + name + ".jpg");
+    return NamedImage(name, ".jpg", UserFillFolder(), FillFolder());
 }
 
 SFile SFile::TempFile(const std::string& name) {

@@ -78,6 +78,38 @@ TEST_F(WellKnownFiles, UserFoldersAndImagesPreferTheUsersCopy) {
     EXPECT_FALSE(SFile::Fill("paper").Exists());
 }
 
+TEST_F(WellKnownFiles, NamedImagesStayInsideTheirFolders) {
+    // Names come from documents: none may reach an item outside its folder, or inside one of
+    // its sub-folders, whatever lies there.
+    WriteFile(mBundle + "/Resources/secret.jpg", "secret");
+    WriteFile(mBundle + "/Resources/secret.png", "secret");
+    WriteFile(mBundle + "/Resources/secret.icns", "secret");
+    fs::create_directories(mBundle + "/Resources/fill/a");
+    fs::create_directories(UserEdition() + "/fill");
+    for (const char* ext : {".jpg", ".png", ".icns"}) {
+        WriteFile(mBundle + "/Resources/fill/a/b" + std::string(ext), "nested");
+        WriteFile(mBundle + "/Resources/badges/a" + std::string(ext), "nested");
+        fs::create_symlink(mBundle + "/Resources/secret" + std::string(ext),
+                           mBundle + "/Resources/badges/link" + std::string(ext));
+    }
+    fs::create_symlink(mBundle + "/Resources/secret.jpg", UserEdition() + "/fill/link.jpg");
+    const std::vector<std::pair<const char*, SFile (*)(const std::string&)>> kinds = {
+        {"fill", &SFile::Fill}, {"PNG badge", &SFile::PNGBadge}, {"badge", &SFile::Badge}};
+    for (const auto& [kind, find] : kinds) {
+        for (const std::string& name :
+             {std::string("../secret"), std::string("../../Resources/secret"), std::string("a/b"),
+              std::string(".."), std::string("."), std::string("a:b"), std::string(":a"),
+              std::string("a\0b", 3), std::string("link")}) {
+            EXPECT_FALSE(find(name).Exists()) << kind << " \"" << name << '"';
+        }
+    }
+    // A plain name, non-ASCII ones too, is still found.
+    WriteFile(mBundle + "/Resources/fill/papier mâché.jpg", "shipped");
+    EXPECT_EQ(SFile::Fill("papier mâché").Read(), "shipped");
+    WriteFile(UserEdition() + "/fill/papier mâché.jpg", "user");
+    EXPECT_EQ(SFile::Fill("papier mâché").Read(), "user");
+}
+
 TEST_F(WellKnownFiles, ShippedFoldersLieBesideTheApplication) {
     EXPECT_EQ(SFile::ApplicationFile().UnixPath(), mBundle + "/MacOS/quillfern");
     EXPECT_FALSE(SFile::StandardHTMLTemplateFile("page.html").IsValid()); // no such folder

@@ -119,6 +119,27 @@ void CGImage::Release() {
         delete this;
 }
 
+CGImage* CGImageCreateWithImageInRect(const CGImage* image, CGRect rect) {
+    if (!image || !(rect.size.width > 0) || !(rect.size.height > 0))
+        return nullptr;
+    // The whole pixels the rectangle touches, within the image.
+    const double left = std::max(0.0, std::floor(double(rect.origin.x)));
+    const double top = std::max(0.0, std::floor(double(rect.origin.y)));
+    const double right =
+        std::min(double(image->Width()), std::ceil(double(rect.origin.x) + rect.size.width));
+    const double bottom =
+        std::min(double(image->Height()), std::ceil(double(rect.origin.y) + rect.size.height));
+    if (right <= left || bottom <= top)
+        return nullptr;
+    auto part = std::make_unique<Canvas>(int(right - left), int(bottom - top));
+    cairo_t* cr = cairo_create(part->Surface());
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, image->Pixels().Surface(), -left, -top);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return new CGImage(std::move(part), image->BitsPerComponent());
+}
+
 CGContext::CGContext(std::shared_ptr<Canvas> canvas, bool bitmap)
     : mCanvas(std::move(canvas)), mBitmap(bitmap), mCairo(cairo_create(mCanvas->Surface())) {}
 

@@ -106,6 +106,9 @@ inline void CGImageRelease(CGImage* image) {
     if (image)
         image->Release();
 }
+// A new image of the part of the image inside the rectangle, in pixels from its top-left
+// corner, the rectangle clipped to the image's bounds; null when nothing of it is left.
+CGImage* CGImageCreateWithImageInRect(const CGImage* image, CGRect rect);
 
 class CGShading;
 

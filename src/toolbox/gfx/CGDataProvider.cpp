@@ -2,6 +2,7 @@
 
 #include "toolbox/gfx/CGContext.h"
 #include "toolbox/gfx/Canvas.h"
+#include "toolbox/gfx/JPEG.h"
 #include "toolbox/gfx/PNG.h"
 
 #include <cairo.h>
@@ -27,16 +28,10 @@ void CGDataProviderRelease(CGDataProvider* provider) {
         provider->Release();
 }
 
-CGImage* CGImageCreateWithPNGDataProvider(CGDataProvider* provider, const float*, bool,
-                                          CGColorRenderingIntent) {
-    if (!provider)
-        return nullptr;
-    const std::string& bytes = provider->Bytes();
-    int depth = 8;
-    cairo_surface_t* decoded = toolbox::DecodePNG(
-        reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), &depth);
-    if (!decoded)
-        return nullptr;
+namespace {
+
+// An image holding its own copy of a decoded surface, which is destroyed.
+CGImage* ImageOf(cairo_surface_t* decoded, int bitsPerComponent) {
     auto pixels = std::make_unique<toolbox::Canvas>(cairo_image_surface_get_width(decoded),
                                                     cairo_image_surface_get_height(decoded));
     cairo_t* cr = cairo_create(pixels->Surface());
@@ -45,5 +40,29 @@ CGImage* CGImageCreateWithPNGDataProvider(CGDataProvider* provider, const float*
     cairo_paint(cr);
     cairo_destroy(cr);
     cairo_surface_destroy(decoded);
-    return new CGImage(std::move(pixels), depth > 8 ? 16 : 8);
+    return new CGImage(std::move(pixels), bitsPerComponent);
+}
+
+const unsigned char* BytesOf(const CGDataProvider* provider) {
+    return reinterpret_cast<const unsigned char*>(provider->Bytes().data());
+}
+
+} // namespace
+
+CGImage* CGImageCreateWithPNGDataProvider(CGDataProvider* provider, const float*, bool,
+                                          CGColorRenderingIntent) {
+    if (!provider)
+        return nullptr;
+    int depth = 8;
+    cairo_surface_t* decoded =
+        toolbox::DecodePNG(BytesOf(provider), provider->Bytes().size(), &depth);
+    return decoded ? ImageOf(decoded, depth > 8 ? 16 : 8) : nullptr;
+}
+
+CGImage* CGImageCreateWithJPEGDataProvider(CGDataProvider* provider, const float*, bool,
+                                           CGColorRenderingIntent) {
+    if (!provider)
+        return nullptr;
+    cairo_surface_t* decoded = toolbox::DecodeJPEG(BytesOf(provider), provider->Bytes().size());
+    return decoded ? ImageOf(decoded, 8) : nullptr;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The bytes of a file for the image decoders, and decoding them as PNG.
+// The bytes of a file for the image decoders, and decoding them as PNG or JPEG.
 
 #include <string>
 
@@ -27,3 +27,7 @@ enum CGColorRenderingIntent { kCGRenderingIntentDefault };
 // are decoded at 8 bits a channel; the decode array and rendering intent are not used.
 CGImage* CGImageCreateWithPNGDataProvider(CGDataProvider* provider, const float* decode,
                                           bool shouldInterpolate, CGColorRenderingIntent intent);
+// The decoded image, or null when the bytes are not a JPEG image that can be held (see
+// toolbox::DecodeJPEG); the decode array and rendering intent are not used.
+CGImage* CGImageCreateWithJPEGDataProvider(CGDataProvider* provider, const float* decode,
+                                           bool shouldInterpolate, CGColorRenderingIntent intent);
