@@ -5,6 +5,7 @@
 #include "actions/NodeCleanupAction.h"
 #include "actions/NoteAction.h"
 #include "foundation/ArgList.h"
+#include "hypertext/FablegroveViews.h"
 #include "hypertext/SelectionPolicy.h"
 #include "model/Link.h"
 #include "model/LinkRecord.h"
@@ -555,8 +556,8 @@ struct CreationRecorder : Hypertext {
                         std::to_string(first) + std::to_string(second));
     }
     void CreateAt(int kind, Node* parent, Node* after, bool first, bool second) override {
-        asked.push_back(std::to_string(kind) + " in " + NameOf(parent) + " after " +
-                        NameOf(after) + " " + std::to_string(first) + std::to_string(second));
+        asked.push_back(std::to_string(kind) + " in " + NameOf(parent) + " after " + NameOf(after) +
+                        " " + std::to_string(first) + std::to_string(second));
     }
 };
 
@@ -589,4 +590,73 @@ TEST_F(NoteOperations, EachKindOfNoteIsAskedOfTheModelWhereItBelongs) {
                                   "0 in a after a1 11",
                                   "0 in a after a1 11",
                               }));
+}
+
+namespace {
+
+// A view policy that records the windows it is asked to open.
+struct OpenedViews : FablegroveViews {
+    std::vector<std::string>* opened;
+    OpenedViews(Hypertext* h, std::vector<std::string>* o) : FablegroveViews(h), opened(o) {}
+    HypertextView* Note(const char* kind, const Node* n) {
+        opened->push_back(std::string(kind) + " " + (n ? n->Name() : "-"));
+        return nullptr;
+    }
+    HypertextView* TextSpace(Node* n) override { return Note("text", n); }
+    HypertextView* Outline(Node* n, bool) override { return Note("outline", n); }
+    HypertextView* GetInfo(Node* n) override { return Note("info", n); }
+    HypertextView* IrisView(Node* n) override { return Note("iris", n); }
+};
+
+} // namespace
+
+TEST_F(NoteOperations, OtherViewsOfANoteOpenThroughTheDocumentsFactory) {
+    std::vector<std::string> opened;
+    model->SetViewPolicy(new OpenedViews(model, &opened));
+    root->SetName("top");
+    w->OpenOutline(a1);
+    EXPECT_TRUE(a1->IsSelected());
+    w->OpenOutline(root);
+    w->OpenOutline(nullptr);
+    EXPECT_TRUE(w->GetInfoFor(b));
+    EXPECT_FALSE(w->GetInfoFor(nullptr));
+    w->NewlyCreatedNote(a11);
+    w->TextWindowForNewNote(b);
+    w->TextWindowForNewNote(nullptr);
+    Node* gone = Make("gone", root);
+    gone->Hide(true);
+    w->TextWindowForNewNote(gone);
+    delete gone;
+    // The neighbourhood of the selected note, or else of the note the window shows.
+    Select({a1});
+    w->EasterEgg();
+    Select({});
+    w->EasterEgg();
+    EXPECT_EQ(opened, (std::vector<std::string>{"outline a", "outline top", "info b", "text a11",
+                                                "text b", "iris a1", "iris top"}));
+}
+
+TEST_F(NoteOperations, CuttingCopiesAndDeletesAndClearingAFileAlwaysTellsTheWindow) {
+    struct FileWindow : NoteWindow {
+        int cleared = 0;
+        void DoClearFile() override { ++cleared; }
+    };
+    auto window = std::make_unique<FileWindow>();
+    window->SetPreferences(doc.GetPreferences());
+    window->ForHypertext(model);
+    window->SetParent(root);
+    Select({b});
+    window->Cut();
+    EXPECT_TRUE(b->IsHidden());
+    EXPECT_TRUE(Clipboard().HasFlavor(model->ScrapFlavor()));
+
+    model->Attributes()->CreateBasicAttribute("File", "User", true, Attribute::kStringType);
+    a->Set("File", "/no/such/file");
+    Select({a});
+    window->LaunchFile();
+    window->ClearFile();
+    EXPECT_EQ(a->GetString("File"), "");
+    Select({});
+    window->ClearFile();
+    EXPECT_EQ(window->cleared, 2);
 }
