@@ -7,6 +7,7 @@
 #include "foundation/ArgList.h"
 #include "hypertext/FablegroveViews.h"
 #include "hypertext/SelectionPolicy.h"
+#include "model/Content.h"
 #include "model/Link.h"
 #include "model/LinkRecord.h"
 #include "model/SoundPolicy.h"
@@ -492,9 +493,16 @@ TEST_F(NoteOperations, TheNoteToolMakesANoteFromTheToolNotesSelection) {
     w->NoteTool(false);
     EXPECT_EQ(Names(notes), (std::vector<std::string>{"alpha", "beta"}));
 
+    // The text pane counts a picture as a character; the note's text has none.
+    a->GetContent()->AddPicture(2, Rect{0, 0, 4, 4}, nullptr, false);
+    w->anchorStart = 12;
+    w->anchorLength = 5;
+    w->NoteTool(false);
+    EXPECT_EQ(Names(notes), (std::vector<std::string>{"alpha", "beta", "gamma"}));
+
     doc.readOnly = true;
     w->NoteTool(false);
-    EXPECT_EQ(Names(notes).size(), 2u);
+    EXPECT_EQ(Names(notes).size(), 3u);
 }
 
 TEST_F(NoteOperations, TheMapPictureGoesToTheClipboardAsOnePDFPageOfItsBounds) {
