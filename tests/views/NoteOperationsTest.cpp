@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -556,7 +557,10 @@ namespace {
 // A document model that records what the window asks it to create, and creates nothing.
 struct CreationRecorder : Hypertext {
     std::vector<std::string> asked;
+    std::string defaultType = "proposed";
     CreationRecorder() : Hypertext(nullptr) {}
+    std::string GetDefaultPathname() const override { return defaultType; }
+    void SetDefaultPathname(const std::string& type) override { defaultType = type; }
     static std::string NameOf(const Node* n) { return n ? n->Name() : "-"; }
     void CreateAt(int kind, Node* parent, double x, double y, bool first, bool second) override {
         asked.push_back(std::to_string(kind) + " in " + NameOf(parent) + " at " +
@@ -667,4 +671,28 @@ TEST_F(NoteOperations, CuttingCopiesAndDeletesAndClearingAFileAlwaysTellsTheWind
     Select({});
     window->ClearFile();
     EXPECT_EQ(window->cleared, 2);
+}
+
+TEST_F(NoteOperations, TheLinkDialogProposesTheDefaultTypeAndTheChosenOneBecomesIt) {
+    CreationRecorder recorder;
+    auto window = std::make_unique<RecordedWindow>();
+    window->recorder = &recorder;
+    auto* caught = new RecordingUndoer;
+    window->AddAttachment(caught);
+    LinkRecord record;
+    record.mSource = a;
+    record.mDest = b;
+    display().QueueAnswer(DialogAnswer().Type(100, "chosen").Press(msg_OK));
+    window->CreateLink(record);
+    ASSERT_FALSE(display().Shown().empty());
+    const auto& texts = display().Shown().back().texts;
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "proposed"), texts.end());
+    EXPECT_EQ(recorder.defaultType, "chosen");
+    EXPECT_NE(caught->Only<CreateLinkAction>(), nullptr);
+
+    // Cancelled, the default stays.
+    display().QueueAnswer(DialogAnswer::PressCancel());
+    window->CreateLink(record);
+    EXPECT_EQ(recorder.defaultType, "chosen");
+    EXPECT_EQ(caught->posted.size(), 1u);
 }
