@@ -3,6 +3,8 @@
 #include "actions/BundleBorderWidthAction.h"
 #include "actions/CreateLinkAction.h"
 #include "actions/NodeCleanupAction.h"
+#include "actions/NodeDemoteAction.h"
+#include "actions/NodePromoteAction.h"
 #include "actions/NoteAction.h"
 #include "foundation/ArgList.h"
 #include "hypertext/FablegroveViews.h"
@@ -695,4 +697,42 @@ TEST_F(NoteOperations, TheLinkDialogProposesTheDefaultTypeAndTheChosenOneBecomes
     window->CreateLink(record);
     EXPECT_EQ(recorder.defaultType, "chosen");
     EXPECT_EQ(caught->posted.size(), 1u);
+}
+
+TEST_F(NoteOperations, OutlineStructureChangesOnlyWhereThereIsSomethingToMove) {
+    const struct {
+        const char* what;
+        Node* note;
+        bool promote; // else demote
+        bool posted;
+    } cases[] = {
+        {"children to promote", a, true, true}, {"no children", b, true, false},
+        {"no note", nullptr, true, false},      {"a sibling to demote", a, false, true},
+        {"no next sibling", b, false, false},   {"no note to demote", nullptr, false, false},
+    };
+    for (const auto& c : cases) {
+        undoer->posted.clear();
+        if (c.promote)
+            w->PromoteChildren(c.note);
+        else
+            w->DemoteSiblings(c.note);
+        ASSERT_EQ(undoer->posted.size(), c.posted ? 1u : 0u) << c.what;
+        if (c.posted) {
+            const LAction& action = *undoer->posted[0];
+            EXPECT_EQ(typeid(action),
+                      c.promote ? typeid(NodePromoteAction) : typeid(NodeDemoteAction));
+        }
+    }
+    doc.readOnly = true;
+    undoer->posted.clear();
+    w->PromoteChildren(a);
+    w->DemoteSiblings(a);
+    EXPECT_TRUE(undoer->posted.empty());
+}
+
+TEST_F(NoteOperations, TheWordCountIsThatOfTheShownNotesText) {
+    a->SetText("one two three");
+    auto shown = OpenWindow(a);
+    EXPECT_EQ(shown->WordCount(), 3);
+    EXPECT_EQ(w->WordCount(), 0);
 }
