@@ -42,6 +42,7 @@ class NodeDuplicateAction;
 class NodeMoveAction;
 class NodeNudgeAction;
 class NodePromoteAction;
+class NoteAction;
 class OutlineOrderComparator;
 class PrototypeMenu;
 class RemoveAttributeAction;

@@ -13,6 +13,9 @@ class NodeCleanupAction : public NodeAction {
 public:
     NodeCleanupAction(Node* container, double spacing, bool stagger);
 
+    double Spacing() const { return mSpacing; }
+    bool Staggered() const { return mStagger; }
+
 protected:
     void RedoSelf() override;
     void UndoSelf() override;
@@ -41,6 +44,8 @@ protected:
 class NodeNudgeAction : public NodeCleanupAction {
 public:
     NodeNudgeAction(Node* container, double factor);
+
+    double Factor() const { return mFactor; }
 
 protected:
     void Prepare() override;

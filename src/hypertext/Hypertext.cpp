@@ -492,6 +492,10 @@ int Hypertext::KeywordCount() const {
 
 Link* Hypertext::CreateLink(const LinkRecord& record) { return new FgvLink(record); }
 
+bool Hypertext::LinkEditor(LCommander* commander, LinkRecord& record) {
+    return Link::DoEdit(commander, nullptr, record);
+}
+
 MacroList Hypertext::GetMacros() const { return *mMacros; }
 
 std::string Hypertext::GetMacro(const std::string&) const { return {}; }

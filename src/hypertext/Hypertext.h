@@ -22,6 +22,7 @@ class FablegroveColorAttribute;
 class FablegroveColorAttributes;
 class History;
 class LAction;
+class LCommander;
 class Link;
 class LinkManager;
 class LinkRecord;
@@ -192,6 +193,10 @@ public:
     // The text file as a new note; none when it cannot be read.
     virtual Node* ImportText(SFile& file, Node* parent, Node* after);
     virtual std::string GetClippingFileName() const { return "Fablegrove-"; }
+    // A note named after a span of the note's text, linked with the span both ways; nothing
+    // for an empty span or for the root. The base model makes it beside the note in both.
+    virtual void MakeNote(Node* note, long start, long length, HypertextView* view);
+    virtual void MakeNoteInside(Node* note, long start, long length, HypertextView* view);
 
     // The link a visit to the note follows: the plain one, or with the preference
     // "TarvelDefaultBug" first a text link at the start of its text.
@@ -251,6 +256,11 @@ public:
     virtual void LinkRemoved(Link*) {}
     // The type that new links get.
     virtual std::string GetDefaultPathname() const { return std::string(); }
+    // The base model keeps no default type.
+    virtual void SetDefaultPathname(const std::string&) {}
+    // The link dialog for a link not yet made; true when it ended with OK, the record then
+    // holding what was typed.
+    virtual bool LinkEditor(LCommander* commander, LinkRecord& record);
 
     // File identity.
     virtual SFile GetFile() const;

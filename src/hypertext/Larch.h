@@ -97,13 +97,13 @@ public:
     virtual void SetDefaultPrototype(Node* prototype) { mDefaultPrototype = prototype; }
     // The link type proposed for a new link.
     std::string GetDefaultPathname() const override { return mDefaultPathname; }
-    virtual void SetDefaultPathname(const std::string& type) { mDefaultPathname = type; }
+    void SetDefaultPathname(const std::string& type) override { mDefaultPathname = type; }
 
     // Links.
     LinkTypes* GetLinkTypes() const override { return mLinkTypes.get(); }
     Link* CreateLink(const LinkRecord& record) override;
     // The link editor for a link not yet made; true when it ended with OK.
-    virtual bool LinkEditor(LCommander* commander, LinkRecord& record);
+    bool LinkEditor(LCommander* commander, LinkRecord& record) override;
     void LinkAdded(Link* link) override;
     void LinkRemoved(Link* link) override;
 

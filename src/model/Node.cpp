@@ -3,6 +3,7 @@
 #include "actions/NodeDuplicateAction.h"
 #include "actions/NodeMoveAction.h"
 #include "foundation/Change.h"
+#include "foundation/SFile.h"
 #include "foundation/SetList.h"
 #include "foundation/UnicodeString.h"
 #include "hypertext/Hypertext.h"
@@ -263,6 +264,11 @@ bool Node::GetBoolean(const std::string& name) const {
 long long Node::GetDate(const std::string& name) const {
     const Value* v = Get(name);
     return v ? v->AsDate() : 0;
+}
+
+SFile Node::GetFile(const std::string& name) const {
+    const Value* v = Get(name);
+    return v ? v->AsFile() : SFile::NoFile();
 }
 
 std::string Node::GetDefaultAsString(const std::string& name) const {

@@ -27,6 +27,7 @@ class UnicodeString;
 class Hypertext;
 class Prefs;
 class ScriptingPolicy;
+class SFile;
 class SoundPolicy;
 class LAction;
 class Link;
@@ -113,6 +114,8 @@ public:
     virtual unsigned long GetUnsignedLong(const std::string& name) const;
     virtual bool GetBoolean(const std::string& name) const;
     virtual long long GetDate(const std::string& name) const;
+    // The file a file value names; an empty file for any other value.
+    virtual SFile GetFile(const std::string& name) const;
     // The attribute's default value for this note, as text.
     virtual std::string GetDefaultAsString(const std::string& name) const;
     virtual long long Created() const { return GetDate("Created"); }

@@ -18,9 +18,13 @@
 #include <memory>
 #include <string>
 
+class ArgList;
+class CAppleScript;
 class CommandPolicy;
+class DC;
 class Hypertext;
 class HypertextDoc;
+class LinkRecord;
 class LPopupButton;
 class MapPane;
 class MapPolicy;
@@ -137,8 +141,6 @@ public:
     virtual void DoHoist(Node* note);
     virtual bool CanUnhoist() const;
     virtual void DoUnhoist();
-    // Opens the text window of a note just made; a window without text panes opens none.
-    virtual void TextWindowForNewNote(Node*) {}
 
     // The window's side of change deliveries.
     bool IgnoringChanges() override;
@@ -216,7 +218,8 @@ public:
     virtual void MouseWheelHorizontal(int) {}
     virtual void MouseWheelHorizontalShift(int) {}
     virtual void BrowseFile() {}
-    virtual void DrawIn() {}
+    // Draws what the window shows into the context, for a picture of it.
+    virtual void DrawIn(DC&) {}
     void ShowTypeahead() override {}
     void DoTypeahead() override {}
     virtual void PrepareToUpdate() {}
@@ -251,6 +254,102 @@ public:
     // The smallest size the window may take.
     virtual SInt16 GetMinimumHeight() const { return 0; }
     virtual SInt16 GetMinimumWidth() const { return 0; }
+
+    // Note operations. What the user can undo is posted as an action through the window's
+    // commander chain; the rest goes to the hypertext, which posts its own. Each does
+    // nothing, quietly, when the window may not edit or a note it needs is missing.
+
+    // Clipboard and deletion.
+    virtual void Copy();
+    virtual void Cut();
+    // After the selected note in its container, into the root when that is selected, or
+    // into the window's parent note with nothing selected.
+    virtual void Paste();
+    virtual void Duplicate();
+    virtual void Duplicate(Node* note);
+    virtual void AttemptToDelete();
+    virtual void AttemptToDelete(Node* note);
+
+    // Creating notes.
+    virtual void CreateChildFor(Node* note);
+    // With a name, the new note takes it and is renamed in place.
+    virtual void CreateSiblingFor(Node* note, const std::string& name);
+    virtual void CreateSiblingFor(Node* note);
+    virtual void CreateNode(Node* container, double x, double y);
+    virtual void CreateNode(Node* parent, Node* after);
+    virtual void MakeAdornment(Node* note);
+    virtual void MakeSeparator(Node* note);
+    virtual void MakeAdornmentOrSeparator(Node* note);
+    virtual void NewlyCreatedNote(Node* note);
+    // Opens the text window of a note just made, unless it is gone again.
+    virtual void TextWindowForNewNote(Node* note);
+    // The create tool: a note from the tool note's text selection, inside it or beside it.
+    virtual void NoteTool(bool inside);
+
+    // Aliases: the notes that may have one, neither the root nor hidden.
+    virtual NodeVector Aliasable(const NodeVector& notes) const;
+    virtual bool CanMakeAliases(const NodeVector& notes) const;
+    virtual void MakeAliasFor(const NodeVector& notes);
+
+    // Other views of a note.
+    virtual void OpenOutline(Node* note);
+    virtual bool GetInfoFor(Node* note);
+    // The link neighbourhood of the selected note (or the one shown).
+    virtual void EasterEgg();
+
+    // Outline structure.
+    virtual void PromoteChildren(Node* note);
+    virtual void DemoteSiblings(Node* note);
+    // Rearranges the parent note's children by kind (1 to 9), then scrolls to the first.
+    virtual void Cleanup(int kind);
+
+    // Links.
+    virtual void StartNewLink();
+    // The end of a link drag: checks the ends, shows the link dialog and makes the link.
+    virtual void CreateLink(LinkRecord& record);
+    virtual void DoCreateLink(LinkRecord& record);
+
+    // Sound, script and file of the selected note.
+    virtual void PlaySound();
+    virtual void StopSound();
+    virtual void SetSound(Handle sound);
+    virtual void ClearSound();
+    virtual void CopySound();
+    virtual void PasteSound();
+    virtual void RecordSound();
+    virtual void SetScript(CAppleScript* script);
+    virtual void PlayScript();
+    virtual void ClearScript();
+    virtual void LaunchFile();
+    virtual void ClearFile();
+
+    // Text style and decoration of the selected notes.
+    virtual void DoBold();
+    virtual void DoStrike();
+    virtual bool SelectionIsBold() const;
+    virtual bool SelectionIsStrike() const;
+    virtual void SetPatternStyle(const std::string& pattern);
+    virtual void SetBorderStyle(const std::string& style);
+    virtual void SetBorderWidth(int width);
+    // The value all the notes share; empty text (0 for the width) when they differ or for
+    // no notes.
+    virtual std::string PatternStyleOf(const NodeVector& notes) const;
+    virtual std::string BorderStyleOf(const NodeVector& notes) const;
+    virtual int BorderWidthOf(const NodeVector& notes) const;
+    // A pattern menu item: checked when the selection shares the pattern, enabled with a
+    // selection, and left as the caller set it without one.
+    virtual void EnablePatternChoice(const std::string& name, bool& enabled, bool& usesCheck,
+                                     UInt16& check) const;
+
+    // Other answers.
+    // "Lock", "Unlock" or "Change lock" for the selected notes; empty with none selected.
+    virtual std::string LockMenuString() const;
+    // The note's key attribute names that name valid attributes of the document.
+    virtual ArgList KeyAttributesFor(const Node* note) const;
+    virtual long WordCount() const;
+    // Puts a PDF picture of the window on the clipboard in place of what it held.
+    virtual void CopyMapImage();
+    virtual void MapImageToScrap();
 
 protected:
     void ActivateSelf() override;

@@ -2,6 +2,7 @@
 // The classes of the map pane, declared.
 
 class AbstractView;
+class EnactmentPane;
 class MapPane;
 class SEvent;
 class SEventImpl;

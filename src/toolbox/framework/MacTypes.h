@@ -88,6 +88,7 @@ constexpr OSErr nilHandleErr = -109;
 constexpr OSErr memWZErr = -111;
 constexpr OSErr dirNFErr = -120;
 constexpr OSErr userCanceledErr = -128;
+constexpr OSErr notEnoughHardwareErr = -201; // no sound input
 constexpr OSErr afpAccessDenied = -5000;
 constexpr OSErr notAFileErr = -1302;
 constexpr OSErr diffVolErr = -1303;

@@ -13,6 +13,9 @@ Canvas::Canvas(unsigned char* pixels, int width, int height, int stride)
       mSurface(cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, mWidth, mHeight,
                                                    stride)) {}
 
+Canvas::Canvas(cairo_surface_t* surface, int width, int height)
+    : mWidth(width < 1 ? 1 : width), mHeight(height < 1 ? 1 : height), mSurface(surface) {}
+
 Canvas::~Canvas() { cairo_surface_destroy(mSurface); }
 
 std::uint32_t* Canvas::Row(int y) const {
@@ -43,13 +46,15 @@ RGBA8 Canvas::Unpack(std::uint32_t pixel) {
 }
 
 RGBA8 Canvas::PixelAt(int x, int y) const {
-    if (x < 0 || y < 0 || x >= mWidth || y >= mHeight)
+    if (x < 0 || y < 0 || x >= mWidth || y >= mHeight || !cairo_image_surface_get_data(mSurface))
         return {};
     BeginDirect();
     return Unpack(Row(y)[x]);
 }
 
 void Canvas::Clear(RGBA8 colour) {
+    if (!cairo_image_surface_get_data(mSurface))
+        return;
     BeginDirect();
     const std::uint32_t p = Pack(colour);
     for (int y = 0; y < mHeight; ++y) {

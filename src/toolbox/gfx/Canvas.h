@@ -22,6 +22,9 @@ public:
     // A canvas over 32-bit premultiplied pixels that the caller holds, rows `stride` bytes
     // apart, for as long as the canvas lives.
     Canvas(unsigned char* pixels, int width, int height, int stride);
+    // Takes over a surface of another kind, such as a PDF page: drawing goes to it, and it
+    // has no pixels to read.
+    Canvas(cairo_surface_t* surface, int width, int height);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;

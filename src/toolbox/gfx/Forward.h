@@ -19,6 +19,7 @@ struct PenState;
 
 namespace toolbox {
 class Canvas;
+class PDFPage;
 class FontCatalog;
 class Region;
 class TextBlock;

@@ -21,3 +21,5 @@ const std::vector<SoundChannel::Event>& SoundChannel::History() { return Log(); 
 void SoundChannel::ClearHistory() { Log().clear(); }
 
 } // namespace toolbox
+
+OSErr SndRecord(Point, OSType, Handle) { return notEnoughHardwareErr; }

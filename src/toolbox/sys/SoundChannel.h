@@ -3,6 +3,8 @@
 // for which this platform has no player: a channel records what it was asked to play, and
 // when it was disposed (which stops whatever it plays), and makes no sound.
 
+#include "toolbox/framework/MacTypes.h"
+
 #include <string>
 #include <vector>
 
@@ -30,3 +32,8 @@ public:
 };
 
 } // namespace toolbox
+
+// The system's sound recording dialog, at the corner, at the quality, into the sound
+// handle. This platform has no sound input: it answers an error at once, records nothing
+// and leaves the handle as it was.
+OSErr SndRecord(Point corner, OSType quality, Handle sound);
