@@ -174,3 +174,20 @@ TEST_F(MapLayoutPolicyTest, UpdateLayoutPlacesOneRecord) {
     EXPECT_TRUE(larchPolicy.UpdateLayout(36, info, map, Rect{}));
     EXPECT_EQ(info->rect, SRect(38, 38, 178, 106));
 }
+
+// Opening a container's inside: the container itself is no longer placed, and laying out
+// its old record must not move its children, which are now the pane's own notes.
+TEST_F(MapLayoutPolicyTest, ANoteNoLongerShownDoesNotMoveItsChildren) {
+    CNode* box = Make("box", root, 4, 3, 4, 2);
+    CNode* child = Make("child", box, 1, 1, 2, 1);
+    Lay(larchPolicy, 36);
+    ASSERT_EQ(map.Get(child)->inside, 1);
+
+    MapLayout inside(&pane, &larchPolicy, nullptr, nullptr);
+    inside.SetScale(36);
+    inside.Layout(box, map, SRect(0, 0, 400, 300));
+
+    EXPECT_EQ(map.Get(box), nullptr);
+    EXPECT_EQ(map.Get(child)->inside, 0);
+    EXPECT_EQ(RectOf(child), SRect(38, 38, 106, 70));
+}
