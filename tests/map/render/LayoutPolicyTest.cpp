@@ -30,6 +30,8 @@ struct HitCase {
     const char* expected;
 };
 
+void PrintTo(const HitCase& c, std::ostream* out) { *out << c.name; }
+
 class FindNodeAt : public LayoutPolicyTest, public ::testing::WithParamInterface<HitCase> {};
 
 TEST_P(FindNodeAt, AnswersTheRecordUnderThePoint) {

@@ -103,6 +103,8 @@ struct ConflictCase {
     int expectedPart;
 };
 
+void PrintTo(const ConflictCase& c, std::ostream* out) { *out << c.name; }
+
 class ResolveConflicts : public RenderTest, public ::testing::WithParamInterface<ConflictCase> {};
 
 TEST_P(ResolveConflicts, PicksTheItemTheUserMeant) {

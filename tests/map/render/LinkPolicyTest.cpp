@@ -100,6 +100,8 @@ struct PadCase {
     double startSlope, endSlope;
 };
 
+void PrintTo(const PadCase& c, std::ostream* out) { *out << c.name; }
+
 class LinkPads : public LinkPolicyTest, public ::testing::WithParamInterface<PadCase> {};
 
 TEST_P(LinkPads, FollowTheNotesRelativePlaces) {
