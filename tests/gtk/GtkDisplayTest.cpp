@@ -5,6 +5,7 @@
 #include "toolbox/framework/LApplication.h"
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LMenu.h"
+#include "toolbox/framework/LPeriodical.h"
 #include "toolbox/framework/LWindow.h"
 #include "toolbox/framework/PaneRegistry.h"
 #include "toolbox/framework/ResourceStore.h"
@@ -325,6 +326,59 @@ TEST_F(GtkDisplayTest, AControlIsAWidgetKeptInStepWithItsPane) {
     EXPECT_EQ(listener.values, (std::vector<SInt32>{1, 0}));
     box->Disable();
     EXPECT_FALSE(gtk_widget_get_sensitive(widget));
+}
+
+TEST_F(GtkDisplayTest, TheScreensAndAWindowsBoundsFollowTheScreen) {
+    const std::vector<Rect> screens = display->ScreenBounds();
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_EQ(screens[0].right, 1280);
+    EXPECT_EQ(screens[0].bottom, 1024);
+    ASSERT_EQ(display->AvailableBounds().size(), 1u);
+
+    OpenWindow();
+    // The user moves the window: its bounds follow.
+    gtk_window_move(GTK_WINDOW(display->WidgetOf(*window)), 400, 350);
+    EXPECT_TRUE(RunUntil([&] {
+        const Rect b = window->GetGlobalBounds();
+        return b.left == 400 && b.top == 350 && b.right == 700 && b.bottom == 550;
+    }));
+
+    // A floating window is a utility window.
+    LWindow floating(3002, "Tools", Rect{600, 600, 700, 700}, &app);
+    floating.SetFloating(true);
+    floating.Show();
+    ASSERT_NE(display->WidgetOf(floating), nullptr);
+    EXPECT_EQ(gtk_window_get_type_hint(GTK_WINDOW(display->WidgetOf(floating))),
+              GDK_WINDOW_TYPE_HINT_UTILITY);
+    EXPECT_EQ(display->MenuBarOf(floating), nullptr);
+}
+
+TEST_F(GtkDisplayTest, TheMouseIsReadLiveAndItsMovesReachThePaneUnderIt) {
+    OpenWindow();
+    const GdkPoint over = Centre(green);
+    gdk_device_warp(gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default())),
+                    gdk_screen_get_default(), over.x, over.y);
+    ASSERT_TRUE(RunUntil([&] { return !green->hovers.empty(); }));
+    EXPECT_EQ(green->hovers.back().h, over.x - kBounds.left);
+    EXPECT_EQ(green->hovers.back().v, over.y - kBounds.top);
+    const Point mouse = display->MouseLocation();
+    EXPECT_EQ(mouse.h, over.x);
+    EXPECT_EQ(mouse.v, over.y);
+    EXPECT_FALSE(display->IsButtonDown());
+
+    g_object_set(gtk_settings_get_default(), "gtk-double-click-time", 1000, nullptr);
+    EXPECT_EQ(display->DoubleClickTicks(), 60u);
+}
+
+TEST_F(GtkDisplayTest, IdlersGetTimeWhileTheLoopWaitsLong) {
+    struct Counter : LPeriodical {
+        int runs = 0;
+        void SpendTime(const EventRecord&) override { ++runs; }
+    } idler;
+    idler.StartIdling();
+    // A wait for events much longer than the test may last is cut short for the idler.
+    app.SetSleepTime(60 * 600);
+    EXPECT_TRUE(RunUntil([&] { return idler.runs >= 3; }));
 }
 
 } // namespace

@@ -26,8 +26,12 @@ public:
         PaintRect(&frame);
     }
     void ClickSelf(const SMouseDownEvent& event) override { clicks.push_back(event); }
+    void AdjustMouseSelf(Point portPoint, const EventRecord&, toolbox::Region*) override {
+        hovers.push_back(portPoint);
+    }
 
     std::vector<SMouseDownEvent> clicks;
+    std::vector<Point> hovers; // where the mouse moved over the pane, the button up
     int draws = 0;
 
 private:
