@@ -4,8 +4,13 @@
 #include "support/RecordingPanes.h"
 #include "toolbox/framework/LApplication.h"
 #include "toolbox/framework/LControl.h"
+#include "toolbox/framework/LEditText.h"
 #include "toolbox/framework/LMenu.h"
 #include "toolbox/framework/LPeriodical.h"
+#include "toolbox/framework/LPopupButton.h"
+#include "toolbox/framework/LProgressBar.h"
+#include "toolbox/framework/LSlider.h"
+#include "toolbox/framework/LTableView.h"
 #include "toolbox/framework/LWindow.h"
 #include "toolbox/framework/PaneRegistry.h"
 #include "toolbox/framework/ResourceStore.h"
@@ -379,6 +384,101 @@ TEST_F(GtkDisplayTest, IdlersGetTimeWhileTheLoopWaitsLong) {
     // A wait for events much longer than the test may last is cut short for the idler.
     app.SetSleepTime(60 * 600);
     EXPECT_TRUE(RunUntil([&] { return idler.runs >= 3; }));
+}
+
+TEST_F(GtkDisplayTest, EachKindOfControlIsKeptInStepBothWays) {
+    OpenWindow();
+    struct Messages : LListener {
+        std::vector<MessageT> heard;
+        void ListenToMessage(MessageT message, void*) override { heard.push_back(message); }
+    } messages;
+    const auto add = [&](auto pane) {
+        auto* added = pane.get();
+        window->AddSubPane(std::move(pane));
+        if constexpr (std::is_base_of_v<LBroadcaster, std::remove_pointer_t<decltype(added)>>)
+            added->AddListener(&messages);
+        added->Refresh();
+        return added;
+    };
+    const auto heard = [&](MessageT m) {
+        const bool was = !messages.heard.empty() && messages.heard.back() == m;
+        messages.heard.clear();
+        return was;
+    };
+
+    auto* edit =
+        add(std::make_unique<LEditText>(11, Rect{5, 5, 25, 100}, target.get(), "ab", 20, 'edit'));
+    GtkEntry* entry = GTK_ENTRY(display->ControlOf(*edit));
+    EXPECT_STREQ(gtk_entry_get_text(entry), "ab");
+    gtk_entry_set_text(entry, "caf\xC3\xA9");
+    EXPECT_EQ(edit->GetText(), "caf\x8E"); // Mac Roman
+    EXPECT_TRUE(heard('edit'));
+    edit->SetText("x\x8E");
+    EXPECT_STREQ(gtk_entry_get_text(entry), "x\xC3\xA9");
+
+    auto* slider = add(std::make_unique<LSlider>(12, Rect{30, 5, 50, 100}, 'slid', 2, 0, 10));
+    GtkRange* range = GTK_RANGE(display->ControlOf(*slider));
+    EXPECT_EQ(gtk_range_get_value(range), 2);
+    gtk_range_set_value(range, 7);
+    EXPECT_EQ(slider->GetValue(), 7);
+    EXPECT_TRUE(heard('slid'));
+    slider->SetValue(4);
+    EXPECT_EQ(gtk_range_get_value(range), 4);
+    messages.heard.clear();
+
+    auto popupPane = std::make_unique<LPopupButton>(13, Rect{55, 5, 75, 100}, 'popb', 0);
+    for (const char* item : {"One", "Two", "Thr\x8E"})
+        popupPane->AppendMenu(item);
+    auto* popup = add(std::move(popupPane));
+    GtkComboBox* combo = GTK_COMBO_BOX(display->ControlOf(*popup));
+    EXPECT_EQ(gtk_combo_box_get_active(combo), 0);
+    gtk_combo_box_set_active(combo, 2);
+    EXPECT_EQ(popup->GetValue(), 3);
+    EXPECT_TRUE(heard('popb'));
+    EXPECT_STREQ(gtk_combo_box_text_get_active_text(GTK_COMBO_BOX_TEXT(combo)), "Thr\xC3\xA9");
+    popup->SetValue(2);
+    EXPECT_EQ(gtk_combo_box_get_active(combo), 1);
+    messages.heard.clear();
+
+    auto tablePane = std::make_unique<LTableView>(14, Rect{80, 5, 160, 100}, 'dblc');
+    for (const char* row : {"a", "b", "c"})
+        tablePane->AddRow(row);
+    auto* table = add(std::move(tablePane));
+    GtkTreeView* tree = GTK_TREE_VIEW(display->ControlOf(*table));
+    EXPECT_EQ(gtk_tree_model_iter_n_children(gtk_tree_view_get_model(tree), nullptr), 3);
+    GtkTreePath* second = gtk_tree_path_new_from_indices(1, -1);
+    gtk_tree_view_set_cursor(tree, second, nullptr, FALSE);
+    EXPECT_EQ(table->GetSelectedRow(), 1);
+    gtk_tree_view_row_activated(tree, second, nullptr);
+    EXPECT_TRUE(heard('dblc'));
+    gtk_tree_path_free(second);
+    table->SelectRow(2);
+    GtkTreePath* third = gtk_tree_path_new_from_indices(2, -1);
+    EXPECT_TRUE(gtk_tree_selection_path_is_selected(gtk_tree_view_get_selection(tree), third));
+    gtk_tree_path_free(third);
+
+    auto* button =
+        add(std::make_unique<LPushButton>(15, Rect{5, 150, 25, 250}, 'push', "Go", true));
+    gtk_button_clicked(GTK_BUTTON(display->ControlOf(*button)));
+    EXPECT_TRUE(heard('push'));
+    button->SetDescriptor("Went");
+    EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(display->ControlOf(*button))), "Went");
+
+    auto* text = add(std::make_unique<LStaticText>(16, Rect{30, 150, 50, 250}, "Note"));
+    EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(display->ControlOf(*text))), "Note");
+    text->Hide();
+    EXPECT_FALSE(gtk_widget_get_visible(display->ControlOf(*text)));
+
+    auto* bar = add(std::make_unique<LProgressBar>(17, Rect{55, 150, 70, 250}, 25));
+    EXPECT_DOUBLE_EQ(gtk_progress_bar_get_fraction(GTK_PROGRESS_BAR(display->ControlOf(*bar))),
+                     0.25);
+
+    // A pane that goes takes its widget with it.
+    gpointer label = display->ControlOf(*text);
+    g_object_add_weak_pointer(G_OBJECT(label), &label);
+    std::unique_ptr<LPane> gone = window->RemoveSubPane(text);
+    gone.reset();
+    EXPECT_EQ(label, nullptr);
 }
 
 } // namespace
