@@ -14,6 +14,7 @@
 #include "toolbox/framework/LWindow.h"
 #include "toolbox/framework/PaneRegistry.h"
 #include "toolbox/framework/ResourceStore.h"
+#include "toolbox/framework/StDialogHandler.h"
 
 #include <gdk/gdk.h>
 #include <gtest/gtest.h>
@@ -479,6 +480,37 @@ TEST_F(GtkDisplayTest, EachKindOfControlIsKeptInStepBothWays) {
     std::unique_ptr<LPane> gone = window->RemoveSubPane(text);
     gone.reset();
     EXPECT_EQ(label, nullptr);
+}
+
+TEST_F(GtkDisplayTest, ADialogsButtonAnswersTheDialogStepThatHandlesThePress) {
+    toolbox::WindowResource dialog;
+    dialog.id = 3003;
+    dialog.title = "Ask";
+    dialog.bounds = Rect{300, 300, 400, 500};
+    dialog.modal = true;
+    dialog.visible = true;
+    toolbox::PaneResource ok;
+    ok.classID = LPushButton::class_ID;
+    ok.paneID = 1;
+    ok.frame = Rect{60, 100, 90, 190};
+    ok.text = "OK";
+    ok.message = msg_OK;
+    ok.isDefault = true;
+    dialog.panes = {ok};
+    toolbox::ResourceStore::Get().AddWindow(dialog);
+
+    StDialogHandler handler(3003, &app);
+    GtkWidget* toplevel = display->WidgetOf(*handler.GetDialog());
+    ASSERT_NE(toplevel, nullptr);
+    EXPECT_TRUE(gtk_window_get_modal(GTK_WINDOW(toplevel)));
+    EXPECT_EQ(display->MenuBarOf(*handler.GetDialog()), nullptr);
+    GtkWidget* button = display->ControlOf(*handler.GetDialog()->FindPaneByID(1));
+    ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_allocated_width(button) == 90; }));
+    EXPECT_EQ(handler.DoDialog(), msg_Nothing);
+    Click(WidgetCentre(button), GdkModifierType(0), toplevel);
+    MessageT answer = msg_Nothing;
+    EXPECT_TRUE(RunUntil([&] { return (answer = handler.DoDialog()) != msg_Nothing; }));
+    EXPECT_EQ(answer, msg_OK);
 }
 
 } // namespace
