@@ -2,8 +2,10 @@
 // The display backend: where windows appear, how modal dialogs get their answers, and the
 // idle loop that gives time to periodicals.
 
+#include "toolbox/framework/Events.h"
 #include "toolbox/framework/MacTypes.h"
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <set>
@@ -11,6 +13,8 @@
 #include <vector>
 
 class LMenu;
+class LPane;
+class LWindow;
 class StDialogHandler;
 
 namespace toolbox {
@@ -119,7 +123,47 @@ public:
     // The general clipboard; none when it cannot be reached.
     virtual Pasteboard* GetPasteboard() = 0;
 
+    // The event queue: the backend posts what the user does, tests post events by hand.
+    // Takes the next event, waiting up to sleepTicks for one; false, with a null event, when
+    // none came. The headless display has no user to wait for and answers at once.
+    virtual bool WaitNextEvent(EventRecord& event, UInt32 sleepTicks);
+    // Queues an event; a key event may carry the UTF-8 text it types.
+    void PostEvent(const EventRecord& event, std::string text = {});
+    // Drops the queued events of the kinds in the mask.
+    void FlushEvents(UInt16 mask);
+    bool HasQueuedEvent(UInt16 mask = everyEvent) const;
+    // The UTF-8 text typed by the key event last taken from the queue.
+    const std::string& KeyText() const { return mKeyText; }
+    // The visible window under a global point, front first; null over the desktop.
+    virtual LWindow* FindWindowAt(Point global) const;
+
+    // What the framework tells the backend so it can mirror windows and controls on the
+    // screen; the headless display keeps nothing of it.
+    virtual void WindowShown(LWindow&) {}
+    virtual void WindowHidden(LWindow&) {}
+    virtual void WindowBoundsChanged(LWindow&) {}
+    virtual void WindowSelected(LWindow&) {}
+    virtual void WindowDestroyed(LWindow&) {}
+    // Part of the window's port was marked for redrawing.
+    virtual void WindowInvalidated(LWindow&) {}
+    // A pane's value, text, state or place changed (it was refreshed); or it is going away.
+    virtual void PaneChanged(LPane&) {}
+    virtual void PaneDestroyed(LPane&) {}
+    // The current backend, or null when none is installed (or it is being destroyed), for
+    // the notices above, which must never make a backend.
+    static Display* Installed();
+
+protected:
+    // Takes the first queued event; false when the queue is empty.
+    bool TakeQueuedEvent(EventRecord& event);
+
 private:
+    struct QueuedEvent {
+        EventRecord event;
+        std::string text;
+    };
+    std::deque<QueuedEvent> mQueue;
+    std::string mKeyText;
     Point mMouse;
     bool mButtonDown = false;
     SInt16 mCursor = 0;

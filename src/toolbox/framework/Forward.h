@@ -2,6 +2,7 @@
 // The framework's classes, declared.
 
 class LAction;
+class LApplication;
 class LAttachable;
 class LAttachment;
 class LBroadcaster;

@@ -1,6 +1,7 @@
 #include "toolbox/framework/LMenu.h"
 
 #include "toolbox/display/Display.h"
+#include "toolbox/framework/Events.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/framework/ResourceStore.h"
 
@@ -167,6 +168,40 @@ bool LMenuBar::FindMenuItem(CommandT command, LMenu*& outMenu, SInt16& outIndex)
             outIndex = index;
             return true;
         }
+    }
+    outMenu = nullptr;
+    outIndex = 0;
+    return false;
+}
+
+bool LMenuBar::FindKeyItem(UInt8 charCode, UInt16 modifiers, LMenu*& outMenu,
+                           SInt16& outIndex) const {
+    const auto upper = [](unsigned c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; };
+    UInt8 wanted = 0;
+    if (modifiers & shiftKey)
+        wanted |= kShiftModifier;
+    if (modifiers & optionKey)
+        wanted |= kOptionModifier;
+    if (modifiers & controlKey)
+        wanted |= kControlModifier;
+    if (!(modifiers & cmdKey))
+        wanted |= kNoCommandModifier;
+    // An item asking for exactly these modifiers wins; failing that, shift may have only
+    // made the letter a capital.
+    for (const UInt8 mods : {wanted, UInt8(wanted & ~kShiftModifier)}) {
+        for (LMenu* m : mMenus) {
+            for (SInt16 i = 1; i <= m->CountItems(); ++i) {
+                const LMenu::Item* item = m->GetItem(i);
+                if (item->key != 0 && upper(item->key) == upper(charCode) &&
+                    item->modifiers == mods) {
+                    outMenu = m;
+                    outIndex = i;
+                    return true;
+                }
+            }
+        }
+        if (mods == wanted && !(wanted & kShiftModifier))
+            break;
     }
     outMenu = nullptr;
     outIndex = 0;

@@ -75,6 +75,17 @@ public:
     // Finds the menu and item bound to a command.
     bool FindMenuItem(CommandT command, LMenu*& outMenu, SInt16& outIndex) const;
 
+    // The modifiers an item's key asks for beside the command key.
+    enum : UInt8 {
+        kShiftModifier = 1,
+        kOptionModifier = 2,
+        kControlModifier = 4,
+        kNoCommandModifier = 8,
+    };
+    // The menu and item whose key equivalent a key with these modifiers (the event's) is;
+    // letters match in either case.
+    bool FindKeyItem(UInt8 charCode, UInt16 modifiers, LMenu*& outMenu, SInt16& outIndex) const;
+
     // Menus the bar made itself from resources are owned by it.
     LMenu* InstallMenuFromResource(ResIDT menuID, ResIDT beforeID = 0);
 

@@ -1,11 +1,17 @@
 #include "toolbox/framework/LPane.h"
 
+#include "toolbox/display/Display.h"
 #include "toolbox/framework/LView.h"
 #include "toolbox/framework/LWindow.h"
 #include "toolbox/framework/UCursor.h"
 #include "toolbox/gfx/QuickDraw.h"
 
 LPane::LPane(PaneIDT paneID, Rect frame) : mPaneID(paneID), mFrame(frame) {}
+
+LPane::~LPane() {
+    if (toolbox::Display* display = toolbox::Display::Installed())
+        display->PaneDestroyed(*this);
+}
 
 LPane* LPane::FindPaneByID(PaneIDT id) { return id == mPaneID ? this : nullptr; }
 
@@ -63,12 +69,28 @@ void LPane::Disable() {
     }
 }
 
-void LPane::Refresh() { ++mRefreshCount; }
+void LPane::Refresh() {
+    ++mRefreshCount;
+    Rect frame;
+    CalcPortFrameRect(frame);
+    Invalidate(frame);
+}
 
 void LPane::RefreshRgn(const toolbox::Region* area) {
-    if (area)
-        mLastRefreshed = area->Bounds();
-    Refresh();
+    if (!area) {
+        Refresh();
+        return;
+    }
+    mLastRefreshed = area->Bounds();
+    ++mRefreshCount;
+    Invalidate(mLastRefreshed);
+}
+
+void LPane::Invalidate(const Rect& portArea) {
+    if (LWindow* window = GetHostWindow())
+        window->InvalPortRect(portArea);
+    if (toolbox::Display* display = toolbox::Display::Installed())
+        display->PaneChanged(*this);
 }
 
 LWindow* LPane::GetHostWindow() const {

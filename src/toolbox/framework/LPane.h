@@ -24,7 +24,7 @@ public:
     explicit LPane(PaneIDT paneID = PaneIDT_Unspecified, Rect frame = {});
     LPane(const LPane&) = delete;
     LPane& operator=(const LPane&) = delete;
-    virtual ~LPane() = default;
+    virtual ~LPane();
 
     PaneIDT GetPaneID() const { return mPaneID; }
     void SetPaneID(PaneIDT id) { mPaneID = id; }
@@ -105,6 +105,9 @@ protected:
     virtual void DeactivateSelf() {}
 
 private:
+    // Marks the area for the window's next update and tells the display of the change.
+    void Invalidate(const Rect& portArea);
+
     PaneIDT mPaneID;
     Rect mFrame;
     LView* mSuperView = nullptr;

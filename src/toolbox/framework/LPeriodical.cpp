@@ -57,6 +57,8 @@ void LPeriodical::StopRepeating() {
     mRepeating = false;
 }
 
+bool LPeriodical::AnyWaiting() { return !Idlers().empty() || !Repeaters().empty(); }
+
 void LPeriodical::DevoteTimeToIdlers(const EventRecord& event) {
     // A task may start or stop tasks, itself included, while it runs.
     auto snapshot = Idlers();

@@ -21,6 +21,9 @@ public:
     void StopRepeating();
     bool IsRepeating() const { return mRepeating; }
 
+    // Whether any task idles or repeats, so that the event loop must give idle time soon.
+    static bool AnyWaiting();
+
     // Called by the event loop.
     static void DevoteTimeToIdlers(const EventRecord& event);
     static void DevoteTimeToRepeaters(const EventRecord& event);

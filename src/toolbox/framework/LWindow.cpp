@@ -1,5 +1,6 @@
 #include "toolbox/framework/LWindow.h"
 
+#include "toolbox/display/Display.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/framework/PaneRegistry.h"
 #include "toolbox/framework/ResourceStore.h"
@@ -15,19 +16,39 @@ std::vector<LWindow*>& WindowList() {
     static std::vector<LWindow*> list;
     return list;
 }
+
+UInt32 sNextEventRef = 1;
+
+// Draws the visible panes below the view that overlap the area, each view before its panes.
+void DrawPanesIn(LView& view, const Rect& area) {
+    for (const auto& pane : view.GetSubPanes()) {
+        if (!pane->IsShown())
+            continue;
+        Rect frame, common;
+        pane->CalcPortFrameRect(frame);
+        if (!SectRect(&frame, &area, &common))
+            continue;
+        pane->Draw();
+        if (auto* sub = dynamic_cast<LView*>(pane.get()))
+            DrawPanesIn(*sub, area);
+    }
+}
 } // namespace
 
 LWindow::LWindow(ResIDT windowID, const std::string& title, Rect globalBounds,
                  LCommander* superCommander)
     : LView(PaneIDT_Unspecified, Rect{0, 0, SInt16(globalBounds.bottom - globalBounds.top),
                                       SInt16(globalBounds.right - globalBounds.left)}),
-      LCommander(superCommander), mWindowID(windowID), mGlobalBounds(globalBounds) {
+      LCommander(superCommander), mWindowID(windowID), mGlobalBounds(globalBounds),
+      mEventRef(sNextEventRef++) {
     SetDescriptor(title);
     LPane::Hide();
     WindowList().push_back(this);
 }
 
 LWindow::~LWindow() {
+    if (toolbox::Display* display = toolbox::Display::Installed())
+        display->WindowDestroyed(*this);
     auto& list = WindowList();
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     if (sActive == this)
@@ -87,8 +108,60 @@ GrafPort* LWindow::GetMacPort() {
 }
 
 void LWindow::DoSetBounds(const Rect& bounds) {
+    const bool moved = bounds.top != mGlobalBounds.top || bounds.left != mGlobalBounds.left ||
+                       bounds.bottom != mGlobalBounds.bottom || bounds.right != mGlobalBounds.right;
     mGlobalBounds = bounds;
     LPane::ResizeFrameTo(SInt16(bounds.right - bounds.left), SInt16(bounds.bottom - bounds.top));
+    if (toolbox::Display* display = toolbox::Display::Installed(); display && moved)
+        display->WindowBoundsChanged(*this);
+}
+
+void LWindow::InvalPortRect(const Rect& area) {
+    Rect port{0, 0, SInt16(mGlobalBounds.bottom - mGlobalBounds.top),
+              SInt16(mGlobalBounds.right - mGlobalBounds.left)};
+    Rect clipped;
+    if (!SectRect(&area, &port, &clipped))
+        return;
+    const bool wasEmpty = EmptyRect(&mInvalid);
+    if (wasEmpty)
+        mInvalid = clipped;
+    else
+        UnionRect(&mInvalid, &clipped, &mInvalid);
+    if (toolbox::Display* display = toolbox::Display::Installed(); display && wasEmpty)
+        display->WindowInvalidated(*this);
+}
+
+void LWindow::UpdatePort() {
+    ++mUpdateCount;
+    if (EmptyRect(&mInvalid))
+        return;
+    const Rect area = mInvalid;
+    mInvalid = Rect{};
+    GrafPort* port = GetMacPort();
+    StGrafPortSaver saver(port);
+    const toolbox::Region savedClip = port->clip;
+    port->clip = toolbox::Region::FromRect(area);
+    const RGBColor white{0xFFFF, 0xFFFF, 0xFFFF};
+    RGBBackColor(&white);
+    EraseRect(&area);
+    if (IsShown())
+        Draw();
+    DrawPanesIn(*this, area);
+    SetPort(port); // a pane may have left another port current
+    port->clip = savedClip;
+}
+
+void LWindow::FlushPortBuffer() {
+    ++mFlushCount;
+    if (toolbox::Display* display = toolbox::Display::Installed())
+        display->WindowInvalidated(*this);
+}
+
+LWindow* LWindow::FindByEventRef(UInt32 ref) {
+    for (LWindow* w : WindowList())
+        if (w->mEventRef == ref)
+            return w;
+    return nullptr;
 }
 
 void LWindow::MoveWindowTo(SInt16 left, SInt16 top) {
@@ -102,10 +175,16 @@ void LWindow::ResizeWindowTo(SInt16 width, SInt16 height) {
                      SInt16(mGlobalBounds.left + width)});
 }
 
-void LWindow::Show() { LPane::Show(); }
+void LWindow::Show() {
+    LPane::Show();
+    if (toolbox::Display* display = toolbox::Display::Installed())
+        display->WindowShown(*this);
+}
 
 void LWindow::Hide() {
     LPane::Hide();
+    if (toolbox::Display* display = toolbox::Display::Installed())
+        display->WindowHidden(*this);
     if (sActive == this) {
         sActive = nullptr;
         // The next visible window in front becomes active.
@@ -125,6 +204,8 @@ void LWindow::Select() {
         sActive = this;
         RestoreTarget();
     }
+    if (toolbox::Display* display = toolbox::Display::Installed())
+        display->WindowSelected(*this);
 }
 
 void LWindow::Activate() {

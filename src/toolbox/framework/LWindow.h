@@ -64,16 +64,25 @@ public:
     static LWindow* FetchTopRegular();
     static LWindow* FindWindowByID(ResIDT windowID);
 
-    // Draws what was marked for redrawing now, rather than on the next pass of the loop.
-    virtual void UpdatePort() { ++mUpdateCount; }
+    // Draws what was marked for redrawing now, rather than on the next pass of the loop: the
+    // marked part is erased and every visible pane over it draws, views before their panes.
+    virtual void UpdatePort();
     // Sends what was drawn in the window's buffer to the screen.
-    virtual void FlushPortBuffer() { ++mFlushCount; }
+    virtual void FlushPortBuffer();
     UInt32 GetUpdateCount() const { return mUpdateCount; }
     UInt32 GetFlushCount() const { return mFlushCount; }
 
     // The window's drawing port: a canvas of its size, white at first, made on first use and
     // made anew (blank) when the window changes size.
     GrafPort* GetMacPort();
+
+    // The part of the port marked for redrawing since the last update; empty when none.
+    Rect GetInvalidRect() const { return mInvalid; }
+    void InvalPortRect(const Rect& area);
+
+    // Names the window in the messages of update and activate events; never reused.
+    UInt32 GetEventRef() const { return mEventRef; }
+    static LWindow* FindByEventRef(UInt32 ref);
 
     // Called once its panes exist (after building from a resource).
     virtual void FinishCreateSelf() {}
@@ -101,5 +110,7 @@ private:
     UInt32 mUpdateCount = 0;
     UInt32 mFlushCount = 0;
     std::unique_ptr<GrafPort> mPort;
+    Rect mInvalid;
+    UInt32 mEventRef;
     static LWindow* sActive;
 };

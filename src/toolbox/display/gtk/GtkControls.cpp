@@ -1,0 +1,301 @@
+#include "toolbox/display/gtk/GtkControls.h"
+
+#include "toolbox/display/gtk/GtkKeys.h"
+#include "toolbox/framework/LControl.h"
+#include "toolbox/framework/LEditText.h"
+#include "toolbox/framework/LMenu.h"
+#include "toolbox/framework/LPopupButton.h"
+#include "toolbox/framework/LProgressBar.h"
+#include "toolbox/framework/LSlider.h"
+#include "toolbox/framework/LTableView.h"
+#include "toolbox/framework/LView.h"
+
+#include <gtk/gtk.h>
+
+#include <cmath>
+#include <cstdio>
+#include <exception>
+
+namespace toolbox::gtk {
+namespace {
+
+// What a signal handler needs: the pane, and whether its widget is being set from it.
+struct Binding {
+    LPane* pane;
+    bool* syncing;
+};
+
+// Runs the framework's side of a widget signal; nothing may be thrown back into GTK.
+template <typename F> void Guarded(Binding* b, F&& f) {
+    if (*b->syncing)
+        return;
+    try {
+        f();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quillfern: a control's change failed: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "quillfern: a control's change failed\n");
+    }
+}
+
+void Connect(GtkWidget* widget, const char* signal, GCallback callback, Binding binding) {
+    g_signal_connect_data(
+        widget, signal, callback, new Binding(binding),
+        [](gpointer data, GClosure*) { delete static_cast<Binding*>(data); }, GConnectFlags(0));
+}
+
+SInt32 SelectedRow(GtkTreeSelection* selection) {
+    GtkTreeModel* model = nullptr;
+    GtkTreeIter iter;
+    if (!gtk_tree_selection_get_selected(selection, &model, &iter))
+        return LTableView::kNoRow;
+    GtkTreePath* path = gtk_tree_model_get_path(model, &iter);
+    const SInt32 row = gtk_tree_path_get_indices(path)[0];
+    gtk_tree_path_free(path);
+    return row;
+}
+
+} // namespace
+
+ControlSet::ControlSet(GtkWidget* overlay) : mOverlay(overlay) {
+    const auto place =
+        +[](GtkOverlay*, GtkWidget* widget, GdkRectangle* out, ControlSet* self) -> gboolean {
+        auto it = self->mFrames.find(widget);
+        if (it == self->mFrames.end())
+            return FALSE;
+        const Rect& f = it->second;
+        out->x = f.left;
+        out->y = f.top;
+        out->width = std::max(1, f.right - f.left);
+        out->height = std::max(1, f.bottom - f.top);
+        return TRUE;
+    };
+    g_signal_connect(overlay, "get-child-position", G_CALLBACK(place), this);
+}
+
+ControlSet::~ControlSet() {
+    g_signal_handlers_disconnect_matched(mOverlay, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr,
+                                         this);
+    for (auto& [pane, control] : mControls)
+        gtk_widget_destroy(control.outer);
+}
+
+bool ControlSet::IsWidgetPane(const LPane& pane) {
+    return dynamic_cast<const LPushButton*>(&pane) || dynamic_cast<const LCheckBox*>(&pane) ||
+           dynamic_cast<const LStaticText*>(&pane) || dynamic_cast<const LEditText*>(&pane) ||
+           dynamic_cast<const LPopupButton*>(&pane) || dynamic_cast<const LSlider*>(&pane) ||
+           dynamic_cast<const LProgressBar*>(&pane) || dynamic_cast<const LTableView*>(&pane);
+}
+
+void ControlSet::AddControlsBelow(LView& view) {
+    view.ForEachPane([this](LPane& pane) {
+        if (IsWidgetPane(pane) && !mControls.contains(&pane))
+            PaneChanged(pane);
+    });
+}
+
+GtkWidget* ControlSet::WidgetOf(const LPane& pane) const {
+    auto it = mControls.find(&pane);
+    return it == mControls.end() ? nullptr : it->second.inner;
+}
+
+void ControlSet::PaneDestroyed(LPane& pane) {
+    auto it = mControls.find(&pane);
+    if (it == mControls.end())
+        return;
+    mFrames.erase(it->second.outer);
+    gtk_widget_destroy(it->second.outer);
+    mControls.erase(it);
+}
+
+void ControlSet::PaneChanged(LPane& pane) {
+    auto it = mControls.find(&pane);
+    if (it == mControls.end()) {
+        if (!IsWidgetPane(pane))
+            return;
+        const Control control = Make(pane);
+        it = mControls.emplace(&pane, control).first;
+        Sync(pane, control);
+        gtk_overlay_add_overlay(GTK_OVERLAY(mOverlay), control.outer);
+        Connect(pane, control);
+        return;
+    }
+    Sync(pane, it->second);
+}
+
+ControlSet::Control ControlSet::Make(LPane& pane) {
+    Control c;
+    if (dynamic_cast<LPushButton*>(&pane)) {
+        c.inner = gtk_button_new_with_label("");
+    } else if (dynamic_cast<LCheckBox*>(&pane)) {
+        c.inner = gtk_check_button_new_with_label("");
+    } else if (dynamic_cast<LStaticText*>(&pane)) {
+        c.inner = gtk_label_new("");
+        gtk_label_set_xalign(GTK_LABEL(c.inner), 0);
+        gtk_label_set_yalign(GTK_LABEL(c.inner), 0);
+        gtk_label_set_line_wrap(GTK_LABEL(c.inner), TRUE);
+    } else if (auto* edit = dynamic_cast<LEditText*>(&pane)) {
+        c.inner = gtk_entry_new();
+        if (edit->GetMaxChars() > 0)
+            gtk_entry_set_max_length(GTK_ENTRY(c.inner), edit->GetMaxChars());
+        gtk_entry_set_width_chars(GTK_ENTRY(c.inner), 1);
+    } else if (dynamic_cast<LPopupButton*>(&pane)) {
+        c.inner = gtk_combo_box_text_new();
+    } else if (auto* slider = dynamic_cast<LSlider*>(&pane)) {
+        const Rect f = slider->GetFrame();
+        const bool across = f.right - f.left >= f.bottom - f.top;
+        c.inner = gtk_scale_new_with_range(
+            across ? GTK_ORIENTATION_HORIZONTAL : GTK_ORIENTATION_VERTICAL, slider->GetMinValue(),
+            std::max(slider->GetMaxValue(), slider->GetMinValue() + 1), 1);
+        gtk_scale_set_draw_value(GTK_SCALE(c.inner), FALSE);
+    } else if (dynamic_cast<LProgressBar*>(&pane)) {
+        c.inner = gtk_progress_bar_new();
+    } else if (dynamic_cast<LTableView*>(&pane)) {
+        GtkListStore* store = gtk_list_store_new(1, G_TYPE_STRING);
+        c.inner = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store));
+        g_object_unref(store);
+        gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(c.inner), FALSE);
+        gtk_tree_view_insert_column_with_attributes(
+            GTK_TREE_VIEW(c.inner), -1, "", gtk_cell_renderer_text_new(), "text", 0, nullptr);
+        c.outer = gtk_scrolled_window_new(nullptr, nullptr);
+        gtk_container_add(GTK_CONTAINER(c.outer), c.inner);
+    }
+    if (c.outer == nullptr)
+        c.outer = c.inner;
+    return c;
+}
+
+void ControlSet::Sync(LPane& pane, const Control& c) {
+    mSyncing = true;
+    Rect frame;
+    pane.CalcPortFrameRect(frame);
+    Rect& placed = mFrames[c.outer];
+    if (placed.top != frame.top || placed.left != frame.left || placed.bottom != frame.bottom ||
+        placed.right != frame.right) {
+        placed = frame;
+        gtk_widget_queue_resize(c.outer);
+    }
+    gtk_widget_set_sensitive(c.outer, pane.IsEnabled());
+    gtk_widget_set_visible(c.outer, pane.IsVisible());
+    const std::string text = ToUTF8(pane.GetDescriptor());
+
+    if (auto* button = dynamic_cast<LPushButton*>(&pane)) {
+        gtk_button_set_label(GTK_BUTTON(c.inner), text.c_str());
+        if (button->IsDefault()) {
+            gtk_widget_set_can_default(c.inner, TRUE);
+            gtk_widget_grab_default(c.inner);
+        }
+    } else if (dynamic_cast<LCheckBox*>(&pane)) {
+        gtk_button_set_label(GTK_BUTTON(c.inner), text.c_str());
+        gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(c.inner), pane.GetValue() != 0);
+    } else if (dynamic_cast<LStaticText*>(&pane)) {
+        gtk_label_set_text(GTK_LABEL(c.inner), text.c_str());
+    } else if (dynamic_cast<LEditText*>(&pane)) {
+        if (text != gtk_entry_get_text(GTK_ENTRY(c.inner)))
+            gtk_entry_set_text(GTK_ENTRY(c.inner), text.c_str());
+    } else if (auto* popup = dynamic_cast<LPopupButton*>(&pane)) {
+        GtkComboBoxText* combo = GTK_COMBO_BOX_TEXT(c.inner);
+        gtk_combo_box_text_remove_all(combo);
+        if (const LMenu* menu = popup->GetMenu())
+            for (SInt16 i = 1; i <= menu->CountItems(); ++i)
+                gtk_combo_box_text_append_text(combo, ToUTF8(menu->GetItem(i)->text).c_str());
+        gtk_combo_box_set_active(GTK_COMBO_BOX(combo), popup->GetValue() - 1);
+    } else if (dynamic_cast<LSlider*>(&pane)) {
+        gtk_range_set_value(GTK_RANGE(c.inner), pane.GetValue());
+    } else if (auto* bar = dynamic_cast<LProgressBar*>(&pane)) {
+        if (bar->IsIndeterminate()) {
+            gtk_progress_bar_pulse(GTK_PROGRESS_BAR(c.inner));
+        } else {
+            const double span = double(bar->GetMaxValue() - bar->GetMinValue());
+            gtk_progress_bar_set_fraction(
+                GTK_PROGRESS_BAR(c.inner),
+                span > 0 ? double(bar->GetValue() - bar->GetMinValue()) / span : 0);
+        }
+    } else if (auto* table = dynamic_cast<LTableView*>(&pane)) {
+        GtkListStore* store = GTK_LIST_STORE(gtk_tree_view_get_model(GTK_TREE_VIEW(c.inner)));
+        gtk_list_store_clear(store);
+        for (const std::string& row : table->GetRows()) {
+            GtkTreeIter iter;
+            gtk_list_store_append(store, &iter);
+            gtk_list_store_set(store, &iter, 0, ToUTF8(row).c_str(), -1);
+        }
+        GtkTreeSelection* selection = gtk_tree_view_get_selection(GTK_TREE_VIEW(c.inner));
+        if (table->GetSelectedRow() == LTableView::kNoRow) {
+            gtk_tree_selection_unselect_all(selection);
+        } else {
+            GtkTreePath* path = gtk_tree_path_new_from_indices(table->GetSelectedRow(), -1);
+            gtk_tree_selection_select_path(selection, path);
+            gtk_tree_path_free(path);
+        }
+    }
+    mSyncing = false;
+}
+
+void ControlSet::Connect(LPane& pane, const Control& c) {
+    const Binding binding{&pane, &mSyncing};
+    if (dynamic_cast<LPushButton*>(&pane)) {
+        gtk::Connect(c.inner, "clicked", G_CALLBACK(+[](GtkButton*, Binding* b) {
+                         Guarded(b,
+                                 [b] { static_cast<LControl*>(b->pane)->SimulateHotSpotClick(); });
+                     }),
+                     binding);
+    } else if (dynamic_cast<LCheckBox*>(&pane)) {
+        gtk::Connect(
+            c.inner, "toggled", G_CALLBACK(+[](GtkToggleButton* w, Binding* b) {
+                Guarded(b, [w, b] { b->pane->SetValue(gtk_toggle_button_get_active(w) ? 1 : 0); });
+            }),
+            binding);
+    } else if (dynamic_cast<LEditText*>(&pane)) {
+        gtk::Connect(c.inner, "changed", G_CALLBACK(+[](GtkEditable* w, Binding* b) {
+                         Guarded(b, [w, b] {
+                             auto* edit = static_cast<LEditText*>(b->pane);
+                             const std::string text = ToMacRoman(gtk_entry_get_text(GTK_ENTRY(w)));
+                             if (text == edit->GetText())
+                                 return;
+                             edit->SelectAll();
+                             edit->TypeText(text);
+                         });
+                     }),
+                     binding);
+        gtk::Connect(
+            c.inner, "focus-in-event",
+            G_CALLBACK(+[](GtkWidget*, GdkEvent*, Binding* b) -> gboolean {
+                Guarded(b, [b] { LCommander::SwitchTarget(static_cast<LEditText*>(b->pane)); });
+                return FALSE;
+            }),
+            binding);
+    } else if (dynamic_cast<LPopupButton*>(&pane)) {
+        gtk::Connect(c.inner, "changed", G_CALLBACK(+[](GtkComboBox* w, Binding* b) {
+                         Guarded(b, [w, b] {
+                             const int active = gtk_combo_box_get_active(w);
+                             if (active >= 0)
+                                 b->pane->SetValue(active + 1);
+                         });
+                     }),
+                     binding);
+    } else if (dynamic_cast<LSlider*>(&pane)) {
+        gtk::Connect(c.inner, "value-changed", G_CALLBACK(+[](GtkRange* w, Binding* b) {
+                         Guarded(b, [w, b] {
+                             b->pane->SetValue(SInt32(std::lround(gtk_range_get_value(w))));
+                         });
+                     }),
+                     binding);
+    } else if (dynamic_cast<LTableView*>(&pane)) {
+        gtk::Connect(c.inner, "cursor-changed", G_CALLBACK(+[](GtkTreeView* w, Binding* b) {
+                         Guarded(b, [w, b] {
+                             static_cast<LTableView*>(b->pane)->SelectRow(
+                                 SelectedRow(gtk_tree_view_get_selection(w)));
+                         });
+                     }),
+                     binding);
+        gtk::Connect(
+            c.inner, "row-activated",
+            G_CALLBACK(+[](GtkTreeView*, GtkTreePath* path, GtkTreeViewColumn*, Binding* b) {
+                const SInt32 row = gtk_tree_path_get_indices(path)[0];
+                Guarded(b, [row, b] { static_cast<LTableView*>(b->pane)->DoubleClickRow(row); });
+            }),
+            binding);
+    }
+}
+
+} // namespace toolbox::gtk

@@ -1,0 +1,78 @@
+#pragma once
+// The display on a real screen through GTK 3: each visible window is a GTK window whose
+// drawing area shows the window's port, controls are GTK widgets over it, regular windows
+// carry the menu bar, and the user's mouse and keys come in as events on the queue.
+
+#include "toolbox/display/Display.h"
+
+#include <map>
+#include <memory>
+
+typedef struct _GtkWidget GtkWidget;
+
+namespace toolbox::gtk {
+
+class WindowPeer;
+
+class GtkDisplay : public Display {
+public:
+    // GTK must have been initialised, with a display open.
+    GtkDisplay();
+    ~GtkDisplay() override;
+
+    // The event queue is fed by the GLib main loop, run while waiting.
+    bool WaitNextEvent(EventRecord& event, UInt32 sleepTicks) override;
+    LWindow* FindWindowAt(Point global) const override;
+
+    std::vector<Rect> ScreenBounds() const override;
+    std::vector<Rect> AvailableBounds() const override;
+
+    Point MouseLocation() const override;
+    bool IsButtonDown() const override;
+    bool IsStillDown() const override;
+    UInt32 DoubleClickTicks() const override;
+    MouseEvent WaitMouseEvent() override;
+
+    // A dialog is a window like any other: a step handles one event.
+    void RunModalStep(StDialogHandler& handler) override;
+    // Pop-up menus, the clipboard, drags and the choosers are not on the screen yet: each
+    // answers as one the user cancelled.
+    std::optional<std::string> AskFile(const FileRequest& request) override;
+    SInt16 PopUpMenu(const PopUpRequest& request) override;
+    bool HasDragAndDrop() const override { return false; }
+    bool Drag(const DragRequest& request) override;
+    bool PickColor(const std::string& prompt, const RGBColor& initial, RGBColor& chosen) override;
+    bool AskPrint(const PrintRequest& request) override;
+    Pasteboard* GetPasteboard() override { return nullptr; }
+
+    void WindowShown(LWindow& window) override;
+    void WindowHidden(LWindow& window) override;
+    void WindowBoundsChanged(LWindow& window) override;
+    void WindowSelected(LWindow& window) override;
+    void WindowDestroyed(LWindow& window) override;
+    void WindowInvalidated(LWindow& window) override;
+    void PaneChanged(LPane& pane) override;
+    void PaneDestroyed(LPane& pane) override;
+
+    // The GTK window showing a framework window, and the widgets inside it; null when the
+    // window is not on the screen.
+    GtkWidget* WidgetOf(const LWindow& window) const;
+    GtkWidget* MenuBarOf(const LWindow& window) const;
+    GtkWidget* ControlOf(const LPane& pane) const;
+
+    // Runs the GLib main loop until nothing is pending.
+    static void Drain();
+
+    // What the peers report of the user's hand.
+    void NoteMouse(MouseEvent::Kind kind, Point where);
+    void NotePress(LWindow& window) { mPressedWindow = &window; }
+
+private:
+    WindowPeer* PeerOf(const LWindow& window) const;
+
+    std::map<const LWindow*, std::unique_ptr<WindowPeer>> mPeers;
+    std::deque<MouseEvent> mMouseChanges; // not yet reported by WaitMouseEvent
+    LWindow* mPressedWindow = nullptr;    // the window of the last press
+};
+
+} // namespace toolbox::gtk

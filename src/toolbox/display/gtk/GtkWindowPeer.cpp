@@ -1,0 +1,281 @@
+#include "toolbox/display/gtk/GtkWindowPeer.h"
+
+#include "toolbox/display/gtk/GtkControls.h"
+#include "toolbox/display/gtk/GtkDisplay.h"
+#include "toolbox/display/gtk/GtkKeys.h"
+#include "toolbox/display/gtk/GtkMenuBar.h"
+#include "toolbox/framework/Events.h"
+#include "toolbox/framework/LWindow.h"
+#include "toolbox/gfx/Canvas.h"
+#include "toolbox/gfx/QuickDraw.h"
+#include "toolbox/sys/Clock.h"
+
+#include <gtk/gtk.h>
+
+#include <cmath>
+#include <cstdio>
+#include <exception>
+
+namespace toolbox::gtk {
+namespace {
+
+// Runs the framework's side of a GTK signal; nothing may be thrown back into GTK.
+template <typename F> void Guarded(const char* what, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "quillfern: %s failed: %s\n", what, e.what());
+    } catch (...) {
+        std::fprintf(stderr, "quillfern: %s failed\n", what);
+    }
+}
+
+Point GlobalPoint(double xRoot, double yRoot) {
+    return Point{SInt16(std::lround(yRoot)), SInt16(std::lround(xRoot))};
+}
+
+EventRecord MakeEvent(UInt16 what, Point where, unsigned state) {
+    EventRecord event;
+    event.what = what;
+    event.when = TickCount();
+    event.where = where;
+    event.modifiers = TranslateModifiers(state);
+    return event;
+}
+
+// Whether the widget with the keyboard focus edits text of its own.
+bool FocusEditsText(GtkWidget* toplevel) {
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(toplevel));
+    return focus != nullptr &&
+           (GTK_IS_EDITABLE(focus) || GTK_IS_TREE_VIEW(focus) || GTK_IS_COMBO_BOX(focus));
+}
+
+} // namespace
+
+WindowPeer::WindowPeer(GtkDisplay& display, LWindow& window)
+    : mDisplay(display), mWindow(window), mToplevel(gtk_window_new(GTK_WINDOW_TOPLEVEL)),
+      mArea(gtk_drawing_area_new()) {
+    GtkWindow* gw = GTK_WINDOW(mToplevel);
+    if (window.IsFloating()) {
+        gtk_window_set_type_hint(gw, GDK_WINDOW_TYPE_HINT_UTILITY);
+        gtk_window_set_keep_above(gw, TRUE);
+    }
+    if (window.IsModal())
+        gtk_window_set_modal(gw, TRUE);
+    gtk_window_set_title(gw, ToUTF8(window.GetDescriptor()).c_str());
+
+    GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+    gtk_container_add(GTK_CONTAINER(mToplevel), box);
+    if (!window.IsFloating() && !window.IsModal()) {
+        mMenuBar = std::make_unique<MenuBarPeer>();
+        gtk_box_pack_start(GTK_BOX(box), mMenuBar->Widget(), FALSE, FALSE, 0);
+        mMenuBar->Mirror();
+    }
+    GtkWidget* overlay = gtk_overlay_new();
+    gtk_box_pack_start(GTK_BOX(box), overlay, TRUE, TRUE, 0);
+    gtk_container_add(GTK_CONTAINER(overlay), mArea);
+    gtk_widget_set_can_focus(mArea, TRUE);
+    gtk_widget_add_events(mArea, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
+                                     GDK_POINTER_MOTION_MASK | GDK_KEY_PRESS_MASK |
+                                     GDK_KEY_RELEASE_MASK);
+    mControls = std::make_unique<ControlSet>(overlay);
+
+    g_signal_connect(mArea, "draw", G_CALLBACK(+[](GtkWidget*, cairo_t* cr, WindowPeer* self) {
+                         Guarded("drawing a window", [&] {
+                             self->mWindow.UpdatePort();
+                             Canvas* canvas = self->mWindow.GetMacPort()->GetCanvas();
+                             cairo_surface_flush(canvas->Surface());
+                             cairo_set_source_surface(cr, canvas->Surface(), 0, 0);
+                             cairo_paint(cr);
+                         });
+                         return gboolean(TRUE);
+                     }),
+                     this);
+    const auto onButton = +[](GtkWidget*, GdkEventButton* e, WindowPeer* self) -> gboolean {
+        // Double and triple presses come as presses of their own; the framework times them.
+        if (e->type != GDK_BUTTON_PRESS && e->type != GDK_BUTTON_RELEASE)
+            return TRUE;
+        if (e->button != 1 && e->button != 3)
+            return FALSE;
+        const bool down = e->type == GDK_BUTTON_PRESS;
+        const Point where = GlobalPoint(e->x_root, e->y_root);
+        unsigned state = e->state;
+        if (down)
+            state |= GDK_BUTTON1_MASK;
+        else
+            state &= ~unsigned(GDK_BUTTON1_MASK);
+        EventRecord event = MakeEvent(down ? mouseDown : mouseUp, where, state);
+        if (e->button == 3) // the other button is a press with Control held
+            event.modifiers |= controlKey;
+        if (down) {
+            gtk_widget_grab_focus(self->mArea);
+            self->mDisplay.NotePress(self->mWindow);
+        }
+        self->mDisplay.NoteMouse(
+            down ? Display::MouseEvent::Kind::Down : Display::MouseEvent::Kind::Up, where);
+        self->mDisplay.PostEvent(event);
+        return TRUE;
+    };
+    g_signal_connect(mArea, "button-press-event", G_CALLBACK(onButton), this);
+    g_signal_connect(mArea, "button-release-event", G_CALLBACK(onButton), this);
+    g_signal_connect(mArea, "motion-notify-event",
+                     G_CALLBACK(+[](GtkWidget*, GdkEventMotion* e, WindowPeer* self) {
+                         const Point where = GlobalPoint(e->x_root, e->y_root);
+                         if (e->state & GDK_BUTTON1_MASK) {
+                             self->mDisplay.NoteMouse(Display::MouseEvent::Kind::Drag, where);
+                         } else {
+                             // Only the latest move matters.
+                             self->mDisplay.FlushEvents(osMask);
+                             EventRecord event = MakeEvent(osEvt, where, e->state);
+                             event.message = UInt32(mouseMovedMessage) << 24;
+                             self->mDisplay.PostEvent(event);
+                         }
+                         return gboolean(TRUE);
+                     }),
+                     this);
+    const auto onKey = +[](GtkWidget*, GdkEventKey* e, WindowPeer* self) -> gboolean {
+        const bool down = e->type == GDK_KEY_PRESS;
+        const UInt16 modifiers = TranslateModifiers(e->state);
+        if (const UInt8 code = ModifierKeyCode(e->keyval); code != 0xFF) {
+            self->mDisplay.SetKeyDown(code, down);
+            return FALSE;
+        }
+        // A text field, list or pop-up takes its own keys; Command keys go to the menus.
+        if (FocusEditsText(self->mToplevel) && !(modifiers & cmdKey))
+            return FALSE;
+        guint unshifted = e->keyval;
+        gdk_keymap_translate_keyboard_state(gdk_keymap_get_for_display(gdk_display_get_default()),
+                                            e->hardware_keycode, GdkModifierType(0), e->group,
+                                            &unshifted, nullptr, nullptr, nullptr);
+        const TranslatedKey key = TranslateKey(e->keyval, unshifted);
+        if (key.keyCode != 0xFF)
+            self->mDisplay.SetKeyDown(key.keyCode, down);
+        if (!down)
+            return TRUE;
+        if (key.charCode == 0 && key.text.empty())
+            return FALSE; // a key the platform has no code for
+        EventRecord event = MakeEvent(keyDown, self->mDisplay.MouseLocation(), e->state);
+        event.message = (UInt32(key.keyCode == 0xFF ? 0 : key.keyCode) << 8) | key.charCode;
+        self->mDisplay.PostEvent(event, key.text);
+        return TRUE;
+    };
+    g_signal_connect(mToplevel, "key-press-event", G_CALLBACK(onKey), this);
+    g_signal_connect(mToplevel, "key-release-event", G_CALLBACK(onKey), this);
+    const auto onFocus = +[](GtkWidget*, GdkEventFocus* e, WindowPeer* self) -> gboolean {
+        EventRecord event = MakeEvent(activateEvt, self->mDisplay.MouseLocation(), 0);
+        event.message = self->mWindow.GetEventRef();
+        event.modifiers = e->in ? activeFlag : 0;
+        self->mDisplay.PostEvent(event);
+        if (e->in && self->mMenuBar)
+            self->mMenuBar->Mirror();
+        return FALSE;
+    };
+    g_signal_connect(mToplevel, "focus-in-event", G_CALLBACK(onFocus), this);
+    g_signal_connect(mToplevel, "focus-out-event", G_CALLBACK(onFocus), this);
+    g_signal_connect(mToplevel, "configure-event",
+                     G_CALLBACK(+[](GtkWidget*, GdkEvent*, WindowPeer* self) {
+                         self->FollowScreen();
+                         return gboolean(FALSE);
+                     }),
+                     this);
+    g_signal_connect(
+        mArea, "size-allocate",
+        G_CALLBACK(+[](GtkWidget*, GdkRectangle*, WindowPeer* self) { self->FollowScreen(); }),
+        this);
+    // The close box asks the window to close, once GTK is done with the signal.
+    g_signal_connect(mToplevel, "delete-event",
+                     G_CALLBACK(+[](GtkWidget*, GdkEvent*, WindowPeer* self) {
+                         const UInt32 ref = self->mWindow.GetEventRef();
+                         g_idle_add(
+                             +[](gpointer data) {
+                                 const auto windowRef = UInt32(GPOINTER_TO_UINT(data));
+                                 if (LWindow* w = LWindow::FindByEventRef(windowRef))
+                                     Guarded("closing a window", [w] { w->AttemptClose(); });
+                                 return gboolean(G_SOURCE_REMOVE);
+                             },
+                             GUINT_TO_POINTER(ref));
+                         return gboolean(TRUE);
+                     }),
+                     this);
+}
+
+WindowPeer::~WindowPeer() {
+    g_signal_handlers_disconnect_matched(mToplevel, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr,
+                                         this);
+    g_signal_handlers_disconnect_matched(mArea, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, this);
+    mControls.reset();
+    gtk_widget_destroy(mToplevel);
+}
+
+GtkWidget* WindowPeer::MenuBar() const { return mMenuBar ? mMenuBar->Widget() : nullptr; }
+
+GtkWidget* WindowPeer::ControlOf(const LPane& pane) const { return mControls->WidgetOf(pane); }
+
+int WindowPeer::MenuBarHeight() const {
+    if (!mMenuBar || !gtk_widget_get_visible(mMenuBar->Widget()))
+        return 0;
+    int natural = 0;
+    gtk_widget_get_preferred_height(mMenuBar->Widget(), nullptr, &natural);
+    return natural;
+}
+
+void WindowPeer::PlaceAtBounds() {
+    const Rect b = mWindow.GetGlobalBounds();
+    const int bar = MenuBarHeight();
+    mPlacing = true;
+    gtk_window_move(GTK_WINDOW(mToplevel), b.left, b.top - bar);
+    gtk_window_resize(GTK_WINDOW(mToplevel), std::max(1, b.right - b.left),
+                      std::max(1, b.bottom - b.top) + bar);
+    mPlacing = false;
+}
+
+void WindowPeer::FollowScreen() {
+    if (mPlacing || !gtk_widget_get_mapped(mArea))
+        return;
+    GdkWindow* gdk = gtk_widget_get_window(mArea);
+    if (gdk == nullptr)
+        return;
+    int x = 0, y = 0;
+    gdk_window_get_origin(gdk, &x, &y);
+    const int width = gtk_widget_get_allocated_width(mArea);
+    const int height = gtk_widget_get_allocated_height(mArea);
+    const Rect now{SInt16(y), SInt16(x), SInt16(y + height), SInt16(x + width)};
+    const Rect was = mWindow.GetGlobalBounds();
+    if (now.top == was.top && now.left == was.left && now.bottom == was.bottom &&
+        now.right == was.right)
+        return;
+    mPlacing = true;
+    Guarded("following a window's bounds", [&] { mWindow.DoSetBounds(now); });
+    mPlacing = false;
+}
+
+void WindowPeer::Show() {
+    mControls->AddControlsBelow(mWindow);
+    if (mMenuBar)
+        mMenuBar->Mirror();
+    PlaceAtBounds();
+    gtk_widget_show_all(mToplevel);
+    // Widgets of hidden panes stay hidden.
+    mWindow.ForEachPane([this](LPane& pane) { mControls->PaneChanged(pane); });
+}
+
+void WindowPeer::Hide() { gtk_widget_hide(mToplevel); }
+
+void WindowPeer::Present() {
+    if (gtk_widget_get_visible(mToplevel))
+        gtk_window_present(GTK_WINDOW(mToplevel));
+}
+
+void WindowPeer::Invalidate() { gtk_widget_queue_draw(mArea); }
+
+void WindowPeer::PaneChanged(LPane& pane) {
+    if (&pane == &mWindow) {
+        gtk_window_set_title(GTK_WINDOW(mToplevel), ToUTF8(mWindow.GetDescriptor()).c_str());
+        return;
+    }
+    mControls->PaneChanged(pane);
+}
+
+void WindowPeer::PaneDestroyed(LPane& pane) { mControls->PaneDestroyed(pane); }
+
+} // namespace toolbox::gtk

@@ -1,0 +1,55 @@
+#pragma once
+// One framework window on the screen: a GTK window holding the menu bar (for regular
+// windows) over a drawing area that shows the window's port, with the controls laid over it.
+// The user's presses, moves and keys in it become events on the display's queue.
+
+#include "toolbox/framework/MacTypes.h"
+
+#include <memory>
+
+class LPane;
+class LWindow;
+typedef struct _GtkWidget GtkWidget;
+
+namespace toolbox::gtk {
+
+class ControlSet;
+class GtkDisplay;
+class MenuBarPeer;
+
+class WindowPeer {
+public:
+    WindowPeer(GtkDisplay& display, LWindow& window);
+    ~WindowPeer();
+    WindowPeer(const WindowPeer&) = delete;
+    WindowPeer& operator=(const WindowPeer&) = delete;
+
+    GtkWidget* Toplevel() const { return mToplevel; }
+    GtkWidget* MenuBar() const;
+    GtkWidget* ControlOf(const LPane& pane) const;
+
+    void Show();
+    void Hide();
+    void Present();
+    // Puts the GTK window where the framework window's bounds say.
+    void PlaceAtBounds();
+    // The port must be shown anew.
+    void Invalidate();
+    void PaneChanged(LPane& pane);
+    void PaneDestroyed(LPane& pane);
+
+private:
+    // Takes the drawing area's place on the screen as the window's bounds.
+    void FollowScreen();
+    int MenuBarHeight() const;
+
+    GtkDisplay& mDisplay;
+    LWindow& mWindow;
+    GtkWidget* mToplevel;
+    GtkWidget* mArea;
+    std::unique_ptr<MenuBarPeer> mMenuBar; // regular windows only
+    std::unique_ptr<ControlSet> mControls;
+    bool mPlacing = false; // the screen is being set from the bounds, or the other way
+};
+
+} // namespace toolbox::gtk
