@@ -188,3 +188,42 @@ TEST(TextPrinting, PagesBreakBetweenLinesIntoPDF) {
     EXPECT_EQ(WECountPages(session), 3);
     WEDisposePrintSession(session);
 }
+
+TEST(TextDrawing, PicturesShowTheirImageOthersAFrame) {
+    // A 10 x 10 blue PNG behind a picture header of that frame.
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 10, 10);
+    cairo_t* cr = cairo_create(image);
+    cairo_set_source_rgb(cr, 0, 0, 1);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    std::string png;
+    cairo_surface_write_to_png_stream(
+        image,
+        [](void* out, const unsigned char* data, unsigned int length) {
+            static_cast<std::string*>(out)->append(reinterpret_cast<const char*>(data), length);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &png);
+    cairo_surface_destroy(image);
+    std::string picture(10, '\0');
+    PutUInt16BE(picture.data() + 6, 10);
+    PutUInt16BE(picture.data() + 8, 10);
+    picture += png;
+
+    DrawnPane pane;
+    pane.Set("a");
+    WESetSelection(1, 1, pane.we);
+    ASSERT_EQ(pane.we->InsertObject(FourCC("PICT"), picture, ::Point{}), noErr);
+    WESetSelection(2, 2, pane.we);
+    ASSERT_EQ(pane.we->InsertObject(FourCC("MOov"), std::string(108, '\0'), ::Point{20, 30}),
+              noErr);
+    pane.Draw();
+    LongRect frame;
+    ASSERT_EQ(WEGetObjectFrameAt(1, &frame, pane.we), noErr);
+    EXPECT_EQ(frame.right - frame.left, 10);
+    EXPECT_EQ(pane.At(frame.left + 5, frame.top + 5), (RGBA8{0, 0, 255, 255}));
+    ASSERT_EQ(WEGetObjectFrameAt(2, &frame, pane.we), noErr);
+    EXPECT_EQ(frame.right - frame.left, 30);
+    EXPECT_NE(pane.At(frame.left, frame.top + 10), kWhite);
+    EXPECT_EQ(pane.At(frame.left + 15, frame.top + 10), kWhite);
+}

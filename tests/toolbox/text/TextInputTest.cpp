@@ -1,6 +1,7 @@
 #include "TextFixture.h"
 
 #include "toolbox/display/HeadlessDisplay.h"
+#include "toolbox/display/Mouse.h"
 #include "toolbox/framework/Events.h"
 #include "toolbox/sys/Clock.h"
 #include "toolbox/sys/Memory.h"
@@ -148,4 +149,136 @@ TEST(TextScrolling, TypingPastTheBottomScrollsOncePerScroll) {
     WEScroll(0, 1000, pane.we); // unpinned
     EXPECT_EQ(pane.Dest().top, before + 1000);
     EXPECT_EQ(gScrolls, moves); // the caller's scrolls are its own
+}
+
+namespace {
+
+constexpr UInt32 kStart = 5000;
+
+// A press at `from`, moved through `path` and released at its last point (or where it
+// started), as the display's mouse reports it; then the click handed to the engine.
+void Press(Pane& pane, LongPt from, std::vector<LongPt> path, UInt16 modifiers, UInt32 when) {
+    using Step = HeadlessDisplay::MouseStep;
+    auto at = [](LongPt p) { return Point{SInt16(p.v), SInt16(p.h)}; };
+    std::vector<Step> steps{{when, at(from), true}};
+    UInt32 tick = when;
+    for (LongPt p : path)
+        steps.push_back({++tick, at(p), true});
+    steps.push_back({++tick, at(path.empty() ? from : path.back()), false});
+    Clock::Freeze(when, 0);
+    HeadlessDisplay::Get().ScriptMouse(steps);
+    WEClick(&from, modifiers, when, pane.we);
+}
+
+// The 108-byte record of a movie with the given bounds.
+std::string MovieRecord(SInt16 width, SInt16 height) {
+    std::string r(108, '\0');
+    std::memcpy(r.data(), "MOov", 4);
+    PutUInt16BE(r.data() + 20, UInt16(height)); // bottom
+    PutUInt16BE(r.data() + 22, UInt16(width));  // right
+    r[35] = 1;
+    for (int i = 36; i < 106; ++i)
+        r[std::size_t(i)] = char(i); // the file's specification, kept as it is
+    return r;
+}
+
+} // namespace
+
+TEST(TextClicks, ClickScripts) {
+    HeadlessDisplay::Get().Reset();
+    Pane pane(300, 200);
+    pane.Set("alpha beta gamma\rsecond line");
+    const SInt16 h = pane.LineHeight(0);
+    auto inside = [&](SInt32 offset) {
+        LongPt p = pane.Point(offset);
+        p.v += h / 2;
+        p.h += 2; // on the leading half of the unit at the offset
+        return p;
+    };
+    // A click places the caret.
+    Press(pane, inside(7), {}, 0, kStart);
+    EXPECT_EQ(pane.Selection(), (std::pair<SInt32, SInt32>{7, 7}));
+    EXPECT_EQ(WEGetClickCount(pane.we), 1);
+    // A drag selects from the press to the release.
+    Press(pane, inside(2), {inside(5), inside(13)}, 0, kStart + 100);
+    EXPECT_EQ(pane.Selection(), (std::pair<SInt32, SInt32>{2, 13}));
+    // Shift-click extends from the end that stayed.
+    Press(pane, inside(0), {}, shiftKey, kStart + 200);
+    EXPECT_EQ(pane.Selection(), (std::pair<SInt32, SInt32>{0, 2}));
+    // Double click a word, triple the paragraph; a drag after a double click goes by words.
+    Press(pane, inside(8), {}, 0, kStart + 300);
+    Press(pane, inside(8), {}, 0, kStart + 305);
+    EXPECT_EQ(WEGetClickCount(pane.we), 2);
+    EXPECT_EQ(pane.Selection(), (std::pair<SInt32, SInt32>{6, 10}));
+    Press(pane, inside(8), {}, 0, kStart + 310);
+    EXPECT_EQ(WEGetClickCount(pane.we), 3);
+    EXPECT_EQ(pane.Selection(), (std::pair<SInt32, SInt32>{0, 17}));
+    Press(pane, inside(1), {}, 0, kStart + 400);
+    Press(pane, inside(1), {inside(12)}, 0, kStart + 405);
+    EXPECT_EQ(pane.Selection(), (std::pair<SInt32, SInt32>{0, 16}));
+    // Too slow for a double click.
+    Press(pane, inside(8), {}, 0, kStart + 500);
+    Press(pane, inside(8), {}, 0, kStart + 500 + GetDblTime() + 1);
+    EXPECT_EQ(pane.Selection(), (std::pair<SInt32, SInt32>{8, 8}));
+
+    // With drag and drop on, a moving press inside the selection drags it out with the
+    // clipboard's flavours; a still one places the caret.
+    WEFeatureFlag(weFDragAndDrop, 1, pane.we);
+    WESetSelection(6, 10, pane.we);
+    Press(pane, inside(7), {inside(14)}, 0, kStart + 600);
+    ASSERT_EQ(HeadlessDisplay::Get().Drags().size(), 1u);
+    const auto& drag = HeadlessDisplay::Get().Drags()[0];
+    ASSERT_EQ(drag.items.size(), std::size(Engine::kCopyFlavors));
+    EXPECT_EQ(drag.items[0].flavor, FourCC("utf8"));
+    EXPECT_EQ(drag.items[0].data, "beta");
+    EXPECT_EQ(pane.Selection(), (std::pair<SInt32, SInt32>{6, 10}));
+    Press(pane, inside(7), {}, 0, kStart + 700);
+    EXPECT_EQ(pane.Selection(), (std::pair<SInt32, SInt32>{7, 7}));
+    EXPECT_EQ(HeadlessDisplay::Get().Drags().size(), 1u);
+    Clock::Thaw();
+}
+
+TEST(TextObjects, FramesHitsAndRecords) {
+    HeadlessDisplay::Get().Reset();
+    Pane pane(400, 300);
+    pane.Set("ab");
+    WESetSelection(1, 1, pane.we);
+    const std::string record = MovieRecord(64, 48);
+    ASSERT_EQ(pane.we->InsertObject(FourCC("MOov"), record, Point{}), noErr);
+    WESetSelection(3, 3, pane.we);
+    ASSERT_EQ(pane.we->InsertObject(FourCC("zzzz"), "", Point{}), noErr);
+
+    // A sizeless movie takes its record's bounds, an unknown kind 160 x 120.
+    LongRect movie, other;
+    ASSERT_EQ(WEGetObjectFrameAt(1, &movie, pane.we), noErr);
+    EXPECT_EQ(movie.right - movie.left, 64);
+    EXPECT_EQ(movie.bottom - movie.top, 48);
+    EXPECT_EQ(movie.left, pane.Point(1).h);
+    ASSERT_EQ(WEGetObjectFrameAt(3, &other, pane.we), noErr);
+    EXPECT_EQ(other.right - other.left, 160);
+    EXPECT_EQ(other.bottom - other.top, 120);
+    EXPECT_EQ(WEGetObjectFrameAt(0, &other, pane.we), weNotFoundErr);
+    // Objects sit on the baseline: the line is as tall as the tallest.
+    EXPECT_GE(pane.LineHeight(0), 120);
+
+    const LongPt inMovie{movie.top + 10, movie.left + 10};
+    SInt32 at = -1;
+    EXPECT_EQ(WEGetObjectAtPoint(&inMovie, &at, pane.we), noErr);
+    EXPECT_EQ(at, 1);
+    const LongPt aboveMovie{movie.top - 5, movie.left + 10};
+    EXPECT_EQ(WEGetObjectAtPoint(&aboveMovie, &at, pane.we), weNotFoundErr);
+
+    // A click on the movie selects it.
+    Press(pane, inMovie, {}, 0, kStart);
+    EXPECT_EQ(pane.Selection(), (std::pair<SInt32, SInt32>{1, 2}));
+    Clock::Thaw();
+
+    // Its record comes through the objects flavour byte for byte.
+    std::string soup;
+    ASSERT_EQ(pane.we->StreamRange(0, pane.we->Length(), FourCC("SOUP"), 0, soup), noErr);
+    Pane copy(400, 300);
+    ASSERT_EQ(copy.we->Put(0, 0, pane.Text(), kEncodingUTF8, 0, {{FourCC("SOUP"), soup}}), noErr);
+    ASSERT_NE(copy.we->Model().ObjectAt(1), nullptr);
+    EXPECT_EQ(copy.we->Model().ObjectAt(1)->type, FourCC("MOov"));
+    EXPECT_EQ(copy.we->Model().ObjectAt(1)->data, record);
 }
