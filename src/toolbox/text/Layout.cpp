@@ -236,7 +236,8 @@ void Layout::LayOut(Paragraph& p, const TextModel& model) const {
             const char16_t low = text[std::size_t(p.start + i + 1)];
             TextUnits::AppendUTF8(utf8, 0x10000 + ((char32_t(u) - 0xD800) << 10) + (low - 0xDC00));
             // The second half of a pair stands where the pair does.
-            p.bytes[std::size_t(++i)] = p.bytes[std::size_t(i - 1)];
+            p.bytes[std::size_t(i + 1)] = p.bytes[std::size_t(i)];
+            ++i;
         } else {
             TextUnits::AppendUTF8(utf8,
                                   TextUnits::IsHighSurrogate(u) || TextUnits::IsLowSurrogate(u)

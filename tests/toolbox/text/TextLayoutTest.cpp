@@ -4,11 +4,13 @@
 
 using namespace text_fixture;
 using namespace toolbox;
+using toolbox::text::TextUnits;
 
 namespace {
 
-const char* const kProse = "The quick brown fox jumps over the lazy dog, then naps in the sun "
-                           "beside a quiet river.\rA second paragraph\r\rafter an empty one.";
+const char* const kProse =
+    "The quick brown fox jumps over the lazy dog, then naps in the sun "
+    "beside a quiet \xF0\x9F\x98\x80 river.\rA second paragraph\r\rafter an empty one.";
 
 } // namespace
 
@@ -19,6 +21,8 @@ TEST(TextLayout, PointsAndOffsetsRoundTripEverywhere) {
     ASSERT_GT(WECountLines(pane.we), 5); // the first paragraph wraps
     SInt32 wraps = 0;
     for (SInt32 o = 0; o <= length; ++o) {
+        if (o > 0 && TextUnits::IsLowSurrogate(pane.we->Model().Text()[std::size_t(o)]))
+            continue; // inside a pair
         const LongPt p = pane.Point(o);
         EXPECT_EQ(pane.Offset(p), o) << "offset " << o;
         SInt32 line = WEOffsetToLine(o, pane.we), start = 0, end = 0;
@@ -37,7 +41,7 @@ TEST(TextLayout, PointsAndOffsetsRoundTripEverywhere) {
     EXPECT_EQ(pane.Offset(LongPt{-5, 40}), 0);
     EXPECT_EQ(pane.Offset(LongPt{pane.Dest().bottom + 5, 0}), length);
     // The empty paragraph has a line of its own.
-    const SInt32 empty = SInt32(std::string(kProse).find("\r\r")) + 1;
+    const SInt32 empty = SInt32(pane.we->Model().Text().find(u"\r\r")) + 1;
     EXPECT_EQ(WEOffsetToLine(empty, pane.we) + 1, WEOffsetToLine(empty + 1, pane.we));
 }
 
