@@ -32,6 +32,14 @@ cairo_surface_t* PictureImage(const std::string& data) {
 
 } // namespace
 
+void TextPainter::UseDownwardSpace(cairo_t* cr, int canvasHeight) {
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    cairo_matrix_t down;
+    cairo_matrix_init(&down, 1, 0, 0, 1, m.x0, canvasHeight - m.y0);
+    cairo_set_matrix(cr, &down);
+}
+
 void TextPainter::DrawObject(cairo_t* cr, const EmbeddedObject& object, double left, double top,
                              double width, double height) {
     cairo_save(cr);

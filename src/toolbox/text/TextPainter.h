@@ -27,6 +27,9 @@ class TextPainter {
 public:
     static void Paint(cairo_t* cr, const Layout& layout, const TextModel& model,
                       const PaintRequest& request);
+    // Turns a Quartz context's base space (upwards from the canvas's foot) to run downwards
+    // from the canvas's top, keeping its origin, as a port's local coordinates do.
+    static void UseDownwardSpace(cairo_t* cr, int canvasHeight);
     // An object in its frame: a picture's image, else a framed placeholder.
     static void DrawObject(cairo_t* cr, const EmbeddedObject& object, double left, double top,
                            double width, double height);

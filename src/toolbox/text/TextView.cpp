@@ -301,11 +301,7 @@ void TextView::Update(const Region* region) {
             auto* cg = static_cast<CGContext*>(const_cast<void*>(context));
             cairo_t* cr = cg->Cairo();
             cairo_save(cr);
-            cairo_matrix_t m;
-            cairo_get_matrix(cr, &m);
-            cairo_matrix_t down;
-            cairo_matrix_init(&down, 1, 0, 0, 1, m.x0, cg->GetCanvas().Height() - m.y0);
-            cairo_set_matrix(cr, &down);
+            TextPainter::UseDownwardSpace(cr, cg->GetCanvas().Height());
             Draw(cr, area);
             cairo_restore(cr);
         } else if (port != nullptr) {

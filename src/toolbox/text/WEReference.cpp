@@ -1,9 +1,11 @@
 #include "toolbox/text/WEReference.h"
 
 #include "toolbox/gfx/CGContext.h"
+#include "toolbox/gfx/Canvas.h"
 #include "toolbox/gfx/QuickDraw.h"
 #include "toolbox/gfx/Region.h"
 #include "toolbox/sys/Memory.h"
+#include "toolbox/text/TextPainter.h"
 #include "toolbox/text/TextPrintSession.h"
 
 #include <cairo.h>
@@ -407,14 +409,12 @@ SInt32 WECountPages(WEPrintSession session) {
 OSErr WEPrintPageWithCGContext(SInt32 page, CGContext* context, WEPrintSession session) {
     if (session == nullptr || context == nullptr)
         return paramErr;
-    // The context's space runs upwards from the page's bottom; the page is drawn downwards
-    // from its top.
+    // The page lands where the options put it on the paper the context draws.
     cairo_t* cr = context->Cairo();
     const LongRect& r = session->PageRect();
     cairo_save(cr);
-    cairo_translate(cr, 0, r.bottom - r.top);
-    cairo_scale(cr, 1, -1);
-    const OSErr err = session->PrintPage(page, cr, 0, 0);
+    TextPainter::UseDownwardSpace(cr, context->GetCanvas().Height());
+    const OSErr err = session->PrintPage(page, cr, r.left, r.top);
     cairo_restore(cr);
     return err;
 }
@@ -423,8 +423,8 @@ OSErr WEPrintPage(SInt32 page, GrafPort* port, const Rect* pageRect, WEPrintSess
     if (session == nullptr || port == nullptr)
         return paramErr;
     OSErr err = noErr;
-    const double left = pageRect != nullptr ? pageRect->left : 0;
-    const double top = pageRect != nullptr ? pageRect->top : 0;
+    const double left = pageRect != nullptr ? pageRect->left : session->PageRect().left;
+    const double top = pageRect != nullptr ? pageRect->top : session->PageRect().top;
     toolbox::DrawOnPort(*port, [&](cairo_t* cr) { err = session->PrintPage(page, cr, left, top); });
     return err;
 }

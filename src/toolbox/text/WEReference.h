@@ -140,7 +140,7 @@ Boolean WEInlineSession(WEReference we);
 OSErr WENewPrintSession(const WEPrintOptions* options, WEReference we, WEPrintSession* outSession);
 void WEDisposePrintSession(WEPrintSession session);
 SInt32 WECountPages(WEPrintSession session);
-// One page, numbered from 0, with the page rectangle's top left at the context's origin.
+// One page, numbered from 0, at its page rectangle in the paper space of the context.
 OSErr WEPrintPageWithCGContext(SInt32 page, CGContext* context, WEPrintSession session);
 // One page into the port, its top left at the rectangle's (the page rectangle's when none).
 OSErr WEPrintPage(SInt32 page, GrafPort* port, const Rect* pageRect, WEPrintSession session);

@@ -1,5 +1,6 @@
 #include "TextFixture.h"
 
+#include "toolbox/gfx/CGContext.h"
 #include "toolbox/gfx/Canvas.h"
 #include "toolbox/gfx/QuickDraw.h"
 #include "toolbox/sys/Clock.h"
@@ -226,4 +227,37 @@ TEST(TextDrawing, PicturesShowTheirImageOthersAFrame) {
     EXPECT_EQ(frame.right - frame.left, 30);
     EXPECT_NE(pane.At(frame.left, frame.top + 10), kWhite);
     EXPECT_EQ(pane.At(frame.left + 15, frame.top + 10), kWhite);
+}
+
+TEST(TextPrinting, PagesLandAtTheirRectangleOnTheContext) {
+    Pane pane(100);
+    pane.Set("MMMM");
+    WEPrintOptions options;
+    options.pageRect = LongRect{40, 20, 140, 120};
+    WEPrintSession session = nullptr;
+    ASSERT_EQ(WENewPrintSession(&options, pane.we, &session), noErr);
+    for (bool quartz : {true, false}) {
+        SCOPED_TRACE(quartz ? "Quartz context" : "port");
+        auto canvas = std::make_shared<Canvas>(200, 200);
+        CGContext* context = CGContext::Create(canvas, true);
+        GrafPort port(canvas);
+        ASSERT_EQ(quartz ? WEPrintPageWithCGContext(0, context, session)
+                         : WEPrintPage(0, &port, nullptr, session),
+                  noErr);
+        int inked = 0, outside = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (canvas->PixelAt(x, y).a != 0)
+                    (options.pageRect.Contains(LongPt{y, x}) ? inked : outside)++;
+        EXPECT_GT(inked, 20);
+        EXPECT_EQ(outside, 0);
+        // Upright: the glyphs' ink is in the upper part of the line.
+        int upper = 0;
+        for (int y = 40; y < 48; ++y)
+            for (int x = 20; x < 120; ++x)
+                upper += canvas->PixelAt(x, y).a != 0;
+        EXPECT_GT(upper, 5);
+        context->Release();
+    }
+    WEDisposePrintSession(session);
 }
