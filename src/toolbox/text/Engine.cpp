@@ -615,6 +615,32 @@ OSErr Engine::InsertFlavors(const std::vector<std::pair<OSType, std::string>>& f
     return noErr;
 }
 
+OSErr Engine::Drop(const std::vector<std::pair<OSType, std::string>>& flavors, SInt32 offset,
+                   bool moveSelection) {
+    if (Feature(weFReadOnly))
+        return weReadOnlyErr;
+    TextFragment f;
+    if (!FragmentFromFlavors(flavors, 0, true, f))
+        return dragNotAcceptedErr;
+    offset = std::clamp(offset, SInt32(0), Length());
+    if (moveSelection) {
+        const SInt32 start = mSelStart, end = mSelEnd;
+        if (offset >= start && offset <= end)
+            return noErr;
+        BeginAction();
+        ReplaceRange(start, end, {}, kUndoDrag, false);
+        if (offset > end)
+            offset -= end - start;
+        ReplaceRange(offset, offset, f, kUndoDrag, false);
+        EndAction(kUndoDrag);
+    } else {
+        ReplaceRange(offset, offset, f, kUndoDrop, false);
+    }
+    mSelStart = offset;
+    mSelEnd = offset + f.Length();
+    return noErr;
+}
+
 OSErr Engine::Paste(UInt32 options) {
     Pasteboard* board = Clipboard();
     if (board == nullptr)

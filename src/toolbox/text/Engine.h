@@ -128,6 +128,10 @@ public:
     // What a drop or paste brings: the flavours of one item.
     OSErr InsertFlavors(const std::vector<std::pair<OSType, std::string>>& flavors, UInt32 options,
                         SInt16 kind);
+    // What a drag brings, put at the offset and selected: moved there from the selection as
+    // one undo step (a drop onto the selection itself changes nothing), or copied.
+    OSErr Drop(const std::vector<std::pair<OSType, std::string>>& flavors, SInt32 offset,
+               bool moveSelection);
     // The fragment a set of flavours describes; false when none of them is text or picture.
     static bool FragmentFromFlavors(const std::vector<std::pair<OSType, std::string>>& flavors,
                                     UInt32 options, bool dropped, TextFragment& fragment);

@@ -148,15 +148,20 @@ void TextPainter::Paint(cairo_t* cr, const Layout& layout, const TextModel& mode
         cairo_stroke(cr);
         cairo_set_dash(cr, nullptr, 0, 0);
     });
-    if (rq.caret && rq.selStart == rq.selEnd && rq.selStart >= from &&
-        (rq.selStart < to || to == model.Length())) {
+    auto caretAt = [&](SInt32 offset) {
+        if (offset < from || (offset >= to && to != model.Length()))
+            return;
         SInt32 x = 0, top = 0, height = 0;
-        layout.PointOf(rq.selStart, true, x, top, height);
+        layout.PointOf(offset, true, x, top, height);
         cairo_set_source_rgba(cr, rq.caretColor[0], rq.caretColor[1], rq.caretColor[2],
                               rq.caretColor[3]);
         cairo_rectangle(cr, rq.left + x, rq.top + top, 1, height);
         cairo_fill(cr);
-    }
+    };
+    if (rq.caret && rq.selStart == rq.selEnd)
+        caretAt(rq.selStart);
+    if (rq.dropCaret >= 0)
+        caretAt(rq.dropCaret);
     cairo_restore(cr);
 }
 

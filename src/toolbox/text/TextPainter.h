@@ -21,6 +21,7 @@ struct PaintRequest {
     SInt32 selEnd = 0;
     bool caret = false; // drawn at selStart when the selection is empty
     double caretColor[4] = {0, 0, 0, 1};
+    SInt32 dropCaret = -1; // where a drag would drop; -1 none
 };
 
 class TextPainter {

@@ -332,6 +332,7 @@ void TextView::Draw(cairo_t* cr, const LongRect& area) {
         rq.selection = PaintRequest::Selection::Outlined;
     rq.caret = mActive && mCaretOn;
     std::copy(std::begin(mCaretColor), std::end(mCaretColor), rq.caretColor);
+    rq.dropCaret = mDropOffset;
     TextPainter::Paint(cr, mLayout, mEngine.Model(), rq);
     cairo_restore(cr);
 }
@@ -653,7 +654,43 @@ void TextView::DragSelection(LongPt origin) {
     outline.left = SInt16(outline.left - origin.h);
     outline.right = SInt16(outline.right - origin.h);
     request.outline = outline;
+    mDraggingOut = true;
     Display::Get().Drag(request);
+    mDraggingOut = false;
+}
+
+bool TextView::CanAcceptDrag(const Flavors& flavors) const {
+    TextFragment f;
+    return !mEngine.Feature(weFReadOnly) && mEngine.Feature(weFDragAndDrop) &&
+           Engine::FragmentFromFlavors(flavors, 0, true, f);
+}
+
+OSErr TextView::TrackDrag(SInt16 message, LongPt where) {
+    if (mEngine.Feature(weFReadOnly) || !mEngine.Feature(weFDragAndDrop))
+        return dragNotAcceptedErr;
+    enum : SInt16 { kEnter = 2, kInside = 3, kLeave = 4 };
+    if (message == kEnter || message == kInside) {
+        SInt8 edge = 0;
+        mDropOffset = GetOffset(where, edge);
+    } else if (message == kLeave) {
+        mDropOffset = -1;
+    }
+    InvalidateView();
+    return noErr;
+}
+
+OSErr TextView::ReceiveDrag(const Flavors& flavors, LongPt where, UInt16 modifiers) {
+    mDropOffset = -1;
+    InvalidateView();
+    if (mEngine.Feature(weFReadOnly) || !mEngine.Feature(weFDragAndDrop))
+        return dragNotAcceptedErr;
+    SInt8 edge = 0;
+    const SInt32 offset = GetOffset(where, edge);
+    const OSErr err = mEngine.Drop(flavors, offset, mDraggingOut && (modifiers & kModOption) == 0);
+    SInt32 start = 0, end = 0;
+    mEngine.GetSelection(start, end);
+    mAnchor = start;
+    return err;
 }
 
 } // namespace toolbox::text

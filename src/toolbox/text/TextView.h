@@ -96,6 +96,16 @@ public:
     bool AdjustCursor(LongPt point);
     bool InlineSession() const { return false; }
 
+    // Drops, each only while the text is editable and drag and drop is on. Tracking takes
+    // the messages 2 (the drag entered), 3 (moved inside) and 4 (left) and shows a drop caret
+    // at the offset under the drag; a drop of this instance's own dragged selection moves it,
+    // unless Option is down.
+    using Flavors = std::vector<std::pair<OSType, std::string>>;
+    bool CanAcceptDrag(const Flavors& flavors) const;
+    OSErr TrackDrag(SInt16 message, LongPt where);
+    OSErr ReceiveDrag(const Flavors& flavors, LongPt where, UInt16 modifiers);
+    SInt32 DropCaret() const { return mDropOffset; }
+
     // A feature changed; clearing inhibit-redraw invalidates everything.
     void FeatureChanged(SInt16 feature, bool was);
 
@@ -132,6 +142,8 @@ private:
     SInt16 mClickCount = 0;
     UInt32 mLastClickTime = 0;
     LongPt mLastClickPoint;
+    SInt32 mDropOffset = -1;   // where the drop caret stands; -1 none
+    bool mDraggingOut = false; // a drag of the selection is under way
 };
 
 } // namespace toolbox::text

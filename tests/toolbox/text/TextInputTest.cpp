@@ -11,6 +11,7 @@
 using namespace text_fixture;
 using namespace toolbox;
 using namespace toolbox::text;
+using toolbox::text::TextView;
 
 namespace {
 
@@ -281,4 +282,139 @@ TEST(TextObjects, FramesHitsAndRecords) {
     ASSERT_NE(copy.we->Model().ObjectAt(1), nullptr);
     EXPECT_EQ(copy.we->Model().ObjectAt(1)->type, FourCC("MOov"));
     EXPECT_EQ(copy.we->Model().ObjectAt(1)->data, record);
+}
+
+namespace {
+
+std::vector<std::pair<SInt32, SInt32>> gFlux;
+void RecordFlux(SInt32 offset, SInt32 delta, void*) { gFlux.emplace_back(offset, delta); }
+
+// A display whose drags come back to an engine instance: dropped at a point there with the
+// modifiers held.
+class DroppingDisplay : public HeadlessDisplay {
+public:
+    WEReference target = nullptr;
+    LongPt at;
+    UInt16 modifiers = 0;
+    OSErr result = 1;
+
+    bool Drag(const DragRequest& request) override {
+        HeadlessDisplay::Drag(request);
+        TextView::Flavors flavors;
+        for (const auto& item : request.items)
+            flavors.emplace_back(item.flavor, item.data);
+        EXPECT_TRUE(target->view.CanAcceptDrag(flavors));
+        EXPECT_EQ(target->view.TrackDrag(2, at), noErr);
+        EXPECT_EQ(target->view.TrackDrag(3, at), noErr);
+        result = target->view.ReceiveDrag(flavors, at, modifiers);
+        return result == noErr;
+    }
+};
+
+} // namespace
+
+TEST(TextDrops, DropTable) {
+    auto styled = [](const std::string& text) {
+        Pane source;
+        source.Set(text);
+        source.we->SetAttributes(0, source.we->Length(), {{FourCC("bold"), std::string(1, '\1')}});
+        TextView::Flavors flavors;
+        for (OSType f : Engine::kCopyFlavors) {
+            std::string bytes;
+            source.we->StreamRange(0, source.we->Length(), f, 0, bytes);
+            flavors.emplace_back(f, bytes);
+        }
+        return flavors;
+    };
+    struct Case {
+        const char* name;
+        bool readOnly, dragAndDrop;
+        OSErr result;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"styled text at the offset", false, true, noErr, "abXYcd"},
+        {"read-only", true, true, dragNotAcceptedErr, "abcd"},
+        {"drag and drop off", false, false, dragNotAcceptedErr, "abcd"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pane pane;
+        pane.Set("abcd");
+        WEFeatureFlag(weFReadOnly, c.readOnly ? 1 : 0, pane.we);
+        WEFeatureFlag(weFDragAndDrop, c.dragAndDrop ? 1 : 0, pane.we);
+        const TextView::Flavors flavors = styled("XY");
+        EXPECT_EQ(pane.we->view.CanAcceptDrag(flavors), c.result == noErr);
+        LongPt at = pane.Point(2);
+        at.v += 3;
+        EXPECT_EQ(pane.we->view.TrackDrag(2, at), c.result);
+        if (c.result == noErr)
+            EXPECT_EQ(pane.we->view.DropCaret(), 2);
+        EXPECT_EQ(pane.we->view.ReceiveDrag(flavors, at, 0), c.result);
+        EXPECT_EQ(pane.we->view.DropCaret(), -1);
+        EXPECT_EQ(pane.Text(), c.after);
+        if (c.result == noErr) {
+            EXPECT_EQ(pane.Selection(), (std::pair<SInt32, SInt32>{2, 4}));
+            std::string bold;
+            pane.we->GetAttribute(2, FourCC("bold"), bold);
+            EXPECT_EQ(bold, std::string(1, '\1'));
+            EXPECT_EQ(WEGetIndUndoInfo(1, pane.we), kUndoDrop);
+        }
+    }
+    // Nothing readable is refused.
+    Pane pane;
+    WEFeatureFlag(weFDragAndDrop, 1, pane.we);
+    EXPECT_FALSE(pane.we->view.CanAcceptDrag({{FourCC("zzzz"), "x"}}));
+    EXPECT_EQ(pane.we->view.ReceiveDrag({{FourCC("zzzz"), "x"}}, LongPt{}, 0), dragNotAcceptedErr);
+}
+
+TEST(TextDrops, ADragWithinTheTextMovesAsOneUndoStep) {
+    struct Case {
+        UInt16 modifiers;
+        SInt32 dropAt;
+        std::string after;
+        std::pair<SInt32, SInt32> selection;
+        std::vector<std::pair<SInt32, SInt32>> flux;
+    };
+    const Case cases[] = {
+        {0, 16, "alpha  gammabeta", {12, 16}, {{6, -4}, {12, 4}}},    // moved after
+        {0, 0, "betaalpha  gamma", {0, 4}, {{6, -4}, {0, 4}}},        // moved before
+        {optionKey, 16, "alpha beta gammabeta", {16, 20}, {{16, 4}}}, // Option copies
+        {0, 8, "alpha beta gamma", {6, 10}, {}},                      // onto itself: nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.after);
+        auto owned = std::make_unique<DroppingDisplay>();
+        DroppingDisplay& display = *owned;
+        Display::Install(std::move(owned));
+        Pane pane;
+        pane.Set("alpha beta gamma");
+        pane.we->ClearUndo();
+        WEFeatureFlag(weFDragAndDrop, 1, pane.we);
+        WEFluxUPP flux = RecordFlux;
+        pane.we->SetInfo(FourCC("flux"), &flux);
+        WESetSelection(6, 10, pane.we);
+        const SInt16 h = pane.LineHeight(0);
+        auto inside = [&](SInt32 offset) {
+            LongPt p = pane.Point(offset);
+            return LongPt{p.v + h / 2, p.h + 2};
+        };
+        display.target = pane.we;
+        display.at = c.dropAt == 16 ? LongPt{h / 2, pane.Point(16).h + 5} : inside(c.dropAt);
+        display.modifiers = c.modifiers;
+        gFlux.clear();
+        Press(pane, inside(7), {inside(14)}, 0, kStart);
+        EXPECT_EQ(display.result, noErr);
+        EXPECT_EQ(display.Drags().size(), 1u);
+        EXPECT_EQ(pane.Text(), c.after);
+        EXPECT_EQ(pane.Selection(), c.selection);
+        EXPECT_EQ(gFlux, c.flux);
+        if (!c.flux.empty()) {
+            ASSERT_EQ(WEUndo(pane.we), noErr);
+            EXPECT_EQ(pane.Text(), "alpha beta gamma");
+            EXPECT_NE(WEUndo(pane.we), noErr); // one step only
+        }
+        Clock::Thaw();
+        Display::Install(std::make_unique<HeadlessDisplay>());
+    }
 }
