@@ -106,6 +106,11 @@ TEST(TextDrawing, BackgroundsDecorationsAndSelections) {
     EXPECT_GT(other, 3); // dashed
     for (SInt32 x = start.h; x < mid.h - 4; ++x)
         EXPECT_NE(pane.At(x, start.v + h - 2), (RGBA8{255, 0, 0, 255}));
+    // Marked text has a pale yellow ground.
+    WESetTSMHilite(5, 9, 25708, pane.we);
+    pane.Draw();
+    EXPECT_EQ(pane.At(mid.h + 2, mid.v + 1), (RGBA8{255, 255, 204, 255}));
+    EXPECT_NE(pane.At(mid.h + 2, mid.v + h - 2), (RGBA8{255, 0, 0, 255}));
 
     // The third word selected: filled when active, outlined when inactive with outline
     // highlighting, not shown at all without it.
