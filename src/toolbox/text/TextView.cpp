@@ -643,7 +643,8 @@ void TextView::DragSelection(LongPt origin) {
     mEngine.GetSelection(start, end);
     Display::DragRequest request;
     for (OSType flavor : Engine::kCopyFlavors) {
-        Display::DragItem item{flavor, {}};
+        // One dragged item in every flavour.
+        Display::DragItem item{flavor, {}, 1};
         mEngine.StreamRange(start, end, flavor, 0, item.data);
         request.items.push_back(std::move(item));
     }
@@ -679,14 +680,27 @@ OSErr TextView::TrackDrag(SInt16 message, LongPt where) {
     return noErr;
 }
 
-OSErr TextView::ReceiveDrag(const Flavors& flavors, LongPt where, UInt16 modifiers) {
+LongPt TextView::GlobalToView(Point global) const {
+    const void* port = nullptr;
+    GetViewInfo(FourCC("port"), &port);
+    const GrafPort* p = port != nullptr ? static_cast<const GrafPort*>(port) : GetQDPort();
+    if (p == nullptr)
+        return LongPt{global.v, global.h};
+    return LongPt{global.v + p->portRect.top - p->globalOrigin.v,
+                  global.h + p->portRect.left - p->globalOrigin.h};
+}
+
+OSErr TextView::ReceiveDrag(const Flavors& flavors, LongPt where, UInt16 modifiers,
+                            bool fromThisProcess) {
     mDropOffset = -1;
     InvalidateView();
     if (mEngine.Feature(weFReadOnly) || !mEngine.Feature(weFDragAndDrop))
         return dragNotAcceptedErr;
     SInt8 edge = 0;
     const SInt32 offset = GetOffset(where, edge);
-    const OSErr err = mEngine.Drop(flavors, offset, mDraggingOut && (modifiers & kModOption) == 0);
+    // Only this instance's own drag moves; a drag from elsewhere, or with Option, copies.
+    const bool move = mDraggingOut && fromThisProcess && (modifiers & kModOption) == 0;
+    const OSErr err = mEngine.Drop(flavors, offset, move);
     SInt32 start = 0, end = 0;
     mEngine.GetSelection(start, end);
     mAnchor = start;

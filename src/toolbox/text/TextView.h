@@ -103,7 +103,11 @@ public:
     using Flavors = std::vector<std::pair<OSType, std::string>>;
     bool CanAcceptDrag(const Flavors& flavors) const;
     OSErr TrackDrag(SInt16 message, LongPt where);
-    OSErr ReceiveDrag(const Flavors& flavors, LongPt where, UInt16 modifiers);
+    OSErr ReceiveDrag(const Flavors& flavors, LongPt where, UInt16 modifiers,
+                      bool fromThisProcess = true);
+    // A global point in the view's coordinates: those of its 'port', else of the current
+    // port.
+    LongPt GlobalToView(Point global) const;
     SInt32 DropCaret() const { return mDropOffset; }
 
     // A feature changed; clearing inhibit-redraw invalidates everything.

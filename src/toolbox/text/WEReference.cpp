@@ -1,5 +1,6 @@
 #include "toolbox/text/WEReference.h"
 
+#include "toolbox/display/DragReference.h"
 #include "toolbox/gfx/CGContext.h"
 #include "toolbox/gfx/Canvas.h"
 #include "toolbox/gfx/QuickDraw.h"
@@ -16,6 +17,7 @@
 
 using namespace toolbox;
 using namespace toolbox::text;
+using toolbox::text::TextView;
 
 namespace {
 
@@ -427,4 +429,34 @@ OSErr WEPrintPage(SInt32 page, GrafPort* port, const Rect* pageRect, WEPrintSess
     const double top = pageRect != nullptr ? pageRect->top : session->PageRect().top;
     toolbox::DrawOnPort(*port, [&](cairo_t* cr) { err = session->PrintPage(page, cr, left, top); });
     return err;
+}
+
+namespace {
+
+TextView::Flavors FirstItemFlavors(const toolbox::DragReference& drag) {
+    TextView::Flavors out;
+    if (const auto* item = drag.FindItem(drag.GetItemReference(1)))
+        for (const auto& f : item->flavors)
+            out.emplace_back(f.type, f.data);
+    return out;
+}
+
+} // namespace
+
+Boolean WECanAcceptDrag(toolbox::DragReference* drag, WEReference we) {
+    return drag != nullptr && we->view.CanAcceptDrag(FirstItemFlavors(*drag));
+}
+
+OSErr WETrackDrag(SInt16 message, toolbox::DragReference* drag, WEReference we) {
+    if (drag == nullptr)
+        return paramErr;
+    return we->view.TrackDrag(message, we->view.GlobalToView(drag->MouseLocation()));
+}
+
+OSErr WEReceiveDrag(toolbox::DragReference* drag, WEReference we) {
+    if (drag == nullptr)
+        return paramErr;
+    return we->view.ReceiveDrag(FirstItemFlavors(*drag),
+                                we->view.GlobalToView(drag->MouseLocation()), drag->Modifiers(),
+                                drag->IsFromThisProcess());
 }

@@ -9,6 +9,10 @@
 class CGContext;
 class GrafPort;
 
+namespace toolbox {
+class DragReference;
+}
+
 namespace toolbox::text {
 class TextPrintSession;
 }
@@ -144,3 +148,10 @@ SInt32 WECountPages(WEPrintSession session);
 OSErr WEPrintPageWithCGContext(SInt32 page, CGContext* context, WEPrintSession session);
 // One page into the port, its top left at the rectangle's (the page rectangle's when none).
 OSErr WEPrintPage(SInt32 page, GrafPort* port, const Rect* pageRect, WEPrintSession session);
+
+// Drops, from the first item of the drag, at the drag's mouse taken into the view's port.
+Boolean WECanAcceptDrag(toolbox::DragReference* drag, WEReference we);
+// Messages 2 (entered), 3 (inside) and 4 (left); the drop caret follows the mouse.
+OSErr WETrackDrag(SInt16 message, toolbox::DragReference* drag, WEReference we);
+// dragNotAcceptedErr when the text takes no drops or nothing in the item is text.
+OSErr WEReceiveDrag(toolbox::DragReference* drag, WEReference we);

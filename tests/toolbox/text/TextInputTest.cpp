@@ -3,6 +3,8 @@
 #include "toolbox/display/HeadlessDisplay.h"
 #include "toolbox/display/Mouse.h"
 #include "toolbox/framework/Events.h"
+#include "toolbox/gfx/Canvas.h"
+#include "toolbox/gfx/QuickDraw.h"
 #include "toolbox/sys/Clock.h"
 #include "toolbox/sys/Memory.h"
 
@@ -300,13 +302,13 @@ public:
 
     bool Drag(const DragRequest& request) override {
         HeadlessDisplay::Drag(request);
-        TextView::Flavors flavors;
-        for (const auto& item : request.items)
-            flavors.emplace_back(item.flavor, item.data);
-        EXPECT_TRUE(target->view.CanAcceptDrag(flavors));
-        EXPECT_EQ(target->view.TrackDrag(2, at), noErr);
-        EXPECT_EQ(target->view.TrackDrag(3, at), noErr);
-        result = target->view.ReceiveDrag(flavors, at, modifiers);
+        DragReference drag = ReferenceFor(request);
+        drag.SetMouseLocation(Point{SInt16(at.v), SInt16(at.h)});
+        drag.SetModifiers(modifiers);
+        EXPECT_TRUE(WECanAcceptDrag(&drag, target));
+        EXPECT_EQ(WETrackDrag(2, &drag, target), noErr);
+        EXPECT_EQ(WETrackDrag(3, &drag, target), noErr);
+        result = WEReceiveDrag(&drag, target);
         return result == noErr;
     }
 };
@@ -343,14 +345,21 @@ TEST(TextDrops, DropTable) {
         pane.Set("abcd");
         WEFeatureFlag(weFReadOnly, c.readOnly ? 1 : 0, pane.we);
         WEFeatureFlag(weFDragAndDrop, c.dragAndDrop ? 1 : 0, pane.we);
-        const TextView::Flavors flavors = styled("XY");
-        EXPECT_EQ(pane.we->view.CanAcceptDrag(flavors), c.result == noErr);
-        LongPt at = pane.Point(2);
-        at.v += 3;
-        EXPECT_EQ(pane.we->view.TrackDrag(2, at), c.result);
+        // The drag's mouse is global; the port puts the pane's origin at (100, 50) there.
+        GrafPort port(std::make_shared<Canvas>(10, 10), ::Point{100, 50});
+        GrafPort* portPointer = &port;
+        WESetViewInfo(FourCC("port"), &portPointer, WEGetCurrentView(pane.we));
+        DragReference drag;
+        const ItemReference item = drag.AddItem().reference;
+        for (const auto& [type, bytes] : styled("XY"))
+            drag.AddFlavor(item, type, bytes);
+        const LongPt at = pane.Point(2);
+        drag.SetMouseLocation(::Point{SInt16(at.v + 3 + 100), SInt16(at.h + 50)});
+        EXPECT_EQ(WECanAcceptDrag(&drag, pane.we), c.result == noErr);
+        EXPECT_EQ(WETrackDrag(2, &drag, pane.we), c.result);
         if (c.result == noErr)
             EXPECT_EQ(pane.we->view.DropCaret(), 2);
-        EXPECT_EQ(pane.we->view.ReceiveDrag(flavors, at, 0), c.result);
+        EXPECT_EQ(WEReceiveDrag(&drag, pane.we), c.result);
         EXPECT_EQ(pane.we->view.DropCaret(), -1);
         EXPECT_EQ(pane.Text(), c.after);
         if (c.result == noErr) {
@@ -399,6 +408,9 @@ TEST(TextDrops, ADragWithinTheTextMovesAsOneUndoStep) {
             LongPt p = pane.Point(offset);
             return LongPt{p.v + h / 2, p.h + 2};
         };
+        GrafPort port(std::make_shared<Canvas>(10, 10));
+        GrafPort* portPointer = &port;
+        WESetViewInfo(FourCC("port"), &portPointer, WEGetCurrentView(pane.we));
         display.target = pane.we;
         display.at = c.dropAt == 16 ? LongPt{h / 2, pane.Point(16).h + 5} : inside(c.dropAt);
         display.modifiers = c.modifiers;
