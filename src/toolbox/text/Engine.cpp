@@ -136,6 +136,11 @@ void Engine::Flux(SInt32 offset, SInt32 delta) {
         mFlux(offset, delta, this);
 }
 
+void Engine::Changed(SInt32 start, SInt32 oldEnd, SInt32 newEnd, bool relayout) {
+    if (mChanged)
+        mChanged(start, oldEnd, newEnd, relayout);
+}
+
 void Engine::ReplaceRange(SInt32 start, SInt32 end, const TextFragment& with, SInt16 kind,
                           bool exactRulers) {
     mModel.Clamp(start, end);
@@ -152,6 +157,7 @@ void Engine::ReplaceRange(SInt32 start, SInt32 end, const TextFragment& with, SI
     ++mModCount;
     mHasTypingStyle = false;
     mSelStart = mSelEnd = start + with.Length();
+    Changed(start, end, start + with.Length());
 }
 
 OSErr Engine::Put(SInt32 start, SInt32 end, const std::string& bytes, UInt32 encoding,
@@ -249,11 +255,13 @@ OSErr Engine::Key(char16_t unit) {
 }
 
 OSErr Engine::UseText(const std::string& macRoman) {
+    const SInt32 oldLength = Length();
     mModel.Replace(0, Length(), PlainFragment(TextUnits::FromMacRoman(macRoman)), NullStyle(),
                    false, [this](SInt32 o, SInt32 d) { Flux(o, d); });
     mUndo.Clear();
     mSelStart = mSelEnd = 0;
     ++mModCount;
+    Changed(0, oldLength, Length());
     return noErr;
 }
 
@@ -266,6 +274,7 @@ OSErr Engine::UseStyleScrap(const std::string& styl) {
     mModel.RestoreFormats(0, f);
     ++mModCount;
     Flux(0, 0);
+    Changed(0, Length(), Length());
     return noErr;
 }
 
@@ -356,6 +365,7 @@ OSErr Engine::SetAttributes(SInt32 start, SInt32 end,
         mUndo.Record(kUndoChange, std::move(step));
     ++mModCount;
     Flux(start, 0);
+    Changed(from, to, to);
     return noErr;
 }
 
@@ -393,7 +403,32 @@ OSErr Engine::SetTSMHilite(SInt32 start, SInt32 end, SInt16 style) {
     mModel.Clamp(start, end);
     mHilite.Modify(start, end, [&](SInt16& s) { s = style; });
     mHilite.Normalize([&](SInt32 s) { return s < Length(); });
+    Changed(start, end, end, false);
     return noErr;
+}
+
+void Engine::FindWord(SInt32 offset, SInt16 edge, SInt32& start, SInt32& end) const {
+    const std::u16string& text = mModel.Text();
+    const SInt32 length = Length();
+    const SInt32 at = std::clamp(edge != 0 && offset > 0 ? offset - 1 : offset, SInt32(0), length);
+    auto inWord = [&](SInt32 i) {
+        return i >= 0 && i < length && TextUnits::IsWordUnit(text[std::size_t(i)]);
+    };
+    start = at;
+    end = std::min(at + 1, length);
+    if (inWord(at)) {
+        while (inWord(start - 1))
+            --start;
+        while (inWord(end))
+            ++end;
+    }
+}
+
+void Engine::FindParagraph(SInt32 offset, SInt16 edge, SInt32& start, SInt32& end) const {
+    // The trailing edge of a paragraph's CR belongs to that paragraph.
+    const SInt32 at = edge != 0 && offset > 0 ? offset - 1 : offset;
+    start = mModel.ParagraphStart(at);
+    end = mModel.ParagraphEnd(start);
 }
 
 OSErr Engine::Find(const std::string& key, UInt32 encoding, UInt32 options, SInt32 start,
@@ -455,6 +490,7 @@ OSErr Engine::Replay(UndoAction action, bool toRedo) {
             mModel.RestoreFormats(s.start, s.before);
             ++mModCount;
             Flux(s.start, 0);
+            Changed(s.start, s.start + s.length, s.start + s.length);
         }
         mSelStart = s.start;
         mSelEnd = s.start + s.before.Length();
@@ -507,8 +543,7 @@ OSErr Engine::Copy() const {
     if (board == nullptr)
         return weNoClipboardErr;
     board->Clear();
-    for (OSType flavor : {FourCC("utf8"), FourCC("utxt"), FourCC("TEXT"), FourCC("styl"),
-                          FourCC("SOUP"), FourCC("RTF ")}) {
+    for (OSType flavor : kCopyFlavors) {
         std::string bytes;
         StreamRange(mSelStart, mSelEnd, flavor, 0, bytes);
         board->PutItemFlavor(kFirstItem, TypeFor(flavor), std::move(bytes));
@@ -577,6 +612,32 @@ OSErr Engine::InsertFlavors(const std::vector<std::pair<OSType, std::string>>& f
     if (!FragmentFromFlavors(flavors, options, kind == kUndoDrop, f))
         return kind == kUndoDrop ? dragNotAcceptedErr : weBadFlavorErr;
     ReplaceRange(mSelStart, mSelEnd, f, kind, false);
+    return noErr;
+}
+
+OSErr Engine::Drop(const std::vector<std::pair<OSType, std::string>>& flavors, SInt32 offset,
+                   bool moveSelection) {
+    if (Feature(weFReadOnly))
+        return weReadOnlyErr;
+    TextFragment f;
+    if (!FragmentFromFlavors(flavors, 0, true, f))
+        return dragNotAcceptedErr;
+    offset = std::clamp(offset, SInt32(0), Length());
+    if (moveSelection) {
+        const SInt32 start = mSelStart, end = mSelEnd;
+        if (offset >= start && offset <= end)
+            return noErr;
+        BeginAction();
+        ReplaceRange(start, end, {}, kUndoDrag, false);
+        if (offset > end)
+            offset -= end - start;
+        ReplaceRange(offset, offset, f, kUndoDrag, false);
+        EndAction(kUndoDrag);
+    } else {
+        ReplaceRange(offset, offset, f, kUndoDrop, false);
+    }
+    mSelStart = offset;
+    mSelEnd = offset + f.Length();
     return noErr;
 }
 

@@ -7,6 +7,7 @@
 #include "toolbox/text/TextModel.h"
 #include "toolbox/text/UndoStack.h"
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -45,7 +46,18 @@ class Engine {
 public:
     using FluxProc = void (*)(SInt32 offset, SInt32 delta, void* engine);
 
+    // Told of every change to what the text shows: [start, oldEnd) now reads [start, newEnd);
+    // `relayout` is false when only the decoration layer changed.
+    using ChangeListener =
+        std::function<void(SInt32 start, SInt32 oldEnd, SInt32 newEnd, bool relayout)>;
+
+    // What Copy puts on the clipboard and a drag of the selection carries, in that order.
+    static constexpr OSType kCopyFlavors[] = {FourCC("utf8"), FourCC("utxt"), FourCC("TEXT"),
+                                              FourCC("styl"), FourCC("SOUP"), FourCC("RTF ")};
+
     explicit Engine(UInt32 features = 0);
+    void SetChangeListener(ChangeListener listener) { mChanged = std::move(listener); }
+    const RunList<SInt16>& Hilites() const { return mHilite; }
 
     const TextModel& Model() const { return mModel; }
     SInt32 Length() const { return mModel.Length(); }
@@ -87,6 +99,11 @@ public:
     // The style the next typed unit takes.
     CharStyle NullStyle() const;
 
+    // The word around the offset: a run of letters, digits and apostrophes, else the one
+    // unit there. With `edge` set the offset stands for the unit before it.
+    void FindWord(SInt32 offset, SInt16 edge, SInt32& start, SInt32& end) const;
+    // The paragraph around the offset: from after the CR before it to after its own CR.
+    void FindParagraph(SInt32 offset, SInt16 edge, SInt32& start, SInt32& end) const;
     OSErr Find(const std::string& key, UInt32 encoding, UInt32 options, SInt32 start, SInt32 end,
                SInt32& foundStart, SInt32& foundEnd) const;
     OSErr ChangeCase(SInt16 toCase);
@@ -111,6 +128,10 @@ public:
     // What a drop or paste brings: the flavours of one item.
     OSErr InsertFlavors(const std::vector<std::pair<OSType, std::string>>& flavors, UInt32 options,
                         SInt16 kind);
+    // What a drag brings, put at the offset and selected: moved there from the selection as
+    // one undo step (a drop onto the selection itself changes nothing), or copied.
+    OSErr Drop(const std::vector<std::pair<OSType, std::string>>& flavors, SInt32 offset,
+               bool moveSelection);
     // The fragment a set of flavours describes; false when none of them is text or picture.
     static bool FragmentFromFlavors(const std::vector<std::pair<OSType, std::string>>& flavors,
                                     UInt32 options, bool dropped, TextFragment& fragment);
@@ -119,6 +140,7 @@ private:
     void ReplaceRange(SInt32 start, SInt32 end, const TextFragment& with, SInt16 kind,
                       bool exactRulers);
     void Flux(SInt32 offset, SInt32 delta);
+    void Changed(SInt32 start, SInt32 oldEnd, SInt32 newEnd, bool relayout = true);
     OSErr Replay(UndoAction action, bool toRedo);
     Pasteboard* Clipboard() const;
 
@@ -136,6 +158,7 @@ private:
     UInt32 mModCount = 0;
     bool mReplaying = false;
     Pasteboard* mPasteboard = nullptr;
+    ChangeListener mChanged;
 };
 
 } // namespace toolbox::text

@@ -2,6 +2,8 @@
 
 #include "toolbox/sys/TextConverter.h"
 
+#include <unicode/uchar.h>
+
 #include <array>
 
 namespace toolbox::text {
@@ -191,5 +193,7 @@ std::u16string TextUnits::Decode(std::string_view bytes, UInt32 encoding) {
         return FromUTF16BE(bytes);
     return FromMacRoman(bytes);
 }
+
+bool TextUnits::IsWordUnit(char16_t u) { return u_isalnum(u) || u == u'\'' || u == 0x2019; }
 
 } // namespace toolbox::text

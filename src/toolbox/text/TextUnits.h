@@ -41,6 +41,9 @@ public:
     // The bytes in the named encoding; an unknown encoding reads as Mac Roman.
     static std::u16string Decode(std::string_view bytes, UInt32 encoding);
 
+    // Letters, digits and apostrophes make words.
+    static bool IsWordUnit(char16_t u);
+
     static bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
     static bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
 };

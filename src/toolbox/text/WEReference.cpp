@@ -1,8 +1,15 @@
 #include "toolbox/text/WEReference.h"
 
+#include "toolbox/display/DragReference.h"
+#include "toolbox/gfx/CGContext.h"
+#include "toolbox/gfx/Canvas.h"
+#include "toolbox/gfx/QuickDraw.h"
+#include "toolbox/gfx/Region.h"
 #include "toolbox/sys/Memory.h"
+#include "toolbox/text/TextPainter.h"
+#include "toolbox/text/TextPrintSession.h"
 
-#include <unicode/uchar.h>
+#include <cairo.h>
 
 #include <algorithm>
 #include <cstring>
@@ -10,6 +17,7 @@
 
 using namespace toolbox;
 using namespace toolbox::text;
+using toolbox::text::TextView;
 
 namespace {
 
@@ -32,6 +40,17 @@ OSErr WENew(UInt32 features, WEReference* outWE) {
         return paramErr;
     *outWE = new (std::nothrow) OpaqueWEReference(features);
     return *outWE == nullptr ? memFullErr : noErr;
+}
+
+OSErr WENew(const LongRect* destRect, const LongRect* viewRect, UInt32 features,
+            WEReference* outWE) {
+    if (OSErr err = WENew(features, outWE))
+        return err;
+    if (viewRect != nullptr)
+        (*outWE)->view.SetViewRect(*viewRect);
+    if (destRect != nullptr)
+        (*outWE)->view.SetDestRect(*destRect);
+    return noErr;
 }
 
 void WEDispose(WEReference we) { delete we; }
@@ -63,7 +82,9 @@ OSErr WEUseText(Handle text, WEReference we) { return we->UseText(Bytes(text)); 
 OSErr WEUseStyleScrap(Handle styl, WEReference we) { return we->UseStyleScrap(Bytes(styl)); }
 OSErr WEChangeCase(SInt16 toCase, WEReference we) { return we->ChangeCase(toCase); }
 OSErr WEDelete(WEReference we) { return we->Delete(); }
-OSErr WEKey(char16_t unit, UInt16, WEReference we) { return we->Key(unit); }
+OSErr WEKey(char16_t unit, UInt16 modifiers, WEReference we) {
+    return we->view.Key(unit, modifiers);
+}
 
 void WEGetSelection(SInt32* start, SInt32* end, WEReference we) {
     SInt32 s = 0, e = 0;
@@ -74,7 +95,7 @@ void WEGetSelection(SInt32* start, SInt32* end, WEReference we) {
         *end = e;
 }
 
-void WESetSelection(SInt32 start, SInt32 end, WEReference we) { we->SetSelection(start, end); }
+void WESetSelection(SInt32 start, SInt32 end, WEReference we) { we->view.SetSelection(start, end); }
 
 OSErr WEGetOneAttribute(SInt32 offset, OSType tag, void* value, std::size_t size, WEReference we) {
     std::string bytes;
@@ -136,20 +157,8 @@ void WEGetRunRange(SInt32 run, SInt32* start, SInt32* end, WEReference we) {
 }
 
 void WEFindWord(SInt32 offset, SInt16 edge, SInt32* start, SInt32* end, WEReference we) {
-    const std::u16string& text = we->Model().Text();
-    const SInt32 length = we->Length();
-    SInt32 at = std::clamp(edge != 0 && offset > 0 ? offset - 1 : offset, SInt32(0), length);
-    auto inWord = [&](SInt32 i) {
-        return i >= 0 && i < length &&
-               (u_isalnum(text[std::size_t(i)]) || text[std::size_t(i)] == '_');
-    };
-    SInt32 from = at, to = std::min(at + 1, length);
-    if (inWord(at)) {
-        while (inWord(from - 1))
-            --from;
-        while (inWord(to))
-            ++to;
-    }
+    SInt32 from = 0, to = 0;
+    we->FindWord(offset, edge, from, to);
     if (start != nullptr)
         *start = from;
     if (end != nullptr)
@@ -157,13 +166,12 @@ void WEFindWord(SInt32 offset, SInt16 edge, SInt32* start, SInt32* end, WERefere
 }
 
 void WEFindParagraph(SInt32 offset, SInt16 edge, SInt32* start, SInt32* end, WEReference we) {
-    // The trailing edge of a paragraph's CR belongs to that paragraph.
-    const SInt32 at = edge != 0 && offset > 0 ? offset - 1 : offset;
-    const SInt32 from = we->Model().ParagraphStart(at);
+    SInt32 from = 0, to = 0;
+    we->FindParagraph(offset, edge, from, to);
     if (start != nullptr)
         *start = from;
     if (end != nullptr)
-        *end = we->Model().ParagraphEnd(from);
+        *end = to;
 }
 
 OSErr WEFind(const char* key, SInt32 keyLength, UInt32 encoding, UInt32 options, SInt32 start,
@@ -239,5 +247,216 @@ OSErr WESetUserInfo(OSType tag, SInt32 value, WEReference we) {
 }
 
 SInt16 WEFeatureFlag(SInt16 feature, SInt16 action, WEReference we) {
-    return we->FeatureFlag(feature, action);
+    const SInt16 was = we->FeatureFlag(feature, action);
+    we->view.FeatureChanged(feature, was != 0);
+    return was;
+}
+
+namespace {
+
+template <class T> void Put(T* out, const T& value) {
+    if (out != nullptr)
+        *out = value;
+}
+
+} // namespace
+
+void WEGetDestRect(LongRect* destRect, WEReference we) { Put(destRect, we->view.GetDestRect()); }
+
+void WESetDestRect(const LongRect* destRect, WEReference we) {
+    if (destRect != nullptr)
+        we->view.SetDestRect(*destRect);
+}
+
+void WEGetViewRect(LongRect* viewRect, WEReference we) { Put(viewRect, we->view.GetViewRect()); }
+
+void WESetViewRect(const LongRect* viewRect, WEReference we) {
+    if (viewRect != nullptr)
+        we->view.SetViewRect(*viewRect);
+}
+
+OSErr WECalText(WEReference we) {
+    we->view.CalText();
+    return noErr;
+}
+
+SInt32 WECountLines(WEReference we) { return we->view.CountLines(); }
+SInt32 WEOffsetToLine(SInt32 offset, WEReference we) { return we->view.OffsetToLine(offset); }
+
+void WEGetLineRange(SInt32 line, SInt32* start, SInt32* end, WEReference we) {
+    SInt32 s = 0, e = 0;
+    we->view.GetLineRange(line, s, e);
+    Put(start, s);
+    Put(end, e);
+}
+
+SInt32 WEGetHeight(SInt32 firstLine, SInt32 lastLine, WEReference we) {
+    return we->view.GetHeight(firstLine, lastLine);
+}
+
+void WEGetPoint(SInt32 offset, SInt16 direction, LongPt* point, SInt16* lineHeight,
+                WEReference we) {
+    LongPt p;
+    SInt16 h = 0;
+    we->view.GetPoint(offset, direction, p, h);
+    Put(point, p);
+    Put(lineHeight, h);
+}
+
+SInt32 WEGetOffset(const LongPt* point, SInt8* edge, WEReference we) {
+    if (point == nullptr)
+        return 0;
+    SInt8 e = 0;
+    const SInt32 offset = we->view.GetOffset(*point, e);
+    Put(edge, e);
+    return offset;
+}
+
+void WEFindLine(SInt32 offset, SInt16 edge, SInt32* start, SInt32* end, WEReference we) {
+    SInt32 s = 0, e = 0;
+    we->view.FindLine(offset, edge, s, e);
+    Put(start, s);
+    Put(end, e);
+}
+
+OSErr WEGetObjectAtPoint(const LongPt* point, SInt32* offset, WEReference we) {
+    SInt32 at = -1;
+    if (point == nullptr || !we->view.ObjectAt(*point, at)) {
+        Put(offset, SInt32(-1));
+        return weNotFoundErr;
+    }
+    Put(offset, at);
+    return noErr;
+}
+
+OSErr WEGetObjectFrameAt(SInt32 offset, LongRect* frame, WEReference we) {
+    LongRect f;
+    const OSErr err = we->view.GetObjectFrame(offset, f);
+    if (err == noErr)
+        Put(frame, f);
+    return err;
+}
+
+toolbox::Region* WEGetHiliteRgn(SInt32 start, SInt32 end, WEReference we) {
+    return new toolbox::Region(we->view.HiliteRegion(start, end));
+}
+
+void WEScroll(SInt32 hOffset, SInt32 vOffset, WEReference we) { we->view.Scroll(hOffset, vOffset); }
+
+void WEPinScroll(SInt32 hOffset, SInt32 vOffset, WEReference we) {
+    we->view.PinScroll(hOffset, vOffset);
+}
+
+void WESelView(WEReference we) { we->view.SelView(); }
+void WEUpdate(toolbox::Region* updateRgn, WEReference we) { we->view.Update(updateRgn); }
+
+Boolean WETakeInvalidRect(LongRect* rect, WEReference we) {
+    LongRect r;
+    if (!we->view.TakeInvalidRect(r))
+        return false;
+    Put(rect, r);
+    return true;
+}
+
+WEViewReference WEGetCurrentView(WEReference we) { return &we->view; }
+
+WEReference WEGetViewOwner(WEViewReference view) {
+    return static_cast<WEReference>(&view->Owner());
+}
+
+OSErr WEGetViewInfo(OSType selector, void* value, WEViewReference view) {
+    return view->GetViewInfo(selector, value);
+}
+
+OSErr WESetViewInfo(OSType selector, const void* value, WEViewReference view) {
+    return view->SetViewInfo(selector, value);
+}
+
+void WEActivate(WEReference we) { we->view.Activate(); }
+void WEDeactivate(WEReference we) { we->view.Deactivate(); }
+Boolean WEIsActive(WEReference we) { return we->view.IsActive(); }
+
+void WEIdle(UInt32* sleepTime, WEReference we) {
+    UInt32 sleep = 0;
+    we->view.Idle(sleep);
+    Put(sleepTime, sleep);
+}
+
+void WEClick(const LongPt* point, UInt16 modifiers, UInt32 clickTime, WEReference we) {
+    if (point != nullptr)
+        we->view.Click(*point, modifiers, clickTime);
+}
+
+UInt16 WEGetClickCount(WEReference we) { return UInt16(we->view.GetClickCount()); }
+
+Boolean WEAdjustCursor(const LongPt* mouse, toolbox::Region*, WEReference we) {
+    return mouse != nullptr && we->view.AdjustCursor(*mouse);
+}
+
+Boolean WEInlineSession(WEReference we) { return we->view.InlineSession(); }
+
+OSErr WENewPrintSession(const WEPrintOptions* options, WEReference we, WEPrintSession* outSession) {
+    if (options == nullptr || outSession == nullptr || options->pageRect.IsEmpty())
+        return paramErr;
+    *outSession = new (std::nothrow) TextPrintSession(we->Model(), options->pageRect);
+    return *outSession == nullptr ? memFullErr : noErr;
+}
+
+void WEDisposePrintSession(WEPrintSession session) { delete session; }
+
+SInt32 WECountPages(WEPrintSession session) {
+    return session == nullptr ? 0 : session->CountPages();
+}
+
+OSErr WEPrintPageWithCGContext(SInt32 page, CGContext* context, WEPrintSession session) {
+    if (session == nullptr || context == nullptr)
+        return paramErr;
+    // The page lands where the options put it on the paper the context draws.
+    cairo_t* cr = context->Cairo();
+    const LongRect& r = session->PageRect();
+    cairo_save(cr);
+    TextPainter::UseDownwardSpace(cr, context->GetCanvas().Height());
+    const OSErr err = session->PrintPage(page, cr, r.left, r.top);
+    cairo_restore(cr);
+    return err;
+}
+
+OSErr WEPrintPage(SInt32 page, GrafPort* port, const Rect* pageRect, WEPrintSession session) {
+    if (session == nullptr || port == nullptr)
+        return paramErr;
+    OSErr err = noErr;
+    const double left = pageRect != nullptr ? pageRect->left : session->PageRect().left;
+    const double top = pageRect != nullptr ? pageRect->top : session->PageRect().top;
+    toolbox::DrawOnPort(*port, [&](cairo_t* cr) { err = session->PrintPage(page, cr, left, top); });
+    return err;
+}
+
+namespace {
+
+TextView::Flavors FirstItemFlavors(const toolbox::DragReference& drag) {
+    TextView::Flavors out;
+    if (const auto* item = drag.FindItem(drag.GetItemReference(1)))
+        for (const auto& f : item->flavors)
+            out.emplace_back(f.type, f.data);
+    return out;
+}
+
+} // namespace
+
+Boolean WECanAcceptDrag(toolbox::DragReference* drag, WEReference we) {
+    return drag != nullptr && we->view.CanAcceptDrag(FirstItemFlavors(*drag));
+}
+
+OSErr WETrackDrag(SInt16 message, toolbox::DragReference* drag, WEReference we) {
+    if (drag == nullptr)
+        return paramErr;
+    return we->view.TrackDrag(message, we->view.GlobalToView(drag->MouseLocation()));
+}
+
+OSErr WEReceiveDrag(toolbox::DragReference* drag, WEReference we) {
+    if (drag == nullptr)
+        return paramErr;
+    return we->view.ReceiveDrag(FirstItemFlavors(*drag),
+                                we->view.GlobalToView(drag->MouseLocation()), drag->Modifiers(),
+                                drag->IsFromThisProcess());
 }
