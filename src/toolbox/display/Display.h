@@ -119,6 +119,9 @@ public:
     // The general clipboard; none when it cannot be reached.
     virtual Pasteboard* GetPasteboard() = 0;
 
+    // The alert sound; a display without a speaker stays silent.
+    virtual void SysBeep(SInt16 /*duration*/) {}
+
 private:
     Point mMouse;
     bool mButtonDown = false;
@@ -130,3 +133,6 @@ private:
 
 // The height of the menu bar.
 inline SInt16 GetMBarHeight() { return toolbox::Display::kMenuBarHeight; }
+
+// The system alert sound, for a duration in ticks.
+inline void SysBeep(SInt16 duration) { toolbox::Display::Get().SysBeep(duration); }
