@@ -1,6 +1,7 @@
 // Creating notes, agents and adornments in an application document through their property
 // sheets: where each goes, what each kind makes, and when nothing is made.
 
+#include "actions/NodeSpec.h"
 #include "app/Prefs.h"
 #include "hypertext/SelectionPolicy.h"
 #include "language/Agent.h"
@@ -63,10 +64,8 @@ TEST_F(LarchCreateTest, ANewNoteGoesRightOfTheLastOneAndStepsAwayFromWhatCoversT
          4 + 1e9},
     };
     for (const auto& c : cases) {
-        Node* container = Make("Container", nullptr, 100, 100, 8, 8);
-        Node* parent = c.children.empty() ? root : container;
-        if (c.children.empty())
-            container->Hide(true); // leaves the root empty
+        Node* container = c.children.empty() ? nullptr : Make("Container", nullptr, 100, 100);
+        Node* parent = container ? container : root;
         for (const Child& child : c.children) {
             CNode* n = Make(child.name, parent, child.x, child.y, child.width, child.height);
             n->SetBoolean("Separator", child.separator);
@@ -79,7 +78,7 @@ TEST_F(LarchCreateTest, ANewNoteGoesRightOfTheLastOneAndStepsAwayFromWhatCoversT
         EXPECT_EQ(place->first, c.x) << c.label;
         EXPECT_EQ(place->second, c.y) << c.label;
         Undo();
-        container->Hide(true);
+        delete container;
     }
 }
 
@@ -175,6 +174,7 @@ TEST_F(LarchCreateTest, TheNextSheetProposesThePrototypeChosenUntilItIsNoLongerO
     larch->SetDefaultPrototype(p);
     p->Hide(true);
     EXPECT_EQ(NodeSpec(larch).GetPrototype(), nullptr);
+    delete p;
 }
 
 TEST_F(LarchCreateTest, ADeclinedDuplicateNameOpensTheSheetAgain) {
