@@ -157,3 +157,47 @@ void AbstractSpec::FillFrom(Node* note) {
     mNewNote = false;
     mIsPrototype = note->CanBePrototype();
 }
+
+SortSettings AbstractSpec::SortOf(const Node* note) {
+    return SortSettings{note->GetString("Sort"),          note->GetString("SortAlso"),
+                        note->GetString("SortTransform"), note->GetString("SortAlsoTransform"),
+                        note->GetBoolean("SortBackward"), note->GetBoolean("SortBackwardAlso")};
+}
+
+void AbstractSpec::ShowSort(SheetDialog& dialog, const SortSettings& sort, const SortPanes& panes) {
+    dialog.FillSortMenu(panes.sort, sort.sort);
+    dialog.FillSortMenu(panes.sortAlso, sort.sortAlso);
+    dialog.SelectPopupButtonChoice(panes.transform, sort.transform);
+    dialog.SelectPopupButtonChoice(panes.alsoTransform, sort.alsoTransform);
+    dialog.SetCheckbox(panes.backward, sort.backward);
+    dialog.SetCheckbox(panes.backwardAlso, sort.backwardAlso);
+}
+
+void AbstractSpec::ReadSort(const SheetDialog& dialog, SortSettings& sort, const SortPanes& panes) {
+    sort.sort = dialog.SortChoice(panes.sort);
+    sort.sortAlso = dialog.SortChoice(panes.sortAlso);
+    sort.transform = dialog.GetPopupButtonChoice(panes.transform);
+    sort.alsoTransform = dialog.GetPopupButtonChoice(panes.alsoTransform);
+    sort.backward = dialog.GetCheckbox(panes.backward);
+    sort.backwardAlso = dialog.GetCheckbox(panes.backwardAlso);
+}
+
+void AbstractSpec::AdaptSortToPrototype(PDialog& dialog, Node* prototype, SortSettings& sort,
+                                        const SortPanes& panes) const {
+    AdaptPopupToPrototype(dialog, prototype, "Sort", sort.sort, panes.sort);
+    AdaptPopupToPrototype(dialog, prototype, "SortAlso", sort.sortAlso, panes.sortAlso);
+    AdaptPopupToPrototype(dialog, prototype, "SortTransform", sort.transform, panes.transform);
+    AdaptPopupToPrototype(dialog, prototype, "SortAlsoTransform", sort.alsoTransform,
+                          panes.alsoTransform);
+    AdaptToPrototype(dialog, prototype, "SortBackward", sort.backward, panes.backward);
+    AdaptToPrototype(dialog, prototype, "SortBackwardAlso", sort.backwardAlso, panes.backwardAlso);
+}
+
+void AbstractSpec::WriteSort(Node* note, const SortSettings& sort) const {
+    SetIfNotInherited(note, "Sort", sort.sort);
+    SetIfNotInherited(note, "SortAlso", sort.sortAlso);
+    SetIfNotInherited(note, "SortTransform", sort.transform);
+    SetIfNotInherited(note, "SortAlsoTransform", sort.alsoTransform);
+    SetIfNotInherited(note, "SortBackward", sort.backward);
+    SetIfNotInherited(note, "SortBackwardAlso", sort.backwardAlso);
+}

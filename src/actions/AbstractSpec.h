@@ -10,7 +10,28 @@
 class Hypertext;
 class Node;
 class PDialog;
+class SheetDialog;
 class SMenu;
+
+// The sort settings that every sheet carries: the attributes, their transforms and
+// directions ("Sort", "SortAlso", "SortTransform", "SortAlsoTransform", "SortBackward",
+// "SortBackwardAlso"), and the panes of a dialog that show them.
+struct SortSettings {
+    std::string sort;
+    std::string sortAlso;
+    std::string transform;
+    std::string alsoTransform;
+    bool backward = false;
+    bool backwardAlso = false;
+};
+struct SortPanes {
+    long sort;
+    long sortAlso;
+    long transform;
+    long alsoTransform;
+    long backward;
+    long backwardAlso;
+};
 
 class AbstractSpec {
 public:
@@ -62,6 +83,14 @@ public:
     void SetIsPrototype(bool on) { mIsPrototype = on; }
 
 protected:
+    static SortSettings SortOf(const Node* note);
+    // The attribute pop-ups list the document's attributes after "don't sort".
+    static void ShowSort(SheetDialog& dialog, const SortSettings& sort, const SortPanes& panes);
+    static void ReadSort(const SheetDialog& dialog, SortSettings& sort, const SortPanes& panes);
+    void AdaptSortToPrototype(PDialog& dialog, Node* prototype, SortSettings& sort,
+                              const SortPanes& panes) const;
+    void WriteSort(Node* note, const SortSettings& sort) const;
+
     // The prototype a pop-up value stands for: item 3 onwards in list order, else none.
     Node* PrototypeAt(int item) const;
     // A sheet made from a note: its original's prototype and its own is-prototype.

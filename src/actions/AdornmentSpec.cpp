@@ -34,12 +34,7 @@ constexpr long kSticky = 50;
 constexpr long kPrototype = 60;
 constexpr long kCaseSensitive = 70;
 constexpr long kCondition = 110;
-constexpr long kSort = 210;
-constexpr long kSortAlso = 211;
-constexpr long kSortTransform = 212;
-constexpr long kSortAlsoTransform = 213;
-constexpr long kSortBackward = 220;
-constexpr long kSortBackwardAlso = 221;
+constexpr SortPanes kSortPanes{210, 211, 212, 213, 220, 221};
 constexpr long kQueryPane = 7000;
 constexpr long kSecondQueryPane = 7001;
 
@@ -57,12 +52,7 @@ AdornmentSpec::AdornmentSpec(Node* adornment)
       mOnAdd(adornment->GetString("OnAdd")), mRule(adornment->GetString("Rule")),
       mLock(adornment->IsLocked()), mSticky(adornment->IsSticky()), mExisting(true),
       mQuery(adornment->GetString("AgentQuery")), mPriority(adornment->GetLong("AgentPriority")),
-      mSort(adornment->GetString("Sort")), mSortTransform(adornment->GetString("SortTransform")),
-      mSortAlsoTransform(adornment->GetString("SortAlsoTransform")),
-      mSortBackward(adornment->GetBoolean("SortBackward")),
-      mSortAlso(adornment->GetString("SortAlso")),
-      mSortBackwardAlso(adornment->GetBoolean("SortBackwardAlso")),
-      mCaseSensitive(adornment->GetBoolean("AgentCaseSensitive")) {
+      mSort(SortOf(adornment)), mCaseSensitive(adornment->GetBoolean("AgentCaseSensitive")) {
     if (auto* concrete = dynamic_cast<CNode*>(adornment))
         mNameAlignment = concrete->GetNameAlignment();
     FillFrom(adornment);
@@ -111,13 +101,7 @@ void AdornmentSpec::DoChoosePrototype(PDialog& dialog, Hypertext* hypertext, Nod
     AdaptToPrototype(dialog, prototype, "Rule", mRule, kRule);
     if (!HasImmediate(mNote, "AgentQuery"))
         AdaptToPrototype(dialog, prototype, "AgentQuery", mQuery, kQuery);
-    AdaptPopupToPrototype(dialog, prototype, "Sort", mSort, kSort);
-    AdaptPopupToPrototype(dialog, prototype, "SortAlso", mSortAlso, kSortAlso);
-    AdaptPopupToPrototype(dialog, prototype, "SortTransform", mSortTransform, kSortTransform);
-    AdaptPopupToPrototype(dialog, prototype, "SortAlsoTransform", mSortAlsoTransform,
-                          kSortAlsoTransform);
-    AdaptToPrototype(dialog, prototype, "SortBackward", mSortBackward, kSortBackward);
-    AdaptToPrototype(dialog, prototype, "SortBackwardAlso", mSortBackwardAlso, kSortBackwardAlso);
+    AdaptSortToPrototype(dialog, prototype, mSort, kSortPanes);
 }
 
 bool AdornmentSpec::Ask(Hypertext* hypertext) {
@@ -151,12 +135,8 @@ bool AdornmentSpec::Ask(Hypertext* hypertext) {
     nameColours.CanBeAutomatic();
     nameColours.Set(mNameColor);
 
-    if (dialog.GetPane(kSort) && dialog.GetPane(kSortAlso)) {
-        dialog.FillSortMenu(kSort, mSort);
-        dialog.FillSortMenu(kSortAlso, mSortAlso);
-        dialog.SelectPopupButtonChoice(kSortTransform, mSortTransform);
-        dialog.SelectPopupButtonChoice(kSortAlsoTransform, mSortAlsoTransform);
-    }
+    if (dialog.GetPane(kSortPanes.sort) && dialog.GetPane(kSortPanes.sortAlso))
+        ShowSort(dialog, mSort, kSortPanes);
     auto* first = dialog.Get<QueryPane>(kQueryPane);
     auto* second = dialog.Get<QueryPane>(kSecondQueryPane);
     const bool queryPanes = first && second;
@@ -167,8 +147,8 @@ bool AdornmentSpec::Ask(Hypertext* hypertext) {
         }
         dialog.ShowPane(kSecondQueryPane, false);
     }
-    dialog.SetCheckbox(kSortBackward, mSortBackward);
-    dialog.SetCheckbox(kSortBackwardAlso, mSortBackwardAlso);
+    dialog.SetCheckbox(kSortPanes.backward, mSort.backward);
+    dialog.SetCheckbox(kSortPanes.backwardAlso, mSort.backwardAlso);
     if (ApplicationVersion() < kLockAndSticky) {
         dialog.ShowPane(kLock, false);
         dialog.ShowPane(kSticky, false);
@@ -221,12 +201,7 @@ bool AdornmentSpec::Ask(Hypertext* hypertext) {
     mOnAdd = dialog.ReadText(kOnAdd);
     mRule = dialog.ReadText(kRule);
     mQuery = dialog.ReadText(kQuery);
-    mSort = dialog.SortChoice(kSort);
-    mSortAlso = dialog.SortChoice(kSortAlso);
-    mSortTransform = dialog.GetPopupButtonChoice(kSortTransform);
-    mSortAlsoTransform = dialog.GetPopupButtonChoice(kSortAlsoTransform);
-    mSortBackward = dialog.GetCheckbox(kSortBackward);
-    mSortBackwardAlso = dialog.GetCheckbox(kSortBackwardAlso);
+    ReadSort(dialog, mSort, kSortPanes);
     mCaseSensitive = dialog.GetCheckbox(kCaseSensitive);
     const int item = dialog.GetCtlValue(kPriority);
     if (item >= 1 && item <= int(std::size(AgentSpec::kPriorities)))
@@ -254,12 +229,7 @@ void AdornmentSpec::Set(Node* adornment) const {
     SetIfNotInherited(adornment, "Rule", mRule);
     SetIfNotInherited(adornment, "AgentQuery", mQuery);
     SetIfNotInheritedInt(adornment, "AgentPriority", mPriority);
-    SetIfNotInherited(adornment, "Sort", mSort);
-    SetIfNotInherited(adornment, "SortAlso", mSortAlso);
-    SetIfNotInherited(adornment, "SortTransform", mSortTransform);
-    SetIfNotInherited(adornment, "SortAlsoTransform", mSortAlsoTransform);
-    SetIfNotInherited(adornment, "SortBackward", mSortBackward);
-    SetIfNotInherited(adornment, "SortBackwardAlso", mSortBackwardAlso);
+    WriteSort(adornment, mSort);
     SetIfNotInherited(adornment, "AgentCaseSensitive", mCaseSensitive);
     SetIfNotInherited(adornment, "IsPrototype", mIsPrototype);
     adornment->SetPrototype(mPrototype, true);

@@ -57,12 +57,9 @@ public:
     const std::string& Query() const { return mQuery; }
     void SetQuery(const std::string& query) { mQuery = query; }
     long Priority() const { return mPriority; }
-    const std::string& Sort() const { return mSort; }
-    const std::string& SortTransform() const { return mSortTransform; }
-    const std::string& SortAlsoTransform() const { return mSortAlsoTransform; }
-    bool SortBackward() const { return mSortBackward; }
-    const std::string& SortAlso() const { return mSortAlso; }
-    bool SortBackwardAlso() const { return mSortBackwardAlso; }
+    const SortSettings& Sorting() const { return mSort; }
+    const std::string& Sort() const { return mSort.sort; }
+    const std::string& SortTransform() const { return mSort.transform; }
     bool CaseSensitive() const { return mCaseSensitive; }
 
 protected:
@@ -82,11 +79,6 @@ private:
     bool mExisting = false;
     std::string mQuery;
     long mPriority = 1;
-    std::string mSort;
-    std::string mSortTransform = "normal";
-    std::string mSortAlsoTransform = "normal";
-    bool mSortBackward = false;
-    std::string mSortAlso;
-    bool mSortBackwardAlso = false;
+    SortSettings mSort{{}, {}, "normal", "normal", false, false};
     bool mCaseSensitive = true;
 };

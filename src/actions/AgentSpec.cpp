@@ -18,12 +18,6 @@ constexpr long kName = 3;
 constexpr long kQuery = 4;
 constexpr long kAction = 5;
 constexpr long kRule = 6;
-constexpr long kSort = 10;
-constexpr long kSortAlso = 11;
-constexpr long kSortTransform = 12;
-constexpr long kSortAlsoTransform = 13;
-constexpr long kSortBackward = 20;
-constexpr long kSortBackwardAlso = 21;
 constexpr long kPriority = 22;
 constexpr long kColour = 30;
 constexpr long kColourModifier = 31;
@@ -32,6 +26,7 @@ constexpr long kCaseSensitive = 40;
 constexpr long kPrototype = 50;
 constexpr long kIsPrototype = 51;
 constexpr long kCondition = 110;
+constexpr SortPanes kSortPanes{10, 11, 12, 13, 20, 21};
 constexpr long kQueryPane = 7000;
 constexpr long kSecondQueryPane = 7001;
 
@@ -60,16 +55,11 @@ AgentSpec::AgentSpec() = default;
 
 AgentSpec::AgentSpec(Node* agent)
     : mName(agent->Name()), mQuery(agent->GetString("AgentQuery")),
-      mAction(agent->GetString("AgentAction")), mSort(agent->GetString("Sort")),
-      mSortTransform(agent->GetString("SortTransform")),
-      mSortAlsoTransform(agent->GetString("SortAlsoTransform")),
+      mAction(agent->GetString("AgentAction")), mSort(SortOf(agent)),
       mColor(agent->Original()->UsesDefault("Color") ? std::string("normal")
                                                      : agent->GetString("Color")),
-      mRule(agent->GetString("Rule")), mSortBackward(agent->GetBoolean("SortBackward")),
-      mSortAlso(agent->GetString("SortAlso")),
-      mSortBackwardAlso(agent->GetBoolean("SortBackwardAlso")),
-      mCaseSensitive(agent->GetBoolean("AgentCaseSensitive")), mNote(agent),
-      mPriority(WholePriority(agent->GetDouble("AgentPriority"))) {
+      mRule(agent->GetString("Rule")), mCaseSensitive(agent->GetBoolean("AgentCaseSensitive")),
+      mNote(agent), mPriority(WholePriority(agent->GetDouble("AgentPriority"))) {
     FillFrom(agent);
 }
 
@@ -80,13 +70,7 @@ void AgentSpec::DoChoosePrototype(PDialog& dialog, Node* prototype) {
     AdaptToPrototype(dialog, prototype, "AgentAction", mAction, kAction);
     AdaptToPrototype(dialog, prototype, "Rule", mRule, kRule);
     AdaptToPrototype(dialog, prototype, "AgentQuery", mQuery, kQuery);
-    AdaptPopupToPrototype(dialog, prototype, "Sort", mSort, kSort);
-    AdaptPopupToPrototype(dialog, prototype, "SortAlso", mSortAlso, kSortAlso);
-    AdaptPopupToPrototype(dialog, prototype, "SortTransform", mSortTransform, kSortTransform);
-    AdaptPopupToPrototype(dialog, prototype, "SortAlsoTransform", mSortAlsoTransform,
-                          kSortAlsoTransform);
-    AdaptToPrototype(dialog, prototype, "SortBackward", mSortBackward, kSortBackward);
-    AdaptToPrototype(dialog, prototype, "SortBackwardAlso", mSortBackwardAlso, kSortBackwardAlso);
+    AdaptSortToPrototype(dialog, prototype, mSort, kSortPanes);
 }
 
 bool AgentSpec::Ask(Hypertext* hypertext) {
@@ -95,8 +79,6 @@ bool AgentSpec::Ask(Hypertext* hypertext) {
     dialog.ShowText(kName, mName);
     dialog.ShowText(kQuery, mQuery);
     dialog.ShowText(kAction, mAction);
-    dialog.SetCheckbox(kSortBackward, mSortBackward);
-    dialog.SetCheckbox(kSortBackwardAlso, mSortBackwardAlso);
     dialog.SetCheckbox(kCaseSensitive, mCaseSensitive);
     dialog.SetCheckbox(kIsPrototype, mIsPrototype);
 
@@ -121,10 +103,7 @@ bool AgentSpec::Ask(Hypertext* hypertext) {
     dialog.ShowPane(kSecondQueryPane, false);
 
     dialog.ShowText(kRule, mRule);
-    dialog.FillSortMenu(kSort, mSort);
-    dialog.FillSortMenu(kSortAlso, mSortAlso);
-    dialog.SelectPopupButtonChoice(kSortTransform, mSortTransform);
-    dialog.SelectPopupButtonChoice(kSortAlsoTransform, mSortAlsoTransform);
+    ShowSort(dialog, mSort, kSortPanes);
     if (const int item = PriorityItem(mPriority))
         dialog.SelectPopupButtonChoice(kPriority, item);
 
@@ -172,12 +151,7 @@ bool AgentSpec::Ask(Hypertext* hypertext) {
     mName = dialog.ReadText(kName);
     mQuery = dialog.ReadText(kQuery);
     mAction = dialog.ReadText(kAction);
-    mSort = dialog.SortChoice(kSort);
-    mSortAlso = dialog.SortChoice(kSortAlso);
-    mSortTransform = dialog.GetPopupButtonChoice(kSortTransform);
-    mSortAlsoTransform = dialog.GetPopupButtonChoice(kSortAlsoTransform);
-    mSortBackward = dialog.GetCheckbox(kSortBackward);
-    mSortBackwardAlso = dialog.GetCheckbox(kSortBackwardAlso);
+    ReadSort(dialog, mSort, kSortPanes);
     mColor = colours.Get();
     mCaseSensitive = dialog.GetCheckbox(kCaseSensitive);
     mRule = dialog.ReadText(kRule);
@@ -193,12 +167,7 @@ void AgentSpec::Set(Node* agent) const {
     agent->SetName(mName);
     SetIfNotInherited(agent, "AgentQuery", mQuery);
     SetIfNotInherited(agent, "AgentAction", mAction);
-    SetIfNotInherited(agent, "Sort", mSort);
-    SetIfNotInherited(agent, "SortAlso", mSortAlso);
-    SetIfNotInherited(agent, "SortTransform", mSortTransform);
-    SetIfNotInherited(agent, "SortAlsoTransform", mSortAlsoTransform);
-    SetIfNotInherited(agent, "SortBackward", mSortBackward);
-    SetIfNotInherited(agent, "SortBackwardAlso", mSortBackwardAlso);
+    WriteSort(agent, mSort);
     SetIfNotInherited(agent, "AgentCaseSensitive", mCaseSensitive);
     SetIfNotInherited(agent, "Rule", mRule);
     SetIfNotInheritedInt(agent, "AgentPriority", mPriority);

@@ -36,14 +36,11 @@ public:
     const std::string& Query() const { return mQuery; }
     void SetQuery(const std::string& query) { mQuery = query; }
     const std::string& Action() const { return mAction; }
-    const std::string& Sort() const { return mSort; }
-    const std::string& SortTransform() const { return mSortTransform; }
-    const std::string& SortAlsoTransform() const { return mSortAlsoTransform; }
+    const SortSettings& Sorting() const { return mSort; }
+    const std::string& Sort() const { return mSort.sort; }
+    const std::string& SortTransform() const { return mSort.transform; }
     const std::string& Color() const { return mColor; }
     const std::string& Rule() const { return mRule; }
-    bool SortBackward() const { return mSortBackward; }
-    const std::string& SortAlso() const { return mSortAlso; }
-    bool SortBackwardAlso() const { return mSortBackwardAlso; }
     bool CaseSensitive() const { return mCaseSensitive; }
     Node* GetNote() const { return mNote; }
     long Priority() const { return mPriority; }
@@ -52,14 +49,9 @@ private:
     std::string mName;
     std::string mQuery;
     std::string mAction;
-    std::string mSort;
-    std::string mSortTransform = "normal";
-    std::string mSortAlsoTransform = "normal";
+    SortSettings mSort{{}, {}, "normal", "normal", false, false};
     std::string mColor = "normal";
     std::string mRule;
-    bool mSortBackward = false;
-    std::string mSortAlso;
-    bool mSortBackwardAlso = false;
     bool mCaseSensitive = true;
     Node* mNote = nullptr; // not owned
     long mPriority = 1;

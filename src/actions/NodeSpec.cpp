@@ -20,12 +20,7 @@ constexpr long kName = 3;
 constexpr long kOnAdd = 5;
 constexpr long kRule = 6;
 constexpr long kDisplayExpression = 7;
-constexpr long kSort = 10;
-constexpr long kSortAlso = 11;
-constexpr long kSortTransform = 12;
-constexpr long kSortAlsoTransform = 13;
-constexpr long kSortBackward = 20;
-constexpr long kSortBackwardAlso = 21;
+constexpr SortPanes kSortPanes{10, 11, 12, 13, 20, 21};
 constexpr long kColour = 30;
 constexpr long kColourModifier = 31;
 constexpr long kColourSwatch = 32;
@@ -44,13 +39,13 @@ constexpr int kDefaultKeysItem = 2;
 NodeSpec::NodeSpec(Hypertext* hypertext)
     : mName(DocumentDefault(hypertext, "Name")), mOnAdd(DocumentDefault(hypertext, "OnAdd")),
       mDisplayExpression(DocumentDefault(hypertext, "DisplayExpression")),
-      mRule(DocumentDefault(hypertext, "Rule")), mColor(kNormal),
-      mSort(DocumentDefault(hypertext, "Sort")),
-      mSortTransform(DocumentDefault(hypertext, "SortTransform")),
-      mSortAlsoTransform(DocumentDefault(hypertext, "SortAlsoTransform")),
-      mSortBackward(ToBoolean(DocumentDefault(hypertext, "SortBackward"))),
-      mSortAlso(DocumentDefault(hypertext, "SortAlso")),
-      mSortBackwardAlso(ToBoolean(DocumentDefault(hypertext, "SortBackwardAlso"))),
+      mRule(DocumentDefault(hypertext, "Rule")),
+      mColor(kNormal), mSort{DocumentDefault(hypertext, "Sort"),
+                             DocumentDefault(hypertext, "SortAlso"),
+                             DocumentDefault(hypertext, "SortTransform"),
+                             DocumentDefault(hypertext, "SortAlsoTransform"),
+                             ToBoolean(DocumentDefault(hypertext, "SortBackward")),
+                             ToBoolean(DocumentDefault(hypertext, "SortBackwardAlso"))},
       mKeyAttributes(kDefaultKeys) {
     if (auto* larch = dynamic_cast<Larch*>(hypertext))
         mPrototype = larch->GetDefaultPrototype();
@@ -63,10 +58,7 @@ NodeSpec::NodeSpec(Node* note)
       mDisplayExpression(note->GetString("DisplayExpression")), mRule(note->GetString("Rule")),
       mColor(note->Original()->UsesDefault("Color") ? std::string(kNormal)
                                                     : note->GetString("Color")),
-      mSort(note->GetString("Sort")), mSortTransform(note->GetString("SortTransform")),
-      mSortAlsoTransform(note->GetString("SortAlsoTransform")),
-      mSortBackward(note->GetBoolean("SortBackward")), mSortAlso(note->GetString("SortAlso")),
-      mSortBackwardAlso(note->GetBoolean("SortBackwardAlso")), mNote(note),
+      mSort(SortOf(note)), mNote(note),
       mKeyAttributes(HasImmediate(note->Original(), "KeyAttributes")
                          ? note->GetString("KeyAttributes")
                          : std::string(kDefaultKeys)),
@@ -82,13 +74,7 @@ void NodeSpec::DoChoosePrototype(PDialog& dialog, Node* prototype) {
     AdaptToPrototype(dialog, prototype, "DisplayExpression", mDisplayExpression,
                      kDisplayExpression);
     AdaptToPrototype(dialog, prototype, "Rule", mRule, kRule);
-    AdaptPopupToPrototype(dialog, prototype, "Sort", mSort, kSort);
-    AdaptPopupToPrototype(dialog, prototype, "SortAlso", mSortAlso, kSortAlso);
-    AdaptPopupToPrototype(dialog, prototype, "SortTransform", mSortTransform, kSortTransform);
-    AdaptPopupToPrototype(dialog, prototype, "SortAlsoTransform", mSortAlsoTransform,
-                          kSortAlsoTransform);
-    AdaptToPrototype(dialog, prototype, "SortBackward", mSortBackward, kSortBackward);
-    AdaptToPrototype(dialog, prototype, "SortBackwardAlso", mSortBackwardAlso, kSortBackwardAlso);
+    AdaptSortToPrototype(dialog, prototype, mSort, kSortPanes);
     AdaptToPrototype(dialog, prototype, "Separator", mSeparator, kSeparator);
     AdaptToPrototype(dialog, prototype, "IsTemplate", mTemplate, kTemplate);
 }
@@ -101,8 +87,6 @@ bool NodeSpec::Ask(Hypertext* hypertext) {
     dialog.ShowText(kOnAdd, mOnAdd);
     dialog.ShowText(kDisplayExpression, mDisplayExpression);
     dialog.ShowText(kRule, mRule);
-    dialog.SetCheckbox(kSortBackward, mSortBackward);
-    dialog.SetCheckbox(kSortBackwardAlso, mSortBackwardAlso);
     dialog.SetCheckbox(kIsPrototype, mIsPrototype);
     dialog.SetCheckbox(kTemplate, mTemplate);
     dialog.SetCheckbox(kSeparator, mSeparator);
@@ -121,10 +105,7 @@ bool NodeSpec::Ask(Hypertext* hypertext) {
     KeyAttributesMenu keys(dialog.Get<LBevelButton>(kKeyAttributes));
     keys.Build(hypertext, mKeyAttributes);
 
-    dialog.FillSortMenu(kSort, mSort);
-    dialog.FillSortMenu(kSortAlso, mSortAlso);
-    dialog.SelectPopupButtonChoice(kSortTransform, mSortTransform);
-    dialog.SelectPopupButtonChoice(kSortAlsoTransform, mSortAlsoTransform);
+    ShowSort(dialog, mSort, kSortPanes);
 
     const auto accept = [&] {
         for (long pane : {kOnAdd, kRule}) {
@@ -159,12 +140,7 @@ bool NodeSpec::Ask(Hypertext* hypertext) {
     mOnAdd = dialog.ReadText(kOnAdd);
     mDisplayExpression = dialog.ReadText(kDisplayExpression);
     mRule = dialog.ReadText(kRule);
-    mSort = dialog.SortChoice(kSort);
-    mSortAlso = dialog.SortChoice(kSortAlso);
-    mSortTransform = dialog.GetPopupButtonChoice(kSortTransform);
-    mSortAlsoTransform = dialog.GetPopupButtonChoice(kSortAlsoTransform);
-    mSortBackward = dialog.GetCheckbox(kSortBackward);
-    mSortBackwardAlso = dialog.GetCheckbox(kSortBackwardAlso);
+    ReadSort(dialog, mSort, kSortPanes);
     mIsPrototype = dialog.GetCheckbox(kIsPrototype);
     mTemplate = dialog.GetCheckbox(kTemplate);
     mSeparator = dialog.GetCheckbox(kSeparator);
@@ -183,12 +159,7 @@ void NodeSpec::Set(Node* note) const {
     SetIfNotInherited(note, "OnAdd", mOnAdd);
     SetIfNotInherited(note, "Rule", mRule);
     SetIfNotInherited(note, "DisplayExpression", mDisplayExpression);
-    SetIfNotInherited(note, "Sort", mSort);
-    SetIfNotInherited(note, "SortAlso", mSortAlso);
-    SetIfNotInherited(note, "SortTransform", mSortTransform);
-    SetIfNotInherited(note, "SortAlsoTransform", mSortAlsoTransform);
-    SetIfNotInherited(note, "SortBackward", mSortBackward);
-    SetIfNotInherited(note, "SortBackwardAlso", mSortBackwardAlso);
+    WriteSort(note, mSort);
     SetIfNotInherited(note, "Separator", mSeparator);
     SetIfNotInherited(note, "IsTemplate", mTemplate);
     if (mColor != note->GetString("Color"))

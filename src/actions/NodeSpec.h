@@ -39,12 +39,9 @@ public:
     const std::string& DisplayExpression() const { return mDisplayExpression; }
     const std::string& Rule() const { return mRule; }
     const std::string& Color() const { return mColor; }
-    const std::string& Sort() const { return mSort; }
-    const std::string& SortTransform() const { return mSortTransform; }
-    const std::string& SortAlsoTransform() const { return mSortAlsoTransform; }
-    bool SortBackward() const { return mSortBackward; }
-    const std::string& SortAlso() const { return mSortAlso; }
-    bool SortBackwardAlso() const { return mSortBackwardAlso; }
+    const SortSettings& Sorting() const { return mSort; }
+    const std::string& Sort() const { return mSort.sort; }
+    const std::string& SortTransform() const { return mSort.transform; }
     Node* GetNote() const { return mNote; }
     const std::string& KeyAttributes() const { return mKeyAttributes; }
     bool IsSeparator() const { return mSeparator; }
@@ -60,12 +57,7 @@ private:
     std::string mDisplayExpression;
     std::string mRule;
     std::string mColor;
-    std::string mSort;
-    std::string mSortTransform;
-    std::string mSortAlsoTransform;
-    bool mSortBackward = false;
-    std::string mSortAlso;
-    bool mSortBackwardAlso = false;
+    SortSettings mSort;
     Node* mNote = nullptr; // not owned
     std::string mKeyAttributes;
     bool mSeparator = false;

@@ -14,6 +14,7 @@
 #include "toolbox/framework/LException.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -217,6 +218,24 @@ TEST_F(SheetSpecTest, ABadActionKeepsTheDialogOpenUntilItIsMendedOrCancelled) {
     EXPECT_FALSE(cancelled.Ask(larch));
     EXPECT_EQ(cancelled.GetPrototype(), p);
     EXPECT_EQ(cancelled.Rule(), "");
+}
+
+TEST_F(SheetSpecTest, EverySheetAnswersFalseWhenCancelledAfterARejectedOK) {
+    NodeSpec note(larch);
+    AgentSpec agent;
+    AdornmentSpec adornment;
+    const std::function<bool()> asks[] = {[&] { return note.Ask(larch); },
+                                          [&] { return agent.Ask(larch); },
+                                          [&] { return adornment.Ask(larch); }};
+    for (const auto& ask : asks) {
+        for (PaneIDT pane : {kOnAdd, kRule}) {
+            Queue(Answer().Type(pane, "ifx=1").Press(msg_OK));
+            Queue(Cancel());
+            EXPECT_FALSE(ask()) << pane;
+            EXPECT_EQ(display().Shown().back().answers,
+                      (std::vector<MessageT>{msg_OK, msg_Cancel}));
+        }
+    }
 }
 
 TEST_F(SheetSpecTest, TheKeyAttributeButtonSetsNoneTheDefaultOrTogglesAnAttribute) {
