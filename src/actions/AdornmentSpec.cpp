@@ -159,7 +159,6 @@ bool AdornmentSpec::Ask(Hypertext* hypertext) {
     dialog.SetCheckbox(kSticky, mSticky);
     dialog.SelectPopupButtonChoice(kAlignment, AlignmentString());
     dialog.LatentSub(kName);
-    dialog.Show();
 
     const auto accept = [&] {
         // The query pane is a form, not a field: the query it writes is checked where it

@@ -67,6 +67,7 @@ void SheetDialog::ShowIn(PDialog& dialog, long pane, const std::string& text) {
 
 bool SheetDialog::Run(const std::function<bool()>& accept,
                       const std::function<void(MessageT)>& hear) {
+    Show();
     for (;;) {
         const MessageT message = DoDialog();
         if (message == msg_OK) {

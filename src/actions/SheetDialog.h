@@ -35,8 +35,8 @@ public:
     // conversion; in another dialog, puts it there as it is.
     static void ShowIn(PDialog& dialog, long pane, const std::string& text);
 
-    // Runs until the user cancels (false) or presses OK and `accept` agrees (true); every
-    // other message goes to `hear`. A rejected OK leaves the dialog open.
+    // Shows the dialog and runs it until the user cancels (false) or presses OK and `accept`
+    // agrees (true); every other message goes to `hear`. A rejected OK leaves the dialog open.
     bool Run(const std::function<bool()>& accept, const std::function<void(MessageT)>& hear);
     // Selects the field's text and makes it the target: how a rejected text is pointed out.
     void Reject(long pane);
