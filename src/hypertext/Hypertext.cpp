@@ -346,6 +346,11 @@ void Hypertext::Destroying(Node* note) {
 
 RuleManager* Hypertext::Rules() const { return mDocument ? mDocument->Rules() : nullptr; }
 
+void Hypertext::UpdateAgentsNow() {
+    if (AgentManager* agents = mDocument ? mDocument->GetAgentManager() : nullptr)
+        agents->Update(mDocument, true);
+}
+
 bool Hypertext::MayRunCommands() const { return !mDocument || mDocument->MayRunCommands(); }
 
 void Hypertext::EnableAgents(bool on) { AgentManager::sEnabled = on; }

@@ -231,6 +231,8 @@ public:
     virtual void Destroying(Node* note);
     // The document's rule manager; none without a document.
     virtual RuleManager* Rules() const;
+    // Every agent of the document searches again now; nothing without a document.
+    virtual void UpdateAgentsNow();
 
     // Attributes.
     virtual Props* Attributes() const { return mAttributes.get(); }

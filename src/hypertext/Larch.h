@@ -95,6 +95,35 @@ public:
     // The prototype new notes are proposed; null once it is gone or no longer a prototype.
     virtual Node* GetDefaultPrototype();
     virtual void SetDefaultPrototype(Node* prototype) { mDefaultPrototype = prototype; }
+
+    // Creating notes, agents and adornments: each shows its property sheet and posts one
+    // undoable action; nothing when the document cannot be edited, the sheet is cancelled or
+    // the container is an agent. Kinds: 0 note, 1 agent, 2 adornment, 3 separator.
+    using Hypertext::CreateAt;
+    void CreateAt(int kind, Node* container, double x, double y, bool separator,
+                  bool separatorChoice) override;
+    // An `after` equal to the container stands for none; a null container raises 'nilP'.
+    void CreateAt(int kind, Node* container, Node* after, bool separator,
+                  bool separatorChoice) override;
+    virtual void CreateNote(Node* container, Node* after, double x, double y, bool separator,
+                            bool separatorChoice);
+    // Right of `after` (else of the youngest child), moved on by (+3, +1) until no visible
+    // child but a separator covers the place.
+    virtual void CreateNote(Node* container, Node* after, bool separator, bool separatorChoice);
+    // After the youngest child.
+    virtual void CreateNote(Node* container, double x, double y, bool separator,
+                            bool separatorChoice);
+    virtual void CreateAgent(Node* container, Node* after, double x, double y);
+    // Right of `after`, else of the youngest child.
+    virtual void CreateAgent(Node* container, Node* after);
+    virtual void CreateAgent(Node* container, double x, double y);
+    // A new adornment is 5 by 5.
+    virtual void CreateAdornment(Node* container, Node* after, double x, double y);
+    virtual void CreateAdornment(Node* container, Node* after);
+    virtual void CreateAdornment(Node* container, double x, double y);
+    using Hypertext::DoCreate;
+    void DoCreate(Node* container, Node* after, HypertextView* view) override;
+    void DoCreate(Node* container, double x, double y, HypertextView* view) override;
     // The link type proposed for a new link.
     std::string GetDefaultPathname() const override { return mDefaultPathname; }
     void SetDefaultPathname(const std::string& type) override { mDefaultPathname = type; }

@@ -1,5 +1,7 @@
 #include "language/Agent.h"
 
+#include "actions/AgentSpec.h"
+#include "actions/ModifyNoteAction.h"
 #include "actions/NodeCleanupAction.h"
 #include "foundation/Change.h"
 #include "hypertext/Hypertext.h"
@@ -302,4 +304,12 @@ void Agent::Clear() {
             delete child;
         child = next;
     }
+}
+
+void Agent::Rename(bool) {
+    if (IsRoot() || !CanEdit())
+        return;
+    AgentSpec sheet(this);
+    if (sheet.Ask(GetHypertext()))
+        PostAction(new ModifyAgentAction(this, sheet));
 }

@@ -46,6 +46,9 @@ public:
     // "Sort" when it names a valid attribute, else "OutlineOrder": an agent always sorts.
     Attribute* SortAttribute() const override;
     void SetHypertext(Hypertext* hypertext) override;
+    // The agent's property sheet, posted as an undoable change when the user accepts it.
+    void Rename(bool flag) override;
+    virtual void Rename() { Rename(false); }
 
     virtual bool CleaningUp() const { return false; }
     virtual bool IsReady();

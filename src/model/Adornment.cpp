@@ -1,5 +1,8 @@
 #include "model/Adornment.h"
 
+#include "actions/AdornmentSpec.h"
+#include "actions/ModifyNoteAction.h"
+#include "foundation/Change.h"
 #include "model/Attribute.h"
 #include "model/AttributeValueComparator.h"
 #include "toolbox/sys/Memory.h"
@@ -106,4 +109,25 @@ void AdornmentValet::Do() {
             offset += 0.1;
         }
     }
+}
+
+Adornment* Adornment::Create(const AdornmentSpec& sheet, Node* parent, Node* after, double x,
+                             double y, bool finish) {
+    auto* adornment = new Adornment("", parent, after, x, y);
+    StChanges batch(adornment);
+    adornment->SetDouble("Width", 5);
+    adornment->SetDouble("Height", 5);
+    sheet.Set(adornment);
+    adornment->Changed(kChangeGeometry);
+    if (finish)
+        adornment->Initialize();
+    return adornment;
+}
+
+void Adornment::Rename(bool) {
+    if (IsRoot() || !CanEdit())
+        return;
+    AdornmentSpec sheet(this);
+    if (sheet.Ask(GetHypertext()))
+        PostAction(new ModifyAdornmentAction(this, sheet));
 }

@@ -6,6 +6,8 @@
 #include "model/CNode.h"
 #include "model/NodeVector.h"
 
+class AdornmentSpec;
+
 class Adornment : public CNode {
 public:
     Adornment(const char* name, Node* parent, Node* after, double x, double y);
@@ -16,6 +18,9 @@ public:
 
     // An adornment with an empty name.
     static Adornment* Create(Node* parent, Node* after, double x, double y, bool finish);
+    // 5 by 5, with the sheet's settings, in one change batch.
+    static Adornment* Create(const AdornmentSpec& sheet, Node* parent, Node* after, double x,
+                             double y, bool finish);
 
     std::string XMLKind() const override { return "adornment"; }
     bool IsAdornment() const override { return true; }
@@ -29,6 +34,9 @@ public:
     // A new copy that the caller owns; none without a picture.
     virtual Handle GetPicture() const;
     void Cleanup() override;
+    // The adornment's property sheet, posted as an undoable change when the user accepts it.
+    void Rename(bool flag) override;
+    virtual void Rename() { Rename(false); }
 
 private:
     Handle mPicture = nullptr;

@@ -11,6 +11,7 @@
 
 class AliasNode;
 class Lynx;
+class NodeSpec;
 struct FSSpec;
 
 class CNode : public Node {
@@ -34,6 +35,9 @@ public:
     // Finished with the copy's or the read note's own father.
     static CNode* Create(const Node& other, unsigned char withLinks);
     static CNode* Create(Hypertext* hypertext, const FgvCellStruct* record);
+    // Named as the sheet says and finished, with the sheet's settings applied after the
+    // note's initialisation and before its container's "OnAdd" action runs.
+    static CNode* Create(const NodeSpec& sheet, Node* parent, Node* after, double x, double y);
     Node* Clone(bool withLinks) const override { return Create(*this, withLinks); }
 
     // Writes go through the attribute's definition; a null attribute raises 'nilP', and a
@@ -109,6 +113,8 @@ public:
 
     void Initialize() override;
     bool SortNow() override;
+    // The note's property sheet; the flag lets it offer the separator choice.
+    void Rename(bool flag) override;
 
     // Moves and adornment membership.
     void CalculateMapPosition(Node* parent, Node* after, Node* next, double& x, double& y) override;

@@ -2,6 +2,7 @@
 
 #include "actions/NodeDuplicateAction.h"
 #include "actions/NodeMoveAction.h"
+#include "actions/RenameAction.h"
 #include "foundation/Change.h"
 #include "foundation/SFile.h"
 #include "foundation/SetList.h"
@@ -277,6 +278,12 @@ std::string Node::GetDefaultAsString(const std::string& name) const {
     return v ? v->AsString() : std::string();
 }
 
+bool Node::GetDefaultAsBoolean(const std::string& name) const {
+    const Attribute* a = GetAttribute(name);
+    const Value* v = a && a->IsValid() ? a->GetDefaultValue(this) : nullptr;
+    return v ? v->AsBoolean() : false;
+}
+
 void Node::Set(const Attribute* a, const Value* v) {
     if (!a) {
         if (v)
@@ -474,6 +481,11 @@ void Node::ChangedAttribute(const std::string& name) {
     const Attribute* a = GetAttribute(name);
     if (a && a->IsValid())
         Changed(a);
+}
+
+void Node::UpdateAgentsNow() {
+    if (mHypertext)
+        mHypertext->UpdateAgentsNow();
 }
 
 // Names
@@ -905,4 +917,12 @@ std::string Node::GetSectionNumber() const {
         number += std::to_string(*place);
     }
     return number;
+}
+
+void Node::Rename(bool) {
+    if (IsRoot() || !CanEdit())
+        return;
+    std::string name = Name();
+    if (mHypertext && mHypertext->AskForName(name))
+        PostAction(new RenameAction(this, name));
 }

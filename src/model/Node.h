@@ -118,6 +118,7 @@ public:
     virtual SFile GetFile(const std::string& name) const;
     // The attribute's default value for this note, as text.
     virtual std::string GetDefaultAsString(const std::string& name) const;
+    virtual bool GetDefaultAsBoolean(const std::string& name) const;
     virtual long long Created() const { return GetDate("Created"); }
     virtual long long Modified() const { return GetDate("Modified"); }
     // The setters take over the value handed to them.
@@ -137,6 +138,9 @@ public:
     virtual bool HasImmediate(const Attribute* a) const;
     virtual bool HasImmediate(const std::string& name) const;
     virtual bool UsesDefault(const Attribute* a) const;
+    virtual bool UsesDefault(const std::string& name) const {
+        return UsesDefault(GetAttribute(name));
+    }
     virtual const ValueMap& Properties() const { return mValues; }
     // Whether an own value goes into the document file.
     virtual bool NeedToWrite(const ValueMap::value_type& entry) const;
@@ -157,6 +161,8 @@ public:
     void Changed(unsigned long flags) override;
     void Changed(const Attribute* a) override;
     virtual void ChangedAttribute(const std::string& name);
+    // Asks the document to update its agents at once.
+    virtual void UpdateAgentsNow();
 
     // Names.
     virtual Attribute* NameAttribute() const;
@@ -341,6 +347,9 @@ public:
     // Hides or shows the note and its subtree, each note reported after its children.
     virtual void DoHide(bool hide);
     virtual bool CanBeDeleted() const;
+    // The user renames the note, posted as an undoable action; nothing for the root or when
+    // the document cannot be edited. The flag means something to the concrete notes only.
+    virtual void Rename(bool flag);
 
     // Appearance, from the document's preferences and a few of the note's attributes.
     virtual PColor GetColor(const std::string& name) const;

@@ -1,4 +1,5 @@
 #include "toolbox/display/HeadlessDisplay.h"
+#include "toolbox/framework/LBevelButton.h"
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LEditText.h"
 #include "toolbox/framework/LPopupButton.h"
@@ -175,4 +176,27 @@ TEST(PopupButton, CurrentItemStaysWithinItsMenuAndBroadcastsChanges) {
     popup.AppendMenu("-"); // literal text, not a separator line
     EXPECT_TRUE(popup.GetMenu()->GetItem(4)->enabled);
     EXPECT_FALSE(popup.GetMenu()->GetItem(3)->enabled);
+}
+
+TEST(BevelButton, EveryChoiceIsHeardAndTheItemChosenLastIsChecked) {
+    toolbox::MenuResource menu;
+    menu.id = 30003;
+    menu.items = {{"One"}, {"Two"}, {"Three"}};
+    toolbox::ResourceStore::Get().AddMenu(menu);
+    LBevelButton button(6, Rect{}, 778, 30003);
+    button.GetMenu()->GetItem(3)->mark = 0x2022; // a mark of the menu's own
+    struct Hears : LListener {
+        int heard = 0;
+        void ListenToMessage(MessageT m, void*) override { heard += m == 778; }
+    } listener;
+    button.AddListener(&listener);
+    button.SetValue(2);
+    button.SetValue(2);
+    button.SetValue(9);
+    EXPECT_EQ(listener.heard, 2);
+    EXPECT_EQ(button.GetMenu()->GetItem(2)->mark, LBevelButton::kCheckMark);
+    button.SetValue(1);
+    EXPECT_EQ(button.GetMenu()->GetItem(2)->mark, 0);
+    EXPECT_EQ(button.GetMenu()->GetItem(1)->mark, LBevelButton::kCheckMark);
+    EXPECT_EQ(button.GetMenu()->GetItem(3)->mark, 0x2022);
 }

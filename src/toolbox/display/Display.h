@@ -126,6 +126,9 @@ public:
     // The general clipboard; none when it cannot be reached.
     virtual Pasteboard* GetPasteboard() = 0;
 
+    // The alert sound; a display without a speaker stays silent.
+    virtual void SysBeep(SInt16 /*duration*/) {}
+
     // The event queue: the backend posts what the user does, tests post events by hand.
     // Takes the next event, waiting up to sleepTicks for one; false, with a null event, when
     // none came. The headless display has no user to wait for and answers at once.
@@ -177,3 +180,6 @@ private:
 
 // The height of the menu bar.
 inline SInt16 GetMBarHeight() { return toolbox::Display::kMenuBarHeight; }
+
+// The system alert sound, for a duration in ticks.
+inline void SysBeep(SInt16 duration) { toolbox::Display::Get().SysBeep(duration); }

@@ -19,6 +19,11 @@ DialogAnswer& DialogAnswer::Type(PaneIDT pane, std::string text) {
     return *this;
 }
 
+DialogAnswer& DialogAnswer::TypeInside(PaneIDT view, PaneIDT pane, std::string text) {
+    mSteps.push_back({Step::Kind::Type, pane, std::move(text), 0, 0, view});
+    return *this;
+}
+
 DialogAnswer& DialogAnswer::SetValue(PaneIDT pane, SInt32 value) {
     mSteps.push_back({Step::Kind::SetValue, pane, {}, value, 0});
     return *this;
@@ -253,6 +258,7 @@ void HeadlessDisplay::Reset() {
     mPrintDialogs.clear();
     mPasteboard.Clear();
     mPasteboardReachable = true;
+    mBeeps.clear();
 }
 
 bool HeadlessDisplay::AskPrint(const PrintRequest& request) {
@@ -286,6 +292,8 @@ ShownDialog HeadlessDisplay::Describe(LWindow& dialog) {
     shown.id = dialog.GetWindowID();
     shown.title = dialog.GetDescriptor();
     dialog.ForEachPane([&shown](LPane& pane) {
+        if (!pane.IsShown())
+            shown.hidden.push_back(pane.GetPaneID());
         if (dynamic_cast<LStaticText*>(&pane) != nullptr ||
             dynamic_cast<LEditText*>(&pane) != nullptr)
             shown.texts.push_back(pane.GetDescriptor());
@@ -326,12 +334,14 @@ void HeadlessDisplay::Apply(const DialogAnswer::Step& step, LWindow& dialog,
                             StDialogHandler& handler) {
     using Kind = DialogAnswer::Step::Kind;
     switch (step.kind) {
-    case Kind::Type:
-        if (auto* field = dynamic_cast<LEditText*>(dialog.FindPaneByID(step.pane))) {
+    case Kind::Type: {
+        LPane* in = step.inside != 0 ? dialog.FindPaneByID(step.inside) : &dialog;
+        if (auto* field = dynamic_cast<LEditText*>(in ? in->FindPaneByID(step.pane) : nullptr)) {
             field->SelectAll();
             field->TypeText(step.text);
         }
         break;
+    }
     case Kind::SetValue:
         if (LPane* pane = dialog.FindPaneByID(step.pane))
             pane->SetValue(step.value);

@@ -26,11 +26,15 @@ public:
         std::string text;
         SInt32 value = 0;
         MessageT message = 0;
+        PaneIDT inside = 0; // the view the pane is looked for in; 0 for the whole dialog
     };
 
     DialogAnswer& Type(PaneIDT pane, std::string text);
     DialogAnswer& SetValue(PaneIDT pane, SInt32 value);
     DialogAnswer& Check(PaneIDT pane, bool on) { return SetValue(pane, on ? 1 : 0); }
+    // Types into a field of the view with that pane id, for fields whose id several views
+    // share.
+    DialogAnswer& TypeInside(PaneIDT view, PaneIDT pane, std::string text);
     // Clicks the control with that pane id.
     DialogAnswer& Click(PaneIDT pane);
     // Presses the button whose message this is (or sends the message when none has it).
@@ -57,6 +61,7 @@ struct ShownDialog {
     std::vector<std::string> buttons;  // push button titles, in pane order
     std::vector<std::string> disabled; // titles of the push buttons that were disabled
     std::vector<std::string> rows;     // the rows of its tables, in pane order
+    std::vector<PaneIDT> hidden;       // the ids of the panes it hid, in pane order
     std::vector<MessageT> answers;     // the message of each turn
     bool defaulted = false;            // a turn ran with no queued answer
 };
@@ -152,11 +157,15 @@ public:
     std::size_t PendingAnswers() const { return mAnswers.size(); }
     const std::vector<ShownDialog>& Shown() const { return mShown; }
 
+    // Each alert sound, by its duration.
+    void SysBeep(SInt16 duration) override { mBeeps.push_back(duration); }
+    const std::vector<SInt16>& Beeps() const { return mBeeps; }
+
     // The clipboard lives in memory; tests may make it unreachable.
     Pasteboard* GetPasteboard() override { return mPasteboardReachable ? &mPasteboard : nullptr; }
     void SetPasteboardReachable(bool reachable) { mPasteboardReachable = reachable; }
-    // Forgets recorded dialogs, queued answers and the mouse's script, puts the mouse at rest
-    // at the origin, and empties the clipboard.
+    // Forgets recorded dialogs, queued answers, beeps and the mouse's script, puts the mouse
+    // at rest at the origin, and empties the clipboard.
     void Reset();
 
 private:
@@ -193,6 +202,7 @@ private:
     std::vector<PrintRequest> mPrintDialogs;
     Pasteboard mPasteboard;
     bool mPasteboardReachable = true;
+    std::vector<SInt16> mBeeps;
 };
 
 } // namespace toolbox

@@ -1,5 +1,6 @@
 #include "toolbox/framework/PaneRegistry.h"
 
+#include "toolbox/framework/LBevelButton.h"
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LEditText.h"
 #include "toolbox/framework/LGAColorSwatchControl.h"
@@ -52,6 +53,9 @@ PaneRegistry::PaneRegistry() {
         if (r.value > 0)
             popup->LMenuController::SetCurrentMenuItem(SInt16(r.value));
         return popup;
+    });
+    RegisterPane(LBevelButton::class_ID, [](const PaneResource& r, LCommander*) {
+        return std::make_unique<LBevelButton>(r.paneID, r.frame, r.message, r.menuID, r.text);
     });
     RegisterPane(LProgressBar::class_ID, [](const PaneResource& r, LCommander*) {
         return std::make_unique<LProgressBar>(r.paneID, r.frame, r.value, r.minValue,
