@@ -79,6 +79,9 @@ public:
     struct DragItem {
         OSType flavor = 0;
         std::string data;
+        // Entries with the same non-zero number are flavours of one dragged item; every other
+        // entry is an item of its own.
+        UInt32 item = 0;
     };
     struct DragRequest {
         std::vector<DragItem> items;

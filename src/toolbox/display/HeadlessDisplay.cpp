@@ -1,6 +1,7 @@
 #include "toolbox/display/HeadlessDisplay.h"
 
 #include "toolbox/framework/LControl.h"
+#include "toolbox/framework/LDragAndDrop.h"
 #include "toolbox/framework/LEditText.h"
 #include "toolbox/framework/LMenu.h"
 #include "toolbox/framework/LTableView.h"
@@ -164,6 +165,62 @@ bool HeadlessDisplay::Drag(const DragRequest& request) {
     return false;
 }
 
+DragReference HeadlessDisplay::ReferenceFor(const DragRequest& request) {
+    DragReference drag;
+    drag.SetFromThisProcess(true);
+    drag.SetMouseLocation(Get().MouseLocation());
+    drag.SetAttributes(kDragInsideSenderApplication);
+    std::vector<std::pair<UInt32, ItemReference>> numbered; // request's number, item
+    for (const DragItem& entry : request.items) {
+        ItemReference item = 0;
+        for (const auto& [number, ref] : numbered)
+            if (entry.item != 0 && number == entry.item)
+                item = ref;
+        if (item == 0) {
+            item = drag.AddItem().reference;
+            numbered.emplace_back(entry.item, item);
+        }
+        drag.AddFlavor(item, entry.flavor, entry.data);
+    }
+    return drag;
+}
+
+bool HeadlessDisplay::DragOver(LPane& pane, DragReference& drag) {
+    LDragAndDrop* target = LDragAndDrop::FindDropTarget(&pane);
+    if (mDropTarget && (mDropTarget != target || mDropDrag != &drag))
+        DragAway();
+    if (!target)
+        return false;
+    if (mDropTarget != target) {
+        mDropTarget = target;
+        mDropDrag = &drag;
+        target->EnterDropArea(&drag);
+    }
+    target->InsideDropArea(&drag);
+    return target->CanAcceptCurrentDrag();
+}
+
+bool HeadlessDisplay::Drop() {
+    if (!mDropTarget || !LDragAndDrop::IsTarget(mDropTarget)) {
+        DragAway();
+        return false;
+    }
+    const bool received = mDropTarget->ReceiveDrop(mDropDrag);
+    DragAway();
+    return received;
+}
+
+void HeadlessDisplay::DragAway() {
+    if (mDropTarget && LDragAndDrop::IsTarget(mDropTarget))
+        mDropTarget->LeaveDropArea(mDropDrag);
+    mDropTarget = nullptr;
+    mDropDrag = nullptr;
+}
+
+bool HeadlessDisplay::DropOn(LPane& pane, DragReference& drag) {
+    return DragOver(pane, drag) && Drop();
+}
+
 void HeadlessDisplay::QueueAnswer(DialogAnswer answer) { mAnswers.push_back(std::move(answer)); }
 
 std::optional<std::string> HeadlessDisplay::AskFile(const FileRequest& request) {
@@ -183,6 +240,8 @@ void HeadlessDisplay::Reset() {
     mPopUpChoices.clear();
     mPopUps.clear();
     mDrags.clear();
+    mDropTarget = nullptr;
+    mDropDrag = nullptr;
     mAnswers.clear();
     mFileAnswers.clear();
     mFileRequests.clear();

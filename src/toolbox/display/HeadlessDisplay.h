@@ -3,6 +3,7 @@
 // answers from a queue that tests fill. Every dialog run is recorded.
 
 #include "toolbox/display/Display.h"
+#include "toolbox/display/DragReference.h"
 #include "toolbox/display/Pasteboard.h"
 
 #include <deque>
@@ -10,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class LDragAndDrop;
+class LPane;
 class LWindow;
 
 namespace toolbox {
@@ -118,6 +121,19 @@ public:
     // Drags are recorded; nothing takes them.
     bool Drag(const DragRequest& request) override;
     const std::vector<DragRequest>& Drags() const { return mDrags; }
+    // A recorded drag as a drop target would see it: its items, sent by this process, with
+    // the mouse where it is now.
+    static DragReference ReferenceFor(const DragRequest& request);
+
+    // Drops as a test scripts them. The drag comes over the pane's drop target (acceptability
+    // asked, the area highlighted when acceptable) and answers whether the target takes it;
+    // false for a pane with no drop target. Drop ends it there, handing over the items when
+    // they were acceptable (answered), and the drag leaves; DragAway leaves without a drop.
+    bool DragOver(LPane& pane, DragReference& drag);
+    bool Drop();
+    void DragAway();
+    // DragOver, then Drop.
+    bool DropOn(LPane& pane, DragReference& drag);
 
     // The colour picker's answers: a colour chosen, or none for a cancelled picker. With none
     // queued the picker is cancelled. Each run records its prompt and starting colour.
@@ -163,6 +179,8 @@ private:
     std::deque<SInt16> mPopUpChoices;
     std::vector<ShownPopUp> mPopUps;
     std::vector<DragRequest> mDrags;
+    LDragAndDrop* mDropTarget = nullptr; // the target the scripted drag is over
+    DragReference* mDropDrag = nullptr;
     std::deque<std::optional<std::string>> mFileAnswers;
     std::vector<FileRequest> mFileRequests;
     std::vector<ShownDialog> mShown;

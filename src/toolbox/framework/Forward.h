@@ -10,6 +10,7 @@ class LCommander;
 class LComparator;
 class LControl;
 class LDocument;
+class LDragAndDrop;
 class LDragTask;
 class LEditText;
 class LException;
