@@ -35,4 +35,14 @@ void Display::SetKeyDown(UInt16 key, bool down) {
         mKeysDown.erase(key);
 }
 
+void Display::ShowScreenLine(Point, Point, SInt16) {}
+
+void Display::HideScreenLine() {}
+
+void Display::ShowBalloon(const Balloon&) {}
+
+void Display::HideBalloon() {}
+
+void Display::SysBeep() { ++Get().mBeeps; }
+
 } // namespace toolbox

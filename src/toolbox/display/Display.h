@@ -122,11 +122,36 @@ public:
     // The general clipboard; none when it cannot be reached.
     virtual Pasteboard* GetPasteboard() = 0;
 
+    // A line drawn over every window, as a link being dragged shows its way across the
+    // screen; showing another takes the last one away.
+    virtual void ShowScreenLine(Point from, Point to, SInt16 width);
+    virtual void HideScreenLine();
+
+    // A hint balloon: a small borderless window over the one it belongs to, at most one at a
+    // time; showing another takes the last one away.
+    struct Balloon {
+        Rect bounds; // global
+        std::string text;
+        RGBColor fill, ink;
+        bool shadow = false;
+        SInt16 justification = 0;
+    };
+    virtual void ShowBalloon(const Balloon& balloon);
+    virtual void HideBalloon();
+
+    // The theme's colour for selected things and drop highlights.
+    virtual RGBColor SelectionColor() const { return RGBColor{0x3400, 0x6E00, 0xD600}; }
+
+    // The alert sound; the display counts the beeps.
+    static void SysBeep();
+    UInt32 BeepCount() const { return mBeeps; }
+
 private:
     Point mMouse;
     bool mButtonDown = false;
     SInt16 mCursor = 0;
     std::set<UInt16> mKeysDown;
+    UInt32 mBeeps = 0;
 };
 
 } // namespace toolbox

@@ -1,7 +1,20 @@
 #pragma once
-// A titled button that pops up a menu of its own; its value is the menu's current item.
+// A titled button that may show an icon and may pop up a menu of its own; its value is the
+// menu's current item. Without a menu a click broadcasts its message, as a push button does.
 
 #include "toolbox/framework/LPopupButton.h"
+
+// What a bevel button shows besides its title.
+enum : SInt16 {
+    kControlContentTextOnly = 0,
+    kControlContentIconSuiteRes = 1,
+    kControlContentCIconRes = 2,
+};
+
+struct ControlButtonContentInfo {
+    SInt16 contentType = kControlContentTextOnly;
+    ResIDT resID = 0;
+};
 
 class LBevelButton : public LPopupButton {
 public:
@@ -10,4 +23,17 @@ public:
     using LPopupButton::LPopupButton;
 
     SInt16 GetFrameWidth() const { return SInt16(GetFrame().right - GetFrame().left); }
+
+    const ControlButtonContentInfo& GetContentInfo() const { return mContent; }
+    virtual void SetContentInfo(const ControlButtonContentInfo& info);
+
+    void SimulateHotSpotClick(SInt16 hotSpot = 1) override;
+
+protected:
+    // Pops up the menu, when there is one, and makes the chosen item current; else
+    // broadcasts the message.
+    void HotSpotResult(SInt16 hotSpot) override;
+
+private:
+    ControlButtonContentInfo mContent;
 };

@@ -1,5 +1,6 @@
 #include "toolbox/framework/PaneRegistry.h"
 
+#include "toolbox/framework/LBevelButton.h"
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LEditText.h"
 #include "toolbox/framework/LGAColorSwatchControl.h"
@@ -9,6 +10,8 @@
 #include "toolbox/framework/LTableView.h"
 #include "toolbox/framework/LWindow.h"
 #include "toolbox/framework/ResourceStore.h"
+
+#include <cstdlib>
 
 namespace toolbox {
 
@@ -52,6 +55,13 @@ PaneRegistry::PaneRegistry() {
         if (r.value > 0)
             popup->LMenuController::SetCurrentMenuItem(SInt16(r.value));
         return popup;
+    });
+    RegisterPane(LBevelButton::class_ID, [](const PaneResource& r, LCommander*) {
+        auto bevel = std::make_unique<LBevelButton>(r.paneID, r.frame, r.message, r.menuID, r.text);
+        if (const auto icon = r.extra.find("icon"); icon != r.extra.end())
+            bevel->SetContentInfo(
+                {kControlContentIconSuiteRes, ResIDT(std::atoi(icon->second.c_str()))});
+        return bevel;
     });
     RegisterPane(LProgressBar::class_ID, [](const PaneResource& r, LCommander*) {
         return std::make_unique<LProgressBar>(r.paneID, r.frame, r.value, r.minValue,

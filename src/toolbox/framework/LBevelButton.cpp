@@ -1,0 +1,37 @@
+#include "toolbox/framework/LBevelButton.h"
+
+#include "toolbox/display/Display.h"
+#include "toolbox/gfx/QuickDraw.h"
+
+#include <algorithm>
+
+void LBevelButton::SetContentInfo(const ControlButtonContentInfo& info) {
+    mContent = info;
+    Refresh();
+}
+
+void LBevelButton::SimulateHotSpotClick(SInt16 hotSpot) {
+    if (IsEnabled())
+        HotSpotResult(hotSpot);
+}
+
+void LBevelButton::HotSpotResult(SInt16) {
+    if (GetMenuItemCount() == 0) {
+        BroadcastValueMessage();
+        return;
+    }
+    Rect frame;
+    CalcPortFrameRect(frame);
+    Point where{frame.bottom, frame.left};
+    if (FocusDraw())
+        LocalToGlobal(&where);
+    toolbox::Display::PopUpRequest request;
+    request.menu = GetMenu();
+    request.where = where;
+    request.popUpItem = std::max<SInt16>(GetCurrentMenuItem(), 1);
+    const SInt16 chosen = toolbox::Display::Get().PopUpMenu(request);
+    if (chosen > 0) {
+        LMenuController::SetCurrentMenuItem(chosen);
+        BroadcastValueMessage();
+    }
+}
