@@ -11,11 +11,7 @@
 
 #include <algorithm>
 
-namespace {
-
-// The available area of the screen that holds most of the rectangle; the main screen's when
-// none holds any of it.
-SRect AvailableAreaFor(const SRect& r) {
+SRect Window::AvailableAreaFor(const SRect& r) {
     const toolbox::Display& display = toolbox::Display::Get();
     const std::vector<Rect> screens = display.ScreenBounds();
     const std::vector<Rect> available = display.AvailableBounds();
@@ -33,8 +29,6 @@ SRect AvailableAreaFor(const SRect& r) {
     }
     return SRect(available[best]);
 }
-
-} // namespace
 
 bool Window::AllowForDock() {
     if (!mWindow)

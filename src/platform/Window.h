@@ -62,6 +62,9 @@ public:
 
     // The bounds of all the screens, less 16 at the bottom and the right.
     static SRect ScreenBounds();
+    // Where windows may go on the screen that holds most of the rectangle (the main screen
+    // when none holds any of it): the screen less the menu bar and the Dock.
+    static SRect AvailableAreaFor(const SRect& r);
 
 protected:
     LWindow* mWindow;

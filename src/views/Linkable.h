@@ -1,17 +1,46 @@
 #pragma once
-// A window that can take the far end of a link dragged from another window. A window that
-// tracks no links answers false and makes none.
+// A window that can take the far end of a link dragged from another window, and the modal
+// loop that drags the rubber line across the screen, asks the window under it whether it
+// would take the link, and finally has it made there.
 
-class Node;
+#include "toolbox/framework/Events.h"
+
+#include <functional>
+
+class LinkRecord;
+class LWindow;
 
 class Linkable {
 public:
-    virtual bool TrackingLink() const { return false; }
-    // Makes a link from the note to what lies under the dragged end in this window.
-    virtual void MakeLink(Node*) {}
+    virtual ~Linkable() = default;
+    // Whether a link dropped at the global point would be made.
+    virtual bool TrackingLink(Point, const LinkRecord&) { return false; }
+    // Completes the record with what lies under the global point and makes the link.
+    virtual void MakeLink(Point, LinkRecord&) {}
     virtual void BeginLinkTracking() {}
+    // Takes away any highlight shown while tracking.
     virtual void EndLinkTracking() {}
 
-protected:
-    ~Linkable() = default;
+    // The window any part of which lies under the global point; null for none.
+    static LWindow* FindWindowAt(Point where);
+    static Linkable* FindLinkable(Point where);
+
+    // Where the tracking loop's events come from: the next event taken from the queue (the
+    // loop handles none of them), and the discarding of pending presses and releases.
+    struct EventSource {
+        std::function<EventRecord()> next;
+        std::function<void()> flushMouse;
+    };
+    // The display's events.
+    static EventSource DisplayEvents();
+
+    // Drags a link from start (global) until the button comes up, or, when it was already
+    // up, until the next press. False only when the mouse was held still: the press is then
+    // a click-and-hold. Otherwise true, whether or not a link was made.
+    static bool Track(const Point& start, LinkRecord& record);
+    static bool Track(const Point& start, LinkRecord& record, const EventSource& events);
+
+    // The line's width over a window that would take the link, and elsewhere.
+    static constexpr SInt16 kTakingWidth = 4;
+    static constexpr SInt16 kPassingWidth = 2;
 };

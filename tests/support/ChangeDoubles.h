@@ -151,5 +151,5 @@ struct RecordingToolbar : Toolbar {
     void UpdateSelf(const Node* note) override { told.push_back(note); }
     void HideSelf() override { visible = false; }
     void ShowSelf() override { visible = true; }
-    bool IsVisibleSelf() const override { return visible; }
+    bool IsVisible() const override { return visible; }
 };

@@ -101,4 +101,13 @@ void Display::SetKeyDown(UInt16 key, bool down) {
         mKeysDown.erase(key);
 }
 
+void Display::ShowScreenLine(Point, Point, SInt16) {}
+
+void Display::HideScreenLine() {}
+
+void Display::ShowBalloon(const Balloon&) {}
+
+void Display::HideBalloon() {}
+
+
 } // namespace toolbox

@@ -162,6 +162,26 @@ public:
 protected:
     // Takes the first queued event; false when the queue is empty.
     bool TakeQueuedEvent(EventRecord& event);
+    // A line drawn over every window, as a link being dragged shows its way across the
+    // screen; showing another takes the last one away.
+    virtual void ShowScreenLine(Point from, Point to, SInt16 width);
+    virtual void HideScreenLine();
+
+    // A hint balloon: a small borderless window over the one it belongs to, at most one at a
+    // time; showing another takes the last one away.
+    struct Balloon {
+        Rect bounds; // global
+        std::string text;
+        RGBColor fill, ink;
+        bool shadow = false;
+        SInt16 justification = 0;
+    };
+    virtual void ShowBalloon(const Balloon& balloon);
+    virtual void HideBalloon();
+
+    // The theme's colour for selected things and drop highlights.
+    virtual RGBColor SelectionColor() const { return RGBColor{0x3400, 0x6E00, 0xD600}; }
+
 
 private:
     struct QueuedEvent {

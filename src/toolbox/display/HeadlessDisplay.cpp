@@ -170,6 +170,16 @@ bool HeadlessDisplay::Drag(const DragRequest& request) {
     return false;
 }
 
+void HeadlessDisplay::ShowBalloon(const Balloon& balloon) {
+    mBalloons.push_back(balloon);
+    mBalloonUp = balloon;
+}
+
+void HeadlessDisplay::ShowScreenLine(Point from, Point to, SInt16 width) {
+    mScreenLines.push_back({from, to, width});
+    mScreenLineUp = true;
+}
+
 DragReference HeadlessDisplay::ReferenceFor(const DragRequest& request) {
     DragReference drag;
     drag.SetFromThisProcess(true);
@@ -247,6 +257,10 @@ void HeadlessDisplay::Reset() {
     mDrags.clear();
     mDropTarget = nullptr;
     mDropDrag = nullptr;
+    mScreenLines.clear();
+    mScreenLineUp = false;
+    mBalloons.clear();
+    mBalloonUp.reset();
     mAnswers.clear();
     mFileAnswers.clear();
     mFileRequests.clear();

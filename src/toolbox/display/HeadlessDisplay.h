@@ -140,6 +140,22 @@ public:
     // DragOver, then Drop.
     bool DropOn(LPane& pane, DragReference& drag);
 
+    // The screen lines shown, in order, and whether one is up now.
+    struct ScreenLine {
+        Point from, to;
+        SInt16 width = 0;
+    };
+    void ShowScreenLine(Point from, Point to, SInt16 width) override;
+    void HideScreenLine() override { mScreenLineUp = false; }
+    const std::vector<ScreenLine>& ScreenLines() const { return mScreenLines; }
+    bool IsScreenLineUp() const { return mScreenLineUp; }
+
+    // The balloons shown, in order, and the one up now.
+    void ShowBalloon(const Balloon& balloon) override;
+    void HideBalloon() override { mBalloonUp.reset(); }
+    const std::vector<Balloon>& Balloons() const { return mBalloons; }
+    const std::optional<Balloon>& BalloonUp() const { return mBalloonUp; }
+
     // The colour picker's answers: a colour chosen, or none for a cancelled picker. With none
     // queued the picker is cancelled. Each run records its prompt and starting colour.
     bool PickColor(const std::string& prompt, const RGBColor& initial, RGBColor& chosen) override;
@@ -188,6 +204,10 @@ private:
     std::deque<SInt16> mPopUpChoices;
     std::vector<ShownPopUp> mPopUps;
     std::vector<DragRequest> mDrags;
+    std::vector<Balloon> mBalloons;
+    std::optional<Balloon> mBalloonUp;
+    std::vector<ScreenLine> mScreenLines;
+    bool mScreenLineUp = false;
     LDragAndDrop* mDropTarget = nullptr; // the target the scripted drag is over
     DragReference* mDropDrag = nullptr;
     std::deque<std::optional<std::string>> mFileAnswers;

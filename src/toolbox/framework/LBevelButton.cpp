@@ -1,5 +1,10 @@
 #include "toolbox/framework/LBevelButton.h"
 
+#include "toolbox/display/Display.h"
+#include "toolbox/gfx/QuickDraw.h"
+
+#include <algorithm>
+
 void LBevelButton::SetValue(SInt32 value) {
     if (value < 1 || value > GetMenuItemCount())
         return;
@@ -10,4 +15,34 @@ void LBevelButton::SetValue(SInt32 value) {
     GetMenu()->GetItem(SInt16(value))->mark = kCheckMark;
     Refresh();
     BroadcastValueMessage();
+}
+
+void LBevelButton::SetContentInfo(const ControlButtonContentInfo& info) {
+    mContent = info;
+    Refresh();
+}
+
+void LBevelButton::SimulateHotSpotClick(SInt16 hotSpot) {
+    if (IsEnabled())
+        HotSpotResult(hotSpot);
+}
+
+void LBevelButton::HotSpotResult(SInt16) {
+    if (GetMenuItemCount() == 0) {
+        BroadcastValueMessage();
+        return;
+    }
+    Rect frame;
+    CalcPortFrameRect(frame);
+    Point where{frame.bottom, frame.left};
+    if (FocusDraw())
+        LocalToGlobal(&where);
+    toolbox::Display::PopUpRequest request;
+    request.menu = GetMenu();
+    request.where = where;
+    request.popUpItem = std::max<SInt16>(GetCurrentMenuItem(), 1);
+    const SInt16 chosen = toolbox::Display::Get().PopUpMenu(request);
+    if (chosen > 0) {
+        SetValue(chosen);
+    }
 }

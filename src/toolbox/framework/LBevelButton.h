@@ -1,7 +1,20 @@
 #pragma once
-// A titled button that pops up a menu of its own; its value is the menu's current item.
+// A titled button that may show an icon and may pop up a menu of its own; its value is the
+// menu's current item. Without a menu a click broadcasts its message, as a push button does.
 
 #include "toolbox/framework/LPopupButton.h"
+
+// What a bevel button shows besides its title.
+enum : SInt16 {
+    kControlContentTextOnly = 0,
+    kControlContentIconSuiteRes = 1,
+    kControlContentCIconRes = 2,
+};
+
+struct ControlButtonContentInfo {
+    SInt16 contentType = kControlContentTextOnly;
+    ResIDT resID = 0;
+};
 
 class LBevelButton : public LPopupButton {
 public:
@@ -17,4 +30,17 @@ public:
     // item chosen before, and the button tells its listeners even when the item was current
     // already, so that choosing it again acts again. Nothing for an item outside the menu.
     void SetValue(SInt32 value) override;
+
+    const ControlButtonContentInfo& GetContentInfo() const { return mContent; }
+    virtual void SetContentInfo(const ControlButtonContentInfo& info);
+
+    void SimulateHotSpotClick(SInt16 hotSpot = 1) override;
+
+protected:
+    // Pops up the menu, when there is one, and makes the chosen item current; else
+    // broadcasts the message.
+    void HotSpotResult(SInt16 hotSpot) override;
+
+private:
+    ControlButtonContentInfo mContent;
 };

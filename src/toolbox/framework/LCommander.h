@@ -31,7 +31,7 @@ constexpr CommandT cmd_Paste = 14;
 constexpr CommandT cmd_Clear = 15;
 constexpr CommandT cmd_SelectAll = 16;
 
-class LCommander : public LAttachable {
+class LCommander : public virtual LAttachable {
 public:
     explicit LCommander(LCommander* superCommander = nullptr);
     LCommander(const LCommander&) = delete;

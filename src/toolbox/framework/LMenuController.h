@@ -15,6 +15,8 @@ public:
     SInt16 GetCurrentMenuItem() const { return mCurrentItem; }
     // Nothing for an item outside 1 ... item count.
     virtual void SetCurrentMenuItem(SInt16 item);
+    // Leaves no item current.
+    void ClearCurrentMenuItem() { mCurrentItem = 0; }
     // Appends text without reading it as item syntax.
     void AppendMenu(const std::string& text);
     void DeleteMenuItem(SInt16 item);

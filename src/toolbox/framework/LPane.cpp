@@ -138,8 +138,15 @@ void LPane::Deactivate() {
     DeactivateSelf();
 }
 
+LPane* LPane::sLastPaneMoused = nullptr;
+
+LPane::~LPane() {
+    if (sLastPaneMoused == this)
+        sLastPaneMoused = nullptr;
+}
+
 void LPane::Click(const SMouseDownEvent& event) {
-    if (IsEnabled())
+    if (IsEnabled() && ExecuteAttachments(msg_Click, const_cast<SMouseDownEvent*>(&event)))
         ClickSelf(event);
 }
 

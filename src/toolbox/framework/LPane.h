@@ -1,6 +1,7 @@
 #pragma once
 // A rectangular element of a window, found by its pane id.
 
+#include "toolbox/framework/LAttachment.h"
 #include "toolbox/framework/MacTypes.h"
 
 #include <string>
@@ -17,14 +18,20 @@ class Region;
 constexpr PaneIDT PaneIDT_Undefined = -1;
 constexpr PaneIDT PaneIDT_Unspecified = 0;
 
-class LPane {
+// What a pane tells its attachments: a press on it (the parameter an SMouseDownEvent) and a
+// key pressed while it is the target (an EventRecord).
+constexpr MessageT msg_Click = 812;
+constexpr MessageT msg_KeyPress = 814;
+
+// A pane hosts attachments; a window shares one list between its pane and commander sides.
+class LPane : public virtual LAttachable {
 public:
     static constexpr ClassIDT class_ID = FourCC("pane");
 
     explicit LPane(PaneIDT paneID = PaneIDT_Unspecified, Rect frame = {});
     LPane(const LPane&) = delete;
     LPane& operator=(const LPane&) = delete;
-    virtual ~LPane();
+    ~LPane() override;
 
     PaneIDT GetPaneID() const { return mPaneID; }
     void SetPaneID(PaneIDT id) { mPaneID = id; }
@@ -94,6 +101,13 @@ public:
                                  toolbox::Region* mouseRegion);
     // In local coordinates.
     virtual bool PointIsInFrame(SInt32 h, SInt32 v) const;
+
+    // The mouse came over the pane, stays over it, or left it (points in port coordinates).
+    virtual void MouseEnter(Point, const EventRecord&) {}
+    virtual void MouseWithin(Point, const EventRecord&) {}
+    virtual void MouseLeave() {}
+    // The pane the mouse was last over; none when it was destroyed since.
+    static LPane* sLastPaneMoused;
 
     SInt32 GetUserCon() const { return mUserCon; }
     void SetUserCon(SInt32 con) { mUserCon = con; }

@@ -252,6 +252,15 @@ void LWindow::SendBehindAll() {
 
 const std::vector<LWindow*>& LWindow::GetWindowList() { return WindowList(); }
 
+Rect LWindow::GetStructureBounds() const {
+    Rect frame = mGlobalBounds;
+    frame.top = SInt16(frame.top - (mFloating ? kFloatingTitleBarHeight : kTitleBarHeight));
+    --frame.left;
+    ++frame.right;
+    ++frame.bottom;
+    return frame;
+}
+
 LWindow* LWindow::FetchTopRegular() {
     for (LWindow* w : WindowList())
         if (w->IsVisible() && !w->IsModal() && !w->IsFloating())

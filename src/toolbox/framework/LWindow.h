@@ -36,6 +36,10 @@ public:
     void SetFloating(bool on) { mFloating = on; }
 
     Rect GetGlobalBounds() const { return mGlobalBounds; }
+    // The whole window on the screen: the content with its frame and title bar.
+    Rect GetStructureBounds() const;
+    static constexpr SInt16 kTitleBarHeight = 22;
+    static constexpr SInt16 kFloatingTitleBarHeight = 16;
     virtual void DoSetBounds(const Rect& bounds);
     void MoveWindowTo(SInt16 left, SInt16 top);
     void ResizeWindowTo(SInt16 width, SInt16 height);

@@ -11,6 +11,8 @@
 #include "toolbox/framework/LWindow.h"
 #include "toolbox/framework/ResourceStore.h"
 
+#include <cstdlib>
+
 namespace toolbox {
 
 PaneRegistry& PaneRegistry::Get() {
@@ -55,7 +57,11 @@ PaneRegistry::PaneRegistry() {
         return popup;
     });
     RegisterPane(LBevelButton::class_ID, [](const PaneResource& r, LCommander*) {
-        return std::make_unique<LBevelButton>(r.paneID, r.frame, r.message, r.menuID, r.text);
+        auto bevel = std::make_unique<LBevelButton>(r.paneID, r.frame, r.message, r.menuID, r.text);
+        if (const auto icon = r.extra.find("icon"); icon != r.extra.end())
+            bevel->SetContentInfo(
+                {kControlContentIconSuiteRes, ResIDT(std::atoi(icon->second.c_str()))});
+        return bevel;
     });
     RegisterPane(LProgressBar::class_ID, [](const PaneResource& r, LCommander*) {
         return std::make_unique<LProgressBar>(r.paneID, r.frame, r.value, r.minValue,

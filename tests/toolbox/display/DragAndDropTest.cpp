@@ -1,11 +1,14 @@
+#include "support/TempFolder.h"
 #include "toolbox/display/DragReference.h"
 #include "toolbox/display/HFSFlavor.h"
 #include "toolbox/display/HeadlessDisplay.h"
 #include "toolbox/framework/LDragAndDrop.h"
 #include "toolbox/framework/LPane.h"
+#include "toolbox/sys/AppleDouble.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -149,4 +152,27 @@ TEST(HFSFlavor, RoundTripsOnlyItsOwnExactRecords) {
     std::string forged = bytes;
     forged[12] = char(0x7F); // a token nobody gave out
     EXPECT_FALSE(HFSFlavor::FromBytes(forged));
+}
+
+TEST(HFSFlavor, AFileFromOutsideTakesItsTypeFromItsAppleDoubleFile) {
+    testsupport::TempFolder folder;
+    const std::string typed = folder / "Chime", plain = folder / "plain.txt";
+    std::ofstream(typed) << "";
+    std::ofstream(plain) << "text";
+    toolbox::AppleDouble sidecar;
+    FInfo finder;
+    finder.fdType = FourCC("sfil");
+    finder.fdCreator = FourCC("movr");
+    finder.fdFlags = kIsStationery;
+    sidecar.SetFInfo(finder);
+    ASSERT_EQ(toolbox::AppleDouble::WriteFor(typed, sidecar), noErr);
+
+    const HFSFlavor info = HFSFlavor::ForFile(typed);
+    EXPECT_EQ(info.fileType, FourCC("sfil"));
+    EXPECT_EQ(info.fileCreator, FourCC("movr"));
+    EXPECT_EQ(info.fdFlags, kIsStationery);
+    EXPECT_EQ(HFSFlavor::FromBytes(info.Bytes())->fileSpec.Path(), typed);
+    const HFSFlavor none = HFSFlavor::ForFile(plain);
+    EXPECT_EQ(none.fileType, 0u);
+    EXPECT_EQ(none.fileCreator, 0u);
 }
