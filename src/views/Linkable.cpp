@@ -34,12 +34,14 @@ Linkable* Linkable::FindLinkable(Point where) {
 }
 
 Linkable::EventSource Linkable::DisplayEvents() {
-    // Until the display keeps an event queue, the loop reads the display's state once a tick:
-    // a mouse-moved event, or Escape while its key is down.
+    // The next queued event, waiting a tick for one; with none, a null event, or Escape while
+    // its key is held (a display that reports keys only as state).
     return {[] {
-                toolbox::Delay(1);
                 toolbox::Display& display = toolbox::Display::Get();
-                EventRecord event;
+                EventRecord event{};
+                if (display.WaitNextEvent(event, 1))
+                    return event;
+                toolbox::Delay(1);
                 event.when = TickCount();
                 event.where = display.MouseLocation();
                 if (display.IsKeyDown(toolbox::Display::kEscapeKey)) {
@@ -48,7 +50,7 @@ Linkable::EventSource Linkable::DisplayEvents() {
                 }
                 return event;
             },
-            [] {}};
+            [] { toolbox::Display::Get().FlushEvents(mDownMask | mUpMask); }};
 }
 
 bool Linkable::Track(const Point& start, LinkRecord& record) {

@@ -159,9 +159,6 @@ public:
     // the notices above, which must never make a backend.
     static Display* Installed();
 
-protected:
-    // Takes the first queued event; false when the queue is empty.
-    bool TakeQueuedEvent(EventRecord& event);
     // A line drawn over every window, as a link being dragged shows its way across the
     // screen; showing another takes the last one away.
     virtual void ShowScreenLine(Point from, Point to, SInt16 width);
@@ -182,6 +179,9 @@ protected:
     // The theme's colour for selected things and drop highlights.
     virtual RGBColor SelectionColor() const { return RGBColor{0x3400, 0x6E00, 0xD600}; }
 
+protected:
+    // Takes the first queued event; false when the queue is empty.
+    bool TakeQueuedEvent(EventRecord& event);
 
 private:
     struct QueuedEvent {

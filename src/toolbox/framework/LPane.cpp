@@ -9,6 +9,8 @@
 LPane::LPane(PaneIDT paneID, Rect frame) : mPaneID(paneID), mFrame(frame) {}
 
 LPane::~LPane() {
+    if (sLastPaneMoused == this)
+        sLastPaneMoused = nullptr;
     if (toolbox::Display* display = toolbox::Display::Installed())
         display->PaneDestroyed(*this);
 }
@@ -139,11 +141,6 @@ void LPane::Deactivate() {
 }
 
 LPane* LPane::sLastPaneMoused = nullptr;
-
-LPane::~LPane() {
-    if (sLastPaneMoused == this)
-        sLastPaneMoused = nullptr;
-}
 
 void LPane::Click(const SMouseDownEvent& event) {
     if (IsEnabled() && ExecuteAttachments(msg_Click, const_cast<SMouseDownEvent*>(&event)))
