@@ -4,7 +4,7 @@
 #include "toolbox/gfx/Canvas.h"
 #include "toolbox/gfx/FontCatalog.h"
 #include "toolbox/gfx/MacRomanText.h"
-#include "toolbox/gfx/PNG.h"
+#include "toolbox/gfx/PictureImage.h"
 #include "toolbox/gfx/TextLayout.h"
 #include "toolbox/sys/Memory.h"
 
@@ -723,25 +723,13 @@ bool GetPictureFrame(PicHandle picture, Rect* frame) {
     return true;
 }
 
-namespace {
-
-// An image the picture carries whole, as a PNG stream.
-cairo_surface_t* DecodePictureImage(const unsigned char* data, std::size_t size) {
-    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    const unsigned char* end = data + size;
-    const unsigned char* found = std::search(data + 10, end, kSignature, kSignature + 8);
-    return found == end ? nullptr : toolbox::DecodePNG(found, std::size_t(end - found));
-}
-
-} // namespace
-
 void DrawPicture(PicHandle picture, const Rect* destination) {
     if (!sCurrent)
         return;
     Rect frame;
     if (!GetPictureFrame(picture, &frame))
         return;
-    cairo_surface_t* image = DecodePictureImage(reinterpret_cast<const unsigned char*>(*picture),
+    cairo_surface_t* image = toolbox::DecodePictureImage(reinterpret_cast<const unsigned char*>(*picture),
                                                 GetHandleSize(picture));
     if (!image) {
         // A placeholder of the picture's own size.

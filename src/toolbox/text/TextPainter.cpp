@@ -1,6 +1,6 @@
 #include "toolbox/text/TextPainter.h"
 
-#include "toolbox/gfx/PNG.h"
+#include "toolbox/gfx/PictureImage.h"
 
 #include <cairo.h>
 
@@ -21,15 +21,6 @@ void AddRects(cairo_t* cr, const std::vector<LongRect>& rects, double left, doub
         cairo_rectangle(cr, left + r.left, top + r.top, r.right - r.left, r.bottom - r.top);
 }
 
-// An image a picture carries whole, as a PNG stream after its header.
-cairo_surface_t* PictureImage(const std::string& data) {
-    static const char kSignature[] = "\x89PNG\r\n\x1A\n";
-    const std::size_t at = data.find(std::string_view(kSignature, 8), data.size() >= 10 ? 10 : 0);
-    if (at == std::string::npos)
-        return nullptr;
-    return DecodePNG(reinterpret_cast<const unsigned char*>(data.data()) + at, data.size() - at);
-}
-
 } // namespace
 
 void TextPainter::UseDownwardSpace(cairo_t* cr, int canvasHeight) {
@@ -43,7 +34,7 @@ void TextPainter::UseDownwardSpace(cairo_t* cr, int canvasHeight) {
 void TextPainter::DrawObject(cairo_t* cr, const EmbeddedObject& object, double left, double top,
                              double width, double height) {
     cairo_save(cr);
-    cairo_surface_t* image = object.type == FourCC("PICT") ? PictureImage(object.data) : nullptr;
+    cairo_surface_t* image = object.type == FourCC("PICT") ? DecodePictureImage(reinterpret_cast<const unsigned char*>(object.data.data()), object.data.size()) : nullptr;
     if (image != nullptr) {
         const int w = cairo_image_surface_get_width(image),
                   h = cairo_image_surface_get_height(image);

@@ -1,4 +1,5 @@
 #include "toolbox/gfx/JPEG.h"
+#include "toolbox/gfx/PictureImage.h"
 #include "toolbox/gfx/CGContext.h"
 #include "toolbox/gfx/CGDataProvider.h"
 #include "toolbox/gfx/Canvas.h"
@@ -111,4 +112,39 @@ TEST(JPEG, ImagesComeFromAProviderAndCropToTheirBounds) {
     EXPECT_EQ(CGImageCreateWithImageInRect(image, CGRectMake(900, 0, 10, 10)), nullptr);
     EXPECT_EQ(CGImageCreateWithImageInRect(image, CGRectMake(0, 0, 0, 10)), nullptr);
     CGImageRelease(image);
+}
+
+TEST(PictureImage, FindsThePNGOrJPEGStreamAfterTheHeader) {
+    const std::string jpeg = Fixture("grey.jpg");
+    cairo_surface_t* png = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 3, 2);
+    std::string pngBytes;
+    cairo_surface_write_to_png_stream(
+        png,
+        [](void* out, const unsigned char* data, unsigned int length) {
+            static_cast<std::string*>(out)->append(reinterpret_cast<const char*>(data), length);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &pngBytes);
+    cairo_surface_destroy(png);
+    const std::string header(10, '\0');
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool decodes;
+    };
+    const Case cases[] = {
+        {"a PNG after the header", header + pngBytes, true},
+        {"a JPEG after the header", header + jpeg, true},
+        {"a JPEG cut short", header + jpeg.substr(0, 40), false},
+        {"no image", header + "plain bytes", false},
+        {"empty", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cairo_surface_t* image = toolbox::DecodePictureImage(
+            reinterpret_cast<const unsigned char*>(c.bytes.data()), c.bytes.size());
+        EXPECT_EQ(image != nullptr, c.decodes);
+        if (image)
+            cairo_surface_destroy(image);
+    }
 }

@@ -1,0 +1,15 @@
+#pragma once
+// The image a picture of this platform carries whole: a PNG or a JPEG stream after the
+// picture's header.
+
+#include <cstddef>
+
+typedef struct _cairo_surface cairo_surface_t;
+
+namespace toolbox {
+
+// The decoded image of the first PNG or JPEG stream that starts after the 10-byte header
+// (anywhere, for a picture shorter than that); null when there is none or it does not decode.
+cairo_surface_t* DecodePictureImage(const unsigned char* data, std::size_t size);
+
+} // namespace toolbox
