@@ -93,6 +93,8 @@ TEST_F(WindowBase, GoingToNothingChangesNothing) {
 TEST_F(WindowBase, SelectingANoteOfAnotherDocumentMovesTheWindowThere) {
     KeptDoc other;
     Node* elsewhere = Node::Create("elsewhere", other.GetHypertext()->Root(), nullptr, 0, 0);
+    // Nothing unsaved: the document closes without asking.
+    other.SetModified(false);
     auto w = std::make_unique<TestWindow>();
     w->ForHypertext(other.GetHypertext());
     ASSERT_TRUE(other.HasView(w.get()));
