@@ -75,10 +75,11 @@ struct DocumentFixture : ::testing::Test {
         WindowMenu().Clear();
         std::filesystem::create_directories(folder);
         HypertextDoc::sDocumentCount = 0;
-        for (int kind : {Views::kMap, Views::kChart, Views::kOutline, Views::kTreemap, Views::kText,
-                         Views::kFind, Views::kHistory, Views::kLocate, Views::kKeywords,
-                         Views::kPaths, Views::kAttributePalette, Views::kQuickStamp,
-                         Views::kSmoothText, Views::kWispNote, Views::kInspector})
+        for (int kind :
+             {Views::kMap, Views::kChart, Views::kOutline, Views::kTreemap, Views::kText,
+              Views::kFind, Views::kHistory, Views::kLocate, Views::kKeywords, Views::kPaths,
+              Views::kAttributePalette, Views::kQuickStamp, Views::kSmoothText, Views::kWispNote,
+              Views::kInspector, Views::kWispMap, Views::kWispChart, Views::kWispOutline})
             for (auto set : {WindowMakers::Set::kBase, WindowMakers::Set::kApplication})
                 Register(set, kind);
         doc = new TrackedDoc(&app, &gone);
