@@ -184,6 +184,16 @@ TEST_F(Idle, PingsGoWhereThePreferencesSayAndFaultsAreTold) {
     EXPECT_EQ(pinger->DoPing("server", "m", "t", "u"), "server :5 Busy");
     pinger->faultCode = 0;
     EXPECT_EQ(pinger->DoPing("server", "m", "t", "u"), "");
+
+    // A document from elsewhere that the user does not trust pings nothing.
+    const std::string path = folder + "/elsewhere.wisp";
+    testsupport::WriteFile(path, "<quillfern/>");
+    SFile file(FSSpec::FromPath(path));
+    pinger->CheckTrust(file);
+    display().QueueAnswer(toolbox::DialogAnswer::PressCancel());
+    pinger->sent.clear();
+    pinger->DoPings();
+    EXPECT_TRUE(pinger->sent.empty());
     pinger->Close();
 }
 

@@ -338,3 +338,35 @@ TEST_F(SaveClose, TheQuestionNamesTheDocumentWithoutItsExtensions) {
 }
 
 } // namespace
+
+namespace {
+
+bool TrustedNow(const std::string& path) {
+    HypertextDoc probe(nullptr);
+    SFile file(FSSpec::FromPath(path));
+    probe.CheckTrust(file);
+    return probe.IsTrusted();
+}
+
+TEST_F(SaveClose, OnlyATrustedDocumentsSavesAreRecordedAsTrusted) {
+    const std::string own = folder + "/own.wisp";
+    NewNote("Alpha");
+    SaveAt(own);
+    EXPECT_TRUE(TrustedNow(own));
+
+    // The same bytes at another place, as if they came from elsewhere.
+    const std::string foreign = folder + "/foreign.wisp";
+    testsupport::WriteFile(foreign, ReadFile(own));
+    SFile file(FSSpec::FromPath(foreign));
+    LarchDoc* opened = LarchDoc::Create(&app, file, false);
+    ASSERT_NE(opened, nullptr);
+    display().QueueAnswer(toolbox::DialogAnswer::PressCancel());
+    EXPECT_FALSE(opened->MayRunCommands());
+    opened->SetModified(true);
+    opened->DoSave();
+    EXPECT_FALSE(opened->IsModified());
+    EXPECT_FALSE(TrustedNow(foreign));
+    opened->Close();
+}
+
+} // namespace
