@@ -86,8 +86,9 @@ bool HypertextDoc::ObeyCommand(CommandT command, void* param) {
     }
     switch (command) {
     case cmd_Save:
+        // A failed save has told the user why; the document stays modified.
         if (IsSpecified()) {
-            DoSave();
+            TrySave();
             return true;
         }
         [[fallthrough]];
@@ -97,7 +98,11 @@ bool HypertextDoc::ObeyCommand(CommandT command, void* param) {
         return true;
     }
     case cmd_Revert:
-        DoRevert();
+        try {
+            DoRevert();
+        } catch (...) {
+            // The file could not be read again: the document object is gone with it.
+        }
         return true;
     case cmd_Print:
         DoPrint();

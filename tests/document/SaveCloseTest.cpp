@@ -141,6 +141,11 @@ TEST_F(SaveClose, AFailingSaveAsLeavesTheOtherFileWholeAndTheDocumentItsOwn) {
     EXPECT_FALSE(doc->SaveAs(spec, false));
     EXPECT_TRUE(std::filesystem::exists(other));
     EXPECT_FALSE(std::filesystem::exists(folder + "/sub/missing.wisp"));
+    // The save command fails the same way, without throwing past the menus.
+    ::chmod(own.c_str(), 0444);
+    EXPECT_NO_THROW(doc->ObeyCommand(cmd_Save, nullptr));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_FALSE(OnDisk(own, "Beta"));
 }
 
 TEST_F(SaveClose, SaveFailuresTellTheirCodeAndKeepTheDocumentModified) {

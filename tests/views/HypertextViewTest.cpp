@@ -247,8 +247,12 @@ TEST(WindowClosing, TheLastWindowClosesItsDocumentAfterItsBatchEnds) {
     w->onInscribe = [](Node* n) { n->SetText("inscribed"); };
     bool destroyed = false;
     w->destroyed = &destroyed;
+    // The document holds unsaved work: its user lets it go.
+    toolbox::HeadlessDisplay::Get().Reset();
+    toolbox::HeadlessDisplay::Get().QueueAnswer(toolbox::DialogAnswer().Press(5));
     w->DoClose();
     EXPECT_TRUE(destroyed);
+    toolbox::HeadlessDisplay::Get().Reset();
 }
 
 TEST_F(WindowBase, PrintingAsksFirstAndScalesToThePrinterWhilePrinting) {
