@@ -375,3 +375,26 @@ TEST_F(SaveClose, OnlyATrustedDocumentsSavesAreRecordedAsTrusted) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SaveClose, AReadersCopyLeavesTheDocumentItsOwnFileAndItsChanges) {
+    const std::string own = folder + "/own.wisp";
+    NewNote("Alpha");
+    SaveAt(own);
+    NewNote("Beta");
+    doc->SetModified(true);
+    const std::string copy = folder + "/reader.wisp";
+    display().QueueFileChoice(copy);
+    doc->SaveAsReader();
+    EXPECT_TRUE(OnDisk(copy, "Beta"));
+    SFile saved(FSSpec::FromPath(copy));
+    EXPECT_EQ(saved.GetType(), HypertextDoc::kReaderType);
+    // The document's own file has not had the changes yet.
+    EXPECT_EQ(doc->GetHypertextFile().GetSpecifier().Path(), own);
+    EXPECT_FALSE(OnDisk(own, "Beta"));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->GetFileType(), HypertextDoc::kFileType);
+}
+
+} // namespace
