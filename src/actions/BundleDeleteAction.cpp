@@ -1,6 +1,7 @@
 #include "actions/BundleDeleteAction.h"
 
 #include "foundation/Change.h"
+#include "hypertext/Hypertext.h"
 #include "model/Node.h"
 #include "model/NodeVector.h"
 #include "toolbox/framework/LException.h"
@@ -65,6 +66,9 @@ Node* BundleDeleteAction::ElderInPlace(const Node* note) const {
 
 void BundleDeleteAction::DoOne(Node* note) {
     ThrowIf_(note == nullptr);
+    // Only a user's delete reaches the services that keep copies of notes.
+    if (Hypertext* hypertext = note->GetHypertext(); hypertext && note->CanEdit())
+        hypertext->UserDeleting(note);
     note->Hide(true);
 }
 

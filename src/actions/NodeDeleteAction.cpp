@@ -1,6 +1,7 @@
 #include "actions/NodeDeleteAction.h"
 
 #include "foundation/Change.h"
+#include "hypertext/Hypertext.h"
 #include "model/Node.h"
 
 NodeDeleteAction::NodeDeleteAction(Node* note)
@@ -17,8 +18,12 @@ NodeDeleteAction::~NodeDeleteAction() {
 }
 
 void NodeDeleteAction::RedoSelf() {
-    if (mTarget)
-        mTarget->Hide(true);
+    if (!mTarget)
+        return;
+    // Only a user's delete reaches the services that keep copies of notes.
+    if (Hypertext* hypertext = mTarget->GetHypertext(); hypertext && mTarget->CanEdit())
+        hypertext->UserDeleting(mTarget);
+    mTarget->Hide(true);
 }
 
 void NodeDeleteAction::UndoSelf() {

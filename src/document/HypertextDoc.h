@@ -18,8 +18,11 @@ class NodeVector;
 class Prefs;
 class HypertextView;
 class RuleManager;
+class Exporter;
+class LWindow;
 class SFile;
 class ViewManager;
+struct EventRecord;
 struct FSRef;
 struct FSSpec;
 
@@ -68,7 +71,7 @@ public:
     bool IsLocked(const Hypertext* hypertext) const;
     // The model's file, or the null file without a model.
     SFile GetHypertextFile() const;
-    OSType GetFileType() const { return kFileType; }
+    OSType GetFileType() const { return mFileType; }
     // Whether the model's file is that one; false without a model.
     bool UsesFileSpec(const FSSpec& spec) const;
     bool SameFile(const FSRef& ref) const;
@@ -159,6 +162,10 @@ public:
     virtual void Deleting(Node* note);
     // A plain document has no rules.
     virtual RuleManager* Rules() const { return nullptr; }
+    // Agent work and the user's typing; a plain document runs no agents.
+    virtual void UpdateAgents(bool /*force*/) {}
+    virtual void DoUpdateAgents(bool /*force*/) {}
+    virtual void KeyPressed() {}
     // A walk over the document's rules has completed: the views update after rules.
     virtual void RulesHaveBeenUpdated();
 
@@ -171,7 +178,94 @@ public:
     bool MayRunCommands();
     bool IsTrusted() const;
 
+    // Commands: the document's own, before the framework's and the application's.
+    bool ObeyCommand(CommandT command, void* param) override;
+    void FindCommandStatus(CommandT command, bool& enabled, bool& usesTick, UInt16& tick,
+                           std::string& name) override;
+    static constexpr char kTick = 18;
+    static constexpr ResIDT kViewMenu = 132;
+    static constexpr ResIDT kWindowMenu = 133;
+    // The preferences dialog, opening on the pane when 0 or more; a confirmed dialog
+    // applies its preferences.
+    void EditDocumentPreferences(int pane);
+    void UpdatePreferences();
+
+    // Export and print. Every window writes its pending edits first.
+    virtual void Export();
+    void ExportHTML(bool ask);
+    void DoExportHTML(bool ask);
+    // Prints the front window: the print dialog, then the file the pages go to.
+    void DoPrint();
+    static constexpr ResIDT kPrintout = 900;
+    void UpdateMenus();
+    // "Export failed.", the note being exported, and the text for the file error.
+    static std::string ExportFailureMessage(const Node* current, SInt16 code);
+
+    // Saving, reverting and closing.
+    static constexpr short kSaveErrorDialog = 236;
+    static constexpr short kSaveHistoryAlert = 218;
+    static constexpr ResIDT kApplicationStrings = 200;
+    static constexpr CommandT kRecordRecentFile = 1224;
+    // Writes the document into its file. A document of this class writes the sibling
+    // product's format; a failure shows its dialog and leaves the document modified.
+    virtual void DoSave();
+    // False when the sibling-format write failed, after its dialog.
+    virtual bool DoSaveInternal();
+    // Asks for a file and saves into it; false when the dialog was cancelled or the save
+    // failed, the document then keeping its own file. The two are one.
+    bool AskSaveAs(FSSpec& spec, bool record);
+    bool SaveAs(FSSpec& spec, bool record) { return AskSaveAs(spec, record); }
+    // Saves into the file, which becomes the document's own.
+    virtual void NewDoAESave(SFile& file);
+    // Saves into the model's file when it exists, else asks for one.
+    void DoAESave(FSSpec& spec, OSType type);
+    // Saves a copy that opens as a reader's document; the document keeps its own file.
+    void SaveAsReader();
+    // Reads the document's file again; nothing for an untitled document.
+    virtual void DoRevert();
+    // 1 save, 2 cancel, 3 don't save.
+    virtual SInt16 AskSaveChanges(bool quitting);
+    void AttemptClose(bool quitting) override;
+    bool AttemptQuitSelf(SInt32 saveOption) override;
+    // The reading history goes into, or comes from, the model's file.
+    void SaveHistory();
+    void ReadHistory(SFile& file);
+    // 1 save the history, 0 cancel, 2 go on without it.
+    int AskSaveHistory();
+    void SaveError();
+    void SaveDocumentPreferences();
+    void SaveDocumentPreferences(SFile& file);
+    bool IsReverting() const { return mReverting; }
+    // The keys of the save-changes alert: Escape or Command-period cancel, Command-S saves,
+    // Command-D does not save; holding Command shows the shortcuts on the buttons.
+    static bool EventFilter_ModalDialog(LWindow* dialog, const EventRecord& event, SInt16& itemHit);
+    static void ShowPropeller(LWindow* dialog, SInt16 item, char letter, bool show);
+    static void GetControlTitle(LWindow* dialog, SInt16 item, std::string& title);
+
 protected:
+    // The preferences editor: false when cancelled, as it is while the program has none.
+    virtual bool RunPreferenceEditor(Prefs* prefs, bool readOnly);
+    // The exporters; none while the program has no such exporter.
+    virtual std::unique_ptr<Exporter> MakeHTMLExporter();
+    virtual std::unique_ptr<Exporter> MakeTextExporter();
+    // Opens the view of the kind, or of the fall-back notes in turn when there is no note.
+    HypertextView* OpenView(int kind, Node* note, Node* fallback, Node* last = nullptr);
+    // Whether the view of the kind is open and its window visible.
+    bool ViewIsVisible(int kind) const;
+    // The model's current note, or none.
+    Node* CurrentNote() const;
+    // Writes the sibling product's format; throws on failure.
+    virtual void SaveSiblingFormat();
+    // The save, with its outcome: false when it threw or failed.
+    bool TrySave();
+    // Closes unless the user cancels: true when the document is gone.
+    bool CloseAsked(bool askHistory);
+    // Whether closing would lose anything: more than the root, or text typed into it.
+    bool HoldsWork() const;
+    bool IsClosing() const { return mClosing; }
+    // Set by a save that failed without throwing.
+    bool mSaveFailed = false;
+
     // The model of a new document, and of one read from the file.
     virtual std::unique_ptr<Hypertext> CreateHypertext();
     virtual std::unique_ptr<Hypertext> CreateHypertext(SFile& file);
@@ -204,4 +298,7 @@ private:
     bool mClosing = false;
     bool mTesting = false;
     toolbox::PrintSpec mPrintSpec;
+    bool mReverting = false;
+    OSType mFileType = kFileType;
+    OSType mCreator = kCreator;
 };

@@ -66,6 +66,8 @@ std::unique_ptr<Hypertext> LarchDoc::CreateHypertext(SFile& file) {
 void LarchDoc::CleanupRules() {
     if (mRules)
         mRules->Cleanup();
+    if (GetAgentManager())
+        GetAgentManager()->Reset();
 }
 
 bool LarchDoc::OpenFile(SFile& file) {
@@ -175,8 +177,6 @@ void LarchDoc::ShowUpdateInfo() {
     // The notice window is not built yet; until it is, a due notice shows nothing.
     (void)UpdateNoticeDue();
 }
-
-void LarchDoc::SpendTime(const EventRecord&) {}
 
 void LarchDoc::PutOnDuty(LCommander* newTarget) {
     HypertextDoc::PutOnDuty(newTarget);

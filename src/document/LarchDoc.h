@@ -6,6 +6,9 @@
 #include "toolbox/framework/LPeriodical.h"
 
 #include <memory>
+#include <string>
+
+class Ping;
 
 class LarchDoc : public HypertextDoc, public LPeriodical {
 public:
@@ -43,9 +46,62 @@ public:
     bool UpdateNoticeDue() const;
     static constexpr int kNoticeDays = 6;
 
+    // Every 0.1 s of idle time: a few rules, and the agents once the user has paused.
     void SpendTime(const EventRecord& event) override;
+    void DoRules();
+    void KeyPressed() override;
+    // Agent updates never leave the document modified; one that throws leaves no current
+    // agent.
+    void UpdateAgents(bool force) override;
+    void DoUpdateAgents(bool force) override;
+    NodeVector ChangedNotes() const override;
+    void RestoreRuleManager() override;
+    // Rules in one idle pass on duty, and in the background.
+    static constexpr int kRulesOnDuty = 50;
+    static constexpr int kRulesBehind = 1;
+    // A background document waits this many times as long for its agents.
+    static constexpr UInt32 kBackgroundFactor = 30;
+
+    // Weblog update pings, as the document's preferences ask for them; failures are told in
+    // one warning.
+    void DoPings();
+    // The failure text: the server, " :", the fault code, a space and the fault text; empty
+    // when the ping went through.
+    std::string DoPing(const std::string& server, const std::string& method,
+                       const std::string& title, const std::string& url);
+    std::string DoPing(const std::string& server, const std::string& method,
+                       const std::string& title, const std::string& url, const std::string& feedURL,
+                       const std::string& extra);
+    // The endpoints built in for the two services that take a ping without being named.
+    static constexpr const char* kWeblogsEndpoint = "http://rpc.weblogs.com/RPC2";
+    static constexpr const char* kTechnoratiEndpoint = "http://rpc.technorati.com/rpc/ping";
+    static constexpr const char* kWeblogsServiceName = "Weblogs";
+
+    // The application's commands: palettes and special windows, agents, pings, and the
+    // Color and stamp menus; the rest as every document. Nothing without a model.
+    bool ObeyCommand(CommandT command, void* param) override;
+    void FindCommandStatus(CommandT command, bool& enabled, bool& usesTick, UInt16& tick,
+                           std::string& name) override;
+    // Agents brought up to date, then the rendered text of the whole document.
+    void Export() override;
+
+    // Saving and closing.
+    void DoSave() override;
+    // Asks about unsaved changes as the last window closes: false when the user cancelled
+    // or the save did not succeed.
+    bool AskToSave();
+    bool RemoveView(HypertextView* view) override;
+    // Also tells every window.
+    void SetModified(bool on) override;
+    // "Unable to save: " and the text for the code; the kept temporary file is named.
+    static std::string SaveFailureMessage(ExceptionCode code, const std::string& keptFile);
 
 protected:
+    // The ping service; none while the program sends no pings.
+    virtual std::unique_ptr<Ping> MakePing(const std::string& server, const std::string& method,
+                                           const std::string& title, const std::string& url,
+                                           const std::string& feedURL, const std::string& extra,
+                                           bool withFeed);
     std::unique_ptr<Hypertext> CreateHypertext() override;
     std::unique_ptr<Hypertext> CreateHypertext(SFile& file) override;
     void CleanupRules() override;

@@ -106,8 +106,8 @@ bool CreateTemporary(const std::string& folder, std::string& path) {
     return false;
 }
 
-[[noreturn]] void Fail(ExceptionCode code, const std::string& text) {
-    throw LarchWriter::SaveError(code, text);
+[[noreturn]] void Fail(ExceptionCode code, const std::string& text, const std::string& kept = {}) {
+    throw LarchWriter::SaveError(code, text, kept);
 }
 
 // The notes in outline order: each note's path of sibling positions from the root.
@@ -179,7 +179,7 @@ OSErr LarchWriter::Write(SFile& target) {
     const OSErr err = temp.ExchangeFiles(target);
     if (err != noErr)
         // The temporary file may be the only whole copy now: it stays.
-        Fail(err, "Couldn't save");
+        Fail(err, "Couldn't save", temp.UnicodeName());
     // target now designates the old contents under the temporary name.
     target.Delete();
     target = temp;

@@ -33,12 +33,16 @@ public:
     // What a failed save throws: the framework's exception with the text to tell the user.
     class SaveError : public LException {
     public:
-        SaveError(ExceptionCode code, std::string message)
-            : LException(code), mMessage(std::move(message)) {}
+        SaveError(ExceptionCode code, std::string message, std::string kept = {})
+            : LException(code), mMessage(std::move(message)), mKept(std::move(kept)) {}
         const std::string& Message() const { return mMessage; }
+        // The name of the temporary file left beside the target, holding the whole new
+        // contents, when the exchange failed; else empty.
+        const std::string& KeptFile() const { return mKept; }
 
     private:
         std::string mMessage;
+        std::string mKept;
     };
 
     explicit LarchWriter(const Hypertext* document);

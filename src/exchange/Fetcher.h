@@ -4,6 +4,8 @@
 
 #include "toolbox/framework/LBroadcaster.h"
 
+class Node;
+
 class Fetcher : public LBroadcaster {
 public:
     // Broadcast with the fetcher as parameter.
@@ -13,4 +15,7 @@ public:
     ~Fetcher() override = default;
 
     virtual void Broadcast() { BroadcastMessage(kStatusChanged, this); }
+    // Queues the note for fetching its "URL". The network fetch is not part of the program
+    // yet: nothing is queued.
+    virtual void Fetch(Node* /*note*/) {}
 };

@@ -3,6 +3,11 @@
 
 class Fetcher;
 class ImportManager;
+class Mailer;
+class NetNewsWireReader;
+class Ping;
+class RemoteWeblog;
+class SimplenoteImporter;
 class Spreadsheet;
 class SpreadsheetLine;
 class TabbedTextReader;

@@ -1,4 +1,5 @@
 #pragma once
 // The export classes, declared.
 
+class Exporter;
 class HTMLMarkup;

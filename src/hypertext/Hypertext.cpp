@@ -310,22 +310,46 @@ void Hypertext::AddNode(Node* note) {
 void Hypertext::RemoveNode(Node* note) {
     if (!note)
         return;
-    AboutToDelete(note);
     if (const std::size_t at = mIndex->PositionOf(note); at != NodeIndex::kNoPosition) {
         mAllNodes->GetList()[at] = nullptr;
         mIndex->Remove(note);
         if (++mGaps * 2 > mAllNodes->GetList().size())
             AllNodes();
     }
+    WriteHeaderCount(kNoteCountOffset, CellCount());
+}
+
+void Hypertext::NoteLeaving(Node* note) {
+    if (!note)
+        return;
     mHistory->Remove(note);
     if (mChanges)
         mChanges->Remove(note);
     if (RuleManager* rules = Rules())
         rules->Remove(note);
-    // As from the pending changes, a note that leaves the index leaves the agents' work.
     if (mDocument)
         mDocument->AgentList().erase(note);
-    WriteHeaderCount(kNoteCountOffset, CellCount());
+}
+
+void Hypertext::UserDeleting(Node* note) {
+    if (!note || note->IsHidden())
+        return;
+    // Walked without recursion: the subtree may be of any depth.
+    std::vector<Node*> pending{note};
+    while (!pending.empty()) {
+        Node* n = pending.back();
+        pending.pop_back();
+        if (n->IsHidden() || !HasNode(n))
+            continue;
+        AboutToDelete(n);
+        for (Node* child = n->Son(); child; child = child->Brother())
+            pending.push_back(child);
+    }
+}
+
+void Hypertext::KeyPressed() {
+    if (mDocument)
+        mDocument->KeyPressed();
 }
 
 void Hypertext::IsBeingHidden(Node* note) {

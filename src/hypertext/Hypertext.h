@@ -86,8 +86,16 @@ public:
     virtual Node* MakeNode();
     virtual void NewlyCreated(Node* note);
     virtual void AddNode(Node* note);
+    // Takes the note out of the note index alone: a note refiled under a new number stays
+    // in the history, the pending changes and the rules' walk.
     virtual void RemoveNode(Node* note);
+    // The note leaves the document (destroyed, hidden or moved to another): the history,
+    // the pending changes, the rules' walk and the agents' work let go of it.
+    virtual void NoteLeaving(Node* note);
+    // A user's delete is about to hide the note; services that hold a copy of it hear of it.
     virtual void AboutToDelete(Node*) {}
+    // AboutToDelete for the note and every note below it still in the document.
+    void UserDeleting(Node* note);
     // Called before a note's hidden flag is set: the note leaves the reading history, and
     // the document lets go of it.
     virtual void IsBeingHidden(Node* note);
@@ -155,6 +163,10 @@ public:
     virtual bool RecentlyRead(Node* note) const;
     // Fetches the note's content from the network now; the generic model fetches nothing.
     virtual void FetchFromNetwork(Node*) {}
+    // The user typed in one of the document's windows.
+    virtual void KeyPressed();
+    // Brings the document in step with the web services it uses; the generic model uses none.
+    virtual void Sync() {}
     virtual bool IsFablegrove() const { return true; }
     virtual bool IsLarch() const { return false; }
     void ListenToMessage(MessageT, void*) override {}

@@ -10,6 +10,7 @@
 #include "document/Stamp.h"
 #include "document/StampMenu.h"
 #include "exchange/Fetcher.h"
+#include "exchange/Mailer.h"
 #include "foundation/Change.h"
 #include "foundation/SFile.h"
 #include "foundation/XMLItem.h"
@@ -69,6 +70,7 @@ Larch::~Larch() {
         StampMenu::ClearMenu();
     }
     mFetcher.reset();
+    mMailer.reset();
     mColors.reset();
     mLinkTypes.reset();
 }
@@ -185,16 +187,6 @@ void Larch::UpdateOutlineOrder() {
 void Larch::Sort() {
     for (Node* n = Root(); n != nullptr; n = n->Next())
         n->SortNow();
-}
-
-void Larch::FetchFromNetwork(Node* note) {
-    if (!note)
-        return;
-    const std::string command = note->GetString("AutoFetchCommand");
-    if (command.empty())
-        return;
-    std::vector<std::string> none;
-    Action::Create(this, command)->Apply(note, none);
 }
 
 void Larch::LinkAdded(Link* link) {

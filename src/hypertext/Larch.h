@@ -14,6 +14,10 @@ class FgvCellStruct;
 class Fetcher;
 class LCommander;
 class LinkTypes;
+class Mailer;
+class NetNewsWireReader;
+class RemoteWeblog;
+class SimplenoteImporter;
 class Stamp;
 class XMLItem;
 
@@ -57,8 +61,49 @@ public:
     // Initialised, and the container's and adornments' "OnAdd" actions run on it.
     Node* MakeNode(const std::string& name, Node* parent, Node* after, double x, double y) override;
 
-    // Runs the note's "AutoFetchCommand" on it; a note with only a "URL" needs the fetcher.
+    // Runs the note's "AutoFetchCommand" on it; else, when the document may reach servers,
+    // hands a note with a "URL" to the fetcher.
     void FetchFromNetwork(Node* note) override;
+
+    // Network, weblog, mail and sync. None reaches a server unless the document may
+    // (MayRunCommands); each service stays behind its maker, which answers none while the
+    // program has no such service.
+    // Sync, mail, then every note that fetches itself and is due (or all, when forced).
+    virtual void UpdateAllFromNetwork(bool force);
+    // Starts a mail check when the document's "CheckMail" is set.
+    virtual void CheckForMail();
+    virtual bool CanPostToWeblog() const;
+    virtual void PostToWeblog();
+    virtual void GetRecentPosts();
+    void Sync() override;
+    virtual void SyncSimplenote();
+    // A synchronised note the user deletes goes from the service too.
+    void AboutToDelete(Node* note) override;
+    // A feed reader's news item or source on the clipboard becomes a note after `after` (or
+    // first in the container); false when the clipboard holds none.
+    bool DoNetNewsWirePaste(Node* container, Node* after) override;
+    // The last mail check started, or none.
+    Mailer* GetMailer() const { return mMailer.get(); }
+    // Replaces the fetcher, which the model then listens to.
+    void SetFetcher(std::unique_ptr<Fetcher> fetcher);
+    // The title of the synchronisation's progress placard.
+    static std::string SyncTitle(int entries, int leftOut, int uploads, int downloads);
+
+    // Finding. A pattern is a Perl-syntax regular expression searched in the notes' text; a
+    // pattern that does not compile, or fails while matching, finds nothing.
+    int Find(const char* pattern, Attribute* keyword, unsigned char caseSensitive,
+             NodeVector& found) const override;
+    // ASCII letters only, at least one lower-case, and an upper-case one after the first.
+    virtual bool IsWikiWord(const std::string& word) const;
+    // The attributes directly under "User".
+    int KeywordCount() const override;
+    // The attribute's default for the root as XML text; empty when unknown or without one.
+    virtual std::string GetDefaultValueOf(const std::string& name) const;
+
+    // A note from a span of a note's text: beside the note, or inside it after its youngest
+    // child. Nothing for none, the root, or a document that cannot be edited.
+    void MakeNote(Node* note, long start, long length, HypertextView* view) override;
+    void MakeNoteInside(Node* note, long start, long length, HypertextView* view) override;
 
     // Every note from the root, in pre-order, numbered from 0.
     void UpdateOutlineOrder() override;
@@ -158,6 +203,14 @@ public:
     // Large documents rebuild their profile at most once a minute.
     void PrepareLynx() override;
 
+protected:
+    // The services, each made when needed; none while the program has no such service.
+    virtual std::unique_ptr<Mailer> MakeMailer();
+    virtual std::unique_ptr<RemoteWeblog> MakeWeblog() const;
+    virtual std::unique_ptr<SimplenoteImporter> MakeSimplenoteImporter(const std::string& email,
+                                                                       const std::string& password);
+    virtual std::unique_ptr<NetNewsWireReader> MakeNewsReader(const std::string& propertyList);
+
 private:
     void UseConcreteRoot();
     // The colour, link-type and menu files, in that order.
@@ -169,4 +222,5 @@ private:
     std::unique_ptr<Fetcher> mFetcher;
     Node* mDefaultPrototype = nullptr;
     std::string mDefaultPathname;
+    std::unique_ptr<Mailer> mMailer;
 };

@@ -133,8 +133,10 @@ Node::~Node() {
     for (auto& [attribute, value] : mValues)
         value->Delete();
     mValues.clear();
-    if (mHypertext)
+    if (mHypertext) {
+        mHypertext->NoteLeaving(this);
         mHypertext->RemoveNode(this);
+    }
 }
 
 // Aliases
@@ -819,6 +821,7 @@ void Node::ReHome(Hypertext* hypertext) {
         // The old document keeps no selection of a note that is no longer its own.
         if (SelectionPolicy* selection = mHypertext->Selection())
             selection->Deselect(this);
+        mHypertext->NoteLeaving(this);
         mHypertext->RemoveNode(this);
         mHypertext = nullptr;
     }
@@ -857,9 +860,10 @@ void Node::HideOne(bool hide) {
     if (mHypertext) {
         if (LinkManager* links = mHypertext->Links())
             links->VisibilityChanged(this);
-        if (hide)
+        if (hide) {
+            mHypertext->NoteLeaving(this);
             mHypertext->RemoveNode(this);
-        else
+        } else
             mHypertext->AddNode(this);
     }
 }

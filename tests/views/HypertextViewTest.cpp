@@ -93,6 +93,8 @@ TEST_F(WindowBase, GoingToNothingChangesNothing) {
 TEST_F(WindowBase, SelectingANoteOfAnotherDocumentMovesTheWindowThere) {
     KeptDoc other;
     Node* elsewhere = Node::Create("elsewhere", other.GetHypertext()->Root(), nullptr, 0, 0);
+    // Nothing unsaved: the document closes without asking.
+    other.SetModified(false);
     auto w = std::make_unique<TestWindow>();
     w->ForHypertext(other.GetHypertext());
     ASSERT_TRUE(other.HasView(w.get()));
@@ -245,8 +247,12 @@ TEST(WindowClosing, TheLastWindowClosesItsDocumentAfterItsBatchEnds) {
     w->onInscribe = [](Node* n) { n->SetText("inscribed"); };
     bool destroyed = false;
     w->destroyed = &destroyed;
+    // The document holds unsaved work: its user lets it go.
+    toolbox::HeadlessDisplay::Get().Reset();
+    toolbox::HeadlessDisplay::Get().QueueAnswer(toolbox::DialogAnswer().Press(5));
     w->DoClose();
     EXPECT_TRUE(destroyed);
+    toolbox::HeadlessDisplay::Get().Reset();
 }
 
 TEST_F(WindowBase, PrintingAsksFirstAndScalesToThePrinterWhilePrinting) {

@@ -23,11 +23,15 @@ class Pasteboard;
 
 // What a file dialog asks of the user.
 struct FileRequest {
-    enum class Kind { OpenFile, ChooseFile, ChooseFolder };
+    enum class Kind { OpenFile, ChooseFile, ChooseFolder, SaveFile };
     Kind kind = Kind::OpenFile;
     std::string message;     // the dialog's message line, when not empty
     std::string actionLabel; // the default button's label, when not empty
     std::string startPath;   // native path of the item the dialog opens at, when not empty
+    // A save dialog proposes a name and gives the file type it saves as; the name the user
+    // types keeps its extension.
+    std::string proposedName;
+    OSType fileType = 0;
 };
 
 class Display {

@@ -1,0 +1,220 @@
+// The application's own document commands: its palettes and special windows, its agents
+// and pings, and the items of the Color and stamp menus.
+
+#include "document/LarchDoc.h"
+
+#include "actions/BundleAttributeAction.h"
+#include "actions/NodeColorAction.h"
+#include "app/Prefs.h"
+#include "document/StInscribeAllViews.h"
+#include "document/StampMenu.h"
+#include "hypertext/Hypertext.h"
+#include "hypertext/SelectionPolicy.h"
+#include "hypertext/Views.h"
+#include "model/Node.h"
+#include "model/NodeVector.h"
+#include "views/ColorMenu.h"
+
+namespace {
+
+enum : CommandT {
+    kCloseFile = 1079,
+    kSimilarNotes = 1236,
+    kWordCloud = 1237,
+    kStampPanel = 1505,
+    kQuickStamp = 1506,
+    kAttributes = 1507,
+    kExplorer = 1508,
+    kHTMLView = 1509,
+    kRenderedText = 1510,
+    kNetStatus = 1511,
+    kStatistics = 1512,
+    kAutomaticAgents = 1514,
+    kUpdateAgents = 1515,
+    kUpdateNotice = 1517,
+    kPing = 1519,
+    kInspector = 1562,
+};
+
+// The colour the selected notes share, or none: the current note's when nothing else is
+// selected.
+std::string SharedColor(const NodeVector& selected, const Node* current) {
+    if (!selected.empty())
+        return selected.ColorOf("Color");
+    return current ? current->GetString("Color") : std::string();
+}
+
+} // namespace
+
+bool LarchDoc::ObeyCommand(CommandT command, void* param) {
+    Hypertext* model = GetHypertext();
+    if (model == nullptr)
+        return false;
+    Node* current = CurrentNote();
+    const NodeVector selected = model->Selection()->GetSelectedCells();
+    ResIDT menu = 0;
+    SInt16 item = 0;
+    if (LCommander::IsSyntheticCommand(command, menu, item)) {
+        if (ColorMenu::IsColorMenuID(menu)) {
+            const std::string name = ColorMenu::ChosenColorName(item);
+            if (current)
+                PostAction(new NodeColorAction(current, name));
+            else if (!selected.empty())
+                PostAction(new BundleColorAction(selected, name));
+            return true;
+        }
+        if (StampMenu::IsStampMenuID(menu) && StampMenu::Do(menu, item, selected))
+            return true;
+        return HypertextDoc::ObeyCommand(command, param);
+    }
+    switch (command) {
+    case kCloseFile:
+        StopIdling();
+        // A document the user keeps open goes on with its idle work.
+        if (!CloseAsked(true))
+            StartIdling(kIdleInterval);
+        return true;
+    case kSimilarNotes:
+        ViewFactory(Views::kLynx, current, false);
+        return true;
+    case kWordCloud:
+        ViewFactory(Views::kCloud, current, false);
+        return true;
+    case kStampPanel:
+        // The palette opens; its stamp panel is the palette's to show.
+        ViewFactory(Views::kAttributePalette, nullptr, false);
+        return true;
+    case kQuickStamp:
+        ViewFactory(Views::kQuickStamp, nullptr, false);
+        return true;
+    case kAttributes:
+        ViewFactory(Views::kAttributePalette, nullptr, false);
+        return true;
+    case kExplorer:
+        ViewFactory(Views::kExplorer, current, false);
+        return true;
+    case kHTMLView:
+        ViewFactory(Views::kHTML, current, false);
+        return true;
+    case kRenderedText:
+        ViewFactory(Views::kSmoothText, model->Selection()->GetFirstSelectedCell(), false);
+        return true;
+    case kNetStatus:
+        ViewFactory(Views::kNetStatus, nullptr, false);
+        return true;
+    case kStatistics:
+        ViewFactory(Views::kStatistics, current, false);
+        return true;
+    case kAutomaticAgents: {
+        Prefs* prefs = GetPreferences();
+        prefs->mAutomaticAgentUpdate = prefs->mAutomaticAgentUpdate ? 0 : 1;
+        return true;
+    }
+    case kUpdateAgents:
+        UpdateAgents(true);
+        return true;
+    case kUpdateNotice:
+        ViewFactory(Views::kUpdateNotice, nullptr, false);
+        return true;
+    case kPing:
+        if (GetPreferences())
+            DoPings();
+        return true;
+    case kInspector:
+        ViewFactory(Views::kInspector, nullptr, false);
+        return true;
+    default:
+        return HypertextDoc::ObeyCommand(command, param);
+    }
+}
+
+void LarchDoc::FindCommandStatus(CommandT command, bool& enabled, bool& usesTick, UInt16& tick,
+                                 std::string& name) {
+    usesTick = false;
+    const Hypertext* model = GetHypertext();
+    if (model == nullptr) {
+        HypertextDoc::FindCommandStatus(command, enabled, usesTick, tick, name);
+        return;
+    }
+    Node* current = CurrentNote();
+    const NodeVector selected = model->Selection()->GetSelectedCells();
+    const bool anySelected = current != nullptr || !selected.empty();
+    auto tickWhile = [&](bool on) {
+        usesTick = true;
+        tick = on ? UInt16(kTick) : 0;
+    };
+    ResIDT menu = 0;
+    SInt16 item = 0;
+    if (LCommander::IsSyntheticCommand(command, menu, item)) {
+        if (ColorMenu::IsColorMenuID(menu)) {
+            enabled = anySelected;
+            const std::string shared = SharedColor(selected, current);
+            tickWhile(!shared.empty() && shared == ColorMenu::ChosenColorName(item));
+            return;
+        }
+        if (StampMenu::IsStampMenuID(menu)) {
+            enabled = anySelected;
+            return;
+        }
+        HypertextDoc::FindCommandStatus(command, enabled, usesTick, tick, name);
+        return;
+    }
+    switch (command) {
+    case kSimilarNotes:
+        enabled = true;
+        tickWhile(ViewIsVisible(Views::kLynx));
+        return;
+    case kWordCloud:
+    case kStatistics:
+    case kUpdateAgents:
+        enabled = true;
+        return;
+    case kStampPanel:
+        enabled = CanEdit();
+        return;
+    case kQuickStamp:
+        enabled = CanEdit();
+        tickWhile(ViewIsVisible(Views::kQuickStamp));
+        return;
+    case kAttributes:
+        enabled = CanEdit();
+        tickWhile(ViewIsVisible(Views::kAttributePalette));
+        return;
+    case kExplorer:
+    case kHTMLView:
+        enabled = current != nullptr;
+        return;
+    case kRenderedText:
+        enabled = model->Selection()->GetFirstSelectedCell() != nullptr;
+        return;
+    case kNetStatus:
+        enabled = true;
+        tickWhile(ViewIsVisible(Views::kNetStatus));
+        return;
+    case kAutomaticAgents:
+        enabled = true;
+        tickWhile(GetPreferences()->mAutomaticAgentUpdate != 0);
+        return;
+    case kUpdateNotice:
+        enabled = true;
+        tickWhile(ViewIsVisible(Views::kUpdateNotice));
+        return;
+    case kPing:
+        enabled = GetPreferences()->mPingURL.find("http") != std::string::npos;
+        return;
+    case kInspector:
+        enabled = CanEdit();
+        tickWhile(ViewIsVisible(Views::kInspector));
+        return;
+    default:
+        HypertextDoc::FindCommandStatus(command, enabled, usesTick, tick, name);
+        return;
+    }
+}
+
+void LarchDoc::Export() {
+    StInscribeAllViews inscribing(this);
+    UpdateAgents(true);
+    if (Hypertext* model = GetHypertext())
+        ViewFactory(Views::kSmoothText, model->Root(), false);
+}

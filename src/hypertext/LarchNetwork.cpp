@@ -1,0 +1,193 @@
+// Where the network services meet the note tree: fetching notes, mail, the weblog, keeping
+// a container in step with a web note service, and news items pasted from a feed reader.
+
+#include "hypertext/Larch.h"
+
+#include "actions/NodeCreateAction.h"
+#include "app/Prefs.h"
+#include "exchange/Fetcher.h"
+#include "exchange/Mailer.h"
+#include "exchange/NetNewsWireReader.h"
+#include "exchange/RemoteWeblog.h"
+#include "exchange/SimplenoteImporter.h"
+#include "foundation/UnicodeString.h"
+#include "language/Action.h"
+#include "model/CNode.h"
+#include "platform/Clipboard.h"
+#include "platform/StPlacard.h"
+
+#include <vector>
+
+void Larch::SetFetcher(std::unique_ptr<Fetcher> fetcher) {
+    if (!fetcher)
+        return;
+    if (mFetcher)
+        mFetcher->RemoveListener(this);
+    mFetcher = std::move(fetcher);
+    mFetcher->AddListener(this);
+}
+
+void Larch::UpdateAllFromNetwork(bool force) {
+    Sync();
+    CheckForMail();
+    // Gathered first: a note's command may add or remove notes while the fetches run.
+    std::vector<Node*> notes;
+    for (Node* n = Root(); n != nullptr; n = n->Next())
+        if (!n->IsAlias())
+            notes.push_back(n);
+    for (Node* note : notes)
+        if (HasNode(note))
+            if (auto* concrete = dynamic_cast<CNode*>(note))
+                concrete->UpdateFromNetwork(force);
+}
+
+void Larch::FetchFromNetwork(Node* note) {
+    if (!note)
+        return;
+    const std::string command = note->GetString("AutoFetchCommand");
+    if (!command.empty()) {
+        // The action's own values ask before they run a command line.
+        std::vector<std::string> none;
+        if (std::unique_ptr<Action> action = Action::Create(this, command))
+            action->Apply(note, none);
+        return;
+    }
+    if (note->GetString("URL").empty() || !MayRunCommands())
+        return;
+    mFetcher->Fetch(note);
+}
+
+void Larch::CheckForMail() {
+    if (!GetPreferences()->mCheckMail || !MayRunCommands())
+        return;
+    std::unique_ptr<Mailer> mailer = MakeMailer();
+    if (!mailer)
+        return;
+    mMailer = std::move(mailer);
+    mMailer->Fetch();
+}
+
+bool Larch::CanPostToWeblog() const {
+    const std::unique_ptr<RemoteWeblog> weblog = MakeWeblog();
+    return weblog && weblog->CanPost(this);
+}
+
+void Larch::PostToWeblog() {
+    if (!MayRunCommands())
+        return;
+    if (const std::unique_ptr<RemoteWeblog> weblog = MakeWeblog())
+        weblog->PostToWeblog(this);
+}
+
+void Larch::GetRecentPosts() {
+    if (!MayRunCommands())
+        return;
+    if (const std::unique_ptr<RemoteWeblog> weblog = MakeWeblog())
+        weblog->GetRecentPosts(this);
+}
+
+void Larch::Sync() { SyncSimplenote(); }
+
+std::string Larch::SyncTitle(int entries, int leftOut, int uploads, int downloads) {
+    return "Simplenote: syncing " + std::to_string(entries - leftOut) + " notes. " +
+           std::to_string(uploads) + " upload, " + std::to_string(downloads) + " download.";
+}
+
+void Larch::SyncSimplenote() {
+    const Prefs* prefs = GetPreferences();
+    if (!prefs->mCheckSimplenote || !MayRunCommands())
+        return;
+    std::unique_ptr<SimplenoteImporter> importer =
+        MakeSimplenoteImporter(prefs->mSimplenoteEmail, prefs->mSimplenotePassword);
+    if (!importer || !importer->Authorize() || !importer->GetIndex())
+        return;
+    const int count = importer->GetCount();
+    int uploads = 0, downloads = 0, leftOut = 0;
+    for (int i = 0; i < count; ++i) {
+        switch (importer->Disposition(i)) {
+        case SimplenoteImporter::kUpload:
+            ++uploads;
+            break;
+        case SimplenoteImporter::kDownload:
+            ++downloads;
+            break;
+        case SimplenoteImporter::kLeftOut:
+            ++leftOut;
+            break;
+        default:
+            break;
+        }
+    }
+    StPlacard placard(SyncTitle(count, leftOut, uploads, downloads));
+    placard.SetRange(0, count);
+    for (int i = 0; i < count; ++i) {
+        const std::string name = importer->Synchronize(i);
+        placard.SetValue(i);
+        if (!name.empty())
+            placard.Subtitle(UnicodeString::MacRomanFromUTF8(name));
+    }
+    if (Node* container = importer->Container()) {
+        // Notes made here since the last synchronisation have no key yet.
+        std::vector<Node*> fresh;
+        for (Node* child = container->Son(); child; child = child->Brother())
+            if (!child->IsAlias() && !child->IsAdornment() &&
+                child->GetString("SimplenoteKey").empty())
+                fresh.push_back(child);
+        for (Node* child : fresh)
+            importer->Upload(child);
+    }
+}
+
+void Larch::AboutToDelete(Node* note) {
+    const Prefs* prefs = GetPreferences();
+    if (note == nullptr || !prefs->mCheckSimplenote || !MayRunCommands())
+        return;
+    std::unique_ptr<SimplenoteImporter> importer =
+        MakeSimplenoteImporter(prefs->mSimplenoteEmail, prefs->mSimplenotePassword);
+    if (importer && importer->Imports(note) && importer->Authorize()) {
+        importer->Delete(note);
+        note->Set("SimplenoteKey", std::string());
+    }
+}
+
+bool Larch::DoNetNewsWirePaste(Node* container, Node* after) {
+    if (container == nullptr)
+        return false;
+    Clipboard clipboard;
+    OSType flavor = NetNewsWireReader::kItemFlavor;
+    if (!clipboard.HasFlavor(flavor)) {
+        flavor = NetNewsWireReader::kSourceFlavor;
+        if (!clipboard.HasFlavor(flavor))
+            return false;
+    }
+    auto placeAfter = [&]() { return after ? after->Brother() : container->Son(); };
+    Node* before = placeAfter();
+    PostAction(new NodeCreateAction(DefaultNodeName(), container, after, nullptr));
+    Node* made = placeAfter();
+    if (made != nullptr && made != before) {
+        if (std::unique_ptr<NetNewsWireReader> reader = MakeNewsReader(clipboard.GetString(flavor)))
+            reader->SetNode(flavor, made);
+    }
+    return true;
+}
+
+std::unique_ptr<Mailer> Larch::MakeMailer() {
+    // The mail client is not part of the program yet.
+    return nullptr;
+}
+
+std::unique_ptr<RemoteWeblog> Larch::MakeWeblog() const {
+    // The weblog client is not part of the program yet.
+    return nullptr;
+}
+
+std::unique_ptr<SimplenoteImporter> Larch::MakeSimplenoteImporter(const std::string&,
+                                                                  const std::string&) {
+    // The web note service's client is not part of the program yet.
+    return nullptr;
+}
+
+std::unique_ptr<NetNewsWireReader> Larch::MakeNewsReader(const std::string&) {
+    // The news-item reader is not part of the program yet.
+    return nullptr;
+}
