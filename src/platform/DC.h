@@ -35,4 +35,8 @@ public:
     virtual CGContext* GetCG() const { return nullptr; }
     virtual double YOffset() const { return 0.0; }
     virtual void SetYOffset(double) {}
+    // Dashes of the given lengths starting `phase` into the pattern; no lengths draw solid.
+    virtual void LineDash(double, const double*, int) {}
+    // How long a sharp corner may grow, in line widths, before it is cut off.
+    virtual void MiterLimit(double) {}
 };

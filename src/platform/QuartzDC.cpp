@@ -8,6 +8,8 @@
 #include "toolbox/framework/LWindow.h"
 #include "toolbox/gfx/QuickDraw.h"
 
+#include <vector>
+
 QuartzDC::QuartzDC(CGContext* context) : mContext(context) {
     if (mContext)
         mContext->SaveGState();
@@ -163,3 +165,17 @@ void QuartzDC::TextDrawingMode(CGTextDrawingMode m) {
 }
 
 CGImage* QuartzDC::CreateImage() { return mContext ? mContext->CreateImage() : nullptr; }
+
+void QuartzDC::LineDash(double phase, const double* lengths, int count) {
+    if (!mContext)
+        return;
+    std::vector<CGFloat> dashes;
+    for (int i = 0; lengths && i < count; ++i)
+        dashes.push_back(CGFloat(lengths[i]));
+    mContext->SetLineDash(CGFloat(phase), dashes.data(), dashes.size());
+}
+
+void QuartzDC::MiterLimit(double limit) {
+    if (mContext)
+        mContext->SetMiterLimit(CGFloat(limit));
+}

@@ -45,6 +45,8 @@ public:
     CGContext* GetCG() const override { return mContext; }
     double YOffset() const override { return mYOffset; }
     void SetYOffset(double y) override { mYOffset = y; }
+    void LineDash(double phase, const double* lengths, int count) override;
+    void MiterLimit(double limit) override;
 
 private:
     // Turns the axis over at the y offset and stands glyphs upright in the flipped space.

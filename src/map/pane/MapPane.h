@@ -5,6 +5,8 @@
 #include "toolbox/framework/LView.h"
 #include "toolbox/framework/MacTypes.h"
 
+class DrawingPolicy;
+class LayoutPolicy;
 class Node;
 
 class MapPane : public LView {
@@ -20,4 +22,7 @@ public:
     virtual void ScrollTo(const Node* note, bool animate) = 0;
     virtual bool IsExpanded(const Node* note) const = 0;
     virtual void ExpandNode(Node* note, bool expand, bool all) = 0;
+    // The policies the pane holds now, none before it is given them; hit-testing asks them.
+    virtual DrawingPolicy* GetDrawingPolicy() const { return nullptr; }
+    virtual LayoutPolicy* GetLayoutPolicy() const { return nullptr; }
 };

@@ -209,6 +209,8 @@ void CGContext::SetLineDash(CGFloat phase, const CGFloat* lengths, std::size_t c
     cairo_set_dash(mCairo, dashes.data(), int(dashes.size()), phase);
 }
 
+void CGContext::SetMiterLimit(CGFloat limit) { cairo_set_miter_limit(mCairo, limit); }
+
 void CGContext::SetRGBFillColor(CGFloat r, CGFloat g, CGFloat b, CGFloat a) {
     const CGFloat c[4] = {r, g, b, a};
     std::memcpy(mState.fill, c, sizeof c);

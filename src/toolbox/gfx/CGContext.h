@@ -145,6 +145,7 @@ public:
     void SetLineWidth(CGFloat width);
     CGFloat LineWidth() const;
     void SetLineDash(CGFloat phase, const CGFloat* lengths, std::size_t count);
+    void SetMiterLimit(CGFloat limit);
     void SetRGBFillColor(CGFloat r, CGFloat g, CGFloat b, CGFloat a);
     void SetRGBStrokeColor(CGFloat r, CGFloat g, CGFloat b, CGFloat a);
     const CGFloat* FillColor() const { return mState.fill; }

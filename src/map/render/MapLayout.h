@@ -1,0 +1,75 @@
+#pragma once
+// One layout pass of a pane: drives the pane's layout policy over its records, works out the
+// image bounds and the pane's origin, and turns the document's links into routed link
+// records. It carries the pass's scale and policies, and nothing of it outlives the pass.
+
+#include "map/render/LinkInfo.h"
+#include "platform/SPoint.h"
+#include "platform/SRect.h"
+
+#include <unordered_map>
+
+class ColumnLayout;
+class DrawingPolicy;
+class LayoutInfo;
+class LayoutMap;
+class LayoutPolicy;
+class Link;
+class LinkBundle;
+class LinkPolicy;
+class MapLayoutInterface;
+class Node;
+
+class MapLayout {
+public:
+    // The divisor of the arrow size: the scale at which a policy's arrow size holds.
+    static constexpr double kArrowScale = 36.0;
+
+    MapLayout(MapLayoutInterface* pane, LayoutPolicy* layoutPolicy, DrawingPolicy* drawingPolicy,
+              ColumnLayout* columnLayout);
+    MapLayout(const MapLayout&) = delete;
+    MapLayout& operator=(const MapLayout&) = delete;
+    virtual ~MapLayout() = default;
+
+    virtual void SetScale(double s) { scale = s; }
+    virtual void SetPrinting(bool on) { printing = on; }
+    virtual void Layout(Node* parent, LayoutMap& map, const SRect& frame);
+    // The whole image, at origin (0, 0); `origin` goes in as the pane's old origin and comes
+    // out as the new one, by which the caller moves the records.
+    virtual SRect CalculateBounds(const LayoutMap& map, SPoint& origin, const SRect& frame);
+    virtual SRect GetImageBounds() const { return imageBounds; }
+    virtual SRect GetImageBoundsWithoutMargin() const { return imageBoundsWithoutMargin; }
+    virtual void SetSpacing(double h, double v);
+    virtual void CleanupLinks(LinkInfoList& links);
+    virtual LinkInfoList LayoutLinks(const LayoutMap& map, const LinkBundle& bundle,
+                                     LinkPolicy* linkPolicy);
+    // The outline of a container's interior, as the pane draws it while it shows the inside.
+    virtual SRect ShadowRect(double interiorScale, Node* node);
+    virtual int ArrowSize();
+    virtual void SetPageSize(long height);
+    virtual void SetTextSize(int size);
+    virtual void Optimize(Node* node, LayoutMap& map, LinkInfoList& links, LinkPolicy* linkPolicy);
+    virtual void DoLayout(LinkInfoList& links, const LayoutMap& map, LinkPolicy* linkPolicy);
+    // Shown on the pane itself: links never attach to miniatures.
+    virtual bool VisibleInMap(const LayoutInfo* info) const;
+    virtual int LinkType(const LayoutInfo* from, const LayoutInfo* to) const;
+    virtual LinkInfoList CollectLinks(const LayoutMap& map, const LinkBundle& bundle);
+    virtual int LinkPriority(const LinkInfo* info) const;
+    // Kept for the policies that lay out and draw together.
+    DrawingPolicy* GetDrawingPolicy() const { return drawingPolicy; }
+
+private:
+    MapLayoutInterface* pane;     // not owned
+    LayoutPolicy* layoutPolicy;   // not owned
+    DrawingPolicy* drawingPolicy; // not owned
+    double scale = 1.0;
+    bool printing = false;
+    SRect imageBounds;
+    SRect imageBoundsWithoutMargin;
+    ColumnLayout* columnLayout; // not owned
+
+    // Each link's place among its source's outbound links, filled a source at a time as the
+    // pass meets it, so that no link asks its source for the whole list again.
+    mutable std::unordered_map<const Link*, int> mPriorities;
+    mutable std::unordered_map<const Node*, bool> mIndexedSources;
+};
