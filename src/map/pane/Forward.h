@@ -3,6 +3,7 @@
 
 class AbstractView;
 class MapPane;
+class MapScale;
 class SEvent;
 class SEventImpl;
 class SMacEvent;
