@@ -96,14 +96,12 @@ double DrawingPolicy::GetWidthFor(const LayoutInfo* info, const SRect& r, int sc
     const int line = NeededHeight(font, "i", t);
     const int limit = std::max(int(t.Height()), line);
     const std::string name = node->DisplayName();
-    // A stored width below nothing widens from nothing, so the steps stay few.
-    if (w < 0)
-        w = 0;
     for (;;) {
         const int h = NeededHeight(font, name, t);
         if ((h > 0 && h <= limit) || !(w <= kWidestTitle))
             return w;
-        w += kSizeStep;
+        // A stored width below nothing widens from nothing, so the steps stay few.
+        w = std::max(w, 0.0) + kSizeStep;
         t.SetRight(t.Left() + int(t.Width() + std::lround(s * kSizeStep)));
     }
 }

@@ -103,6 +103,12 @@ TEST_F(Policies, GetWidthForWidensByHalfUnitsUntilTheNameFits) {
 
     policy.measure = [](const std::string& text, const SRect&) { return text == "i" ? 10 : 999; };
     EXPECT_EQ(policy.GetWidthFor(info, info->rect, 36), 14.5);
+    // However far below nothing the stored width lies, the steps start from nothing.
+    note->SetDouble("Width", -1e12);
+    policy.measured = 0;
+    EXPECT_EQ(policy.GetWidthFor(info, info->rect, 36), 14.5);
+    EXPECT_LT(policy.measured, 40);
+    note->SetDouble("Width", 2.0);
     // A name that needs no height at all never fits either.
     policy.measure = [](const std::string& text, const SRect&) { return text == "i" ? 10 : 0; };
     EXPECT_EQ(policy.GetWidthFor(info, info->rect, 36), 14.5);
