@@ -171,6 +171,22 @@ TEST_F(Painting, NotesAreDrawnOnceALayoutAndCopiedAfterwards) {
     EXPECT_EQ(drawing.drawn.size(), 6u);
 }
 
+TEST_F(Painting, ScrolledBoundsArePaintedWhereTheyLieAndNoFurther) {
+    const SRect scrolled(20, 30, 180, 190);
+    auto artist = Artist();
+    for (int paint = 0; paint < 2; ++paint) {
+        canvas.ctx.layer.GetContext()->GetCanvas().Clear(TestPort::kWhite);
+        artist->Draw(scrolled, scrolled);
+        EXPECT_EQ(At(25, 35), PixelOf(a->GetColor())) << paint;
+        EXPECT_EQ(At(85, 65), PixelOf(b->GetColor())) << paint;
+        EXPECT_TRUE(Near(At(170, 180), PixelOf(settings.MapBackgroundColor()))) << paint;
+        // Outside the bounds nothing is painted, not even the part of a note lying there.
+        EXPECT_EQ(At(15, 15), TestPort::kWhite) << paint;
+        EXPECT_EQ(At(190, 195), TestPort::kWhite) << paint;
+    }
+    EXPECT_EQ(drawing.drawn.size(), 2u);
+}
+
 TEST_F(Painting, TheNoteEarliestInTheOutlineEndsOnTop) {
     auto artist = Artist();
     artist->Draw(bounds, bounds);
