@@ -4,6 +4,7 @@
 class AbstractView;
 class EnactmentPane;
 class MapPane;
+class MapScale;
 class SEvent;
 class SEventImpl;
 class SMacEvent;

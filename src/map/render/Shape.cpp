@@ -8,6 +8,7 @@
 #include "platform/DC.h"
 #include "toolbox/gfx/QuickDraw.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -170,31 +171,37 @@ bool Shape::IsPlot(const std::string& pattern) const { return pattern.starts_wit
 
 void Shape::BarRect(DC* dc, const Node* node, const std::string& pattern, const PColor& first,
                     const PColor& second) const {
-    bool vertical = false;
+    // Short patterns run horizontally whatever their first letter.
+    const bool vertical = pattern.size() > 5 && pattern[0] == 'v';
+    FillBar(dc, mRect, BarFraction(node, pattern), vertical, first, second);
+}
+
+double Shape::BarFraction(const Node* node, const std::string& pattern) {
+    if (pattern.size() <= 5)
+        return 0.5;
     double value = 50.0, min = 0.0, max = 100.0;
-    if (pattern.size() > 5) {
-        vertical = pattern[0] == 'v';
-        const ActionArgList args(Parser::TrimParens(pattern.substr(vertical ? 4 : 3)), ',');
-        if (args.size() >= 1)
-            value = args.GetFor(node, 0);
-        if (args.size() > 2) {
-            min = args.GetFor(node, 1);
-            max = args.GetFor(node, 2);
-        }
+    const ActionArgList args(Parser::TrimParens(pattern.substr(pattern[0] == 'v' ? 4 : 3)), ',');
+    if (args.size() >= 1)
+        value = args.GetFor(node, 0);
+    if (args.size() > 2) {
+        min = args.GetFor(node, 1);
+        max = args.GetFor(node, 2);
     }
     double f = min == max ? 0.0 : (value - min) / (max - min);
     if (!(f > 0)) // not a number too
         f = 0;
-    if (f > 1)
-        f = 1;
+    return std::min(f, 1.0);
+}
 
-    const int l = mRect.Left(), t = mRect.Top(), r = mRect.Right(), b = mRect.Bottom();
+void Shape::FillBar(DC* dc, const SRect& rect, double f, bool vertical, const PColor& first,
+                    const PColor& second) {
+    const int l = rect.Left(), t = rect.Top(), r = rect.Right(), b = rect.Bottom();
     if (vertical) {
-        const int split = t + int(std::lround(mRect.Height() * (1 - f)));
+        const int split = t + int(std::lround(rect.Height() * (1 - f)));
         SRect(l, t, r, split).Fill(dc, first, 1.0);
         SRect(l, split, r, b).Fill(dc, second, 1.0);
     } else {
-        const int split = l + int(std::lround(mRect.Width() * f));
+        const int split = l + int(std::lround(rect.Width() * f));
         SRect(l, t, split, b).Fill(dc, second, 1.0);
         if (split < r)
             SRect(split, t, r, b).Fill(dc, first, 1.0);

@@ -58,6 +58,13 @@ public:
     virtual void BarRect(DC* dc, const Node* node, const std::string& pattern, const PColor& first,
                          const PColor& second) const;
     virtual bool IsPlot(const std::string& pattern) const;
+    // The filled share of a bar pattern, 0 to 1: its value between its minimum and maximum
+    // (0 and 100 unless given), evaluated for the note; a half for a bare pattern.
+    static double BarFraction(const Node* node, const std::string& pattern);
+    // The share f of the rectangle in the second colour, from the left or up from the bottom,
+    // the rest in the first.
+    static void FillBar(DC* dc, const SRect& r, double f, bool vertical, const PColor& first,
+                        const PColor& second);
     virtual void SetShadow(DC* dc, const ShapeRecord* info) const;
 
     const SRect& GetRect() const { return mRect; }

@@ -419,6 +419,14 @@ void CGContext::ClearRect(const CGRect& r) {
 }
 
 void CGContext::DrawImage(const CGRect& given, const CGImage* image) {
+    DrawPixels(given, image ? &image->Pixels() : nullptr);
+}
+
+void CGContext::DrawLayer(const CGRect& r, const CGLayer* layer) {
+    DrawPixels(r, layer && layer->GetContext() ? &layer->GetContext()->GetCanvas() : nullptr);
+}
+
+void CGContext::DrawPixels(const CGRect& given, const toolbox::Canvas* pixels) {
     CGRect r = given;
     if (r.size.width < 0) {
         r.origin.x += r.size.width;
@@ -428,7 +436,7 @@ void CGContext::DrawImage(const CGRect& given, const CGImage* image) {
         r.origin.y += r.size.height;
         r.size.height = -r.size.height;
     }
-    if (!image || image->Width() <= 0 || image->Height() <= 0 || r.size.width == 0 ||
+    if (!pixels || pixels->Width() <= 0 || pixels->Height() <= 0 || r.size.width == 0 ||
         r.size.height == 0)
         return;
     Render([&](cairo_t* cr) {
@@ -436,8 +444,8 @@ void CGContext::DrawImage(const CGRect& given, const CGImage* image) {
         cairo_rectangle(cr, r.origin.x, r.origin.y, r.size.width, r.size.height);
         cairo_clip(cr);
         cairo_translate(cr, r.origin.x, r.origin.y + r.size.height);
-        cairo_scale(cr, r.size.width / image->Width(), -r.size.height / image->Height());
-        cairo_set_source_surface(cr, image->Pixels().Surface(), 0, 0);
+        cairo_scale(cr, r.size.width / pixels->Width(), -r.size.height / pixels->Height());
+        cairo_set_source_surface(cr, pixels->Surface(), 0, 0);
         cairo_paint(cr);
         cairo_restore(cr);
     });

@@ -110,6 +110,7 @@ inline void CGImageRelease(CGImage* image) {
 // corner, the rectangle clipped to the image's bounds; null when nothing of it is left.
 CGImage* CGImageCreateWithImageInRect(const CGImage* image, CGRect rect);
 
+class CGLayer;
 class CGShading;
 
 class CGContext {
@@ -208,6 +209,8 @@ public:
     // The image upright in user space (its first row at the rectangle's greatest y, a
     // rectangle of negative size taken as the one it spans).
     void DrawImage(const CGRect& r, const CGImage* image);
+    // The layer's pixels as DrawImage draws an image, read in place rather than copied.
+    void DrawLayer(const CGRect& r, const CGLayer* layer);
     // Fills the clip with the shading, in user space.
     void DrawShading(const CGShading* shading);
     // The current pixels, for bitmap contexts; null for others.
@@ -233,6 +236,7 @@ private:
         CGFloat fontSize = 0;
     };
     void PaintShadow(cairo_t* cr, void* groupPattern);
+    void DrawPixels(const CGRect& r, const toolbox::Canvas* pixels);
 
     std::shared_ptr<toolbox::Canvas> mCanvas;
     bool mBitmap;

@@ -41,6 +41,11 @@ OSStatus TXNDrawCFStringTextBox(CFStringRef text, Rect* box, ATSUStyle style,
     CGFloat colour[4] = {0, 0, 0, 1};
     if (style) {
         font = FaceSpec(style->postScriptName, style->size);
+        if (style->bold)
+            font.weight = std::max(font.weight, 700);
+        font.italic = font.italic || style->italic;
+        font.strike = style->strike;
+        font.leading = std::max(style->leading, 0.0);
         const CGFloat c[4] = {style->color.red, style->color.green, style->color.blue,
                               style->color.alpha};
         std::copy(c, c + 4, colour);

@@ -14,6 +14,11 @@ struct OpaqueATSUStyle {
     std::string postScriptName; // else taken as a family
     double size = 12;
     ATSURGBAlphaColor color{0, 0, 0, 1};
+    bool bold = false;
+    bool italic = false;
+    bool strike = false;
+    // Extra space between lines in points; none below 0.
+    double leading = -1;
 };
 using ATSUStyle = OpaqueATSUStyle*;
 

@@ -40,12 +40,17 @@ PangoLayout* MakeLayout(PangoContext* context, const FontSpec& font, std::string
     pango_font_description_free(d);
     pango_layout_set_single_paragraph_mode(layout, TRUE);
     pango_layout_set_text(layout, utf8.data(), int(utf8.size()));
-    if (font.underline) {
+    if (font.underline || font.strike) {
         PangoAttrList* attrs = pango_attr_list_new();
-        pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+        if (font.underline)
+            pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+        if (font.strike)
+            pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
         pango_layout_set_attributes(layout, attrs);
         pango_attr_list_unref(attrs);
     }
+    if (font.leading > 0)
+        pango_layout_set_spacing(layout, int(font.leading * PANGO_SCALE));
     return layout;
 }
 

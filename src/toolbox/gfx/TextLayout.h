@@ -15,6 +15,9 @@ struct FontSpec {
     int weight = 400;
     bool italic = false;
     bool underline = false;
+    bool strike = false;
+    // Extra space between the lines of a block.
+    double leading = 0;
 };
 
 struct TextMetrics {

@@ -1,0 +1,90 @@
+#pragma once
+// Paints one pane's laid-out map: the background and adornments, the links with their labels,
+// and the notes through the pane's drawing policy. The adornments and the notes are kept as
+// two cached layers, made again only when the layout changes or the pane scrolls or resizes,
+// so that a repaint redraws only the links between them.
+
+#include "platform/SRect.h"
+
+#include <memory>
+#include <vector>
+
+class CGLayer;
+class ColumnLayout;
+class DC;
+class DrawingPolicy;
+class LayoutInfo;
+class LayoutMap;
+class LinkInfo;
+class LinkPolicy;
+class MapCanvas;
+class MapPolicy;
+class MapScale;
+class Node;
+
+class MapArtist {
+public:
+    // Neither the canvas, the map nor the links are owned; the columns are copied.
+    MapArtist(MapCanvas* canvas, LayoutMap* map, const std::vector<LinkInfo*>& links,
+              const ColumnLayout* columns);
+    MapArtist(const MapArtist&) = delete;
+    MapArtist& operator=(const MapArtist&) = delete;
+    virtual ~MapArtist();
+
+    // `bounds` is the pane's frame in its own image coordinates, the area painted; `update`
+    // the same frame in the coordinates of the pane's window.
+    virtual void Draw(const SRect& bounds, const SRect& update);
+    virtual void UseTreeOrder(bool on) { mTreeOrder = on; }
+    virtual bool NotDrawingLinks() const;
+    virtual void Prepare();
+    // Drops the cached layers; the next paint draws the notes again.
+    virtual void ChangedLayout();
+    virtual void SetLinks(const std::vector<LinkInfo*>& links) { mLinks = links; }
+    virtual void SetLayout(LayoutMap& map) { mLayoutMap = &map; }
+    virtual void DrawItem(DC* dc, const LayoutInfo* info);
+    virtual void SetBackgroundColor();
+    virtual void SetBounds(const SRect& bounds) { mBounds = bounds; }
+    virtual DrawingPolicy* GetDrawingPolicy() const;
+    virtual MapPolicy* GetMapPolicy() const;
+    virtual LinkPolicy* GetLinkPolicy() const;
+    virtual std::shared_ptr<MapScale> GetMapScale() const;
+    virtual DC* GetDC() const;
+    // A miniature inside its container.
+    virtual bool IsInside(const LayoutInfo* info) const;
+    virtual bool IsSelected(const Node* note) const;
+    virtual Node* GetParent() const;
+    // The document still holds the record's link.
+    virtual bool IsValid(const LinkInfo* info) const;
+    virtual void Finish();
+
+protected:
+    virtual void DrawAdornments();
+    virtual void DrawAdornmentLayer(bool useLayer);
+    virtual void DrawItemLayer(bool useLayer);
+    virtual void DrawLinks();
+    virtual void DrawItems();
+    virtual void DrawItemsInTreeOrder();
+    // A layer over the bounds, or none when the context cannot take one.
+    virtual std::unique_ptr<CGLayer> CreateLayer(const SRect& r);
+    virtual void ReleaseLayers();
+    virtual void DrawLayer(DC* dc, const CGLayer* layer);
+
+    const SRect& Bounds() const { return mBounds; }
+
+private:
+    // Draws into the layer, made when there is none, and copies it into the pane's context;
+    // straight into the pane's context when no layer can be made.
+    template <typename Paint>
+    void DrawThroughLayer(std::unique_ptr<CGLayer>& layer, bool useLayer, Paint paint);
+
+    MapCanvas* mCanvas; // not owned
+    bool mTreeOrder = false;
+    DC* mDC = nullptr; // not owned: the pane's context, or a layer's while it is drawn
+    SRect mBounds;
+    SRect mUpdate;
+    LayoutMap* mLayoutMap;         // not owned
+    std::vector<LinkInfo*> mLinks; // not owned
+    std::unique_ptr<ColumnLayout> mColumns;
+    std::unique_ptr<CGLayer> mItemLayer;
+    std::unique_ptr<CGLayer> mAdornmentLayer;
+};
