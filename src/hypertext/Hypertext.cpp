@@ -371,8 +371,8 @@ void Hypertext::Destroying(Node* note) {
 RuleManager* Hypertext::Rules() const { return mDocument ? mDocument->Rules() : nullptr; }
 
 void Hypertext::UpdateAgentsNow() {
-    if (AgentManager* agents = mDocument ? mDocument->GetAgentManager() : nullptr)
-        agents->Update(mDocument, true);
+    if (mDocument)
+        mDocument->UpdateAgents(true);
 }
 
 bool Hypertext::MayRunCommands() const { return !mDocument || mDocument->MayRunCommands(); }
