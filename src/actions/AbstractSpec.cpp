@@ -9,6 +9,8 @@
 #include "model/Node.h"
 #include "model/NodeVector.h"
 #include "platform/PDialog.h"
+#include "platform/SMenu.h"
+#include "toolbox/framework/LPopupButton.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -134,6 +136,25 @@ bool AbstractSpec::ValidateQuery(Hypertext* hypertext, const std::string& text) 
 void AbstractSpec::SetPrototype(Node* note, Node* prototype) {
     if (note != nullptr)
         note->SetPrototype(prototype, true);
+}
+
+void AbstractSpec::ShowPrototypes(SheetDialog& dialog, Hypertext* hypertext, Node* note,
+                                  long pane) {
+    auto* prototypes = dialog.Get<LPopupButton>(pane);
+    mPrototypeList = BuildPrototypeMenu(
+        hypertext, mPrototype, note,
+        SMenu::Create(prototypes ? static_cast<LMenuController*>(prototypes) : nullptr).get());
+}
+
+bool AbstractSpec::AcceptActions(SheetDialog& dialog, Hypertext* hypertext,
+                                 std::initializer_list<long> panes) const {
+    for (long pane : panes) {
+        if (!ValidateAction(hypertext, dialog.ReadText(pane))) {
+            dialog.Reject(pane);
+            return false;
+        }
+    }
+    return true;
 }
 
 std::vector<Node*> AbstractSpec::BuildPrototypeMenu(Hypertext* hypertext, Node* currentPrototype,

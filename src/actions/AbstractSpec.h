@@ -4,6 +4,7 @@
 // a note only where it differs from what the note would inherit, bringing dialog panes in
 // line with a newly chosen prototype, and checking action and query texts.
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,14 @@ protected:
     void AdaptSortToPrototype(PDialog& dialog, Node* prototype, SortSettings& sort,
                               const SortPanes& panes) const;
     void WriteSort(Node* note, const SortSettings& sort) const;
+
+    // Fills the prototype pop-up of the dialog (when it has one) for the sheet's note and
+    // keeps its list.
+    void ShowPrototypes(SheetDialog& dialog, Hypertext* hypertext, Node* note, long pane);
+    // Checks the action texts of the panes in order; the first bad one is rejected (its pane
+    // selected for the user to fix), and the answer is false.
+    bool AcceptActions(SheetDialog& dialog, Hypertext* hypertext,
+                       std::initializer_list<long> panes) const;
 
     // The prototype a pop-up value stands for: item 3 onwards in list order, else none.
     Node* PrototypeAt(int item) const;

@@ -120,10 +120,7 @@ bool AdornmentSpec::Ask(Hypertext* hypertext) {
     dialog.ShowText(kOnAdd, mOnAdd);
     dialog.ShowText(kRule, mRule);
 
-    auto* prototypes = dialog.Get<LPopupButton>(kPrototype);
-    mPrototypeList = BuildPrototypeMenu(
-        hypertext, mPrototype, mNote,
-        SMenu::Create(prototypes ? static_cast<LMenuController*>(prototypes) : nullptr).get());
+    ShowPrototypes(dialog, hypertext, mNote, kPrototype);
     if (mNewNote)
         DoChoosePrototype(dialog, hypertext, mPrototype);
 
@@ -167,13 +164,7 @@ bool AdornmentSpec::Ask(Hypertext* hypertext) {
             dialog.Reject(kQuery);
             return false;
         }
-        for (long pane : {kOnAdd, kRule}) {
-            if (!ValidateAction(hypertext, dialog.ReadText(pane))) {
-                dialog.Reject(pane);
-                return false;
-            }
-        }
-        return true;
+        return AcceptActions(dialog, hypertext, {kOnAdd, kRule});
     };
     const auto hear = [&](MessageT message) {
         if (message == kPrototype) {

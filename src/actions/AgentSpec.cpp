@@ -82,10 +82,7 @@ bool AgentSpec::Ask(Hypertext* hypertext) {
     dialog.SetCheckbox(kCaseSensitive, mCaseSensitive);
     dialog.SetCheckbox(kIsPrototype, mIsPrototype);
 
-    auto* prototypes = dialog.Get<LPopupButton>(kPrototype);
-    mPrototypeList = BuildPrototypeMenu(
-        hypertext, mPrototype, mNote,
-        SMenu::Create(prototypes ? static_cast<LMenuController*>(prototypes) : nullptr).get());
+    ShowPrototypes(dialog, hypertext, mNote, kPrototype);
     if (mNewNote)
         DoChoosePrototype(dialog, mPrototype);
 
@@ -108,12 +105,8 @@ bool AgentSpec::Ask(Hypertext* hypertext) {
         dialog.SelectPopupButtonChoice(kPriority, item);
 
     const auto accept = [&] {
-        for (long pane : {kAction, kRule}) {
-            if (!ValidateAction(hypertext, dialog.ReadText(pane))) {
-                dialog.Reject(pane);
-                return false;
-            }
-        }
+        if (!AcceptActions(dialog, hypertext, {kAction, kRule}))
+            return false;
         // The query pane is a form, not a field: the query it writes is checked where it
         // stands.
         if (!ValidateQuery(hypertext, dialog.ReadText(kQuery))) {

@@ -95,10 +95,7 @@ bool NodeSpec::Ask(Hypertext* hypertext) {
     ColorMenus& colours = dialog.BindColors(0, kColour, kColourModifier, kColourSwatch);
     colours.Set(mColor);
 
-    auto* prototypes = dialog.Get<LPopupButton>(kPrototype);
-    mPrototypeList = BuildPrototypeMenu(
-        hypertext, mPrototype, mNote,
-        SMenu::Create(prototypes ? static_cast<LMenuController*>(prototypes) : nullptr).get());
+    ShowPrototypes(dialog, hypertext, mNote, kPrototype);
     if (mNewNote)
         DoChoosePrototype(dialog, mPrototype);
 
@@ -107,15 +104,7 @@ bool NodeSpec::Ask(Hypertext* hypertext) {
 
     ShowSort(dialog, mSort, kSortPanes);
 
-    const auto accept = [&] {
-        for (long pane : {kOnAdd, kRule}) {
-            if (!ValidateAction(hypertext, dialog.ReadText(pane))) {
-                dialog.Reject(pane);
-                return false;
-            }
-        }
-        return true;
-    };
+    const auto accept = [&] { return AcceptActions(dialog, hypertext, {kOnAdd, kRule}); };
     const auto hear = [&](MessageT message) {
         if (message == kKeyAttributes) {
             if (keys.IsChecked(kNoKeysItem)) {
