@@ -17,12 +17,6 @@
 
 namespace {
 
-Hypertext* DocumentOf(const LinkRecord& record) {
-    return record.mSource ? record.mSource->GetHypertext() : nullptr;
-}
-
-unsigned long Length(long n) { return n < 0 ? 0 : static_cast<unsigned long>(n); }
-
 std::string PaneText(const std::string& utf8) { return UnicodeString::MacRomanFromUTF8(utf8); }
 std::string ModelText(const std::string& macRoman) {
     return UnicodeString::UTF8FromMacRoman(macRoman);
@@ -46,11 +40,7 @@ int StyleItemFor(const LinkStyle& style) {
 
 } // namespace
 
-CLink::CLink(const LinkRecord& record)
-    : Link(DocumentOf(record), record.mName.c_str(), record.mGuard.c_str(), record.mSource,
-           record.mDest),
-      mSourceAnchor(record.mSourceStart, Length(record.mSourceLength), false),
-      mDestAnchor(record.mDestStart, Length(record.mDestLength), false), mStyle(record.mStyle) {
+CLink::CLink(const LinkRecord& record) : AnchoredLink(record), mStyle(record.mStyle) {
     CLink::SetSource(record.mSource);
     SetDest(record.mDest);
     if (!record.mURL.empty()) {
@@ -73,22 +63,6 @@ void CLink::SetSource(Linked* end) {
     if (IsPrototype())
         end->Set("IsPrototype", "true");
 }
-
-void CLink::SetSourceStart(long start) { mSourceAnchor.Set(start, mSourceAnchor.Length(), false); }
-
-void CLink::SetSourceLength(long length) {
-    mSourceAnchor.Set(mSourceAnchor.Start(), Length(length), false);
-}
-
-void CLink::SetSourceEnd(long end) { SetSourceLength(end - GetSourceStart()); }
-
-void CLink::SetDestStart(long start) { mDestAnchor.Set(start, mDestAnchor.Length(), false); }
-
-void CLink::SetDestLength(long length) {
-    mDestAnchor.Set(mDestAnchor.Start(), Length(length), false);
-}
-
-void CLink::SetDestEnd(long end) { SetDestLength(end - GetDestStart()); }
 
 bool CLink::GetType(LinkType& out) const {
     Hypertext* document = GetHypertext();
@@ -136,7 +110,7 @@ bool CLink::Edit(LCommander* commander, LinkRecord& record) {
 }
 
 bool CLink::DoEdit(LCommander* commander, Link* link, LinkRecord& record) {
-    Hypertext* document = DocumentOf(record);
+    Hypertext* document = record.mSource ? record.mSource->GetHypertext() : nullptr;
     LinkTypes* types = document ? document->GetLinkTypes() : nullptr;
 
     PDialog dialog(kEditDialog, commander);

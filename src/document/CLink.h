@@ -4,14 +4,13 @@
 // type in the document's link types. Made from a record, it lists itself with its
 // document's link manager.
 
-#include "model/Link.h"
-#include "model/TextSpan.h"
+#include "model/AnchoredLink.h"
 #include "platform/SRect.h"
 
 class LinkRecord;
 class LinkType;
 
-class CLink : public Link {
+class CLink : public AnchoredLink {
 public:
     // 'nilP' for a record without a source.
     explicit CLink(const LinkRecord& record);
@@ -21,9 +20,7 @@ public:
     // Also marks the source of a prototype link as a prototype; 'nilP' for null.
     void SetSource(Linked* end) override;
 
-    bool IsTextLink() const override { return mSourceAnchor.Start() >= 0; }
     bool IsGraphicLink() const override { return false; }
-    bool IsPlainLink() const override { return mSourceAnchor.IsEmpty(); }
     bool GuardSatisfied(const char*) override { return true; }
     bool GuardSatisfied(const std::string&) override { return true; }
 
@@ -37,18 +34,6 @@ public:
     bool Visible() const override;
     bool ShowLabel() const override;
 
-    long GetSourceStart() const override { return mSourceAnchor.Start(); }
-    long GetSourceLength() const override { return long(mSourceAnchor.Length()); }
-    long GetSourceEnd() const override { return GetSourceStart() + GetSourceLength(); }
-    long GetDestStart() const override { return mDestAnchor.Start(); }
-    long GetDestLength() const override { return long(mDestAnchor.Length()); }
-    long GetDestEnd() const override { return GetDestStart() + GetDestLength(); }
-    void SetSourceStart(long start) override;
-    void SetSourceLength(long length) override;
-    void SetSourceEnd(long end) override;
-    void SetDestStart(long start) override;
-    void SetDestEnd(long end) override;
-    void SetDestLength(long length) override;
     std::string GetCSSClass() const override { return mCSSClass; }
     void SetCSSClass(const std::string& cssClass) override { mCSSClass = cssClass; }
     // Always empty: links of these documents are not drawn from a picture's rectangle.
@@ -83,8 +68,6 @@ private:
     bool GetType(LinkType& out) const;
 
     SRect mRect;
-    TextSpan mSourceAnchor;
-    TextSpan mDestAnchor;
     std::string mCSSClass;
     LinkStyle mStyle;
 };

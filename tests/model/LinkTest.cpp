@@ -166,3 +166,17 @@ TEST_F(NotesToLink, SiblingRecordHoldsBothEndsAnchorsAndRectangle) {
     Link* dangling = Join(a, nullptr);
     EXPECT_THROW(dangling->GetFablegroveLinkData(record), LException);
 }
+
+TEST_F(NotesToLink, AnchorsMovedByTheirEndsNeverTakeANegativeLength) {
+    Link* link = Join(a, b, "", 10, 5);
+    link->SetSourceEnd(4); // before the start
+    EXPECT_EQ(link->GetSourceLength(), 0);
+    EXPECT_EQ(link->GetSourceEnd(), 10);
+    link->SetDestStart(8);
+    link->SetDestLength(-3);
+    EXPECT_EQ(link->GetDestLength(), 0);
+    link->SetDestEnd(12);
+    EXPECT_EQ(link->GetDestLength(), 4);
+    EXPECT_TRUE(link->IsTextLink());
+    EXPECT_TRUE(link->IsPlainLink()); // an empty source anchor
+}
