@@ -401,6 +401,9 @@ private:
     // The note a command acts on: the selected note, one of several selected notes, the
     // window's note, the first note or the root.
     Node* CommandTarget() const;
+    // The selected note, or the one of several selected notes a command acts on; none when
+    // nothing is selected.
+    Node* SelectedTarget() const;
     // A new agent (kind 1) or adornment (kind 2) beside the note, or in the window's note
     // after `last` when there is no note.
     void CreateBeside(int kind, Node* note, Node* last);

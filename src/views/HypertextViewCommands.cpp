@@ -151,7 +151,7 @@ SInt32 ValueAt(void* param) { return param ? *static_cast<const SInt32*>(param) 
 
 } // namespace
 
-Node* HypertextView::CommandTarget() const {
+Node* HypertextView::SelectedTarget() const {
     if (Node* note = MyPlace())
         return note;
     const NodeVector selected = GetSelectedCells();
@@ -163,6 +163,12 @@ Node* HypertextView::CommandTarget() const {
             if (note && mParent && note != mParent && note->IsDescendedFrom(mParent))
                 return note;
     }
+    return nullptr;
+}
+
+Node* HypertextView::CommandTarget() const {
+    if (Node* note = SelectedTarget())
+        return note;
     if (mParent)
         return mParent;
     Hypertext* hypertext = GetHypertext();
@@ -280,20 +286,34 @@ bool HypertextView::ObeyCommand(CommandT command, void* param) {
         ExpandView();
         return true;
     case cmd_NewAgent:
-        CreateBeside(kAgentKind, target, nullptr);
+        // With nothing selected the new note goes into the window's note, where the window
+        // shows it, not beside that note.
+        CreateBeside(kAgentKind, SelectedTarget(), nullptr);
         return true;
     case cmd_NewAdornment:
         MakeAdornmentOrSeparator(GetSelectedCell());
         return true;
-    case cmd_NewNote:
-        if (target && !target->IsRoot()) {
-            hypertext->CreateAt(kNoteKind, target->Father(), target, false, AllowSeparators());
-            Renamed(target->Brother());
-        } else if (mParent) {
-            hypertext->CreateAt(kNoteKind, mParent, nullptr, false, AllowSeparators());
-            Renamed(mParent->Son());
-        }
+    case cmd_NewNote: {
+        Node* beside = SelectedTarget();
+        if (beside && beside->IsRoot())
+            beside = nullptr;
+        Node* parent = beside ? beside->Father() : mParent;
+        if (!parent)
+            return true;
+        const Node* first = parent->Son();
+        const Node* last = parent->YoungestSon();
+        const Node* next = beside ? beside->Brother() : nullptr;
+        hypertext->CreateAt(kNoteKind, parent, beside, false, AllowSeparators());
+        // The window names the note that was made, wherever the model put it; none when the
+        // user cancelled the sheet.
+        if (beside && beside->Brother() != next)
+            Renamed(beside->Brother());
+        else if (!beside && parent->Son() != first)
+            Renamed(parent->Son());
+        else if (!beside && parent->YoungestSon() != last)
+            Renamed(parent->YoungestSon());
         return true;
+    }
     case cmd_AlignLeft:
         hypertext->AlignSelection("Left");
         return true;
