@@ -57,9 +57,12 @@ void CommandPolicy::OpenTextSpaces(const NodeVector& notes) {
 void CommandPolicy::Backup() {
     Hypertext* hypertext = GetHypertext();
     History* history = hypertext ? hypertext->GetHistory() : nullptr;
+    if (!history)
+        return;
+    // With one entry left the history stays, answering the note read now.
     Node* note = nullptr;
-    if (history && history->Pop(note) && note)
-        GoTo(note, 0);
+    history->Pop(note);
+    GoTo(note, 0);
 }
 
 bool CommandPolicy::Navigate() { return FollowPlainLink(std::string()); }

@@ -207,7 +207,7 @@ struct CommandWindow : TestWindow {
     void Renamed(Node* n) override { Say("renamed " + NameOf(n)); }
     void CloseEditor() override { Say("close editor"); }
     void DoGoTo(Node* n, long offset) override {
-        Say("do go to " + NameOf(n) + (offset ? " " + std::to_string(offset) : ""));
+        Say("do go to " + NameOf(n) + (offset > 0 ? " " + std::to_string(offset) : ""));
     }
     void SelectTextPane() override { Say("select text pane"); }
     void TrackLinkTool() override { Say("link tool"); }
