@@ -66,7 +66,14 @@ struct CommandModel : Larch {
     std::vector<std::string> aligned;
     std::vector<bool> toolbar;
     CommandModel() : Larch(nullptr) { SetSelectionPolicy(new LarchSelectionPolicy(this)); }
+    int deliveries = 0;
     bool CanEdit() const override { return !readOnly; }
+    // Counts the deliveries to the views, not the reports held back by a batch.
+    void DoChanges() override {
+        if (!AccumulatingChanges())
+            ++deliveries;
+        Larch::DoChanges();
+    }
     void AlignSelection(const std::string& how) override { aligned.push_back(how); }
     void ShowingToolbar(bool on) override { toolbar.push_back(on); }
     bool IsWikiWord(const std::string& word) const override {
@@ -118,7 +125,10 @@ struct OrderedPane : ScriptedPane {
     std::set<const Node*> unselectable;
     int indentation = 12;
     std::vector<std::string> log;
-    OrderedPane() { ResizeFrameTo(300, 200); }
+    OrderedPane() {
+        ResizeFrameTo(300, 200);
+        log.clear();
+    }
     void ScrollPinnedImageBy(long dh, long dv, bool refresh) override {
         log.push_back("scroll " + std::to_string(dh) + " " + std::to_string(dv) +
                       (refresh ? " refresh" : ""));
