@@ -10,6 +10,7 @@
 #include "hypertext/SelectionPolicy.h"
 #include "model/CNode.h"
 #include "model/NodeVector.h"
+#include "platform/CAppleScript.h"
 #include "support/Resources.h"
 #include "text/TextDisplay.h"
 #include "toolbox/display/HeadlessDisplay.h"
