@@ -7,6 +7,7 @@
 #include "model/LinkRecord.h"
 #include "support/FakeOpener.h"
 #include "support/TempFolder.h"
+#include "text/Exploder.h"
 #include "views/CommandFixture.h"
 
 #include <gtest/gtest.h>
@@ -312,6 +313,40 @@ TEST_F(CommandPolicyTest, OpeningTextWindowsOfOriginals) {
     EXPECT_EQ(Take(), (Lines{"text b", "text a", "text c"}));
 }
 
-TEST_F(CommandPolicyTest, BrowsingLinksNeedsASelectedNote) { EXPECT_FALSE(policy->BrowseLinks()); }
+// An exploder that logs the notes it is asked to split.
+struct LoggingExploder : Exploder {
+    Lines* log;
+    explicit LoggingExploder(Lines* into) : log(into) {}
+    void DoExplode(Node* note) override { log->push_back("explode " + note->Name()); }
+};
+
+TEST_F(CommandPolicyTest, ExplodingUsesTheRegisteredExploderThenSelectsTheNote) {
+    Exploder::SetMaker([this](HypertextView*) { return std::make_unique<LoggingExploder>(&log); });
+    policy->Explode(root);
+    policy->Explode(nullptr);
+    model->readOnly = true;
+    policy->Explode(b);
+    model->readOnly = false;
+    policy->Explode(c);
+    Exploder::SetMaker(nullptr);
+    EXPECT_EQ(Take(), Lines{"explode c"});
+    EXPECT_EQ(Selected(), c);
+    // With no exploder the note is only selected.
+    policy->Explode(b);
+    EXPECT_EQ(Selected(), b);
+}
+
+TEST_F(CommandPolicyTest, BrowsingLinksGoesToThePickedLinksNote) {
+    EXPECT_FALSE(policy->BrowseLinks()); // nothing selected
+    Join(b, a);
+    Join(b, c);
+    Select({b});
+    Answer(false);
+    EXPECT_FALSE(policy->BrowseLinks());
+    toolbox::HeadlessDisplay::Get().QueueAnswer(toolbox::DialogAnswer().DoubleClickRow(2000, 1));
+    Take();
+    EXPECT_TRUE(policy->BrowseLinks());
+    EXPECT_EQ(Take(), Lines{"do go to c"});
+}
 
 } // namespace
