@@ -272,6 +272,15 @@ TEST_F(WindowCommandsTest, CommandsReachThePolicy) {
     EXPECT_EQ(Take(), (Lines{"backup", "navigate", "up", "lock 2", "rename b +separators"}));
 }
 
+TEST_F(WindowCommandsTest, PromotingTakesTheNoteItCarriesOrTheTarget) {
+    Select({b});
+    EXPECT_TRUE(Obey(1065, a2)); // the note carried, not the selected one
+    EXPECT_EQ(Names(a), (Lines{"a1", "a2", "a21"}));
+    Select({a1});
+    EXPECT_TRUE(Obey(1068)); // a1 takes the siblings after it
+    EXPECT_EQ(Names(a1), (Lines{"a2", "a21"}));
+}
+
 TEST_F(WindowCommandsTest, HoistAndUnhoistPostTheirActions) {
     Select({a});
     EXPECT_TRUE(Obey(1232));
