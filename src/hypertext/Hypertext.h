@@ -328,6 +328,15 @@ public:
     virtual void UpdateHeader(std::array<UInt8, kHeaderSize>* header) const;
     virtual const std::array<UInt8, kHeaderSize>& GetFablegroveHeader();
 
+    // Window commands the application's model gives a meaning; the generic model has no
+    // alignment, toolbar, wiki words or weblog.
+    virtual void AlignSelection(const std::string&) {}
+    virtual void ShowingToolbar(bool) {}
+    virtual bool IsWikiWord(const std::string&) const { return false; }
+    virtual bool CanPostToWeblog() const { return false; }
+    virtual void PostToWeblog() {}
+    virtual void GetRecentPosts() {}
+
 protected:
     // The "AskToDelete" preference: 1 never asks, 2 asks for a note with children, 3 always.
     static constexpr SInt16 kAskWhenChildren = 2;

@@ -47,7 +47,7 @@ public:
     // Reads an XML clipping into the container after `after`; answers the first note made.
     Node* FromScrap(Handle data, Node* container, Node* after, NodeVector& notes) override;
     // Sets "NameAlignment" on every selected note in one change batch.
-    virtual void AlignSelection(const std::string& alignment);
+    void AlignSelection(const std::string& alignment) override;
     void Validate() const override {}
     // The menus belong to the document's windows here.
     void InstallMenus() override {}
@@ -186,7 +186,7 @@ public:
     virtual void InitializeProperties();
     virtual Fetcher* GetFetcher() const { return mFetcher.get(); }
     // Stored in the document's preferences.
-    virtual void ShowingToolbar(bool on);
+    void ShowingToolbar(bool on) override;
     // Passes the fetcher's status changes on to the model's own listeners.
     void ListenToMessage(MessageT message, void* parameter) override;
     // Upkeep.

@@ -163,7 +163,8 @@ public:
 
     // Idle time: the typeahead ages.
     void SpendTime(const EventRecord& event) override;
-    void ListenToMessage(MessageT, void*) override {}
+    // The messages of the panes, buttons and toolbar the window hears; others are ignored.
+    void ListenToMessage(MessageT message, void* param) override;
 
     // Hooks that do nothing in the base.
     virtual void DoPrint() {}
@@ -250,6 +251,20 @@ public:
         start = -1;
         length = 0;
     }
+
+    // Commands, keys and typeahead. A window without a document refuses every command; a
+    // command that needs a target note goes on up the chain without one.
+    bool ObeyCommand(CommandT command, void* param) override;
+    void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark,
+                           std::string& name) override;
+    bool HandleKeyPress(const EventRecord& event) override;
+    // Offers the key's character to the typeahead buffer, never a Command-key combination;
+    // answers whether the buffer took it.
+    virtual bool Typeahead(const EventRecord& event);
+    virtual std::string TypeaheadString() const;
+    void ClearTypeahead() override;
+    // Renames the selected note.
+    virtual void DoEnterKey();
 
     // The smallest size the window may take.
     virtual SInt16 GetMinimumHeight() const { return 0; }
@@ -383,4 +398,13 @@ private:
     bool LeaveHypertext();
     // Whether closing the window would close its document: it is the document's last.
     bool ClosingEndsDocument() const;
+    // The note a command acts on: the selected note, one of several selected notes, the
+    // window's note, the first note or the root.
+    Node* CommandTarget() const;
+    // The selected note, or the one of several selected notes a command acts on; none when
+    // nothing is selected.
+    Node* SelectedTarget() const;
+    // A new agent (kind 1) or adornment (kind 2) beside the note, or in the window's note
+    // after `last` when there is no note.
+    void CreateBeside(int kind, Node* note, Node* last);
 };

@@ -25,4 +25,14 @@ public:
     // The policies the pane holds now, none before it is given them; hit-testing asks them.
     virtual DrawingPolicy* GetDrawingPolicy() const { return nullptr; }
     virtual LayoutPolicy* GetLayoutPolicy() const { return nullptr; }
+    // Pane operations of the command policies; a pane that does not offer one keeps its
+    // answer here: no scrolling, no order, nothing selectable, no indentation.
+    // Scrolls the image, kept inside its bounds.
+    virtual void ScrollPinnedImageBy(long, long, bool) {}
+    // The note shown after or before this one in the pane's order; none at either end.
+    virtual Node* NodeAfter(const Node*) const { return nullptr; }
+    virtual Node* NodeBefore(const Node*) const { return nullptr; }
+    virtual bool CanSelect(const Node*) const { return false; }
+    // How far one outline level sets a note in, in pixels.
+    virtual int Indentation() const { return 0; }
 };
