@@ -72,9 +72,9 @@ public:
     virtual void UpdateAllFromNetwork(bool force);
     // Starts a mail check when the document's "CheckMail" is set.
     virtual void CheckForMail();
-    virtual bool CanPostToWeblog() const;
-    virtual void PostToWeblog();
-    virtual void GetRecentPosts();
+    bool CanPostToWeblog() const override;
+    void PostToWeblog() override;
+    void GetRecentPosts() override;
     void Sync() override;
     virtual void SyncSimplenote();
     // A synchronised note the user deletes goes from the service too.
@@ -94,7 +94,7 @@ public:
     int Find(const char* pattern, Attribute* keyword, unsigned char caseSensitive,
              NodeVector& found) const override;
     // ASCII letters only, at least one lower-case, and an upper-case one after the first.
-    virtual bool IsWikiWord(const std::string& word) const;
+    bool IsWikiWord(const std::string& word) const override;
     // The attributes directly under "User".
     int KeywordCount() const override;
     // The attribute's default for the root as XML text; empty when unknown or without one.

@@ -36,6 +36,7 @@ struct StampedDocument : Larch {
     Node* Note(const char* name) {
         return CNode::Create(name, Root(), Root()->YoungestSon(), 0, 0, true);
     }
+    using Larch::AddStamp;
     void AddStamp(const char* name, const char* action) {
         XMLItem item("", "item", nullptr);
         item.AddAttribute("name", name);
