@@ -35,20 +35,9 @@ constexpr int kAdornmentKind = 2;
 constexpr int kMostTextWindows = 50;
 // Wheel deltas are in lines; the hooks scroll in pixels.
 constexpr int kWheelStep = 10;
-constexpr UInt16 kCommandKey = 0x100;
 constexpr short kControlE = 5;
 
-// Character codes of the keys the window answers.
-enum : short {
-    kBackspaceKey = 0x08,
-    kPageUpKey = 0x0B,
-    kPageDownKey = 0x0C,
-    kLeftArrowKey = 0x1C,
-    kRightArrowKey = 0x1D,
-    kUpArrowKey = 0x1E,
-    kDownArrowKey = 0x1F,
-    kSpaceKey = 0x20,
-};
+constexpr short kSpaceKey = 0x20;
 
 // Command numbers of the menus and the toolbar.
 enum : CommandT {
@@ -532,22 +521,22 @@ void HypertextView::FindCommandStatus(CommandT command, bool& enabled, bool& use
 bool HypertextView::HandleKeyPress(const EventRecord& event) {
     CommandPolicy* commands = GetCommands();
     switch (short(event.message & 0xFF)) {
-    case kPageUpKey:
+    case kPageUpCharCode:
         commands->PageUp();
         return true;
-    case kPageDownKey:
+    case kPageDownCharCode:
         commands->PageDown();
         return true;
-    case kLeftArrowKey:
+    case kLeftArrowCharCode:
         commands->GoLeft();
         return true;
-    case kRightArrowKey:
+    case kRightArrowCharCode:
         commands->GoRight();
         return true;
-    case kUpArrowKey:
+    case kUpArrowCharCode:
         commands->GoUp();
         return true;
-    case kDownArrowKey:
+    case kDownArrowCharCode:
         commands->GoDown();
         return true;
     case kSpaceKey:
@@ -556,7 +545,7 @@ bool HypertextView::HandleKeyPress(const EventRecord& event) {
             return true;
         }
         [[fallthrough]];
-    case kBackspaceKey:
+    case kBackspaceCharCode:
         // The buffer hears of it; the key still goes on up the chain.
         return Typeahead(event) || LWindow::HandleKeyPress(event);
     default:
@@ -566,7 +555,7 @@ bool HypertextView::HandleKeyPress(const EventRecord& event) {
 }
 
 bool HypertextView::Typeahead(const EventRecord& event) {
-    if (event.modifiers & kCommandKey)
+    if (event.modifiers & cmdKey)
         return false;
     const bool taken = mTypeahead->Typeahead(short(event.message & 0xFF));
     const std::string& typed = mTypeahead->Get();

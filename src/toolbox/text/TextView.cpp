@@ -2,6 +2,7 @@
 
 #include "toolbox/display/Display.h"
 #include "toolbox/display/Mouse.h"
+#include "toolbox/framework/Events.h"
 #include "toolbox/gfx/CGContext.h"
 #include "toolbox/gfx/Canvas.h"
 #include "toolbox/gfx/QuickDraw.h"
@@ -26,22 +27,6 @@ constexpr UInt32 kBlinkTicks = 32;
 // How far the mouse may move between the clicks of a double click.
 constexpr SInt32 kClickSlop = 4;
 constexpr SInt16 kIBeamCursor = 1;
-
-enum : char16_t {
-    kHomeKey = 1,
-    kEnterKey = 3,
-    kEndKey = 4,
-    kBackspaceKey = 8,
-    kTabKey = 9,
-    kPageUpKey = 11,
-    kPageDownKey = 12,
-    kReturnKey = 13,
-    kLeftArrow = 28,
-    kRightArrow = 29,
-    kUpArrow = 30,
-    kDownArrow = 31,
-    kForwardDeleteKey = 0x7F,
-};
 
 LongRect Union(const LongRect& a, const LongRect& b) {
     return LongRect{std::min(a.top, b.top), std::min(a.left, b.left), std::max(a.bottom, b.bottom),
@@ -406,31 +391,31 @@ OSErr TextView::Key(char16_t unit, UInt16 modifiers) {
     }
     const SInt32 viewHeight = mView.bottom - mView.top;
     switch (unit) {
-    case kEnterKey:
+    case kEnterCharCode:
         return noErr;
-    case kHomeKey:
+    case kHomeCharCode:
         PinScroll(0, 0x3FFFFFFF);
         return noErr;
-    case kEndKey:
+    case kEndCharCode:
         PinScroll(0, -0x3FFFFFFF);
         return noErr;
-    case kPageUpKey:
+    case kPageUpCharCode:
         PinScroll(0, viewHeight);
         return noErr;
-    case kPageDownKey:
+    case kPageDownCharCode:
         PinScroll(0, -viewHeight);
         return noErr;
-    case kLeftArrow:
-    case kRightArrow:
-    case kUpArrow:
-    case kDownArrow:
+    case kLeftArrowCharCode:
+    case kRightArrowCharCode:
+    case kUpArrowCharCode:
+    case kDownArrowCharCode:
         Move(unit, modifiers);
         return noErr;
     default:
         break;
     }
-    const bool edits = unit == kBackspaceKey || unit == kForwardDeleteKey || unit == kReturnKey ||
-                       unit == kTabKey || unit >= 0x20;
+    const bool edits = unit == kBackspaceCharCode || unit == kDeleteCharCode ||
+                       unit == kReturnCharCode || unit == kTabCharCode || unit >= 0x20;
     if (!edits)
         return noErr;
     const OSErr err = mEngine.Key(unit);
@@ -459,7 +444,7 @@ void TextView::Move(char16_t arrow, UInt16 modifiers) {
     const bool command = (modifiers & kModCommand) != 0;
     const std::u16string& text = mEngine.Model().Text();
     const SInt32 length = mEngine.Length();
-    const bool forward = arrow == kRightArrow || arrow == kDownArrow;
+    const bool forward = arrow == kRightArrowCharCode || arrow == kDownArrowCharCode;
     SInt32 start = 0, end = 0;
     mEngine.GetSelection(start, end);
     SInt32 anchor = start, active = end;
@@ -468,18 +453,19 @@ void TextView::Move(char16_t arrow, UInt16 modifiers) {
             std::swap(anchor, active);
         if (!shift) {
             active = forward ? end : start;
-            if (!command && !option && (arrow == kLeftArrow || arrow == kRightArrow)) {
+            if (!command && !option &&
+                (arrow == kLeftArrowCharCode || arrow == kRightArrowCharCode)) {
                 // An arrow alone collapses a selection to its edge.
                 SetSelection(active, active);
                 return;
             }
         }
     }
-    const bool vertical = arrow == kUpArrow || arrow == kDownArrow;
+    const bool vertical = arrow == kUpArrowCharCode || arrow == kDownArrowCharCode;
     auto word = [&](SInt32 i) { return TextUnits::IsWordUnit(text[std::size_t(i)]); };
     SInt32 target = active;
     SInt32 goal = -1;
-    if (arrow == kLeftArrow) {
+    if (arrow == kLeftArrowCharCode) {
         if (command) {
             target = Laid().LineAt(Laid().OffsetToLine(active)).start;
         } else if (option) {
@@ -493,7 +479,7 @@ void TextView::Move(char16_t arrow, UInt16 modifiers) {
                           ? 2
                           : 1;
         }
-    } else if (arrow == kRightArrow) {
+    } else if (arrow == kRightArrowCharCode) {
         if (command) {
             target = LineEnd(Laid().OffsetToLine(active));
         } else if (option) {
@@ -509,7 +495,7 @@ void TextView::Move(char16_t arrow, UInt16 modifiers) {
                           : 1;
         }
     } else if (command) {
-        target = arrow == kUpArrow ? 0 : length;
+        target = arrow == kUpArrowCharCode ? 0 : length;
     } else {
         LongPt p;
         SInt16 height = 0;
@@ -517,7 +503,7 @@ void TextView::Move(char16_t arrow, UInt16 modifiers) {
         goal = mGoalX >= 0 ? mGoalX : p.h;
         const SInt32 line = Laid().OffsetToLine(active);
         SInt8 edge = 0;
-        if (arrow == kUpArrow)
+        if (arrow == kUpArrowCharCode)
             target = line == 0 ? 0 : GetOffset(LongPt{p.v - 1, goal}, edge);
         else
             target = line + 1 >= Laid().CountLines() ? length
