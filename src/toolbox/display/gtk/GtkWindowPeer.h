@@ -39,6 +39,8 @@ public:
     void PaneDestroyed(LPane& pane);
 
 private:
+    // Presses the dialog's default button, or its Cancel button; false when it has none.
+    bool PressButton(bool defaultButton);
     // Takes the drawing area's place on the screen as the window's bounds.
     void FollowScreen();
     int MenuBarHeight() const;
