@@ -1,6 +1,7 @@
 #include "ScreenInput.h"
 
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <gdk/gdkx.h>
 
 namespace testsupport {
@@ -14,6 +15,12 @@ void MovePointerTo(GdkPoint global) {
 void PointerButton(bool down) {
     Display* x = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
     XTestFakeButtonEvent(x, 1, down ? True : False, CurrentTime);
+    XFlush(x);
+}
+
+void ShiftKey(bool down) {
+    Display* x = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+    XTestFakeKeyEvent(x, XKeysymToKeycode(x, XK_Shift_L), down ? True : False, CurrentTime);
     XFlush(x);
 }
 

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -41,6 +42,79 @@ inline bool ClickAt(GtkWidget* toplevel, GdkPoint global,
 // an event names (menus that hold the pointer, drags): moves it, presses or lets go.
 void MovePointerTo(GdkPoint global);
 void PointerButton(bool down);
+// Holds the Shift key down, or lets it go.
+void ShiftKey(bool down);
+
+// A hand that works through its moves one every few milliseconds while the loop runs,
+// whoever runs it: the code under test's own loop (a drag's) as well as the test's.
+class ScriptedHand {
+public:
+    struct Move {
+        enum class Kind { MoveTo, Press, Release, ShiftDown, ShiftUp } kind;
+        GdkPoint at{};
+    };
+    explicit ScriptedHand(std::vector<Move> moves) : mMoves(std::move(moves)) {
+        mSource = g_timeout_add(
+            30,
+            +[](gpointer data) {
+                auto* self = static_cast<ScriptedHand*>(data);
+                if (self->mNext >= self->mMoves.size()) {
+                    self->mSource = 0;
+                    return gboolean(G_SOURCE_REMOVE);
+                }
+                const Move& m = self->mMoves[self->mNext++];
+                switch (m.kind) {
+                case Move::Kind::MoveTo:
+                    MovePointerTo(m.at);
+                    break;
+                case Move::Kind::Press:
+                    PointerButton(true);
+                    break;
+                case Move::Kind::Release:
+                    PointerButton(false);
+                    break;
+                case Move::Kind::ShiftDown:
+                    ShiftKey(true);
+                    break;
+                case Move::Kind::ShiftUp:
+                    ShiftKey(false);
+                    break;
+                }
+                return gboolean(G_SOURCE_CONTINUE);
+            },
+            this);
+    }
+    ~ScriptedHand() {
+        if (mSource != 0)
+            g_source_remove(mSource);
+    }
+    ScriptedHand(const ScriptedHand&) = delete;
+    ScriptedHand& operator=(const ScriptedHand&) = delete;
+    bool Finished() const { return mNext >= mMoves.size(); }
+
+    // A press at `from`, a move in steps to `to` with the button held, and the release there.
+    static std::vector<Move> DragPath(GdkPoint from, GdkPoint to, bool shift = false) {
+        using K = Move::Kind;
+        std::vector<Move> moves{{K::MoveTo, from}, {K::Press, {}}};
+        if (shift)
+            moves.push_back({K::ShiftDown, {}});
+        constexpr int kSteps = 12;
+        for (int i = 1; i <= kSteps; ++i)
+            moves.push_back(
+                {K::MoveTo,
+                 {from.x + (to.x - from.x) * i / kSteps, from.y + (to.y - from.y) * i / kSteps}});
+        moves.push_back({K::MoveTo, to});
+        moves.push_back({K::Release, {}});
+        if (shift)
+            moves.push_back({K::ShiftUp, {}});
+        return moves;
+    }
+
+private:
+    std::vector<Move> mMoves;
+    std::size_t mNext = 0;
+    guint mSource = 0;
+};
 
 // Presses and releases a key in a GTK window.
 inline bool TypeIn(GtkWidget* toplevel, guint keyval, GdkModifierType mods = GdkModifierType(0)) {

@@ -1,6 +1,7 @@
 #include "toolbox/display/gtk/GtkDisplay.h"
 
 #include "toolbox/display/gtk/GtkChoosers.h"
+#include "toolbox/display/gtk/GtkDrags.h"
 #include "toolbox/display/gtk/GtkPasteboard.h"
 #include "toolbox/display/gtk/GtkWindowPeer.h"
 #include "toolbox/display/gtk/ScreenOverlays.h"
@@ -213,7 +214,10 @@ SInt16 GtkDisplay::PopUpMenu(const PopUpRequest& request) {
     return GtkChoosers::PopUpMenu(request);
 }
 
-bool GtkDisplay::Drag(const DragRequest&) { return false; }
+bool GtkDisplay::Drag(const DragRequest& request) {
+    WindowPeer* peer = mPressedWindow ? PeerOf(*mPressedWindow) : nullptr;
+    return peer != nullptr && DropSite::Drag(peer->Area(), request);
+}
 
 bool GtkDisplay::PickColor(const std::string& prompt, const RGBColor& initial, RGBColor& chosen) {
     return GtkChoosers::PickColor(prompt, initial, chosen, FrontDocumentWindow());

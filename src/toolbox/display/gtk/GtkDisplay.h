@@ -42,6 +42,7 @@ public:
     void RunModalStep(StDialogHandler& handler) override;
     std::optional<std::string> AskFile(const FileRequest& request) override;
     SInt16 PopUpMenu(const PopUpRequest& request) override;
+    // Starts a drag from the press held now in the window that took it.
     bool Drag(const DragRequest& request) override;
     bool PickColor(const std::string& prompt, const RGBColor& initial, RGBColor& chosen) override;
     bool AskPrint(const PrintRequest& request) override;

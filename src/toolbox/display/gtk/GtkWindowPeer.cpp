@@ -2,6 +2,7 @@
 
 #include "toolbox/display/gtk/GtkControls.h"
 #include "toolbox/display/gtk/GtkDisplay.h"
+#include "toolbox/display/gtk/GtkDrags.h"
 #include "toolbox/display/gtk/GtkKeys.h"
 #include "toolbox/display/gtk/GtkMenuBar.h"
 #include "toolbox/framework/Events.h"
@@ -80,6 +81,7 @@ WindowPeer::WindowPeer(GtkDisplay& display, LWindow& window)
                                      GDK_POINTER_MOTION_MASK | GDK_KEY_PRESS_MASK |
                                      GDK_KEY_RELEASE_MASK);
     mControls = std::make_unique<ControlSet>(overlay);
+    mDropSite = std::make_unique<DropSite>(window, mArea);
 
     g_signal_connect(mArea, "draw", G_CALLBACK(+[](GtkWidget*, cairo_t* cr, WindowPeer* self) {
                          Guarded("drawing a window", [&] {
@@ -212,6 +214,7 @@ WindowPeer::~WindowPeer() {
     g_signal_handlers_disconnect_matched(mToplevel, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr,
                                          this);
     g_signal_handlers_disconnect_matched(mArea, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, this);
+    mDropSite.reset();
     mControls.reset();
     gtk_widget_destroy(mToplevel);
 }
