@@ -6,6 +6,7 @@
 #include "support/Resources.h"
 #include "toolbox/display/gtk/GtkChoosers.h"
 #include "toolbox/display/gtk/GtkDisplay.h"
+#include "toolbox/display/gtk/ScreenOverlays.h"
 #include "toolbox/framework/LApplication.h"
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LEditText.h"
@@ -17,6 +18,7 @@
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -320,6 +322,50 @@ TEST_F(GtkDialogsTest, ThePrintDialogAnswersCancelAndAChoice) {
         EXPECT_EQ(gtk_print_settings_get_resolution(settings), 300);
         EXPECT_DOUBLE_EQ(gtk_print_settings_get_scale(settings), 50);
     }
+}
+
+TEST_F(GtkDialogsTest, TheScreenLineAndTheBalloonStandOverEverythingOneOfEachAtATime) {
+    const auto pixel = [](int x, int y) {
+        GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), x, y, 1, 1);
+        const guchar* p = gdk_pixbuf_get_pixels(shot);
+        const std::array<int, 3> rgb{p[0], p[1], p[2]};
+        g_object_unref(shot);
+        return rgb;
+    };
+    toolbox::gtk::ScreenOverlays& overlays = display->Overlays();
+    display->ShowBalloon({Rect{100, 100, 160, 300}, "Drop here", RGBColor{0xFFFF, 0xFFFF, 0},
+                          RGBColor{0, 0, 0}, true, 0});
+    GtkWidget* first = overlays.BalloonWindow();
+    ASSERT_NE(first, nullptr);
+    // Filled with its colour at its bounds; the mouse passes through it.
+    EXPECT_TRUE(testsupport::LoopUntil([&] {
+        return pixel(290, 110) == std::array<int, 3>{255, 255, 0};
+    }));
+    EXPECT_NE(pixel(310, 110), (std::array<int, 3>{255, 255, 0}));
+    display->ShowBalloon({Rect{400, 400, 440, 500}, "Other", RGBColor{0, 0xFFFF, 0xFFFF},
+                          RGBColor{0, 0, 0}, false, 1});
+    EXPECT_NE(overlays.BalloonWindow(), nullptr);
+    EXPECT_TRUE(testsupport::LoopUntil([&] {
+        return pixel(290, 110) != std::array<int, 3>{255, 255, 0};
+    })); // the last went
+    display->HideBalloon();
+    EXPECT_EQ(overlays.BalloonWindow(), nullptr);
+
+    // The line's window is the stroke alone, over a balloon too.
+    display->ShowBalloon({Rect{600, 600, 700, 800}, "", RGBColor{0xFFFF, 0xFFFF, 0xFFFF},
+                          RGBColor{0xFFFF, 0xFFFF, 0xFFFF}, false, 0});
+    display->ShowScreenLine(Point{650, 620}, Point{650, 780}, 3);
+    EXPECT_TRUE(testsupport::LoopUntil([&] {
+        return pixel(700, 650) == std::array<int, 3>{0, 0, 0} &&
+               pixel(700, 640) == std::array<int, 3>{255, 255, 255};
+    }));
+    display->ShowScreenLine(Point{620, 700}, Point{680, 700}, 1);
+    EXPECT_TRUE(testsupport::LoopUntil([&] {
+        return pixel(650, 650) == std::array<int, 3>{255, 255, 255};
+    }));
+    display->HideScreenLine();
+    EXPECT_EQ(overlays.LineWindow(), nullptr);
+    display->HideBalloon();
 }
 
 } // namespace
