@@ -4,6 +4,7 @@
 #include "ScreenInput.h"
 #include "platform/PDialog.h"
 #include "support/Resources.h"
+#include "toolbox/display/PrintSession.h"
 #include "toolbox/display/gtk/GtkChoosers.h"
 #include "toolbox/display/gtk/GtkDisplay.h"
 #include "toolbox/display/gtk/ScreenOverlays.h"
@@ -14,6 +15,7 @@
 #include "toolbox/framework/LWindow.h"
 #include "toolbox/framework/StDialogHandler.h"
 
+#include <glib/gstdio.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
@@ -228,6 +230,20 @@ TEST_F(GtkDialogsTest, APopUpMenuAnswersTheItemClickedAndZeroWhenDismissed) {
     EXPECT_FALSE(dismiss.Rescued());
 }
 
+// The first widget of that type inside a container, depth first.
+GtkWidget* FindWidget(GtkWidget* within, GType type) {
+    if (G_TYPE_CHECK_INSTANCE_TYPE(within, type))
+        return within;
+    if (!GTK_IS_CONTAINER(within))
+        return nullptr;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(within));
+    GtkWidget* found = nullptr;
+    for (GList* c = children; c != nullptr && found == nullptr; c = c->next)
+        found = FindWidget(GTK_WIDGET(c->data), type);
+    g_list_free(children);
+    return found;
+}
+
 // Presses a key in the chooser of that type once it is up and ready.
 UserDuring KeyInChooser(GType type, guint key, std::function<bool(GtkWidget*)> ready = {}) {
     return UserDuring(
@@ -314,13 +330,43 @@ TEST_F(GtkDialogsTest, ThePrintDialogAnswersCancelAndAChoice) {
         EXPECT_EQ(display->Choosers().LastPrintSettings(), nullptr);
     }
     {
-        UserDuring user = KeyInChooser(GTK_TYPE_PRINT_UNIX_DIALOG, GDK_KEY_Return);
+        // The user picks the first printer of the list, once the printers are in.
+        UserDuring user =
+            KeyInChooser(GTK_TYPE_PRINT_UNIX_DIALOG, GDK_KEY_Return, [](GtkWidget* d) {
+                GtkPrintUnixDialog* print = GTK_PRINT_UNIX_DIALOG(d);
+                if (gtk_print_unix_dialog_get_selected_printer(print) != nullptr)
+                    return true;
+                GtkWidget* list = FindWidget(d, GTK_TYPE_TREE_VIEW);
+                GtkTreeModel* model = list ? gtk_tree_view_get_model(GTK_TREE_VIEW(list)) : nullptr;
+                if (model != nullptr && gtk_tree_model_iter_n_children(model, nullptr) > 0) {
+                    GtkTreePath* first = gtk_tree_path_new_first();
+                    gtk_tree_view_set_cursor(GTK_TREE_VIEW(list), first, nullptr, FALSE);
+                    gtk_tree_path_free(first);
+                }
+                return false;
+            });
         EXPECT_TRUE(display->AskPrint(request));
         EXPECT_FALSE(user.Rescued());
         GtkPrintSettings* settings = display->Choosers().LastPrintSettings();
         ASSERT_NE(settings, nullptr);
         EXPECT_EQ(gtk_print_settings_get_resolution(settings), 300);
         EXPECT_DOUBLE_EQ(gtk_print_settings_get_scale(settings), 50);
+        // The pages go to the chosen printer, here the one that prints to a file.
+        gchar* printed = nullptr;
+        close(g_file_open_tmp("qf-printed-XXXXXX.pdf", &printed, nullptr));
+        gchar* uri = g_filename_to_uri(printed, nullptr, nullptr);
+        gtk_print_settings_set(settings, GTK_PRINT_SETTINGS_OUTPUT_URI, uri);
+        const std::string pdf = "%PDF-1.4\n1 0 obj <<>> endobj\ntrailer <<>>\n%%EOF\n";
+        toolbox::PrintSpec spec;
+        EXPECT_TRUE(toolbox::PrintSession(spec).SendPages("Plans", pdf));
+        gchar* contents = nullptr;
+        gsize length = 0;
+        EXPECT_TRUE(g_file_get_contents(printed, &contents, &length, nullptr));
+        EXPECT_EQ(std::string(contents ? contents : "", length), pdf);
+        g_free(contents);
+        g_unlink(printed);
+        g_free(uri);
+        g_free(printed);
     }
 }
 

@@ -3,8 +3,10 @@
 #include "toolbox/display/gtk/GtkKeys.h"
 #include "toolbox/framework/LMenu.h"
 
+#include <glib/gstdio.h>
 #include <gtk/gtk.h>
 #include <gtk/gtkunixprint.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -41,9 +43,15 @@ UInt16 Channel(double value) { return UInt16(std::lround(std::clamp(value, 0.0, 
 
 } // namespace
 
-GtkChoosers::~GtkChoosers() {
-    if (mPrintSettings != nullptr)
-        g_object_unref(mPrintSettings);
+GtkChoosers::~GtkChoosers() { Forget(); }
+
+void GtkChoosers::Forget() {
+    for (gpointer held : {gpointer(mPrintSettings), gpointer(mPrinter), gpointer(mPageSetup)})
+        if (held != nullptr)
+            g_object_unref(held);
+    mPrintSettings = nullptr;
+    mPrinter = nullptr;
+    mPageSetup = nullptr;
 }
 
 std::optional<std::string> GtkChoosers::AskFile(const FileRequest& request, GtkWindow* over) {
@@ -124,12 +132,52 @@ bool GtkChoosers::AskPrint(const Display::PrintRequest& request, GtkWindow* over
         dialog, "response", G_CALLBACK(+[](GtkDialog* d, gint response, GtkChoosers* self) {
             if (response != GTK_RESPONSE_OK)
                 return;
-            if (self->mPrintSettings != nullptr)
-                g_object_unref(self->mPrintSettings);
-            self->mPrintSettings = gtk_print_unix_dialog_get_settings(GTK_PRINT_UNIX_DIALOG(d));
+            GtkPrintUnixDialog* print = GTK_PRINT_UNIX_DIALOG(d);
+            self->Forget();
+            self->mPrintSettings = gtk_print_unix_dialog_get_settings(print);
+            self->mPrinter = gtk_print_unix_dialog_get_selected_printer(print);
+            if (self->mPrinter != nullptr)
+                g_object_ref(self->mPrinter);
+            self->mPageSetup =
+                GTK_PAGE_SETUP(g_object_ref(gtk_print_unix_dialog_get_page_setup(print)));
         }),
         this);
     return Run(dialog, GTK_RESPONSE_OK, true) == GTK_RESPONSE_OK;
+}
+
+bool GtkChoosers::PrintPDF(const std::string& title, const std::string& pdf) {
+    if (mPrinter == nullptr || mPrintSettings == nullptr || pdf.empty())
+        return false;
+    // The job reads its pages from a file of its own.
+    gchar* path = nullptr;
+    const gint fd = g_file_open_tmp("quillfern-print-XXXXXX.pdf", &path, nullptr);
+    if (fd < 0)
+        return false;
+    const bool written = write(fd, pdf.data(), pdf.size()) == ssize_t(pdf.size());
+    close(fd);
+    struct Sent {
+        bool done = false;
+        bool ok = false;
+    } sent;
+    GtkPrintJob* job =
+        written ? gtk_print_job_new(ToUTF8(title).c_str(), mPrinter, mPrintSettings, mPageSetup)
+                : nullptr;
+    if (job != nullptr && gtk_print_job_set_source_file(job, path, nullptr)) {
+        gtk_print_job_send(
+            job,
+            +[](GtkPrintJob*, gpointer data, const GError* error) {
+                static_cast<Sent*>(data)->ok = error == nullptr;
+                static_cast<Sent*>(data)->done = true;
+            },
+            &sent, nullptr);
+        while (!sent.done)
+            g_main_context_iteration(nullptr, TRUE);
+    }
+    if (job != nullptr)
+        g_object_unref(job);
+    g_unlink(path);
+    g_free(path);
+    return sent.ok;
 }
 
 SInt16 GtkChoosers::PopUpMenu(const Display::PopUpRequest& request) {

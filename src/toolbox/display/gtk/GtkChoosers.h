@@ -10,6 +10,8 @@
 
 typedef struct _GtkWindow GtkWindow;
 typedef struct _GtkPrintSettings GtkPrintSettings;
+typedef struct _GtkPrinter GtkPrinter;
+typedef struct _GtkPageSetup GtkPageSetup;
 
 namespace toolbox::gtk {
 
@@ -29,11 +31,19 @@ public:
     bool AskPrint(const Display::PrintRequest& request, GtkWindow* over);
     // The printer or file the last print dialog chose; null before one was confirmed.
     GtkPrintSettings* LastPrintSettings() const { return mPrintSettings; }
+    // Sends PDF pages to the printer the last print dialog chose, with its settings; false
+    // when none was chosen or the printer failed.
+    bool PrintPDF(const std::string& title, const std::string& pdf);
     // The chosen item; 0 when the menu was dismissed.
     static SInt16 PopUpMenu(const Display::PopUpRequest& request);
 
 private:
+    // Lets go of the last print dialog's choice.
+    void Forget();
+
     GtkPrintSettings* mPrintSettings = nullptr;
+    GtkPrinter* mPrinter = nullptr;
+    GtkPageSetup* mPageSetup = nullptr;
 };
 
 } // namespace toolbox::gtk

@@ -227,6 +227,10 @@ bool GtkDisplay::AskPrint(const PrintRequest& request) {
     return mChoosers->AskPrint(request, FrontDocumentWindow());
 }
 
+bool GtkDisplay::PrintPages(const std::string& title, const std::string& pdf) {
+    return mChoosers->PrintPDF(title, pdf);
+}
+
 Pasteboard* GtkDisplay::GetPasteboard() {
     if (!mPasteboard)
         mPasteboard = std::make_unique<GtkPasteboard>();

@@ -46,6 +46,7 @@ public:
     bool Drag(const DragRequest& request) override;
     bool PickColor(const std::string& prompt, const RGBColor& initial, RGBColor& chosen) override;
     bool AskPrint(const PrintRequest& request) override;
+    bool PrintPages(const std::string& title, const std::string& pdf) override;
     Pasteboard* GetPasteboard() override;
     void SysBeep(SInt16 duration) override;
 
