@@ -2,6 +2,8 @@
 // The display on a real screen through GTK 3: each visible window is a GTK window whose
 // drawing area shows the window's port, controls are GTK widgets over it, regular windows
 // carry the menu bar, and the user's mouse and keys come in as events on the queue.
+// Dialogs are modal windows over the front document window; pop-up menus, the choosers, the
+// clipboard, drags and the screen overlays are the screen's own.
 
 #include "toolbox/display/Display.h"
 
