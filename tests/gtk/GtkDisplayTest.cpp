@@ -1,6 +1,7 @@
 // End to end on a real screen: windows, drawing, presses, keys and menus go through GDK.
 
 #include "toolbox/display/gtk/GtkDisplay.h"
+#include "ScreenInput.h"
 #include "support/RecordingPanes.h"
 #include "toolbox/framework/LApplication.h"
 #include "toolbox/framework/LControl.h"
@@ -39,10 +40,7 @@ constexpr CommandT kKnock = 700;
 class GtkDisplayTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        // The simulated input is sent as core events, which GDK hears only when it listens
-        // for core events rather than the input extension's.
-        g_setenv("GDK_CORE_DEVICE_EVENTS", "1", TRUE);
-        ASSERT_TRUE(gtk_init_check(nullptr, nullptr)) << "these tests need a screen";
+        ASSERT_TRUE(testsupport::OpenTestScreen()) << "these tests need a screen";
         toolbox::PaneRegistry::Get().RegisterPane(
             kRecordingPane, [](const toolbox::PaneResource& r, LCommander*) {
                 const RGBColor colour =
@@ -506,7 +504,7 @@ TEST_F(GtkDisplayTest, ADialogsButtonAnswersTheDialogStepThatHandlesThePress) {
     EXPECT_EQ(display->MenuBarOf(*handler.GetDialog()), nullptr);
     GtkWidget* button = display->ControlOf(*handler.GetDialog()->FindPaneByID(1));
     ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_allocated_width(button) == 90; }));
-    EXPECT_EQ(handler.DoDialog(), msg_Nothing);
+    // A step lasts until a control answers.
     Click(WidgetCentre(button), GdkModifierType(0), toplevel);
     MessageT answer = msg_Nothing;
     EXPECT_TRUE(RunUntil([&] { return (answer = handler.DoDialog()) != msg_Nothing; }));

@@ -119,6 +119,11 @@ public:
         double scale = 100;    // per cent
     };
     virtual bool AskPrint(const PrintRequest& request) = 0;
+    // Sends a document's pages, as PDF, to the printer (or file) the last confirmed print
+    // dialog chose; false when none was chosen or the printing failed.
+    virtual bool PrintPages(const std::string& /*title*/, const std::string& /*pdf*/) {
+        return false;
+    }
 
     // The keys held down now, by the platform's virtual key codes.
     static constexpr UInt16 kEscapeKey = 0x35;

@@ -270,6 +270,8 @@ void HeadlessDisplay::Reset() {
     mPickers.clear();
     mPrintAnswers.clear();
     mPrintDialogs.clear();
+    mPrinted.clear();
+    mPrintChosen = false;
     mPasteboard.Clear();
     mPasteboardReachable = true;
     mBeeps.clear();
@@ -281,7 +283,15 @@ bool HeadlessDisplay::AskPrint(const PrintRequest& request) {
         return false;
     const bool print = mPrintAnswers.front();
     mPrintAnswers.pop_front();
+    mPrintChosen = mPrintChosen || print;
     return print;
+}
+
+bool HeadlessDisplay::PrintPages(const std::string& title, const std::string& pdf) {
+    if (!mPrintChosen)
+        return false;
+    mPrinted.push_back({title, pdf});
+    return true;
 }
 
 void HeadlessDisplay::QueuePickedColor(std::optional<RGBColor> colour) {

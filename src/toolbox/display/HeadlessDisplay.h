@@ -170,6 +170,12 @@ public:
     bool AskPrint(const PrintRequest& request) override;
     void QueuePrintAnswer(bool print) { mPrintAnswers.push_back(print); }
     const std::vector<PrintRequest>& ShownPrintDialogs() const { return mPrintDialogs; }
+    // Pages sent to print, after a print dialog answered to print; recorded, by title.
+    bool PrintPages(const std::string& title, const std::string& pdf) override;
+    struct PrintedPages {
+        std::string title, pdf;
+    };
+    const std::vector<PrintedPages>& Printed() const { return mPrinted; }
     std::size_t PendingAnswers() const { return mAnswers.size(); }
     const std::vector<ShownDialog>& Shown() const { return mShown; }
 
@@ -220,6 +226,8 @@ private:
     std::vector<ShownColorPicker> mPickers;
     std::deque<bool> mPrintAnswers;
     std::vector<PrintRequest> mPrintDialogs;
+    std::vector<PrintedPages> mPrinted;
+    bool mPrintChosen = false; // a print dialog answered to print
     Pasteboard mPasteboard;
     bool mPasteboardReachable = true;
     std::vector<SInt16> mBeeps;

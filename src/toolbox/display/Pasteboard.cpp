@@ -16,6 +16,7 @@ std::string Pasteboard::TypeForFlavor(OSType type) {
 void Pasteboard::Clear() {
     mFlavors.clear();
     mItems.clear();
+    Changed();
 }
 
 void Pasteboard::PutFlavor(OSType type, std::string bytes) {
@@ -25,16 +26,24 @@ void Pasteboard::PutFlavor(OSType type, std::string bytes) {
         it->second = std::move(bytes);
     else
         mFlavors.emplace_back(type, std::move(bytes));
+    Changed();
 }
 
 std::optional<std::string> Pasteboard::GetFlavor(OSType type) const {
+    Fetch();
     for (const auto& flavor : mFlavors)
         if (flavor.first == type)
             return flavor.second;
     return std::nullopt;
 }
 
+std::size_t Pasteboard::ItemCount() const {
+    Fetch();
+    return mItems.size();
+}
+
 OSStatus Pasteboard::ItemIdentifier(std::size_t index, ItemID& id) const {
+    Fetch();
     if (index < 1 || index > mItems.size())
         return badPasteboardIndexErr;
     id = mItems[index - 1].id;
@@ -42,6 +51,7 @@ OSStatus Pasteboard::ItemIdentifier(std::size_t index, ItemID& id) const {
 }
 
 const Pasteboard::Item* Pasteboard::Find(ItemID id) const {
+    Fetch();
     for (const auto& item : mItems)
         if (item.id == id)
             return &item;
@@ -55,10 +65,12 @@ OSStatus Pasteboard::PutItemFlavor(ItemID id, const std::string& type, std::stri
     for (auto& flavor : item->flavors) {
         if (flavor.first == type) {
             flavor.second = std::move(bytes);
+            Changed();
             return noErr;
         }
     }
     item->flavors.emplace_back(type, std::move(bytes));
+    Changed();
     return noErr;
 }
 

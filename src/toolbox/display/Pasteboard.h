@@ -24,6 +24,9 @@ class Pasteboard {
 public:
     using ItemID = std::uintptr_t;
 
+    Pasteboard() = default;
+    virtual ~Pasteboard() = default;
+
     static constexpr const char* kUTF8TextType = "public.utf8-plain-text";
     // The type identifier that names a classic flavour among an item's flavours.
     static std::string TypeForFlavor(OSType type);
@@ -36,12 +39,20 @@ public:
     std::optional<std::string> GetFlavor(OSType type) const;
 
     // Items, in the order they were first given a flavour; the index is 1-based.
-    std::size_t ItemCount() const { return mItems.size(); }
+    std::size_t ItemCount() const;
     OSStatus ItemIdentifier(std::size_t index, ItemID& id) const;
     // Makes the item when it is new; a flavour that is there takes the new data.
     OSStatus PutItemFlavor(ItemID id, const std::string& type, std::string bytes);
     OSStatus ItemFlavors(ItemID id, std::vector<std::string>& types) const;
     OSStatus ItemFlavorData(ItemID id, const std::string& type, std::string& bytes) const;
+
+protected:
+    // A backend that mirrors another clipboard brings the contents up to date before they are
+    // read, and hears of each change made here; filling them in its Fetch changes nothing.
+    virtual void Fetch() const {}
+    virtual void Changed() {}
+    // The classic flavours held now, with no Fetch.
+    const std::vector<std::pair<OSType, std::string>>& HeldFlavors() const { return mFlavors; }
 
 private:
     struct Item {

@@ -9,6 +9,10 @@ bool PrintSession::ShowPrintDialog(const std::string& document) {
     return Display::Get().AskPrint({document, mSpec.resolution, mSpec.scale});
 }
 
+bool PrintSession::SendPages(const std::string& document, const std::string& pdf) {
+    return Display::Get().PrintPages(document, pdf);
+}
+
 bool PrintSession::ValidatePageFormat() {
     if (mSpec.resolution > 0)
         return true;

@@ -29,6 +29,8 @@ public:
     bool ShowPrintDialog(const std::string& document);
     SInt16 HighestResolution() const { return kHighestResolution; }
     void SetResolution(SInt16 dpi) { mSpec.resolution = dpi; }
+    // Sends the document's pages, as PDF, where the dialog chose; false when that failed.
+    bool SendPages(const std::string& document, const std::string& pdf);
     // Fills in what the format lacks; answers whether it was already whole.
     bool ValidatePageFormat();
     PrintSpec& GetSpec() const { return mSpec; }

@@ -1,14 +1,20 @@
 #include "toolbox/display/gtk/GtkDisplay.h"
 
+#include "toolbox/display/gtk/GtkChoosers.h"
+#include "toolbox/display/gtk/GtkDrags.h"
+#include "toolbox/display/gtk/GtkPasteboard.h"
 #include "toolbox/display/gtk/GtkWindowPeer.h"
+#include "toolbox/display/gtk/ScreenOverlays.h"
 #include "toolbox/framework/LApplication.h"
 #include "toolbox/framework/LPeriodical.h"
 #include "toolbox/framework/LWindow.h"
+#include "toolbox/framework/StDialogHandler.h"
 #include "toolbox/sys/Clock.h"
 
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace toolbox::gtk {
 namespace {
@@ -40,10 +46,13 @@ std::vector<GdkMonitor*> Monitors() {
 
 } // namespace
 
-GtkDisplay::GtkDisplay() = default;
+GtkDisplay::GtkDisplay()
+    : mOverlays(std::make_unique<ScreenOverlays>()), mChoosers(std::make_unique<GtkChoosers>()) {}
 
 GtkDisplay::~GtkDisplay() {
     mPeers.clear();
+    mOverlays.reset();
+    mPasteboard.reset();
     Drain();
 }
 
@@ -182,26 +191,87 @@ void GtkDisplay::NoteMouse(MouseEvent::Kind kind, Point where) {
     mMouseChanges.push_back(MouseEvent{kind, where});
 }
 
-void GtkDisplay::RunModalStep(StDialogHandler&) {
-    // The dialog's controls are widgets that broadcast as the user works them; one event of
-    // the loop is handled meanwhile, so that its panes take presses and updates.
-    EventRecord event;
-    const bool got = WaitNextEvent(event, 6);
-    if (LApplication* app = LApplication::GetApplication())
-        got ? app->DispatchEvent(event) : Idle();
-    else if (!got)
-        Idle();
+void GtkDisplay::RunModalStep(StDialogHandler& handler) {
+    // The dialog's controls are widgets that broadcast as the user works them, and its
+    // panes take presses and updates as events of the loop.
+    const LWindow* dialog = handler.GetDialog();
+    do {
+        EventRecord event;
+        const bool got = WaitNextEvent(event, 6);
+        if (LApplication* app = LApplication::GetApplication())
+            got ? app->DispatchEvent(event) : Idle();
+        else if (!got)
+            Idle();
+    } while (handler.GetMessage() == msg_Nothing && dialog != nullptr && dialog->IsVisible() &&
+             WidgetOf(*dialog) != nullptr);
 }
 
-std::optional<std::string> GtkDisplay::AskFile(const FileRequest&) { return std::nullopt; }
+std::optional<std::string> GtkDisplay::AskFile(const FileRequest& request) {
+    return GtkChoosers::AskFile(request, FrontDocumentWindow());
+}
 
-SInt16 GtkDisplay::PopUpMenu(const PopUpRequest&) { return 0; }
+SInt16 GtkDisplay::PopUpMenu(const PopUpRequest& request) {
+    return GtkChoosers::PopUpMenu(request);
+}
 
-bool GtkDisplay::Drag(const DragRequest&) { return false; }
+bool GtkDisplay::Drag(const DragRequest& request) {
+    WindowPeer* peer = mPressedWindow ? PeerOf(*mPressedWindow) : nullptr;
+    return peer != nullptr && DropSite::Drag(peer->Area(), request);
+}
 
-bool GtkDisplay::PickColor(const std::string&, const RGBColor&, RGBColor&) { return false; }
+bool GtkDisplay::PickColor(const std::string& prompt, const RGBColor& initial, RGBColor& chosen) {
+    return GtkChoosers::PickColor(prompt, initial, chosen, FrontDocumentWindow());
+}
 
-bool GtkDisplay::AskPrint(const PrintRequest&) { return false; }
+bool GtkDisplay::AskPrint(const PrintRequest& request) {
+    return mChoosers->AskPrint(request, FrontDocumentWindow());
+}
+
+bool GtkDisplay::PrintPages(const std::string& title, const std::string& pdf) {
+    return mChoosers->PrintPDF(title, pdf);
+}
+
+Pasteboard* GtkDisplay::GetPasteboard() {
+    if (!mPasteboard)
+        mPasteboard = std::make_unique<GtkPasteboard>();
+    return mPasteboard.get();
+}
+
+void GtkDisplay::SysBeep(SInt16) { gdk_display_beep(gdk_display_get_default()); }
+
+void GtkDisplay::ShowScreenLine(Point from, Point to, SInt16 width) {
+    mOverlays->ShowLine(from, to, width);
+}
+
+void GtkDisplay::HideScreenLine() { mOverlays->HideLine(); }
+
+void GtkDisplay::ShowBalloon(const Balloon& balloon) { mOverlays->ShowBalloon(balloon); }
+
+void GtkDisplay::HideBalloon() { mOverlays->HideBalloon(); }
+
+RGBColor GtkDisplay::SelectionColor() const {
+    // The theme's colour for selected text in an entry.
+    GtkWidget* entry = gtk_entry_new();
+    g_object_ref_sink(entry);
+    GtkStyleContext* style = gtk_widget_get_style_context(entry);
+    GdkRGBA colour;
+    const bool found = gtk_style_context_lookup_color(style, "theme_selected_bg_color", &colour);
+    g_object_unref(entry);
+    if (!found)
+        return Display::SelectionColor();
+    const auto channel = [](double v) {
+        return UInt16(std::lround(std::clamp(v, 0.0, 1.0) * 65535));
+    };
+    return RGBColor{channel(colour.red), channel(colour.green), channel(colour.blue)};
+}
+
+GtkWindow* GtkDisplay::FrontDocumentWindow() const {
+    for (LWindow* w : LWindow::GetWindowList())
+        if (w->IsVisible() && !w->IsModal() && !w->IsFloating())
+            if (GtkWidget* widget = WidgetOf(*w))
+                return GTK_WINDOW(widget);
+    return nullptr;
+}
 
 WindowPeer* GtkDisplay::PeerOf(const LWindow& window) const {
     auto it = mPeers.find(&window);

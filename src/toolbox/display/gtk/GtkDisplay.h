@@ -2,6 +2,8 @@
 // The display on a real screen through GTK 3: each visible window is a GTK window whose
 // drawing area shows the window's port, controls are GTK widgets over it, regular windows
 // carry the menu bar, and the user's mouse and keys come in as events on the queue.
+// Dialogs are modal windows over the front document window; pop-up menus, the choosers, the
+// clipboard, drags and the screen overlays are the screen's own.
 
 #include "toolbox/display/Display.h"
 
@@ -9,9 +11,13 @@
 #include <memory>
 
 typedef struct _GtkWidget GtkWidget;
+typedef struct _GtkWindow GtkWindow;
 
 namespace toolbox::gtk {
 
+class GtkChoosers;
+class GtkPasteboard;
+class ScreenOverlays;
 class WindowPeer;
 
 class GtkDisplay : public Display {
@@ -33,17 +39,26 @@ public:
     UInt32 DoubleClickTicks() const override;
     MouseEvent WaitMouseEvent() override;
 
-    // A dialog is a window like any other: a step handles one event.
+    // A dialog is a modal window over the front document window; a step lasts until one of
+    // its controls answers, or one event while the dialog is not on the screen.
     void RunModalStep(StDialogHandler& handler) override;
-    // Pop-up menus, the clipboard, drags and the choosers are not on the screen yet: each
-    // answers as one the user cancelled.
     std::optional<std::string> AskFile(const FileRequest& request) override;
     SInt16 PopUpMenu(const PopUpRequest& request) override;
-    bool HasDragAndDrop() const override { return false; }
+    // Starts a drag from the press held now in the window that took it.
     bool Drag(const DragRequest& request) override;
     bool PickColor(const std::string& prompt, const RGBColor& initial, RGBColor& chosen) override;
     bool AskPrint(const PrintRequest& request) override;
-    Pasteboard* GetPasteboard() override { return nullptr; }
+    bool PrintPages(const std::string& title, const std::string& pdf) override;
+    Pasteboard* GetPasteboard() override;
+    void SysBeep(SInt16 duration) override;
+
+    void ShowScreenLine(Point from, Point to, SInt16 width) override;
+    void HideScreenLine() override;
+    void ShowBalloon(const Balloon& balloon) override;
+    void HideBalloon() override;
+    RGBColor SelectionColor() const override;
+    ScreenOverlays& Overlays() { return *mOverlays; }
+    GtkChoosers& Choosers() { return *mChoosers; }
 
     void WindowShown(LWindow& window) override;
     void WindowHidden(LWindow& window) override;
@@ -59,6 +74,9 @@ public:
     GtkWidget* WidgetOf(const LWindow& window) const;
     GtkWidget* MenuBarOf(const LWindow& window) const;
     GtkWidget* ControlOf(const LPane& pane) const;
+    // The GTK window of the frontmost visible document window (neither modal nor floating),
+    // which dialogs and choosers stand over; null when there is none.
+    GtkWindow* FrontDocumentWindow() const;
 
     // Runs the GLib main loop until nothing is pending.
     static void Drain();
@@ -71,6 +89,9 @@ private:
     WindowPeer* PeerOf(const LWindow& window) const;
 
     std::map<const LWindow*, std::unique_ptr<WindowPeer>> mPeers;
+    std::unique_ptr<GtkPasteboard> mPasteboard; // made when first asked for
+    std::unique_ptr<ScreenOverlays> mOverlays;
+    std::unique_ptr<GtkChoosers> mChoosers;
     std::deque<MouseEvent> mMouseChanges; // not yet reported by WaitMouseEvent
     LWindow* mPressedWindow = nullptr;    // the window of the last press
 };

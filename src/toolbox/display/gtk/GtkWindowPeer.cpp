@@ -2,9 +2,11 @@
 
 #include "toolbox/display/gtk/GtkControls.h"
 #include "toolbox/display/gtk/GtkDisplay.h"
+#include "toolbox/display/gtk/GtkDrags.h"
 #include "toolbox/display/gtk/GtkKeys.h"
 #include "toolbox/display/gtk/GtkMenuBar.h"
 #include "toolbox/framework/Events.h"
+#include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LWindow.h"
 #include "toolbox/gfx/Canvas.h"
 #include "toolbox/gfx/QuickDraw.h"
@@ -79,6 +81,7 @@ WindowPeer::WindowPeer(GtkDisplay& display, LWindow& window)
                                      GDK_POINTER_MOTION_MASK | GDK_KEY_PRESS_MASK |
                                      GDK_KEY_RELEASE_MASK);
     mControls = std::make_unique<ControlSet>(overlay);
+    mDropSite = std::make_unique<DropSite>(window, mArea);
 
     g_signal_connect(mArea, "draw", G_CALLBACK(+[](GtkWidget*, cairo_t* cr, WindowPeer* self) {
                          Guarded("drawing a window", [&] {
@@ -139,6 +142,14 @@ WindowPeer::WindowPeer(GtkDisplay& display, LWindow& window)
         if (const UInt8 code = ModifierKeyCode(e->keyval); code != 0xFF) {
             self->mDisplay.SetKeyDown(code, down);
             return FALSE;
+        }
+        // In a dialog Return presses the default button and Escape the Cancel button, even
+        // from a text field; a disabled one is not pressed.
+        if (down && self->mWindow.IsModal() && !(modifiers & cmdKey)) {
+            const bool enter = e->keyval == GDK_KEY_Return || e->keyval == GDK_KEY_KP_Enter ||
+                               e->keyval == GDK_KEY_ISO_Enter;
+            if ((enter || e->keyval == GDK_KEY_Escape) && self->PressButton(enter))
+                return TRUE;
         }
         // A text field, list or pop-up takes its own keys; Command keys go to the menus.
         if (FocusEditsText(self->mToplevel) && !(modifiers & cmdKey))
@@ -203,6 +214,7 @@ WindowPeer::~WindowPeer() {
     g_signal_handlers_disconnect_matched(mToplevel, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr,
                                          this);
     g_signal_handlers_disconnect_matched(mArea, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, this);
+    mDropSite.reset();
     mControls.reset();
     gtk_widget_destroy(mToplevel);
 }
@@ -250,6 +262,9 @@ void WindowPeer::FollowScreen() {
 }
 
 void WindowPeer::Show() {
+    // A dialog stands over the document window in front.
+    if (mWindow.IsModal())
+        gtk_window_set_transient_for(GTK_WINDOW(mToplevel), mDisplay.FrontDocumentWindow());
     mControls->AddControlsBelow(mWindow);
     if (mMenuBar)
         mMenuBar->Mirror();
@@ -257,6 +272,21 @@ void WindowPeer::Show() {
     gtk_widget_show_all(mToplevel);
     // Widgets of hidden panes stay hidden.
     mWindow.ForEachPane([this](LPane& pane) { mControls->PaneChanged(pane); });
+}
+
+bool WindowPeer::PressButton(bool defaultButton) {
+    LPushButton* found = nullptr;
+    mWindow.ForEachPane([&](LPane& pane) {
+        auto* button = dynamic_cast<LPushButton*>(&pane);
+        if (found == nullptr && button != nullptr && button->IsVisible() &&
+            (defaultButton ? button->IsDefault() : button->GetValueMessage() == msg_Cancel))
+            found = button;
+    });
+    if (found == nullptr)
+        return false;
+    if (found->IsEnabled())
+        Guarded("pressing a dialog's button", [found] { found->SimulateHotSpotClick(); });
+    return true;
 }
 
 void WindowPeer::Hide() { gtk_widget_hide(mToplevel); }

@@ -14,6 +14,7 @@ typedef struct _GtkWidget GtkWidget;
 namespace toolbox::gtk {
 
 class ControlSet;
+class DropSite;
 class GtkDisplay;
 class MenuBarPeer;
 
@@ -25,6 +26,7 @@ public:
     WindowPeer& operator=(const WindowPeer&) = delete;
 
     GtkWidget* Toplevel() const { return mToplevel; }
+    GtkWidget* Area() const { return mArea; }
     GtkWidget* MenuBar() const;
     GtkWidget* ControlOf(const LPane& pane) const;
 
@@ -39,6 +41,8 @@ public:
     void PaneDestroyed(LPane& pane);
 
 private:
+    // Presses the dialog's default button, or its Cancel button; false when it has none.
+    bool PressButton(bool defaultButton);
     // Takes the drawing area's place on the screen as the window's bounds.
     void FollowScreen();
     int MenuBarHeight() const;
@@ -49,6 +53,7 @@ private:
     GtkWidget* mArea;
     std::unique_ptr<MenuBarPeer> mMenuBar; // regular windows only
     std::unique_ptr<ControlSet> mControls;
+    std::unique_ptr<DropSite> mDropSite;
     bool mPlacing = false; // the screen is being set from the bounds, or the other way
 };
 

@@ -1,0 +1,27 @@
+#include "ScreenInput.h"
+
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <gdk/gdkx.h>
+
+namespace testsupport {
+
+void MovePointerTo(GdkPoint global) {
+    Display* x = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+    XTestFakeMotionEvent(x, -1, global.x, global.y, CurrentTime);
+    XFlush(x);
+}
+
+void PointerButton(bool down) {
+    Display* x = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+    XTestFakeButtonEvent(x, 1, down ? True : False, CurrentTime);
+    XFlush(x);
+}
+
+void ShiftKey(bool down) {
+    Display* x = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+    XTestFakeKeyEvent(x, XKeysymToKeycode(x, XK_Shift_L), down ? True : False, CurrentTime);
+    XFlush(x);
+}
+
+} // namespace testsupport

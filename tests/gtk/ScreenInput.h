@@ -1,0 +1,194 @@
+#pragma once
+// The user's hand on the test screen: presses and keys sent to GDK windows as the screen
+// would send them, and the loop run until something shows.
+
+#include <gdk/gdk.h>
+#include <gtk/gtk.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// Opens the test screen for GTK; false without one. The simulated input is sent as core
+// events, which GDK hears only when it listens for core events rather than the input
+// extension's; and the screen's choosers need the machine's settings schemas, icons and
+// MIME database, which the tests' own data folder lacks, so the system's follow it.
+inline bool OpenTestScreen() {
+    g_setenv("GDK_CORE_DEVICE_EVENTS", "1", TRUE);
+    g_setenv("GSETTINGS_BACKEND", "memory", TRUE); // the choosers' settings stay here
+    static const bool extended = [] {
+        const char* dirs = g_getenv("XDG_DATA_DIRS");
+        const std::string own = dirs != nullptr && *dirs != '\0' ? std::string(dirs) + ":" : "";
+        g_setenv("XDG_DATA_DIRS", (own + "/usr/local/share:/usr/share").c_str(), TRUE);
+        return true;
+    }();
+    return extended && gtk_init_check(nullptr, nullptr);
+}
+
+// Presses and releases the button at a global point of a GTK window.
+inline bool ClickAt(GtkWidget* toplevel, GdkPoint global,
+                    GdkModifierType mods = GdkModifierType(0)) {
+    GdkWindow* gdk = gtk_widget_get_window(toplevel);
+    int x = 0, y = 0;
+    gdk_window_get_origin(gdk, &x, &y);
+    return gdk_test_simulate_button(gdk, global.x - x, global.y - y, 1, mods, GDK_BUTTON_PRESS) &&
+           gdk_test_simulate_button(gdk, global.x - x, global.y - y, 1, mods, GDK_BUTTON_RELEASE);
+}
+
+// The hand on the screen's own pointer, for what follows the pointer rather than the window
+// an event names (menus that hold the pointer, drags): moves it, presses or lets go.
+void MovePointerTo(GdkPoint global);
+void PointerButton(bool down);
+// Holds the Shift key down, or lets it go.
+void ShiftKey(bool down);
+
+// A hand that works through its moves one every few milliseconds while the loop runs,
+// whoever runs it: the code under test's own loop (a drag's) as well as the test's.
+class ScriptedHand {
+public:
+    struct Move {
+        enum class Kind { MoveTo, Press, Release, ShiftDown, ShiftUp } kind;
+        GdkPoint at{};
+    };
+    explicit ScriptedHand(std::vector<Move> moves) : mMoves(std::move(moves)) {
+        mSource = g_timeout_add(
+            30,
+            +[](gpointer data) {
+                auto* self = static_cast<ScriptedHand*>(data);
+                if (self->mNext >= self->mMoves.size()) {
+                    self->mSource = 0;
+                    return gboolean(G_SOURCE_REMOVE);
+                }
+                const Move& m = self->mMoves[self->mNext++];
+                switch (m.kind) {
+                case Move::Kind::MoveTo:
+                    MovePointerTo(m.at);
+                    break;
+                case Move::Kind::Press:
+                    PointerButton(true);
+                    break;
+                case Move::Kind::Release:
+                    PointerButton(false);
+                    break;
+                case Move::Kind::ShiftDown:
+                    ShiftKey(true);
+                    break;
+                case Move::Kind::ShiftUp:
+                    ShiftKey(false);
+                    break;
+                }
+                return gboolean(G_SOURCE_CONTINUE);
+            },
+            this);
+    }
+    ~ScriptedHand() {
+        if (mSource != 0)
+            g_source_remove(mSource);
+    }
+    ScriptedHand(const ScriptedHand&) = delete;
+    ScriptedHand& operator=(const ScriptedHand&) = delete;
+    bool Finished() const { return mNext >= mMoves.size(); }
+
+    // A press at `from`, a move in steps to `to` with the button held, and the release there.
+    static std::vector<Move> DragPath(GdkPoint from, GdkPoint to, bool shift = false) {
+        using K = Move::Kind;
+        std::vector<Move> moves{{K::MoveTo, from}, {K::Press, {}}};
+        if (shift)
+            moves.push_back({K::ShiftDown, {}});
+        constexpr int kSteps = 12;
+        for (int i = 1; i <= kSteps; ++i)
+            moves.push_back(
+                {K::MoveTo,
+                 {from.x + (to.x - from.x) * i / kSteps, from.y + (to.y - from.y) * i / kSteps}});
+        moves.push_back({K::MoveTo, to});
+        moves.push_back({K::Release, {}});
+        if (shift)
+            moves.push_back({K::ShiftUp, {}});
+        return moves;
+    }
+
+private:
+    std::vector<Move> mMoves;
+    std::size_t mNext = 0;
+    guint mSource = 0;
+};
+
+// Presses and releases a key in a GTK window.
+inline bool TypeIn(GtkWidget* toplevel, guint keyval, GdkModifierType mods = GdkModifierType(0)) {
+    GdkWindow* gdk = gtk_widget_get_window(toplevel);
+    return gdk_test_simulate_key(gdk, -1, -1, keyval, mods, GDK_KEY_PRESS) &&
+           gdk_test_simulate_key(gdk, -1, -1, keyval, mods, GDK_KEY_RELEASE);
+}
+
+// The global point at the middle of a widget.
+inline GdkPoint CentreOf(GtkWidget* widget) {
+    GtkAllocation a;
+    gtk_widget_get_allocation(widget, &a);
+    GdkWindow* gdk = gtk_widget_get_window(widget);
+    int x = 0, y = 0;
+    gdk_window_get_origin(gdk, &x, &y);
+    // Widgets without a window of their own lie at their allocation within it.
+    if (!gtk_widget_get_has_window(widget)) {
+        x += a.x;
+        y += a.y;
+    }
+    return GdkPoint{x + a.width / 2, y + a.height / 2};
+}
+
+// Runs the GLib loop until the condition holds; false when it did not within a few seconds.
+inline bool LoopUntil(const std::function<bool()>& condition) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        g_main_context_iteration(nullptr, FALSE);
+    }
+    return true;
+}
+
+// While the code under test runs a modal loop of its own, acts as the user from inside it:
+// every few milliseconds `step` is called until it answers true; when the loop still runs
+// a few seconds on, `rescue` ends it so that a failing test does not hang.
+class UserDuring {
+public:
+    UserDuring(std::function<bool()> step, std::function<void()> rescue)
+        : mStep(std::move(step)), mRescue(std::move(rescue)),
+          mEnd(std::chrono::steady_clock::now() + std::chrono::seconds(8)) {
+        mSource = g_timeout_add(20, &UserDuring::Tick, this);
+    }
+    ~UserDuring() {
+        if (mSource != 0)
+            g_source_remove(mSource);
+    }
+    UserDuring(const UserDuring&) = delete;
+    UserDuring& operator=(const UserDuring&) = delete;
+
+    bool Done() const { return mDone; }
+    bool Rescued() const { return mRescued; }
+
+private:
+    // The loop still runs past the deadline, the user's part done or not: it is ended.
+    static gboolean Tick(gpointer data) {
+        auto* self = static_cast<UserDuring*>(data);
+        if (!self->mDone && self->mStep())
+            self->mDone = true;
+        if (std::chrono::steady_clock::now() < self->mEnd)
+            return G_SOURCE_CONTINUE;
+        self->mRescued = true;
+        self->mRescue();
+        self->mSource = 0;
+        return G_SOURCE_REMOVE;
+    }
+
+    std::function<bool()> mStep;
+    std::function<void()> mRescue;
+    std::chrono::steady_clock::time_point mEnd;
+    guint mSource = 0;
+    bool mDone = false;
+    bool mRescued = false;
+};
+
+} // namespace testsupport
