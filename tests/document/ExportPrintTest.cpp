@@ -100,24 +100,35 @@ TEST_F(ExportPrint, UpdateAndExportBringsTheAgentsUpToDateBeforeTheExport) {
     EXPECT_FALSE(doc->IsModified());
 }
 
-TEST_F(ExportPrint, PrintingPutsTheFrontWindowIntoTheChosenPDF) {
+TEST_F(ExportPrint, PrintingSendsTheFrontWindowToThePrinterOrIntoAChosenPDF) {
     Open(Views::kWispNote, Model()->Root());
     const std::string pdf = folder + "/printed.pdf";
-    // A cancelled print dialog asks for no file and writes none.
+    // A cancelled print dialog asks for no file and prints nothing.
     doc->DoPrint();
     EXPECT_TRUE(display().FileRequests().empty());
-    EXPECT_FALSE(std::filesystem::exists(pdf));
+    EXPECT_TRUE(display().Printed().empty());
 
+    // The pages go where the print dialog chose.
     display().QueuePrintAnswer(true);
-    display().QueueFileChoice(pdf);
     doc->DoPrint();
     ASSERT_EQ(display().ShownPrintDialogs().size(), 2u);
     EXPECT_EQ(display().ShownPrintDialogs().back().document, doc->GetDocumentName());
+    ASSERT_EQ(display().Printed().size(), 1u);
+    EXPECT_EQ(display().Printed().front().title, doc->GetDocumentName());
+    EXPECT_EQ(display().Printed().front().pdf.substr(0, 5), "%PDF-");
+    EXPECT_TRUE(display().FileRequests().empty());
+    EXPECT_EQ(doc->GetPrintSpec().resolution, toolbox::PrintSession::kHighestResolution);
+
+    // With no printer the pages become a PDF file the user names.
+    display().SetPrinterAvailable(false);
+    display().QueuePrintAnswer(true);
+    display().QueueFileChoice(pdf);
+    doc->DoPrint();
     ASSERT_EQ(display().FileRequests().size(), 1u);
     EXPECT_EQ(display().FileRequests().front().proposedName, doc->GetDocumentName() + ".pdf");
     EXPECT_EQ(ReadFile(pdf).substr(0, 5), "%PDF-");
+    EXPECT_EQ(display().Printed().size(), 1u);
     EXPECT_TRUE(Warnings().empty());
-    EXPECT_EQ(doc->GetPrintSpec().resolution, toolbox::PrintSession::kHighestResolution);
 }
 
 } // namespace

@@ -272,6 +272,7 @@ void HeadlessDisplay::Reset() {
     mPrintDialogs.clear();
     mPrinted.clear();
     mPrintChosen = false;
+    mPrinterAvailable = true;
     mPasteboard.Clear();
     mPasteboardReachable = true;
     mBeeps.clear();
@@ -288,7 +289,7 @@ bool HeadlessDisplay::AskPrint(const PrintRequest& request) {
 }
 
 bool HeadlessDisplay::PrintPages(const std::string& title, const std::string& pdf) {
-    if (!mPrintChosen)
+    if (!mPrintChosen || !mPrinterAvailable)
         return false;
     mPrinted.push_back({title, pdf});
     return true;

@@ -170,8 +170,10 @@ public:
     bool AskPrint(const PrintRequest& request) override;
     void QueuePrintAnswer(bool print) { mPrintAnswers.push_back(print); }
     const std::vector<PrintRequest>& ShownPrintDialogs() const { return mPrintDialogs; }
-    // Pages sent to print, after a print dialog answered to print; recorded, by title.
+    // Pages sent to print, after a print dialog answered to print; recorded, by title. With
+    // no printer, as on a machine without a print system, nothing is sent.
     bool PrintPages(const std::string& title, const std::string& pdf) override;
+    void SetPrinterAvailable(bool available) { mPrinterAvailable = available; }
     struct PrintedPages {
         std::string title, pdf;
     };
@@ -228,6 +230,7 @@ private:
     std::vector<PrintRequest> mPrintDialogs;
     std::vector<PrintedPages> mPrinted;
     bool mPrintChosen = false; // a print dialog answered to print
+    bool mPrinterAvailable = true;
     Pasteboard mPasteboard;
     bool mPasteboardReachable = true;
     std::vector<SInt16> mBeeps;

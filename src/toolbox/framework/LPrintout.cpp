@@ -54,6 +54,15 @@ bool LPrintout::DoPrintJob(toolbox::PrintSpec& spec, const std::string& document
         return false;
     }
     session.SetResolution(session.HighestResolution());
+    const std::string bytes = RenderPDF(spec);
+    if (bytes.empty()) {
+        mError = ioErr;
+        return false;
+    }
+    // The pages go where the print dialog chose; a display that cannot print saves them as
+    // a PDF file the user names.
+    if (session.SendPages(documentName, bytes))
+        return true;
     toolbox::FileRequest request;
     request.kind = toolbox::FileRequest::Kind::SaveFile;
     request.proposedName = documentName + ".pdf";
@@ -61,11 +70,6 @@ bool LPrintout::DoPrintJob(toolbox::PrintSpec& spec, const std::string& document
     const auto path = toolbox::Display::Get().AskFile(request);
     if (!path || path->empty()) {
         mError = userCanceledErr;
-        return false;
-    }
-    const std::string bytes = RenderPDF(spec);
-    if (bytes.empty()) {
-        mError = ioErr;
         return false;
     }
     mError = toolbox::SafeSave::Save(*path, bytes);
