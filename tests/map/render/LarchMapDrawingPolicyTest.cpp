@@ -2,12 +2,17 @@
 #include "language/Agent.h"
 #include "map/render/DrawingTestSupport.h"
 #include "map/render/RenderFixture.h"
+#include "platform/PNGImage.h"
 #include "platform/SPoint.h"
 #include "support/SheetFixture.h"
+#include "support/TempFolder.h"
 #include "support/TestContext.h"
 #include "support/TestPort.h"
+#include "toolbox/gfx/CGContext.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -505,6 +510,40 @@ TEST_F(LarchMaps, HandlesAreFilledInAnActivePaneAndHollowOtherwise) {
         EXPECT_EQ(ctx.At(18, 18).r < 128, active) << active;
         EXPECT_LT(ctx.At(16, 16).r, 128) << active;
     }
+}
+
+TEST_F(LarchMaps, TheWidgetImagesDecodeAndLockedDiffersFromUnlocked) {
+    testsupport::StFakeApplication app;
+    const std::pair<const char*, int> images[] = {{"arrowlink.png", 16},
+                                                  {"locked.png", 32},
+                                                  {"unlocked.png", 32},
+                                                  {"sticky.png", 32},
+                                                  {"unsticky.png", 32}};
+    for (const auto& [name, side] : images) {
+        std::filesystem::copy_file(std::string(QF_RESOURCES) + "/Resources/" + name,
+                                   app.Bundle() + "/Resources/" + name);
+        PNGImage image(name);
+        CGImage* decoded = image.CreateImage();
+        ASSERT_NE(decoded, nullptr) << name;
+        EXPECT_EQ(decoded->Width(), side) << name;
+        EXPECT_EQ(decoded->Height(), side) << name;
+        CGImageRelease(decoded);
+    }
+    Adornment* area = Adorn(root, 0, 0, 4, 4);
+    area->Set("Color", std::string("#ffffff"));
+    area->Select();
+    LayoutInfo* info = Record(area, 10, 10, 90, 90);
+    auto lockPixels = [&](bool locked) {
+        area->SetBoolean("Lock", locked);
+        TestContext ctx(100, 100);
+        policy.Draw(&ctx.dc, info, SRect(0, 0, 100, 100), map, true, true);
+        std::vector<int> reds;
+        for (int y = 12; y < 44; ++y)
+            for (int x = 56; x < 88; ++x)
+                reds.push_back(ctx.At(x, y).r);
+        return reds;
+    };
+    EXPECT_NE(lockPixels(true), lockPixels(false));
 }
 
 struct LarchMapSizing : SheetTest {};
