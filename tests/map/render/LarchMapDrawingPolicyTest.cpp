@@ -197,6 +197,12 @@ TEST_F(LarchMaps, DrawingTextByTextLengthAndRoom) {
     note->Set("Shape", std::string());
     note->SetText("");
     EXPECT_FALSE(policy.DrawingText(info, roomy));
+    // A table of children is body text too, once there is a child to show.
+    note->Set("TableExpression", std::string("$Name"));
+    EXPECT_FALSE(policy.HasTable(info));
+    Make("row", note);
+    EXPECT_TRUE(policy.HasTable(info));
+    EXPECT_TRUE(policy.DrawingText(info, roomy));
     Adornment* area = Adorn(root, 0, 0, 4, 4);
     area->SetText("words");
     EXPECT_FALSE(policy.DrawingText(Record(area, 0, 0, 400, 400), roomy));
@@ -572,6 +578,10 @@ TEST_F(LarchMapSizing, ExpandingPostsAResizeThatUndoes) {
     const double height = box->GetDouble("Height");
     policy.ExpandVertical(&inner);
     EXPECT_EQ(box->GetDouble("Height"), height);
+    // Without a scale the title gives no height: the stored one stands.
+    info.scale = 0;
+    policy.ExpandVertical(&info);
+    EXPECT_EQ(note->GetDouble("Height"), 0.5);
     info.inside = 1;
     policy.ExpandHorizontal(&info);
     EXPECT_EQ(note->GetDouble("Width"), 2.0);
