@@ -9,10 +9,12 @@
 #include "support/TestContext.h"
 #include "support/TestPort.h"
 #include "toolbox/gfx/CGContext.h"
+#include "toolbox/sys/Memory.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -550,6 +552,45 @@ TEST_F(LarchMaps, TheWidgetImagesDecodeAndLockedDiffersFromUnlocked) {
         return reds;
     };
     EXPECT_NE(lockPixels(true), lockPixels(false));
+}
+
+// A picture of the platform: its size, its frame (top, left, bottom, right), then the image.
+std::string Picture(int width, int height, const std::string& image) {
+    std::string bytes(10, '\0');
+    bytes[7] = char(height);
+    bytes[9] = char(width);
+    return bytes + image;
+}
+
+TEST_F(LarchMaps, AdornmentPicturesDrawScaledOrShowTheirFrame) {
+    Adornment* area = Adorn(root, 0, 0, 4, 4);
+    area->SetName("");
+    area->Set("Color", std::string("transparent"));
+    LayoutInfo* info = Record(area, 10, 10, 90, 90, 72);
+    auto drawn = [&](const std::string& picture) {
+        Handle h = NewHandleFrom(picture);
+        area->ForPicture(h);
+        DisposeHandle(h);
+        auto ctx = std::make_unique<TestContext>(100, 100);
+        policy.Draw(&ctx->dc, info, SRect(0, 0, 100, 100), map, false, true);
+        return ctx;
+    };
+    // Bytes that are no image: the frame of where the picture would lie, twice its size at
+    // twice the standard scale.
+    {
+        const auto ctx = drawn(Picture(15, 10, "not an image"));
+        EXPECT_LT(ctx->At(25, 10).r, 128);
+        EXPECT_LT(ctx->At(10, 25).r, 128);
+        EXPECT_EQ(ctx->At(25, 20).r, 255);
+        EXPECT_EQ(ctx->At(60, 60).r, 255);
+    }
+    // A PNG fills that rectangle.
+    const std::string png =
+        testsupport::ReadFile(std::string(QF_RESOURCES) + "/Resources/sticky.png");
+    const auto ctx = drawn(Picture(32, 32, png));
+    const RGBA8 pin = ctx->At(10 + 31, 10 + 23);
+    EXPECT_GT(pin.r, 150);
+    EXPECT_LT(pin.g, 100);
 }
 
 struct LarchMapSizing : SheetTest {};
