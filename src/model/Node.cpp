@@ -286,6 +286,16 @@ bool Node::GetDefaultAsBoolean(const std::string& name) const {
     return v ? v->AsBoolean() : false;
 }
 
+std::string Node::EvaluateActionFor(const std::string& name, const Node* other) const {
+    if (!other)
+        return {};
+    const std::string expression = GetString(name);
+    if (expression.empty())
+        return {};
+    // Evaluation reads the other note; what it may change there is the expression's doing.
+    return Action::Evaluate(const_cast<Node*>(other), expression);
+}
+
 void Node::Set(const Attribute* a, const Value* v) {
     if (!a) {
         if (v)

@@ -119,6 +119,9 @@ public:
     // The attribute's default value for this note, as text.
     virtual std::string GetDefaultAsString(const std::string& name) const;
     virtual bool GetDefaultAsBoolean(const std::string& name) const;
+    // The note's value of the attribute, read as an expression and evaluated for the other
+    // note; empty for no other note or an empty expression.
+    virtual std::string EvaluateActionFor(const std::string& name, const Node* other) const;
     virtual long long Created() const { return GetDate("Created"); }
     virtual long long Modified() const { return GetDate("Modified"); }
     // The setters take over the value handed to them.

@@ -285,7 +285,7 @@ void CGContext::ShowText(const std::string& utf8) {
                                   mState.stroke[3]);
             cairo_stroke(cr);
         }
-    });
+    }, glyphs, mode == kCGTextStroke || mode == kCGTextFillStroke);
     cairo_path_destroy(glyphs);
 }
 
@@ -367,7 +367,7 @@ void CGContext::FillPath() {
         cairo_append_path(cr, path);
         cairo_set_source_rgba(cr, mState.fill[0], mState.fill[1], mState.fill[2], mState.fill[3]);
         cairo_fill(cr);
-    });
+    }, path, false);
     cairo_path_destroy(path);
 }
 
@@ -379,7 +379,7 @@ void CGContext::StrokePath() {
         cairo_set_source_rgba(cr, mState.stroke[0], mState.stroke[1], mState.stroke[2],
                               mState.stroke[3]);
         cairo_stroke(cr);
-    });
+    }, path, true);
     cairo_path_destroy(path);
 }
 
@@ -487,16 +487,38 @@ CGImage* CGContext::CreateImage() const {
 }
 
 void CGContext::Render(const std::function<void(cairo_t*)>& draw) {
+    Render(draw, nullptr, false);
+}
+
+void CGContext::Render(const std::function<void(cairo_t*)>& draw, const cairo_path_t* within,
+                       bool stroked) {
     const bool shadow = mState.shadow.rgba[3] > 0;
     cairo_set_operator(mCairo, Operator(mState.blend));
     if (mState.alpha >= 1 && !shadow) {
         draw(mCairo);
         return;
     }
+    // The group is made the size of the clip: narrowed to what the path covers (and a pixel
+    // more for its smoothed edge), one small drawing does not composite the whole surface.
+    cairo_save(mCairo);
+    if (within) {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        cairo_new_path(mCairo);
+        cairo_append_path(mCairo, within);
+        if (stroked)
+            cairo_stroke_extents(mCairo, &x1, &y1, &x2, &y2);
+        else
+            cairo_fill_extents(mCairo, &x1, &y1, &x2, &y2);
+        cairo_new_path(mCairo);
+        cairo_rectangle(mCairo, x1 - 1, y1 - 1, x2 - x1 + 2, y2 - y1 + 2);
+        cairo_clip(mCairo);
+    }
     cairo_push_group(mCairo);
     cairo_set_operator(mCairo, CAIRO_OPERATOR_OVER);
     draw(mCairo);
     cairo_pattern_t* group = cairo_pop_group(mCairo);
+    // The shadow falls outside what the path covers.
+    cairo_restore(mCairo);
     cairo_set_operator(mCairo, Operator(mState.blend));
     if (shadow)
         PaintShadow(mCairo, group);

@@ -13,6 +13,7 @@
 #include <vector>
 
 typedef struct _cairo cairo_t;
+typedef struct cairo_path cairo_path_t;
 
 namespace toolbox {
 class Canvas;
@@ -219,6 +220,10 @@ public:
     // Draws through the alpha, blend mode and shadow in force; `draw` paints with the
     // context as it stands. For drawing that the calls above do not cover.
     void Render(const std::function<void(cairo_t*)>& draw);
+    // The same for drawing that stays inside the path (stroked, or filled), so that a
+    // translucent or shadowed drawing composites only the area it covers.
+    void Render(const std::function<void(cairo_t*)>& draw, const cairo_path_t* within,
+                bool stroked);
 
 private:
     CGContext(std::shared_ptr<toolbox::Canvas> canvas, bool bitmap);
