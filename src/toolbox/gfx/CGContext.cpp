@@ -75,9 +75,11 @@ cairo_operator_t Operator(CGBlendMode mode) {
     return CAIRO_OPERATOR_OVER;
 }
 
-// One pass of a running box average over `n` values `stride` apart.
-void BoxPass(std::vector<float>& v, std::size_t start, std::size_t n, std::size_t stride, int r) {
-    std::vector<float> line(n);
+// One pass of a running box average over `n` values `stride` apart; `line` is scratch space,
+// kept by the caller so that the passes over a shadow share one allocation.
+void BoxPass(std::vector<float>& v, std::size_t start, std::size_t n, std::size_t stride, int r,
+             std::vector<float>& line) {
+    line.resize(n);
     for (std::size_t i = 0; i < n; ++i)
         line[i] = v[start + i * stride];
     double sum = 0;
@@ -93,6 +95,15 @@ void BoxPass(std::vector<float>& v, std::size_t start, std::size_t n, std::size_
         if (in < long(n))
             sum += line[std::size_t(in)];
     }
+}
+
+// A channel of a colour as an image surface holds it: rounded to 16 bits, then its high byte.
+int Channel8(double v) { return int(std::clamp(v, 0.0, 1.0) * 65535.0 + 0.5) >> 8; }
+
+// The product of two 8-bit fractions, rounded as the compositing of 8-bit pixels does.
+int Mul8(int a, int b) {
+    const int t = a * b + 0x80;
+    return (t + (t >> 8)) >> 8;
 }
 
 } // namespace
@@ -272,20 +283,27 @@ void CGContext::ShowText(const std::string& utf8) {
     cairo_path_t* glyphs = cairo_copy_path(mCairo);
     cairo_new_path(mCairo);
     const CGTextDrawingMode mode = mState.textMode;
-    Render([&](cairo_t* cr) {
-        if (mode == kCGTextFill || mode == kCGTextFillStroke) {
-            cairo_append_path(cr, glyphs);
-            cairo_set_source_rgba(cr, mState.fill[0], mState.fill[1], mState.fill[2],
-                                  mState.fill[3]);
-            cairo_fill(cr);
-        }
-        if (mode == kCGTextStroke || mode == kCGTextFillStroke) {
-            cairo_append_path(cr, glyphs);
-            cairo_set_source_rgba(cr, mState.stroke[0], mState.stroke[1], mState.stroke[2],
-                                  mState.stroke[3]);
-            cairo_stroke(cr);
-        }
-    }, glyphs, mode == kCGTextStroke || mode == kCGTextFillStroke);
+    if (mode == kCGTextFill || mode == kCGTextStroke) {
+        PaintPath(glyphs, mode == kCGTextFill ? mState.fill : mState.stroke, mode == kCGTextStroke);
+        cairo_path_destroy(glyphs);
+        return;
+    }
+    Render(
+        [&](cairo_t* cr) {
+            if (mode == kCGTextFill || mode == kCGTextFillStroke) {
+                cairo_append_path(cr, glyphs);
+                cairo_set_source_rgba(cr, mState.fill[0], mState.fill[1], mState.fill[2],
+                                      mState.fill[3]);
+                cairo_fill(cr);
+            }
+            if (mode == kCGTextStroke || mode == kCGTextFillStroke) {
+                cairo_append_path(cr, glyphs);
+                cairo_set_source_rgba(cr, mState.stroke[0], mState.stroke[1], mState.stroke[2],
+                                      mState.stroke[3]);
+                cairo_stroke(cr);
+            }
+        },
+        glyphs, mode == kCGTextStroke || mode == kCGTextFillStroke);
     cairo_path_destroy(glyphs);
 }
 
@@ -363,23 +381,14 @@ bool CGContext::IsPathEmpty() const { return !cairo_has_current_point(mCairo); }
 void CGContext::FillPath() {
     cairo_path_t* path = cairo_copy_path(mCairo);
     cairo_new_path(mCairo);
-    Render([&](cairo_t* cr) {
-        cairo_append_path(cr, path);
-        cairo_set_source_rgba(cr, mState.fill[0], mState.fill[1], mState.fill[2], mState.fill[3]);
-        cairo_fill(cr);
-    }, path, false);
+    PaintPath(path, mState.fill, false);
     cairo_path_destroy(path);
 }
 
 void CGContext::StrokePath() {
     cairo_path_t* path = cairo_copy_path(mCairo);
     cairo_new_path(mCairo);
-    Render([&](cairo_t* cr) {
-        cairo_append_path(cr, path);
-        cairo_set_source_rgba(cr, mState.stroke[0], mState.stroke[1], mState.stroke[2],
-                              mState.stroke[3]);
-        cairo_stroke(cr);
-    }, path, true);
+    PaintPath(path, mState.stroke, true);
     cairo_path_destroy(path);
 }
 
@@ -486,9 +495,40 @@ CGImage* CGContext::CreateImage() const {
     return new CGImage(*mCanvas);
 }
 
-void CGContext::Render(const std::function<void(cairo_t*)>& draw) {
-    Render(draw, nullptr, false);
+void CGContext::PaintPath(const cairo_path_t* path, const CGFloat rgba[4], bool stroked) {
+    // One fill or one stroke covers each pixel once, so drawing it at the alpha over what is
+    // there comes to the same as compositing it alone and painting that at the alpha; only a
+    // shadow, which needs the drawing's coverage, or a blend mode that also touches what the
+    // path leaves uncovered, needs the group.
+    if (mState.shadow.rgba[3] > 0 || mState.blend != kCGBlendModeNormal) {
+        Render(
+            [&](cairo_t* cr) {
+                cairo_append_path(cr, path);
+                cairo_set_source_rgba(cr, rgba[0], rgba[1], rgba[2], rgba[3]);
+                stroked ? cairo_stroke(cr) : cairo_fill(cr);
+            },
+            path, stroked);
+        return;
+    }
+    cairo_set_operator(mCairo, CAIRO_OPERATOR_OVER);
+    cairo_append_path(mCairo, path);
+    if (mState.alpha >= 1) {
+        cairo_set_source_rgba(mCairo, rgba[0], rgba[1], rgba[2], rgba[3]);
+    } else {
+        // The colour as the group would hold it, 8 bits a channel, premultiplied, and then
+        // weighed by the alpha in 8 bits as painting the group does: so that wherever the path
+        // covers a pixel wholly it comes out as it did through the group.
+        const int alpha = Channel8(mState.alpha);
+        const int a = Mul8(Channel8(rgba[3]), alpha);
+        double c[3] = {0, 0, 0};
+        for (int i = 0; i < 3 && a > 0; ++i)
+            c[i] = double(Mul8(Channel8(double(rgba[i]) * double(rgba[3])), alpha)) / a;
+        cairo_set_source_rgba(mCairo, c[0], c[1], c[2], a / 255.0);
+    }
+    stroked ? cairo_stroke(mCairo) : cairo_fill(mCairo);
 }
+
+void CGContext::Render(const std::function<void(cairo_t*)>& draw) { Render(draw, nullptr, false); }
 
 void CGContext::Render(const std::function<void(cairo_t*)>& draw, const cairo_path_t* within,
                        bool stroked) {
@@ -548,12 +588,13 @@ void CGContext::PaintShadow(cairo_t* cr, void* groupPattern) {
                 float(row[x] >> 24) / 255.0f;
     }
     cairo_surface_unmap_image(surface, image);
+    std::vector<float> line;
     if (r > 0)
         for (int pass = 0; pass < 3; ++pass) {
             for (int y = 0; y < ph; ++y)
-                BoxPass(alpha, std::size_t(y) * std::size_t(pw), std::size_t(pw), 1, r);
+                BoxPass(alpha, std::size_t(y) * std::size_t(pw), std::size_t(pw), 1, r, line);
             for (int x = 0; x < pw; ++x)
-                BoxPass(alpha, std::size_t(x), std::size_t(ph), std::size_t(pw), r);
+                BoxPass(alpha, std::size_t(x), std::size_t(ph), std::size_t(pw), r, line);
         }
     cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, pw, ph);
     cairo_surface_flush(mask);

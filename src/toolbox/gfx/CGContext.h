@@ -240,6 +240,8 @@ private:
         std::string fontName;
         CGFloat fontSize = 0;
     };
+    // Fills or strokes the path in the colour through the alpha, blend mode and shadow.
+    void PaintPath(const cairo_path_t* path, const CGFloat rgba[4], bool stroked);
     void PaintShadow(cairo_t* cr, void* groupPattern);
     void DrawPixels(const CGRect& r, const toolbox::Canvas* pixels);
 

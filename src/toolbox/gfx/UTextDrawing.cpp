@@ -27,8 +27,8 @@ void UTextDrawing::DrawWithJustification(const char* text, SInt32 length, const 
         const RGBColor& c = port->foreColor;
         cairo_set_source_rgb(cr, c.red / 65535.0, c.green / 65535.0, c.blue / 65535.0);
         int baseline = rect.top + info.ascent + (firstLeading ? info.leading : 0);
-        for (int i = 0; i < block.LineCount() && baseline <= rect.bottom;
-             ++i, baseline += lineHeight) {
+        const int lines = block.LineCount();
+        for (int i = 0; i < lines && baseline <= rect.bottom; ++i, baseline += lineHeight) {
             const double free = width - block.LineWidth(i);
             double x = rect.left;
             if (justification == teFlushRight)
