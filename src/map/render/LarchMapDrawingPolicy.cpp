@@ -168,7 +168,12 @@ bool LarchMapDrawingPolicy::IsAutomatic(const Node* node, const std::string& att
 
 bool LarchMapDrawingPolicy::HasPrototypeTab(const LayoutInfo* info) const {
     const Node* node = info ? info->node : nullptr;
-    const Hypertext* h = node ? node->GetHypertext() : nullptr;
+    if (!node)
+        return false;
+    // A note that has or is a prototype answers without walking the document.
+    if (node->GetPrototype() || node->GetBoolean("IsPrototype"))
+        return true;
+    const Hypertext* h = node->GetHypertext();
     return h && h->UsingPrototypes();
 }
 
