@@ -36,7 +36,8 @@ bool ConfigReader::Finish() {
                   {"FeedsterServer", &Config::FeedsterServer},
                   {"FeedsterMethod", &Config::FeedsterMethod},
                   {"GoogleServer", &Config::GoogleServer},
-                  {"GoogleMethod", &Config::GoogleMethod}};
+                  {"GoogleMethod", &Config::GoogleMethod},
+                  {"SiteServer", &Config::SiteServer}};
     if (!GetRoot())
         return false;
     for (const auto& child : GetRoot()->Children()) {

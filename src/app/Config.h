@@ -29,6 +29,9 @@ public:
     std::string FeedsterMethod = "weblogUpdates.ping";
     std::string GoogleServer;
     std::string GoogleMethod;
+    // The maker's web server (scheme and host), for the update check and the web pages;
+    // empty: nothing is asked of it.
+    std::string SiteServer;
 };
 
 class ConfigReader : public XMLReader {

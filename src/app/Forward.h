@@ -25,5 +25,6 @@ class PreferenceTemplateItem;
 class PreferenceTextTemplateItem;
 class PreferenceVersionItem;
 class Prefs;
+class UpdateCheck;
 class VersionInfo;
 class WispPrefs;

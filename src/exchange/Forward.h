@@ -1,6 +1,9 @@
 #pragma once
 // The exchange services' classes, declared.
 
+class AbstractFetchThread;
+class AbstractFetcher;
+class FetchThread;
 class Fetcher;
 class ImportManager;
 class Mailer;

@@ -61,6 +61,7 @@ TEST_F(Configuration, DefaultsStandWhereTheFileSaysNothing) {
     EXPECT_TRUE(none.FeedsterServer.ends_with("/ping"));
     EXPECT_EQ(none.GoogleServer, "");
     EXPECT_EQ(none.GoogleMethod, "");
+    EXPECT_EQ(none.SiteServer, "");
 
     UserFile("config.xml", "<config/>");
     const Config empty;
@@ -151,7 +152,7 @@ TEST_F(Configuration, TheShippedFilesHoldTheBuiltInSettings) {
     shipped.RecentPostLimit = shipped.RecentFileLimit = shipped.UniqueValueLimit = -1;
     shipped.TechnoratiServer = shipped.TechnoratiMethod = shipped.WeblogsComServer =
         shipped.WeblogsComMethod = shipped.FeedsterServer = shipped.FeedsterMethod =
-            shipped.GoogleServer = shipped.GoogleMethod = "unset";
+            shipped.GoogleServer = shipped.GoogleMethod = shipped.SiteServer = "unset";
     shipped.Initialize();
     EXPECT_EQ(shipped.RecentPostLimit, builtIn.RecentPostLimit);
     EXPECT_EQ(shipped.RecentFileLimit, builtIn.RecentFileLimit);
@@ -164,6 +165,7 @@ TEST_F(Configuration, TheShippedFilesHoldTheBuiltInSettings) {
     EXPECT_EQ(shipped.FeedsterMethod, builtIn.FeedsterMethod);
     EXPECT_EQ(shipped.GoogleServer, builtIn.GoogleServer);
     EXPECT_EQ(shipped.GoogleMethod, builtIn.GoogleMethod);
+    EXPECT_EQ(shipped.SiteServer, builtIn.SiteServer);
 
     const Helpers fromFile = Helpers::ForHTML();
     Helpers::Default();

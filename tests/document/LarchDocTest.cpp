@@ -406,17 +406,22 @@ TEST_F(LarchDocTest, TheUpdateNoticeIsDueForANewerVersionOnceAWeek) {
     open.push_back(doc);
     const struct {
         Version seen;
-        int daysAgo;
+        double daysAgo;
         bool due;
     } cases[] = {
         {VersionInfo::GetVersion(), 30, false},
         {newer, 30, true},
         {newer, 6, false},
+        {newer, 6.5, false},
         {newer, 7, true},
+        // Once shown, the notice records the moment, and none is due for a week.
+        {newer, 0, false},
+        {newer, 3.5, false},
     };
     for (const auto& c : cases) {
         global->mLastVersionSeen = c.seen;
-        global->mUpdateViewShown = STime(STime::CurrentTime() - c.daysAgo * 86400LL).AsString();
+        global->mUpdateViewShown =
+            STime(STime::CurrentTime() - static_cast<long long>(c.daysAgo * 86400)).AsString();
         EXPECT_EQ(doc->UpdateNoticeDue(), c.due) << c.daysAgo;
     }
     LarchDoc* testing = LarchDoc::Create(nullptr);

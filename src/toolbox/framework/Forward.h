@@ -26,6 +26,7 @@ class LMenuBar;
 class LMenuController;
 class LPane;
 class LPeriodical;
+class LThread;
 class LBevelButton;
 class LPopupButton;
 class LProgressBar;

@@ -1,0 +1,85 @@
+#include "exchange/FetchThread.h"
+
+#include "exchange/AbstractFetcher.h"
+#include "toolbox/framework/LException.h"
+#include "toolbox/net/LHTTPConnection.h"
+#include "toolbox/net/LHTTPMessage.h"
+#include "toolbox/net/NetErrors.h"
+#include "toolbox/net/URLParts.h"
+
+FetchThread::FetchThread(const std::string& url, Node* note, AbstractFetcher* owner)
+    : AbstractFetchThread(owner), mURL(url), mNote(note),
+      mTimeout(LHTTPConnection::kDefaultTimeout), mBodyLimit(LHTTPConnection::kDefaultBodyLimit) {}
+
+FetchThread::~FetchThread() = default;
+
+void FetchThread::BuildMessage() {}
+
+std::string FetchThread::MessageBody(LHTTPMessage* message) const {
+    return message == nullptr ? std::string() : message->GetMessageBody();
+}
+
+void FetchThread::FixURL() {
+    const auto colon = mURL.find(':');
+    if (colon == std::string::npos || colon + 4 >= mURL.size()) {
+        mURL.clear();
+        return;
+    }
+    if (mURL.find("://") == std::string::npos)
+        mURL = "http://" + mURL;
+}
+
+void* FetchThread::Run() {
+    FixURL();
+    if (mURL.empty())
+        return nullptr;
+    try {
+        const toolbox::URLParts parts = toolbox::ParseURL(mURL);
+        // Only plain HTTP is spoken here: what is meant for an encrypted channel is never sent
+        // in the clear.
+        if (parts.scheme == "https")
+            Throw_(toolbox::kNetBadAddress);
+        std::string target = parts.path;
+        if (!parts.query.empty())
+            target += "?" + parts.query;
+        if (target.empty() || target[0] != '/')
+            target.insert(target.begin(), '/');
+        target.resize(std::min(target.size(), kTargetLimit));
+        const std::string host = parts.host.substr(0, kTargetLimit);
+
+        mMessage = std::make_unique<LHTTPMessage>();
+        mMessage->SetContentType("text/html");
+        mMessage->SetUserAgent("Quillfern");
+        mMessage->SetHeaderField("Host", host);
+        BuildMessage();
+
+        LHTTPConnection connection(mTimeout, [] { LThread::Yield(); });
+        connection.SetBodyLimit(mBodyLimit);
+        LHTTPMessage answer;
+        connection.Get(host, parts.port == 0 ? 80 : parts.port, target, *mMessage, answer);
+        // An error page is no answer: only a success delivers its text.
+        const int status = answer.GetStatusCode();
+        if (status >= 200 && status <= 299) {
+            const std::string text = MessageBody(&answer);
+            if (AbstractFetcher* owner = Owner())
+                owner->Fetched(text, mNote);
+        }
+        if (AbstractFetcher* owner = Owner())
+            owner->Finished(this);
+    } catch (const LException& failure) {
+        if (IsUnwinding())
+            throw;
+        if (AbstractFetcher* owner = Owner()) {
+            if (toolbox::IsOfflineCode(failure.GetErrorCode()))
+                owner->Offline(this);
+            else
+                owner->Finished(this);
+        }
+    } catch (...) {
+        if (IsUnwinding())
+            throw;
+        if (AbstractFetcher* owner = Owner())
+            owner->Finished(this);
+    }
+    return nullptr;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// A plain HTTP/1.0 client for one request at a time. The transfer advances in steps, and
+// between steps the connection calls its wait function, so that a cooperative thread can
+// yield and the event loop go on.
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <string>
+
+class LHTTPMessage;
+
+class LHTTPConnection {
+public:
+    using Wait = std::function<void()>;
+    static constexpr std::chrono::milliseconds kDefaultTimeout{20000};
+    static constexpr std::size_t kDefaultBodyLimit = 16 * 1024 * 1024;
+
+    explicit LHTTPConnection(std::chrono::milliseconds timeout = kDefaultTimeout, Wait wait = {});
+
+    // Sends "GET target HTTP/1.0" to host:port with the header fields "Host" (the request's
+    // own or the host), "MIME-Version: 1.0" and then the request's other fields in order,
+    // and reads the answer's status, fields and body into response. Raises the framework
+    // exception with a code of toolbox/net/NetErrors.h when the transfer fails, when no data
+    // moves for the time-out, or when the body grows beyond the limit.
+    void Get(const std::string& host, int port, const std::string& target,
+             const LHTTPMessage& request, LHTTPMessage& response);
+
+    void SetBodyLimit(std::size_t bytes) { mBodyLimit = bytes; }
+
+private:
+    std::chrono::milliseconds mTimeout;
+    Wait mWait;
+    std::size_t mBodyLimit = kDefaultBodyLimit;
+};

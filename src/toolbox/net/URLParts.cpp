@@ -1,0 +1,48 @@
+#include "toolbox/net/URLParts.h"
+
+#include "toolbox/framework/LException.h"
+#include "toolbox/net/NetErrors.h"
+
+#include <curl/curl.h>
+#include <memory>
+
+namespace toolbox {
+
+namespace {
+
+struct URLHandleDeleter {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+
+std::string Part(CURLU* url, CURLUPart which, unsigned flags = 0) {
+    char* text = nullptr;
+    if (curl_url_get(url, which, &text, flags) != CURLUE_OK || text == nullptr)
+        return {};
+    std::string result(text);
+    curl_free(text);
+    return result;
+}
+
+} // namespace
+
+URLParts ParseURL(const std::string& url) {
+    std::unique_ptr<CURLU, URLHandleDeleter> handle(curl_url());
+    if (!handle)
+        Throw_(memFullErr);
+    const unsigned flags = CURLU_NON_SUPPORT_SCHEME | CURLU_ALLOW_SPACE;
+    if (curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), flags) != CURLUE_OK)
+        Throw_(kNetBadAddress);
+    URLParts parts;
+    parts.scheme = Part(handle.get(), CURLUPART_SCHEME);
+    parts.host = Part(handle.get(), CURLUPART_HOST);
+    if (parts.host.empty())
+        Throw_(kNetBadAddress);
+    const std::string port = Part(handle.get(), CURLUPART_PORT);
+    if (!port.empty())
+        parts.port = std::stoi(port);
+    parts.path = Part(handle.get(), CURLUPART_PATH);
+    parts.query = Part(handle.get(), CURLUPART_QUERY);
+    return parts;
+}
+
+} // namespace toolbox

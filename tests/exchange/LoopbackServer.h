@@ -1,0 +1,62 @@
+#pragma once
+// The tests' HTTP server on 127.0.0.1 (tests/servers/http_server.py), started for a test on
+// a port the system picks and stopped after it.
+
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+class LoopbackServer {
+public:
+    LoopbackServer() {
+        int toServer[2];
+        int fromServer[2];
+        if (pipe(toServer) != 0 || pipe(fromServer) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, toServer[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, fromServer[1], 1);
+        posix_spawn_file_actions_addclose(&actions, toServer[1]);
+        posix_spawn_file_actions_addclose(&actions, fromServer[0]);
+        std::string script = QF_FIXTURES "/../servers/http_server.py";
+        char python[] = "python3";
+        char* argv[] = {python, script.data(), nullptr};
+        if (posix_spawnp(&mPid, "python3", &actions, nullptr, argv, environ) != 0)
+            mPid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(toServer[0]);
+        close(fromServer[1]);
+        mInput = toServer[1];
+        std::string line;
+        char c = 0;
+        while (read(fromServer[0], &c, 1) == 1 && c != '\n')
+            line += c;
+        close(fromServer[0]);
+        mPort = line.empty() ? 0 : std::stoi(line);
+    }
+    ~LoopbackServer() {
+        if (mInput >= 0)
+            close(mInput);
+        if (mPid > 0) {
+            kill(mPid, SIGTERM);
+            waitpid(mPid, nullptr, 0);
+        }
+    }
+    LoopbackServer(const LoopbackServer&) = delete;
+    LoopbackServer& operator=(const LoopbackServer&) = delete;
+
+    int Port() const { return mPort; }
+    std::string URL(const std::string& target) const {
+        return "http://127.0.0.1:" + std::to_string(mPort) + target;
+    }
+
+private:
+    pid_t mPid = -1;
+    int mInput = -1;
+    int mPort = 0;
+};
