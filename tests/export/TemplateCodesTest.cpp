@@ -49,6 +49,14 @@ TEST_F(TemplateTest, CoreAndFactCodes) {
     EXPECT_EQ(Render("^if(^sectionnumber^)^yes^else^no^endif^", unnamed), "no");
 }
 
+TEST_F(TemplateTest, TheDocumentKnowsItsTemplateNotesAndItsTitle) {
+    EXPECT_TRUE(larch.TemplateNoteExists("/T"));
+    EXPECT_FALSE(larch.TemplateNoteExists("/Book"));
+    EXPECT_FALSE(larch.TemplateNoteExists("/nowhere"));
+    larch.SetFile(new SFile(FSSpec::FromPath("/tmp/Travel notes.wisp")));
+    EXPECT_EQ(larch.GetDocumentTitle(), "Travel notes");
+}
+
 TEST_F(TemplateTest, ActionsChangeTheNoteAndWriteNothing) {
     EXPECT_EQ(Render("[^action($Checked=true)^]", intro), "[]");
     EXPECT_TRUE(intro->GetBoolean("Checked"));
