@@ -65,6 +65,8 @@ public:
     std::string GetDescriptor() const;
     // The descriptor without the extension.
     std::string GetDocumentName() const;
+    // The name without the document's file extensions, as titles show it.
+    std::string GetDocumentTitle() const;
     bool Testing() const { return mTesting; }
     void Testing(bool on) { mTesting = on; }
     // False for an unspecified document, else whether the model's file is locked.

@@ -54,7 +54,7 @@ void HypertextDoc::DoExportHTML(bool ask) {
         exporter->Export(ask);
     } catch (...) {
         // What was written before the failure stays in the export folder.
-        warn(ExportFailureMessage(exporter->CurrentNote(), exporter->LastFileError()));
+        warn(ExportFailureMessage(exporter->Exporting(), exporter->GetErrorCode()));
     }
 }
 

@@ -236,7 +236,7 @@ SInt16 HypertextDoc::AskSaveChanges(bool quitting) {
     if (!CanEdit() || !HoldsWork())
         return UNavServicesDialogs::kDontSave;
     MakeCurrent();
-    std::string name = CutBeforeLast(CutBeforeLast(GetDocumentName(), ".qfn"), ".wisp");
+    std::string name = GetDocumentTitle();
     std::string application = toolbox::ResourceStore::Get().GetIndString(kApplicationStrings, 1);
     if (application.empty())
         application = "Fablegrove\u2122";
@@ -388,4 +388,8 @@ bool HypertextDoc::EventFilter_ModalDialog(LWindow* dialog, const EventRecord& e
         ShowPropeller(dialog, UNavServicesDialogs::kDontSaveButton, 'D', command);
     }
     return false;
+}
+
+std::string HypertextDoc::GetDocumentTitle() const {
+    return CutBeforeLast(CutBeforeLast(GetDocumentName(), ".qfn"), ".wisp");
 }

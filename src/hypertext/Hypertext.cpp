@@ -18,6 +18,7 @@
 #include "language/Lynx.h"
 #include "model/Attribute.h"
 #include "model/FgvLink.h"
+#include "model/HTPath.h"
 #include "model/LinkManager.h"
 #include "model/Node.h"
 #include "model/NodeVector.h"
@@ -105,6 +106,20 @@ Hypertext::~Hypertext() {
 }
 
 SFile Hypertext::GetFile() const { return *mFile; }
+
+std::string Hypertext::GetDocumentTitle() const {
+    if (mDocument != nullptr)
+        return mDocument->GetDocumentTitle();
+    std::string name = mFile ? mFile->UnicodeName() : std::string();
+    if (const auto dot = name.rfind('.'); dot != std::string::npos && dot > 0)
+        name.erase(dot);
+    return name;
+}
+
+bool Hypertext::TemplateNoteExists(const std::string& path) const {
+    const Node* named = mRoot ? HTPath(path, false).Get(mRoot) : nullptr;
+    return named != nullptr && named->IsTemplate();
+}
 
 void Hypertext::SetFile(SFile* file) {
     if (file != mFile.get())

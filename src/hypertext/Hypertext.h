@@ -278,6 +278,10 @@ public:
 
     // File identity.
     virtual SFile GetFile() const;
+    // The document's name without its file extension.
+    virtual std::string GetDocumentTitle() const;
+    // Whether the path from the root names a template note.
+    virtual bool TemplateNoteExists(const std::string& path) const;
     // Takes over the file unless it is the one already held.
     virtual void SetFile(SFile* file);
     // Also renames the root after the file.

@@ -940,3 +940,13 @@ void Node::Rename(bool) {
     if (mHypertext && mHypertext->AskForName(name))
         PostAction(new RenameAction(this, name));
 }
+
+std::string Node::GetExportString(const Attribute* a, const std::string& format) const {
+    const Value* v = a ? Get(a) : nullptr;
+    return v ? v->AsExportString(format, mHypertext) : std::string();
+}
+
+std::string Node::GetExportString(const std::string& name, const std::string& format) const {
+    const Value* v = Get(name);
+    return v ? v->AsExportString(format, mHypertext) : std::string();
+}

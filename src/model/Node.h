@@ -114,6 +114,9 @@ public:
     virtual unsigned long GetUnsignedLong(const std::string& name) const;
     virtual bool GetBoolean(const std::string& name) const;
     virtual long long GetDate(const std::string& name) const;
+    // The value in its export form; the format matters for dates.
+    virtual std::string GetExportString(const Attribute* a, const std::string& format) const;
+    virtual std::string GetExportString(const std::string& name, const std::string& format) const;
     // The file a file value names; an empty file for any other value.
     virtual SFile GetFile(const std::string& name) const;
     // The attribute's default value for this note, as text.

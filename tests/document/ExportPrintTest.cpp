@@ -13,14 +13,14 @@ struct ScriptedExporter : Exporter {
     std::vector<std::string>* log;
     Node* current = nullptr;
     SInt16 error = 0;
-    explicit ScriptedExporter(std::vector<std::string>* l) : log(l) {}
+    explicit ScriptedExporter(std::vector<std::string>* l) : Exporter(nullptr), log(l) {}
     void Export(bool ask) override {
         log->push_back(ask ? "export, asking" : "export");
         if (error != 0)
             Throw_(error);
     }
-    Node* CurrentNote() const override { return current; }
-    SInt16 LastFileError() const override { return error; }
+    const Node* Exporting() const override { return current; }
+    SInt16 GetErrorCode() const override { return error; }
 };
 
 struct CountingAgents : AgentManager {

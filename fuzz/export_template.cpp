@@ -1,0 +1,44 @@
+// Templates come from documents and files of others: any bytes parsed as a template and
+// rendered for a note must give a page, never a crash, a hang or a command run.
+
+#include "export/ExportTemplate.h"
+#include "hypertext/Larch.h"
+#include "model/CNode.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+namespace {
+
+// A document from elsewhere: its shell commands are refused.
+struct UntrustedLarch : Larch {
+    UntrustedLarch() : Larch(nullptr) {}
+    bool MayRunCommands() const override { return false; }
+};
+
+struct Fixture {
+    UntrustedLarch larch;
+    Node* book = nullptr;
+    Fixture() {
+        book = CNode::Create("Book", larch.Root(), nullptr, 0, 0, true);
+        CNode::Create("Intro", book, nullptr, 0, 0, true);
+        Node* templates = CNode::Create("T", larch.Root(), book, 0, 0, true);
+        templates->SetBoolean("IsTemplate", true);
+        templates->SetText("[^title^ ^include(child)^]");
+        book->Set("HTMLExportTemplate", "/T");
+        larch.SetMacro("m", "$1 ^title^");
+    }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static Fixture* fixture = new Fixture;
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    ExportTemplate tmpl(text, nullptr, nullptr);
+    std::ostringstream out;
+    tmpl.Export(out, fixture->book, fixture->book, nullptr);
+    return 0;
+}

@@ -1,0 +1,238 @@
+#include "export/ExportTemplate.h"
+
+#include "export/ExportElement.h"
+#include "export/Exporter.h"
+#include "export/HTMLMarkup.h"
+#include "export/STemplateFile.h"
+#include "export/TemplateText.h"
+#include "foundation/SFile.h"
+#include "hypertext/Hypertext.h"
+#include "model/Node.h"
+#include "toolbox/framework/LException.h"
+
+#include <fstream>
+#include <sstream>
+
+int ExportTemplate::sRenderingDepth = 0;
+
+namespace {
+
+const Node* ForFileOf(const ExportTemplate* including) {
+    return including != nullptr ? including->ForFile() : nullptr;
+}
+
+} // namespace
+
+ExportTemplate::ExportTemplate(const SFile& file, const Exporter* exporter,
+                               const ExportTemplate* including)
+    : mExporter(exporter), mIncluding(including), mForFile(ForFileOf(including)) {
+    ReadTemplate(file);
+}
+
+ExportTemplate::ExportTemplate(std::istream& stream, const Exporter* exporter,
+                               const ExportTemplate* including)
+    : mExporter(exporter), mIncluding(including), mForFile(ForFileOf(including)) {
+    ReadTemplate(stream);
+}
+
+ExportTemplate::ExportTemplate(const std::string& text, const Exporter* exporter,
+                               const ExportTemplate* including)
+    : mExporter(exporter), mIncluding(including), mForFile(ForFileOf(including)) {
+    std::istringstream stream(text);
+    ReadTemplate(stream);
+}
+
+ExportTemplate::~ExportTemplate() = default;
+
+bool ExportTemplate::IsFor(const SFile& file) const { return IsValid() && mFile && *mFile == file; }
+
+int ExportTemplate::Export(std::ostream& out, const Node* note, const Node* forFile,
+                           AbstractHTMLView* view) {
+    mIncludeCounts.clear();
+    mForFile = forFile;
+    // Inclusions inside inclusions end at a depth the stack can always hold.
+    struct StDepth {
+        StDepth() { ++sRenderingDepth; }
+        ~StDepth() { --sRenderingDepth; }
+    } depth;
+    int result = 0;
+    if (mRoot)
+        result = mRoot->Export(out, note, this, view);
+    else if (mFile)
+        out << mFile->Name() << ":  template not found";
+    mForFile = nullptr;
+    return result;
+}
+
+bool ExportTemplate::IsValid() const { return mRoot != nullptr && mValid; }
+
+std::string ExportTemplate::EntityFilter(const std::string& text, bool keepAmpersands) const {
+    return mUseEntities ? HTMLMarkup::EntityFilter(text, keepAmpersands, false) : text;
+}
+
+std::string ExportTemplate::URLFor(const Node* a, const Node* b) const {
+    if (mExporter != nullptr && mExporter->HasRootPath())
+        return RootPath() + (a != nullptr ? FileNameFor(a) : std::string());
+    const std::string host = HostFor(a);
+    if (a != nullptr && (host.empty() || host == "http://"))
+        return mExporter != nullptr ? mExporter->RelativeURL(a, b) : std::string();
+    return host + (a != nullptr ? FileNameFor(a) : std::string());
+}
+
+std::string ExportTemplate::HostFor(const Node* note) const {
+    if (mExporter != nullptr)
+        return mExporter->Host();
+    // Without an exporter the note's own "ExportURL" stands for the document's.
+    std::string host = note != nullptr ? note->GetString("ExportURL") : std::string();
+    if (!host.empty() && host.back() != '/')
+        host += '/';
+    return host;
+}
+
+bool ExportTemplate::HasChildLinks() const { return !mExporter || mExporter->HasChildLinks(); }
+bool ExportTemplate::HasTextLinks() const { return !mExporter || mExporter->HasTextLinks(); }
+bool ExportTemplate::HasLinkNames() const { return !mExporter || mExporter->HasLinkNames(); }
+bool ExportTemplate::HasBasicLinks() const { return !mExporter || mExporter->HasBasicLinks(); }
+
+std::string ExportTemplate::AuxFileName(const Node* note) const {
+    return mExporter ? mExporter->AuxFileName(note) : std::string();
+}
+
+std::string ExportTemplate::ImageFileName(const Node* note, int index) const {
+    return mExporter ? mExporter->ImageFileName(note, index) : std::string();
+}
+
+std::string ExportTemplate::ImageLocalFileName(const Node* note, int index) const {
+    return mExporter ? mExporter->ImageLocalFileName(note, index) : std::string();
+}
+
+OSType ExportTemplate::ImageFileType(const Node* note, int index) const {
+    return mExporter ? mExporter->ImageFileType(note, index) : 0;
+}
+
+SFile ExportTemplate::GetFile() const { return mFile ? *mFile : NotAFile(); }
+
+OSErr ExportTemplate::OpenFileFor(const std::string& name, SFile& file) const {
+    return mExporter ? mExporter->OpenFileFor(name, file) : paramErr;
+}
+
+OSErr ExportTemplate::MakeFile(const std::string& name, unsigned long creator, unsigned long type,
+                               SFile& file) const {
+    return mExporter ? mExporter->MakeFile(name, creator, type, file) : paramErr;
+}
+
+std::string ExportTemplate::ExportAuxFile(const Node* note, const std::string& content) {
+    const std::string name = AuxFileName(note);
+    SFile file;
+    if (OpenFileFor(name, file) != noErr)
+        return name;
+    mAuxiliaryContent = content;
+    Export(file, nullptr);
+    mAuxiliaryContent.clear();
+    if (file.Close() != noErr)
+        Throw_(err_AssertFailed);
+    return name;
+}
+
+std::string ExportTemplate::FileNameFor(const Node* note) const {
+    return mExporter ? mExporter->FileNameFor(note) : std::string();
+}
+
+std::string ExportTemplate::NameOfFile(const Node* note) const {
+    return mExporter ? mExporter->NameOfFile(note) : std::string();
+}
+
+const Node* ExportTemplate::Exporting() const {
+    return mExporter ? mExporter->Exporting() : mForFile;
+}
+
+const ExportTemplate* ExportTemplate::Outermost() const {
+    const ExportTemplate* outermost = this;
+    while (outermost->mIncluding != nullptr)
+        outermost = outermost->mIncluding;
+    return outermost;
+}
+
+bool ExportTemplate::AlreadyIncluded(const Node* note) const {
+    const ExportTemplate* outermost = Outermost();
+    const auto it = outermost->mIncludeCounts.find(note);
+    return it != outermost->mIncludeCounts.end() && it->second > 99;
+}
+
+void ExportTemplate::Including(const Node* note) const { ++Outermost()->mIncludeCounts[note]; }
+
+std::string ExportTemplate::GetName() const { return mFile ? mFile->Name() : std::string(); }
+
+bool ExportTemplate::CanExport(const Node* note) const {
+    if (mExporter != nullptr)
+        return mExporter->CanExport(note);
+    return note != nullptr && note->IsExportable() && note->CanBeExported();
+}
+
+SFile ExportTemplate::GetExportFolder() const {
+    return mExporter ? mExporter->GetExportFolder() : NotAFile();
+}
+
+std::string ExportTemplate::RootPath() const {
+    return mExporter ? mExporter->RootPath() : mRootPath;
+}
+
+void ExportTemplate::RootPath(const std::string& path) const {
+    if (mExporter != nullptr)
+        mExporter->RootPath(path);
+    else
+        mRootPath = path;
+}
+
+OSErr ExportTemplate::ReadTemplate(const SFile& file) {
+    mFile = std::make_unique<SFile>(file);
+    mRoot.reset();
+    mValid = false;
+    std::ifstream in(file.UnixPath(), std::ios::binary);
+    if (!in)
+        return -1;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    std::istringstream text(TemplateText::FromFileBytes(bytes.str()));
+    ReadTemplate(text);
+    return 0;
+}
+
+void ExportTemplate::ReadTemplate(std::istream& stream) {
+    mRoot = ExportElement::FromStream(stream);
+    mValid = true;
+}
+
+OSErr ExportTemplate::Export(SFile& file, const Node* note) {
+    mIncludeCounts.clear();
+    if (!mRoot)
+        return 0;
+    std::ostringstream page;
+    Export(page, note, note, nullptr);
+    return file.Write(page.str());
+}
+
+bool ExportTemplate::UseHTML() const { return mExporter ? mExporter->UseHTML() : true; }
+
+SFile ExportTemplate::ExportTemplateFor(const std::string& name, Hypertext* document) {
+    return STemplateFile::HTMLTemplate(document, name);
+}
+
+SFile ExportTemplate::ExportTemplateFor(const Node* note) {
+    if (note == nullptr)
+        return NotAFile();
+    return STemplateFile::HTMLTemplate(note->GetHypertext(), note->GetString("HTMLExportTemplate"));
+}
+
+SFile ExportTemplate::TextExportTemplateFor(const std::string& name, Hypertext* document) {
+    SFile file = STemplateFile::TextTemplate(document, name);
+    if (file.IsValid() && file.Exists())
+        return file;
+    return STemplateFile::TextTemplate(document, "outline");
+}
+
+SFile ExportTemplate::TextExportTemplateFor(const Node* note) {
+    if (note == nullptr)
+        return NotAFile();
+    return TextExportTemplateFor(note->GetString("TextExportTemplate"), note->GetHypertext());
+}

@@ -1,0 +1,26 @@
+#pragma once
+// ^get(attribute)^, ^get(attribute, format)^: the note's value of an attribute in export
+// form, made safe for HTML; true as the attribute's boolean value.
+
+#include "export/MarkupExportElement.h"
+
+class Attribute;
+
+class MarkupGetAttribute : public MarkupExportElement {
+public:
+    MarkupGetAttribute(const std::string& name, const std::string& arguments);
+
+    bool Eval(const Node* node, const ExportTemplate* tmpl) override;
+    std::string ExportValue(const Node* node, const ExportTemplate* tmpl) override;
+    long AsNumber(const Node* node, const ExportTemplate* tmpl) const override;
+
+    static constexpr const char* kDefaultDateFormat = "d M y t";
+
+private:
+    // The definition, found the first time it exists and kept.
+    const Attribute* Definition(const Node* node) const;
+
+    std::string mAttribute;
+    std::string mFormat = kDefaultDateFormat;
+    mutable const Attribute* mDefinition = nullptr;
+};
