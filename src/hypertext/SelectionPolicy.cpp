@@ -5,8 +5,6 @@
 #include "model/Node.h"
 #include "toolbox/framework/LCommander.h"
 
-#include <algorithm>
-
 HypertextDoc* SelectionPolicy::GetDocument() const {
     return mDocument ? mDocument->GetDocument() : nullptr;
 }
@@ -60,6 +58,7 @@ void LarchSelectionPolicy::ClearSelection() {
     for (Node* n : mSelected)
         n->Changed(Node::kChangeSelection);
     mSelected.clear();
+    mMembers.clear();
 }
 
 void LarchSelectionPolicy::SetSelection(const Node* note, bool extend) {
@@ -69,7 +68,7 @@ void LarchSelectionPolicy::SetSelection(const Node* note, bool extend) {
     StChanges batch(mDocument);
     if (!extend)
         ClearSelection();
-    if (note && !IsSelected(note)) {
+    if (note && mMembers.insert(note).second) {
         Node* n = const_cast<Node*>(note);
         mSelected.push_back(n);
         n->SetLong("SelectionCount", n->GetLong("SelectionCount") + 1);
@@ -90,12 +89,12 @@ void LarchSelectionPolicy::SetSelection(const NodeVector& notes, bool extend) {
 }
 
 void LarchSelectionPolicy::Deselect(const Node* note) {
-    if (!IsSelected(note))
+    if (!mMembers.erase(note))
         return;
     mSelected.Remove(note);
     const_cast<Node*>(note)->Changed(Node::kChangeSelection);
 }
 
 bool LarchSelectionPolicy::IsSelected(const Node* note) const {
-    return note && std::find(mSelected.begin(), mSelected.end(), note) != mSelected.end();
+    return note && mMembers.count(note) != 0;
 }

@@ -4,6 +4,8 @@
 
 #include "model/NodeVector.h"
 
+#include <unordered_set>
+
 class Hypertext;
 class HypertextDoc;
 class Node;
@@ -50,7 +52,8 @@ private:
     Node* mSelectedNode = nullptr;
 };
 
-// Any number of selected notes, in selection order.
+// Any number of selected notes, in selection order; whether a note is selected is answered
+// from a set, so selecting every note of a large map costs each note once.
 class LarchSelectionPolicy : public SelectionPolicy {
 public:
     explicit LarchSelectionPolicy(Hypertext* document) : SelectionPolicy(document) {}
@@ -63,4 +66,8 @@ public:
     void SetSelection(const NodeVector& notes, bool extend) override;
     void Deselect(const Node* note) override;
     bool IsSelected(const Node* note) const override;
+
+private:
+    // Membership only: the order of the selection is mSelected's.
+    std::unordered_set<const Node*> mMembers;
 };
