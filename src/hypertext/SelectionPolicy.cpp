@@ -3,6 +3,7 @@
 #include "foundation/Change.h"
 #include "hypertext/Hypertext.h"
 #include "model/Node.h"
+#include "model/Value.h"
 #include "toolbox/framework/LCommander.h"
 
 HypertextDoc* SelectionPolicy::GetDocument() const {
@@ -71,7 +72,10 @@ void LarchSelectionPolicy::SetSelection(const Node* note, bool extend) {
     if (note && mMembers.insert(note).second) {
         Node* n = const_cast<Node*>(note);
         mSelected.push_back(n);
-        n->SetLong("SelectionCount", n->GetLong("SelectionCount") + 1);
+        // Looked up once: Select All comes here for every note.
+        const Attribute* count = n->GetAttribute("SelectionCount");
+        const Value* times = n->Get(count);
+        n->Set(count, Value::ForInt(SInt32((times ? times->AsLong() : 0) + 1)));
         n->Changed(Node::kChangeSelection);
     }
 }
