@@ -318,13 +318,12 @@ void MapArtist::ForgetOrders() {
 }
 
 const std::vector<const LayoutInfo*>& MapArtist::ItemOrder() {
-    if (!mOrdersKnown)
-        AdornmentOrder();
+    AdornmentOrder();
     return mItemOrder;
 }
 
 const std::vector<const LayoutInfo*>& MapArtist::AdornmentOrder() {
-    if (mOrdersKnown || !mLayoutMap)
+    if (!mLayoutMap || (mOrdersKnown && mOrderGeneration == mLayoutMap->Generation()))
         return mAdornmentOrder;
     mItemOrder.clear();
     mAdornmentOrder.clear();
@@ -365,6 +364,7 @@ const std::vector<const LayoutInfo*>& MapArtist::AdornmentOrder() {
                 mAdornmentOrder.push_back(info);
         }
     mOrdersKnown = true;
+    mOrderGeneration = mLayoutMap->Generation();
     return mAdornmentOrder;
 }
 

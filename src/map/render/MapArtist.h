@@ -93,8 +93,7 @@ private:
     template <typename Paint>
     void DrawThroughLayer(std::unique_ptr<CGLayer>& layer, bool useLayer, Paint paint);
     // Draws `paint` onto the layer, whose corner is the top left of `covered`.
-    template <typename Paint>
-    void PaintOnto(CGLayer* layer, const SRect& covered, Paint paint);
+    template <typename Paint> void PaintOnto(CGLayer* layer, const SRect& covered, Paint paint);
     // Draws `paint` onto a scratch layer over `scratch`, and copies its `area` into the layer.
     template <typename Paint>
     void RedrawInto(CGLayer* layer, const SRect& area, const SRect& scratch, Paint paint);
@@ -123,7 +122,9 @@ private:
     std::unique_ptr<CGLayer> mAdornmentLayer;
     std::vector<const LayoutInfo*> mItemOrder;
     std::vector<const LayoutInfo*> mAdornmentOrder;
+    // Gathered for the layout map as it stood at this generation.
     bool mOrdersKnown = false;
+    unsigned long mOrderGeneration = 0;
     std::vector<std::pair<SRect, const LinkInfo*>> mLinkReach;
     bool mReachKnown = false;
     int mReachTextSize = 0;

@@ -443,3 +443,17 @@ TEST_F(PaintedMap, AViewRepaintedAfterSingleChangesEqualsTheViewPaintedCold) {
         differing += cold[i] == repainted[i] ? 0 : 1;
     EXPECT_EQ(differing, 0);
 }
+
+TEST_F(Painting, RecordsMadeOrDroppedSinceTheLastPaintAreGatheredAgain) {
+    auto artist = Artist();
+    artist->Draw(bounds, bounds);
+    CNode* c = Make("c");
+    c->SetOutlineOrder(3);
+    Place(c, 120, 120, 180, 180);
+    map.Remove(a);
+    drawing.drawn.clear();
+    // Resized, the pane paints from the records as they are now, never from dropped ones.
+    const SRect resized(0, 0, 190, 190);
+    artist->Draw(resized, resized);
+    EXPECT_EQ(drawing.drawn, (std::vector<std::string>{"c", "b"}));
+}
