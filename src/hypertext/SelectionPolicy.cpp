@@ -6,6 +6,8 @@
 #include "model/Value.h"
 #include "toolbox/framework/LCommander.h"
 
+#include <algorithm>
+
 HypertextDoc* SelectionPolicy::GetDocument() const {
     return mDocument ? mDocument->GetDocument() : nullptr;
 }
@@ -41,25 +43,38 @@ bool FablegroveSelectionPolicy::IsSelected(const Node* note) const {
 }
 
 Node* LarchSelectionPolicy::GetSelectedCell() const {
-    if (mSelected.size() != 1 || mSelected.at(0)->IsHidden())
+    if (mMembers.size() != 1)
         return nullptr;
-    return mSelected.at(0);
+    Node* only = GetSelectedCells().at(0);
+    return only->IsHidden() ? nullptr : only;
 }
 
 Node* LarchSelectionPolicy::GetFirstSelectedCell() const {
     for (Node* n : mSelected) {
-        if (!n->IsHidden())
+        if (n && !n->IsHidden())
             return n;
     }
     return nullptr;
 }
 
+NodeVector LarchSelectionPolicy::GetSelectedCells() const {
+    if (mGaps == 0)
+        return mSelected;
+    NodeVector selected;
+    for (Node* n : mSelected)
+        if (n)
+            selected.push_back(n);
+    return selected;
+}
+
 void LarchSelectionPolicy::ClearSelection() {
     StChanges batch(mDocument);
     for (Node* n : mSelected)
-        n->Changed(Node::kChangeSelection);
+        if (n)
+            n->Changed(Node::kChangeSelection);
     mSelected.clear();
     mMembers.clear();
+    mGaps = 0;
 }
 
 void LarchSelectionPolicy::SetSelection(const Node* note, bool extend) {
@@ -69,7 +84,7 @@ void LarchSelectionPolicy::SetSelection(const Node* note, bool extend) {
     StChanges batch(mDocument);
     if (!extend)
         ClearSelection();
-    if (note && mMembers.insert(note).second) {
+    if (note && mMembers.emplace(note, mSelected.size()).second) {
         Node* n = const_cast<Node*>(note);
         mSelected.push_back(n);
         // Looked up once: Select All comes here for every note.
@@ -93,9 +108,20 @@ void LarchSelectionPolicy::SetSelection(const NodeVector& notes, bool extend) {
 }
 
 void LarchSelectionPolicy::Deselect(const Node* note) {
-    if (!mMembers.erase(note))
+    const auto member = note ? mMembers.find(note) : mMembers.end();
+    if (member == mMembers.end())
         return;
-    mSelected.Remove(note);
+    // A gap at its place, closed once gaps are half the list: deleting every selected note
+    // deselects each in turn.
+    mSelected.GetList()[member->second] = nullptr;
+    mMembers.erase(member);
+    if (++mGaps * 2 > mSelected.size()) {
+        auto& list = mSelected.GetList();
+        list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+        for (std::size_t i = 0; i < list.size(); ++i)
+            mMembers[list[i]] = i;
+        mGaps = 0;
+    }
     const_cast<Node*>(note)->Changed(Node::kChangeSelection);
 }
 
