@@ -276,18 +276,45 @@ void MapArtist::DrawItemLayer(bool useLayer) {
     });
 }
 
-const std::vector<std::pair<SRect, const LinkInfo*>>& MapArtist::LinkReach() {
+namespace {
+
+bool SamePoint(const Point& a, const Point& b) { return a.h == b.h && a.v == b.v; }
+
+} // namespace
+
+bool MapArtist::LinkReachRecord::MeasuredOn(const LinkInfo& now) const {
+    const SLine& path = now.path;
+    const int n = path.Count();
+    return n == count && (n == 0 || (SamePoint(path[0], first) && SamePoint(path[n - 1], last)));
+}
+
+void MapArtist::Measure(LinkReachRecord& record) {
     const LinkPolicy* policy = GetLinkPolicy();
-    if (mReachKnown && policy && policy->textSize == mReachTextSize)
-        return mLinkReach;
-    mLinkReach.clear();
-    mLinkReach.reserve(mLinks.size());
+    const LinkInfo* info = record.info;
+    const SLine& path = info->path;
+    record.count = path.Count();
+    record.first = record.count > 0 ? path[0] : Point{};
+    record.last = record.count > 0 ? path[record.count - 1] : Point{};
     // A record whose link the document no longer holds, or that has no route, cannot be
     // measured: it is drawn wherever the paint is, should the link come back.
-    const SRect everywhere(-32767, -32767, 32767, 32767);
-    for (const LinkInfo* info : mLinks) {
-        const bool measured = policy && IsValid(info) && info->path.Count() > 0;
-        mLinkReach.emplace_back(measured ? policy->Reach(*info) : everywhere, info);
+    const bool measured = policy && IsValid(info) && record.count > 0;
+    record.reach = measured ? policy->Reach(*info) : SRect(-32767, -32767, 32767, 32767);
+}
+
+const std::vector<MapArtist::LinkReachRecord>& MapArtist::LinkReach() {
+    const LinkPolicy* policy = GetLinkPolicy();
+    if (mReachKnown && policy && policy->textSize == mReachTextSize) {
+        // A link routed again in place, without the records being handed over anew.
+        for (LinkReachRecord& record : mLinkReach)
+            if (record.info && !record.MeasuredOn(*record.info))
+                Measure(record);
+        return mLinkReach;
+    }
+    mLinkReach.assign(mLinks.size(), LinkReachRecord{});
+    for (std::size_t i = 0; i < mLinks.size(); ++i) {
+        mLinkReach[i].info = mLinks[i];
+        if (mLinks[i])
+            Measure(mLinkReach[i]);
     }
     mReachKnown = true;
     mReachTextSize = policy ? policy->textSize : 0;
@@ -300,9 +327,9 @@ void MapArtist::DrawLinks() {
         return;
     // Only the links whose drawing reaches the painted area, in the order of the records.
     std::vector<const LinkInfo*> shown;
-    for (const auto& [reach, info] : LinkReach())
-        if (Meets(reach, mBounds) && IsValid(info))
-            shown.push_back(info);
+    for (const LinkReachRecord& record : LinkReach())
+        if (Meets(record.reach, mBounds) && IsValid(record.info))
+            shown.push_back(record.info);
     for (const LinkInfo* info : shown)
         policy->Draw(mDC, *info);
     // Labels go over every line.

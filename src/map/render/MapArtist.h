@@ -100,8 +100,17 @@ private:
     // The records in the order they are drawn, gathered once a layout.
     const std::vector<const LayoutInfo*>& ItemOrder();
     const std::vector<const LayoutInfo*>& AdornmentOrder();
-    // Each link record with where its drawing may reach, once a routing.
-    const std::vector<std::pair<SRect, const LinkInfo*>>& LinkReach();
+    // A link record with where its drawing may reach, and the route it was measured on.
+    struct LinkReachRecord {
+        SRect reach;
+        const LinkInfo* info = nullptr;
+        int count = 0;
+        Point first{}, last{};
+        bool MeasuredOn(const LinkInfo& now) const;
+    };
+    // Each link record with its reach, measured once a routing.
+    const std::vector<LinkReachRecord>& LinkReach();
+    void Measure(LinkReachRecord& record);
     // The area the note's drawing reached when it was last drawn.
     SRect DrawnBounds(const LayoutInfo* info);
     // Whether the note's drawing may fall inside the bounds; notes far outside are never
@@ -125,7 +134,7 @@ private:
     // Gathered for the layout map as it stood at this generation.
     bool mOrdersKnown = false;
     unsigned long mOrderGeneration = 0;
-    std::vector<std::pair<SRect, const LinkInfo*>> mLinkReach;
+    std::vector<LinkReachRecord> mLinkReach;
     bool mReachKnown = false;
     int mReachTextSize = 0;
     std::unordered_map<const LayoutInfo*, SRect> mDrawn;

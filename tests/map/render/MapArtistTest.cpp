@@ -337,6 +337,13 @@ TEST_F(Painting, OnlyTheLinksThatReachThePaintedAreaAreDrawn) {
     artist->Draw(far, far);
     EXPECT_EQ(log,
               (std::vector<std::string>{"line n18>a", "line n19>a", "label n18>a", "label n19>a"}));
+
+    // Routed again in place into the view, a link is drawn there.
+    Route(*infos[5], 20, 20, 60, 60);
+    log.clear();
+    artist->Draw(bounds, bounds);
+    EXPECT_EQ(log, (std::vector<std::string>{"line n0>a", "line n1>a", "line n5>a", "label n0>a",
+                                             "label n1>a", "label n5>a"}));
 }
 
 TEST_F(Painting, AChangedNoteIsDrawnAgainOnlyWhereItLies) {
