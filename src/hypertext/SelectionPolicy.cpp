@@ -115,7 +115,7 @@ void LarchSelectionPolicy::Deselect(const Node* note) {
     // deselects each in turn.
     mSelected.GetList()[member->second] = nullptr;
     mMembers.erase(member);
-    if (++mGaps * 2 > mSelected.size()) {
+    if (++mGaps * 2 > mSelected.GetList().size()) {
         auto& list = mSelected.GetList();
         list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
         for (std::size_t i = 0; i < list.size(); ++i)
