@@ -3,26 +3,15 @@
 // made afresh and with them cached, against bare cairo drawing of the same shapes on the same
 // surface.
 
+#include "map_canvas.h"
+
 #include "hypertext/Larch.h"
-#include "map/pane/MapScale.h"
-#include "map/render/LarchMapDrawingPolicy.h"
-#include "map/render/LayoutInfo.h"
-#include "map/render/LayoutMap.h"
 #include "map/render/LinkInfo.h"
 #include "map/render/MapArtist.h"
-#include "map/render/MapCanvas.h"
-#include "map/render/PlainLinkPolicy.h"
-#include "map/render/Scalable.h"
 #include "model/Adornment.h"
 #include "model/CNode.h"
 #include "model/Link.h"
 #include "model/LinkRecord.h"
-#include "platform/PColor.h"
-#include "platform/QuartzDC.h"
-#include "toolbox/gfx/CGContext.h"
-#include "toolbox/gfx/Canvas.h"
-#include "toolbox/gfx/QuickDraw.h"
-#include "views/MapPolicy.h"
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
@@ -39,7 +28,7 @@ constexpr int kColumns = 40;
 constexpr int kCellWidth = 60, kCellHeight = 48;
 constexpr int kWidth = kColumns * kCellWidth;
 constexpr int kHeight = (kNotes / kColumns) * kCellHeight;
-constexpr double kScale = 36.0;
+constexpr double kScale = bench::kMapScale;
 
 enum class Kind { Plain, Shaped, Container, Adornment };
 
@@ -53,43 +42,6 @@ Kind KindOf(int i) {
         return Kind::Container;
     return Kind::Adornment;
 }
-
-struct Zoom : Scalable {
-    double MinScale() const override { return 0.0; }
-    double StandardScale() const override { return kScale; }
-};
-
-struct Settings : MapPolicy {
-    Settings() : MapPolicy(nullptr) {}
-    bool DrawingLinks() const override { return true; }
-    PColor MapBackgroundColor() const override { return PColor::White(); }
-    int GetTextSize() const override { return 12; }
-};
-
-struct Canvas : MapCanvas {
-    DrawingPolicy* drawing = nullptr;
-    Settings settings;
-    LinkPolicy* links = nullptr;
-    Zoom zoom;
-    std::shared_ptr<MapScale> scale = std::make_shared<MapScale>(&zoom, 5);
-    Node* parent = nullptr;
-    Hypertext* hypertext = nullptr;
-    LayoutMap* map = nullptr;
-    QuartzDC* dc = nullptr;
-
-    DrawingPolicy* GetDrawingPolicy() const override { return drawing; }
-    MapPolicy* GetMapPolicy() const override { return const_cast<Settings*>(&settings); }
-    LinkPolicy* GetLinkPolicy() const override { return links; }
-    std::shared_ptr<MapScale> GetMapScale() const override { return scale; }
-    void SetBackgroundColor(const PColor& c) override { c.Background(); }
-    void ApplyForeAndBackColors() override {}
-    bool IsOnDuty() const override { return true; }
-    ColumnLayout* GetColumnLayout() const override { return nullptr; }
-    Node* GetParent() const override { return parent; }
-    Hypertext* GetHypertext() const override { return hypertext; }
-    LayoutInfo* FindInfoFor(const Node* n) const override { return map->Get(n); }
-    DC* GetDC() const override { return dc; }
-};
 
 struct Item {
     Kind kind;
@@ -149,27 +101,12 @@ struct GeneratedMap {
             const int to = (i + 41) % kNotes;
             if (KindOf(to) == Kind::Adornment)
                 continue;
-            Node* from = notes[std::size_t(i)];
-            Node* dest = notes[std::size_t(to)];
-            LinkRecord record;
-            record.mSource = from;
-            record.mDest = dest;
-            Link* link = larch.CreateLink(record);
-            auto info = std::make_unique<LinkInfo>(link, kScale, 4, LinkInfo::kFull, 0);
-            info->fromRect = map.Get(from)->rect;
-            info->toRect = map.Get(dest)->rect;
-            linkPolicy.Layout(*info);
-            links.push_back(std::move(info));
+            links.push_back(bench::JoinOnMap(larch, map, linkPolicy, notes[std::size_t(i)],
+                                             notes[std::size_t(to)]));
         }
     }
 
-    LayoutInfo* Place(Node* note, const SRect& r) {
-        LayoutInfo* info = map.CreateFor(note);
-        info->rect = r;
-        info->visible = 1;
-        info->scale = kScale;
-        return info;
-    }
+    LayoutInfo* Place(Node* note, const SRect& r) { return bench::PlaceOnMap(map, note, r); }
     std::vector<LinkInfo*> Laid() const {
         std::vector<LinkInfo*> laid;
         for (const auto& info : links)
@@ -178,29 +115,24 @@ struct GeneratedMap {
     }
 };
 
-void Painted(benchmark::State& state, bool cold) {
-    GeneratedMap generated;
-    CGLayer layer(kWidth, kHeight);
-    QuartzDC dc(&layer);
-    auto port = std::make_shared<toolbox::Canvas>(kWidth, kHeight);
-    GrafPort grafPort(port, Point{});
-    StGrafPortSaver saver(&grafPort);
-    LarchMapDrawingPolicy policy;
-    Canvas canvas;
-    canvas.drawing = &policy;
-    canvas.links = &generated.linkPolicy;
-    canvas.parent = generated.larch.Root();
-    canvas.hypertext = &generated.larch;
-    canvas.map = &generated.map;
-    canvas.dc = &dc;
-    MapArtist artist(&canvas, &generated.map, generated.Laid(), nullptr);
+// Paints the generated map through the painter: `Paint` gets the painter and the bounds.
+template <typename Paint> void WithPainter(GeneratedMap& generated, Paint paint) {
+    bench::MapSurface surface(kWidth, kHeight, &generated.larch, &generated.map);
+    MapArtist artist(&surface, &generated.map, generated.Laid(), nullptr);
     const SRect bounds(0, 0, kWidth, kHeight);
     artist.Draw(bounds, bounds);
-    for (auto _ : state) {
-        if (cold)
-            artist.ChangedLayout();
-        artist.Draw(bounds, bounds);
-    }
+    paint(artist, bounds);
+}
+
+void Painted(benchmark::State& state, bool cold) {
+    GeneratedMap generated;
+    WithPainter(generated, [&](MapArtist& artist, const SRect& bounds) {
+        for (auto _ : state) {
+            if (cold)
+                artist.ChangedLayout();
+            artist.Draw(bounds, bounds);
+        }
+    });
 }
 
 void MapPaintedColdLayers(benchmark::State& state) { Painted(state, true); }
@@ -224,11 +156,8 @@ void RoundedPath(cairo_t* cr, const SRect& r, double radius) {
 }
 
 // The same rectangles, outlines, titles and lines straight through cairo.
-void BareCairo(benchmark::State& state) {
-    GeneratedMap generated;
-    CGLayer layer(kWidth, kHeight);
-    cairo_t* cr = layer.GetContext()->Cairo();
-    for (auto _ : state) {
+void DrawBare(const GeneratedMap& generated, cairo_t* cr) {
+    {
         cairo_save(cr);
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_paint(cr);
@@ -282,6 +211,31 @@ void BareCairo(benchmark::State& state) {
         cairo_surface_flush(cairo_get_target(cr));
     }
 }
+
+void BareCairo(benchmark::State& state) {
+    GeneratedMap generated;
+    CGLayer layer(kWidth, kHeight);
+    for (auto _ : state)
+        DrawBare(generated, layer.GetContext()->Cairo());
+}
 BENCHMARK(BareCairo)->Unit(benchmark::kMillisecond);
+
+// Both in turn in each iteration: "ratio" is the cold paint's time over bare cairo's.
+void ColdPaintAgainstBareCairo(benchmark::State& state) {
+    GeneratedMap generated;
+    CGLayer layer(kWidth, kHeight);
+    double painted = 0, bare = 0;
+    WithPainter(generated, [&](MapArtist& artist, const SRect& bounds) {
+        for (auto _ : state) {
+            painted += bench::Seconds([&] {
+                artist.ChangedLayout();
+                artist.Draw(bounds, bounds);
+            });
+            bare += bench::Seconds([&] { DrawBare(generated, layer.GetContext()->Cairo()); });
+        }
+    });
+    state.counters["ratio"] = bare > 0 ? painted / bare : 0;
+}
+BENCHMARK(ColdPaintAgainstBareCairo)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -376,6 +376,8 @@ void Hypertext::IsBeingHidden(Node* note) {
 void Hypertext::Destroying(Node* note) {
     if (mTearingDown || !note)
         return;
+    mPrototypeUses -= note->CountedPrototypeUses();
+    note->CountedPrototypeUses(0);
     for (Agent* agent : mAgents)
         agent->Forget(note);
     // A hidden note has already left the scheduler's walk.
@@ -440,11 +442,22 @@ NodeVector Hypertext::GetTemplateNodes() const {
 }
 
 bool Hypertext::UsingPrototypes() const {
-    for (Node* note = mRoot; note; note = note->Next()) {
-        if (note->GetPrototype() || note->GetBoolean("IsPrototype"))
-            return true;
+    // A default of true makes every note a prototype.
+    return mPrototypeUses > 0 || (mRoot && mRoot->GetDefaultAsBoolean("IsPrototype"));
+}
+
+void Hypertext::RecountPrototypeUse(Node* note) {
+    if (!note)
+        return;
+    int uses = 0;
+    // An alias reads its original's mark and prototype: the original alone is counted.
+    if (!note->IsHidden() && !note->IsAlias() && note->GetHypertext() == this && !mTearingDown) {
+        const Attribute* mark = note->GetAttribute("IsPrototype");
+        const Value* marked = mark ? note->DoGetImmediate(mark) : nullptr;
+        uses = (marked && marked->AsBoolean() ? 1 : 0) + (note->GetPrototype() ? 1 : 0);
     }
-    return false;
+    mPrototypeUses += uses - note->CountedPrototypeUses();
+    note->CountedPrototypeUses(uses);
 }
 
 int Hypertext::CellCount() const { return int(mAllNodes->GetList().size() - mGaps); }

@@ -114,8 +114,12 @@ public:
                      NodeVector& found) const;
     // Visible notes, not aliases, marked as templates and not as prototypes, in pre-order.
     virtual NodeVector GetTemplateNodes() const;
-    // Whether some note has a prototype or is one.
+    // Whether some note in the document has a prototype or is one; answered from a count
+    // kept as notes are marked, linked to a prototype, hidden, shown and destroyed.
     virtual bool UsingPrototypes() const;
+    // Counts the note again: it was marked or unmarked as a prototype, gained or lost its
+    // prototype, or joined or left the document.
+    void RecountPrototypeUse(Node* note);
     virtual Node* FirstNode() const;
     virtual Node* Root() const { return mRoot; }
     // Numbers the notes in outline order; the generic model keeps no such order.
@@ -395,6 +399,8 @@ private:
     std::set<Agent*> mAgents; // not owned
     // Set while the whole tree goes: no note needs forgetting one by one.
     bool mTearingDown = false;
+    // Of the visible notes: how many are marked as prototypes plus how many have one.
+    long mPrototypeUses = 0;
 };
 
 // Keeps scripts from running for its scope.

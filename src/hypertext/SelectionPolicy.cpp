@@ -3,6 +3,7 @@
 #include "foundation/Change.h"
 #include "hypertext/Hypertext.h"
 #include "model/Node.h"
+#include "model/Value.h"
 #include "toolbox/framework/LCommander.h"
 
 #include <algorithm>
@@ -42,24 +43,38 @@ bool FablegroveSelectionPolicy::IsSelected(const Node* note) const {
 }
 
 Node* LarchSelectionPolicy::GetSelectedCell() const {
-    if (mSelected.size() != 1 || mSelected.at(0)->IsHidden())
+    if (mMembers.size() != 1)
         return nullptr;
-    return mSelected.at(0);
+    Node* only = GetSelectedCells().at(0);
+    return only->IsHidden() ? nullptr : only;
 }
 
 Node* LarchSelectionPolicy::GetFirstSelectedCell() const {
     for (Node* n : mSelected) {
-        if (!n->IsHidden())
+        if (n && !n->IsHidden())
             return n;
     }
     return nullptr;
 }
 
+NodeVector LarchSelectionPolicy::GetSelectedCells() const {
+    if (mGaps == 0)
+        return mSelected;
+    NodeVector selected;
+    for (Node* n : mSelected)
+        if (n)
+            selected.push_back(n);
+    return selected;
+}
+
 void LarchSelectionPolicy::ClearSelection() {
     StChanges batch(mDocument);
     for (Node* n : mSelected)
-        n->Changed(Node::kChangeSelection);
+        if (n)
+            n->Changed(Node::kChangeSelection);
     mSelected.clear();
+    mMembers.clear();
+    mGaps = 0;
 }
 
 void LarchSelectionPolicy::SetSelection(const Node* note, bool extend) {
@@ -69,10 +84,13 @@ void LarchSelectionPolicy::SetSelection(const Node* note, bool extend) {
     StChanges batch(mDocument);
     if (!extend)
         ClearSelection();
-    if (note && !IsSelected(note)) {
+    if (note && mMembers.emplace(note, mSelected.size()).second) {
         Node* n = const_cast<Node*>(note);
         mSelected.push_back(n);
-        n->SetLong("SelectionCount", n->GetLong("SelectionCount") + 1);
+        // Looked up once: Select All comes here for every note.
+        const Attribute* count = n->GetAttribute("SelectionCount");
+        const Value* times = n->Get(count);
+        n->Set(count, Value::ForInt(SInt32((times ? times->AsLong() : 0) + 1)));
         n->Changed(Node::kChangeSelection);
     }
 }
@@ -90,12 +108,23 @@ void LarchSelectionPolicy::SetSelection(const NodeVector& notes, bool extend) {
 }
 
 void LarchSelectionPolicy::Deselect(const Node* note) {
-    if (!IsSelected(note))
+    const auto member = note ? mMembers.find(note) : mMembers.end();
+    if (member == mMembers.end())
         return;
-    mSelected.Remove(note);
+    // A gap at its place, closed once gaps are half the list: deleting every selected note
+    // deselects each in turn.
+    mSelected.GetList()[member->second] = nullptr;
+    mMembers.erase(member);
+    if (++mGaps * 2 > mSelected.GetList().size()) {
+        auto& list = mSelected.GetList();
+        list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+        for (std::size_t i = 0; i < list.size(); ++i)
+            mMembers[list[i]] = i;
+        mGaps = 0;
+    }
     const_cast<Node*>(note)->Changed(Node::kChangeSelection);
 }
 
 bool LarchSelectionPolicy::IsSelected(const Node* note) const {
-    return note && std::find(mSelected.begin(), mSelected.end(), note) != mSelected.end();
+    return note && mMembers.count(note) != 0;
 }

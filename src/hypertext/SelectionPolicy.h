@@ -4,6 +4,8 @@
 
 #include "model/NodeVector.h"
 
+#include <unordered_map>
+
 class Hypertext;
 class HypertextDoc;
 class Node;
@@ -50,17 +52,25 @@ private:
     Node* mSelectedNode = nullptr;
 };
 
-// Any number of selected notes, in selection order.
+// Any number of selected notes, in selection order; whether a note is selected is answered
+// from a table of the selected notes and their places, so selecting or letting go of every
+// note of a large map costs each note once.
 class LarchSelectionPolicy : public SelectionPolicy {
 public:
     explicit LarchSelectionPolicy(Hypertext* document) : SelectionPolicy(document) {}
 
     Node* GetSelectedCell() const override;
     Node* GetFirstSelectedCell() const override;
-    int SelectionCount() const override { return mSelected.size(); }
+    NodeVector GetSelectedCells() const override;
+    int SelectionCount() const override { return int(mMembers.size()); }
     void ClearSelection() override;
     void SetSelection(const Node* note, bool extend) override;
     void SetSelection(const NodeVector& notes, bool extend) override;
     void Deselect(const Node* note) override;
     bool IsSelected(const Node* note) const override;
+
+private:
+    // Each selected note's place in mSelected, where a note let go leaves a null gap.
+    std::unordered_map<const Node*, std::size_t> mMembers;
+    std::size_t mGaps = 0;
 };

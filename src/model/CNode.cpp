@@ -257,7 +257,7 @@ void CNode::RemovePrototype() {
         if (link->IsPrototype() && link->DestNode() == this)
             delete link;
     }
-    mPrototypeLink = nullptr;
+    SetPrototypeCache(nullptr);
 }
 
 void CNode::InheritTextFromPrototype(const Node* prototype, const Node* old) {

@@ -58,7 +58,10 @@ public:
     bool CanBePrototype(Node* candidate) const override;
     using Node::CanBePrototype;
     void SetPrototype(Node* prototype, bool withChildren) override;
-    void SetPrototypeCache(const Link* link) override { mPrototypeLink = link; }
+    void SetPrototypeCache(const Link* link) override {
+        mPrototypeLink = link;
+        PrototypeUseChanged();
+    }
     void ClearPrototypeCache() override {}
     const Link* PrototypeLink() const { return mPrototypeLink; }
     virtual void RemovePrototype();

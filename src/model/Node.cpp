@@ -406,12 +406,20 @@ const Value* Node::DoGet(const Attribute* a) const {
     return InheritFromPrototype(a);
 }
 
+namespace {
+
+bool IsPrototypeMark(const Attribute* a) { return a && a->GetName() == "IsPrototype"; }
+
+} // namespace
+
 void Node::DoSet(const Attribute* a, const Value* v) {
     auto& slot = mValues[a];
     // A counted value handed back as its own copy only gives up the old reference.
     if (slot)
         slot->Delete();
     slot = v;
+    if (IsPrototypeMark(a))
+        PrototypeUseChanged();
     Changed(a);
 }
 
@@ -421,7 +429,14 @@ void Node::DoRemove(const Attribute* a) {
         it->second->Delete();
         mValues.erase(it);
     }
+    if (IsPrototypeMark(a))
+        PrototypeUseChanged();
     Changed(a);
+}
+
+void Node::PrototypeUseChanged() {
+    if (mHypertext)
+        mHypertext->RecountPrototypeUse(this);
 }
 
 // Keywords
@@ -833,12 +848,15 @@ void Node::ReHome(Hypertext* hypertext) {
             selection->Deselect(this);
         mHypertext->NoteLeaving(this);
         mHypertext->RemoveNode(this);
+        Hypertext* old = mHypertext;
         mHypertext = nullptr;
+        old->RecountPrototypeUse(this);
     }
     if (hypertext) {
         mHypertext = hypertext;
         mID.MakeUnique(hypertext);
         mHypertext->AddNode(this);
+        PrototypeUseChanged();
     }
 }
 
@@ -868,8 +886,15 @@ void Node::HideOne(bool hide) {
     }
     mHidden = hide;
     if (mHypertext) {
-        if (LinkManager* links = mHypertext->Links())
+        if (LinkManager* links = mHypertext->Links()) {
             links->VisibilityChanged(this);
+            // A hidden prototype is no note's prototype.
+            for (Link* link : links->ListLinksFrom(this, true))
+                if (link->IsPrototype())
+                    if (Node* dest = link->DestNode())
+                        dest->PrototypeUseChanged();
+        }
+        PrototypeUseChanged();
         if (hide) {
             mHypertext->NoteLeaving(this);
             mHypertext->RemoveNode(this);

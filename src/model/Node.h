@@ -262,6 +262,11 @@ public:
     }
     // The note's own value, never inherited.
     virtual const Value* DoGetImmediate(const Attribute* a) const;
+    // What the document counts of this note towards its use of prototypes.
+    int CountedPrototypeUses() const { return mPrototypeUses; }
+    void CountedPrototypeUses(int uses) { mPrototypeUses = static_cast<unsigned char>(uses); }
+    // The note's mark or prototype changed: the document counts it again.
+    void PrototypeUseChanged();
     virtual Node* GetPrototype() const { return nullptr; }
     virtual bool CanBePrototype(Node*) const { return false; }
     virtual void SetPrototype(Node*, bool) {}
@@ -440,4 +445,5 @@ private:
     bool mReportingHidden = false;
     // Set once an adornment has been among the sons; never cleared, so it may overstate.
     bool mMayHoldAdornments = false;
+    unsigned char mPrototypeUses = 0;
 };

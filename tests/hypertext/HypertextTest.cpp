@@ -175,6 +175,31 @@ TEST_F(Model, TheApplicationsPolicySelectsManyInOrderInOneBatch) {
     EXPECT_EQ(policy->SelectionCount(), 0);
 }
 
+TEST_F(Model, TheApplicationsPolicyForgetsDeselectedNotes) {
+    auto* policy = new LarchSelectionPolicy(model);
+    model->SetSelectionPolicy(policy);
+    Node* a = Make("a", root);
+    Node* b = Make("b", root);
+    Node* c = Make("c", root);
+    policy->SetSelection(NodeVector({a, b, c}), false);
+    policy->Deselect(a);
+    EXPECT_EQ(policy->GetSelectedCells(), NodeVector({b, c}));
+    EXPECT_EQ(policy->GetFirstSelectedCell(), b);
+    EXPECT_EQ(policy->SelectionCount(), 2);
+    b->ToggleSelection();
+    policy->Deselect(b); // no longer selected: nothing to do
+    EXPECT_FALSE(a->IsSelected());
+    EXPECT_FALSE(b->IsSelected());
+    EXPECT_EQ(policy->GetSelectedCells(), NodeVector({c}));
+    EXPECT_EQ(policy->GetSelectedCell(), c);
+    // Selected again, each is listed once more, after the ones still selected.
+    policy->SetSelection(NodeVector({b, a, c}), true);
+    EXPECT_EQ(policy->GetSelectedCells(), NodeVector({c, b, a}));
+    policy->ClearSelection();
+    for (Node* n : {a, b, c})
+        EXPECT_FALSE(n->IsSelected()) << n->Name();
+}
+
 TEST_F(Model, HistoryKeepsVisitsAndPopsBackToThePreviousOne) {
     Node* p = Make("P", root);
     Node* q = Make("Q", root);

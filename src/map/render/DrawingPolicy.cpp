@@ -56,6 +56,25 @@ void DrawingPolicy::Draw(DC* dc, const LayoutInfo* info, const SRect& update, La
     Draw(info, update, map, flag, active);
 }
 
+SRect DrawingPolicy::DrawnBounds(const LayoutInfo* info) const {
+    if (!info)
+        return SRect();
+    const SRect& r = info->rect;
+    // Selection handles, the link widget and the prototype tab stand at most a line of text
+    // and a widget's width outside the rectangle; a leaf's widgets follow its bend and tip.
+    // No drawing reaches farther than 512 pixels.
+    double reach = 24 + 2 * mTextSize;
+    if (const Node* node = info->node) {
+        if (node->GetBoolean("Shadow"))
+            reach += std::abs(node->GetDouble("ShadowDistance")) +
+                     1.5 * std::abs(node->GetDouble("ShadowBlur")) + 4;
+        reach += 10 * std::abs(node->GetDouble("LeafTip")) +
+                 std::abs(node->GetDouble("LeafBend")) * r.Height();
+    }
+    const int m = int(std::ceil(std::min(reach, 512.0)));
+    return SRect(r.Left() - m, r.Top() - m, r.Right() + m, r.Bottom() + m);
+}
+
 void DrawingPolicy::Draw(const LayoutInfo* info, const SRect&, LayoutMap&, bool, bool active) {
     if (!info || !info->visible)
         return;

@@ -85,6 +85,10 @@ public:
     virtual void DragHighlightRegionFor(toolbox::Region& region, LayoutInfo* info, int) const;
     virtual SRect TitleRect(const LayoutInfo*, const SRect& r) const { return r; }
     virtual SRect BodyRect(const LayoutInfo*, const SRect& r) const { return r; }
+    // Everything drawing the note may touch, in pane pixels: its rectangle with its shadow,
+    // its selection marks, tabs and widgets. Generous rather than tight: what is drawn again
+    // after a change covers this area of every note that meets it.
+    virtual SRect DrawnBounds(const LayoutInfo* info) const;
     virtual SRect ColumnRect(const LayoutInfo* info, const SRect& r, int) const {
         return TitleRect(info, r);
     }

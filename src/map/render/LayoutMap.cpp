@@ -11,12 +11,17 @@ LayoutInfo* LayoutMap::Get(const Node* note) const {
     return found == mEntries.end() ? nullptr : found->second;
 }
 
-void LayoutMap::Set(const Node* note, LayoutInfo* info) { mEntries[note] = info; }
+void LayoutMap::Set(const Node* note, LayoutInfo* info) {
+    mEntries[note] = info;
+    ++mGeneration;
+}
 
 LayoutInfo* LayoutMap::CreateFor(const Node* note) {
     LayoutInfo*& info = mEntries[note];
-    if (!info)
+    if (!info) {
         info = new LayoutInfo(const_cast<Node*>(note));
+        ++mGeneration;
+    }
     return info;
 }
 
@@ -26,16 +31,19 @@ void LayoutMap::Remove(const Node* note) {
         return;
     delete found->second;
     mEntries.erase(found);
+    ++mGeneration;
 }
 
 void LayoutMap::Clear() {
     for (auto& entry : mEntries)
         delete entry.second;
     mEntries.clear();
+    ++mGeneration;
 }
 
 void LayoutMap::Cleanup() {
     std::erase_if(mEntries, [](const auto& e) { return !e.second; });
+    ++mGeneration;
 }
 
 void LayoutMap::Reset() {
@@ -77,6 +85,7 @@ void LayoutMap::MarkAllNodesUnused() {
 void LayoutMap::Offset(long dx, long dy) {
     if (dx == 0 && dy == 0)
         return;
+    ++mGeneration;
     for (auto& entry : mEntries) {
         if (entry.second)
             pixel_edges::Offset(entry.second->rect, dx, dy);

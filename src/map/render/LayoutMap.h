@@ -53,6 +53,11 @@ public:
     iterator end() { return mEntries.end(); }
     reverse_iterator rend() { return mEntries.rend(); }
 
+    // Counts the records made, stored, moved and dropped: a reader that keeps pointers to
+    // them knows when to gather them again.
+    unsigned long Generation() const { return mGeneration; }
+
 private:
     Entries mEntries;
+    unsigned long mGeneration = 0;
 };

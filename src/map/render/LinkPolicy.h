@@ -4,6 +4,7 @@
 
 class DC;
 class LinkInfo;
+class SRect;
 
 class LinkPolicy {
 public:
@@ -25,6 +26,9 @@ public:
     virtual void DrawOutStub(const LinkInfo& info) = 0;
     virtual void DrawPathname(const LinkInfo& info) = 0;
     virtual void DrawPathname(DC* dc, const LinkInfo& info) = 0;
+    // Everything drawing the routed link may touch, in pane pixels: its route, arrowhead and
+    // label. Generous rather than tight: a paint draws only the links whose reach meets it.
+    virtual SRect Reach(const LinkInfo& info) const;
     virtual void SetTextSize(int size) { textSize = size; }
     // Links outside a highlighted neighbourhood are drawn this opaque.
     virtual void SetNeighborhoodOpacity(double opacity) { neighborhoodOpacity = opacity; }

@@ -14,8 +14,11 @@
 #include "platform/QuartzDC.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/gfx/CGContext.h"
+#include "toolbox/gfx/Canvas.h"
 #include "toolbox/gfx/QuickDraw.h"
 #include "views/MapPolicy.h"
+
+#include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +29,36 @@ MapArtist::MapArtist(MapCanvas* canvas, LayoutMap* map, const std::vector<LinkIn
       mColumns(columns ? std::make_unique<ColumnLayout>(*columns) : nullptr) {}
 
 MapArtist::~MapArtist() { ReleaseLayers(); }
+
+namespace {
+
+bool Meets(const SRect& a, const SRect& b) {
+    return a.Left() < b.Right() && b.Left() < a.Right() && a.Top() < b.Bottom() &&
+           b.Top() < a.Bottom();
+}
+
+SRect Joined(const SRect& a, const SRect& b) {
+    return SRect(std::min(a.Left(), b.Left()), std::min(a.Top(), b.Top()),
+                 std::max(a.Right(), b.Right()), std::max(a.Bottom(), b.Bottom()));
+}
+
+SRect Common(const SRect& a, const SRect& b) {
+    return SRect(std::max(a.Left(), b.Left()), std::max(a.Top(), b.Top()),
+                 std::min(a.Right(), b.Right()), std::min(a.Bottom(), b.Bottom()));
+}
+
+SRect Widened(const SRect& r, int by) {
+    return SRect(r.Left() - by, r.Top() - by, r.Right() + by, r.Bottom() + by);
+}
+
+bool Empty(const SRect& r) { return r.Left() >= r.Right() || r.Top() >= r.Bottom(); }
+
+// Beyond this many separate areas, one rectangle around them all is drawn again.
+constexpr std::size_t kMostPendingAreas = 32;
+// No note's drawing reaches farther than this outside its rectangle.
+constexpr int kFarthestReach = 512;
+
+} // namespace
 
 void MapArtist::Draw(const SRect& bounds, const SRect& update) {
     if (!GetMapPolicy())
@@ -44,6 +77,7 @@ void MapArtist::Draw(const SRect& bounds, const SRect& update) {
         ~Restore() { dc->Restore(); }
     } restore{mDC};
     Prepare();
+    RedrawPending();
     DrawAdornmentLayer(true);
     if (!NotDrawingLinks())
         DrawLinks();
@@ -74,8 +108,75 @@ void MapArtist::Prepare() {
 
 void MapArtist::ChangedLayout() {
     ReleaseLayers();
+    ForgetOrders();
+    mReachKnown = false;
     if (const ColumnLayout* columns = mCanvas->GetColumnLayout())
         mColumns = std::make_unique<ColumnLayout>(*columns);
+}
+
+void MapArtist::UseTreeOrder(bool on) {
+    if (on != mTreeOrder)
+        ForgetOrders();
+    mTreeOrder = on;
+}
+
+void MapArtist::SetLinks(const std::vector<LinkInfo*>& links) {
+    mLinks = links;
+    mReachKnown = false;
+}
+
+void MapArtist::SetLayout(LayoutMap& map) {
+    mLayoutMap = &map;
+    ForgetOrders();
+}
+
+void MapArtist::ChangedNote(const Node* note) {
+    const LayoutInfo* info = note && mLayoutMap ? mLayoutMap->Get(note) : nullptr;
+    if (!info || (!mItemLayer && !mAdornmentLayer))
+        return;
+    // Where it was drawn and where its drawing reaches now, as a shadow may have come or gone.
+    const DrawingPolicy* policy = GetDrawingPolicy();
+    const SRect now = policy ? policy->DrawnBounds(info) : info->rect;
+    auto drawn = mDrawn.find(info);
+    if (drawn != mDrawn.end()) {
+        Invalidate(Joined(drawn->second, now));
+        drawn->second = now;
+    } else {
+        Invalidate(now);
+    }
+}
+
+void MapArtist::Invalidate(const SRect& area) {
+    if (Empty(area) || (!mItemLayer && !mAdornmentLayer))
+        return;
+    SRect joined = area;
+    // Overlapping areas are drawn again as one.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (auto it = mPending.begin(); it != mPending.end(); ++it)
+            if (Meets(*it, joined)) {
+                joined = Joined(joined, *it);
+                mPending.erase(it);
+                merged = true;
+                break;
+            }
+    }
+    mPending.push_back(joined);
+    if (mPending.size() > kMostPendingAreas) {
+        SRect all = mPending.front();
+        for (const SRect& r : mPending)
+            all = Joined(all, r);
+        mPending.assign(1, all);
+    }
+}
+
+SRect MapArtist::PendingArea() const {
+    if (mPending.empty())
+        return SRect();
+    SRect all = mPending.front();
+    for (const SRect& r : mPending)
+        all = Joined(all, r);
+    return Common(all, mBounds);
 }
 
 void MapArtist::DrawItem(DC* dc, const LayoutInfo* info) {
@@ -85,6 +186,19 @@ void MapArtist::DrawItem(DC* dc, const LayoutInfo* info) {
     if (!info->visible)
         return;
     policy->Draw(dc, info, mBounds, *mLayoutMap, IsSelected(info->node), mCanvas->IsOnDuty());
+}
+
+bool MapArtist::Reaches(const LayoutInfo* info) {
+    if (!info || !info->visible)
+        return false;
+    const SRect& r = info->rect;
+    if (!Meets(Widened(r, kFarthestReach), mBounds))
+        return false;
+    const DrawingPolicy* policy = GetDrawingPolicy();
+    const SRect drawn = policy ? policy->DrawnBounds(info) : r;
+    // Kept for a change to this note, which must draw again where it was.
+    mDrawn[info] = drawn;
+    return Meets(drawn, mBounds);
 }
 
 void MapArtist::SetBackgroundColor() {
@@ -115,6 +229,21 @@ void MapArtist::Finish() {
 }
 
 template <typename Paint>
+void MapArtist::PaintOnto(CGLayer* layer, const SRect& covered, Paint paint) {
+    DC* saved = mDC;
+    QuartzDC layerDC(layer);
+    // The layer covers the area alone: its top left is the layer's corner.
+    layerDC.GetCG()->TranslateCTM(CGFloat(-covered.Left()), CGFloat(-covered.Top()));
+    mDC = &layerDC;
+    struct Back {
+        DC*& dc;
+        DC* saved;
+        ~Back() { dc = saved; }
+    } back{mDC, saved};
+    paint();
+}
+
+template <typename Paint>
 void MapArtist::DrawThroughLayer(std::unique_ptr<CGLayer>& layer, bool useLayer, Paint paint) {
     DC* saved = mDC;
     if (useLayer && layer) {
@@ -126,18 +255,7 @@ void MapArtist::DrawThroughLayer(std::unique_ptr<CGLayer>& layer, bool useLayer,
         paint();
         return;
     }
-    {
-        QuartzDC layerDC(made.get());
-        // The layer covers the bounds alone: their top left is its corner.
-        layerDC.GetCG()->TranslateCTM(CGFloat(-mBounds.Left()), CGFloat(-mBounds.Top()));
-        mDC = &layerDC;
-        struct Back {
-            DC*& dc;
-            DC* saved;
-            ~Back() { dc = saved; }
-        } back{mDC, saved};
-        paint();
-    }
+    PaintOnto(made.get(), mBounds, paint);
     layer = std::move(made);
     DrawLayer(saved, layer.get());
 }
@@ -158,62 +276,220 @@ void MapArtist::DrawItemLayer(bool useLayer) {
     });
 }
 
+namespace {
+
+bool SamePoint(const Point& a, const Point& b) { return a.h == b.h && a.v == b.v; }
+
+} // namespace
+
+bool MapArtist::LinkReachRecord::MeasuredOn(const LinkInfo& now) const {
+    const SLine& path = now.path;
+    const int n = path.Count();
+    return n == count && (n == 0 || (SamePoint(path[0], first) && SamePoint(path[n - 1], last)));
+}
+
+void MapArtist::Measure(LinkReachRecord& record) {
+    const LinkPolicy* policy = GetLinkPolicy();
+    const LinkInfo* info = record.info;
+    const SLine& path = info->path;
+    record.count = path.Count();
+    record.first = record.count > 0 ? path[0] : Point{};
+    record.last = record.count > 0 ? path[record.count - 1] : Point{};
+    // A record whose link the document no longer holds, or that has no route, cannot be
+    // measured: it is drawn wherever the paint is, should the link come back.
+    const bool measured = policy && IsValid(info) && record.count > 0;
+    record.reach = measured ? policy->Reach(*info) : SRect(-32767, -32767, 32767, 32767);
+}
+
+const std::vector<MapArtist::LinkReachRecord>& MapArtist::LinkReach() {
+    const LinkPolicy* policy = GetLinkPolicy();
+    if (mReachKnown && policy && policy->textSize == mReachTextSize) {
+        // A link routed again in place, without the records being handed over anew.
+        for (LinkReachRecord& record : mLinkReach)
+            if (record.info && !record.MeasuredOn(*record.info))
+                Measure(record);
+        return mLinkReach;
+    }
+    mLinkReach.assign(mLinks.size(), LinkReachRecord{});
+    for (std::size_t i = 0; i < mLinks.size(); ++i) {
+        mLinkReach[i].info = mLinks[i];
+        if (mLinks[i])
+            Measure(mLinkReach[i]);
+    }
+    mReachKnown = true;
+    mReachTextSize = policy ? policy->textSize : 0;
+    return mLinkReach;
+}
+
 void MapArtist::DrawLinks() {
     LinkPolicy* policy = GetLinkPolicy();
     if (!policy)
         return;
-    for (const LinkInfo* info : mLinks)
-        if (IsValid(info))
-            policy->Draw(mDC, *info);
+    // Only the links whose drawing reaches the painted area, in the order of the records.
+    std::vector<const LinkInfo*> shown;
+    for (const LinkReachRecord& record : LinkReach())
+        if (Meets(record.reach, mBounds) && IsValid(record.info))
+            shown.push_back(record.info);
+    for (const LinkInfo* info : shown)
+        policy->Draw(mDC, *info);
     // Labels go over every line.
-    for (const LinkInfo* info : mLinks)
-        if (IsValid(info))
-            policy->DrawPathname(mDC, *info);
+    for (const LinkInfo* info : shown)
+        policy->DrawPathname(mDC, *info);
+}
+
+void MapArtist::ForgetOrders() {
+    mOrdersKnown = false;
+    mItemOrder.clear();
+    mAdornmentOrder.clear();
+    mDrawn.clear();
+}
+
+const std::vector<const LayoutInfo*>& MapArtist::ItemOrder() {
+    AdornmentOrder();
+    return mItemOrder;
+}
+
+const std::vector<const LayoutInfo*>& MapArtist::AdornmentOrder() {
+    if (!mLayoutMap || (mOrdersKnown && mOrderGeneration == mLayoutMap->Generation()))
+        return mAdornmentOrder;
+    mItemOrder.clear();
+    mAdornmentOrder.clear();
+    mDrawn.clear();
+    const Node* parent = GetParent();
+    if (mTreeOrder && parent) {
+        // The walk stays inside the parent's subtree.
+        const Node* end = nullptr;
+        for (const Node* n = parent; n && !end; n = n->Father()) {
+            end = n->Brother();
+            if (n->Father() == n)
+                break;
+        }
+        for (const Node* n = parent; n && n != end; n = n->Next()) {
+            const LayoutInfo* info = mCanvas->FindInfoFor(n);
+            if (info && !info->IsAdornment())
+                mItemOrder.push_back(info);
+        }
+    } else if (!mTreeOrder) {
+        for (const auto& entry : *mLayoutMap) {
+            const LayoutInfo* info = entry.second;
+            if (info && info->node && !IsInside(info) && !info->IsAdornment())
+                mItemOrder.push_back(info);
+        }
+        std::stable_sort(mItemOrder.begin(), mItemOrder.end(),
+                         [](const LayoutInfo* a, const LayoutInfo* b) {
+                             return a->node->GetOutlineOrder() < b->node->GetOutlineOrder();
+                         });
+        // The note earliest in the outline is drawn last and ends on top, as hit-testing
+        // prefers it.
+        std::reverse(mItemOrder.begin(), mItemOrder.end());
+    }
+    // From the last child to the first, so the first adornment ends on top.
+    if (parent)
+        for (const Node* child = parent->YoungestSon(); child; child = child->ElderBrother()) {
+            const LayoutInfo* info = mCanvas->FindInfoFor(child);
+            if (info && !IsInside(info) && info->IsAdornment())
+                mAdornmentOrder.push_back(info);
+        }
+    mOrdersKnown = true;
+    mOrderGeneration = mLayoutMap->Generation();
+    return mAdornmentOrder;
 }
 
 void MapArtist::DrawItems() {
-    std::vector<const LayoutInfo*> items;
-    for (const auto& entry : *mLayoutMap) {
-        const LayoutInfo* info = entry.second;
-        if (info && info->node && info->visible && !IsInside(info) && !info->IsAdornment())
-            items.push_back(info);
-    }
-    std::stable_sort(items.begin(), items.end(), [](const LayoutInfo* a, const LayoutInfo* b) {
-        return a->node->GetOutlineOrder() < b->node->GetOutlineOrder();
-    });
-    // The note earliest in the outline ends on top, as hit-testing prefers it.
-    for (auto it = items.rbegin(); it != items.rend(); ++it)
-        DrawItem(mDC, *it);
+    for (const LayoutInfo* info : ItemOrder())
+        if (Reaches(info))
+            DrawItem(mDC, info);
 }
 
 void MapArtist::DrawItemsInTreeOrder() {
-    const Node* parent = GetParent();
-    if (!parent)
-        return;
-    // The walk stays inside the parent's subtree.
-    const Node* end = nullptr;
-    for (const Node* n = parent; n && !end; n = n->Father()) {
-        end = n->Brother();
-        if (n->Father() == n)
-            break;
-    }
-    for (const Node* n = parent; n && n != end; n = n->Next()) {
-        const LayoutInfo* info = mCanvas->FindInfoFor(n);
-        if (info && !info->IsAdornment())
+    for (const LayoutInfo* info : ItemOrder())
+        if (Reaches(info))
             DrawItem(mDC, info);
-    }
 }
 
 void MapArtist::DrawAdornments() {
-    const Node* parent = GetParent();
-    if (!parent)
-        return;
-    // From the last child to the first, so the first adornment ends on top.
-    for (const Node* child = parent->YoungestSon(); child; child = child->ElderBrother()) {
-        const LayoutInfo* info = mCanvas->FindInfoFor(child);
-        if (info && !IsInside(info) && info->IsAdornment())
+    for (const LayoutInfo* info : AdornmentOrder())
+        if (Reaches(info))
             DrawItem(mDC, info);
+}
+
+SRect MapArtist::DrawnBounds(const LayoutInfo* info) {
+    const auto known = mDrawn.find(info);
+    if (known != mDrawn.end())
+        return known->second;
+    const DrawingPolicy* policy = GetDrawingPolicy();
+    return policy ? policy->DrawnBounds(info) : info->rect;
+}
+
+void MapArtist::RedrawPending() {
+    std::vector<SRect> pending;
+    pending.swap(mPending);
+    for (const SRect& area : pending) {
+        const SRect within = Common(area, mBounds);
+        if (!Empty(within))
+            RedrawArea(within);
     }
+}
+
+void MapArtist::RedrawArea(const SRect& area) {
+    // Every note that meets the area is drawn whole onto a scratch layer over all of them, so
+    // that what each composites (a shadow, a translucent fill) comes out as in a full paint;
+    // only the area itself goes back into the cached layer.
+    const auto gather = [&](const std::vector<const LayoutInfo*>& order,
+                            std::vector<const LayoutInfo*>& met, SRect& scratch) {
+        for (const LayoutInfo* info : order) {
+            if (!info->visible || !Meets(Widened(info->rect, kFarthestReach), area))
+                continue;
+            const SRect drawn = DrawnBounds(info);
+            if (Meets(drawn, area)) {
+                met.push_back(info);
+                scratch = Joined(scratch, drawn);
+            }
+        }
+        scratch = Common(scratch, mBounds);
+    };
+    if (mAdornmentLayer) {
+        std::vector<const LayoutInfo*> met;
+        SRect scratch = area;
+        gather(AdornmentOrder(), met, scratch);
+        RedrawInto(mAdornmentLayer.get(), area, scratch, [&] {
+            scratch.Erase(mDC);
+            for (const LayoutInfo* info : met)
+                DrawItem(mDC, info);
+        });
+    }
+    if (mItemLayer) {
+        std::vector<const LayoutInfo*> met;
+        SRect scratch = area;
+        gather(ItemOrder(), met, scratch);
+        RedrawInto(mItemLayer.get(), area, scratch, [&] {
+            for (const LayoutInfo* info : met)
+                DrawItem(mDC, info);
+        });
+    }
+}
+
+template <typename Paint>
+void MapArtist::RedrawInto(CGLayer* layer, const SRect& area, const SRect& scratch, Paint paint) {
+    if (!layer || !layer->GetContext() || Empty(area))
+        return;
+    CGLayer made(scratch.Width(), scratch.Height());
+    if (!made.GetContext())
+        return;
+    PaintOnto(&made, scratch, paint);
+    // Both layers hold their pixels with the top left of what they cover at their corner.
+    cairo_surface_t* from = made.GetContext()->GetCanvas().Surface();
+    cairo_surface_t* to = layer->GetContext()->GetCanvas().Surface();
+    cairo_surface_flush(from);
+    cairo_t* cr = cairo_create(to);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, from, scratch.Left() - mBounds.Left(),
+                             scratch.Top() - mBounds.Top());
+    cairo_rectangle(cr, area.Left() - mBounds.Left(), area.Top() - mBounds.Top(), area.Width(),
+                    area.Height());
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(to);
 }
 
 std::unique_ptr<CGLayer> MapArtist::CreateLayer(const SRect& r) {
@@ -228,6 +504,7 @@ std::unique_ptr<CGLayer> MapArtist::CreateLayer(const SRect& r) {
 void MapArtist::ReleaseLayers() {
     mItemLayer.reset();
     mAdornmentLayer.reset();
+    mPending.clear();
 }
 
 void MapArtist::DrawLayer(DC* dc, const CGLayer* layer) {

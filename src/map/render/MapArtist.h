@@ -2,11 +2,15 @@
 // Paints one pane's laid-out map: the background and adornments, the links with their labels,
 // and the notes through the pane's drawing policy. The adornments and the notes are kept as
 // two cached layers, made again only when the layout changes or the pane scrolls or resizes,
-// so that a repaint redraws only the links between them.
+// so that a repaint redraws only the links between them, and of those only the ones whose
+// route meets the painted area. A change to a few notes draws again, into the layers, only
+// the areas those notes cover.
 
 #include "platform/SRect.h"
 
 #include <memory>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CGLayer;
@@ -34,13 +38,23 @@ public:
     // `bounds` is the pane's frame in its own image coordinates, the area painted; `update`
     // the same frame in the coordinates of the pane's window.
     virtual void Draw(const SRect& bounds, const SRect& update);
-    virtual void UseTreeOrder(bool on) { mTreeOrder = on; }
+    virtual void UseTreeOrder(bool on);
     virtual bool NotDrawingLinks() const;
     virtual void Prepare();
-    // Drops the cached layers; the next paint draws the notes again.
+    // Drops the cached layers and drawing orders; the next paint draws the notes again.
     virtual void ChangedLayout();
-    virtual void SetLinks(const std::vector<LinkInfo*>& links) { mLinks = links; }
-    virtual void SetLayout(LayoutMap& map) { mLayoutMap = &map; }
+    // The links were routed again.
+    virtual void SetLinks(const std::vector<LinkInfo*>& links);
+    virtual void SetLayout(LayoutMap& map);
+    // The note looks different where it lies (colour, name, selection ...), the layout
+    // unchanged: the next paint draws again, into the cached layers, only the area it covers.
+    virtual void ChangedNote(const Node* note);
+    // The next paint draws this area of the cached layers again (pane image coordinates).
+    virtual void Invalidate(const SRect& area);
+    // What the next paint will draw again into the cached layers, joined into one
+    // rectangle; empty when the layers are whole or not yet made. The pane refreshes this
+    // much of its window.
+    virtual SRect PendingArea() const;
     virtual void DrawItem(DC* dc, const LayoutInfo* info);
     virtual void SetBackgroundColor();
     virtual void SetBounds(const SRect& bounds) { mBounds = bounds; }
@@ -68,6 +82,8 @@ protected:
     virtual std::unique_ptr<CGLayer> CreateLayer(const SRect& r);
     virtual void ReleaseLayers();
     virtual void DrawLayer(DC* dc, const CGLayer* layer);
+    // Draws the area again into both cached layers, and every note that meets it.
+    virtual void RedrawArea(const SRect& area);
 
     const SRect& Bounds() const { return mBounds; }
 
@@ -76,6 +92,32 @@ private:
     // straight into the pane's context when no layer can be made.
     template <typename Paint>
     void DrawThroughLayer(std::unique_ptr<CGLayer>& layer, bool useLayer, Paint paint);
+    // Draws `paint` onto the layer, whose corner is the top left of `covered`.
+    template <typename Paint> void PaintOnto(CGLayer* layer, const SRect& covered, Paint paint);
+    // Draws `paint` onto a scratch layer over `scratch`, and copies its `area` into the layer.
+    template <typename Paint>
+    void RedrawInto(CGLayer* layer, const SRect& area, const SRect& scratch, Paint paint);
+    // The records in the order they are drawn, gathered once a layout.
+    const std::vector<const LayoutInfo*>& ItemOrder();
+    const std::vector<const LayoutInfo*>& AdornmentOrder();
+    // A link record with where its drawing may reach, and the route it was measured on.
+    struct LinkReachRecord {
+        SRect reach;
+        const LinkInfo* info = nullptr;
+        int count = 0;
+        Point first{}, last{};
+        bool MeasuredOn(const LinkInfo& now) const;
+    };
+    // Each link record with its reach, measured once a routing.
+    const std::vector<LinkReachRecord>& LinkReach();
+    void Measure(LinkReachRecord& record);
+    // The area the note's drawing reached when it was last drawn.
+    SRect DrawnBounds(const LayoutInfo* info);
+    // Whether the note's drawing may fall inside the bounds; notes far outside are never
+    // asked.
+    bool Reaches(const LayoutInfo* info);
+    void ForgetOrders();
+    void RedrawPending();
 
     MapCanvas* mCanvas; // not owned
     bool mTreeOrder = false;
@@ -87,4 +129,15 @@ private:
     std::unique_ptr<ColumnLayout> mColumns;
     std::unique_ptr<CGLayer> mItemLayer;
     std::unique_ptr<CGLayer> mAdornmentLayer;
+    std::vector<const LayoutInfo*> mItemOrder;
+    std::vector<const LayoutInfo*> mAdornmentOrder;
+    // Gathered for the layout map as it stood at this generation.
+    bool mOrdersKnown = false;
+    unsigned long mOrderGeneration = 0;
+    std::vector<LinkReachRecord> mLinkReach;
+    bool mReachKnown = false;
+    int mReachTextSize = 0;
+    std::unordered_map<const LayoutInfo*, SRect> mDrawn;
+    // Areas of the cached layers to draw again, in pane image coordinates.
+    std::vector<SRect> mPending;
 };

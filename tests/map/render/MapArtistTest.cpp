@@ -1,6 +1,7 @@
 #include "map/render/MapArtist.h"
 #include "map/pane/MapScale.h"
 #include "map/render/DrawingPolicy.h"
+#include "map/render/LarchMapDrawingPolicy.h"
 #include "map/render/LinkInfo.h"
 #include "map/render/LinkPolicy.h"
 #include "map/render/MapCanvas.h"
@@ -15,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using toolbox::RGBA8;
 
 namespace {
@@ -26,6 +29,22 @@ struct PaintingPolicy : DrawingPolicy {
     void DrawNode(const LayoutInfo* info, const SRect& r, unsigned char) const override {
         drawn.push_back(info->node->Name());
         r.Fill(GetDC(), info->node->GetColor(), 1.0);
+    }
+    // Nothing is drawn outside the rectangle: a change draws again just around it.
+    SRect DrawnBounds(const LayoutInfo* info) const override {
+        SRect r = info->rect;
+        r.Inflate(2, 2);
+        return r;
+    }
+};
+
+// Keeps the areas it draws again into its layers.
+struct RedrawingArtist : MapArtist {
+    using MapArtist::MapArtist;
+    std::vector<SRect> redrawn;
+    void RedrawArea(const SRect& area) override {
+        redrawn.push_back(area);
+        MapArtist::RedrawArea(area);
     }
 };
 
@@ -133,6 +152,10 @@ struct Painting : RenderTest {
     }
     std::unique_ptr<MapArtist> Artist() {
         return std::make_unique<MapArtist>(&canvas, &map, laid, nullptr);
+    }
+    // A straight route between two points.
+    void Route(LinkInfo& info, int x1, int y1, int x2, int y2) {
+        info.path = SLine(short(x1), short(y1), short(x2), short(y2));
     }
     RGBA8 At(int x, int y) const { return canvas.ctx.At(x, y); }
 };
@@ -286,4 +309,158 @@ TEST(MapScales, StepsBetweenTheMinimumAndTheStandard) {
     EXPECT_NEAR(scale.Scale(), 78.45, 0.01);
     MapScale bare(nullptr, 5);
     EXPECT_DOUBLE_EQ(bare.Scale(), 1.0);
+}
+
+TEST_F(Painting, OnlyTheLinksThatReachThePaintedAreaAreDrawn) {
+    // Ten pairs of links 1,000 pixels apart, one pair in the 200 pixel view.
+    std::vector<std::string> near;
+    for (int i = 0; i < 20; ++i) {
+        CNode* from = Make(("n" + std::to_string(i)).c_str());
+        Lay(from, a);
+        const int x = (i / 2) * 1000 + (i % 2) * 80 + 10;
+        Route(*infos.back(), x, 100, x + 50, 150);
+        if (i < 2)
+            near.push_back("line " + from->Name() + ">a");
+    }
+    auto artist = Artist();
+    artist->Draw(bounds, bounds);
+    std::vector<std::string> lines;
+    for (const std::string& entry : log)
+        if (entry.starts_with("line "))
+            lines.push_back(entry);
+    EXPECT_EQ(lines, near);
+    EXPECT_EQ(log.size(), 4u); // and their two labels
+
+    // Scrolled to the far end, the last two.
+    log.clear();
+    const SRect far(8950, 0, 9150, 200);
+    artist->Draw(far, far);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"line n18>a", "line n19>a", "label n18>a", "label n19>a"}));
+
+    // Routed again in place into the view, a link is drawn there.
+    Route(*infos[5], 20, 20, 60, 60);
+    log.clear();
+    artist->Draw(bounds, bounds);
+    EXPECT_EQ(log, (std::vector<std::string>{"line n0>a", "line n1>a", "line n5>a", "label n0>a",
+                                             "label n1>a", "label n5>a"}));
+}
+
+TEST_F(Painting, AChangedNoteIsDrawnAgainOnlyWhereItLies) {
+    CNode* c = Make("c");
+    c->Set("Color", std::string("#00ff00"));
+    c->SetOutlineOrder(3);
+    Place(c, 120, 120, 180, 180);
+    RedrawingArtist artist(&canvas, &map, laid, nullptr);
+    artist.Draw(bounds, bounds);
+    ASSERT_EQ(drawing.drawn, (std::vector<std::string>{"c", "b", "a"}));
+    drawing.drawn.clear();
+
+    b->Set("Color", std::string("#ffff00"));
+    artist.ChangedNote(b);
+    EXPECT_EQ(artist.PendingArea(), SRect(38, 28, 92, 72));
+    artist.Draw(bounds, bounds);
+    EXPECT_EQ(artist.redrawn, (std::vector<SRect>{SRect(38, 28, 92, 72)}));
+    // The note and the one lying over it, in their order; the far note is left as it was.
+    EXPECT_EQ(drawing.drawn, (std::vector<std::string>{"b", "a"}));
+    EXPECT_EQ(At(80, 60), PixelOf(b->GetColor()));
+    EXPECT_EQ(At(50, 35), PixelOf(a->GetColor()));
+    EXPECT_EQ(At(150, 150), PixelOf(c->GetColor()));
+    EXPECT_TRUE(artist.PendingArea().IsEmpty());
+
+    // A paint without a change draws nothing again; a new layout drops what was pending.
+    artist.Draw(bounds, bounds);
+    EXPECT_EQ(artist.redrawn.size(), 1u);
+    artist.ChangedNote(c);
+    artist.ChangedLayout();
+    EXPECT_TRUE(artist.PendingArea().IsEmpty());
+}
+
+namespace {
+
+// The application's look, with shadows, translucency and selection marks, on a larger view.
+struct PaintedMap : Painting {
+    LarchMapDrawingPolicy look;
+    const SRect view{0, 0, 200, 200};
+    std::vector<CNode*> notes;
+
+    PaintedMap() {
+        canvas.drawing = &look;
+        for (int i = 0; i < 6; ++i) {
+            CNode* n = Make(("note " + std::to_string(i)).c_str());
+            n->SetOutlineOrder(10 + i);
+            n->SetColor(PColor::HSV(i * 50, 60, 90));
+            n->SetBoolean("Shadow", i % 2 == 0);
+            const int x = 10 + (i % 3) * 60, y = 20 + (i / 3) * 80;
+            Place(n, x, y, x + 70, y + 60)->scale = 36.0;
+            notes.push_back(n);
+        }
+        Lay(notes[0], notes[4]);
+        Route(*infos.back(), 45, 50, 105, 130);
+        map.Get(a)->visible = 0;
+        map.Get(b)->visible = 0;
+    }
+
+    std::vector<RGBA8> Pixels() const {
+        std::vector<RGBA8> pixels;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x)
+                pixels.push_back(At(x, y));
+        return pixels;
+    }
+};
+
+} // namespace
+
+TEST_F(PaintedMap, AViewRepaintedAfterSingleChangesEqualsTheViewPaintedCold) {
+    auto warm = Artist();
+    warm->Draw(view, view);
+    struct Change {
+        CNode* note;
+        std::function<void(CNode*)> make;
+    };
+    const std::vector<Change> changes = {
+        {notes[1], [](CNode* n) { n->SetColor(PColor(0xFFFF, 0x2000, 0x2000)); }},
+        {notes[4], [](CNode* n) { n->Select(); }},
+        {notes[2], [](CNode* n) { n->SetName("a longer name than before"); }},
+        {notes[0], [](CNode* n) { n->SetBoolean("Shadow", false); }},
+        {notes[3], [](CNode* n) { n->SetBoolean("Shadow", true); }},
+        {notes[3], [](CNode* n) { n->Select(true); }},
+        {notes[5], [](CNode* n) { n->Select(); }}, // the others let go
+    };
+    for (const Change& change : changes) {
+        std::vector<bool> selected;
+        for (CNode* n : notes)
+            selected.push_back(n->IsSelected());
+        change.make(change.note);
+        // As the pane hears of them: the note changed, and every note selected or let go.
+        warm->ChangedNote(change.note);
+        for (std::size_t i = 0; i < notes.size(); ++i)
+            if (notes[i]->IsSelected() != selected[i])
+                warm->ChangedNote(notes[i]);
+        warm->Draw(view, view);
+    }
+    const std::vector<RGBA8> repainted = Pixels();
+
+    canvas.ctx.layer.GetContext()->GetCanvas().Clear(TestPort::kBlack);
+    Artist()->Draw(view, view);
+    const std::vector<RGBA8> cold = Pixels();
+    int differing = 0;
+    for (std::size_t i = 0; i < cold.size(); ++i)
+        differing += cold[i] == repainted[i] ? 0 : 1;
+    EXPECT_EQ(differing, 0);
+}
+
+TEST_F(Painting, RecordsMadeOrDroppedSinceTheLastPaintAreGatheredAgain) {
+    auto artist = Artist();
+    artist->Draw(bounds, bounds);
+    CNode* c = Make("c");
+    c->SetOutlineOrder(3);
+    Place(c, 120, 120, 180, 180);
+    map.Remove(a);
+    drawing.drawn.clear();
+    // Resized, the pane paints from the records as they are now, never from dropped ones.
+    const SRect resized(0, 0, 190, 190);
+    artist->Draw(resized, resized);
+    EXPECT_EQ(drawing.drawn, (std::vector<std::string>{"c", "b"}));
 }
