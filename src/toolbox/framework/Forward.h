@@ -39,6 +39,7 @@ class LView;
 class LWindow;
 class StDialogHandler;
 class UCursor;
+class UKeyFilters;
 class UTextTraits;
 struct ControlFontStyleRec;
 struct EventRecord;
