@@ -632,3 +632,24 @@ TEST(WTextView, ResizingKeepsTheTopLineWhenAsked) {
         EXPECT_EQ(f.pane->GetImageSize().width, 120);
     }
 }
+
+TEST(WTextView, AFailedEditRaisesTheEnginesStatus) {
+    PaneFixture f;
+    f.Set("abc");
+    for (CommandT c : {cmd_Paste, cmd_PasteAsPlainText}) {
+        try {
+            f.pane->ObeyCommand(c, nullptr); // the clipboard holds nothing to paste
+            ADD_FAILURE() << c;
+        } catch (const LException& e) {
+            EXPECT_EQ(e.GetErrorCode(), toolbox::text::weBadFlavorErr) << c;
+        }
+    }
+    try {
+        f.pane->ObeyCommand(cmd_Undo, nullptr); // nothing to undo
+        ADD_FAILURE();
+    } catch (const LException& e) {
+        EXPECT_NE(e.GetErrorCode(), 0);
+    }
+    EXPECT_EQ(f.Text(), "abc");
+    EXPECT_EQ(f.changes.count, 0);
+}
