@@ -171,7 +171,7 @@ void WTextView::InitTextView() {
         width = mImageSize.width > 0 ? mImageSize.width : 4000;
     const LongRect dest{frame.top + mPortOrigin.v, frame.left + mPortOrigin.h,
                         frame.top + mPortOrigin.v, frame.left + mPortOrigin.h + width};
-    mImageSize = SDimension32{width, 0};
+    mImageSize = ImageSize{width, 0};
     WEReference we = nullptr;
     ThrowIfOSErr_(WENew(&dest, &frame, mCreationFeatures | (1u << weFAutoScroll) | (1u << 3), &we));
     AdoptWEHandle(we);
@@ -215,7 +215,7 @@ void WTextView::AlignWasteViewRects() {
 }
 
 void WTextView::ResizeImageTo(SInt32 width, SInt32 height, bool refresh) {
-    const SDimension32 size{width, height};
+    const ImageSize size{width, height};
     if (size == mImageSize)
         return;
     mImageSize = size;
@@ -256,15 +256,16 @@ void WTextView::ScrolledImageReport(SInt32 dh, SInt32 dv) {
         sImageChanged(*mScroller, *this);
 }
 
-void WTextView::ScrollImageBy(SInt32 dh, SInt32 dv, bool refresh) {
+void WTextView::ScrollImageBy(long dh, long dv, bool refresh) {
     if (dh == 0 && dv == 0)
         return;
-    mImageLocation.h -= dh;
-    mImageLocation.v -= dv;
+    const SInt32 h = SInt32(dh), v = SInt32(dv);
+    mImageLocation.h -= h;
+    mImageLocation.v -= v;
     FocusDraw();
     {
         StFeatureFlag noRedraw(weFInhibitRedraw, refresh ? kWEFeatureTest : kWEFeatureSet, this);
-        Scroll(-dh, -dv);
+        Scroll(-h, -v);
     }
     CheckScroll();
     if (!refresh)

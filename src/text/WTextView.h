@@ -37,12 +37,6 @@ constexpr MessageT msg_TabSelect = 201;
 // What the pane broadcasts after the user changed the text; the parameter is the pane.
 constexpr MessageT msg_TextViewChanged = FourCC("TVCH");
 
-struct SDimension32 {
-    SInt32 width = 0;
-    SInt32 height = 0;
-    bool operator==(const SDimension32&) const = default;
-};
-
 class WTextView : public LView,
                   public LCommander,
                   public LPeriodical,
@@ -77,11 +71,16 @@ public:
     bool IsReadOnly();
 
     // The image: the whole text, scrolled against the frame. Local coordinates.
-    SDimension32 GetImageSize() const { return mImageSize; }
+    struct ImageSize {
+        SInt32 width = 0;
+        SInt32 height = 0;
+        bool operator==(const ImageSize&) const = default;
+    };
+    ImageSize GetTextImageSize() const { return mImageSize; }
     LongPt GetImageLocation() const { return mImageLocation; }
     Point GetPortOrigin() const { return mPortOrigin; }
     virtual void ResizeImageTo(SInt32 width, SInt32 height, bool refresh);
-    virtual void ScrollImageBy(SInt32 dh, SInt32 dv, bool refresh);
+    virtual void ScrollImageBy(long dh, long dv, bool refresh);
     virtual void ResizeFrameBy(SInt16 dh, SInt16 dv, bool refresh);
     virtual void MoveBy(SInt32 dh, SInt32 dv, bool refresh);
     virtual void ReconcileFrameAndImage(bool refresh);
@@ -212,7 +211,7 @@ private:
     SInt16 mMarginV = 0;
     bool mInDeleteSequence = false;
     bool mCreated = false;
-    SDimension32 mImageSize;
+    ImageSize mImageSize;
     LongPt mImageLocation;
     Point mPortOrigin;
     SInt32 mRefcon = 0;

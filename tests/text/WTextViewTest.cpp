@@ -629,7 +629,7 @@ TEST(WTextView, ResizingKeepsTheTopLineWhenAsked) {
             EXPECT_LE(s, top);
             EXPECT_GT(e, top);
         }
-        EXPECT_EQ(f.pane->GetImageSize().width, 120);
+        EXPECT_EQ(f.pane->GetTextImageSize().width, 120);
     }
 }
 
