@@ -62,6 +62,15 @@ LongRect ReadRect(LStream& stream) {
 
 bool IsUpright(const LongRect& r) { return r.right >= r.left && r.bottom >= r.top; }
 
+// A view rectangle lies in a port's 16-bit plane; a destination is no wider than one, though
+// it may lie far from it, scrolled.
+bool FitsAPort(const LongRect& r) {
+    auto in16 = [](SInt32 v) { return v >= -32768 && v <= 32767; };
+    return in16(r.top) && in16(r.left) && in16(r.bottom) && in16(r.right);
+}
+
+bool IsPlausibleDestination(const LongRect& r) { return SInt64(r.right) - SInt64(r.left) <= 32767; }
+
 UInt32 Setting(const toolbox::PaneResource& r, const char* name, UInt32 otherwise) {
     const auto found = r.extra.find(name);
     if (found == r.extra.end())
@@ -836,14 +845,15 @@ void WTextView::SavePlace(LStream& stream) {
 
 void WTextView::RestorePlace(LStream& stream) {
     DisposeWastePrintSession();
-    // A short record, or a rectangle turned inside out, leaves the pane as it is.
+    // A short record, a rectangle turned inside out, or one no pane could have, leaves the pane
+    // as it is.
     if (stream.GetLength() - stream.GetMarker() < kPlaceSize)
         return;
     const LongRect view = ReadRect(stream);
     const LongRect dest = ReadRect(stream);
     Point origin;
     stream >> origin.v >> origin.h;
-    if (!IsUpright(view) || !IsUpright(dest))
+    if (!IsUpright(view) || !IsUpright(dest) || !FitsAPort(view) || !IsPlausibleDestination(dest))
         return;
     mPortOrigin = origin;
     SetViewRect(view);

@@ -368,6 +368,14 @@ TEST(WTextView, PlaceRoundTripsAndABadRecordChangesNothing) {
     toolbox::PutUInt32BE(inverted.data() + 24, UInt32(dest.top - 1)); // the destination's bottom
     restore(inverted);
     unchanged("inverted destination");
+    std::string wide = record;
+    toolbox::PutUInt32BE(wide.data() + 20, UInt32(-20000000)); // the destination's left
+    restore(wide);
+    unchanged("a destination wider than any port");
+    wide = record;
+    toolbox::PutUInt32BE(wide.data() + 12, UInt32(1600000000)); // the view's right
+    restore(wide);
+    unchanged("a view beyond any port");
 
     restore(record);
     LongRect v, d;
