@@ -14,6 +14,7 @@
 #include "toolbox/gfx/Canvas.h"
 #include "toolbox/gfx/QuickDraw.h"
 #include "toolbox/sys/AppleEvents.h"
+#include "toolbox/sys/Clock.h"
 #include "toolbox/sys/Memory.h"
 #include "toolbox/text/TextUnits.h"
 
@@ -660,4 +661,33 @@ TEST(WTextView, AFailedEditRaisesTheEnginesStatus) {
     }
     EXPECT_EQ(f.Text(), "abc");
     EXPECT_EQ(f.changes.count, 0);
+}
+
+TEST(WTextView, TheCaretBlinksFromThePanesIdleTime) {
+    PaneFixture f;
+    f.window->Show();
+    f.Set("blink");
+    f.pane->SetTextSelection(2, 2);
+    toolbox::Clock::Freeze(1000, 0);
+    f.pane->RefreshEngineArea();
+    EventRecord idle;
+    f.pane->SpendTime(idle); // the blink has just been reset: nothing yet
+    const UInt32 before = f.pane->GetRefreshCount();
+    toolbox::Clock::Advance(40);
+    f.pane->SpendTime(idle);
+    EXPECT_EQ(f.pane->GetRefreshCount(), before + 1);
+    const Rect caret = f.pane->GetLastRefreshedArea();
+    EXPECT_EQ(caret.right - caret.left, 1); // the caret's column only
+    LongPt p;
+    SInt16 height = 0;
+    f.pane->GetPoint(2, 50, p, height);
+    EXPECT_EQ(caret.left, p.h);
+    // A range selected, nothing blinks.
+    f.pane->SetTextSelection(0, 2);
+    f.pane->RefreshEngineArea();
+    const UInt32 ranged = f.pane->GetRefreshCount();
+    toolbox::Clock::Advance(40);
+    f.pane->SpendTime(idle);
+    EXPECT_EQ(f.pane->GetRefreshCount(), ranged);
+    toolbox::Clock::Thaw();
 }
