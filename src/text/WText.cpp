@@ -360,6 +360,10 @@ OSErr WText::PrintOnePage(SInt32 page, GrafPort* port, const Rect* rect) {
     return WEPrintPage(page, port, rect, mPrintSession.get());
 }
 
+OSErr WText::PrintOnePage(SInt32 page, CGContext* context) {
+    return WEPrintPageWithCGContext(page, context, mPrintSession.get());
+}
+
 StFeatureFlag::StFeatureFlag(SInt16 feature, SInt16 action, WEReference we)
     : mFeature(feature), mWE(we) {
     if (we == nullptr)

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class CGContext;
 class PColor;
 struct TextStyle;
 
@@ -167,6 +168,8 @@ public:
     void DisposeWastePrintSession();
     SInt32 CountPrintPages();
     OSErr PrintOnePage(SInt32 page, GrafPort* port, const Rect* rect);
+    // One page onto the paper a context draws, at the session's page rectangle.
+    OSErr PrintOnePage(SInt32 page, CGContext* context);
     bool HasPrintSession() const { return mPrintSession != nullptr; }
 
 protected:

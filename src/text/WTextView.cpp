@@ -1,6 +1,7 @@
 #include "text/WTextView.h"
 
 #include "toolbox/display/Display.h"
+#include "toolbox/display/PrintSession.h"
 #include "toolbox/framework/ByteOrder.h"
 #include "toolbox/framework/Events.h"
 #include "toolbox/framework/LException.h"
@@ -12,6 +13,7 @@
 #include "toolbox/framework/UKeyFilters.h"
 #include "toolbox/framework/UTextTraits.h"
 #include "toolbox/gfx/FontCatalog.h"
+#include "toolbox/gfx/PDFPage.h"
 #include "toolbox/gfx/QuickDraw.h"
 #include "toolbox/gfx/Region.h"
 #include "toolbox/sys/AppleEvents.h"
@@ -830,6 +832,30 @@ void WTextView::PrintPanelSelf(UInt32 vertical) {
     Rect frame;
     CalcLocalFrameRect(frame);
     ThrowIfOSErr_(PrintOnePage(SInt32(vertical) - 1, GetQDPort(), &frame));
+}
+
+bool WTextView::PrintText(toolbox::PrintSpec& spec, const std::string& document) {
+    toolbox::PrintSession session(spec);
+    if (!session.ShowPrintDialog(document))
+        return false;
+    const LongRect frame = LocalFrame();
+    const SInt32 width = frame.right - frame.left, height = frame.bottom - frame.top;
+    // Pages at the paper's top left, broken as the panels are.
+    ThrowIfOSErr_(NewWastePrintSession(LongRect{0, 0, height, width}));
+    const SInt32 pages = CountPrintPages();
+    toolbox::PDFPage pdf(width, height);
+    if (pdf.Context() == nullptr) {
+        DisposeWastePrintSession();
+        return false;
+    }
+    for (SInt32 page = 0; page < pages; ++page) {
+        if (page > 0)
+            pdf.NextPage();
+        ThrowIfOSErr_(PrintOnePage(page, pdf.Context()));
+    }
+    DisposeWastePrintSession();
+    const std::string bytes = pdf.Finish();
+    return !bytes.empty() && session.SendPages(document, bytes);
 }
 
 // The place in a window record

@@ -15,6 +15,10 @@
 #include <memory>
 #include <string>
 
+namespace toolbox {
+struct PrintSpec;
+}
+
 class LMenu;
 class LStream;
 struct AEDesc;
@@ -167,6 +171,9 @@ public:
     virtual void CountPanels(UInt32& horizontal, UInt32& vertical);
     virtual bool ScrollToPanel(UInt32 horizontal, UInt32 vertical);
     virtual void PrintPanelSelf(UInt32 vertical);
+    // Asks the print dialog, then sends every page, PDF pages of the frame's size, where it
+    // chose; false when the user cancelled or the pages could not be sent.
+    bool PrintText(toolbox::PrintSpec& spec, const std::string& document);
 
     // The place in a window record: the view and destination rectangles and the origin.
     virtual void SavePlace(LStream& stream);

@@ -4,6 +4,7 @@
 #include "support/TestPort.h"
 #include "toolbox/display/HeadlessDisplay.h"
 #include "toolbox/display/Pasteboard.h"
+#include "toolbox/display/PrintSession.h"
 #include "toolbox/framework/ByteOrder.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/framework/LMenu.h"
@@ -85,6 +86,13 @@ struct PaneFixture {
         pane->WText::SetTextSelection(0, 0);
         pane->ClearUndo();
         changes.count = 0;
+    }
+    // n paragraphs of the line.
+    void SetLines(int n, const std::string& line) {
+        std::string text;
+        for (int i = 0; i < n; ++i)
+            text += line + "\r";
+        Set(text);
     }
     std::string Text() {
         StHandleBlock h(NewHandle(0));
@@ -327,10 +335,7 @@ TEST(WTextView, NativeFormHasFiveFramedBlocks) {
 
 TEST(WTextView, PlaceRoundTripsAndABadRecordChangesNothing) {
     PaneFixture f;
-    std::string lines;
-    for (int i = 0; i < 30; ++i)
-        lines += "line\r";
-    f.Set(lines);
+    f.SetLines(30, "line");
     f.pane->ScrollImageBy(0, 40, true);
     LongRect view, dest;
     f.pane->GetViewRect(view);
@@ -342,7 +347,7 @@ TEST(WTextView, PlaceRoundTripsAndABadRecordChangesNothing) {
     const std::string record = HandleToString(place.GetDataHandle());
 
     PaneFixture g;
-    g.Set(lines);
+    g.SetLines(30, "line");
     LongRect gView, gDest;
     g.pane->GetViewRect(gView);
     g.pane->GetDestRect(gDest);
@@ -429,10 +434,7 @@ TEST(WTextView, ARefusedDropChangesNothing) {
 TEST(WTextView, FirstClickInAPaneScrolledOutOfItsScroller) {
     // The pane lies in a view inside the scroller; its caret is scrolled above the scroller.
     PaneFixture f(kEditable, kDragAndDrop, true, false);
-    std::string lines;
-    for (int i = 0; i < 30; ++i)
-        lines += "line\r";
-    f.Set(lines);
+    f.SetLines(30, "line");
     f.pane->ScrollImageBy(0, 200, true);
     LCommander::SwitchTarget(nullptr);
     SMouseDownEvent click;
@@ -443,7 +445,7 @@ TEST(WTextView, FirstClickInAPaneScrolledOutOfItsScroller) {
 
     // A pane lying directly in its scroller counts its selection as in view.
     PaneFixture g(kEditable, kDragAndDrop, true, true);
-    g.Set(lines);
+    g.SetLines(30, "line");
     g.pane->ScrollImageBy(0, 200, true);
     LCommander::SwitchTarget(nullptr);
     g.pane->ClickSelf(click);
@@ -453,10 +455,7 @@ TEST(WTextView, FirstClickInAPaneScrolledOutOfItsScroller) {
 
 TEST(WTextView, PrintsOnePanelAcrossAndItsPagesDown) {
     PaneFixture f;
-    std::string lines;
-    for (int i = 0; i < 40; ++i)
-        lines += "printed line\r";
-    f.Set(lines);
+    f.SetLines(40, "printed line");
     UInt32 across = 0, down = 0;
     f.pane->CountPanels(across, down);
     EXPECT_EQ(across, 1u);
@@ -477,6 +476,24 @@ TEST(WTextView, PrintsOnePanelAcrossAndItsPagesDown) {
     f.pane->SavePlace(place);
     place.SetMarker(0);
     f.pane->RestorePlace(place); // closes the session
+    EXPECT_FALSE(f.pane->HasPrintSession());
+
+    // Through the print dialog: every page, PDF pages of the frame's size.
+    toolbox::PrintSpec spec;
+    HeadlessDisplay::Get().QueuePrintAnswer(false);
+    EXPECT_FALSE(f.pane->PrintText(spec, "Note"));
+    EXPECT_TRUE(HeadlessDisplay::Get().Printed().empty());
+
+    HeadlessDisplay::Get().QueuePrintAnswer(true);
+    ASSERT_TRUE(f.pane->PrintText(spec, "Note"));
+    ASSERT_EQ(HeadlessDisplay::Get().Printed().size(), 1u);
+    const std::string& pdf = HeadlessDisplay::Get().Printed()[0].pdf;
+    EXPECT_EQ(pdf.rfind("%PDF", 0), 0u);
+    std::size_t pages = 0;
+    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
+         at = pdf.find("/Type /Page", at + 1))
+        pages += pdf.compare(at, 12, "/Type /Pages") != 0;
+    EXPECT_EQ(pages, down);
     EXPECT_FALSE(f.pane->HasPrintSession());
 }
 
