@@ -166,6 +166,8 @@ void WTextView::FinishCreateSelf() {
     AlignWasteViewRects();
     {
         StFeatureFlag noRecal(weFInhibitRecal, kWEFeatureSet, this);
+        // A pane made read-only still takes its traits and its text.
+        StFeatureFlag editable(weFReadOnly, kWEFeatureClear, this);
         InitTextTraits();
         InitLoadText();
     }

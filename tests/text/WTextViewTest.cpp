@@ -537,9 +537,9 @@ namespace {
 
 // A pane whose stream gives traits and a background colour.
 std::unique_ptr<WTextView> MadePane(LWindow& window, UInt16 attributes, ResIDT traits, UInt16 red,
-                                    UInt16 blue, UInt16 green) {
+                                    UInt16 blue, UInt16 green, UInt32 features = 0) {
     LHandleStream data;
-    data << attributes << SInt16(traits) << SInt16(0) << UInt32(0) << red << blue << green;
+    data << attributes << SInt16(traits) << SInt16(0) << features << red << blue << green;
     data.SetMarker(0);
     return std::make_unique<WTextView>(20, Rect{0, 0, 100, 200}, &window, data);
 }
@@ -568,7 +568,7 @@ TEST(WTextView, StreamColourTraitsAndTheirStyle) {
     toolbox::ResourceStore::Get().AddResource(kTextTraitsType, 3060, traits);
     LWindow window(1, "w", Rect{0, 0, 200, 300}, nullptr);
     auto* pane = static_cast<WTextView*>(
-        window.AddSubPane(MadePane(window, kEditable, 3060, 0x1000, 0x2000, 0x3000)));
+        window.AddSubPane(MadePane(window, kEditable, 3060, 0x1000, 0x2000, 0x3000, 1u << 5)));
     pane->FinishCreate();
     RGBColor back;
     pane->GetForeAndBackColors(nullptr, &back);
@@ -589,6 +589,7 @@ TEST(WTextView, StreamColourTraitsAndTheirStyle) {
     EXPECT_EQ(toolbox::GetUInt32BE(size), 18u << 16);
     EXPECT_EQ(bold, 1);
     EXPECT_EQ(pane->GetAlignment(), 1);
+    EXPECT_TRUE(pane->IsReadOnly()); // made read-only, and styled all the same
 
     // Without traits: 12 points, plain, left.
     auto* plain = static_cast<WTextView*>(
