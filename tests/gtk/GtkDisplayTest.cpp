@@ -98,14 +98,7 @@ protected:
     }
 
     static GdkRGBA Pixel(GdkPoint global) {
-        GdkPixbuf* shot =
-            gdk_pixbuf_get_from_window(gdk_get_default_root_window(), global.x, global.y, 1, 1);
-        if (shot == nullptr)
-            return GdkRGBA{};
-        const guchar* p = gdk_pixbuf_get_pixels(shot);
-        const GdkRGBA colour{p[0] * 1.0, p[1] * 1.0, p[2] * 1.0, 255};
-        g_object_unref(shot);
-        return colour;
+        return testsupport::ScreenPixel(global);
     }
 
     GdkPoint Centre(const LPane* pane) const {

@@ -138,6 +138,18 @@ inline GdkPoint CentreOf(GtkWidget* widget) {
     return GdkPoint{x + a.width / 2, y + a.height / 2};
 }
 
+// The colour of the screen at a global point, its channels 0 to 255.
+inline GdkRGBA ScreenPixel(GdkPoint global) {
+    GdkPixbuf* shot =
+        gdk_pixbuf_get_from_window(gdk_get_default_root_window(), global.x, global.y, 1, 1);
+    if (shot == nullptr)
+        return GdkRGBA{};
+    const guchar* p = gdk_pixbuf_get_pixels(shot);
+    const GdkRGBA colour{p[0] * 1.0, p[1] * 1.0, p[2] * 1.0, 255};
+    g_object_unref(shot);
+    return colour;
+}
+
 // Runs the GLib loop until the condition holds; false when it did not within a few seconds.
 inline bool LoopUntil(const std::function<bool()>& condition) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);

@@ -44,6 +44,7 @@ enum : UInt8 {
     kTabCharCode = 9,
     kPageUpCharCode = 11,
     kPageDownCharCode = 12,
+    kFunctionKeyCharCode = 0x10,
     kReturnCharCode = 13,
     kEscapeCharCode = 27,
     kLeftArrowCharCode = 28,

@@ -40,6 +40,7 @@ class LView;
 class LWindow;
 class StDialogHandler;
 class UCursor;
+class UKeyFilters;
 class UTextTraits;
 struct ControlFontStyleRec;
 struct EventRecord;

@@ -1,5 +1,7 @@
 #include "toolbox/framework/LDragAndDrop.h"
 
+#include "toolbox/framework/LPane.h"
+
 #include <algorithm>
 
 std::vector<LDragAndDrop*> LDragAndDrop::sTargets;
@@ -16,6 +18,10 @@ LDragAndDrop* LDragAndDrop::FindDropTarget(const LPane* pane) {
 
 bool LDragAndDrop::IsTarget(const LDragAndDrop* target) {
     return std::find(sTargets.begin(), sTargets.end(), target) != sTargets.end();
+}
+
+bool LDragAndDrop::PointInDropArea(Point portPoint) {
+    return mPane != nullptr && mPane->PointIsInFrame(portPoint.h, portPoint.v);
 }
 
 bool LDragAndDrop::DragIsAcceptable(DragReference drag) {

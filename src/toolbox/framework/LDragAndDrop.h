@@ -35,6 +35,8 @@ public:
     virtual void InsideDropArea(DragReference) {}
     virtual void LeaveDropArea(DragReference drag);
     virtual void HiliteDropArea(DragReference) {}
+    // Whether a point of the pane's port lies where drops land: the pane's frame.
+    virtual bool PointInDropArea(Point portPoint);
     virtual void UnhiliteDropArea(DragReference) {}
     bool IsHilited() const { return mHilited; }
     // Whether the drag that entered last was acceptable.

@@ -37,6 +37,9 @@ public:
     void SetPaneID(PaneIDT id) { mPaneID = id; }
     // This pane when it has the id; views also search their subpanes.
     virtual LPane* FindPaneByID(PaneIDT id);
+    // Called once every pane of the window built from a resource exists, before the
+    // window's own FinishCreateSelf.
+    virtual void FinishCreate() {}
 
     LView* GetSuperView() const { return mSuperView; }
 

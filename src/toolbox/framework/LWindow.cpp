@@ -66,6 +66,7 @@ std::unique_ptr<LWindow> LWindow::CreateWindow(ResIDT windowID, LCommander* supe
     window->SetModal(resource->modal);
     window->SetFloating(resource->floating);
     BuildPanes(*window, resource->panes, window.get());
+    window->ForEachPane([](LPane& pane) { pane.FinishCreate(); });
     window->FinishCreateSelf();
     if (resource->visible)
         window->Show();

@@ -30,6 +30,11 @@ PDFPage::PDFPage(int width, int height) : mData(std::make_unique<std::string>())
 
 PDFPage::~PDFPage() { Finish(); }
 
+void PDFPage::NextPage() {
+    if (mContext)
+        cairo_show_page(mContext->Cairo());
+}
+
 std::string PDFPage::Finish() {
     if (!mContext)
         return {};

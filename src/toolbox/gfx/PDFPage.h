@@ -19,6 +19,8 @@ public:
     PDFPage& operator=(const PDFPage&) = delete;
 
     CGContext* Context() const { return mContext; }
+    // Ends the page and starts another of the same size, drawn through the same context.
+    void NextPage();
     // Ends the document and answers its bytes; the context is gone from then on. Empty
     // when there was no page or writing it failed.
     std::string Finish();

@@ -173,7 +173,7 @@ void DropSite::Track(int x, int y) {
             return;
         Point local = global;
         pane.GlobalToPortPoint(local);
-        if (pane.PointIsInFrame(local.h, local.v))
+        if (target->PointInDropArea(local))
             found = target;
     });
     if (mTarget != nullptr && (mTarget != found || !LDragAndDrop::IsTarget(mTarget))) {
