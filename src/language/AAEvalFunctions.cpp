@@ -1,6 +1,7 @@
 #include "language/AAEvalFunctions.h"
 
 #include "foundation/ArgList.h"
+#include "foundation/DateTranslator.h"
 #include "foundation/Parser.h"
 #include "foundation/STime.h"
 #include "foundation/SetList.h"
@@ -16,12 +17,9 @@
 #include "model/NodeVector.h"
 #include "platform/PColor.h"
 
-#include "foundation/DateTranslator.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -172,8 +170,13 @@ std::string AAFormat::LayOutNumber(double number, long decimals, long width) {
         char scientific[32];
         const auto written = std::to_chars(scientific, scientific + sizeof scientific, number,
                                            std::chars_format::scientific, kSignificant - 1);
+        // The exponent is read from the written characters alone: nothing ends them.
         const char* e = std::find(scientific, written.ptr, 'e');
-        const int exponent = e == written.ptr ? 0 : std::atoi(e + 1);
+        const char* from = e == written.ptr ? e : e + 1;
+        if (from < written.ptr && *from == '+')
+            ++from;
+        int exponent = 0;
+        std::from_chars(from, written.ptr, exponent);
         exact = std::min(decimals, std::max(0L, long(kSignificant - 1 - exponent)));
     } else if (number == 0) {
         exact = std::min(decimals, long(kSignificant - 1));
@@ -204,7 +207,7 @@ std::string AAFormat::FormatDate(Node* note, const STime& date, std::vector<std:
     AAValue* format = At(mValue.get(), 1);
     if (!format)
         return kFalse;
-    // The value was read before the format, as written.
+    // The value is read before the format, in the order they are written.
     return date.AsExportString(Text(format, note, groups));
 }
 
