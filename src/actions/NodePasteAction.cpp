@@ -52,6 +52,7 @@ NodePasteAction::NodePasteAction(Handle text, Handle styles, Node* container, No
     content->SetText(mText.Get());
     if (mStyles.Get())
         content->SetStyle(mStyles.Get(), 1.0, RGBColor{0, 0, 0});
+    content->UseReturnsForLineBreaks();
     note->SetName(ChooseName(note));
     ImportManager importer(note->GetText(), note);
     mTarget = note;

@@ -6,6 +6,7 @@
 #include "document/HypertextDoc.h"
 #include "document/LinkTypes.h"
 #include "foundation/Change.h"
+#include "foundation/LineBreaks.h"
 #include "foundation/SFile.h"
 #include "foundation/STime.h"
 #include "foundation/XMLItem.h"
@@ -69,10 +70,7 @@ bool IsSection(const XMLItem* item) {
     return false;
 }
 
-std::string ReturnsForLineFeeds(std::string text) {
-    std::replace(text.begin(), text.end(), '\n', '\r');
-    return text;
-}
+std::string ReturnsForLineFeeds(const std::string& text) { return LineBreaks::ToReturns(text); }
 
 // The unsigned number a note's "ID" gives: "-1" stands for every bit set, as the 32-bit
 // number it was written from; text that is no number gives 0.

@@ -70,6 +70,7 @@ Node* TextImporter::Import() {
     } else {
         note->SetText(text.Get(), styles.Get(), nullptr);
     }
+    note->GetContent()->UseReturnsForLineBreaks();
     note->DoMoveTo(mParent, mAfter);
     return note.release();
 }

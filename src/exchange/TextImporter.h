@@ -1,7 +1,8 @@
 #pragma once
 // Turns a text file into a new note named after the file, with the file's bytes as its text
 // and the first style record of its resource fork as its style runs. Text that is not UTF-8
-// is taken as platform (Mac Roman) text and converted. Made on the stack for one import.
+// is taken as platform (Mac Roman) text and converted; its line breaks become the note's.
+// Made on the stack for one import.
 
 #include "toolbox/framework/MacTypes.h"
 

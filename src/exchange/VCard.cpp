@@ -11,7 +11,8 @@ VCard::VCard(const std::string& text) : mText(text) { Parse(); }
 void VCard::Parse() {
     std::size_t start = 0;
     while (start < mText.size()) {
-        std::size_t end = mText.find('\n', start);
+        // Lines end at CR, LF or both: a card pasted into a note has its breaks made CRs.
+        std::size_t end = mText.find_first_of("\r\n", start);
         if (end == std::string::npos)
             end = mText.size();
         const std::string line = mText.substr(start, end - start);

@@ -12,6 +12,7 @@ class DateTranslator;
 class DateTranslatorCache;
 class DotParser;
 class EntityParser;
+class LineBreaks;
 class NotAFile;
 class ParenParser;
 class Parser;

@@ -1,6 +1,7 @@
 #include "language/AAAttributeValue.h"
 
 #include "foundation/DateTranslator.h"
+#include "foundation/LineBreaks.h"
 #include "foundation/SetList.h"
 #include "foundation/UnicodeString.h"
 #include "hypertext/Hypertext.h"
@@ -211,12 +212,7 @@ std::string AAShellValue::Get(Node* note, const std::string& attribute,
     } else {
         shell.Run(command, out);
     }
-    std::string text = out.str();
-    for (char& c : text) {
-        if (c == '\n')
-            c = '\r';
-    }
-    return text;
+    return LineBreaks::ToReturns(out.str());
 }
 
 std::string AAShellValue::HandleSpecialCharacters(const std::string& text) {

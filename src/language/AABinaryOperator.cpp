@@ -326,7 +326,8 @@ std::int64_t AAMinus::ComputeDate(Node* note, const std::string& attribute,
     // Two dates give the signed difference in days; a date and a text, the date moved back.
     if (STime::IsDate(right)) {
         const STime left = LeftDate(note, attribute, groups);
-        const STime earlier = RightDate(note, attribute, groups);
+        // The right operand is read once: its text is the date.
+        const STime earlier = DateTranslator(right).GetTime();
         return std::llround(left.DaysSince(earlier));
     }
     return LeftDate(note, attribute, groups).Add("-" + right).GetNew();

@@ -1,6 +1,7 @@
 #include "language/AAEvalFunctions.h"
 
 #include "foundation/ArgList.h"
+#include "foundation/DateTranslator.h"
 #include "foundation/Parser.h"
 #include "foundation/STime.h"
 #include "foundation/SetList.h"
@@ -16,8 +17,11 @@
 #include "model/NodeVector.h"
 #include "platform/PColor.h"
 
-#include <iomanip>
-#include <sstream>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <vector>
 
 using functionarguments::At;
 using functionarguments::Text;
@@ -68,18 +72,22 @@ std::string AAFormat::Get(Node* note, const std::string&, std::vector<std::strin
     if (!functionarguments::Given(mValue.get()))
         return kFalse;
     int kind = mValue->AttributeType(note);
+    // A date attribute is read as a date, every other value as its text, once.
+    if (kind == 5)
+        return FormatDate(note, mValue->GetDate(note, std::string(), groups), groups);
+    const std::string text = Text(mValue.get(), note, groups);
     if (kind == -1 || kind == 0)
-        kind = WhatKind(note, Text(mValue.get(), note, groups));
+        kind = WhatKind(note, text);
     switch (kind) {
     case 1:
-        return FormatColor(note, groups);
+        return FormatColor(note, text);
     case 2:
     case 6:
-        return FormatNumber(note, groups);
+        return FormatNumber(note, text, groups);
     case 5:
-        return FormatDate(note, groups);
+        return FormatDate(note, DateTranslator(text).GetTime(), groups);
     case 8:
-        return FormatSet(note, groups);
+        return FormatSet(note, text, groups);
     default:
         return kFalse;
     }
@@ -113,11 +121,12 @@ int AAFormat::WhatKind(Node* note, const std::string& text) {
     return 2;
 }
 
-std::string AAFormat::FormatSet(Node* note, std::vector<std::string>& groups) {
+std::string AAFormat::FormatSet(Node* note, const std::string& text,
+                                std::vector<std::string>& groups) {
     AAValue* separator = At(mValue.get(), 1);
     if (!separator)
         return kFalse;
-    const SetList set(Text(mValue.get(), note, groups), ';');
+    const SetList set(text, ';');
     AAValue* itemPrefix = At(mValue.get(), 2);
     AAValue* itemSuffix = At(mValue.get(), 3);
     AAValue* suffix = At(mValue.get(), 4);
@@ -139,37 +148,73 @@ std::string AAFormat::FormatSet(Node* note, std::vector<std::string>& groups) {
     return out.size() > kLongestResult ? std::string() : out;
 }
 
-std::string AAFormat::FormatNumber(Node* note, std::vector<std::string>& groups) {
-    const double number = ReadDouble(Text(mValue.get(), note, groups));
+std::string AAFormat::FormatNumber(Node* note, const std::string& text,
+                                   std::vector<std::string>& groups) {
     AAValue* decimalsArgument = At(mValue.get(), 1);
     AAValue* widthArgument = At(mValue.get(), 2);
     const long decimals =
         std::max(0L, decimalsArgument ? decimalsArgument->GetNum(note, std::string(), groups) : 0L);
     const long width = widthArgument ? widthArgument->GetNum(note, std::string(), groups) : 0L;
+    return LayOutNumber(ReadDouble(text), decimals, width);
+}
+
+std::string AAFormat::LayOutNumber(double number, long decimals, long width) {
     // Either would make the text longer than the longest result: nothing is built.
     if (std::size_t(decimals) > kLongestResult || width > long(kLongestResult))
         return std::string();
-    std::ostringstream out;
-    out << std::fixed << std::setprecision(int(decimals));
-    if (width > 0)
-        out << std::setw(int(width));
-    out << number;
-    std::string text = out.str();
-    return text.size() > kLongestResult ? std::string() : text;
+    constexpr int kSignificant = std::numeric_limits<double>::max_digits10;
+    // The decimals that hold significant digits: all of them below one, fewer above. The
+    // scientific form, rounded as the fixed one will be, tells the number's magnitude.
+    long exact = decimals;
+    if (std::isfinite(number) && number != 0) {
+        char scientific[32];
+        const auto written = std::to_chars(scientific, scientific + sizeof scientific, number,
+                                           std::chars_format::scientific, kSignificant - 1);
+        // The exponent is read from the written characters alone: nothing ends them.
+        const char* e = std::find(scientific, written.ptr, 'e');
+        const char* from = e == written.ptr ? e : e + 1;
+        if (from < written.ptr && *from == '+')
+            ++from;
+        int exponent = 0;
+        std::from_chars(from, written.ptr, exponent);
+        exact = std::min(decimals, std::max(0L, long(kSignificant - 1 - exponent)));
+    } else if (number == 0) {
+        exact = std::min(decimals, long(kSignificant - 1));
+    }
+    // The largest double has 309 digits before the point, the smallest 1074 after it.
+    std::vector<char> digits(std::size_t(exact) + 400);
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), number,
+                                       std::chars_format::fixed, int(exact));
+    const std::size_t length = std::size_t(written.ptr - digits.data());
+    const bool finite = std::isfinite(number);
+    const std::size_t zeros = finite ? std::size_t(decimals - exact) : 0;
+    const bool point = finite && exact == 0 && decimals > 0;
+    const std::size_t body = length + (point ? 1 : 0) + zeros;
+    const std::size_t total = std::max(body, std::size_t(std::max(0L, width)));
+    if (total > kLongestResult)
+        return std::string();
+    std::string out;
+    out.reserve(total);
+    out.append(total - body, ' ');
+    out.append(digits.data(), length);
+    if (point)
+        out += '.';
+    out.append(zeros, '0');
+    return out;
 }
 
-std::string AAFormat::FormatDate(Node* note, std::vector<std::string>& groups) {
+std::string AAFormat::FormatDate(Node* note, const STime& date, std::vector<std::string>& groups) {
     AAValue* format = At(mValue.get(), 1);
     if (!format)
         return kFalse;
-    const STime date = mValue->GetDate(note, std::string(), groups);
+    // The value is read before the format, in the order they are written.
     return date.AsExportString(Text(format, note, groups));
 }
 
-std::string AAFormat::FormatColor(Node* note, std::vector<std::string>& groups) {
+std::string AAFormat::FormatColor(Node* note, const std::string& colour) {
     if (!note)
         return kFalse;
-    return note->TranslateColor(Text(mValue.get(), note, groups)).AsString();
+    return note->TranslateColor(colour).AsString();
 }
 
 bool AASimilar::Test(const Node* note, const Node* target, int count) const {
@@ -181,9 +226,13 @@ std::string AAMacro::Get(Node* note, const std::string&, std::vector<std::string
     if (!functionarguments::Given(mValue.get()))
         return kFalse;
     ArgList arguments;
-    for (AAValue* argument = mValue.get(); argument; argument = argument->GetNextValue())
-        arguments.Add(Text(argument, note, groups), ';');
-    const std::string name = Text(mValue.get(), note, groups);
+    std::string name;
+    for (AAValue* argument = mValue.get(); argument; argument = argument->GetNextValue()) {
+        const std::string text = Text(argument, note, groups);
+        if (argument == mValue.get())
+            name = text;
+        arguments.Add(text, ';');
+    }
     const Hypertext* document = note ? note->GetHypertext() : nullptr;
     const std::string text = document ? document->GetMacro(name) : std::string();
     return Macro(text).Do(arguments);

@@ -40,7 +40,8 @@ private:
     std::string mDesignator;
 };
 
-// "format(value, ...)": a set, number, date or colour laid out by the value's kind.
+// "format(value, ...)": a set, number, date or colour laid out by the value's kind. The value
+// is evaluated once per call; each layout is given what it gave.
 class AAFormat : public AAUnaryOperator {
 public:
     // A result longer than this is given as the empty text rather than built.
@@ -49,12 +50,18 @@ public:
     using AAUnaryOperator::AAUnaryOperator;
     std::string Get(Node* note, const std::string& attribute,
                     std::vector<std::string>& groups) override;
-    virtual std::string FormatSet(Node* note, std::vector<std::string>& groups);
-    virtual std::string FormatNumber(Node* note, std::vector<std::string>& groups);
-    virtual std::string FormatDate(Node* note, std::vector<std::string>& groups);
-    virtual std::string FormatColor(Node* note, std::vector<std::string>& groups);
+    virtual std::string FormatSet(Node* note, const std::string& set,
+                                  std::vector<std::string>& groups);
+    virtual std::string FormatNumber(Node* note, const std::string& number,
+                                     std::vector<std::string>& groups);
+    virtual std::string FormatDate(Node* note, const STime& date, std::vector<std::string>& groups);
+    virtual std::string FormatColor(Node* note, const std::string& colour);
     // The kind that a text reads as: 8 set, 1 colour, 5 date, 2 number, -1 none.
     virtual int WhatKind(Node* note, const std::string& text);
+    // The number with that many decimals, right-aligned in at least width characters;
+    // digits past a double's seventeen significant ones are zeros. Empty past the longest
+    // result.
+    static std::string LayOutNumber(double number, long decimals, long width);
 };
 
 // "similarTo(target [, count])": whether the note is among the count notes whose word
@@ -65,7 +72,8 @@ public:
     bool Test(const Node* note, const Node* target, int count) const override;
 };
 
-// "do(name [, arguments])": the document's macro of that name, expanded.
+// "do(name [, arguments])": the document's macro of that name, expanded; the name is the first
+// of the arguments, each evaluated once.
 class AAMacro : public AAUnaryOperator {
 public:
     using AAUnaryOperator::AAUnaryOperator;

@@ -56,8 +56,12 @@ Kind KindOf(const Value* v) {
 
 int CompareBy(const Attribute* attribute, const Node* a, const Node* b, Transformer* transform,
               bool backward) {
-    const Value* va = a->Get(attribute);
-    const Value* vb = b->Get(attribute);
+    // A computed attribute lends its value only until its next request, so each value is
+    // held as fetched: the second fetch must not take the first away.
+    const StValue heldA(a->Get(attribute));
+    const StValue heldB(b->Get(attribute));
+    const Value* va = heldA.Get();
+    const Value* vb = heldB.Get();
     ThrowIf_(!va || !vb);
     const Kind ka = KindOf(va);
     const Kind kb = KindOf(vb);

@@ -1,5 +1,6 @@
 #include "model/Content.h"
 
+#include "foundation/LineBreaks.h"
 #include "foundation/UnicodeString.h"
 #include "model/MacStyleHandle.h"
 #include "model/TextPosition.h"
@@ -10,7 +11,9 @@
 #include "toolbox/sys/Memory.h"
 #include "toolbox/sys/TextConverter.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 Content::Content() = default;
 
@@ -283,6 +286,31 @@ void Content::DeletePicturePlaceholder(int i) {
         StyleElement run = Style().GetStyleElement(r);
         if ((unsigned long)run.Start() > (unsigned long)p) {
             run.SetStart(run.Start() - positions);
+            EditStyle().SetStyleElement(r, run);
+        }
+    }
+}
+
+void Content::UseReturnsForLineBreaks() {
+    if (!LineBreaks::HasOtherBreaks(mText))
+        return;
+    // The positions of the LFs that pairs lose, in text order; counted a stretch at a time.
+    std::vector<long> lost;
+    long position = 0;
+    std::size_t counted = 0;
+    for (std::size_t at = mText.find("\r\n"); at != std::string::npos;
+         at = mText.find("\r\n", at + 2)) {
+        position += TextPosition::Count(mText.substr(counted, at + 1 - counted));
+        counted = at + 1;
+        lost.push_back(position);
+    }
+    mText = LineBreaks::ToReturns(mText);
+    for (int r = 0, n = mStyle ? Style().GetCount() : 0; r < n && !lost.empty(); ++r) {
+        StyleElement run = Style().GetStyleElement(r);
+        const long before =
+            long(std::lower_bound(lost.begin(), lost.end(), run.Start()) - lost.begin());
+        if (before > 0) {
+            run.SetStart(run.Start() - before);
             EditStyle().SetStyleElement(r, run);
         }
     }

@@ -91,6 +91,9 @@ public:
     // Removes the placeholder character of picture i and moves the style runs after it one
     // position earlier; a position outside the text raises the standard out-of-range error.
     virtual void DeletePicturePlaceholder(int i);
+    // Text from other systems entering a note: each CR LF pair and each lone LF becomes one
+    // CR, and the style runs after a pair move back by the position it loses.
+    virtual void UseReturnsForLineBreaks();
     // White space and ASCII punctuation, but never the apostrophe.
     virtual bool IsWordBreak(char c) const;
 

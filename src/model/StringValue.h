@@ -9,6 +9,8 @@ public:
     // The text unchanged; the empty text gives the shared empty string.
     static const Value* CreateFor(const std::string& text);
 
+    // The same text, never read again as a tagged value of another kind.
+    const Value* Clone() const override { return new StringValue(mText); }
     std::string AsString() const override { return mText; }
     SInt32 AsLong() const override { return ReadLong(mText); }
     UInt32 AsUnsignedLong() const override { return ReadUnsigned(mText); }

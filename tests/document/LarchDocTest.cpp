@@ -263,6 +263,14 @@ TEST_F(LarchDocTest, EveryOpenAddsTheBuiltInPrototypesOnce) {
     EXPECT_EQ(Children(readOnly->GetHypertext()->Root(), "Inbox"), 0);
 }
 
+TEST_F(LarchDocTest, ADocumentWhoseRuleFormatsMillionsOfDigitsOpens) {
+    LarchDoc* doc = Open(WriteDocument("Digits.wisp", "$URL=format(1, 5000000)"));
+    ASSERT_NE(doc, nullptr);
+    Node* alpha = doc->GetHypertext()->FindNodeNamed("Alpha");
+    ASSERT_NE(alpha, nullptr);
+    EXPECT_EQ(alpha->GetString("URL").size(), 5000002u);
+}
+
 TEST_F(LarchDocTest, RulesOfAnUntrustedDocumentRunWithoutCommands) {
     const std::string marker = home.Root() / "ran";
     const std::string rule = "$Status=\"set\"; $Text=runCommand(\"touch '" + marker + "'\")";

@@ -53,6 +53,8 @@ TEST(VCard, ReadsEachFieldByItsKey) {
         {"a backslash at the end stays", Card("X-ABUID:ab\\\n"), id, "ab\\"},
         {"carriage returns end the value", "BEGIN:VCARD\r\nFN:Ann Lee\r\nEND:VCARD\r\n", fn,
          "Ann Lee"},
+        {"carriage returns alone end lines, as in a note's text",
+         "BEGIN:VCARD\rFN:Ann Lee\rORG:O\rEND:VCARD\r", org, "O"},
         {"a later line replaces an earlier one", Card("FN:A\nFN:B\n"), fn, "B"},
         {"a line end before the colon leaves no key", Card("FN\r:X\n"), fn, ""},
         {"a second card is not read", Card("FN:A\n") + Card("FN:B\nORG:O\n"), org, ""},

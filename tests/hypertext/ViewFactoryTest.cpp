@@ -377,7 +377,9 @@ TEST_F(ViewFactories, TextOpensInTheTextWindowAlreadyOpenUnlessWindowsAreKeptOpe
     EXPECT_TRUE(made.empty());
 
     prefs->mKeepWindowsOpen = 1;
-    EXPECT_EQ(views.TextSpace(other), windows.back().get());
+    // The window is made by the call: its answer is taken before the newest window is read.
+    auto* opened = views.TextSpace(other);
+    EXPECT_EQ(opened, windows.back().get());
     EXPECT_EQ(made, (std::vector<Made>{{Set::kBase, 5, other}}));
 }
 

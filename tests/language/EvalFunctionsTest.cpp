@@ -5,6 +5,7 @@
 #include "model/NodeVector.h"
 #include "model/Props.h"
 #include "model/Value.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -81,6 +82,71 @@ TEST_F(EvalFunctions, AFormatBeyondSixteenMebibytesIsEmptyRatherThanBuilt) {
     EXPECT_EQ(Eval(apple, "format($Size,2000000000)"), "");
     EXPECT_EQ(Eval(apple, "format($Size,2,2000000000)"), "");
     EXPECT_EQ(Eval(apple, "format($Size,0,1000)").size(), 1000u);
+}
+
+TEST_F(EvalFunctions, FormatBuildsMillionsOfDecimalsAndPaddingOffTheStack) {
+    const std::string decimals = Eval(apple, "format(1, 5000000)");
+    ASSERT_EQ(decimals.size(), 5000002u);
+    EXPECT_EQ(decimals.substr(0, 4), "1.00");
+    EXPECT_EQ(decimals.find_first_not_of('0', 2), std::string::npos);
+    const std::string padded = Eval(apple, "format(1, 0, 9000000)");
+    ASSERT_EQ(padded.size(), 9000000u);
+    EXPECT_EQ(padded.find_first_not_of(' '), padded.size() - 1);
+    EXPECT_EQ(padded.back(), '1');
+    const std::string both = Eval(apple, "format(-2.5, 9000000, 9000000)");
+    EXPECT_EQ(both.size(), 9000003u) << "at least the width, whole";
+    EXPECT_EQ(Eval(apple, "format(1, 16777216)"), "") << "past the longest result";
+}
+
+TEST_F(EvalFunctions, FormatWritesZerosPastADoublesSignificantDigits) {
+    ExpectAll(apple, {
+                         // Seventeen digits tell every double apart; the rest are zeros.
+                         {"format(0.1, 20)", "0.10000000000000001000"},
+                         {"format(\"0.000244140625\", 20)", "0.00024414062500000000"},
+                         {"format(\"2.5\")", "2"},
+                         {"format(\"-0.5\", 0, 4)", "  -0"},
+                         {"format(123456789.125, 3)", "123456789.125"},
+                         {"format(\"1e20\", 2)", "100000000000000000000.00"},
+                         {"format(0, 3)", "0.000"},
+                     });
+}
+
+// Each call evaluates its arguments once: a command in one runs once, and nesting costs a
+// level's work, not twice the level below.
+TEST_F(EvalFunctions, FormatAndDoEvaluateTheirArgumentsOnce) {
+    testsupport::TempFolder folder;
+    const std::string runs = folder / "runs";
+    const auto command = [&](const char* output) {
+        return "runCommand(\"printf x >> '" + runs + "'; printf " + output + "\")";
+    };
+    const auto nested = [](const char* function, const std::string& inner, const char* rest,
+                           int levels) {
+        std::string text = inner;
+        for (int i = 0; i < levels; ++i)
+            text = std::string(function) + "(" + text + rest + ")";
+        return text;
+    };
+    const struct {
+        std::string expression;
+        const char* result;
+    } cases[] = {
+        {nested("format", command("3.14159"), ", 2", 1), "3.14"},
+        {nested("do", command("pair"), ", 1", 1), "1-"},
+        {nested("format", command("7"), "", 60), "7"},
+        {nested("do", command("pair"), "", 60), ""},
+        {nested("format", nested("do", command("pair"), ", 2", 1), "", 30), "0"},
+        // A date less a date read from an operand that runs a command.
+        {"$Created - " + command("1/1/2000"), nullptr},
+    };
+    for (const auto& c : cases) {
+        testsupport::WriteFile(runs, "");
+        const std::string result = Eval(apple, c.expression);
+        if (c.result)
+            EXPECT_EQ(result, c.result) << c.expression;
+        else
+            EXPECT_GT(std::atof(result.c_str()), 8000) << c.expression;
+        EXPECT_EQ(testsupport::ReadFile(runs), "x") << c.expression;
+    }
 }
 
 TEST_F(EvalFunctions, DoExpandsTheDocumentsMacroWithItsArguments) {

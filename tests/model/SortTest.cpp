@@ -1,5 +1,8 @@
 #include "model/AttributeValueComparator.h"
+#include "model/LinkRecord.h"
 #include "support/ConcreteFixture.h"
+
+#include <map>
 
 struct SortedChildren : ConcreteTest {
     CNode* box = Make("box");
@@ -81,4 +84,84 @@ TEST_F(ConcreteTest, NameComparatorsPutNullNotesLast) {
     const Node* upper = Make("B");
     EXPECT_GT(exact.Compare(&a, &upper, 0, 0), 0);
     EXPECT_LT(NodeNameComparatorNoCase().Compare(&a, &upper, 0, 0), 0);
+}
+
+// The computed attributes lend a value that their next request replaces: a sort by any of
+// them compares what each note had, never a value the other's fetch took away.
+struct SortedByComputedValues : SortedChildren {
+    CNode* words = Make("delta", box);
+    CNode* parent = Make("bravo", box);
+    CNode* linked = Make("charlie", box);
+    CNode* deep = Make("alpha", box);
+
+    SortedByComputedValues() {
+        words->SetText("one two three four five");
+        parent->SetText("x");
+        Make("kid", parent);
+        Make("kid", parent);
+        deep->SetText("alpha beta");
+        Make("grandchild", Make("child", deep));
+        for (Node* to : {static_cast<Node*>(words), static_cast<Node*>(parent)})
+            larch.CreateLink(Link(linked, to, ""));
+        larch.CreateLink(Link(words, linked, ""));
+        LinkRecord web = Link(linked, root, "");
+        web.mURL = "http://example.org/";
+        larch.CreateLink(web);
+    }
+    static LinkRecord Link(Node* from, Node* to, const char* type) {
+        LinkRecord r;
+        r.mSource = from;
+        r.mDest = to;
+        r.mName = type;
+        return r;
+    }
+};
+
+TEST_F(SortedByComputedValues, EveryCountingAttributeAndTheDisplayNameSortWhatEachNoteHas) {
+    const struct {
+        const char* attribute;
+        std::vector<std::string> order; // from the order made, ties kept
+    } cases[] = {
+        {"WordCount", {"linked", "parent", "deep", "words"}},
+        {"TextLength", {"linked", "parent", "deep", "words"}},
+        {"ChildCount", {"words", "linked", "deep", "parent"}},
+        {"DescendantCount", {"words", "linked", "parent", "deep"}},
+        {"OutboundLinkCount", {"parent", "deep", "words", "linked"}},
+        {"InboundLinkCount", {"deep", "words", "parent", "linked"}},
+        {"WebLinkCount", {"words", "parent", "deep", "linked"}},
+        {"OutlineDepth", {"words", "parent", "linked", "deep"}},
+        {"SiblingOrder", {"words", "parent", "linked", "deep"}},
+        {"DisplayName", {"deep", "parent", "linked", "words"}},
+    };
+    const std::map<std::string, std::string> named = {
+        {"words", "delta"}, {"parent", "bravo"}, {"linked", "charlie"}, {"deep", "alpha"}};
+    for (const auto& c : cases) {
+        // Back to the order made before each sort.
+        box->Set("Sort", std::string(""));
+        for (Node* n : {static_cast<Node*>(words), static_cast<Node*>(parent),
+                        static_cast<Node*>(linked), static_cast<Node*>(deep)})
+            n->DoMoveToInternal(box, box->YoungestSon(), 0, 0);
+        box->Set("Sort", std::string(c.attribute));
+        box->SortNow();
+        std::vector<std::string> want;
+        for (const std::string& role : c.order)
+            want.push_back(named.at(role));
+        EXPECT_EQ(Names(box), want) << c.attribute;
+    }
+    // The places in the outline, backward.
+    larch.UpdateOutlineOrder();
+    box->Set("Sort", std::string("OutlineOrder"));
+    box->SetBoolean("SortBackward", true);
+    box->SortNow();
+    EXPECT_EQ(Names(box), (std::vector<std::string>{"delta", "charlie", "bravo", "alpha"}));
+}
+
+TEST_F(SortedChildren, AStringThatLooksTaggedStillSortsAsText) {
+    // Held for the comparison, "Long[9]" stays the text it is and sorts among texts.
+    Child("a", 0, "Long[9]");
+    Child("b", 0, "Date[x]");
+    Child("c", 0, "A");
+    box->Set("Sort", std::string("Colour"));
+    box->SortNow();
+    EXPECT_EQ(Names(box), (std::vector<std::string>{"c", "b", "a"}));
 }

@@ -19,15 +19,19 @@ using toolbox::HeadlessDisplay;
 
 namespace {
 
-// What the active document window hears.
+// What the active document window hears. A message's text lives only during the call, so
+// the texts of the messages that carry one are copied as they are heard.
 struct Heard : LListener {
     void ListenToMessage(MessageT message, void* param) override {
         messages.push_back(message);
         params.push_back(param);
+        const bool carriesText = message == Toolbar::msg_FollowText || message == 1049;
+        texts.push_back(carriesText && param ? static_cast<const char*>(param) : "");
     }
-    std::string TextOf(std::size_t i) const { return static_cast<const char*>(params.at(i)); }
+    std::string TextOf(std::size_t i) const { return texts.at(i); }
     std::vector<MessageT> messages;
     std::vector<void*> params;
+    std::vector<std::string> texts;
 };
 
 struct TheToolbar : NotesToLink {
@@ -79,6 +83,7 @@ TEST_F(TheToolbar, PassesMessagesOnAsTheTableSays) {
     for (const auto& c : cases) {
         heard.messages.clear();
         heard.params.clear();
+        heard.texts.clear();
         bool shift = c.shift;
         toolbar->ListenToMessage(Toolbar::msg_ShiftClick, &shift);
         toolbar->ListenToMessage(c.heard, &param);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace toolbox {
 
@@ -114,11 +115,17 @@ void TextLayout::AddPath(cairo_t* cr, const FontSpec& font, std::string_view utf
     g_object_unref(layout);
 }
 
+int TextLayout::WrapWidth(double width, double em) {
+    constexpr double kWidest = double(std::numeric_limits<int>::max() / PANGO_SCALE);
+    const double clamped = std::min(std::max({width, em, 1.0}), kWidest);
+    return int(std::lround(clamped * PANGO_SCALE));
+}
+
 TextBlock::TextBlock(const FontSpec& font, std::string_view utf8, double width)
     : mLayout(MakeLayout(MeasuringContext(), font, utf8)) {
     pango_layout_set_single_paragraph_mode(mLayout, FALSE);
     if (width > 0) {
-        pango_layout_set_width(mLayout, int(width * PANGO_SCALE));
+        pango_layout_set_width(mLayout, TextLayout::WrapWidth(width, font.size));
         pango_layout_set_wrap(mLayout, PANGO_WRAP_WORD_CHAR);
     }
 }

@@ -37,6 +37,11 @@ public:
     // Adds the glyph outlines to the context's path instead.
     static void AddPath(cairo_t* cr, const FontSpec& font, std::string_view utf8, double x,
                         double baseline);
+    // The wrap width handed to Pango, in its units, for a width in pixels and the size of the
+    // largest font laid out: never narrower than one em (nor than a pixel), since a width
+    // below what one character needs aborts inside Pango's line breaking for some scripts.
+    // The text then stands in a column a character wide.
+    static int WrapWidth(double width, double em);
 };
 
 // Text broken into lines at a width: at word boundaries, else between characters; and at the

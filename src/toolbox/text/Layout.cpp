@@ -2,6 +2,7 @@
 
 #include "toolbox/framework/ByteOrder.h"
 #include "toolbox/gfx/FontCatalog.h"
+#include "toolbox/gfx/TextLayout.h"
 #include "toolbox/text/TextUnits.h"
 
 #include <pango/pangocairo.h>
@@ -300,7 +301,11 @@ void Layout::LayOut(Paragraph& p, const TextModel& model) const {
     p.left = leftIndent + std::min(firstIndent, 0.0);
     if (mWidth > 0) {
         const double width = mWidth - p.left - std::abs(Points(ruler.rightIndent));
-        pango_layout_set_width(layout, std::max(PANGO_SCALE, PangoUnits(width)));
+        double em = 1.0;
+        for (std::size_t r = styles.IndexAt(p.start);
+             r < styles.Count() && styles[r].start < shownEnd; ++r)
+            em = std::max(em, Points(styles[r].value.size));
+        pango_layout_set_width(layout, TextLayout::WrapWidth(width, em));
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     }
     pango_layout_set_indent(layout, PangoUnits(firstIndent));

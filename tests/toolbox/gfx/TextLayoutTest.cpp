@@ -18,3 +18,21 @@ TEST(TextBlocks, LeadingWidensEachGapBetweenLinesOnly) {
     EXPECT_NEAR(TextBlock(font, "a", 0).LineWidth(0),
                 TextBlock(FontSpec{"DejaVu Sans", 12}, "a", 0).LineWidth(0), 0.01);
 }
+
+// A wrap width below one character aborted inside Pango's line breaking for some mixes of
+// scripts; every width lays out, narrower than an em as a column an em wide.
+TEST(TextBlocks, WidthsNarrowerThanACharacterLayOutAsAColumn) {
+    const FontSpec font{"DejaVu Sans", 12};
+    const std::string mixed = "\u0645\u0631\u062d\u0628\u0627 \uc548\ub155 \u0644\u0627\ud55c "
+                              "abc \u0628\u0651\uae00\u200d\u0627";
+    const int column = TextBlock(font, mixed, 12).LineCount();
+    EXPECT_GT(column, 5);
+    for (int width = 0; width <= 8; ++width) {
+        const TextBlock block(font, mixed, width);
+        EXPECT_EQ(block.LineCount(), width == 0 ? 1 : column) << width;
+        EXPECT_GT(block.Height(), 0) << width;
+    }
+    EXPECT_EQ(toolbox::TextLayout::WrapWidth(4, 12), 12 * 1024);
+    EXPECT_EQ(toolbox::TextLayout::WrapWidth(0.25, 0), 1024);
+    EXPECT_EQ(toolbox::TextLayout::WrapWidth(300, 12), 300 * 1024);
+}

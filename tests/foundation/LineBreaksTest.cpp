@@ -1,0 +1,18 @@
+#include "foundation/LineBreaks.h"
+
+#include <gtest/gtest.h>
+
+TEST(LineBreaks, EachPairAndEachLoneLineFeedIsOneReturnAndReturnsStay) {
+    const struct {
+        const char* text;
+        const char* returns;
+    } cases[] = {
+        {"a\r\nb", "a\rb"},     {"a\nb\n", "a\rb\r"},   {"a\r\rb", "a\r\rb"},
+        {"a\r\r\nb", "a\r\rb"}, {"a\n\r\nb", "a\r\rb"}, {"\n\n", "\r\r"},
+        {"\r\n\r\n", "\r\r"},   {"a\n\rb", "a\r\rb"},   {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LineBreaks::ToReturns(c.text), c.returns) << c.text;
+        EXPECT_EQ(LineBreaks::HasOtherBreaks(c.text), std::string(c.text) != c.returns) << c.text;
+    }
+}
