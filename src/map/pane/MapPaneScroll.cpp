@@ -25,12 +25,6 @@ namespace {
 // A zoom change smaller than this is stored without animation or layout.
 constexpr double kLeastAnimatedChange = 0.1;
 
-// A point of the pane as QuickDraw holds it: each coordinate held to 16 bits, so that a
-// point far outside stays on its own side instead of wrapping to the other.
-Point ToQuickDraw(const SPoint& p) {
-    return Point{SInt16(pixel_edges::Clamp(p.y)), SInt16(pixel_edges::Clamp(p.x))};
-}
-
 // A remembered coordinate times the scale as a whole number of pixels; a value that is not
 // finite answers nothing.
 bool ScaledCoordinate(double value, double scale, long long& out) {
@@ -258,10 +252,13 @@ void MapPane::UnhiliteDropArea(DragReference) {
 
 namespace {
 
+// The framework's conversions move a point by a fixed offset; the pane moves its own
+// points by it in wide arithmetic and holds the result to 16 bits, so that nothing wraps.
 template <typename Convert> SPoint Converted(const SPoint& p, Convert convert) {
-    Point q = ToQuickDraw(p);
-    convert(q);
-    return SPoint(q);
+    Point offset{0, 0};
+    convert(offset);
+    return SPoint(int(pixel_edges::Clamp((long long)p.x + offset.h)),
+                  int(pixel_edges::Clamp((long long)p.y + offset.v)));
 }
 
 } // namespace
