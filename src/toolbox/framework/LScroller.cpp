@@ -73,6 +73,9 @@ void LScroller::AdjustBars() {
     mVertical->SetMaxValue(std::max<SInt32>({0, image.height - height, position.v}));
     mHorizontal->SetValue(position.h);
     mVertical->SetValue(position.v);
+    // The ranges changed too: the bars are shown again.
+    mHorizontal->Refresh();
+    mVertical->Refresh();
     mAdjusting = false;
 }
 
