@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -74,14 +73,9 @@ protected:
         toolbox::Display::Install(nullptr);
     }
 
+    // The program's own loop hands the pointer's moves to the panes.
     bool RunUntil(const std::function<bool()>& condition) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            app.ProcessNextEvent();
-        }
-        return true;
+        return testsupport::LoopUntil(condition, [this] { app.ProcessNextEvent(); });
     }
 
     GtkRange* Bar(LScrollBar* bar) const {
