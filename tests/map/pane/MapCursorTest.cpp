@@ -121,3 +121,14 @@ TEST_F(Cursors, TheStatusLineHearsOfEachNoteEnteredAndOfLeavingThemAll) {
     over(nowhere);
     EXPECT_EQ(Shown(), 9000);
 }
+
+TEST_F(Cursors, TheApplicationsPaneTellsItsWindowOfTheTarget) {
+    struct Heard : LListener {
+        std::vector<MessageT> messages;
+        void ListenToMessage(MessageT m, void*) override { messages.push_back(m); }
+    } heard;
+    pane->AddListener(&heard);
+    LCommander::SwitchTarget(pane);
+    LCommander::SwitchTarget(nullptr);
+    EXPECT_EQ(heard.messages, (std::vector<MessageT>{1211, 1212}));
+}

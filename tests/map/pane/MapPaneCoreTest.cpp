@@ -10,6 +10,7 @@
 #include "map/render/MapLayoutPolicy.h"
 #include "map/render/PlainLinkPolicy.h"
 #include "model/Link.h"
+#include "model/LinkManager.h"
 #include "model/LinkRecord.h"
 
 #include <gtest/gtest.h>
@@ -278,4 +279,23 @@ TEST_F(Core, LinksMarchOnlyWhileTheMapIsEnacted) {
     viewer->Hide();
     pane->AnimateLinks();
     EXPECT_EQ(link->AnimationState(), 6);
+}
+
+TEST_F(Core, ALinkGoneWhileItMarchesLaysTheMapOutOnce) {
+    prefs.mMapShowLinks = 1;
+    prefs.mMapEnacted = 1;
+    Link* link = Join(a, b);
+    viewer->Show();
+    a->Select();
+    pane->Layout(false);
+    ASSERT_EQ(pane->GetLinks().size(), 1u);
+    ASSERT_TRUE(pane->GetLinks().front()->Neighborhood());
+    // Taken out of the document but kept alive, as an undoable deletion keeps it.
+    larch.Links()->Remove(link);
+    pane->layouts = 0;
+    pane->AnimateLinks();
+    EXPECT_EQ(pane->layouts, 1);
+    EXPECT_TRUE(pane->GetLinks().empty());
+    EXPECT_EQ(link->AnimationState(), 0);
+    Link::Delete(link);
 }
