@@ -42,3 +42,22 @@ TEST_F(Pixels, ANoteIsPaintedWhereItWasLaidOut) {
     const SRect r = Info(red)->rect;
     EXPECT_TRUE(IsRed(At(SPoint(r.Left() + r.Width() / 4, r.Bottom() - r.Height() / 4))));
 }
+
+TEST_F(Pixels, ANoteRedrawnAtOnceShowsWithoutAnUpdate) {
+    const SRect r = Info(red)->rect;
+    const SPoint inside(r.Left() + r.Width() / 4, r.Bottom() - r.Height() / 4);
+    ASSERT_TRUE(IsRed(At(inside)));
+    red->Set("Color", std::string("#0000ff"));
+    pane->RedrawImmediately(red);
+    const SPoint port = pane->LocalToPortPoint(inside);
+    const toolbox::RGBA8 now = viewer->GetMacPort()->GetCanvas()->PixelAt(port.x, port.y);
+    EXPECT_GT(now.b, 200);
+    EXPECT_LT(now.r, 110);
+
+    // A miniature inside a container is left to its container.
+    Info(red)->inside = 1;
+    red->Set("Color", std::string("#ff0000"));
+    pane->RedrawImmediately(red);
+    const toolbox::RGBA8 kept = viewer->GetMacPort()->GetCanvas()->PixelAt(port.x, port.y);
+    EXPECT_GT(kept.b, 200);
+}
