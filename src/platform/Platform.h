@@ -2,6 +2,7 @@
 // The factories of the platform implementations: each makes one new implementation object,
 // which lives until the process ends.
 
+class MapCursorImpl;
 class PColorImpl;
 class SFontImpl;
 class SLineImpl;
@@ -18,4 +19,6 @@ SLineImpl* SLineHelper();
 SPolygonImpl* SPolygonHelper();
 SFontImpl* SFontHelper();
 STimeImpl* STimeHelper();
+// Each map cursor has one of its own; the caller owns it.
+MapCursorImpl* MapCursorHelper();
 } // namespace Platform

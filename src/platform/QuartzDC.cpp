@@ -21,8 +21,9 @@ QuartzDC::QuartzDC(LPane* pane) {
         port = GetQDPort();
     if (!port || !port->GetCanvas())
         return;
+    // Lined up with the port's origin, which a scrolled view moves, as the offscreen's is.
     mContext =
-        CGContext::Create(port->SharedCanvas(), false, port->portRect.left, port->portRect.top);
+        CGContext::Create(port->SharedCanvas(), false, port->portRect.left, -port->portRect.top);
     mOwnsContext = true;
     mContext->SaveGState();
 

@@ -38,6 +38,7 @@ public:
     virtual bool IsAcceptable(Recipient*) { return false; }
     virtual bool Accept(Recipient*, DragAttributes, const Rect&) { return false; }
 
+    DragReference GetDragReference() const { return mDrag; }
     // The drag's mouse in the current port's local coordinates.
     virtual SPoint WhereLocal() const;
     virtual bool OptionKey() const;

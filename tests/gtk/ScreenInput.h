@@ -150,13 +150,16 @@ inline GdkRGBA ScreenPixel(GdkPoint global) {
     return colour;
 }
 
-// Runs the GLib loop until the condition holds; false when it did not within a few seconds.
-inline bool LoopUntil(const std::function<bool()>& condition) {
+// Takes steps (one pass of the GLib loop unless told otherwise) until the condition holds;
+// false when it did not within a few seconds.
+inline bool LoopUntil(
+    const std::function<bool()>& condition,
+    const std::function<void()>& step = [] { g_main_context_iteration(nullptr, FALSE); }) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > end)
             return false;
-        g_main_context_iteration(nullptr, FALSE);
+        step();
     }
     return true;
 }

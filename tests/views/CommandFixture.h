@@ -138,7 +138,10 @@ struct OrderedPane : ScriptedPane {
     Node* NodeBefore(const Node* n) const override { return n ? n->Previous() : nullptr; }
     bool CanSelect(const Node* n) const override { return !unselectable.count(n); }
     int Indentation() const override { return indentation; }
-    void ScrollTo(const Node* n, bool) override { log.push_back("scroll to " + n->Name()); }
+    bool ScrollTo(const Node* n, bool) override {
+        log.push_back("scroll to " + n->Name());
+        return true;
+    }
     void Refresh() override { log.push_back("refresh"); }
 };
 

@@ -30,7 +30,7 @@ struct RecordingImage : Offscreen {
 
 // A map pane and its stage that record what the animations ask of them. Each drawing of
 // the pane or scroll takes `ticksPerFrame` ticks of the frozen clock.
-struct StagePane : ScriptedPane, EnactmentPane, EnactmentStage {
+struct StagePane : ScriptedPane {
     SRect noteRect{100, 50, 140, 70};
     bool visible = true;
     bool neighborhoods = true;

@@ -24,7 +24,10 @@ struct ScriptedPane : MapPane {
     void GetScrollPosition(SPoint32& p) const override { p = scroll; }
     void ScrollToRememberedPlace() override { calls.push_back("remembered place"); }
     void DontRecordScroll(bool on) override { calls.push_back(on ? "stop recording" : "record"); }
-    void ScrollTo(const Node*, bool) override { calls.push_back("scroll to"); }
+    bool ScrollTo(const Node*, bool) override {
+        calls.push_back("scroll to");
+        return true;
+    }
     bool IsExpanded(const Node* note) const override { return expanded.count(note) != 0; }
     void ExpandNode(Node* note, bool expand, bool) override {
         if (expand)

@@ -3,7 +3,13 @@
 
 class AbstractView;
 class EnactmentPane;
+class CMapPane;
+class MapCursor;
+class MapCursorImpl;
+class MapCursorMac;
+class MapMenuUser;
 class MapPane;
+class Neighborhood;
 class MapScale;
 class SEvent;
 class SEventImpl;

@@ -1,38 +1,330 @@
 #pragma once
-// The canvas of the map, outline, chart and treemap windows, as the window's policies reach
-// it: its zoom step, its scroll place and the expansion of its containers.
+// The one canvas of every hierarchical view: it shows the children of its window's note as
+// its drawing, layout and link policies lay them out and paint them, zooms and scrolls its
+// image, dims what lies outside the selection's link neighbourhood, shows attribute columns
+// and sets the cursor by what lies under the mouse. The window builds the policies and hands
+// them over; the pane owns them from then on.
 
+#include "map/pane/AbstractView.h"
+#include "map/pane/EnactmentPane.h"
+#include "map/pane/MapMenuUser.h"
+#include "map/render/LayoutMap.h"
+#include "map/render/LinkInfo.h"
+#include "map/render/MapCanvas.h"
+#include "map/render/MapItem.h"
+#include "map/render/MapLayoutInterface.h"
+#include "platform/EPane.h"
+#include "platform/PColor.h"
+#include "platform/SPoint.h"
+#include "platform/SRect.h"
+#include "toolbox/framework/LBroadcaster.h"
+#include "toolbox/framework/LCommander.h"
+#include "toolbox/framework/LDragAndDrop.h"
+#include "toolbox/framework/LPeriodical.h"
 #include "toolbox/framework/LView.h"
 #include "toolbox/framework/MacTypes.h"
+#include "toolbox/framework/PaneRegistry.h"
+#include "views/EnactmentStage.h"
+#include "views/Recipient.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
+class ColumnLayout;
+class DC;
+class Drag;
 class DrawingPolicy;
+class Hypertext;
+class HypertextView;
+class LayoutInfo;
 class LayoutPolicy;
+class LinkBundle;
+class LinkPolicy;
+class MapArtist;
+class MapLayout;
+class MapPolicy;
+class MapScale;
+class Neighborhood;
 class Node;
+class NodeVector;
+class SEvent;
+class SFont;
+namespace toolbox {
+struct PaneResource;
+}
 
-class MapPane : public LView {
+class MapPane : public LView,
+                public EPane,
+                public MapLayoutInterface,
+                public MapMenuUser,
+                public EnactmentStage,
+                public MapCanvas,
+                public AbstractView,
+                public Recipient,
+                public LBroadcaster,
+                public LDragAndDrop,
+                public LListener,
+                public LPeriodical,
+                public virtual LCommander,
+                public EnactmentPane {
 public:
-    using LView::LView;
+    static constexpr ClassIDT class_ID = FourCC("MapP");
+    // The in-place title editor among the window's panes.
+    static constexpr PaneIDT editorPaneID = 2200;
+    // The zoom steps a user sets; the standard size is step 5.
+    static constexpr int kSmallestSetting = 0;
+    static constexpr int kLargestSetting = 9;
+    static constexpr int kStandardSetting = 5;
+    // Pixels around a note's rectangle that its selection frame and shadow reach.
+    static constexpr int kRedrawSlop = 4;
+    // Pixels inside the frame where a drag starts scrolling.
+    static constexpr int kAutoscrollZone = 15;
+    // Hit-testing reaches at least this far from a note for its handles.
+    static constexpr int kLeastHitTolerance = 14;
 
-    virtual int GetScaleSetting() const = 0;
-    // Sets the zoom step and redraws, animating the change when asked.
-    virtual void SetScale(int scale, bool animate) = 0;
-    virtual void GetScrollPosition(SPoint32& p) const = 0;
-    virtual void ScrollToRememberedPlace() = 0;
-    virtual void DontRecordScroll(bool on) = 0;
-    virtual void ScrollTo(const Node* note, bool animate) = 0;
-    virtual bool IsExpanded(const Node* note) const = 0;
-    virtual void ExpandNode(Node* note, bool expand, bool all) = 0;
-    // The policies the pane holds now, none before it is given them; hit-testing asks them.
-    virtual DrawingPolicy* GetDrawingPolicy() const { return nullptr; }
-    virtual LayoutPolicy* GetLayoutPolicy() const { return nullptr; }
-    // Pane operations of the command policies; a pane that does not offer one keeps its
-    // answer here: no scrolling, no order, nothing selectable, no indentation.
-    // Scrolls the image, kept inside its bounds.
-    virtual void ScrollPinnedImageBy(long, long, bool) {}
-    // The note shown after or before this one in the pane's order; none at either end.
-    virtual Node* NodeAfter(const Node*) const { return nullptr; }
-    virtual Node* NodeBefore(const Node*) const { return nullptr; }
-    virtual bool CanSelect(const Node*) const { return false; }
-    // How far one outline level sets a note in, in pixels.
-    virtual int Indentation() const { return 0; }
+    explicit MapPane(PaneIDT paneID = PaneIDT_Unspecified, Rect frame = {});
+    // From the window description.
+    explicit MapPane(const toolbox::PaneResource& resource);
+    ~MapPane() override;
+    // Registers the pane's class for window descriptions.
+    static void RegisterClass();
+
+    // The framework view's operations.
+    virtual void FinishCreateSelf();
+    void ResizeFrameTo(SInt16 width, SInt16 height) override;
+    // Called when the pane's window or frame changed around it.
+    virtual void AdaptToNewSurroundings();
+    void AdjustMouseSelf(Point portPoint, const EventRecord& event,
+                         toolbox::Region* mouseRegion) override;
+    void ApplyForeAndBackColors() const override;
+    void ApplyForeAndBackColors() override;
+    void DrawSelf() override;
+    bool FocusDraw() override;
+    void GetScrollPosition(SPoint32& p) const override { LView::GetScrollPosition(p); }
+    void ScrollImageBy(long dx, long dy, bool refresh) override;
+    void ScrollPinnedImageBy(long dx, long dy, bool refresh) override;
+    void ScrollPinnedImageTo(long x, long y, bool refresh) override;
+    void ScrollBits(long dx, long dy) override { LView::ScrollBits(dx, dy); }
+    void Refresh() override { LView::Refresh(); }
+    bool IsVisible() const override { return LPane::IsVisible(); }
+    void BeTarget() override;
+    void DontBeTarget() override;
+
+    // The pane's own operations, in their order.
+    virtual Hypertext* GetHypertext() const override;
+    void SpendTime(const EventRecord& event) override;
+    virtual void SetViewer(HypertextView* viewer) { mViewer = viewer; }
+    HypertextView* GetViewer() const { return mViewer; }
+    virtual void SetDrawingPolicy(DrawingPolicy* policy);
+    virtual void SetLayoutPolicy(LayoutPolicy* policy);
+    virtual void SetLinkPolicy(LinkPolicy* policy);
+    // The note argument is ignored: the pane always shows the viewer's note.
+    virtual void SetParent(Node* ignored);
+    Node* GetParent() const override;
+    DrawingPolicy* GetDrawingPolicy() const override { return mDrawingPolicy.get(); }
+    virtual LayoutPolicy* GetLayoutPolicy() const { return mLayoutPolicy.get(); }
+    MapPolicy* GetMapPolicy() const override;
+    LinkPolicy* GetLinkPolicy() const override { return mLinkPolicy.get(); }
+    virtual void Layout(bool printing);
+    void NewBounds(const SRect& bounds, long dx, long dy) override;
+    virtual void ChangedSize(const Node* note);
+    virtual void SetScale(int setting, bool animate);
+    virtual int GetScaleSetting() const;
+    void TemporaryScale(double scale) override;
+    virtual double GetScale() const;
+    std::shared_ptr<MapScale> GetMapScale() const override { return mMapScale; }
+    virtual bool IsInView(const Node* note) const;
+    virtual bool CanSelect(const Node* note) const;
+    virtual bool ScrollTo(const Node* note, bool enact);
+    virtual void ScrollTo(const SPoint& p);
+    virtual void ScrollTopLeftTo(const SPoint& p);
+    void ScrollTo(long h, long v, unsigned char refresh) override;
+    virtual bool EnactedScrollTo(const Node* note);
+    virtual void Redraw(const Node* note);
+    using EPane::Redraw;
+    void DrawOffscreen(Offscreen* image) override;
+    virtual Node* NodeBefore(const Node* note) const;
+    virtual Node* NodeAfter(const Node* note) const;
+    virtual SRect ImageBounds() const { return mImageBounds; }
+    virtual SRect ImageBoundsForPicture() const { return mPictureBounds; }
+    virtual void PrepareToDraw();
+    virtual void ViewHasChanged();
+    void ShiftNode(Node* note, int x) override;
+    std::unique_ptr<Offscreen> DrawItemOffscreen(Node* note) override;
+    virtual bool IsExpanded(const Node* note) const;
+    virtual void ExpandNode(Node* note, bool expand, bool flag);
+    virtual bool CanExpand() const;
+    SRect GetRect(Node* note) override;
+    virtual void SetOrigin(long h, long v) { mOrigin = SPoint(int(h), int(v)); }
+    virtual SPoint GetOffset() const { return mImageOffset; }
+    virtual void SetOffset(Point p) { mImageOffset = SPoint(p.h, p.v); }
+    virtual double StandardScale() const;
+    virtual SRect AdjustedPageRect(const SRect& r, double scale) const;
+    virtual void LayoutIfNeeded();
+    LayoutInfo* FindInfoFor(const Node* note) const override;
+    virtual void ProcessCommand(long command, void* param);
+    SPoint ScrollPosition() const override;
+    virtual SPoint GetScrollPosition() const { return ScrollPosition(); }
+    virtual void ScrollToRememberedPlace();
+    void ToScreen() override;
+    bool CanAnimateScale() const override;
+    void EndTemporaryScale() override;
+    virtual void DontRecordScroll(bool on) { mDontRecordScroll = on; }
+    virtual bool DontRecordScroll() const { return mDontRecordScroll; }
+    virtual void PrepareToUpdate();
+    virtual void FontSizeFactor(Node* note, int size) const;
+    int BottomMargin() const override;
+    virtual int Indentation() const;
+    // Attribute columns.
+    virtual int Columns() const;
+    virtual void Columns(const std::string& spec);
+    virtual void AddColumn(int position);
+    virtual void DeleteColumn(int index);
+    ColumnLayout* GetColumnLayout() const override { return mColumnLayout.get(); }
+    virtual std::string ColumnString();
+    virtual void ShowColumns(bool show);
+    virtual bool ShowingColumns() const { return mShowingColumns; }
+    virtual int ChooseColumnWidth(const std::string& attribute);
+    virtual int ChooseColumnWidth(const std::string& attribute, const Node* note, SFont& font);
+    virtual SFont ColumnFont(const Node* note);
+    // No title is edited in place in this pane.
+    virtual bool EditingName() const { return false; }
+    virtual bool IsPrinting() const;
+    virtual SRect GetShadowRect() const { return mShadowRect; }
+    void SetBackgroundColor(const PColor& c) override { mBackgroundColor = c; }
+    bool IsOnDuty() const override { return LCommander::IsOnDuty(); }
+    DC* GetDC() const override { return mDC.get(); }
+    SPoint LocalToPortPoint(const SPoint& p) const override;
+    SPoint PortToLocalPoint(const SPoint& p) const override;
+    SPoint GlobalToPortPoint(const SPoint& p) const override;
+    SPoint PortToGlobalPoint(const SPoint& p) const override;
+    using LPane::GlobalToPortPoint;
+    using LPane::PortToGlobalPoint;
+    using LView::LocalToPortPoint;
+    using LView::PortToLocalPoint;
+    // The link neighbourhood of the selection.
+    virtual void ClearNeighborhood(const Neighborhood& n);
+    virtual void UpdateNeighborhood(bool animate);
+    double NeighborhoodOpacity() const override;
+    void SetNeighborhoodOpacity(double opacity) override;
+    virtual bool NeighborhoodIsEmpty() const;
+    bool EnactNeighborhoods() const override;
+    // One step of the marching of the neighbourhood's links.
+    virtual void AnimateLinks();
+    // Takes the context over.
+    virtual void SetDC(DC* dc);
+    virtual void ChangingLayout();
+    virtual void InhibitMargins(bool on);
+    virtual void RedrawSelectedCells();
+    virtual std::unique_ptr<Offscreen> DrawItemOffscreen(LayoutInfo* info);
+    virtual MapItem FindNodeAt(const SLocalPoint& p, bool inside) const;
+    virtual Node* DoNodeAfter(const Node* note) const;
+    virtual Node* DoNodeBefore(const Node* note) const;
+    virtual void DrawMap(const SRect& frame, const SRect& update);
+    virtual Node* GetSelectedCell() const;
+    virtual bool IsSelected(const Node* note) const;
+    virtual bool IsInside(const LayoutInfo* info) const;
+    virtual void ToggleExpand(LayoutInfo* info, bool a, bool b);
+    virtual void DrawItem(const LayoutInfo* info, const SRect& bounds);
+    virtual bool NotDrawingLinks() const;
+    virtual void RedrawNow(const Node* note);
+    virtual void RedrawImmediately(const Node* note);
+    void Enacting() override { ViewHasChanged(); }
+    virtual void SetOrigin();
+    virtual bool NodeIsVisible(const LayoutInfo* info) const;
+    virtual void Autoscroll(const Drag& drag);
+    virtual bool DoAutoscroll(const SLocalPoint& p);
+    virtual bool CanScroll() const;
+    void UnhiliteDropArea(DragReference drag) override;
+    virtual void LayoutLinks(MapLayout& layout);
+    int GetMargin() const override;
+    virtual void Describe(const MapItem& item);
+    virtual double Leading(bool printing) const;
+    virtual void RememberScrollPosition();
+    // No editor messages reach a pane without an in-place editor; others are ignored.
+    void ListenToMessage(MessageT message, void* param) override;
+    virtual void Cleanup();
+
+    // The pane as its animations reach it.
+    void DontRefresh(bool on) override { mDontRefresh = on; }
+    SRect PortFrame() const override;
+    SRect LocalFrame() const override;
+    EnactmentStage* Stage() override { return this; }
+
+    // What the layout pass left.
+    const LayoutMap& GetLayoutMap() const { return mLayoutMap; }
+    LayoutMap& GetLayoutMap() { return mLayoutMap; }
+    const LinkInfoList& GetLinks() const { return mLinks; }
+    bool LayoutNeeded() const { return mLayoutNeeded; }
+    int GetHitTolerance() const { return mHitTolerance; }
+    SPoint GetOrigin() const { return mOrigin; }
+    bool MarginsInhibited() const { return mMarginsInhibited; }
+    // Ticks between autoscroll steps, shared by every pane.
+    static UInt32 sLastAutoscroll;
+
+protected:
+    // The policies FinishCreateSelf installs are made with this interior scale.
+    int mDefaultInteriorScale = 6;
+    // How long a press must stay still before it opens a contextual menu, in ticks.
+    UInt32 mMenuHoldTime = 30;
+    PColor mForegroundColor = PColor::Black();
+    PColor mBackgroundColor = PColor::White();
+
+    // Builds panes of the class from window descriptions, finished as they are made.
+    template <typename P> static void RegisterPaneClass();
+    // The pass of one layout and the painter of the pane, made over the pane's policies.
+    virtual std::unique_ptr<MapLayout> MakeLayout();
+    virtual std::unique_ptr<MapArtist> MakeArtist();
+    // Stores the policy without a layout pass.
+    void InstallDrawingPolicy(DrawingPolicy* policy);
+    // Whether the view preference "MapEnacted" is on.
+    bool Enacted() const;
+    // The document's selected notes.
+    NodeVector SelectedNotes() const;
+
+    // A rectangle of the image in the port's coordinates.
+    SRect PortRectOf(const SRect& local) const;
+
+private:
+    // The links the pass routes: those with an end among the laid-out notes, in the
+    // document's order.
+    LinkBundle LinksOfLaidOutNotes() const;
+
+    HypertextView* mViewer = nullptr; // not owned
+    std::unique_ptr<DrawingPolicy> mDrawingPolicy;
+    std::unique_ptr<LayoutPolicy> mLayoutPolicy;
+    std::unique_ptr<LinkPolicy> mLinkPolicy;
+    std::shared_ptr<MapScale> mMapScale;
+    LayoutMap mLayoutMap;
+    LinkInfoList mLinks;
+    // The links as the painter and the neighbourhood take them.
+    std::vector<LinkInfo*> mLinkPointers;
+    const LayoutInfo* mLastDescribed = nullptr; // not owned; compared, never read
+    double mPreviousScale = 0.0;
+    int mHitTolerance = 8;
+    int mAutoscrollInterval = 2;
+    SPoint mOrigin;
+    SPoint mImageOffset;
+    SRect mShadowRect;
+    SRect mImageBounds;
+    SRect mPictureBounds;
+    bool mMarginsInhibited = false;
+    bool mLayoutNeeded = false;
+    bool mDontRecordScroll = false;
+    bool mDontRefresh = false;
+    std::unique_ptr<DC> mDC;
+    std::unique_ptr<MapArtist> mArtist;
+    std::unique_ptr<ColumnLayout> mColumnLayout;
+    bool mShowingColumns = false;
+    std::string mColumnSpec = "ChildCount";
 };
+
+template <typename P> void MapPane::RegisterPaneClass() {
+    toolbox::PaneRegistry::Get().RegisterPane(
+        P::class_ID, [](const toolbox::PaneResource& r, LCommander*) -> std::unique_ptr<LPane> {
+            auto pane = std::make_unique<P>(r);
+            pane->FinishCreateSelf();
+            return pane;
+        });
+}

@@ -23,6 +23,9 @@ void MapScale::SetTemporaryScale(double s) {
 double MapScale::Scale() const {
     if (mTemporary)
         return mTemporaryScale;
+    // Below step 0 the power of the step has no value: the map stays at its smallest.
+    if (mSetting <= 0)
+        return MinimumScale();
     const double s = mSetting;
     const double min = MinimumScale();
     return min + (StandardScale() - min) * s * std::sqrt(s) / kStandardStep;

@@ -25,8 +25,8 @@ public:
     virtual int Setting() const { return mSetting; }
     virtual void SetTemporaryScale(double s);
     virtual void EndTemporaryScale() { mTemporary = false; }
-    // Step 5 gives the standard scale, step 0 the minimum; between them it grows with the
-    // step to the power 1.5.
+    // Step 5 gives the standard scale, step 0 (and any step below) the minimum; between them
+    // it grows with the step to the power 1.5.
     virtual double Scale() const;
     // The zoom against the standard scale, which text sizes follow.
     virtual double RelativeScale() const;

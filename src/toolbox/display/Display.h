@@ -69,9 +69,21 @@ public:
     // The longest time between the clicks of a double click, in ticks.
     virtual UInt32 DoubleClickTicks() const { return 30; }
 
-    // The cursor shown, by cursor resource id (0 the arrow).
-    void SetCursor(SInt16 id) { mCursor = id; }
+    // The cursor shown, by cursor resource id (0 the arrow), or one of the desktop theme's
+    // cursors by its theme number; a backend shows it through CursorChanged.
+    void SetCursor(SInt16 id) {
+        mCursor = id;
+        mThemeCursor = false;
+        CursorChanged();
+    }
+    void SetThemeCursor(SInt16 theme) {
+        mCursor = theme;
+        mThemeCursor = true;
+        CursorChanged();
+    }
     SInt16 CurrentCursor() const { return mCursor; }
+    bool IsThemeCursor() const { return mThemeCursor; }
+    virtual void CursorChanged() {}
 
     // Shows a menu popped up with the item popUpItem at the global point; answers the chosen
     // item, 0 when the menu was dismissed.
@@ -202,6 +214,7 @@ private:
     Point mMouse;
     bool mButtonDown = false;
     SInt16 mCursor = 0;
+    bool mThemeCursor = false;
     std::set<UInt16> mKeysDown;
 };
 

@@ -112,6 +112,7 @@ bool LPane::FocusDraw() {
     if (!port)
         return false;
     SetPort(port);
+    SetOrigin(0, 0);
     return true;
 }
 
@@ -160,6 +161,14 @@ void LPane::GlobalToPortPoint(Point& p) const {
         const Rect bounds = window->GetGlobalBounds();
         p.h = SInt16(p.h - bounds.left);
         p.v = SInt16(p.v - bounds.top);
+    }
+}
+
+void LPane::PortToGlobalPoint(Point& p) const {
+    if (LWindow* window = GetHostWindow()) {
+        const Rect bounds = window->GetGlobalBounds();
+        p.h = SInt16(p.h + bounds.left);
+        p.v = SInt16(p.v + bounds.top);
     }
 }
 

@@ -74,16 +74,21 @@ public:
     LWindow* GetHostWindow() const;
     // The drawing port of the pane's window, or null.
     GrafPort* GetMacPort() const;
-    // Makes the pane's port current; false when the pane has none.
+    // Makes the pane's port current, its origin at the port's top left; false when the pane
+    // has none.
     virtual bool FocusDraw();
-    // The frame in the coordinates of the window's port; panes do not scroll their contents,
-    // so these are also the pane's local coordinates.
+    // The frame in the coordinates of the window's port.
     void CalcPortFrameRect(Rect& frame) const;
-    void CalcLocalFrameRect(Rect& frame) const { CalcPortFrameRect(frame); }
+    // The frame in the pane's own coordinates: those of the port, except in a view that
+    // scrolls its image, whose coordinates are the image's.
+    virtual void CalcLocalFrameRect(Rect& frame) const { CalcPortFrameRect(frame); }
     // From the screen to the window's port; unchanged for a pane without a window.
     void GlobalToPortPoint(Point& p) const;
-    // Port and local coordinates are the same, as panes do not scroll.
-    void PortToLocalPoint(Point&) const {}
+    // From the port to the screen; unchanged for a pane without a window.
+    void PortToGlobalPoint(Point& p) const;
+    // Between the port and the pane's own coordinates; the same but in a scrolling view.
+    virtual void PortToLocalPoint(Point&) const {}
+    virtual void LocalToPortPoint(Point&) const {}
 
     // Draws the pane now, when it is visible and has a port.
     virtual void Draw();

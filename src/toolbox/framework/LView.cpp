@@ -1,5 +1,16 @@
 #include "toolbox/framework/LView.h"
 
+#include "toolbox/gfx/QuickDraw.h"
+
+#include <algorithm>
+
+namespace {
+
+// Points and rectangles of the pane are 16-bit: further points are held at the edge.
+SInt16 Clamp16(long long v) { return SInt16(std::clamp<long long>(v, -32768, 32767)); }
+
+} // namespace
+
 LView::LView(PaneIDT paneID, Rect frame) : LPane(paneID, frame) {}
 
 LView::~LView() {
@@ -43,5 +54,105 @@ void LView::ForEachPane(const std::function<void(LPane&)>& visit) {
         visit(*pane);
         if (auto* view = dynamic_cast<LView*>(pane.get()))
             view->ForEachPane(visit);
+    }
+}
+
+void LView::ResizeImageTo(SInt32 width, SInt32 height, bool refresh) {
+    mScrolls = true;
+    const SDimension32 size{std::max<SInt32>(width, 0), std::max<SInt32>(height, 0)};
+    if (size.width == mImageSize.width && size.height == mImageSize.height)
+        return;
+    mImageSize = size;
+    if (refresh)
+        Refresh();
+    TellSuperView();
+}
+
+void LView::ScrollImageTo(long left, long top, bool refresh) {
+    ScrollImageBy(left - mScrollPosition.h, top - mScrollPosition.v, refresh);
+}
+
+void LView::ScrollImageBy(long dx, long dy, bool refresh) {
+    if (dx == 0 && dy == 0)
+        return;
+    mScrolls = true;
+    mScrollPosition.h =
+        SInt32(std::clamp<long long>(mScrollPosition.h + (long long)dx, INT32_MIN, INT32_MAX));
+    mScrollPosition.v =
+        SInt32(std::clamp<long long>(mScrollPosition.v + (long long)dy, INT32_MIN, INT32_MAX));
+    if (refresh)
+        ScrollBits(dx, dy);
+    TellSuperView();
+}
+
+void LView::ScrollPinnedImageTo(long left, long top, bool refresh) {
+    ScrollPinnedImageBy(left - mScrollPosition.h, top - mScrollPosition.v, refresh);
+}
+
+void LView::ScrollPinnedImageBy(long dx, long dy, bool refresh) {
+    const Rect frame = GetFrame();
+    const long long maxH =
+        std::max<long long>(0, (long long)mImageSize.width - (frame.right - frame.left));
+    const long long maxV =
+        std::max<long long>(0, (long long)mImageSize.height - (frame.bottom - frame.top));
+    const long long h = std::clamp<long long>((long long)mScrollPosition.h + dx, 0, maxH);
+    const long long v = std::clamp<long long>((long long)mScrollPosition.v + dy, 0, maxV);
+    ScrollImageBy(long(h - mScrollPosition.h), long(v - mScrollPosition.v), refresh);
+}
+
+void LView::ScrollBits(long, long) { Refresh(); }
+
+void LView::SubImageChanged(LView*) {}
+
+void LView::TellSuperView() {
+    if (LView* super = GetSuperView())
+        super->SubImageChanged(this);
+}
+
+SPoint32 LView::PortOrigin() const {
+    Rect port;
+    CalcPortFrameRect(port);
+    return SPoint32{mScrollPosition.h - port.left, mScrollPosition.v - port.top};
+}
+
+void LView::CalcLocalFrameRect(Rect& frame) const {
+    CalcPortFrameRect(frame);
+    if (!mScrolls)
+        return;
+    const SPoint32 o = PortOrigin();
+    frame = Rect{Clamp16((long long)frame.top + o.v), Clamp16((long long)frame.left + o.h),
+                 Clamp16((long long)frame.bottom + o.v), Clamp16((long long)frame.right + o.h)};
+}
+
+void LView::PortToLocalPoint(Point& p) const {
+    if (!mScrolls)
+        return;
+    const SPoint32 o = PortOrigin();
+    p = Point{Clamp16((long long)p.v + o.v), Clamp16((long long)p.h + o.h)};
+}
+
+void LView::LocalToPortPoint(Point& p) const {
+    if (!mScrolls)
+        return;
+    const SPoint32 o = PortOrigin();
+    p = Point{Clamp16((long long)p.v - o.v), Clamp16((long long)p.h - o.h)};
+}
+
+bool LView::FocusDraw() {
+    if (!LPane::FocusDraw())
+        return false;
+    if (mScrolls) {
+        const SPoint32 o = PortOrigin();
+        SetOrigin(Clamp16(o.h), Clamp16(o.v));
+    }
+    return true;
+}
+
+void LView::ResizeFrameTo(SInt16 width, SInt16 height) {
+    LPane::ResizeFrameTo(width, height);
+    if (mScrolls) {
+        // The frame may now show past the image: back inside it.
+        ScrollPinnedImageBy(0, 0, false);
+        TellSuperView();
     }
 }

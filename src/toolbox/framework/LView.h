@@ -1,11 +1,19 @@
 #pragma once
-// A pane that holds and owns other panes.
+// A pane that holds and owns other panes, and that may show an image larger than its frame,
+// scrolled: its local coordinates are then those of the image, whose point at the scroll
+// position lies at the frame's top left.
 
 #include "toolbox/framework/LPane.h"
 
 #include <functional>
 #include <memory>
 #include <vector>
+
+// The size of an image in its 32-bit coordinate space.
+struct SDimension32 {
+    SInt32 width = 0;
+    SInt32 height = 0;
+};
 
 class LView : public LPane {
 public:
@@ -25,6 +33,36 @@ public:
     // Every pane below this view, depth first.
     void ForEachPane(const std::function<void(LPane&)>& visit);
 
+    // The image. A view scrolls once it is given an image; the subpanes keep their frames.
+    bool ScrollsImage() const { return mScrolls; }
+    void GetImageSize(SDimension32& size) const { size = mImageSize; }
+    virtual void ResizeImageTo(SInt32 width, SInt32 height, bool refresh);
+    // The image point at the frame's top left.
+    virtual void GetScrollPosition(SPoint32& position) const { position = mScrollPosition; }
+    virtual void ScrollImageTo(long left, long top, bool refresh);
+    virtual void ScrollImageBy(long dx, long dy, bool refresh);
+    // As far as the image reaches: never before its top left, never so far that the frame
+    // shows past its bottom right while the image is larger than the frame.
+    virtual void ScrollPinnedImageTo(long left, long top, bool refresh);
+    virtual void ScrollPinnedImageBy(long dx, long dy, bool refresh);
+    // Moves what the frame shows by the scroll; here the frame is drawn again.
+    virtual void ScrollBits(long dx, long dy);
+    // A view inside changed its image or its scroll position; a scroller follows it.
+    virtual void SubImageChanged(LView* view);
+
+    void CalcLocalFrameRect(Rect& frame) const override;
+    void PortToLocalPoint(Point& p) const override;
+    void LocalToPortPoint(Point& p) const override;
+    bool FocusDraw() override;
+    void ResizeFrameTo(SInt16 width, SInt16 height) override;
+
 private:
+    // The image point that lies at the port's top left.
+    SPoint32 PortOrigin() const;
+    void TellSuperView();
+
     std::vector<std::unique_ptr<LPane>> mSubPanes;
+    bool mScrolls = false;
+    SDimension32 mImageSize;
+    SPoint32 mScrollPosition;
 };

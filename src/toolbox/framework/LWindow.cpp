@@ -148,7 +148,8 @@ void LWindow::UpdatePort() {
     if (IsShown())
         Draw();
     DrawPanesIn(*this, area);
-    SetPort(port); // a pane may have left another port current
+    SetPort(port); // a pane may have left another port current, or its own origin
+    SetOrigin(0, 0);
     port->clip = savedClip;
 }
 

@@ -3,9 +3,15 @@
 
 #include "toolbox/framework/MacTypes.h"
 
+// Theme cursors by number.
+constexpr SInt16 kThemeArrowCursor = 0;
+constexpr SInt16 kThemeContextualMenuArrowCursor = 3;
+
 class UCursor {
 public:
     static void SetArrow() { SetCursorID(0); }
-    // 0 is the arrow.
+    // 0 is the arrow, 2 the cross; other ids are the application's cursor resources.
     static void SetCursorID(ResIDT id);
+    // One of the desktop theme's cursors.
+    static void SetThemeCursor(SInt16 theme);
 };

@@ -20,7 +20,7 @@
 // Failures name the edges rather than the bytes.
 inline void PrintTo(const SRect& r, std::ostream* out) { *out << r.ToString(); }
 
-struct RecordingPane : MapPane, MapLayoutInterface {
+struct RecordingPane : MapPane {
     struct Bounds {
         SRect image;
         long dh, dv;
@@ -44,7 +44,7 @@ struct RecordingPane : MapPane, MapLayoutInterface {
     void GetScrollPosition(SPoint32& p) const override { p = SPoint32{}; }
     void ScrollToRememberedPlace() override {}
     void DontRecordScroll(bool) override {}
-    void ScrollTo(const Node*, bool) override {}
+    bool ScrollTo(const Node*, bool) override { return true; }
     bool IsExpanded(const Node*) const override { return true; }
     void ExpandNode(Node*, bool, bool) override {}
 };

@@ -6,6 +6,7 @@
 #include "toolbox/framework/LMenu.h"
 #include "toolbox/framework/LPopupButton.h"
 #include "toolbox/framework/LProgressBar.h"
+#include "toolbox/framework/LScrollBar.h"
 #include "toolbox/framework/LSlider.h"
 #include "toolbox/framework/LTableView.h"
 #include "toolbox/framework/LView.h"
@@ -84,7 +85,8 @@ bool ControlSet::IsWidgetPane(const LPane& pane) {
     return dynamic_cast<const LPushButton*>(&pane) || dynamic_cast<const LCheckBox*>(&pane) ||
            dynamic_cast<const LStaticText*>(&pane) || dynamic_cast<const LEditText*>(&pane) ||
            dynamic_cast<const LPopupButton*>(&pane) || dynamic_cast<const LSlider*>(&pane) ||
-           dynamic_cast<const LProgressBar*>(&pane) || dynamic_cast<const LTableView*>(&pane);
+           dynamic_cast<const LProgressBar*>(&pane) || dynamic_cast<const LTableView*>(&pane) ||
+           dynamic_cast<const LScrollBar*>(&pane);
 }
 
 void ControlSet::AddControlsBelow(LView& view) {
@@ -148,6 +150,9 @@ ControlSet::Control ControlSet::Make(LPane& pane) {
             across ? GTK_ORIENTATION_HORIZONTAL : GTK_ORIENTATION_VERTICAL, slider->GetMinValue(),
             std::max(slider->GetMaxValue(), slider->GetMinValue() + 1), 1);
         gtk_scale_set_draw_value(GTK_SCALE(c.inner), FALSE);
+    } else if (auto* bar = dynamic_cast<LScrollBar*>(&pane)) {
+        c.inner = gtk_scrollbar_new(
+            bar->IsHorizontal() ? GTK_ORIENTATION_HORIZONTAL : GTK_ORIENTATION_VERTICAL, nullptr);
     } else if (dynamic_cast<LProgressBar*>(&pane)) {
         c.inner = gtk_progress_bar_new();
     } else if (dynamic_cast<LTableView*>(&pane)) {
@@ -202,6 +207,12 @@ void ControlSet::Sync(LPane& pane, const Control& c) {
         gtk_combo_box_set_active(GTK_COMBO_BOX(combo), popup->GetValue() - 1);
     } else if (dynamic_cast<LSlider*>(&pane)) {
         gtk_range_set_value(GTK_RANGE(c.inner), pane.GetValue());
+    } else if (auto* scroll = dynamic_cast<LScrollBar*>(&pane)) {
+        // The bar's page is the frame: its range runs to the image's far edge.
+        const double page = std::max<SInt32>(scroll->GetPageSize(), 1);
+        gtk_adjustment_configure(gtk_range_get_adjustment(GTK_RANGE(c.inner)), scroll->GetValue(),
+                                 scroll->GetMinValue(), scroll->GetMaxValue() + page, page / 8,
+                                 page, page);
     } else if (auto* bar = dynamic_cast<LProgressBar*>(&pane)) {
         if (bar->IsIndeterminate()) {
             gtk_progress_bar_pulse(GTK_PROGRESS_BAR(c.inner));
@@ -273,7 +284,7 @@ void ControlSet::Connect(LPane& pane, const Control& c) {
                          });
                      }),
                      binding);
-    } else if (dynamic_cast<LSlider*>(&pane)) {
+    } else if (dynamic_cast<LSlider*>(&pane) || dynamic_cast<LScrollBar*>(&pane)) {
         gtk::Connect(c.inner, "value-changed", G_CALLBACK(+[](GtkRange* w, Binding* b) {
                          Guarded(b, [w, b] {
                              b->pane->SetValue(SInt32(std::lround(gtk_range_get_value(w))));

@@ -67,6 +67,10 @@ public:
     void WindowDestroyed(LWindow& window) override;
     void WindowInvalidated(LWindow& window) override;
     void PaneChanged(LPane& pane) override;
+    // Shows the cursor set last on every window, as the desktop's cursor of that name.
+    void CursorChanged() override;
+    // The desktop's name of the cursor shown now.
+    const char* ShownCursorName() const;
     void PaneDestroyed(LPane& pane) override;
 
     // The GTK window showing a framework window, and the widgets inside it; null when the

@@ -1,0 +1,114 @@
+// The application's map pane showing a container of 1,000 notes with 3,000 links among them,
+// alone in its document or in one of 100,000 notes and 300,000 links: one layout pass of the
+// pane, and the pass that follows the rename of one of the shown notes. What the pane shows
+// is the same in both documents, so the pass should cost the same.
+
+#include "app/Prefs.h"
+#include "hypertext/Larch.h"
+#include "map/pane/CMapPane.h"
+#include "model/CNode.h"
+#include "model/LinkRecord.h"
+#include "views/HypertextView.h"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int kShown = 1000;
+constexpr int kLinksEach = 3;
+
+struct Viewer : HypertextView {
+    MapPane* pane = nullptr;
+    Viewer() : HypertextView(1, "map", Rect{40, 40, 640, 840}) {}
+    MapPane* GetMapPane() const override { return pane; }
+};
+
+// Notes linked three times each to random notes of their own group.
+void Fill(Larch& larch, Node* parent, int count, unsigned seed) {
+    std::vector<Node*> group;
+    group.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i) {
+        CNode* n = CNode::Create("n", parent, parent->YoungestSon(), double(i % 40) * 5,
+                                 double(i / 40) * 3, false);
+        n->SetDouble("Width", 4);
+        n->SetDouble("Height", 2);
+        group.push_back(n);
+    }
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<std::size_t> pick(0, group.size() - 1);
+    for (Node* from : group)
+        for (int k = 0; k < kLinksEach; ++k) {
+            LinkRecord r;
+            r.mSource = from;
+            r.mDest = group[pick(random)];
+            larch.CreateLink(r);
+        }
+}
+
+struct Scene {
+    std::unique_ptr<Larch> larch = std::make_unique<Larch>(nullptr);
+    Prefs prefs{nullptr};
+    std::unique_ptr<Viewer> viewer = std::make_unique<Viewer>();
+    Node* shown = nullptr;
+    CMapPane* pane = nullptr;
+
+    explicit Scene(int notes) {
+        {
+            StChanges batch(larch.get());
+            Node* root = larch->Root();
+            shown = CNode::Create("shown", root, nullptr, 0, 0, false);
+            Fill(*larch, shown, kShown, 11);
+            if (notes > kShown) {
+                Node* rest = CNode::Create("rest", root, shown, 0, 0, false);
+                Fill(*larch, rest, notes - kShown, 12);
+            }
+        }
+        prefs.mMapShowLinks = 1;
+        prefs.mMapEnacted = 0;
+        viewer->SetPreferences(&prefs);
+        viewer->ForHypertext(larch.get());
+        viewer->SetParent(shown);
+        pane = static_cast<CMapPane*>(
+            viewer->AddSubPane(std::make_unique<CMapPane>(7, Rect{0, 0, 600, 800})));
+        viewer->pane = pane;
+        pane->SetViewer(viewer.get());
+        pane->FinishCreateSelf();
+    }
+    ~Scene() { viewer.reset(); }
+};
+
+Scene& Shared(int notes) {
+    static std::map<int, std::unique_ptr<Scene>> scenes;
+    auto& scene = scenes[notes];
+    if (!scene)
+        scene = std::make_unique<Scene>(notes);
+    return *scene;
+}
+
+void PaneLayoutPass(benchmark::State& state) {
+    Scene& scene = Shared(int(state.range(0)));
+    for (auto _ : state)
+        scene.pane->Layout(false);
+    state.counters["links"] = double(scene.pane->GetLinks().size());
+}
+
+void PaneLayoutAfterRename(benchmark::State& state) {
+    Scene& scene = Shared(int(state.range(0)));
+    Node* renamed = scene.shown->Son();
+    int i = 0;
+    for (auto _ : state) {
+        renamed->SetName(++i % 2 ? "renamed" : "n");
+        scene.pane->Layout(false);
+    }
+    state.counters["links"] = double(scene.pane->GetLinks().size());
+}
+
+} // namespace
+
+BENCHMARK(PaneLayoutPass)->Arg(kShown)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(PaneLayoutAfterRename)->Arg(kShown)->Arg(100000)->Unit(benchmark::kMillisecond);

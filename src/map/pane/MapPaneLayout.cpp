@@ -1,0 +1,310 @@
+// The layout pass and the painting of the map pane.
+
+#include "map/pane/MapPane.h"
+
+#include "app/Prefs.h"
+#include "hypertext/Hypertext.h"
+#include "map/pane/MapScale.h"
+#include "map/render/ColumnLayout.h"
+#include "map/render/DrawingPolicy.h"
+#include "map/render/LayoutInfo.h"
+#include "map/render/LayoutPolicy.h"
+#include "map/render/MapArtist.h"
+#include "map/render/MapLayout.h"
+#include "model/Link.h"
+#include "model/LinkBundle.h"
+#include "model/LinkManager.h"
+#include "model/Node.h"
+#include "model/NodeVector.h"
+#include "platform/Offscreen.h"
+#include "platform/QuartzDC.h"
+#include "platform/QuickdrawDC.h"
+#include "platform/Window.h"
+#include "toolbox/gfx/QuickDraw.h"
+#include "views/HypertextView.h"
+#include "views/MapPolicy.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace {
+
+// The view preference "MapFont" at 24 points on the context, as the painter expects it.
+void SelectMapFont(DC* dc, const HypertextView* viewer) {
+    const Prefs* prefs = viewer ? viewer->GetPreferences() : nullptr;
+    if (dc && prefs)
+        dc->SetFont(prefs->mMapFont, 24);
+}
+
+} // namespace
+
+void MapPane::Layout(bool printing) {
+    Hypertext* hypertext = GetHypertext();
+    if (!mViewer || !mLayoutPolicy || !mDrawingPolicy || !hypertext)
+        return;
+    if (!hypertext->GetLayoutIsEnabled()) {
+        mLayoutNeeded = true;
+        return;
+    }
+    mLayoutNeeded = false;
+    if (!mColumnLayout)
+        mColumnLayout = std::make_unique<ColumnLayout>(ColumnString(), this);
+    if (!mArtist)
+        mArtist = MakeArtist();
+    ViewHasChanged();
+    hypertext->UpdateOutlineOrder();
+
+    const bool checkbox = mViewer->HasCheckbox();
+    mDrawingPolicy->UseCheckbox(checkbox);
+    mColumnLayout->Using(this);
+    mLayoutPolicy->UseCheckbox(checkbox);
+
+    const std::unique_ptr<MapLayout> pass = MakeLayout();
+    MapLayout& layout = *pass;
+    layout.SetScale(mMapScale->Scale());
+    layout.SetPrinting(printing);
+
+    layout.CleanupLinks(mLinks);
+    mLinkPointers.clear();
+    mLayoutMap.CleanupDeletedNodes(hypertext);
+    mLastDescribed = nullptr;
+    FocusDraw();
+
+    Node* parent = GetParent();
+    if (!parent)
+        return;
+    // The layout depends on the frame's size, never on where the image is scrolled.
+    const SRect local = LocalFrame();
+    const SRect frame(0, 0, local.Width(), local.Height());
+    mHitTolerance = layout.ArrowSize();
+    layout.SetPageSize(mViewer->PageHeight());
+    layout.SetSpacing(0.0, Leading(printing));
+    if (MapPolicy* policy = GetMapPolicy())
+        layout.SetTextSize(int(policy->GetTextSize()));
+    layout.Layout(parent, mLayoutMap, frame);
+    mImageBounds = layout.CalculateBounds(mLayoutMap, mImageOffset, frame);
+    mPictureBounds = layout.GetImageBoundsWithoutMargin();
+    mLayoutMap.Offset(mImageOffset.x, mImageOffset.y);
+    mShadowRect = layout.ShadowRect(parent->GetDouble("InteriorScale"), parent);
+    mShadowRect.Offset(mImageOffset);
+    LayoutLinks(layout);
+    if (!mMarginsInhibited && !mDontRefresh)
+        Refresh();
+}
+
+LinkBundle MapPane::LinksOfLaidOutNotes() const {
+    LinkBundle links;
+    Hypertext* hypertext = GetHypertext();
+    LinkManager* manager = hypertext ? hypertext->Links() : nullptr;
+    if (!manager)
+        return links;
+    // Every routed link has an end among the laid-out notes: only their lists are read.
+    std::unordered_set<const Link*> seen;
+    for (const auto& [note, info] : mLayoutMap) {
+        if (!info || !info->node)
+            continue;
+        for (const LinkBundle& bundle :
+             {manager->ListLinksFrom(info->node, true), manager->ListLinksTo(info->node, true)})
+            for (Link* link : bundle)
+                if (link && seen.insert(link).second)
+                    links.push_back(link);
+    }
+    std::sort(links.begin(), links.end(),
+              [](const Link* a, const Link* b) { return a->Order() < b->Order(); });
+    return links;
+}
+
+void MapPane::LayoutLinks(MapLayout& layout) {
+    if (NotDrawingLinks()) {
+        layout.CleanupLinks(mLinks);
+        mLinkPointers.clear();
+        return;
+    }
+    mLinks = layout.LayoutLinks(mLayoutMap, LinksOfLaidOutNotes(), mLinkPolicy.get());
+    mLinkPointers.clear();
+    mLinkPointers.reserve(mLinks.size());
+    for (const auto& info : mLinks)
+        mLinkPointers.push_back(info.get());
+    UpdateNeighborhood(false);
+}
+
+// Painting.
+
+void MapPane::SetDC(DC* dc) {
+    if (dc != mDC.get())
+        mDC.reset(dc);
+}
+
+bool MapPane::IsPrinting() const { return mViewer && mViewer->IsPrinting(); }
+
+bool MapPane::NotDrawingLinks() const { return !mArtist || mArtist->NotDrawingLinks(); }
+
+void MapPane::ApplyForeAndBackColors() const {
+    if (IsPrinting())
+        return;
+    RGBForeColor(&mForegroundColor.GetRGBColor());
+    RGBBackColor(&mBackgroundColor.GetRGBColor());
+    if (mDC) {
+        mDC->Stroke(mForegroundColor);
+        if (CGContext* cg = mDC->GetCG())
+            cg->SetRGBFillColor(mForegroundColor.Red() / 65536.0,
+                                mForegroundColor.Green() / 65536.0,
+                                mForegroundColor.Blue() / 65536.0, mForegroundColor.Alpha());
+    }
+}
+
+void MapPane::ApplyForeAndBackColors() { std::as_const(*this).ApplyForeAndBackColors(); }
+
+bool MapPane::FocusDraw() { return LView::FocusDraw(); }
+
+void MapPane::DrawSelf() {
+    if (!FocusDraw())
+        return;
+    SetDC(new QuartzDC(static_cast<LPane*>(this)));
+    SelectMapFont(mDC.get(), mViewer);
+    DrawMap(LocalFrame(), PortFrame());
+    SetDC(new QuickdrawDC(this));
+}
+
+void MapPane::DrawMap(const SRect& frame, const SRect& update) {
+    if (!mArtist)
+        return;
+    mArtist->SetLinks(mLinkPointers);
+    mArtist->SetLayout(mLayoutMap);
+    if (mLayoutPolicy && mLayoutPolicy->DrawItemsInTreeOrder())
+        mArtist->UseTreeOrder(true);
+    mArtist->Draw(frame, update);
+}
+
+void MapPane::PrepareToDraw() {
+    if (!mArtist)
+        return;
+    mArtist->Prepare();
+    mArtist->SetLinks(mLinkPointers);
+    mArtist->SetLayout(mLayoutMap);
+}
+
+void MapPane::PrepareToUpdate() {}
+
+void MapPane::DrawItem(const LayoutInfo* info, const SRect& bounds) {
+    if (!mArtist)
+        return;
+    mArtist->Prepare();
+    mArtist->SetBounds(bounds);
+    mArtist->DrawItem(mDC.get(), info);
+}
+
+void MapPane::Redraw(const Node* note) {
+    ViewHasChanged();
+    if (const LayoutInfo* info = FindInfoFor(note)) {
+        const SRect r = info->rect;
+        toolbox::Region area = toolbox::Region::FromRect(*PortRectOf(r).GetMacRect());
+        RefreshRgn(&area);
+    }
+}
+
+SRect MapPane::PortRectOf(const SRect& local) const {
+    return SRect(LocalToPortPoint(local.TopLeft()), LocalToPortPoint(local.BotRight()));
+}
+
+void MapPane::RedrawNow(const Node* note) {
+    if (!FocusDraw())
+        return;
+    const LayoutInfo* info = FindInfoFor(note);
+    if (!info || info->inside)
+        return;
+    SRect r = info->rect;
+    const bool adornment = info->IsAdornment();
+    if (!adornment)
+        r.Inset(-kRedrawSlop, -kRedrawSlop);
+    if (Window* window = mViewer ? mViewer->GetWindow() : nullptr)
+        window->Invalidate(PortRectOf(r));
+    if (!adornment)
+        ViewHasChanged();
+}
+
+void MapPane::RedrawImmediately(const Node* note) {
+    ViewHasChanged();
+    const LayoutInfo* info = FindInfoFor(note);
+    if (info && info->IsAdornment()) {
+        RedrawNow(note);
+        return;
+    }
+    if (!FocusDraw() || !info || info->inside)
+        return;
+    SetDC(new QuartzDC(static_cast<LPane*>(this)));
+    PrepareToDraw();
+    mDC->Save();
+    SRect r = info->rect;
+    r.Inset(-kRedrawSlop, -kRedrawSlop);
+    r.Fill(mDC.get(), PColor::GetBackground(), 1.0);
+    r.Clip(mDC.get());
+    DrawItem(info, r);
+    mDC->Restore();
+    SetDC(new QuickdrawDC(this));
+}
+
+void MapPane::RedrawSelectedCells() {
+    ViewHasChanged();
+    for (Node* note : SelectedNotes())
+        Redraw(note);
+}
+
+bool MapPane::NodeIsVisible(const LayoutInfo* info) const {
+    if (!info)
+        return false;
+    return info->rect.Intersect(LocalFrame()) == info->rect;
+}
+
+void MapPane::AnimateLinks() {
+    if (!Enacted() || mLinks.empty() || !IsVisible())
+        return;
+    Hypertext* hypertext = GetHypertext();
+    LinkManager* manager = hypertext ? hypertext->Links() : nullptr;
+    bool advanced = false;
+    for (const auto& info : mLinks) {
+        if (!info->Neighborhood() || !info->IsVisible())
+            continue;
+        if (!manager || !manager->Has(info->link)) {
+            Layout(false);
+            UpdateNeighborhood(true);
+            return;
+        }
+        info->AdvanceAnimation(3);
+        advanced = true;
+    }
+    if (advanced && FocusDraw())
+        DrawSelf();
+}
+
+void MapPane::DrawOffscreen(Offscreen* image) {
+    if (!image || !mArtist || !image->BeginDrawing())
+        return;
+    SetDC(new QuartzDC(image));
+    SelectMapFont(mDC.get(), mViewer);
+    const SRect bounds = image->Bounds();
+    DrawMap(bounds, bounds);
+    SetDC(new QuickdrawDC(this));
+    image->EndDrawing();
+}
+
+std::unique_ptr<Offscreen> MapPane::DrawItemOffscreen(Node* note) {
+    LayoutInfo* info = FindInfoFor(note);
+    if (!info || !info->visible)
+        return nullptr;
+    return DrawItemOffscreen(info);
+}
+
+std::unique_ptr<Offscreen> MapPane::DrawItemOffscreen(LayoutInfo* info) {
+    if (!info || !mArtist)
+        return nullptr;
+    std::unique_ptr<Offscreen> image = Offscreen::Create(info->rect);
+    if (!image || !image->BeginDrawing())
+        return nullptr;
+    SetDC(new QuartzDC(image.get()));
+    SelectMapFont(mDC.get(), mViewer);
+    DrawItem(info, info->rect);
+    SetDC(new QuickdrawDC(this));
+    image->EndDrawing();
+    return image;
+}
