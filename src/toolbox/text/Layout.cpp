@@ -348,37 +348,43 @@ void Layout::Estimate(Paragraph& p, const TextModel& model) const {
 }
 
 void Layout::Update(const TextModel& model) {
-    LayOutWanted(model, 0, [](const Paragraph&) { return true; });
+    LayOutWanted(model, 0, [this] {
+        return std::pair<std::size_t, std::size_t>{0, mParagraphs.size()};
+    });
 }
 
 SInt32 Layout::UpdateBetween(const TextModel& model, SInt32 top, SInt32 bottom, SInt32 anchor) {
     if (model.Length() < kLazyUnits)
-        return LayOutWanted(model, anchor, [](const Paragraph&) { return true; });
-    SInt32 shift = 0;
-    // What a round lays out may show paragraphs more; the rows move with the anchor.
-    for (;;) {
-        bool any = false;
-        const SInt32 t = top, b = bottom;
-        const SInt32 moved = LayOutWanted(model, anchor + shift, [&](const Paragraph& p) {
-            const bool meets = p.top + p.height > t + shift && p.top < b + shift;
-            any = any || (meets && (p.dirty || !p.laid));
-            return meets;
+        return LayOutWanted(model, anchor, [this] {
+            return std::pair<std::size_t, std::size_t>{0, mParagraphs.size()};
         });
-        shift += moved;
-        if (!any)
+    SInt32 shift = 0;
+    // What a round lays out may show more paragraphs; the rows move with the anchor.
+    for (;;) {
+        const SInt32 t = top + shift, b = bottom + shift;
+        std::size_t laid = mWork.paragraphs;
+        shift += LayOutWanted(model, anchor + shift, [&] {
+            const std::size_t first = ParagraphAtY(std::max(t, SInt32(0)));
+            std::size_t last = first;
+            while (last < mParagraphs.size() && mParagraphs[last]->top < b)
+                ++last;
+            return std::pair{first, last};
+        });
+        if (mWork.paragraphs == SInt64(laid))
             return shift;
     }
 }
 
 SInt32 Layout::UpdateRange(const TextModel& model, SInt32 start, SInt32 end, SInt32 anchor) {
-    if (model.Length() < kLazyUnits)
-        return LayOutWanted(model, anchor, [](const Paragraph&) { return true; });
-    return LayOutWanted(model, anchor,
-                        [&](const Paragraph& p) { return p.end >= start && p.start <= end; });
+    return LayOutWanted(model, anchor, [&] {
+        if (model.Length() < kLazyUnits)
+            return std::pair<std::size_t, std::size_t>{0, mParagraphs.size()};
+        return std::pair{ParagraphAt(start), ParagraphAt(std::max(start, end)) + 1};
+    });
 }
 
-template <class Wants>
-SInt32 Layout::LayOutWanted(const TextModel& model, SInt32 anchor, Wants wants) {
+template <class Range>
+SInt32 Layout::LayOutWanted(const TextModel& model, SInt32 anchor, Range range) {
     Split(model);
     // What stays still is the first paragraph laid out at or below the anchor's row.
     std::size_t a = ParagraphAtY(std::max(anchor, SInt32(0)));
@@ -390,11 +396,14 @@ SInt32 Layout::LayOutWanted(const TextModel& model, SInt32 anchor, Wants wants) 
     const Paragraph* at = mParagraphs[a].get();
     const SInt32 before = at->top;
     bool any = false;
-    for (auto& p : mParagraphs)
-        if ((p->dirty || !p->laid) && wants(*p)) {
-            LayOut(*p, model);
+    const auto [first, last] = range();
+    for (std::size_t i = first; i < last; ++i) {
+        Paragraph& p = *mParagraphs[i];
+        if (p.dirty || !p.laid) {
+            LayOut(p, model);
             any = true;
         }
+    }
     if (!any)
         return 0;
     Place();

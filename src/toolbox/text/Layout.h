@@ -130,7 +130,9 @@ private:
     void LayOut(Paragraph& p, const TextModel& model);
     std::shared_ptr<const Piece> MakePiece(const Paragraph& p, const TextModel& model, SInt32 at,
                                            SInt32 limit, std::vector<RawLine>& lines);
-    template <class Wants> SInt32 LayOutWanted(const TextModel& model, SInt32 anchor, Wants wants);
+    // Lays out what needs it among the paragraphs [first, last) that `range` answers once
+    // the edits are split; answers how far the anchor's row moved.
+    template <class Range> SInt32 LayOutWanted(const TextModel& model, SInt32 anchor, Range range);
     void Place();
     static int ByteOf(const Paragraph& p, const PieceRef& piece, SInt32 offset);
     static SInt32 OffsetOfByte(const Paragraph& p, const PieceRef& piece, int byte);

@@ -308,7 +308,11 @@ void TextView::Update(const Region* region) {
         const Rect b = region->Bounds();
         area = Intersect(area, LongRect{b.top, b.left, b.bottom, b.right});
     }
+    // Paragraphs above the view laid out at last scroll the text back by what they grew; the
+    // scroll hook hears of it once the view is drawn.
+    const LongRect before = mDest;
     Laid();
+    const bool followed = !(before == mDest);
     if (auto prepare = Hook<ViewProc>(FourCC("prep")))
         prepare(this);
     const void* context = nullptr;
@@ -334,6 +338,9 @@ void TextView::Update(const Region* region) {
         restore(this);
     if (region == nullptr)
         mHasInvalid = false;
+    if (followed)
+        if (auto hook = Hook<ScrollProc>(FourCC("scrl")))
+            hook(&mEngine);
 }
 
 void TextView::Draw(cairo_t* cr, const LongRect& area) {

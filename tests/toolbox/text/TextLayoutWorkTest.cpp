@@ -115,8 +115,9 @@ TEST(TextLayoutWork, LongParagraphsInPiecesBreakAsWhole) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LongParagraph model(1500);
-        if (!c.ruler.empty())
+        if (!c.ruler.empty()) {
             ASSERT_EQ(model.engine.SetAttributes(0, 1, c.ruler), noErr);
+        }
         Layout whole, pieces;
         whole.SetPieceUnits(0);
         pieces.SetPieceUnits(256);
