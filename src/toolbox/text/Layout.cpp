@@ -452,7 +452,7 @@ std::shared_ptr<const Layout::Piece> Layout::MakePiece(const Paragraph& p, const
     // An empty line is as tall as the style the caret would type in.
     {
         PangoFontDescription* d =
-            Describe(styles.At(p.shown == 0 && p.start > 0 ? p.start - 1 : from));
+            Describe(styles.At(p.shown == 0 && p.start > 0 ? p.start - 1 : p.start));
         pango_layout_set_font_description(layout, d);
         pango_font_description_free(d);
     }
