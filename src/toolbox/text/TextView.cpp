@@ -308,11 +308,12 @@ void TextView::Update(const Region* region) {
         const Rect b = region->Bounds();
         area = Intersect(area, LongRect{b.top, b.left, b.bottom, b.right});
     }
-    // Paragraphs above the view laid out at last scroll the text back by what they grew; the
-    // scroll hook hears of it once the view is drawn.
+    // In a long text, paragraphs laid out at last correct the text's estimated height and
+    // scroll it back by what those above the view grew; the scroll hook hears of it once the
+    // view is drawn.
     const LongRect before = mDest;
     Laid();
-    const bool followed = !(before == mDest);
+    const bool followed = !(before == mDest) && mEngine.Length() >= Layout::kLazyUnits;
     if (auto prepare = Hook<ViewProc>(FourCC("prep")))
         prepare(this);
     const void* context = nullptr;

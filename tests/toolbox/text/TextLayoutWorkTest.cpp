@@ -282,6 +282,10 @@ TEST(TextLayoutWork, ALongTextScrolledToItsEndShowsTheLinesOfAWholeLayout) {
     whole.Set(text);
     WECountLines(whole.we);
     const Layout& layout = WEGetCurrentView(lazy.we)->Laid();
+    static int scrolls;
+    scrolls = 0;
+    WEScrollUPP counting = [](void*) { ++scrolls; };
+    lazy.we->SetInfo(FourCC("scrl"), &counting);
     lazy.Draw();
     whole.Draw();
     // The first paint lays out what shows, not the note.
@@ -304,6 +308,8 @@ TEST(TextLayoutWork, ALongTextScrolledToItsEndShowsTheLinesOfAWholeLayout) {
         EXPECT_EQ(lazy.Offset(p), whole.Offset(p)) << y;
     }
     // Scrolled back page by page, what comes into view lands where a whole layout has it.
+    // A paint that corrected the text's place tells the scroll hook.
+    scrolls = 0;
     for (int page = 0; page < 4; ++page) {
         WEScroll(0, 240, lazy.we);
         WEScroll(0, 240, whole.we);
@@ -311,6 +317,7 @@ TEST(TextLayoutWork, ALongTextScrolledToItsEndShowsTheLinesOfAWholeLayout) {
         whole.Draw();
         EXPECT_TRUE(lazy.SamePixels(whole)) << "page " << page;
     }
+    EXPECT_GT(scrolls, 0);
     // Asked for its lines, the lazy pane lays out the rest and agrees everywhere.
     EXPECT_EQ(WECountLines(lazy.we), WECountLines(whole.we));
     EXPECT_TRUE(layout.IsExact());
