@@ -2,7 +2,8 @@
 // printing their ratio:
 // - one key typed into one wrapped line of 200,000 and of 1,000,000 characters;
 // - laying out 8,000 and 64,000 paragraphs, each with a picture (the cost per paragraph);
-// - the first paint of a 100,000-paragraph note, against laying the whole note out.
+// - the first paint of a 100,000-paragraph note, against laying the whole note out, and a
+//   key typed into it and painted.
 
 #include "note_text.h"
 
@@ -136,7 +137,8 @@ void BM_FirstPaintOfALongNote(benchmark::State& state) {
         text += bench::NoteText(random).substr(0, 60 + random() % 200) + "\r";
     auto canvas = std::make_shared<Canvas>(kWidth, kViewHeight);
     GrafPort port(canvas);
-    Clock::duration paint{}, whole{};
+    Clock::duration paint{}, whole{}, key{};
+    constexpr int kKeys = 20;
     for (auto _ : state) {
         // Opening the note: its text put in a pane and the pane painted.
         const auto t0 = Clock::now();
@@ -145,14 +147,23 @@ void BM_FirstPaintOfALongNote(benchmark::State& state) {
         WESetViewInfo(FourCC("port"), &p, WEGetCurrentView(we));
         WEUpdate(nullptr, we);
         const auto t1 = Clock::now();
+        // Keys typed into the paragraph in view, each painted.
+        WESetSelection(30, 30, we);
+        for (int i = 0; i < kKeys; ++i) {
+            WEKey('x', 0, we);
+            WEUpdate(nullptr, we);
+        }
+        const auto t2 = Clock::now();
         // Then every line asked for: the whole note laid out, as it was before each paint.
         benchmark::DoNotOptimize(WECountLines(we));
         paint += t1 - t0;
-        whole += Clock::now() - t1;
+        key += t2 - t1;
+        whole += Clock::now() - t2;
         WEDispose(we);
     }
     const double n = double(state.iterations());
     state.counters["first_paint_ms"] = Milliseconds(paint) / n;
+    state.counters["key_and_paint_ms"] = Milliseconds(key) / n / kKeys;
     state.counters["whole_layout_ms"] = Milliseconds(whole) / n;
     state.counters["ratio"] = Milliseconds(paint) / Milliseconds(whole);
 }

@@ -196,6 +196,7 @@ void Layout::SetPieceUnits(SInt32 units) {
 void Layout::InvalidateAll() {
     mParagraphs.clear();
     mEstimated = 0;
+    mMarkFrom = mMarkTo = 0;
     mDirty = true;
 }
 
@@ -249,6 +250,7 @@ void Layout::Changed(SInt32 start, SInt32 oldEnd, SInt32 newEnd) {
         p.end += delta;
         p.shown += delta;
         p.dirty = true;
+        Mark(first, first);
     } else {
         const SInt32 from = mParagraphs[first]->start;
         const SInt32 to = std::max(from, mParagraphs[last]->end + delta);
@@ -260,11 +262,25 @@ void Layout::Changed(SInt32 start, SInt32 oldEnd, SInt32 newEnd) {
         mParagraphs.insert(mParagraphs.begin() + std::ptrdiff_t(first),
                            std::make_unique<Paragraph>(from, to));
         ++mEstimated;
+        Mark(first, last);
     }
     for (std::size_t i = first + 1; i < mParagraphs.size(); ++i) {
         mParagraphs[i]->start += delta;
         mParagraphs[i]->end += delta;
     }
+}
+
+void Layout::Mark(std::size_t first, std::size_t last) {
+    // Paragraphs [first, last] became the one at `first`; the marks after them move up.
+    if (mMarkFrom == mMarkTo) {
+        mMarkFrom = first;
+        mMarkTo = first + 1;
+        return;
+    }
+    const std::size_t from = mMarkFrom > last ? mMarkFrom - (last - first) : mMarkFrom;
+    const std::size_t to = mMarkTo > last + 1 ? mMarkTo - (last - first) : first + 1;
+    mMarkFrom = std::min(from, first);
+    mMarkTo = std::max(to, first + 1);
 }
 
 void Layout::Split(const TextModel& model) {
@@ -275,10 +291,16 @@ void Layout::Split(const TextModel& model) {
     if (mParagraphs.empty()) {
         mParagraphs.push_back(std::make_unique<Paragraph>(0, mLength));
         mEstimated = 1;
+        mMarkFrom = 0;
+        mMarkTo = 1;
     }
+    // Only the marked paragraphs change; the trailing line only when they reach the end.
+    const std::size_t markFrom = std::min(mMarkFrom, mParagraphs.size() - 1);
+    const std::size_t markTo = std::clamp(mMarkTo, markFrom + 1, mParagraphs.size());
+    const bool atEnd = markTo == mParagraphs.size();
     std::vector<std::unique_ptr<Paragraph>> out;
-    out.reserve(mParagraphs.size());
-    for (auto& p : mParagraphs) {
+    for (std::size_t i = markFrom; i < markTo; ++i) {
+        auto& p = mParagraphs[i];
         if (p->dirty && p->edited) {
             // Still one paragraph unless the edit brought a CR.
             const auto from = text.begin() + p->start + p->editStart;
@@ -302,10 +324,30 @@ void Layout::Split(const TextModel& model) {
                               text.begin());
             b = std::min(b + 1, p->end);
             out.push_back(std::make_unique<Paragraph>(a, b));
+            Estimate(*out.back(), model);
             ++mEstimated;
             a = b;
         }
     }
+    if (atEnd)
+        EndWithTrailingLine(out, model);
+    mParagraphs.erase(mParagraphs.begin() + std::ptrdiff_t(markFrom),
+                      mParagraphs.begin() + std::ptrdiff_t(markTo));
+    mParagraphs.insert(mParagraphs.begin() + std::ptrdiff_t(markFrom),
+                       std::make_move_iterator(out.begin()), std::make_move_iterator(out.end()));
+    if (mParagraphs.empty()) {
+        mParagraphs.push_back(std::make_unique<Paragraph>(0, mLength));
+        Estimate(*mParagraphs.back(), model);
+        ++mEstimated;
+    }
+    mMarkFrom = mMarkTo = 0;
+    mDirty = false;
+    Place(markFrom);
+}
+
+void Layout::EndWithTrailingLine(std::vector<std::unique_ptr<Paragraph>>& out,
+                                 const TextModel& model) {
+    const std::u16string& text = model.Text();
     // After a final CR, or in an empty text, the caret has an empty line of its own.
     const bool trailingLine = mLength == 0 || text.back() == kParagraphEnd;
     std::unique_ptr<Paragraph> kept; // the trailing line as it was laid out, if still so
@@ -320,14 +362,9 @@ void Layout::Split(const TextModel& model) {
         out.push_back(std::move(kept));
     } else if (trailingLine) {
         out.push_back(std::make_unique<Paragraph>(mLength, mLength));
+        Estimate(*out.back(), model);
         ++mEstimated;
     }
-    mParagraphs.swap(out);
-    for (auto& p : mParagraphs)
-        if (!p->laid && p->height == 0)
-            Estimate(*p, model);
-    mDirty = false;
-    Place();
 }
 
 void Layout::Estimate(Paragraph& p, const TextModel& model) const {
@@ -395,18 +432,18 @@ SInt32 Layout::LayOutWanted(const TextModel& model, SInt32 anchor, Range range) 
         }
     const Paragraph* at = mParagraphs[a].get();
     const SInt32 before = at->top;
-    bool any = false;
+    std::size_t firstLaid = SIZE_MAX;
     const auto [first, last] = range();
     for (std::size_t i = first; i < last; ++i) {
         Paragraph& p = *mParagraphs[i];
         if (p.dirty || !p.laid) {
             LayOut(p, model);
-            any = true;
+            firstLaid = std::min(firstLaid, i);
         }
     }
-    if (!any)
+    if (firstLaid == SIZE_MAX)
         return 0;
-    Place();
+    Place(firstLaid);
     return at->top - before;
 }
 
@@ -671,13 +708,21 @@ void Layout::LayOut(Paragraph& p, const TextModel& model) {
         p.height += l.height;
 }
 
-void Layout::Place() {
+void Layout::Place(std::size_t from) {
+    // Those before `from` stand where they stood.
+    from = std::min(from, mParagraphs.size());
     SInt32 top = 0, line = 0;
-    for (auto& p : mParagraphs) {
-        p->top = top;
-        p->firstLine = line;
-        top += p->height;
-        line += p->LineCount();
+    if (from > 0) {
+        const Paragraph& before = *mParagraphs[from - 1];
+        top = before.top + before.height;
+        line = before.firstLine + before.LineCount();
+    }
+    for (std::size_t i = from; i < mParagraphs.size(); ++i) {
+        Paragraph& p = *mParagraphs[i];
+        p.top = top;
+        p.firstLine = line;
+        top += p.height;
+        line += p.LineCount();
     }
     mHeight = top;
     mLineCount = line;

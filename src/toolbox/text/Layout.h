@@ -126,6 +126,9 @@ private:
     const Paragraph& ParagraphOfLine(SInt32 index) const;
     // Splits what edits marked into paragraphs, each laid out or estimated.
     void Split(const TextModel& model);
+    // Paragraphs [first, last] were replaced by one at `first`, to be split again.
+    void Mark(std::size_t first, std::size_t last);
+    void EndWithTrailingLine(std::vector<std::unique_ptr<Paragraph>>& out, const TextModel& model);
     void Estimate(Paragraph& p, const TextModel& model) const;
     void LayOut(Paragraph& p, const TextModel& model);
     std::shared_ptr<const Piece> MakePiece(const Paragraph& p, const TextModel& model, SInt32 at,
@@ -133,7 +136,8 @@ private:
     // Lays out what needs it among the paragraphs [first, last) that `range` answers once
     // the edits are split; answers how far the anchor's row moved.
     template <class Range> SInt32 LayOutWanted(const TextModel& model, SInt32 anchor, Range range);
-    void Place();
+    // Tops and first line indexes from paragraph `from` on.
+    void Place(std::size_t from = 0);
     static int ByteOf(const Paragraph& p, const PieceRef& piece, SInt32 offset);
     static SInt32 OffsetOfByte(const Paragraph& p, const PieceRef& piece, int byte);
     std::size_t LineOfOffset(const Paragraph& p, SInt32 offset) const;
@@ -144,8 +148,10 @@ private:
     SInt32 mHeight = 0;
     SInt32 mLineCount = 0;
     SInt32 mPieceUnits = 2048;
-    SInt32 mEstimated = 0; // paragraphs not laid out
-    bool mDirty = true;    // edits not yet split into paragraphs
+    SInt32 mEstimated = 0;     // paragraphs not laid out
+    bool mDirty = true;        // edits not yet split into paragraphs
+    std::size_t mMarkFrom = 0; // the paragraphs edits replaced: [mMarkFrom, mMarkTo)
+    std::size_t mMarkTo = 0;
     Work mWork;
 };
 

@@ -210,6 +210,34 @@ TEST(TextLayoutWork, OneKeyInTheMiddleOfManyParagraphsLaysOutItsOwn) {
                     WEGetCurrentView(fresh.we)->LaidWhole());
 }
 
+TEST(TextLayoutWork, EditsGatheredBeforeOneLayoutComeOutAsAFreshOne) {
+    // Edits here and there, some joining or splitting paragraphs, with recalculation held
+    // back: the paragraphs they marked are split again at once.
+    Pane pane(300, 200);
+    std::string text;
+    for (int i = 0; i < 400; ++i)
+        text += "Paragraph " + std::to_string(i) + " with a few words.\r";
+    pane.Set(text);
+    WECountLines(pane.we);
+    WEFeatureFlag(weFInhibitRecal, 1, pane.we);
+    auto put = [&](SInt32 start, SInt32 end, const std::string& with) {
+        ASSERT_EQ(pane.we->Put(start, end, with, kEncodingUTF8, 0, {}), noErr);
+    };
+    const SInt32 length = pane.we->Length();
+    put(length - 3, length, "");          // the last CR and two letters
+    put(9000, 9000, "new\rparagraphs\r"); // two more in the middle
+    put(5000, 5040, "");                  // a join
+    put(100, 100, "x");
+    put(pane.we->Length(), pane.we->Length(), "\rtail\r"); // after the end
+    put(8000, 8000, "y");
+    WEFeatureFlag(weFInhibitRecal, 0, pane.we);
+    Pane fresh(300, 200);
+    fresh.Set(pane.Text());
+    ASSERT_EQ(WECountLines(pane.we), WECountLines(fresh.we));
+    ExpectSameLines(WEGetCurrentView(pane.we)->LaidWhole(),
+                    WEGetCurrentView(fresh.we)->LaidWhole());
+}
+
 TEST(TextLayoutWork, ParagraphsFindTheirOwnPictures) {
     // Many paragraphs, each with a picture, put at once.
     TextFragment f;
