@@ -74,6 +74,24 @@ void ExpectSameGeometry(const Layout& a, const Layout& b, SInt32 length) {
     }
 }
 
+// A pane of numbered paragraphs, every line laid out.
+void NumberedParagraphs(Pane& pane, int count, const std::string& words) {
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += "Paragraph " + std::to_string(i) + words + "\r";
+    pane.Set(text);
+    WECountLines(pane.we);
+}
+
+// The pane's lines against those of a fresh pane holding its text.
+void ExpectLinesOfAFreshPane(Pane& pane) {
+    Pane fresh(300, 200);
+    fresh.Set(pane.Text());
+    ASSERT_EQ(WECountLines(pane.we), WECountLines(fresh.we));
+    ExpectSameLines(WEGetCurrentView(pane.we)->LaidWhole(),
+                    WEGetCurrentView(fresh.we)->LaidWhole());
+}
+
 std::string Fourcc(OSType t) {
     std::string v(4, '\0');
     PutUInt32BE(v.data(), t);
@@ -181,11 +199,8 @@ TEST(TextLayoutWork, AnEditInALongParagraphLaysOutOnlyAroundIt) {
 
 TEST(TextLayoutWork, OneKeyInTheMiddleOfManyParagraphsLaysOutItsOwn) {
     Pane pane(300, 200);
-    std::string text;
-    for (int i = 0; i < 10000; ++i)
-        text += "Paragraph " + std::to_string(i) + " of a long note, in a line or two.\r";
-    pane.Set(text);
-    WECountLines(pane.we); // every line exact
+    NumberedParagraphs(pane, 10000, " of a long note, in a line or two.");
+    const std::string text = pane.Text();
     const Layout& layout = WEGetCurrentView(pane.we)->Laid();
     const SInt32 middle = pane.we->Length() / 2;
     struct Key {
@@ -201,24 +216,15 @@ TEST(TextLayoutWork, OneKeyInTheMiddleOfManyParagraphsLaysOutItsOwn) {
         EXPECT_EQ(layout.Done().paragraphs - before, k.paragraphs);
     }
     // A return typed and both halves joined again: the text and its lines as before.
-    Pane fresh(300, 200);
-    fresh.Set(pane.Text());
-    EXPECT_EQ(pane.Text().substr(std::size_t(middle) - 20, 40),
-              text.substr(std::size_t(middle) - 20, 40));
-    ASSERT_EQ(WECountLines(pane.we), WECountLines(fresh.we));
-    ExpectSameLines(WEGetCurrentView(pane.we)->LaidWhole(),
-                    WEGetCurrentView(fresh.we)->LaidWhole());
+    EXPECT_EQ(pane.Text(), text);
+    ExpectLinesOfAFreshPane(pane);
 }
 
 TEST(TextLayoutWork, EditsGatheredBeforeOneLayoutComeOutAsAFreshOne) {
     // Edits here and there, some joining or splitting paragraphs, with recalculation held
     // back: the paragraphs they marked are split again at once.
     Pane pane(300, 200);
-    std::string text;
-    for (int i = 0; i < 400; ++i)
-        text += "Paragraph " + std::to_string(i) + " with a few words.\r";
-    pane.Set(text);
-    WECountLines(pane.we);
+    NumberedParagraphs(pane, 400, " with a few words.");
     WEFeatureFlag(weFInhibitRecal, 1, pane.we);
     auto put = [&](SInt32 start, SInt32 end, const std::string& with) {
         ASSERT_EQ(pane.we->Put(start, end, with, kEncodingUTF8, 0, {}), noErr);
@@ -231,11 +237,7 @@ TEST(TextLayoutWork, EditsGatheredBeforeOneLayoutComeOutAsAFreshOne) {
     put(pane.we->Length(), pane.we->Length(), "\rtail\r"); // after the end
     put(8000, 8000, "y");
     WEFeatureFlag(weFInhibitRecal, 0, pane.we);
-    Pane fresh(300, 200);
-    fresh.Set(pane.Text());
-    ASSERT_EQ(WECountLines(pane.we), WECountLines(fresh.we));
-    ExpectSameLines(WEGetCurrentView(pane.we)->LaidWhole(),
-                    WEGetCurrentView(fresh.we)->LaidWhole());
+    ExpectLinesOfAFreshPane(pane);
 }
 
 TEST(TextLayoutWork, ParagraphsFindTheirOwnPictures) {
