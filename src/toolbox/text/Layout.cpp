@@ -5,6 +5,7 @@
 #include "toolbox/text/TextUnits.h"
 
 #include <pango/pangocairo.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,19 +24,39 @@ double Points(SInt32 fixed) { return double(fixed) / 65536.0; }
 int PangoUnits(double points) { return int(std::lround(points * PANGO_SCALE)); }
 SInt32 Pixels(int pangoUnits) { return SInt32(std::lround(double(pangoUnits) / PANGO_SCALE)); }
 
-// The context all layouts share: no hinting of metrics, so that widths and positions are
-// the same on the screen, in an image and on a page.
-PangoContext* MeasuringContext() {
-    static PangoContext* context = [] {
-        PangoContext* c = pango_font_map_create_context(pango_cairo_font_map_get_default());
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        pango_cairo_context_set_font_options(c, options);
-        cairo_font_options_destroy(options);
-        return c;
-    }();
-    return context;
+PangoContext* MakeMeasuringContext(PangoDirection direction) {
+    PangoContext* c = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    if (direction != PANGO_DIRECTION_WEAK_LTR)
+        pango_context_set_base_dir(c, direction);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(c, options);
+    cairo_font_options_destroy(options);
+    return c;
+}
+
+// The contexts all layouts share: no hinting of metrics, so that widths and positions are
+// the same on the screen, in an image and on a page. A paragraph's layout finds its own
+// direction; a later piece of a long paragraph is given the paragraph's.
+PangoContext* MeasuringContext(PangoDirection direction = PANGO_DIRECTION_WEAK_LTR) {
+    static PangoContext* const weak = MakeMeasuringContext(PANGO_DIRECTION_WEAK_LTR);
+    static PangoContext* const ltr = MakeMeasuringContext(PANGO_DIRECTION_LTR);
+    static PangoContext* const rtl = MakeMeasuringContext(PANGO_DIRECTION_RTL);
+    return direction == PANGO_DIRECTION_RTL ? rtl : direction == PANGO_DIRECTION_LTR ? ltr : weak;
+}
+
+// Whether the paragraph's first strongly directed character runs right to left, as the
+// direction a whole layout of it would take.
+bool RunsRightToLeft(std::u16string_view text) {
+    for (char16_t u : text) {
+        const UCharDirection d = u_charDirection(u);
+        if (d == U_LEFT_TO_RIGHT)
+            return false;
+        if (d == U_RIGHT_TO_LEFT || d == U_RIGHT_TO_LEFT_ARABIC)
+            return true;
+    }
+    return false;
 }
 
 PangoFontDescription* Describe(const CharStyle& style) {
@@ -480,8 +501,16 @@ std::shared_ptr<const Layout::Piece> Layout::MakePiece(const Paragraph& p, const
         return piece->bytes[std::size_t(std::clamp(offset - from, SInt32(0), piece->shown))];
     };
 
-    piece->layout = pango_layout_new(MeasuringContext());
+    // A later piece takes the direction of the paragraph, which its own text may not show.
+    const bool later = at > 0;
+    const bool rightToLeft = later && RunsRightToLeft(std::u16string_view(text).substr(
+                                          std::size_t(p.start), std::size_t(p.shown)));
+    piece->layout = pango_layout_new(
+        later ? MeasuringContext(rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR)
+              : MeasuringContext());
     PangoLayout* layout = piece->layout;
+    if (later)
+        pango_layout_set_auto_dir(layout, FALSE);
     pango_layout_set_single_paragraph_mode(layout, TRUE);
     pango_layout_set_text(layout, utf8.data(), int(utf8.size()));
 
@@ -537,17 +566,22 @@ std::shared_ptr<const Layout::Piece> Layout::MakePiece(const Paragraph& p, const
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     }
     pango_layout_set_indent(layout, PangoUnits(firstIndent));
+    // A whole layout reads left and right as seen from its own direction.
+    const PangoAlignment left = rightToLeft ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT;
+    const PangoAlignment right = rightToLeft ? PANGO_ALIGN_LEFT : PANGO_ALIGN_RIGHT;
     switch (ruler.alignment) {
     case FourCC("cent"):
         pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
         break;
     case FourCC("rght"):
-        pango_layout_set_alignment(layout, PANGO_ALIGN_RIGHT);
+        pango_layout_set_alignment(layout, right);
         break;
     case FourCC("full"):
+        pango_layout_set_alignment(layout, left);
         pango_layout_set_justify(layout, TRUE);
         break;
     default:
+        pango_layout_set_alignment(layout, left);
         break;
     }
     PangoTabArray* tabs = Tabs(ruler, piece->left, mWidth);

@@ -20,7 +20,10 @@ using namespace toolbox::text;
 namespace {
 
 // Words of varied lengths, now and then a long one that has to break inside.
-std::string Words(std::mt19937& random, std::size_t count) {
+// With `hebrew`, every third word is one of a right-to-left script.
+std::string Words(std::mt19937& random, std::size_t count, bool hebrew = false) {
+    static const char* const kHebrew[] = {"\u05E9\u05DC\u05D5\u05DD", "\u05E2\u05D5\u05DC\u05DD",
+                                          "\u05E1\u05E4\u05E8", "\u05DE\u05D9\u05DD"};
     static const char* const kWords[] = {
         "a",         "the",    "quiet",
         "river",     "runs",   "under",
@@ -32,7 +35,8 @@ std::string Words(std::mt19937& random, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         if (i > 0)
             out += ' ';
-        out += kWords[random() % std::size(kWords)];
+        out += hebrew && random() % 3 == 0 ? kHebrew[random() % std::size(kHebrew)]
+                                           : kWords[random() % std::size(kWords)];
     }
     return out;
 }
@@ -102,9 +106,9 @@ std::string Fourcc(OSType t) {
 // a picture.
 struct LongParagraph {
     Engine engine;
-    explicit LongParagraph(std::size_t words) {
+    explicit LongParagraph(std::size_t words, const std::string& prefix = "", bool hebrew = false) {
         std::mt19937 random(11);
-        const std::string text = Words(random, words) + "\rand a short one";
+        const std::string text = prefix + Words(random, words, hebrew) + "\rand a short one";
         engine.Put(0, 0, text, kEncodingUTF8, 0, {});
         engine.SetAttributes(
             0, engine.Length(),
@@ -121,9 +125,18 @@ TEST(TextLayoutWork, LongParagraphsInPiecesBreakAsWhole) {
     struct Case {
         const char* name;
         std::vector<std::pair<OSType, std::string>> ruler;
+        std::string prefix = "";
+        bool hebrew = false;
     };
+    const std::string kRightToLeft = "\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD ";
     const Case cases[] = {
         {"plain", {}},
+        {"right-to-left words inside", {}, "", true},
+        {"right to left from its first word", {}, kRightToLeft, true},
+        {"right to left, right aligned",
+         {{FourCC("pjst"), Fourcc(FourCC("rght"))}},
+         kRightToLeft,
+         true},
         {"indented and hanging",
          {{FourCC("lein"), Fixed(40 << 16)}, {FourCC("fidt"), Fixed(-24 << 16)}}},
         {"first line indented", {{FourCC("fidt"), Fixed(30 << 16)}}},
@@ -132,7 +145,7 @@ TEST(TextLayoutWork, LongParagraphsInPiecesBreakAsWhole) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LongParagraph model(1500);
+        LongParagraph model(1500, c.prefix, c.hebrew);
         if (!c.ruler.empty()) {
             ASSERT_EQ(model.engine.SetAttributes(0, 1, c.ruler), noErr);
         }
