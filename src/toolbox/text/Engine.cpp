@@ -288,12 +288,12 @@ OSErr Engine::InsertObject(OSType type, const std::string& data, Point size) {
 }
 
 OSErr Engine::FindNextObject(SInt32 offset, SInt32& found, const EmbeddedObject*& object) const {
-    for (const auto& o : mModel.Objects())
-        if (o.position > offset) {
-            found = o.position;
-            object = &o.object;
-            return noErr;
-        }
+    const auto next = mModel.FirstObjectFrom(offset + 1);
+    if (next != mModel.Objects().end()) {
+        found = next->position;
+        object = &next->object;
+        return noErr;
+    }
     found = -1;
     object = nullptr;
     return weNotFoundErr;

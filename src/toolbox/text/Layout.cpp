@@ -6,9 +6,11 @@
 #include "toolbox/text/TextUnits.h"
 
 #include <pango/pangocairo.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace toolbox::text {
@@ -23,19 +25,39 @@ double Points(SInt32 fixed) { return double(fixed) / 65536.0; }
 int PangoUnits(double points) { return int(std::lround(points * PANGO_SCALE)); }
 SInt32 Pixels(int pangoUnits) { return SInt32(std::lround(double(pangoUnits) / PANGO_SCALE)); }
 
-// The context all layouts share: no hinting of metrics, so that widths and positions are
-// the same on the screen, in an image and on a page.
-PangoContext* MeasuringContext() {
-    static PangoContext* context = [] {
-        PangoContext* c = pango_font_map_create_context(pango_cairo_font_map_get_default());
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        pango_cairo_context_set_font_options(c, options);
-        cairo_font_options_destroy(options);
-        return c;
-    }();
-    return context;
+PangoContext* MakeMeasuringContext(PangoDirection direction) {
+    PangoContext* c = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    if (direction != PANGO_DIRECTION_WEAK_LTR)
+        pango_context_set_base_dir(c, direction);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(c, options);
+    cairo_font_options_destroy(options);
+    return c;
+}
+
+// The contexts all layouts share: no hinting of metrics, so that widths and positions are
+// the same on the screen, in an image and on a page. A paragraph's layout finds its own
+// direction; a later piece of a long paragraph is given the paragraph's.
+PangoContext* MeasuringContext(PangoDirection direction = PANGO_DIRECTION_WEAK_LTR) {
+    static PangoContext* const weak = MakeMeasuringContext(PANGO_DIRECTION_WEAK_LTR);
+    static PangoContext* const ltr = MakeMeasuringContext(PANGO_DIRECTION_LTR);
+    static PangoContext* const rtl = MakeMeasuringContext(PANGO_DIRECTION_RTL);
+    return direction == PANGO_DIRECTION_RTL ? rtl : direction == PANGO_DIRECTION_LTR ? ltr : weak;
+}
+
+// Whether the paragraph's first strongly directed character runs right to left, as the
+// direction a whole layout of it would take.
+bool RunsRightToLeft(std::u16string_view text) {
+    for (char16_t u : text) {
+        const UCharDirection d = u_charDirection(u);
+        if (d == U_LEFT_TO_RIGHT)
+            return false;
+        if (d == U_RIGHT_TO_LEFT || d == U_RIGHT_TO_LEFT_ARABIC)
+            return true;
+    }
+    return false;
 }
 
 PangoFontDescription* Describe(const CharStyle& style) {
@@ -114,26 +136,66 @@ Point ShownObjectSize(const EmbeddedObject& object) {
     return Point{120, 160};
 }
 
+// One Pango layout over units of a paragraph, from a line start on.
+struct Layout::Piece {
+    PangoLayout* layout = nullptr;
+    std::vector<int> bytes; // the UTF-8 index of each unit laid out, and of the end
+    SInt32 shown = 0;       // units laid out
+    double left = 0;        // the layout's origin from the text's left
+
+    Piece() = default;
+    Piece(const Piece&) = delete;
+    Piece& operator=(const Piece&) = delete;
+    ~Piece() {
+        if (layout != nullptr)
+            g_object_unref(layout);
+    }
+};
+
+// A piece as a paragraph uses it: where its first unit stands in the paragraph now. The same
+// piece may serve lines before and after an edit, each side with its own offset.
+struct Layout::PieceRef {
+    std::shared_ptr<const Piece> piece;
+    SInt32 from = 0;
+};
+
+// A line's place in its piece.
+struct Layout::LineRef {
+    std::size_t piece = 0; // index into the paragraph's pieces
+    int index = 0;         // the line's index in the piece's layout
+    int byte = 0;          // the piece's UTF-8 index where the line starts
+    int middle = 0;        // in Pango's own placing, for hit tests
+};
+
+struct Layout::RawLine {
+    SInt32 start = 0; // from the paragraph's start
+    int index = 0;
+    int byte = 0;
+    PangoRectangle logical{};
+    int baseline = 0;
+};
+
 struct Layout::Paragraph {
     SInt32 start = 0;
-    SInt32 end = 0; // after its CR
-    bool dirty = true;
-    PangoLayout* layout = nullptr;
-    std::vector<int> bytes;  // the UTF-8 index of each shown unit, and of the end
-    SInt32 shown = 0;        // units laid out: all but the CR
-    double left = 0;         // the layout's origin from the text's left
+    SInt32 end = 0;    // after its CR
+    bool dirty = true; // to be laid out
+    bool laid = false; // its lines are real; else one line of the estimated height
+    SInt32 shown = 0;  // units laid out: all but the CR
+    // Edits inside a laid-out paragraph since it was laid out: [editStart, editEnd) from the
+    // paragraph's start, in its present text, and how much longer it grew.
+    bool edited = false;
+    SInt32 editStart = 0;
+    SInt32 editEnd = 0;
+    SInt32 editDelta = 0;
+    std::vector<PieceRef> pieces;
     std::vector<Line> lines; // offsets and tops relative to the paragraph
-    std::vector<int> lineBytes;
-    std::vector<int> lineMiddle; // in Pango's own placing, for hit tests
+    std::vector<LineRef> refs;
     SInt32 top = 0;
     SInt32 height = 0;
     SInt32 firstLine = 0;
 
     Paragraph(SInt32 s, SInt32 e) : start(s), end(e) {}
-    ~Paragraph() {
-        if (layout != nullptr)
-            g_object_unref(layout);
-    }
+    SInt32 LineCount() const { return laid ? SInt32(lines.size()) : 1; }
 };
 
 Layout::Layout() = default;
@@ -146,8 +208,17 @@ void Layout::SetWidth(SInt32 width) {
     InvalidateAll();
 }
 
+void Layout::SetPieceUnits(SInt32 units) {
+    if (units == mPieceUnits)
+        return;
+    mPieceUnits = std::max(units, SInt32(0));
+    InvalidateAll();
+}
+
 void Layout::InvalidateAll() {
     mParagraphs.clear();
+    mEstimated = 0;
+    mMarkFrom = mMarkTo = 0;
     mDirty = true;
 }
 
@@ -163,6 +234,12 @@ std::size_t Layout::ParagraphAtY(SInt32 y) const {
     return it == mParagraphs.begin() ? 0 : std::size_t(it - mParagraphs.begin() - 1);
 }
 
+const Layout::Paragraph& Layout::ParagraphOfLine(SInt32 index) const {
+    auto it = std::upper_bound(mParagraphs.begin(), mParagraphs.end(), index,
+                               [](SInt32 i, const auto& p) { return i < p->firstLine; });
+    return **(it - 1);
+}
+
 void Layout::Changed(SInt32 start, SInt32 oldEnd, SInt32 newEnd) {
     mDirty = true;
     const SInt32 delta = newEnd - oldEnd;
@@ -171,73 +248,247 @@ void Layout::Changed(SInt32 start, SInt32 oldEnd, SInt32 newEnd) {
         return;
     const std::size_t first = ParagraphAt(start);
     const std::size_t last = std::max(first, ParagraphAt(oldEnd));
-    const SInt32 from = mParagraphs[first]->start;
-    const SInt32 to = std::max(from, mParagraphs[last]->end + delta);
-    mParagraphs.erase(mParagraphs.begin() + std::ptrdiff_t(first),
-                      mParagraphs.begin() + std::ptrdiff_t(last + 1));
-    mParagraphs.insert(mParagraphs.begin() + std::ptrdiff_t(first),
-                       std::make_unique<Paragraph>(from, to));
+    Paragraph& p = *mParagraphs[first];
+    if (first == last && p.laid && p.pieces.size() > 1 && start >= p.start &&
+        oldEnd <= p.start + p.shown) {
+        // Inside one paragraph laid out in pieces, its CR kept: its lines stay until it is
+        // laid out again from the line before the edit.
+        const SInt32 s = start - p.start, o = oldEnd - p.start, n = newEnd - p.start;
+        if (!p.edited) {
+            p.edited = true;
+            p.editStart = s;
+            p.editEnd = n;
+            p.editDelta = delta;
+        } else {
+            SInt32 e = p.editEnd;
+            if (e >= o)
+                e += delta;
+            else if (e > s)
+                e = n;
+            p.editStart = std::min(p.editStart, s);
+            p.editEnd = std::max(e, n);
+            p.editDelta += delta;
+        }
+        p.end += delta;
+        p.shown += delta;
+        p.dirty = true;
+        Mark(first, first);
+    } else {
+        const SInt32 from = mParagraphs[first]->start;
+        const SInt32 to = std::max(from, mParagraphs[last]->end + delta);
+        for (std::size_t i = first; i <= last; ++i)
+            if (!mParagraphs[i]->laid)
+                --mEstimated;
+        mParagraphs.erase(mParagraphs.begin() + std::ptrdiff_t(first),
+                          mParagraphs.begin() + std::ptrdiff_t(last + 1));
+        mParagraphs.insert(mParagraphs.begin() + std::ptrdiff_t(first),
+                           std::make_unique<Paragraph>(from, to));
+        ++mEstimated;
+        Mark(first, last);
+    }
     for (std::size_t i = first + 1; i < mParagraphs.size(); ++i) {
         mParagraphs[i]->start += delta;
         mParagraphs[i]->end += delta;
     }
 }
 
-void Layout::Update(const TextModel& model) {
+void Layout::Mark(std::size_t first, std::size_t last) {
+    // Paragraphs [first, last] became the one at `first`; the marks after them move up.
+    if (mMarkFrom == mMarkTo) {
+        mMarkFrom = first;
+        mMarkTo = first + 1;
+        return;
+    }
+    const std::size_t from = mMarkFrom > last ? mMarkFrom - (last - first) : mMarkFrom;
+    const std::size_t to = mMarkTo > last + 1 ? mMarkTo - (last - first) : first + 1;
+    mMarkFrom = std::min(from, first);
+    mMarkTo = std::max(to, first + 1);
+}
+
+void Layout::Split(const TextModel& model) {
     if (!mDirty)
         return;
     const std::u16string& text = model.Text();
     mLength = model.Length();
-    if (mParagraphs.empty())
+    if (mParagraphs.empty()) {
         mParagraphs.push_back(std::make_unique<Paragraph>(0, mLength));
+        mEstimated = 1;
+        mMarkFrom = 0;
+        mMarkTo = 1;
+    }
+    // Only the marked paragraphs change; the trailing line only when they reach the end.
+    const std::size_t markFrom = std::min(mMarkFrom, mParagraphs.size() - 1);
+    const std::size_t markTo = std::clamp(mMarkTo, markFrom + 1, mParagraphs.size());
+    const bool atEnd = markTo == mParagraphs.size();
     std::vector<std::unique_ptr<Paragraph>> out;
-    out.reserve(mParagraphs.size());
-    for (auto& p : mParagraphs) {
-        if (!p->dirty) {
+    for (std::size_t i = markFrom; i < markTo; ++i) {
+        auto& p = mParagraphs[i];
+        if (p->dirty && p->edited) {
+            // Still one paragraph unless the edit brought a CR.
+            const auto from = text.begin() + p->start + p->editStart;
+            const auto to = text.begin() + std::min(p->start + p->editEnd, p->start + p->shown);
+            if (std::find(from, to, kParagraphEnd) == to) {
+                out.push_back(std::move(p));
+                continue;
+            }
+            p->edited = false;
+            p->laid = false;
+            ++mEstimated;
+        }
+        if (!p->dirty || p->laid) {
             out.push_back(std::move(p));
             continue;
         }
         // A marked range is whole paragraphs; it may now hold more or fewer of them.
+        --mEstimated;
         for (SInt32 a = p->start; a < p->end;) {
-            SInt32 b = a;
-            while (b < p->end && text[std::size_t(b)] != kParagraphEnd)
-                ++b;
+            SInt32 b = SInt32(std::find(text.begin() + a, text.begin() + p->end, kParagraphEnd) -
+                              text.begin());
             b = std::min(b + 1, p->end);
             out.push_back(std::make_unique<Paragraph>(a, b));
+            Estimate(*out.back(), model);
+            ++mEstimated;
             a = b;
         }
     }
-    // After a final CR, or in an empty text, the caret has an empty line of its own.
-    const bool trailingLine = mLength == 0 || text.back() == kParagraphEnd;
-    while (!out.empty() && out.back()->start == out.back()->end)
-        out.pop_back();
-    if (trailingLine)
-        out.push_back(std::make_unique<Paragraph>(mLength, mLength));
-    mParagraphs.swap(out);
-    for (auto& p : mParagraphs)
-        if (p->dirty)
-            LayOut(*p, model);
-    Place();
+    if (atEnd)
+        EndWithTrailingLine(out, model);
+    mParagraphs.erase(mParagraphs.begin() + std::ptrdiff_t(markFrom),
+                      mParagraphs.begin() + std::ptrdiff_t(markTo));
+    mParagraphs.insert(mParagraphs.begin() + std::ptrdiff_t(markFrom),
+                       std::make_move_iterator(out.begin()), std::make_move_iterator(out.end()));
+    if (mParagraphs.empty()) {
+        mParagraphs.push_back(std::make_unique<Paragraph>(0, mLength));
+        Estimate(*mParagraphs.back(), model);
+        ++mEstimated;
+    }
+    mMarkFrom = mMarkTo = 0;
     mDirty = false;
+    Place(markFrom);
 }
 
-void Layout::LayOut(Paragraph& p, const TextModel& model) const {
+void Layout::EndWithTrailingLine(std::vector<std::unique_ptr<Paragraph>>& out,
+                                 const TextModel& model) {
     const std::u16string& text = model.Text();
-    SInt32 shownEnd = p.end;
-    if (shownEnd > p.start && text[std::size_t(shownEnd - 1)] == kParagraphEnd)
-        --shownEnd;
-    p.shown = shownEnd - p.start;
+    // After a final CR, or in an empty text, the caret has an empty line of its own.
+    const bool trailingLine = mLength == 0 || text.back() == kParagraphEnd;
+    std::unique_ptr<Paragraph> kept; // the trailing line as it was laid out, if still so
+    while (!out.empty() && out.back()->start == out.back()->end) {
+        if (!out.back()->laid)
+            --mEstimated;
+        else if (kept == nullptr && out.back()->start == mLength)
+            kept = std::move(out.back());
+        out.pop_back();
+    }
+    if (trailingLine && kept != nullptr) {
+        out.push_back(std::move(kept));
+    } else if (trailingLine) {
+        out.push_back(std::make_unique<Paragraph>(mLength, mLength));
+        Estimate(*out.back(), model);
+        ++mEstimated;
+    }
+}
+
+void Layout::Estimate(Paragraph& p, const TextModel& model) const {
+    // Lines of the paragraph's first style, about half an em a unit.
+    const std::u16string& text = model.Text();
+    p.shown = p.end - p.start;
+    if (p.shown > 0 && text[std::size_t(p.end - 1)] == kParagraphEnd)
+        --p.shown;
+    const double size = std::max(Points(model.Styles().At(p.start).size), 1.0);
+    const ParagraphFormat& ruler = model.Rulers().At(p.start);
+    const double line = std::ceil(size * 1.17) * (1.0 + std::max(0.0, Points(ruler.lineSpacing)));
+    const double width = mWidth - Points(ruler.leftIndent) - std::abs(Points(ruler.rightIndent));
+    const double perLine = std::max(1.0, width / (size * 0.5));
+    const double lines = mWidth > 0 ? std::max(1.0, std::ceil(p.shown / perLine)) : 1.0;
+    p.height = SInt32(std::lround(lines * line + std::max(0.0, Points(ruler.spaceBefore)) +
+                                  std::max(0.0, Points(ruler.spaceAfter))));
+    p.height = std::max(p.height, SInt32(1));
+}
+
+void Layout::Update(const TextModel& model) {
+    LayOutWanted(model, 0, [this] {
+        return std::pair<std::size_t, std::size_t>{0, mParagraphs.size()};
+    });
+}
+
+SInt32 Layout::UpdateBetween(const TextModel& model, SInt32 top, SInt32 bottom, SInt32 anchor) {
+    if (model.Length() < kLazyUnits)
+        return LayOutWanted(model, anchor, [this] {
+            return std::pair<std::size_t, std::size_t>{0, mParagraphs.size()};
+        });
+    SInt32 shift = 0;
+    // What a round lays out may show more paragraphs; the rows move with the anchor.
+    for (;;) {
+        const SInt32 t = top + shift, b = bottom + shift;
+        std::size_t laid = mWork.paragraphs;
+        shift += LayOutWanted(model, anchor + shift, [&] {
+            const std::size_t first = ParagraphAtY(std::max(t, SInt32(0)));
+            std::size_t last = first;
+            while (last < mParagraphs.size() && mParagraphs[last]->top < b)
+                ++last;
+            return std::pair{first, last};
+        });
+        if (mWork.paragraphs == SInt64(laid))
+            return shift;
+    }
+}
+
+SInt32 Layout::UpdateRange(const TextModel& model, SInt32 start, SInt32 end, SInt32 anchor) {
+    return LayOutWanted(model, anchor, [&] {
+        if (model.Length() < kLazyUnits)
+            return std::pair<std::size_t, std::size_t>{0, mParagraphs.size()};
+        return std::pair{ParagraphAt(start), ParagraphAt(std::max(start, end)) + 1};
+    });
+}
+
+template <class Range>
+SInt32 Layout::LayOutWanted(const TextModel& model, SInt32 anchor, Range range) {
+    Split(model);
+    // What stays still is the first paragraph laid out at or below the anchor's row.
+    std::size_t a = ParagraphAtY(std::max(anchor, SInt32(0)));
+    for (std::size_t i = a; i < mParagraphs.size() && i < a + 64; ++i)
+        if (mParagraphs[i]->laid) {
+            a = i;
+            break;
+        }
+    const Paragraph* at = mParagraphs[a].get();
+    const SInt32 before = at->top;
+    std::size_t firstLaid = SIZE_MAX;
+    const auto [first, last] = range();
+    for (std::size_t i = first; i < last; ++i) {
+        Paragraph& p = *mParagraphs[i];
+        if (p.dirty || !p.laid) {
+            LayOut(p, model);
+            firstLaid = std::min(firstLaid, i);
+        }
+    }
+    if (firstLaid == SIZE_MAX)
+        return 0;
+    Place(firstLaid);
+    return at->top - before;
+}
+
+std::shared_ptr<const Layout::Piece> Layout::MakePiece(const Paragraph& p, const TextModel& model,
+                                                       SInt32 at, SInt32 limit,
+                                                       std::vector<RawLine>& rawLines) {
+    ++mWork.pieces;
+    const std::u16string& text = model.Text();
+    auto piece = std::make_shared<Piece>();
+    const SInt32 from = p.start + at, shownEnd = p.start + limit;
+    piece->shown = limit - at;
     std::string utf8;
-    p.bytes.assign(std::size_t(p.shown) + 1, 0);
-    for (SInt32 i = 0; i < p.shown; ++i) {
-        p.bytes[std::size_t(i)] = int(utf8.size());
-        const char16_t u = text[std::size_t(p.start + i)];
-        if (TextUnits::IsHighSurrogate(u) && i + 1 < p.shown &&
-            TextUnits::IsLowSurrogate(text[std::size_t(p.start + i + 1)])) {
-            const char16_t low = text[std::size_t(p.start + i + 1)];
+    utf8.reserve(std::size_t(piece->shown));
+    piece->bytes.assign(std::size_t(piece->shown) + 1, 0);
+    for (SInt32 i = 0; i < piece->shown; ++i) {
+        piece->bytes[std::size_t(i)] = int(utf8.size());
+        const char16_t u = text[std::size_t(from + i)];
+        if (TextUnits::IsHighSurrogate(u) && i + 1 < piece->shown &&
+            TextUnits::IsLowSurrogate(text[std::size_t(from + i + 1)])) {
+            const char16_t low = text[std::size_t(from + i + 1)];
             TextUnits::AppendUTF8(utf8, 0x10000 + ((char32_t(u) - 0xD800) << 10) + (low - 0xDC00));
             // The second half of a pair stands where the pair does.
-            p.bytes[std::size_t(i + 1)] = p.bytes[std::size_t(i)];
+            piece->bytes[std::size_t(i + 1)] = piece->bytes[std::size_t(i)];
             ++i;
         } else {
             TextUnits::AppendUTF8(utf8,
@@ -246,12 +497,21 @@ void Layout::LayOut(Paragraph& p, const TextModel& model) const {
                                       : char32_t(u));
         }
     }
-    p.bytes[std::size_t(p.shown)] = int(utf8.size());
+    piece->bytes[std::size_t(piece->shown)] = int(utf8.size());
+    auto byteOf = [&](SInt32 offset) {
+        return piece->bytes[std::size_t(std::clamp(offset - from, SInt32(0), piece->shown))];
+    };
 
-    if (p.layout != nullptr)
-        g_object_unref(p.layout);
-    p.layout = pango_layout_new(MeasuringContext());
-    PangoLayout* layout = p.layout;
+    // A later piece takes the direction of the paragraph, which its own text may not show.
+    const bool later = at > 0;
+    const bool rightToLeft = later && RunsRightToLeft(std::u16string_view(text).substr(
+                                          std::size_t(p.start), std::size_t(p.shown)));
+    piece->layout = pango_layout_new(
+        later ? MeasuringContext(rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR)
+              : MeasuringContext());
+    PangoLayout* layout = piece->layout;
+    if (later)
+        pango_layout_set_auto_dir(layout, FALSE);
     pango_layout_set_single_paragraph_mode(layout, TRUE);
     pango_layout_set_text(layout, utf8.data(), int(utf8.size()));
 
@@ -264,134 +524,274 @@ void Layout::LayOut(Paragraph& p, const TextModel& model) const {
         pango_font_description_free(d);
     }
     PangoAttrList* attrs = pango_attr_list_new();
-    for (std::size_t r = styles.IndexAt(p.start); r < styles.Count() && styles[r].start < shownEnd;
+    for (std::size_t r = styles.IndexAt(from); r < styles.Count() && styles[r].start < shownEnd;
          ++r) {
         const CharStyle& s = styles[r].value;
         const SInt32 runEnd = r + 1 < styles.Count() ? styles[r + 1].start : shownEnd;
-        const int from = ByteOf(p, std::max(styles[r].start, p.start));
-        const int to = ByteOf(p, std::min(runEnd, shownEnd));
-        if (from >= to)
+        const int a = byteOf(std::max(styles[r].start, from));
+        const int b = byteOf(std::min(runEnd, shownEnd));
+        if (a >= b)
             continue;
         PangoFontDescription* d = Describe(s);
-        Insert(attrs, pango_attr_font_desc_new(d), from, to);
+        Insert(attrs, pango_attr_font_desc_new(d), a, b);
         pango_font_description_free(d);
-        Insert(attrs, pango_attr_foreground_new(s.color.red, s.color.green, s.color.blue), from,
-               to);
+        Insert(attrs, pango_attr_foreground_new(s.color.red, s.color.green, s.color.blue), a, b);
         if (s.underline)
-            Insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), from, to);
+            Insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), a, b);
         if (s.strike)
-            Insert(attrs, pango_attr_strikethrough_new(TRUE), from, to);
+            Insert(attrs, pango_attr_strikethrough_new(TRUE), a, b);
         if (s.shift != 0)
-            Insert(attrs, pango_attr_rise_new(PangoUnits(Points(s.shift))), from, to);
+            Insert(attrs, pango_attr_rise_new(PangoUnits(Points(s.shift))), a, b);
     }
-    for (const PlacedObject& o : model.Objects()) {
-        if (o.position < p.start || o.position >= shownEnd)
-            continue;
-        const Point size = ShownObjectSize(o.object);
+    // The objects are kept in order: the piece's are found, not searched for.
+    for (auto o = model.FirstObjectFrom(from); o != model.Objects().end(); ++o) {
+        ++mWork.objectsVisited;
+        if (o->position >= shownEnd)
+            break;
+        const Point size = ShownObjectSize(o->object);
         PangoRectangle box{0, -size.v * PANGO_SCALE, size.h * PANGO_SCALE, size.v * PANGO_SCALE};
-        const int at = ByteOf(p, o.position);
-        Insert(attrs, pango_attr_shape_new(&box, &box), at, ByteOf(p, o.position + 1));
+        Insert(attrs, pango_attr_shape_new(&box, &box), byteOf(o->position),
+               byteOf(o->position + 1));
     }
     pango_layout_set_attributes(layout, attrs);
     pango_attr_list_unref(attrs);
 
+    // A piece after the first sets all its lines as the paragraph's later lines.
     const ParagraphFormat& ruler = model.Rulers().At(p.start);
     const double leftIndent = Points(ruler.leftIndent);
-    const double firstIndent = Points(ruler.firstIndent);
-    p.left = leftIndent + std::min(firstIndent, 0.0);
+    const double firstIndent = at == 0 ? Points(ruler.firstIndent) : 0.0;
+    piece->left = leftIndent + std::min(firstIndent, 0.0);
     if (mWidth > 0) {
-        const double width = mWidth - p.left - std::abs(Points(ruler.rightIndent));
+        const double width = mWidth - piece->left - std::abs(Points(ruler.rightIndent));
         double em = 1.0;
-        for (std::size_t r = styles.IndexAt(p.start);
-             r < styles.Count() && styles[r].start < shownEnd; ++r)
+        for (std::size_t r = styles.IndexAt(from); r < styles.Count() && styles[r].start < shownEnd;
+             ++r)
             em = std::max(em, Points(styles[r].value.size));
         pango_layout_set_width(layout, TextLayout::WrapWidth(width, em));
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     }
     pango_layout_set_indent(layout, PangoUnits(firstIndent));
+    // A whole layout reads left and right as seen from its own direction.
+    const PangoAlignment left = rightToLeft ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT;
+    const PangoAlignment right = rightToLeft ? PANGO_ALIGN_LEFT : PANGO_ALIGN_RIGHT;
     switch (ruler.alignment) {
     case FourCC("cent"):
         pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
         break;
     case FourCC("rght"):
-        pango_layout_set_alignment(layout, PANGO_ALIGN_RIGHT);
+        pango_layout_set_alignment(layout, right);
         break;
     case FourCC("full"):
+        pango_layout_set_alignment(layout, left);
         pango_layout_set_justify(layout, TRUE);
         break;
     default:
+        pango_layout_set_alignment(layout, left);
         break;
     }
-    PangoTabArray* tabs = Tabs(ruler, p.left, mWidth);
+    PangoTabArray* tabs = Tabs(ruler, piece->left, mWidth);
     pango_layout_set_tabs(layout, tabs);
     pango_tab_array_free(tabs);
 
-    p.lines.clear();
-    p.lineBytes.clear();
-    p.lineMiddle.clear();
+    rawLines.clear();
+    PangoLayoutIter* it = pango_layout_get_iter(layout);
+    int index = 0;
+    do {
+        PangoLayoutLine* line = pango_layout_iter_get_line_readonly(it);
+        RawLine raw;
+        pango_layout_iter_get_line_extents(it, nullptr, &raw.logical);
+        raw.baseline = pango_layout_iter_get_baseline(it);
+        raw.index = index++;
+        raw.byte = line->start_index;
+        raw.start = at + SInt32(std::lower_bound(piece->bytes.begin(), piece->bytes.end(),
+                                                 line->start_index) -
+                                piece->bytes.begin());
+        rawLines.push_back(raw);
+    } while (pango_layout_iter_next_line(it));
+    pango_layout_iter_free(it);
+    return piece;
+}
+
+void Layout::LayOut(Paragraph& p, const TextModel& model) {
+    ++mWork.paragraphs;
+    if (!p.laid)
+        --mEstimated;
+    const std::u16string& text = model.Text();
+    p.shown = p.end - p.start;
+    if (p.shown > 0 && text[std::size_t(p.end - 1)] == kParagraphEnd)
+        --p.shown;
+    const ParagraphFormat& ruler = model.Rulers().At(p.start);
     const double spacing = 1.0 + std::max(0.0, Points(ruler.lineSpacing));
     const SInt32 before = SInt32(std::lround(std::max(0.0, Points(ruler.spaceBefore))));
     const SInt32 after = SInt32(std::lround(std::max(0.0, Points(ruler.spaceAfter))));
-    PangoLayoutIter* it = pango_layout_get_iter(layout);
-    SInt32 top = 0;
-    do {
-        PangoLayoutLine* line = pango_layout_iter_get_line_readonly(it);
-        PangoRectangle logical;
-        pango_layout_iter_get_line_extents(it, nullptr, &logical);
-        const int baseline = pango_layout_iter_get_baseline(it);
-        Line l;
-        l.start = OffsetOfByte(p, line->start_index) - p.start;
-        l.top = top;
-        l.height = SInt32(std::lround(double(logical.height) / PANGO_SCALE * spacing));
-        l.baseline = Pixels(baseline - logical.y);
-        l.x = p.left + double(logical.x) / PANGO_SCALE;
-        if (p.lines.empty()) {
-            l.height += before;
-            l.baseline += before;
+
+    // What stays of the old lines: those before the line before an edit, and, once the new
+    // lines fall back on the old ones, the rest.
+    std::vector<Line> oldLines;
+    std::vector<LineRef> oldRefs;
+    std::vector<PieceRef> oldPieces;
+    SInt32 editEnd = 0, delta = 0;
+    std::size_t keep = 0;
+    if (p.laid && p.edited) {
+        oldLines.swap(p.lines);
+        oldRefs.swap(p.refs);
+        oldPieces.swap(p.pieces);
+        editEnd = p.editEnd;
+        delta = p.editDelta;
+        keep = std::size_t(std::upper_bound(oldLines.begin(), oldLines.end(), p.editStart,
+                                            [](SInt32 o, const Line& l) { return o < l.start; }) -
+                           oldLines.begin());
+        keep = keep >= 2 ? keep - 2 : 0;
+        for (std::size_t i = 0; i < keep; ++i) {
+            if (oldRefs[i].piece >= p.pieces.size())
+                p.pieces.push_back(oldPieces[oldRefs[i].piece]);
+            p.lines.push_back(oldLines[i]);
+            p.refs.push_back(oldRefs[i]);
         }
-        if (!p.lines.empty())
-            p.lines.back().end = l.start;
-        p.lines.push_back(l);
-        p.lineBytes.push_back(line->start_index);
-        p.lineMiddle.push_back(logical.y + logical.height / 2);
-        top += l.height;
-    } while (pango_layout_iter_next_line(it));
-    pango_layout_iter_free(it);
-    p.lines.back().end = p.end - p.start;
-    p.lines.back().lastOfParagraph = true;
-    p.lines.back().height += after;
-    p.height = top + after;
+    }
+    p.lines.resize(keep);
+    p.refs.resize(keep);
+    p.pieces.resize(keep == 0 ? 0 : p.refs.back().piece + 1);
+    p.laid = true;
     p.dirty = false;
+    p.edited = false;
+
+    // Long wrapped paragraphs go in pieces: all but the last two lines of each are kept, and
+    // the next piece starts where the first line not kept did.
+    const bool cut = mWidth > 0 && mPieceUnits > 0 && p.shown > 2 * mPieceUnits;
+    SInt32 at = keep == 0 ? 0 : oldLines[keep].start;
+    SInt32 top = keep == 0 ? 0 : oldLines[keep].top;
+    std::vector<RawLine> raw;
+    bool synced = false;
+    for (SInt32 chunk = mPieceUnits; !synced;) {
+        SInt32 limit = p.shown;
+        if (cut && p.shown - at > chunk + mPieceUnits) {
+            limit = at + chunk;
+            if (TextUnits::IsHighSurrogate(text[std::size_t(p.start + limit - 1)]))
+                ++limit;
+        }
+        auto piece = MakePiece(p, model, at, limit, raw);
+        const bool whole = limit == p.shown;
+        if (!whole && raw.size() < 3) {
+            chunk *= 2; // lines longer than a piece: take more
+            continue;
+        }
+        chunk = mPieceUnits;
+        const std::size_t use = whole ? raw.size() : raw.size() - 2;
+        const std::size_t pieceIndex = p.pieces.size();
+        p.pieces.push_back(PieceRef{piece, at});
+        for (std::size_t i = 0; i < use; ++i) {
+            const RawLine& r = raw[i];
+            if (i > 0 && r.start >= editEnd && !oldLines.empty()) {
+                // A later line that starts where an old one did, past the edit, begins the
+                // same lines as before.
+                auto old = std::lower_bound(oldLines.begin() +
+                                                std::ptrdiff_t(std::max<std::size_t>(keep, 1)),
+                                            oldLines.end(), r.start - delta,
+                                            [](const Line& l, SInt32 o) { return l.start < o; });
+                if (old != oldLines.end() && old->start == r.start - delta) {
+                    const std::size_t k = std::size_t(old - oldLines.begin());
+                    const SInt32 move = top - old->top;
+                    std::vector<std::size_t> map(oldPieces.size(), SIZE_MAX);
+                    for (std::size_t j = k; j < oldLines.size(); ++j) {
+                        Line l = oldLines[j];
+                        l.start += delta;
+                        l.end += delta;
+                        l.top += move;
+                        LineRef ref = oldRefs[j];
+                        if (map[ref.piece] == SIZE_MAX) {
+                            map[ref.piece] = p.pieces.size();
+                            PieceRef moved = oldPieces[ref.piece];
+                            moved.from += delta;
+                            p.pieces.push_back(moved);
+                        }
+                        ref.piece = map[ref.piece];
+                        p.lines.push_back(l);
+                        p.refs.push_back(ref);
+                    }
+                    p.lines[p.lines.size() - (oldLines.size() - k) - 1].end = r.start;
+                    synced = true;
+                    break;
+                }
+            }
+            Line l;
+            l.start = r.start;
+            l.top = top;
+            l.height = SInt32(std::lround(double(r.logical.height) / PANGO_SCALE * spacing));
+            l.baseline = Pixels(r.baseline - r.logical.y);
+            l.x = piece->left + double(r.logical.x) / PANGO_SCALE;
+            if (r.start == 0) {
+                l.height += before;
+                l.baseline += before;
+            }
+            if (!p.lines.empty())
+                p.lines.back().end = l.start;
+            p.lines.push_back(l);
+            p.refs.push_back(
+                LineRef{pieceIndex, r.index, r.byte, r.logical.y + r.logical.height / 2});
+            top += l.height;
+        }
+        if (synced)
+            break;
+        if (whole) {
+            p.lines.back().end = p.end - p.start;
+            p.lines.back().lastOfParagraph = true;
+            p.lines.back().height += after;
+            top += after;
+            break;
+        }
+        at = raw[use].start;
+    }
+    p.height = 0;
+    for (const Line& l : p.lines)
+        p.height += l.height;
 }
 
-void Layout::Place() {
+void Layout::Place(std::size_t from) {
+    // Those before `from` stand where they stood.
+    from = std::min(from, mParagraphs.size());
     SInt32 top = 0, line = 0;
-    for (auto& p : mParagraphs) {
-        p->top = top;
-        p->firstLine = line;
-        top += p->height;
-        line += SInt32(p->lines.size());
+    if (from > 0) {
+        const Paragraph& before = *mParagraphs[from - 1];
+        top = before.top + before.height;
+        line = before.firstLine + before.LineCount();
+    }
+    for (std::size_t i = from; i < mParagraphs.size(); ++i) {
+        Paragraph& p = *mParagraphs[i];
+        p.top = top;
+        p.firstLine = line;
+        top += p.height;
+        line += p.LineCount();
     }
     mHeight = top;
     mLineCount = line;
 }
 
-int Layout::ByteOf(const Paragraph& p, SInt32 offset) const {
-    return p.bytes[std::size_t(std::clamp(offset - p.start, SInt32(0), p.shown))];
+int Layout::ByteOf(const Paragraph& p, const PieceRef& piece, SInt32 offset) {
+    return piece.piece->bytes[std::size_t(
+        std::clamp(offset - p.start - piece.from, SInt32(0), piece.piece->shown))];
 }
 
-SInt32 Layout::OffsetOfByte(const Paragraph& p, int byte) const {
-    return p.start +
-           SInt32(std::lower_bound(p.bytes.begin(), p.bytes.end(), byte) - p.bytes.begin());
+SInt32 Layout::OffsetOfByte(const Paragraph& p, const PieceRef& piece, int byte) {
+    const auto& bytes = piece.piece->bytes;
+    return p.start + piece.from +
+           SInt32(std::lower_bound(bytes.begin(), bytes.end(), byte) - bytes.begin());
+}
+
+std::size_t Layout::LineOfOffset(const Paragraph& p, SInt32 offset) const {
+    const SInt32 rel = offset - p.start;
+    auto it = std::upper_bound(p.lines.begin(), p.lines.end(), rel,
+                               [](SInt32 o, const Line& l) { return o < l.start; });
+    return std::size_t(std::max<std::ptrdiff_t>(0, it - p.lines.begin() - 1));
 }
 
 Layout::Line Layout::LineAt(SInt32 index) const {
     if (mParagraphs.empty())
         return {};
     index = std::clamp(index, SInt32(0), mLineCount - 1);
-    auto it = std::upper_bound(mParagraphs.begin(), mParagraphs.end(), index,
-                               [](SInt32 i, const auto& p) { return i < p->firstLine; });
-    const Paragraph& p = **(it - 1);
+    const Paragraph& p = ParagraphOfLine(index);
+    if (!p.laid)
+        return Line{p.start, p.end, p.top, p.height, p.height, 0, true};
     Line l = p.lines[std::size_t(index - p.firstLine)];
     l.start += p.start;
     l.end += p.start;
@@ -403,10 +803,9 @@ SInt32 Layout::OffsetToLine(SInt32 offset) const {
     if (mParagraphs.empty())
         return 0;
     const Paragraph& p = *mParagraphs[ParagraphAt(offset)];
-    const SInt32 rel = offset - p.start;
-    auto it = std::upper_bound(p.lines.begin(), p.lines.end(), rel,
-                               [](SInt32 o, const Line& l) { return o < l.start; });
-    return p.firstLine + SInt32(std::max<std::ptrdiff_t>(0, it - p.lines.begin() - 1));
+    if (!p.laid)
+        return p.firstLine;
+    return p.firstLine + SInt32(LineOfOffset(p, offset));
 }
 
 std::pair<SInt32, SInt32> Layout::LinesBetween(SInt32 top, SInt32 bottom) const {
@@ -417,15 +816,26 @@ std::pair<SInt32, SInt32> Layout::LinesBetween(SInt32 top, SInt32 bottom) const 
         const Paragraph& p = *mParagraphs[i];
         if (p.top >= bottom)
             break;
-        for (std::size_t li = 0; li < p.lines.size(); ++li) {
-            const SInt32 t = p.top + p.lines[li].top;
+        if (!p.laid) {
+            if (p.top + p.height > top) {
+                if (first < 0)
+                    first = p.firstLine;
+                last = p.firstLine;
+            }
+            continue;
+        }
+        auto li = std::upper_bound(p.lines.begin(), p.lines.end(), top - p.top,
+                                   [](SInt32 y, const Line& l) { return y < l.top; });
+        for (std::size_t n = std::size_t(std::max<std::ptrdiff_t>(0, li - p.lines.begin() - 1));
+             n < p.lines.size(); ++n) {
+            const SInt32 t = p.top + p.lines[n].top;
             if (t >= bottom)
                 break;
-            if (t + p.lines[li].height <= top)
+            if (t + p.lines[n].height <= top)
                 continue;
             if (first < 0)
-                first = p.firstLine + SInt32(li);
-            last = p.firstLine + SInt32(li);
+                first = p.firstLine + SInt32(n);
+            last = p.firstLine + SInt32(n);
         }
     }
     return first < 0 ? std::pair<SInt32, SInt32>{0, 0} : std::pair{first, last + 1};
@@ -437,20 +847,28 @@ void Layout::PointOf(SInt32 offset, bool following, SInt32& x, SInt32& top, SInt
         return;
     offset = std::clamp(offset, SInt32(0), mLength);
     const Paragraph& p = *mParagraphs[ParagraphAt(offset)];
-    const int byte = ByteOf(p, offset);
-    std::size_t li = std::size_t(std::upper_bound(p.lineBytes.begin(), p.lineBytes.end(), byte) -
-                                 p.lineBytes.begin() - 1);
+    if (!p.laid) {
+        top = p.top;
+        height = p.height;
+        return;
+    }
+    std::size_t li = LineOfOffset(p, offset);
     PangoRectangle pos;
-    if (!following && li > 0 && byte == p.lineBytes[li]) {
+    const PieceRef* piece = &p.pieces[p.refs[li].piece];
+    int byte = ByteOf(p, *piece, offset);
+    if (!following && li > 0 && byte == p.refs[li].byte) {
+        // The end of the line before, in the piece that holds it.
         --li;
-        const char* utf8 = pango_layout_get_text(p.layout);
+        piece = &p.pieces[p.refs[li].piece];
+        byte = ByteOf(p, *piece, offset);
+        const char* utf8 = pango_layout_get_text(piece->piece->layout);
         const int before = int(g_utf8_prev_char(utf8 + byte) - utf8);
-        pango_layout_index_to_pos(p.layout, before, &pos);
+        pango_layout_index_to_pos(piece->piece->layout, before, &pos);
         pos.x += pos.width;
     } else {
-        pango_layout_index_to_pos(p.layout, byte, &pos);
+        pango_layout_index_to_pos(piece->piece->layout, byte, &pos);
     }
-    x = SInt32(std::lround(p.left + double(pos.x) / PANGO_SCALE));
+    x = SInt32(std::lround(piece->piece->left + double(pos.x) / PANGO_SCALE));
     top = p.top + p.lines[li].top;
     height = p.lines[li].height;
 }
@@ -464,20 +882,41 @@ SInt32 Layout::OffsetAt(SInt32 x, SInt32 y, bool& trailing) const {
         return mLength;
     }
     const Paragraph& p = *mParagraphs[ParagraphAtY(y)];
-    std::size_t li = 0;
-    while (li + 1 < p.lines.size() && p.top + p.lines[li + 1].top <= y)
-        ++li;
+    if (!p.laid)
+        return p.start;
+    auto it = std::upper_bound(p.lines.begin(), p.lines.end(), y - p.top,
+                               [](SInt32 v, const Line& l) { return v < l.top; });
+    const std::size_t li = std::size_t(std::max<std::ptrdiff_t>(0, it - p.lines.begin() - 1));
+    const PieceRef& piece = p.pieces[p.refs[li].piece];
+    PangoLayout* layout = piece.piece->layout;
+    const Line& l = p.lines[li];
+    const SInt32 lineStart = p.start + l.start;
+    const SInt32 lineEnd = l.lastOfParagraph ? p.start + p.shown : p.start + l.end;
+    PangoLayoutLine* row = pango_layout_get_line_readonly(layout, p.refs[li].index);
+    if (!l.lastOfParagraph && row->resolved_dir == PANGO_DIRECTION_LTR && lineEnd > lineStart) {
+        // Past the middle of a wrapping row's last character, the caret goes at the row's
+        // end: before the space the row broke at, else at the wrap itself (drawn on this row).
+        const char* utf8 = pango_layout_get_text(layout);
+        const int endByte = ByteOf(p, piece, lineEnd);
+        const int lastByte = int(g_utf8_prev_char(utf8 + endByte) - utf8);
+        PangoRectangle last;
+        pango_layout_index_to_pos(layout, lastByte, &last);
+        if (PangoUnits(x - piece.piece->left) >= last.x + last.width / 2) {
+            trailing = true;
+            const bool space = utf8[lastByte] == ' ' || utf8[lastByte] == '\t';
+            return space ? lineEnd - 1 : lineEnd;
+        }
+    }
     int index = 0, trail = 0;
-    pango_layout_xy_to_index(p.layout, PangoUnits(x - p.left), p.lineMiddle[li], &index, &trail);
+    pango_layout_xy_to_index(layout, PangoUnits(x - piece.piece->left), p.refs[li].middle, &index,
+                             &trail);
     if (trail > 0) {
-        const char* utf8 = pango_layout_get_text(p.layout);
+        const char* utf8 = pango_layout_get_text(layout);
         index = int(g_utf8_offset_to_pointer(utf8 + index, trail) - utf8);
         trailing = true;
     }
     // A position past a line's end stays on that line.
-    const SInt32 lineEnd =
-        p.lines[li].lastOfParagraph ? p.start + p.shown : p.start + p.lines[li].end;
-    return std::min(OffsetOfByte(p, index), std::max(lineEnd, p.start + p.lines[li].start));
+    return std::min(OffsetOfByte(p, piece, index), std::max(lineEnd, lineStart));
 }
 
 std::vector<LongRect> Layout::RangeRects(SInt32 start, SInt32 end) const {
@@ -488,20 +927,30 @@ std::vector<LongRect> Layout::RangeRects(SInt32 start, SInt32 end) const {
         const Paragraph& p = *mParagraphs[i];
         if (p.start >= end)
             break;
-        for (std::size_t li = 0; li < p.lines.size(); ++li) {
+        if (!p.laid) {
+            out.push_back(LongRect{p.top, 0, p.top + p.height, std::max(mWidth, SInt32(1))});
+            continue;
+        }
+        for (std::size_t li = std::max(start, p.start) > p.start ? LineOfOffset(p, start) : 0;
+             li < p.lines.size(); ++li) {
             const Line& l = p.lines[li];
             const SInt32 ls = p.start + l.start, le = p.start + l.end;
+            if (ls >= end)
+                break;
             const SInt32 s = std::max(start, ls), e = std::min(end, le);
             if (s >= e)
                 continue;
+            const PieceRef& piece = p.pieces[p.refs[li].piece];
             int* ranges = nullptr;
             int count = 0;
-            pango_layout_line_get_x_ranges(pango_layout_get_line_readonly(p.layout, int(li)),
-                                           ByteOf(p, s), ByteOf(p, e), &ranges, &count);
+            pango_layout_line_get_x_ranges(
+                pango_layout_get_line_readonly(piece.piece->layout, p.refs[li].index),
+                ByteOf(p, piece, s), ByteOf(p, piece, e), &ranges, &count);
             double left = 1e9, right = -1e9;
             for (int r = 0; r < count; ++r) {
-                left = std::min(left, p.left + double(ranges[2 * r]) / PANGO_SCALE);
-                right = std::max(right, p.left + double(ranges[2 * r + 1]) / PANGO_SCALE);
+                left = std::min(left, piece.piece->left + double(ranges[2 * r]) / PANGO_SCALE);
+                right =
+                    std::max(right, piece.piece->left + double(ranges[2 * r + 1]) / PANGO_SCALE);
             }
             g_free(ranges);
             if (count == 0)
@@ -529,13 +978,14 @@ LongRect Layout::ObjectFrame(SInt32 offset, const EmbeddedObject& object) const 
 void Layout::DrawLine(cairo_t* cr, SInt32 index, double left, double top) const {
     if (mParagraphs.empty() || index < 0 || index >= mLineCount)
         return;
-    auto it = std::upper_bound(mParagraphs.begin(), mParagraphs.end(), index,
-                               [](SInt32 i, const auto& p) { return i < p->firstLine; });
-    const Paragraph& p = **(it - 1);
+    const Paragraph& p = ParagraphOfLine(index);
+    if (!p.laid)
+        return;
     const std::size_t li = std::size_t(index - p.firstLine);
     const Line& l = p.lines[li];
     // Pango places the line's glyphs from the line's own origin.
-    PangoLayoutLine* line = pango_layout_get_line_readonly(p.layout, int(li));
+    PangoLayoutLine* line =
+        pango_layout_get_line_readonly(p.pieces[p.refs[li].piece].piece->layout, p.refs[li].index);
     PangoRectangle logical;
     pango_layout_line_get_extents(line, nullptr, &logical);
     cairo_move_to(cr, left + l.x - double(logical.x) / PANGO_SCALE,

@@ -2,7 +2,10 @@
 // The text broken into lines: one Pango layout a paragraph at 72 dots an inch (a point is a
 // pixel), each line placed below the one before with its paragraph's spacing. Coordinates are
 // relative to the top left of the destination rectangle. An edit marks the paragraphs it
-// touched; only those are laid out again.
+// touched; only those are laid out again. A very long paragraph is laid out in pieces cut
+// where its lines break, and an edit inside it lays out again only from the line before the
+// edit until the lines fall back on the old ones. In a long text, paragraphs may be left
+// with an estimated height until something asks for them; the exact forms below say which.
 
 #include "toolbox/text/TextModel.h"
 
@@ -57,14 +60,40 @@ public:
     void SetWidth(SInt32 width);
     SInt32 Width() const { return mWidth; }
 
+    // How many units a paragraph must exceed, twice over, to be laid out in pieces of
+    // about that many; 0: never cut.
+    void SetPieceUnits(SInt32 units);
+    // Texts at least this long leave paragraphs out of sight with an estimated height.
+    static constexpr SInt32 kLazyUnits = 32768;
+
     // The range [start, oldEnd) of the text now reads [start, newEnd).
     void Changed(SInt32 start, SInt32 oldEnd, SInt32 newEnd);
     void InvalidateAll();
     bool IsDirty() const { return mDirty; }
-    // Lays out what is marked.
+    // Lays out what is marked, and every paragraph still estimated: exact everywhere.
     void Update(const TextModel& model);
+    // Lays out only the paragraphs that meet the rows [top, bottom) (those of a long text;
+    // a short one is laid out whole), making the rows exact; the others may stay estimated.
+    // Answers how far the text at row `anchor` moved down as paragraphs above it were laid
+    // out (a view keeps what it shows still by scrolling back as far).
+    SInt32 UpdateBetween(const TextModel& model, SInt32 top, SInt32 bottom, SInt32 anchor);
+    // The same for the paragraphs that hold the offsets [start, end].
+    SInt32 UpdateRange(const TextModel& model, SInt32 start, SInt32 end, SInt32 anchor);
+    // Whether every paragraph is laid out: the height and the line indexes are exact.
+    bool IsExact() const { return mEstimated == 0 && !mDirty; }
 
-    // Queries of a layout brought up to date.
+    // What the layouts since the last reset did: paragraphs laid out (wholly or from an
+    // edit), Pango layouts made, and embedded objects looked at.
+    struct Work {
+        SInt64 paragraphs = 0;
+        SInt64 pieces = 0;
+        SInt64 objectsVisited = 0;
+    };
+    const Work& Done() const { return mWork; }
+    void ResetWork() { mWork = {}; }
+
+    // Queries of a layout brought up to date. A paragraph still estimated answers as one
+    // line as tall as its estimate and draws nothing.
     SInt32 Height() const { return mHeight; }
     SInt32 CountLines() const { return mLineCount; }
     Line LineAt(SInt32 index) const;
@@ -87,20 +116,43 @@ public:
     void DrawLine(cairo_t* cr, SInt32 index, double left, double top) const;
 
 private:
+    struct Piece;
+    struct PieceRef;
+    struct LineRef;
     struct Paragraph;
+    struct RawLine;
     std::size_t ParagraphAt(SInt32 offset) const;
     std::size_t ParagraphAtY(SInt32 y) const;
-    void LayOut(Paragraph& p, const TextModel& model) const;
-    void Place();
-    int ByteOf(const Paragraph& p, SInt32 offset) const;
-    SInt32 OffsetOfByte(const Paragraph& p, int byte) const;
+    const Paragraph& ParagraphOfLine(SInt32 index) const;
+    // Splits what edits marked into paragraphs, each laid out or estimated.
+    void Split(const TextModel& model);
+    // Paragraphs [first, last] were replaced by one at `first`, to be split again.
+    void Mark(std::size_t first, std::size_t last);
+    void EndWithTrailingLine(std::vector<std::unique_ptr<Paragraph>>& out, const TextModel& model);
+    void Estimate(Paragraph& p, const TextModel& model) const;
+    void LayOut(Paragraph& p, const TextModel& model);
+    std::shared_ptr<const Piece> MakePiece(const Paragraph& p, const TextModel& model, SInt32 at,
+                                           SInt32 limit, std::vector<RawLine>& lines);
+    // Lays out what needs it among the paragraphs [first, last) that `range` answers once
+    // the edits are split; answers how far the anchor's row moved.
+    template <class Range> SInt32 LayOutWanted(const TextModel& model, SInt32 anchor, Range range);
+    // Tops and first line indexes from paragraph `from` on.
+    void Place(std::size_t from = 0);
+    static int ByteOf(const Paragraph& p, const PieceRef& piece, SInt32 offset);
+    static SInt32 OffsetOfByte(const Paragraph& p, const PieceRef& piece, int byte);
+    std::size_t LineOfOffset(const Paragraph& p, SInt32 offset) const;
 
     std::vector<std::unique_ptr<Paragraph>> mParagraphs; // in order, covering the text
     SInt32 mWidth = 0;
     SInt32 mLength = 0;
     SInt32 mHeight = 0;
     SInt32 mLineCount = 0;
-    bool mDirty = true;
+    SInt32 mPieceUnits = 2048;
+    SInt32 mEstimated = 0;     // paragraphs not laid out
+    bool mDirty = true;        // edits not yet split into paragraphs
+    std::size_t mMarkFrom = 0; // the paragraphs edits replaced: [mMarkFrom, mMarkTo)
+    std::size_t mMarkTo = 0;
+    Work mWork;
 };
 
 } // namespace toolbox::text

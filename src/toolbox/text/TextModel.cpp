@@ -6,9 +6,18 @@
 
 namespace toolbox::text {
 
+std::vector<PlacedObject>::const_iterator TextModel::FirstObjectFrom(SInt32 offset) const {
+    return std::lower_bound(mObjects.begin(), mObjects.end(), offset,
+                            [](const PlacedObject& o, SInt32 p) { return o.position < p; });
+}
+
+std::vector<PlacedObject>::iterator TextModel::FirstObjectFrom(SInt32 offset) {
+    return std::lower_bound(mObjects.begin(), mObjects.end(), offset,
+                            [](const PlacedObject& o, SInt32 p) { return o.position < p; });
+}
+
 const EmbeddedObject* TextModel::ObjectAt(SInt32 offset) const {
-    auto it = std::lower_bound(mObjects.begin(), mObjects.end(), offset,
-                               [](const PlacedObject& o, SInt32 p) { return o.position < p; });
+    auto it = FirstObjectFrom(offset);
     return it != mObjects.end() && it->position == offset ? &it->object : nullptr;
 }
 
@@ -43,9 +52,8 @@ TextFragment TextModel::Copy(SInt32 start, SInt32 end) const {
     for (SInt32 i = start; i < end; ++i)
         if (mText[std::size_t(i)] == kParagraphEnd)
             f.rulers.push_back({i + 1 - start, mRulers.At(i + 1)});
-    for (const auto& o : mObjects)
-        if (o.position >= start && o.position < end)
-            f.objects.push_back({o.position - start, o.object});
+    for (auto o = FirstObjectFrom(start); o != mObjects.end() && o->position < end; ++o)
+        f.objects.push_back({o->position - start, o->object});
     return f;
 }
 
@@ -57,12 +65,10 @@ void TextModel::Replace(SInt32 start, SInt32 end, const TextFragment& with, cons
         mText.erase(std::size_t(start), std::size_t(n));
         mStyles.Deleted(start, n);
         mRulers.Deleted(start, n);
-        std::erase_if(mObjects, [&](const PlacedObject& o) {
-            return o.position >= start && o.position < end;
-        });
-        for (auto& o : mObjects)
-            if (o.position >= end)
-                o.position -= n;
+        const auto from = FirstObjectFrom(start);
+        const auto to = FirstObjectFrom(end);
+        for (auto o = mObjects.erase(from, to); o != mObjects.end(); ++o)
+            o->position -= n;
         NormalizeRulers();
         NormalizeStyles();
         if (flux)
@@ -76,15 +82,19 @@ void TextModel::Replace(SInt32 start, SInt32 end, const TextFragment& with, cons
         else
             mStyles.Inserted(start, m, with.styles);
         mRulers.Inserted(start, m, {});
-        for (auto& o : mObjects)
-            if (o.position >= start)
-                o.position += m;
+        // The objects stay in order of their offsets: the new ones go in where they stand.
+        const auto at = FirstObjectFrom(start);
+        for (auto o = at; o != mObjects.end(); ++o)
+            o->position += m;
+        std::vector<PlacedObject> added;
         for (const auto& o : with.objects)
             if (o.position >= 0 && o.position < m &&
                 with.text[std::size_t(o.position)] == kObjectUnit)
-                mObjects.push_back({start + o.position, o.object});
-        std::stable_sort(mObjects.begin(), mObjects.end(),
+                added.push_back({start + o.position, o.object});
+        std::stable_sort(added.begin(), added.end(),
                          [](const auto& a, const auto& b) { return a.position < b.position; });
+        mObjects.insert(at, std::make_move_iterator(added.begin()),
+                        std::make_move_iterator(added.end()));
         NormalizeRulers();
         if (exactRulers)
             SetParagraphs(start, with.rulers);

@@ -19,8 +19,11 @@ public:
     SInt32 Length() const { return SInt32(mText.size()); }
     const RunList<CharStyle>& Styles() const { return mStyles; }
     const RunList<ParagraphFormat>& Rulers() const { return mRulers; }
+    // In order of their offsets.
     const std::vector<PlacedObject>& Objects() const { return mObjects; }
     const EmbeddedObject* ObjectAt(SInt32 offset) const;
+    // The first object at or after the offset.
+    std::vector<PlacedObject>::const_iterator FirstObjectFrom(SInt32 offset) const;
 
     // The range clamped to the text.
     void Clamp(SInt32& start, SInt32& end) const;
@@ -44,6 +47,7 @@ public:
     void ResetFormats(const CharStyle& style, const ParagraphFormat& ruler);
 
 private:
+    std::vector<PlacedObject>::iterator FirstObjectFrom(SInt32 offset);
     // Each paragraph named by a ruler (the first at `start`'s paragraph) takes its format.
     void SetParagraphs(SInt32 start, const std::vector<Run<ParagraphFormat>>& rulers);
     void NormalizeRulers();

@@ -34,7 +34,11 @@ void TextPainter::UseDownwardSpace(cairo_t* cr, int canvasHeight) {
 void TextPainter::DrawObject(cairo_t* cr, const EmbeddedObject& object, double left, double top,
                              double width, double height) {
     cairo_save(cr);
-    cairo_surface_t* image = object.type == FourCC("PICT") ? DecodePictureImage(reinterpret_cast<const unsigned char*>(object.data.data()), object.data.size()) : nullptr;
+    cairo_surface_t* image =
+        object.type == FourCC("PICT")
+            ? DecodePictureImage(reinterpret_cast<const unsigned char*>(object.data.data()),
+                                 object.data.size())
+            : nullptr;
     if (image != nullptr) {
         const int w = cairo_image_surface_get_width(image),
                   h = cairo_image_surface_get_height(image);
@@ -118,10 +122,8 @@ void TextPainter::Paint(cairo_t* cr, const Layout& layout, const TextModel& mode
     }
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     // The objects.
-    const auto& objects = model.Objects();
-    auto it = std::lower_bound(objects.begin(), objects.end(), from,
-                               [](const PlacedObject& o, SInt32 at) { return o.position < at; });
-    for (; it != objects.end() && it->position < to; ++it) {
+    for (auto it = model.FirstObjectFrom(from); it != model.Objects().end() && it->position < to;
+         ++it) {
         const LongRect f = layout.ObjectFrame(it->position, it->object);
         DrawObject(cr, it->object, rq.left + f.left, rq.top + f.top, f.right - f.left,
                    f.bottom - f.top);
@@ -139,20 +141,20 @@ void TextPainter::Paint(cairo_t* cr, const Layout& layout, const TextModel& mode
         cairo_stroke(cr);
         cairo_set_dash(cr, nullptr, 0, 0);
     });
-    auto caretAt = [&](SInt32 offset) {
-        if (offset < from || (offset >= to && to != model.Length()))
+    auto caretAt = [&](SInt32 offset, bool following) {
+        if (offset < from || offset > to || (offset == to && following && to != model.Length()))
             return;
         SInt32 x = 0, top = 0, height = 0;
-        layout.PointOf(offset, true, x, top, height);
+        layout.PointOf(offset, following, x, top, height);
         cairo_set_source_rgba(cr, rq.caretColor[0], rq.caretColor[1], rq.caretColor[2],
                               rq.caretColor[3]);
         cairo_rectangle(cr, rq.left + x, rq.top + top, 1, height);
         cairo_fill(cr);
     };
     if (rq.caret && rq.selStart == rq.selEnd)
-        caretAt(rq.selStart);
+        caretAt(rq.selStart, !rq.caretUpstream);
     if (rq.dropCaret >= 0)
-        caretAt(rq.dropCaret);
+        caretAt(rq.dropCaret, true);
     cairo_restore(cr);
 }
 

@@ -19,7 +19,8 @@ struct PaintRequest {
     enum class Selection { None, Filled, Outlined } selection = Selection::None;
     SInt32 selStart = 0;
     SInt32 selEnd = 0;
-    bool caret = false; // drawn at selStart when the selection is empty
+    bool caret = false;         // drawn at selStart when the selection is empty
+    bool caretUpstream = false; // where a line wraps, at the end of the row before
     double caretColor[4] = {0, 0, 0, 1};
     SInt32 dropCaret = -1; // where a drag would drop; -1 none
 };

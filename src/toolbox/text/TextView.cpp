@@ -56,7 +56,31 @@ template <class Proc> Proc TextView::Hook(OSType selector) const {
 
 const Layout& TextView::Laid() {
     mLayout.SetWidth(mDest.right - mDest.left);
-    mLayout.Update(mEngine.Model());
+    const SInt32 top = mView.top - mDest.top;
+    return Follow(
+        mLayout.UpdateBetween(mEngine.Model(), top, top + (mView.bottom - mView.top), top));
+}
+
+const Layout& TextView::LaidAt(SInt32 start, SInt32 end) {
+    Laid();
+    return Follow(mLayout.UpdateRange(mEngine.Model(), start, end, mView.top - mDest.top));
+}
+
+const Layout& TextView::LaidRows(SInt32 top, SInt32 bottom) {
+    Laid();
+    const SInt32 moved = mLayout.UpdateBetween(mEngine.Model(), top - mDest.top, bottom - mDest.top,
+                                               mView.top - mDest.top);
+    return Follow(moved);
+}
+
+const Layout& TextView::LaidWhole() {
+    Laid();
+    return Follow(mLayout.UpdateRange(mEngine.Model(), 0, mEngine.Length(), mView.top - mDest.top));
+}
+
+const Layout& TextView::Follow(SInt32 moved) {
+    // Paragraphs above the view laid out at last move what it shows: scroll back as far.
+    mDest.top -= moved;
     mDest.bottom = mDest.top + mLayout.Height();
     return mLayout;
 }
@@ -69,6 +93,7 @@ void TextView::CalText() {
 }
 
 void TextView::Changed(SInt32 start, SInt32 oldEnd, SInt32 newEnd, bool relayout) {
+    mUpstreamCaret = -1;
     if (relayout) {
         mLayout.Changed(start, oldEnd, newEnd);
         if (!mEngine.Feature(weFInhibitRecal))
@@ -125,13 +150,13 @@ OSErr TextView::GetViewInfo(OSType selector, void* value) const {
 }
 
 void TextView::GetLineRange(SInt32 line, SInt32& start, SInt32& end) {
-    const Layout::Line l = Laid().LineAt(line);
+    const Layout::Line l = LaidWhole().LineAt(line);
     start = l.start;
     end = l.end;
 }
 
 SInt32 TextView::GetHeight(SInt32 firstLine, SInt32 lastLine) {
-    const Layout& layout = Laid();
+    const Layout& layout = LaidWhole();
     if (layout.CountLines() == 0 || lastLine < firstLine)
         return 0;
     const Layout::Line a = layout.LineAt(firstLine), b = layout.LineAt(lastLine);
@@ -140,20 +165,21 @@ SInt32 TextView::GetHeight(SInt32 firstLine, SInt32 lastLine) {
 
 void TextView::GetPoint(SInt32 offset, SInt16 direction, LongPt& point, SInt16& lineHeight) {
     SInt32 x = 0, top = 0, height = 0;
-    Laid().PointOf(offset, direction >= 0, x, top, height);
+    LaidAt(offset, offset).PointOf(offset, direction >= 0, x, top, height);
     point = LongPt{mDest.top + top, mDest.left + x};
     lineHeight = SInt16(std::min<SInt32>(height, 0x7FFF));
 }
 
 SInt32 TextView::GetOffset(LongPt point, SInt8& edge) {
     bool trailing = false;
-    const SInt32 offset = Laid().OffsetAt(point.h - mDest.left, point.v - mDest.top, trailing);
+    const Layout& layout = LaidRows(point.v, point.v + 1);
+    const SInt32 offset = layout.OffsetAt(point.h - mDest.left, point.v - mDest.top, trailing);
     edge = trailing ? 1 : 0;
     return offset;
 }
 
 void TextView::FindLine(SInt32 offset, SInt16 edge, SInt32& start, SInt32& end) {
-    const Layout& layout = Laid();
+    const Layout& layout = LaidAt(offset - 1, offset);
     const Layout::Line l =
         layout.LineAt(layout.OffsetToLine(edge != 0 && offset > 0 ? offset - 1 : offset));
     start = l.start;
@@ -178,7 +204,7 @@ OSErr TextView::GetObjectFrame(SInt32 offset, LongRect& frame) {
     const EmbeddedObject* o = mEngine.Model().ObjectAt(offset);
     if (o == nullptr)
         return weNotFoundErr;
-    frame = Laid().ObjectFrame(offset, *o);
+    frame = LaidAt(offset, offset).ObjectFrame(offset, *o);
     frame.top += mDest.top;
     frame.bottom += mDest.top;
     frame.left += mDest.left;
@@ -188,7 +214,7 @@ OSErr TextView::GetObjectFrame(SInt32 offset, LongRect& frame) {
 
 Region TextView::HiliteRegion(SInt32 start, SInt32 end) {
     Region out;
-    for (const LongRect& r : Laid().RangeRects(start, end)) {
+    for (const LongRect& r : LaidAt(start, end).RangeRects(start, end)) {
         auto clip = [](SInt32 v) { return SInt16(std::clamp<SInt32>(v, -32768, 32767)); };
         out = out.Union(
             Region::FromRect(Rect{clip(r.top + mDest.top), clip(r.left + mDest.left),
@@ -232,8 +258,18 @@ void TextView::PinScroll(SInt32 dh, SInt32 dv) {
         const SInt32 least = std::min(most, viewHigh - destHigh);
         return std::clamp(d, least, std::max(least, most));
     };
-    Scroll(pin(dh, mDest.left, mDest.right, mView.left, mView.right),
-           pin(dv, mDest.top, mDest.bottom, mView.top, mView.bottom));
+    const SInt32 v = pin(dv, mDest.top, mDest.bottom, mView.top, mView.bottom);
+    Scroll(pin(dh, mDest.left, mDest.right, mView.left, mView.right), v);
+    // Estimated paragraphs that came into view are laid out now; their true heights may move
+    // the text's end, which stays pinned when the scroll went there.
+    const bool toEnd = v > dv;
+    for (int round = 0; round < 64 && !mLayout.IsExact(); ++round) {
+        Laid();
+        const SInt32 again = pin(toEnd ? dv : 0, mDest.top, mDest.bottom, mView.top, mView.bottom);
+        if (again == 0)
+            break;
+        Scroll(0, again);
+    }
 }
 
 void TextView::AutoScroll(SInt32 offset) {
@@ -272,7 +308,12 @@ void TextView::Update(const Region* region) {
         const Rect b = region->Bounds();
         area = Intersect(area, LongRect{b.top, b.left, b.bottom, b.right});
     }
+    // In a long text, paragraphs laid out at last correct the text's estimated height and
+    // scroll it back by what those above the view grew; the scroll hook hears of it once the
+    // view is drawn.
+    const LongRect before = mDest;
     Laid();
+    const bool followed = !(before == mDest) && mEngine.Length() >= Layout::kLazyUnits;
     if (auto prepare = Hook<ViewProc>(FourCC("prep")))
         prepare(this);
     const void* context = nullptr;
@@ -298,6 +339,9 @@ void TextView::Update(const Region* region) {
         restore(this);
     if (region == nullptr)
         mHasInvalid = false;
+    if (followed)
+        if (auto hook = Hook<ScrollProc>(FourCC("scrl")))
+            hook(&mEngine);
 }
 
 void TextView::Draw(cairo_t* cr, const LongRect& area) {
@@ -316,6 +360,7 @@ void TextView::Draw(cairo_t* cr, const LongRect& area) {
     else if (mEngine.Feature(weFOutlineHilite))
         rq.selection = PaintRequest::Selection::Outlined;
     rq.caret = mActive && mCaretOn;
+    rq.caretUpstream = rq.selStart == rq.selEnd && rq.selStart == mUpstreamCaret;
     std::copy(std::begin(mCaretColor), std::end(mCaretColor), rq.caretColor);
     rq.dropCaret = mDropOffset;
     TextPainter::Paint(cr, mLayout, mEngine.Model(), rq);
@@ -355,13 +400,14 @@ void TextView::Idle(UInt32& sleepTicks) {
         mLastBlink = now;
         LongPt p;
         SInt16 height = 0;
-        GetPoint(start, 50, p, height);
+        GetPoint(start, start == mUpstreamCaret ? -50 : 50, p, height);
         Invalidate(LongRect{p.v, p.h, p.v + height, p.h + 1});
     }
     sleepTicks = kBlinkTicks - (now - mLastBlink);
 }
 
 void TextView::SetSelection(SInt32 start, SInt32 end) {
+    mUpstreamCaret = -1;
     mEngine.SetSelection(start, end);
     mEngine.GetSelection(start, end);
     mAnchor = start;
@@ -418,6 +464,7 @@ OSErr TextView::Key(char16_t unit, UInt16 modifiers) {
                        unit == kReturnCharCode || unit == kTabCharCode || unit >= 0x20;
     if (!edits)
         return noErr;
+    mUpstreamCaret = -1;
     const OSErr err = mEngine.Key(unit);
     SInt32 start = 0, end = 0;
     mEngine.GetSelection(start, end);
@@ -442,6 +489,7 @@ void TextView::Move(char16_t arrow, UInt16 modifiers) {
     const bool shift = (modifiers & kModShift) != 0;
     const bool option = (modifiers & kModOption) != 0;
     const bool command = (modifiers & kModCommand) != 0;
+    mUpstreamCaret = -1;
     const std::u16string& text = mEngine.Model().Text();
     const SInt32 length = mEngine.Length();
     const bool forward = arrow == kRightArrowCharCode || arrow == kDownArrowCharCode;
@@ -462,6 +510,7 @@ void TextView::Move(char16_t arrow, UInt16 modifiers) {
         }
     }
     const bool vertical = arrow == kUpArrowCharCode || arrow == kDownArrowCharCode;
+    LaidAt(active, active);
     auto word = [&](SInt32 i) { return TextUnits::IsWordUnit(text[std::size_t(i)]); };
     SInt32 target = active;
     SInt32 goal = -1;
@@ -591,6 +640,16 @@ void TextView::Click(LongPt point, UInt16 modifiers, UInt32 when) {
     }
     mEngine.SetSelection(s, e);
     mAnchor = anchorStart;
+    // A click on the end of a row that wraps inside a word leaves the caret on that row.
+    mUpstreamCaret = -1;
+    if (s == e && edge != 0 && !shift && s > 0) {
+        SInt32 x = 0, before = 0, after = 0, height = 0;
+        const Layout& layout = LaidAt(s - 1, s);
+        layout.PointOf(s, false, x, before, height);
+        layout.PointOf(s, true, x, after, height);
+        if (before != after)
+            mUpstreamCaret = s;
+    }
     ResetCaret();
     InvalidateView();
     TrackSelection(anchorStart, anchorEnd, origin);
@@ -618,6 +677,8 @@ void TextView::TrackSelection(SInt32 anchorStart, SInt32 anchorEnd, LongPt origi
         SInt32 unitStart = offset, unitEnd = offset;
         UnitAt(offset, edge, unitStart, unitEnd);
         const SInt32 start = std::min(anchorStart, unitStart), end = std::max(anchorEnd, unitEnd);
+        if (start != end)
+            mUpstreamCaret = -1;
         mEngine.SetSelection(start, end);
         mAnchor = unitStart < anchorStart ? anchorEnd : anchorStart;
         InvalidateView();

@@ -49,11 +49,16 @@ public:
     OSErr SetViewInfo(OSType selector, const void* value);
     OSErr GetViewInfo(OSType selector, void* value) const;
 
-    // The layout, up to date.
+    // The layout, up to date for what the view shows (in a long text the paragraphs out of
+    // sight may keep an estimated height); the other forms also lay out the paragraphs that
+    // hold the offsets, the rows (in view coordinates) or everything.
     const Layout& Laid();
+    const Layout& LaidAt(SInt32 start, SInt32 end);
+    const Layout& LaidRows(SInt32 top, SInt32 bottom);
+    const Layout& LaidWhole();
     void CalText();
-    SInt32 CountLines() { return Laid().CountLines(); }
-    SInt32 OffsetToLine(SInt32 offset) { return Laid().OffsetToLine(offset); }
+    SInt32 CountLines() { return LaidWhole().CountLines(); }
+    SInt32 OffsetToLine(SInt32 offset) { return LaidWhole().OffsetToLine(offset); }
     void GetLineRange(SInt32 line, SInt32& start, SInt32& end);
     // The height of the lines [first, last].
     SInt32 GetHeight(SInt32 firstLine, SInt32 lastLine);
@@ -116,6 +121,7 @@ public:
 private:
     template <class Proc> Proc Hook(OSType selector) const;
     void Changed(SInt32 start, SInt32 oldEnd, SInt32 newEnd, bool relayout);
+    const Layout& Follow(SInt32 moved);
     void Invalidate(const LongRect& r);
     void InvalidateView() { Invalidate(mView); }
     void ResetCaret();
@@ -146,8 +152,9 @@ private:
     SInt16 mClickCount = 0;
     UInt32 mLastClickTime = 0;
     LongPt mLastClickPoint;
-    SInt32 mDropOffset = -1;   // where the drop caret stands; -1 none
-    bool mDraggingOut = false; // a drag of the selection is under way
+    SInt32 mDropOffset = -1;    // where the drop caret stands; -1 none
+    SInt32 mUpstreamCaret = -1; // an empty selection drawn at the end of the row before
+    bool mDraggingOut = false;  // a drag of the selection is under way
 };
 
 } // namespace toolbox::text

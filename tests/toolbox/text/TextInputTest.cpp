@@ -241,6 +241,61 @@ TEST(TextClicks, ClickScripts) {
     Clock::Thaw();
 }
 
+TEST(TextClicks, PastTheEndOfALineTheCaretStaysOnIt) {
+    HeadlessDisplay::Get().Reset();
+    Pane pane(150, 200);
+    pane.Set("alpha beta gamma delta epsilon zeta\rshort line\r"
+             "Supercalifragilisticexpialidociouslyandmore\rwell-made-long-hyphened-words\rlast");
+    auto canvas = std::make_shared<Canvas>(150, 200);
+    GrafPort port(canvas);
+    GrafPort* p = &port;
+    WESetViewInfo(FourCC("port"), &p, WEGetCurrentView(pane.we));
+    const float red[4] = {1, 0, 0, 1};
+    WESetViewInfo(FourCC("cart"), red, WEGetCurrentView(pane.we));
+    WEActivate(pane.we);
+    const std::u16string& text = pane.we->Model().Text();
+    const SInt32 word = SInt32(text.find(u"Super"));
+    struct Case {
+        const char* name;
+        SInt32 lineOffset; // an offset on the clicked line
+        int caretFromEnd;  // where the caret lands, from the line's end
+    };
+    const Case cases[] = {
+        {"wrapped after a space: before the space", 0, 1},
+        {"a paragraph's end: before its CR", SInt32(text.find(u"short")), 1},
+        {"wrapped inside a word: at the wrap, drawn on this row", word, 0},
+        {"wrapped after a hyphen: at the wrap, drawn on this row", SInt32(text.find(u"well")), 0},
+        {"the text's last line: its end", pane.we->Length() - 1, 0},
+    };
+    UInt32 when = kStart;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SInt32 line = WEOffsetToLine(c.lineOffset, pane.we);
+        SInt32 start = 0, end = 0;
+        WEGetLineRange(line, &start, &end, pane.we);
+        const LongPt row = pane.Point(start);
+        const SInt16 height = pane.LineHeight(start);
+        Press(pane, LongPt{row.v + height / 2, 148}, {}, 0, when += 1000);
+        EXPECT_EQ(pane.Selection(),
+                  (std::pair<SInt32, SInt32>{end - c.caretFromEnd, end - c.caretFromEnd}));
+        // The caret is drawn on the row clicked, right of its last glyph.
+        canvas->Clear(RGBA8{255, 255, 255, 255});
+        WEUpdate(nullptr, pane.we);
+        SInt32 top = 1000, bottom = -1, left = 1000;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 150; ++x)
+                if (canvas->PixelAt(x, y) == RGBA8{255, 0, 0, 255}) {
+                    top = std::min<SInt32>(top, y);
+                    bottom = std::max<SInt32>(bottom, y);
+                    left = std::min<SInt32>(left, x);
+                }
+        EXPECT_EQ(top, row.v);
+        EXPECT_EQ(bottom, row.v + height - 1);
+        EXPECT_GE(left, pane.Point(end - 1).h);
+    }
+    Clock::Thaw();
+}
+
 TEST(TextObjects, FramesHitsAndRecords) {
     HeadlessDisplay::Get().Reset();
     Pane pane(400, 300);
