@@ -146,6 +146,13 @@ protected:
     TimeEnvironment time{"UTC", "en_US"};
 };
 
+std::vector<std::string> Names(const Node* parent) {
+    std::vector<std::string> names;
+    for (const Node* child = parent->Son(); child; child = child->Brother())
+        names.push_back(child->Name());
+    return names;
+}
+
 // Equal texts, or where they part, with a little of each.
 testing::AssertionResult SameBytes(const std::string& a, const std::string& b) {
     if (a == b)
@@ -535,6 +542,39 @@ TEST_F(DocumentFormat, ClippingPastedTwiceLinksWithinEachPaste) {
     EXPECT_EQ(pasted->Name(), a->Name());
     for (const Link* link : other->Links()->ListLinksFrom(pasted, true))
         EXPECT_NE(link->Name(), "away");
+}
+
+// Proxies at the top of a clipping: one becomes an alias in its place in the list of notes
+// read, one whose original is missing leaves it, and links reach the alias by the proxy's
+// number.
+TEST_F(DocumentFormat, ClippingProxiesAtTheTopKeepTheirPlaces) {
+    Node* root = larch->Root();
+    Node* last = Note("last", root, 2);
+    LarchReader reader(root, last, false);
+    ASSERT_TRUE(reader.Parse(
+        "<quillfern version=\"2\" revision=\"8\">"
+        "<item ID=\"30\" Creator=\"paste\"><attribute name=\"Name\">lost</attribute>"
+        "<attribute name=\"Alias\">999</attribute></item>"
+        "<item ID=\"20\" Creator=\"paste\"><attribute name=\"Name\">target</attribute></item>"
+        "<item ID=\"21\" Creator=\"paste\"><attribute name=\"Alias\">20</attribute></item>"
+        "<item ID=\"31\" Creator=\"paste\"><attribute name=\"Alias\">998</attribute></item>"
+        "<item ID=\"22\" Creator=\"paste\"><attribute name=\"Name\">plain</attribute></item>"
+        "<links><link name=\"toAlias\" sourceid=\"22\" sourcecreator=\"paste\" destid=\"21\" "
+        "destcreator=\"paste\" /><link name=\"toLost\" sourceid=\"22\" sourcecreator=\"paste\" "
+        "destid=\"30\" destcreator=\"paste\" /></links></quillfern>"));
+    const NodeVector read = reader.GetNodeList();
+    ASSERT_EQ(read.size(), 3);
+    EXPECT_EQ(read[0]->Name(), "target");
+    EXPECT_TRUE(read[1]->IsAlias());
+    EXPECT_EQ(read[1]->Original(), read[0]);
+    EXPECT_EQ(read[2]->Name(), "plain");
+    // The first note read was the proxy dropped: the note before where it stood.
+    EXPECT_EQ(reader.FirstNode(), last);
+    EXPECT_EQ(Names(root), (std::vector<std::string>{"last", "target", "target", "plain"}));
+    const LinkBundle out = larch->Links()->ListLinksFrom(read[2], true);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0]->Name(), "toAlias");
+    EXPECT_EQ(out[0]->DestNode(), read[1]);
 }
 
 TEST_F(DocumentFormat, ClippingOfAnAliasHoldsItsOriginal) {
