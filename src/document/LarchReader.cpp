@@ -300,6 +300,9 @@ Node* LarchReader::MakeNodes(const XMLItem* item, Node* parent, Node* after, boo
         const auto& children = level.item->Children();
         if (level.next == children.size()) {
             level.note->ResumeIndexing();
+            // The note is made with all below it: its elements, which this reader owns, are
+            // freed now rather than when the whole file is done.
+            const_cast<XMLItem*>(level.item)->ReleaseChildren();
             stack.pop_back();
             continue;
         }

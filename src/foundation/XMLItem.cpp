@@ -83,6 +83,12 @@ XMLItem::~XMLItem() {
     }
 }
 
+void XMLItem::ReleaseChildren() {
+    // Each child takes its own subtree apart as it goes.
+    ChildList gone = std::move(mChildren);
+    mChildren.clear();
+}
+
 XMLItem* XMLItem::Son() const { return mChildren.empty() ? nullptr : mChildren.front().get(); }
 
 XMLItem* XMLItem::LastChild() const { return mChildren.empty() ? nullptr : mChildren.back().get(); }

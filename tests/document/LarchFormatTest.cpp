@@ -586,3 +586,78 @@ TEST_F(DocumentFormat, ClippingOfAnAliasHoldsItsOriginal) {
     EXPECT_NE(clip.str().find("<text >bee</text>"), std::string::npos);
     EXPECT_EQ(clip.str().find("name=\"Alias\""), std::string::npos);
 }
+
+// A generated document of a few thousand notes in a 10-way tree, each with a name, a text of
+// tabs, returns, markup characters and non-ASCII letters, three user values and two links:
+// read back, every note keeps its name, text, own values, parent, place and links; saved
+// again, the bytes are the same.
+TEST_F(DocumentFormat, GeneratedDocumentReadsBackWholeAndSavesAgainToTheSameBytes) {
+    constexpr int kNotes = 3000;
+    for (const char* name : {"Owner", "Status"})
+        larch->Attributes()->CreateBasicAttribute(name, "User", true, Attribute::kStringType);
+    std::vector<Node*> notes;
+    {
+        StChanges batch(larch.get());
+        std::vector<Node*> parents{larch->Root()};
+        const char* const words[] = {"river",        "caf\xC3\xA9", "a&b",       "<tag>",
+                                     "\"q\"",        "it's",        "tab\there", "\xF0\x9F\x8C\x8A",
+                                     "\xE2\x82\xAC", "line\rbreak"};
+        for (int i = 0; i < kNotes; ++i) {
+            Node* parent = parents[std::size_t(i / 10)];
+            Node* n = Note(("Note " + std::to_string(i) + (i % 7 ? "" : " & more")).c_str(), parent,
+                           UInt32(1000 + i));
+            std::string text;
+            for (int w = 0; w < 20 + i % 30; ++w)
+                text += std::string(w ? " " : "") + words[(i * 7 + w * 3) % 10];
+            n->SetText(text);
+            n->Set("Owner", "owner " + std::to_string(i % 13));
+            n->Set("Status", i % 2 ? "open" : "closed");
+            n->Set("Colour", i % 3 ? "red\tgreen" : "blue\nline");
+            notes.push_back(n);
+            parents.push_back(n);
+        }
+        for (int i = 0; i < kNotes; ++i)
+            for (int k : {1, 7}) {
+                LinkRecord r;
+                r.mSource = notes[std::size_t(i)];
+                r.mDest = notes[std::size_t((i + k) % kNotes)];
+                r.mName = k == 1 ? "next" : "seventh";
+                larch->CreateLink(r);
+            }
+    }
+    // Everything of a note that the file holds, as text.
+    auto describe = [](const Hypertext& model) {
+        std::vector<std::string> described;
+        for (const Node* n = model.Root()->Next(); n; n = n->Next()) {
+            std::string d = n->Name() + "|" + n->GetText() + "|";
+            std::vector<std::string> values;
+            for (const auto& [attribute, value] : n->Properties())
+                if (attribute && value && attribute->GetName() != "Modified")
+                    values.push_back(attribute->GetName() + "=" + value->AsXML());
+            std::sort(values.begin(), values.end());
+            for (const std::string& v : values)
+                d += v + ";";
+            d += "|" + std::to_string(n->Father()->GetID().GetID()) + "@" +
+                 std::to_string(n->CountElderSiblings()) + "|";
+            std::vector<std::string> links;
+            for (const Link* link : model.Links()->ListLinksFrom(n, true))
+                links.push_back(link->Name() + ">" +
+                                std::to_string(link->DestNode()->GetID().GetID()));
+            std::sort(links.begin(), links.end());
+            for (const std::string& l : links)
+                d += l + ";";
+            described.push_back(d);
+        }
+        return described;
+    };
+    const std::string first = Write(*larch);
+    auto read = Read(first);
+    const std::vector<std::string> before = describe(*larch);
+    const std::vector<std::string> after = describe(*read);
+    ASSERT_EQ(before.size(), after.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+        ASSERT_EQ(before[i], after[i]) << "note " << i;
+    const std::string second = Write(*read);
+    EXPECT_TRUE(SameBytes(first, second));
+    EXPECT_TRUE(SameBytes(second, Write(*Read(second))));
+}
