@@ -1,32 +1,85 @@
-// Opening and saving a generated document of 100,000 notes (a name, about 80 words of text,
-// three values of user attributes and two links each): the reader beside a bare parse of the
-// same bytes with callbacks that do nothing, and the writer beside a plain write of the same
-// bytes to a stream. Both must stay within a small factor of their bare counterparts and grow
-// linearly with the document.
+// Opening, saving, querying and building a generated document (a 10-way tree of notes, each
+// with a name, 60 to 100 words of text, three values of user attributes and two links), each
+// beside a bare counterpart measured in the same run:
+//   open (the reader, then the built-in prototypes, as a document opens) against a bare
+//     expat parse of the same bytes; the peak resident memory of the open against the file's
+//     size; the heap each note holds after the open, counted at the allocator;
+//   the safe save to a file against one plain write of the same bytes with fsync;
+//   the query `$Status=="open" & Text(river)` over every note against a bare regular
+//     expression loop over the same texts;
+//   building the notes in one change batch against filling plain structs.
+// Each runs at 10,000 and 100,000 notes and reports its growth between the two, which must
+// stay near linear (at most 11 times). QF_BENCH_NOTES sets the larger size.
+
+#include "growth.h"
 
 #include "document/LarchReader.h"
 #include "document/LarchWriter.h"
 #include "foundation/Change.h"
+#include "foundation/SFile.h"
+#include "hypertext/BuiltInPrototypes.h"
 #include "hypertext/Larch.h"
+#include "language/AAValue.h"
+#include "language/AgentActionExpressionParser.h"
+#include "language/LogicalResult.h"
 #include "model/Attribute.h"
 #include "model/CNode.h"
 #include "model/LinkRecord.h"
 #include "model/Props.h"
 
 #include <benchmark/benchmark.h>
+#include <boost/regex.hpp>
 #include <expat.h>
+#include <fcntl.h>
+#include <malloc.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-// QF_BENCH_NOTES sets another size, to see how the cost grows.
-const int kNotes =
-    std::getenv("QF_BENCH_NOTES") ? std::atoi(std::getenv("QF_BENCH_NOTES")) : 100000;
+const long kLarge =
+    std::getenv("QF_BENCH_NOTES") ? std::atol(std::getenv("QF_BENCH_NOTES")) : 100000;
+
+using Clock = std::chrono::steady_clock;
+
+double Since(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Bytes of the heap in use, as the allocator counts them.
+std::size_t HeapBytes() { return mallinfo2().uordblks; }
+
+// A figure of the process's status in bytes: "VmRSS:" the resident set now, "VmHWM:" its
+// peak since the last reset.
+std::size_t StatusBytes(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(key, 0) == 0)
+            return std::size_t(std::atol(line.c_str() + key.size())) * 1024;
+    return 0;
+}
+void ResetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// The times per pass of the work and of its bare counterpart, their ratio, and the growth of
+// the work's time with the size.
+void Report(benchmark::State& state, const std::string& work, const std::string& bare,
+            double workSeconds, double bareSeconds) {
+    const double runs = double(state.iterations());
+    state.counters[work + "_ms"] = 1000 * workSeconds / runs;
+    state.counters[bare + "_ms"] = 1000 * bareSeconds / runs;
+    state.counters[work + "_to_" + bare] = workSeconds / bareSeconds;
+    bench::ReportGrowth(state, work, state.range(0), workSeconds / runs);
+}
 
 std::unique_ptr<Larch> MakeModel() {
     auto model = std::make_unique<Larch>(nullptr);
@@ -35,90 +88,256 @@ std::unique_ptr<Larch> MakeModel() {
     return model;
 }
 
-const std::string& Document() {
-    static const std::string text = [] {
+// Letters only: digits would leave the word profiles.
+std::string Word(unsigned n) {
+    std::string word;
+    for (unsigned i = n; i > 0 || word.size() < 3; i /= 19)
+        word += char('a' + i % 19);
+    return word;
+}
+
+// What one note holds, as plain data.
+struct PlainNote {
+    std::string name;
+    std::string text;
+    std::string values[3];
+    std::size_t parent;
+};
+
+std::vector<PlainNote> Plan(long count) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<unsigned> length(60, 100);
+    // Skewed towards the common words, as prose is.
+    std::uniform_real_distribution<double> rank(0.0, 1.0);
+    std::vector<PlainNote> notes(static_cast<std::size_t>(count));
+    for (long i = 0; i < count; ++i) {
+        PlainNote& n = notes[std::size_t(i)];
+        n.name = "Note " + Word(unsigned(i));
+        const unsigned words = length(random);
+        for (unsigned w = 0; w < words; ++w) {
+            const double r = rank(random);
+            n.text +=
+                (w ? " " : "") + (i % 5 == 0 && w == words / 2 ? std::string("River")
+                                                               : Word(unsigned(4000 * r * r * r)));
+        }
+        n.values[0] = "owner " + Word(unsigned(i % 13));
+        n.values[1] = i % 2 ? "open" : "closed";
+        n.values[2] = std::to_string(i % 100);
+        n.parent = std::size_t(i / 10);
+    }
+    return notes;
+}
+
+// The notes of the plan made in one change batch under the model's root, and two links each.
+std::vector<Node*> Build(Larch* model, const std::vector<PlainNote>& plan) {
+    std::vector<Node*> notes;
+    notes.reserve(plan.size());
+    StChanges batch(model);
+    std::vector<Node*> parents{model->Root()};
+    for (const PlainNote& p : plan) {
+        Node* parent = parents[p.parent];
+        Node* n = CNode::Create(p.name.c_str(), parent, parent->YoungestSon(), 0, 0, false);
+        n->SetText(p.text);
+        n->Set("Owner", p.values[0]);
+        n->Set("Status", p.values[1]);
+        n->Set("Weight", p.values[2]);
+        notes.push_back(n);
+        parents.push_back(n);
+    }
+    return notes;
+}
+
+void Link(Larch* model, const std::vector<Node*>& notes) {
+    const std::size_t count = notes.size();
+    for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t k : {1, 7}) {
+            LinkRecord r;
+            r.mSource = notes[i];
+            r.mDest = notes[(i + k) % count];
+            r.mName = "untitled";
+            model->CreateLink(r);
+        }
+}
+
+std::string Written(const Hypertext& model) {
+    std::ostringstream out;
+    LarchWriter(&model).Write(out);
+    return out.str();
+}
+
+// The document's text at one size; one size is kept at a time.
+const std::string& Document(long count) {
+    static long made = 0;
+    static std::string text;
+    if (made != count) {
+        text.clear();
         auto model = MakeModel();
-        std::string words;
-        for (int w = 0; w < 80; ++w)
-            words += w % 9 == 0 ? "caf\xC3\xA9 " : "word ";
-        std::vector<Node*> notes;
         {
             StIgnoreChanges ignore(model.get());
-            StChanges batch(model.get());
-            Node* root = model->Root();
-            for (int i = 0; i < kNotes; ++i) {
-                Node* parent =
-                    i % 10 == 0 || notes.empty() ? root : notes[std::size_t(i / 10 * 10)];
-                Node* n = CNode::Create(("Note " + std::to_string(i)).c_str(), parent,
-                                        parent->YoungestSon(), 0, 0, false);
-                n->SetText(words);
-                n->Set("Owner", "owner " + std::to_string(i % 13));
-                n->Set("Status", i % 2 ? "open" : "closed");
-                n->Set("Weight", std::to_string(i % 100));
-                notes.push_back(n);
-            }
-            for (int i = 0; i < kNotes; ++i)
-                for (int k : {1, 7}) {
-                    LinkRecord r;
-                    r.mSource = notes[std::size_t(i)];
-                    r.mDest = notes[std::size_t((i + k) % kNotes)];
-                    r.mName = "untitled";
-                    model->CreateLink(r);
-                }
+            Link(model.get(), Build(model.get(), Plan(count)));
         }
-        std::ostringstream out;
-        LarchWriter(model.get()).Write(out);
-        return out.str();
-    }();
+        text = Written(*model);
+        made = count;
+    }
     return text;
 }
 
-void Open(benchmark::State& state) {
-    const std::string& text = Document();
-    for (auto _ : state) {
-        auto model = MakeModel();
-        LarchReader reader(model->Root(), nullptr, true);
-        benchmark::DoNotOptimize(reader.Parse(text));
-    }
-    state.SetBytesProcessed(state.iterations() * long(text.size()));
-}
-
-void BareParse(benchmark::State& state) {
-    const std::string& text = Document();
-    for (auto _ : state) {
-        XML_Parser parser = XML_ParserCreate("UTF-8");
-        XML_SetElementHandler(
-            parser, [](void*, const char*, const char**) {}, [](void*, const char*) {});
-        XML_SetCharacterDataHandler(parser, [](void*, const char*, int) {});
-        benchmark::DoNotOptimize(XML_Parse(parser, text.data(), int(text.size()), 1));
-        XML_ParserFree(parser);
-    }
-    state.SetBytesProcessed(state.iterations() * long(text.size()));
-}
-
-void Save(benchmark::State& state) {
+// Opened as a document opens: read, then the built-in prototypes added.
+std::unique_ptr<Larch> Open(const std::string& text) {
     auto model = MakeModel();
     LarchReader reader(model->Root(), nullptr, true);
-    reader.Parse(Document());
-    for (auto _ : state) {
-        std::ostringstream out;
-        LarchWriter(model.get()).Write(out);
-        benchmark::DoNotOptimize(out.str().size());
-    }
+    if (!reader.Parse(text))
+        std::abort();
+    BuiltInPrototypes(model.get()).ForWisp();
+    return model;
 }
 
-void PlainWrite(benchmark::State& state) {
-    const std::string& text = Document();
-    for (auto _ : state) {
-        std::ostringstream out;
-        out.write(text.data(), long(text.size()));
-        benchmark::DoNotOptimize(out.str().size());
-    }
+double BareParse(const std::string& text) {
+    const auto start = Clock::now();
+    XML_Parser parser = XML_ParserCreate("UTF-8");
+    XML_SetElementHandler(
+        parser, [](void*, const char*, const char**) {}, [](void*, const char*) {});
+    XML_SetCharacterDataHandler(parser, [](void*, const char*, int) {});
+    benchmark::DoNotOptimize(XML_Parse(parser, text.data(), int(text.size()), 1));
+    XML_ParserFree(parser);
+    return Since(start);
 }
 
-BENCHMARK(BareParse)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Open)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(PlainWrite)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(Save)->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_OpenBesideBareParse(benchmark::State& state) {
+    const long count = state.range(0);
+    const std::string& text = Document(count);
+    double open = 0, bare = 0, heapPerNote = 0, peakToFile = 0;
+    for (auto _ : state) {
+        bare += BareParse(text);
+        // What earlier work freed goes back, so that the open's own pages count.
+        malloc_trim(0);
+        const std::size_t heapBefore = HeapBytes();
+        const std::size_t residentBefore = StatusBytes("VmRSS:");
+        ResetPeakResident();
+        const auto start = Clock::now();
+        std::unique_ptr<Larch> model = Open(text);
+        open += Since(start);
+        heapPerNote = double(HeapBytes() - heapBefore) / double(count);
+        // What the open took beyond the process before it, the file's bytes included.
+        peakToFile =
+            double(StatusBytes("VmHWM:") - residentBefore + text.size()) / double(text.size());
+        state.PauseTiming();
+        model.reset();
+        state.ResumeTiming();
+    }
+    Report(state, "open", "bare_expat", open, bare);
+    state.counters["peak_resident_to_file"] = peakToFile;
+    state.counters["heap_bytes_per_note"] = heapPerNote;
+    state.counters["file_mb"] = double(text.size()) / 1e6;
+}
+
+// One plain write of the bytes and fsync, to a new file.
+double PlainWrite(const std::string& path, const std::string& text) {
+    const auto start = Clock::now();
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        std::abort();
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n <= 0)
+            std::abort();
+        done += std::size_t(n);
+    }
+    ::fsync(fd);
+    ::close(fd);
+    return Since(start);
+}
+
+void BM_SaveBesidePlainWrite(benchmark::State& state) {
+    const long count = state.range(0);
+    const std::string& text = Document(count);
+    std::unique_ptr<Larch> model = Open(text);
+    // Saved, read back and saved again, the bytes are the same.
+    const std::string first = Written(*model);
+    const std::string second = Written(*Open(first));
+    state.counters["resave_identical"] = first == second ? 1 : 0;
+
+    char folder[] = "/tmp/qf-bench-save-XXXXXX";
+    if (!mkdtemp(folder))
+        std::abort();
+    const std::string target = std::string(folder) + "/document.qfn";
+    const std::string plain = std::string(folder) + "/plain.qfn";
+    double save = 0, bare = 0;
+    // The document's file is there already, as when the Save command runs.
+    PlainWrite(target, first);
+    for (auto _ : state) {
+        bare += PlainWrite(plain, first);
+        SFile file(FSSpec::FromPath(target));
+        const auto start = Clock::now();
+        LarchWriter(model.get()).Write(file);
+        save += Since(start);
+    }
+    std::filesystem::remove_all(folder);
+    Report(state, "save", "plain_write_fsync", save, bare);
+}
+
+void BM_QueryBesideBareRegex(benchmark::State& state) {
+    const long count = state.range(0);
+    std::unique_ptr<Larch> model = Open(Document(count));
+    std::vector<Node*> notes;
+    std::vector<std::string> texts;
+    for (Node* n = model->Root()->Next(); n; n = n->Next()) {
+        notes.push_back(n);
+        texts.push_back(n->GetText());
+    }
+    std::unique_ptr<AAValue> query(
+        AgentActionExpressionParser::Parse("$Status==\"open\" & Text(river)", false));
+    const boost::regex bare("river", boost::regex::perl | boost::regex::icase);
+    double queried = 0, looped = 0;
+    long found = 0, bareFound = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        found = 0;
+        for (Node* n : notes) {
+            std::vector<std::string> groups;
+            found += LogicalResult(query->Get(n, std::string(), groups)).IsTrue();
+        }
+        queried += Since(start);
+        start = Clock::now();
+        bareFound = 0;
+        for (const std::string& text : texts) {
+            boost::smatch match;
+            bareFound += boost::regex_search(text, match, bare);
+        }
+        looped += Since(start);
+    }
+    state.counters["found"] = double(found);
+    state.counters["bare_found"] = double(bareFound);
+    Report(state, "query", "bare_regex", queried, looped);
+}
+
+// Both make the names, texts and values from the same generator: the plain way keeps them in
+// structs, the document makes notes of them, with their word profiles.
+void BM_BuildBesidePlainStructs(benchmark::State& state) {
+    const long count = state.range(0);
+    double built = 0, plain = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        benchmark::DoNotOptimize(Plan(count).size());
+        plain += Since(start);
+        state.PauseTiming();
+        auto model = MakeModel();
+        state.ResumeTiming();
+        start = Clock::now();
+        benchmark::DoNotOptimize(Build(model.get(), Plan(count)).size());
+        built += Since(start);
+        state.PauseTiming();
+        model.reset();
+        state.ResumeTiming();
+    }
+    Report(state, "build", "plain_structs", built, plain);
+}
+
+#define QF_SIZES ->Arg(10000)->Arg(kLarge)->Unit(benchmark::kMillisecond)->Iterations(2)
+BENCHMARK(BM_OpenBesideBareParse) QF_SIZES;
+BENCHMARK(BM_SaveBesidePlainWrite) QF_SIZES;
+BENCHMARK(BM_QueryBesideBareRegex) QF_SIZES;
+BENCHMARK(BM_BuildBesidePlainStructs) QF_SIZES;
 
 } // namespace

@@ -105,8 +105,7 @@ std::size_t LarchReader::IdentityHash::operator()(const std::pair<UInt32, std::s
 }
 
 LarchReader::LarchReader(Node* parent, Node* after, bool asDocument)
-    : mParent(parent), mAfter(after), mNodes(std::make_shared<std::vector<Node*>>()),
-      mHypertext(parent ? parent->GetHypertext() : nullptr),
+    : mParent(parent), mAfter(after), mHypertext(parent ? parent->GetHypertext() : nullptr),
       mLarch(dynamic_cast<Larch*>(mHypertext)), mAsDocument(asDocument) {}
 
 LarchReader::~LarchReader() = default;
@@ -117,7 +116,13 @@ bool LarchReader::CouldBeXML(SFile& file) {
     return root == "larch" || root == "quillfern";
 }
 
-NodeVector LarchReader::GetNodeList() const { return NodeVector(*mNodes); }
+NodeVector LarchReader::GetNodeList() const {
+    std::vector<Node*> tops;
+    for (const MadeNote& made : mMadeNotes)
+        if (made.top && made.note)
+            tops.push_back(made.note);
+    return NodeVector(tops);
+}
 
 bool LarchReader::Finish() {
     const XMLItem* root = GetRoot();
@@ -202,9 +207,11 @@ void LarchReader::Make() {
     Node* after = mAfter;
     bool first = true;
     while (at([this](const XMLItem* item) { return IsItem(item); })) {
+        const std::size_t mark = mMadeNotes.size();
         Node* made = MakeNodes(children[i++].get(), parent, after, first && mAsDocument);
-        if (made)
-            mNodes->push_back(made);
+        // The first note made for the element is the one at the top.
+        if (made && mark < mMadeNotes.size() && mMadeNotes[mark].note == made)
+            mMadeNotes[mark].top = true;
         if (first && mAsDocument) {
             parent = made ? made : parent;
             after = nullptr;
@@ -291,6 +298,9 @@ Node* LarchReader::MakeNodes(const XMLItem* item, Node* parent, Node* after, boo
         const auto& children = level.item->Children();
         if (level.next == children.size()) {
             level.note->ResumeIndexing();
+            // The note is made with all below it: its elements, which this reader owns, are
+            // freed now rather than when the whole file is done.
+            const_cast<XMLItem*>(level.item)->ReleaseChildren();
             stack.pop_back();
             continue;
         }
@@ -365,8 +375,9 @@ Node* LarchReader::MakeNote(const XMLItem* item, Node* parent, Node* after, bool
         if (!taken)
             note->SetID(given, creator);
     }
-    mMade.emplace(std::make_pair(given != 0 ? given : UInt32(note->GetID().GetID()), creator),
-                  note);
+    Identity identity(given != 0 ? given : UInt32(note->GetID().GetID()), creator);
+    mMade.emplace(identity, mMadeNotes.size());
+    mMadeNotes.push_back({note, std::move(identity), false});
     // The name is set again so that the note is indexed under it; a name the note does not
     // hold itself stays inherited.
     if (note->HasImmediate("Name"))
@@ -537,39 +548,27 @@ void LarchReader::MakeLinkTypes(const XMLItem* item) {
 }
 
 void LarchReader::MakeAliases() {
-    // Only the notes this read made can be proxies: their subtrees are walked, not the
-    // whole document.
-    std::vector<Node*> proxies;
-    std::vector<Node*> stack(mNodes->rbegin(), mNodes->rend());
-    while (!stack.empty()) {
-        Node* n = stack.back();
-        stack.pop_back();
-        if (n->GetUnsignedLong("Alias") != 0 && !n->IsAlias() && !n->HasChildren())
-            proxies.push_back(n);
-        std::vector<Node*> sons;
-        for (Node* s = n->Son(); s; s = s->Brother())
-            sons.push_back(s);
-        stack.insert(stack.end(), sons.rbegin(), sons.rend());
+    // Only the notes this read made can be proxies; they are taken in the order made, which
+    // is the order of the text, and all are found before any is replaced.
+    std::vector<std::size_t> proxies;
+    for (std::size_t i = 0; i < mMadeNotes.size(); ++i) {
+        const Node* n = mMadeNotes[i].note;
+        if (n && n->GetUnsignedLong("Alias") != 0 && !n->IsAlias() && !n->HasChildren())
+            proxies.push_back(i);
     }
-    for (Node* proxy : proxies) {
+    for (std::size_t index : proxies) {
+        MadeNote& made = mMadeNotes[index];
+        Node* proxy = made.note;
         Node* original = mHypertext->FindNode(proxy->GetUnsignedLong("Alias"));
         if (original && original->IsAlias())
             original = original->Original();
-        auto place = std::find(mNodes->begin(), mNodes->end(), proxy);
         Node* alias = nullptr;
         if (original && original != proxy && !original->IsHidden()) {
             double x = 0, y = 0;
             proxy->GetPosition(x, y);
             alias = AliasNode::CreateFor(original, proxy->Father(), proxy, x, y, false);
         }
-        for (auto it = mMade.begin(); it != mMade.end(); ++it)
-            if (it->second == proxy) {
-                if (alias)
-                    it->second = alias;
-                else
-                    it = mMade.erase(it);
-                break;
-            }
+        made.note = alias;
         if (alias) {
             alias->CanForward(false);
             alias->CopyAttributesFrom(*proxy);
@@ -577,13 +576,12 @@ void LarchReader::MakeAliases() {
             proxy->SetID(0, "");
             alias->SetID(id);
             alias->CanForward(true);
-            if (place != mNodes->end())
-                *place = alias;
             if (mFirst == proxy)
                 mFirst = alias;
         } else {
-            if (place != mNodes->end())
-                mNodes->erase(place);
+            // The identity is no longer this read's to answer, if the proxy held it.
+            if (auto it = mMade.find(made.identity); it != mMade.end() && it->second == index)
+                mMade.erase(it);
             // The note before the proxy's successor once the proxy is gone.
             if (mFirst == proxy)
                 mFirst = proxy->ElderBrother();
@@ -596,8 +594,11 @@ Node* LarchReader::FindNode(unsigned long number, const std::string& creator) {
     const auto key = std::make_pair(UInt32(number), creator);
     if (!mAsDocument) {
         auto made = mMade.find(key);
-        if (made != mMade.end() && !made->second->IsHidden())
-            return made->second;
+        if (made != mMade.end()) {
+            Node* note = mMadeNotes[made->second].note;
+            if (note && !note->IsHidden())
+                return note;
+        }
     }
     if (!mExisting) {
         mExisting = std::make_unique<IdentityMap>();

@@ -84,7 +84,16 @@ private:
     struct IdentityHash {
         std::size_t operator()(const std::pair<UInt32, std::string>& key) const;
     };
-    using IdentityMap = std::unordered_map<std::pair<UInt32, std::string>, Node*, IdentityHash>;
+    using Identity = std::pair<UInt32, std::string>;
+    using IdentityMap = std::unordered_map<Identity, Node*, IdentityHash>;
+    // A note this read made, in the order made: its identity in the text, and whether it
+    // stands at the top of what was read. An alias takes the place of the proxy it
+    // replaces; a proxy dropped leaves no note.
+    struct MadeNote {
+        Node* note;
+        Identity identity;
+        bool top;
+    };
 
     // Steps 2 to 9 of a note: made, its picture, values and number set.
     Node* MakeNote(const XMLItem* item, Node* parent, Node* after, bool first);
@@ -95,7 +104,6 @@ private:
     Node* mParent;
     Node* mAfter;
     Node* mFirst = nullptr;
-    std::shared_ptr<std::vector<Node*>> mNodes;
     Hypertext* mHypertext;
     Larch* mLarch;
     bool mAsDocument;
@@ -105,8 +113,9 @@ private:
     int mStep = kProgressStep;
     int mProgress = 0;
     bool mHasImage = false;
-    // The notes this read made, by the identity the text gave them; and the document's
-    // notes by identity, built once for the links.
-    IdentityMap mMade;
+    // The notes this read made, and the first of them by each identity the text gave; the
+    // document's notes by identity, built once for the links.
+    std::vector<MadeNote> mMadeNotes;
+    std::unordered_map<Identity, std::size_t, IdentityHash> mMade;
     std::unique_ptr<IdentityMap> mExisting;
 };

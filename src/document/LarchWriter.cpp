@@ -47,6 +47,8 @@
 
 namespace {
 
+constexpr std::size_t kWriteBuffer = std::size_t(1) << 20;
+
 // Whether the bytes are well-formed UTF-8.
 bool IsUTF8(const std::string& text) {
     std::size_t i = 0;
@@ -152,7 +154,11 @@ OSErr LarchWriter::Write(SFile& target) {
     temp.SetCreator('Wisp');
     temp.SetType('Larc');
     {
-        std::ofstream out(tempPath, std::ios::binary | std::ios::trunc);
+        // One large buffer: the file is written in few, large writes.
+        std::vector<char> buffer(kWriteBuffer);
+        std::ofstream out;
+        out.rdbuf()->pubsetbuf(buffer.data(), std::streamsize(buffer.size()));
+        out.open(tempPath, std::ios::binary | std::ios::trunc);
         if (!out) {
             temp.Delete();
             Fail(-1, "Couldn't open a temporary file for saving");
@@ -347,27 +353,30 @@ void LarchWriter::CloseNode(std::ostream& out, const Node* note) {
 }
 
 void LarchWriter::WriteValues(std::ostream& out, const Node* note) {
-    std::vector<std::pair<std::string, std::string>> values;
+    // Each value by its attribute's name, written in the order of the names.
+    std::vector<std::pair<const std::string*, std::string>> values;
+    const bool alias = note->IsAlias();
     for (const auto& entry : note->Properties()) {
         if (entry.first == nullptr || entry.second == nullptr)
             continue;
+        const std::string& name = entry.first->GetName();
         // An alias's name is its original's; its number is written below.
-        if (note->IsAlias() &&
-            (entry.first->GetName() == "Alias" || entry.first->GetName() == "Name"))
+        if (alias && (name == "Alias" || name == "Name"))
             continue;
         if (note->NeedToWrite(entry))
-            values.emplace_back(entry.first->GetName(), entry.second->AsXML());
+            values.emplace_back(&name, entry.second->AsXML());
     }
     // An alias carries its original's number, whatever it held when it was made.
-    if (note->IsAlias())
-        values.emplace_back("Alias", std::to_string(note->Original()->GetID().GetID()));
+    static const std::string kAlias = "Alias";
+    if (alias)
+        values.emplace_back(&kAlias, std::to_string(note->Original()->GetID().GetID()));
     std::sort(values.begin(), values.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+              [](const auto& a, const auto& b) { return *a.first < *b.first; });
     for (const auto& [name, text] : values) {
         Open(out, "attribute");
-        Put(out, "name", name);
+        Put(out, "name", *name);
         EndTag(out, true);
-        out << ToXML(AsUnicode(text));
+        WriteXML(out, AsUnicode(text));
         Close(out, "attribute");
     }
 }
@@ -377,7 +386,7 @@ void LarchWriter::WriteTextElement(std::ostream& out, const std::string& tag,
     Open(out, tag);
     EndTag(out, true);
     std::string stripped = AsUnicode(text);
-    out << ToXML(StripControlCharacters(stripped));
+    WriteXML(out, StripControlCharacters(stripped));
     Close(out, tag);
 }
 
@@ -551,7 +560,7 @@ void LarchWriter::WriteStamps(std::ostream& out) {
         Put(out, "name", AsUnicode(stamp.GetName()));
         Put(out, "attribute", AsUnicode(stamp.GetAttribute()));
         EndTag(out, true);
-        out << ToXML(AsUnicode(stamp.GetAction()));
+        WriteXML(out, AsUnicode(stamp.GetAction()));
         Close(out, "stamp");
     }
     Close(out, "menu");
@@ -710,7 +719,7 @@ void LarchWriter::WriteMacros(std::ostream& out) {
         Open(out, "macro");
         Put(out, "name", AsUnicode(name));
         EndTag(out, true);
-        out << ToXML(AsUnicode(text));
+        WriteXML(out, AsUnicode(text));
         Close(out, "macro");
     }
     Close(out, "macros");

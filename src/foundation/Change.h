@@ -35,6 +35,8 @@ public:
     // The changed notes that the agents must look at again.
     virtual void AddChangedNodesTo(std::set<const Node*>& notes);
     virtual bool empty() const { return mEntries.empty(); }
+    // Each changed note with its flags, in no particular order.
+    const std::unordered_map<const Node*, unsigned long>& Entries() const { return mEntries; }
     // Tells one view what it needs: a new layout, an update of one note, or nothing.
     virtual void ExecuteFor(Changeable* view);
     // Tells every view that the hypertext still has open and that listens.

@@ -3,6 +3,8 @@
 #include "platform/PColor.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <sstream>
 
 Unicoder XMLItem::inputConverter(kUnicodeUTF8Format, kTextEncodingMacRoman);
@@ -20,6 +22,25 @@ template <typename T> T ReadLeading(const std::string& text) {
     if (!(in >> value))
         return T(0);
     return value;
+}
+
+// The same for whole numbers, without a stream: white space skipped, a sign taken, digits
+// read as far as they go; none, or a number out of range, gives 0. An unsigned number read
+// with a minus sign wraps, as a stream reads it.
+template <> long ReadLeading<long>(const std::string& text) {
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(begin, &end, 10);
+    return end == begin || errno == ERANGE ? 0 : value;
+}
+
+template <> unsigned long ReadLeading<unsigned long>(const std::string& text) {
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long value = std::strtoul(begin, &end, 10);
+    return end == begin || errno == ERANGE ? 0 : value;
 }
 
 bool IsASCII(const char* chars, unsigned long length) {
@@ -81,6 +102,12 @@ XMLItem::~XMLItem() {
             pending.push_back(std::move(child));
         item->mChildren.clear();
     }
+}
+
+void XMLItem::ReleaseChildren() {
+    // Each child takes its own subtree apart as it goes.
+    ChildList gone = std::move(mChildren);
+    mChildren.clear();
 }
 
 XMLItem* XMLItem::Son() const { return mChildren.empty() ? nullptr : mChildren.front().get(); }

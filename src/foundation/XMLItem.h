@@ -63,6 +63,8 @@ public:
     // Every element below this one, at any depth.
     virtual long Descendants() const;
     virtual const ChildList& Children() const { return mChildren; }
+    // Frees the elements below this one, once a reader has taken all it needs from them.
+    void ReleaseChildren();
 
     virtual bool Is(const std::string& kind) const { return mKind == kind; }
     virtual const std::string& Kind() const { return mKind; }

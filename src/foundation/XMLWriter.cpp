@@ -5,65 +5,99 @@
 #include "platform/SRect.h"
 
 #include <ostream>
+#include <string>
 
 Unicoder XMLWriter::outputConverter(kUnicodeUTF8Format, kTextEncodingMacRoman);
 
 namespace {
 
-// Whether the text needs more than copying: a character to escape, a line break or tab an
-// attribute value would lose, or text an XML document cannot hold.
-bool NeedsWork(const std::string& text, bool attribute) {
+// What the text needs: escaping, and mending first when it holds what an XML document
+// cannot (invalid UTF-8, controls but tab, line feed and return, U+FFFE, U+FFFF).
+struct Needs {
+    bool escaping = false;
+    bool mending = false;
+};
+
+Needs NeedsOf(const std::string& text, bool attribute) {
+    Needs needs;
     bool beyondASCII = false;
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         if (c == '&' || c == '<' || c == '>' || c == '"' || c == '\'' || c == '\r')
-            return true;
-        if (c < 0x20 && (attribute || (c != '\t' && c != '\n')))
-            return true;
+            needs.escaping = true;
+        else if (c < 0x20 && (c == '\t' || c == '\n'))
+            needs.escaping = needs.escaping || attribute;
+        else if (c < 0x20)
+            needs.mending = true;
         beyondASCII = beyondASCII || c >= 0x80;
     }
-    return beyondASCII && !UTF8Text::IsXMLText(text);
+    needs.mending = needs.mending || (beyondASCII && !UTF8Text::IsXMLText(text));
+    needs.escaping = needs.escaping || needs.mending;
+    return needs;
+}
+
+// The reference a character is written as, or none when it stands as itself.
+const char* ReferenceFor(char ch, bool keepQuotes, bool attribute) {
+    switch (ch) {
+    case '&':
+        return "&amp;";
+    case '<':
+        return "&lt;";
+    case '>':
+        return "&gt;";
+    case '\'':
+        return "&apos;";
+    case '"':
+        return keepQuotes ? nullptr : "&quot;";
+    case '\r':
+        return "&#13;";
+    case '\t':
+        return attribute ? "&#9;" : nullptr;
+    case '\n':
+        return attribute ? "&#10;" : nullptr;
+    default:
+        return nullptr;
+    }
 }
 
 // Readers turn a raw tab or line break in an attribute value into a space, and a raw
-// return anywhere into a line feed; written as references, each reads back as itself.
-std::string Escape(const std::string& given, bool keepQuotes, bool attribute) {
-    if (given.empty() || given == "1" || given == "0" || !NeedsWork(given, attribute))
-        return given;
-    const std::string text = UTF8Text::ToXMLText(given);
-    std::string out;
-    out.reserve(text.size() + text.size() / 8 + 8);
-    for (char ch : text) {
-        switch (ch) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '\'':
-            out += "&apos;";
-            break;
-        case '"':
-            out += keepQuotes ? "\"" : "&quot;";
-            break;
-        case '\r':
-            out += "&#13;";
-            break;
-        case '\t':
-            out += attribute ? "&#9;" : "\t";
-            break;
-        case '\n':
-            out += attribute ? "&#10;" : "\n";
-            break;
-        default:
-            out += ch;
-        }
+// return anywhere into a line feed; written as references, each reads back as itself. The
+// runs between references are copied whole. Sink takes (bytes, count).
+template <typename Sink>
+void Escape(const std::string& given, bool keepQuotes, bool attribute, Sink&& sink) {
+    const Needs needs = NeedsOf(given, attribute);
+    if (!needs.escaping) {
+        sink(given.data(), given.size());
+        return;
     }
+    std::string mended;
+    if (needs.mending)
+        mended = UTF8Text::ToXMLText(given);
+    const std::string& text = needs.mending ? mended : given;
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char* reference = ReferenceFor(text[i], keepQuotes, attribute);
+        if (!reference)
+            continue;
+        sink(text.data() + run, i - run);
+        sink(reference, std::char_traits<char>::length(reference));
+        run = i + 1;
+    }
+    sink(text.data() + run, text.size() - run);
+}
+
+std::string Escaped(const std::string& given, bool keepQuotes, bool attribute) {
+    std::string out;
+    out.reserve(given.size() + given.size() / 8);
+    Escape(given, keepQuotes, attribute,
+           [&out](const char* bytes, std::size_t count) { out.append(bytes, count); });
     return out;
+}
+
+void Escape(std::ostream& out, const std::string& given, bool keepQuotes, bool attribute) {
+    Escape(given, keepQuotes, attribute, [&out](const char* bytes, std::size_t count) {
+        out.write(bytes, std::streamsize(count));
+    });
 }
 
 } // namespace
@@ -94,7 +128,10 @@ void XMLWriter::Close(std::ostream& out) {
 }
 
 void XMLWriter::Put(std::ostream& out, const std::string& name, const std::string& value) {
-    out << ToXML(name) << "=\"" << ToXMLAttribute(value) << "\" ";
+    WriteXML(out, name);
+    out.write("=\"", 2);
+    WriteXMLAttribute(out, value);
+    out.write("\" ", 2);
 }
 
 void XMLWriter::Put(std::ostream& out, const std::string& name, long value) {
@@ -106,7 +143,8 @@ void XMLWriter::PutUnsigned(std::ostream& out, const std::string& name, unsigned
 }
 
 void XMLWriter::PutBoolean(std::ostream& out, const std::string& name, bool value) {
-    out << ToXML(name) << "=\"" << (value ? '1' : '0') << "\" ";
+    WriteXML(out, name);
+    out << "=\"" << (value ? '1' : '0') << "\" ";
 }
 
 void XMLWriter::PutRect(std::ostream& out, const std::string& name, const Rect& r) {
@@ -124,11 +162,19 @@ void XMLWriter::Put(std::ostream& out, const std::string& name, const SRect& r) 
 std::string XMLWriter::StripControlCharacters(std::string& text) const { return text; }
 
 std::string XMLWriter::ToXML(const std::string& text, bool keepQuotes) {
-    return Escape(text, keepQuotes, false);
+    return Escaped(text, keepQuotes, false);
 }
 
 std::string XMLWriter::ToXMLAttribute(const std::string& value) {
-    return Escape(value, false, true);
+    return Escaped(value, false, true);
+}
+
+void XMLWriter::WriteXML(std::ostream& out, const std::string& text, bool keepQuotes) {
+    Escape(out, text, keepQuotes, false);
+}
+
+void XMLWriter::WriteXMLAttribute(std::ostream& out, const std::string& value) {
+    Escape(out, value, false, true);
 }
 
 std::string XMLWriter::ToUnicode(const std::string& text) {

@@ -46,6 +46,9 @@ public:
     // An attribute value: as ToXML, with tab and line feed written as "&#9;" and "&#10;" too,
     // which readers would otherwise turn into spaces.
     static std::string ToXMLAttribute(const std::string& value);
+    // The same two, written straight to the stream.
+    static void WriteXML(std::ostream& out, const std::string& text, bool keepQuotes = false);
+    static void WriteXMLAttribute(std::ostream& out, const std::string& value);
     // Mac Roman to UTF-8.
     static std::string ToUnicode(const std::string& text);
 

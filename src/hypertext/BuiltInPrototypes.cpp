@@ -1,5 +1,6 @@
 #include "hypertext/BuiltInPrototypes.h"
 
+#include "foundation/Change.h"
 #include "hypertext/Hypertext.h"
 #include "model/HTPath.h"
 #include "model/Node.h"
@@ -154,6 +155,8 @@ Node* BuiltInPrototypes::Inbox() {
 }
 
 void BuiltInPrototypes::ForWisp() {
+    // One delivery for all of them, however large the document.
+    StChanges batch(mHypertext);
     ForPerson();
     ForEvent();
     ForTask();

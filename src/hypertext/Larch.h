@@ -198,8 +198,12 @@ public:
     virtual unsigned long FixID(Node* note);
     // Hands the changed notes to the agents and re-sorts, then delivers.
     void DoChanges() override;
-    // Sorts every container when the pending changes may have moved a sort key.
+    // Sorts the containers where the pending changes may have moved a sort key: those of
+    // the changed notes and above them, or every container after a change that can reach
+    // any note.
     virtual void UpdateSorting();
+    // How many containers the sorting upkeep has looked at, all deliveries together.
+    unsigned long SortingVisits() const { return mSortingVisits; }
     // Large documents rebuild their profile at most once a minute.
     void PrepareLynx() override;
 
@@ -215,6 +219,8 @@ private:
     void UseConcreteRoot();
     // The colour, link-type and menu files, in that order.
     void ReadConfiguration();
+    // The containers the sorting upkeep looks at, outer ones first.
+    std::vector<Node*> ContainersToSort(const Change& pending) const;
 
     std::unique_ptr<Colors> mColors;
     std::vector<Stamp> mStamps;
@@ -223,4 +229,5 @@ private:
     Node* mDefaultPrototype = nullptr;
     std::string mDefaultPathname;
     std::unique_ptr<Mailer> mMailer;
+    unsigned long mSortingVisits = 0;
 };

@@ -9,11 +9,16 @@
 #include "model/AliasNode.h"
 #include "model/Attribute.h"
 #include "model/CNode.h"
+#include "model/Link.h"
+#include "model/LinkBundle.h"
+#include "model/LinkManager.h"
 #include "model/NodeID.h"
 #include "model/Value.h"
 #include "toolbox/sys/Clock.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -79,12 +84,70 @@ void Larch::UpdateSorting() {
     Change* pending = Changes();
     if (!pending || !pending->HasChange(kMayReorder))
         return;
+    const std::vector<Node*> containers = ContainersToSort(*pending);
     // The new orders join this delivery instead of starting deliveries of their own.
     StHoldChanges holding(this);
-    for (Node* n = Root(); n != nullptr; n = n->Next()) {
+    for (Node* n : containers) {
+        ++mSortingVisits;
         if (n->SortNow())
             pending->Add(n, Node::kChangeChildren);
     }
+}
+
+std::vector<Node*> Larch::ContainersToSort(const Change& pending) const {
+    std::vector<Node*> containers;
+    // A changed note can move among its siblings, and so can every container above it (a
+    // key may count what lies below); its own children may move under new sort settings.
+    // The notes that stand for it or inherit from it can move likewise.
+    std::unordered_map<Node*, std::size_t> depth;
+    std::vector<Node*> chain;
+    auto withAncestors = [&](Node* n) {
+        chain.clear();
+        for (; n != nullptr && !depth.contains(n); n = n->Father())
+            chain.push_back(n);
+        std::size_t d = n ? depth.at(n) + 1 : 0;
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+            depth.emplace(*it, d++);
+    };
+    std::unordered_set<const Node*> reached;
+    std::vector<Node*> pendingNotes;
+    for (const auto& [entry, flags] : pending.Entries()) {
+        if (!(flags & kMayReorder))
+            continue;
+        // A report for the whole document or a new definition can move any note.
+        if (entry == nullptr || (flags & Node::kChangeDefinitions)) {
+            for (Node* n = Root(); n != nullptr; n = n->Next())
+                containers.push_back(n);
+            return containers;
+        }
+        if (reached.insert(entry).second)
+            pendingNotes.push_back(const_cast<Node*>(entry));
+    }
+    LinkManager* links = Links();
+    while (!pendingNotes.empty()) {
+        Node* note = pendingNotes.back();
+        pendingNotes.pop_back();
+        if (note->IsHidden() || note->GetHypertext() != this)
+            continue;
+        withAncestors(note);
+        for (AliasNode* alias : note->Aliases())
+            withAncestors(alias);
+        if (!links)
+            continue;
+        for (const Link* link : links->ListLinksFrom(note, true))
+            if (link->IsPrototype())
+                if (Node* heir = link->DestNode(); heir && reached.insert(heir).second)
+                    pendingNotes.push_back(heir);
+    }
+    containers.reserve(depth.size());
+    for (const auto& [n, d] : depth)
+        containers.push_back(n);
+    // Outer containers first, as a walk of the tree takes them.
+    std::sort(containers.begin(), containers.end(), [&](Node* x, Node* y) {
+        const std::size_t dx = depth.at(x), dy = depth.at(y);
+        return dx != dy ? dx < dy : x->GetOutlineOrder() < y->GetOutlineOrder();
+    });
+    return containers;
 }
 
 void Larch::PrepareLynx() {

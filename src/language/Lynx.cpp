@@ -96,22 +96,40 @@ void Lynx::Scan(const std::string& text) {
 }
 
 void Lynx::Extend(const std::string& text) {
-    // Filtering leaves no white space but the space.
-    const std::string filtered = Filter(text);
-    const std::string_view all(filtered);
+    const std::string* one = &text;
+    Extend(&one, 1);
+}
+
+void Lynx::Extend(const std::vector<std::string>& texts) {
+    std::vector<const std::string*> all;
+    all.reserve(texts.size());
+    for (const std::string& text : texts)
+        all.push_back(&text);
+    Extend(all.data(), all.size());
+}
+
+void Lynx::Extend(const std::string* const* texts, std::size_t count) {
+    // Filtering leaves no white space but the space. The filtered texts stay put while their
+    // words are counted.
+    std::vector<std::string> filtered;
+    filtered.reserve(count);
     std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while (at < all.size()) {
-        const std::size_t end = std::min(all.find(' ', at), all.size());
-        const std::string_view word = all.substr(at, end - at);
-        at = end + 1;
-        if (word.empty())
-            continue;
-        // A character takes at most four bytes: only short words need counting.
-        const std::size_t least = std::size_t(mMinimumLength);
-        if (word.size() < 4 * least && UTF8Text::Length(std::string(word)) < least)
-            continue;
-        words.push_back(word);
+    for (std::size_t t = 0; t < count; ++t) {
+        filtered.push_back(Filter(*texts[t]));
+        const std::string_view all(filtered.back());
+        std::size_t at = 0;
+        while (at < all.size()) {
+            const std::size_t end = std::min(all.find(' ', at), all.size());
+            const std::string_view word = all.substr(at, end - at);
+            at = end + 1;
+            if (word.empty())
+                continue;
+            // A character takes at most four bytes: only short words need counting.
+            const std::size_t least = std::size_t(mMinimumLength);
+            if (word.size() < 4 * least && UTF8Text::Length(std::string(word)) < least)
+                continue;
+            words.push_back(word);
+        }
     }
     std::sort(words.begin(), words.end());
     Counted counted;

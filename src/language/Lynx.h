@@ -28,6 +28,8 @@ public:
     virtual void Scan(const std::string& text);
     // Adds the words of the text to the counts.
     virtual void Extend(const std::string& text);
+    // Adds the words of each text, as one Extend after another would, in one pass.
+    void Extend(const std::vector<std::string>& texts);
     // Distinct words, also those that Subtract brought to 0.
     virtual std::size_t size() const { return mEntries.size(); }
     // The count of the word as the filter turns it; 0 when absent.
@@ -85,6 +87,7 @@ private:
 
     std::string_view WordOf(const Entry& e) const { return {mText.data() + e.offset, e.length}; }
     int Count(std::string_view word) const;
+    void Extend(const std::string* const* texts, std::size_t count);
     // Takes words in order, each once; they may lie in this profile's own buffer.
     void Take(const Counted& words);
     // Both profiles' words; `both` makes the count of a word from this profile's count (0

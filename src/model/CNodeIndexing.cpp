@@ -6,6 +6,9 @@
 #include "model/Attribute.h"
 #include "model/Value.h"
 
+#include <string>
+#include <vector>
+
 void CNode::Index() {
     // Text and name are the original's: an edit made through an alias re-indexes it.
     if (Node* original = Original(); original != this) {
@@ -16,22 +19,24 @@ void CNode::Index() {
         return;
     if (!mLynx)
         mLynx = std::make_unique<Lynx>();
-    mLynx->Scan(GetText());
-    mLynx->Extend(Name());
+    // The words of the text, the name and the user texts, counted together.
+    std::vector<std::string> texts{GetText(), Name()};
+    mLynx->clear();
     const Attribute* user = GetHypertext() ? GetAttribute("User") : nullptr;
-    if (!user || !user->IsValid())
-        return;
-    // The category's whole subtree, and nothing after it.
-    const Attribute* end = user;
-    while (end && !end->Brother())
-        end = end->Father();
-    end = end ? end->Brother() : nullptr;
-    for (const Attribute* a = user->Next(); a && a != end; a = a->Next()) {
-        if (!a->IsValid() || a->IsAttributeCategory() || a->GetType() != Value::kString)
-            continue;
-        if (const Value* v = Get(a))
-            mLynx->Extend(v->AsString());
+    if (user && user->IsValid()) {
+        // The category's whole subtree, and nothing after it.
+        const Attribute* end = user;
+        while (end && !end->Brother())
+            end = end->Father();
+        end = end ? end->Brother() : nullptr;
+        for (const Attribute* a = user->Next(); a && a != end; a = a->Next()) {
+            if (!a->IsValid() || a->IsAttributeCategory() || a->GetType() != Value::kString)
+                continue;
+            if (const Value* v = Get(a))
+                texts.push_back(v->AsString());
+        }
     }
+    mLynx->Extend(texts);
 }
 
 void CNode::ResumeIndexing() {

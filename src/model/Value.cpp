@@ -27,11 +27,16 @@ const Value* MakeZero() { return new CountedLongValue(0); }
 const Value* MakeNullString() { return new CountedStringValue(""); }
 const Value* MakeNever() { return new DateValue(STime(0LL)); }
 
+// The first word as a stream reads it: leading white space skipped, then up to the next.
 std::string FirstWord(const std::string& text) {
-    std::istringstream in(text);
-    std::string word;
-    in >> word;
-    return word;
+    auto white = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    std::size_t begin = 0;
+    while (begin < text.size() && white(text[begin]))
+        ++begin;
+    std::size_t end = begin;
+    while (end < text.size() && !white(text[end]))
+        ++end;
+    return text.substr(begin, end - begin);
 }
 
 std::string WithoutCommas(std::string text) {

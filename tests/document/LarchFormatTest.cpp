@@ -146,6 +146,13 @@ protected:
     TimeEnvironment time{"UTC", "en_US"};
 };
 
+std::vector<std::string> Names(const Node* parent) {
+    std::vector<std::string> names;
+    for (const Node* child = parent->Son(); child; child = child->Brother())
+        names.push_back(child->Name());
+    return names;
+}
+
 // Equal texts, or where they part, with a little of each.
 testing::AssertionResult SameBytes(const std::string& a, const std::string& b) {
     if (a == b)
@@ -537,6 +544,39 @@ TEST_F(DocumentFormat, ClippingPastedTwiceLinksWithinEachPaste) {
         EXPECT_NE(link->Name(), "away");
 }
 
+// Proxies at the top of a clipping: one becomes an alias in its place in the list of notes
+// read, one whose original is missing leaves it, and links reach the alias by the proxy's
+// number.
+TEST_F(DocumentFormat, ClippingProxiesAtTheTopKeepTheirPlaces) {
+    Node* root = larch->Root();
+    Node* last = Note("last", root, 2);
+    LarchReader reader(root, last, false);
+    ASSERT_TRUE(reader.Parse(
+        "<quillfern version=\"2\" revision=\"8\">"
+        "<item ID=\"30\" Creator=\"paste\"><attribute name=\"Name\">lost</attribute>"
+        "<attribute name=\"Alias\">999</attribute></item>"
+        "<item ID=\"20\" Creator=\"paste\"><attribute name=\"Name\">target</attribute></item>"
+        "<item ID=\"21\" Creator=\"paste\"><attribute name=\"Alias\">20</attribute></item>"
+        "<item ID=\"31\" Creator=\"paste\"><attribute name=\"Alias\">998</attribute></item>"
+        "<item ID=\"22\" Creator=\"paste\"><attribute name=\"Name\">plain</attribute></item>"
+        "<links><link name=\"toAlias\" sourceid=\"22\" sourcecreator=\"paste\" destid=\"21\" "
+        "destcreator=\"paste\" /><link name=\"toLost\" sourceid=\"22\" sourcecreator=\"paste\" "
+        "destid=\"30\" destcreator=\"paste\" /></links></quillfern>"));
+    const NodeVector read = reader.GetNodeList();
+    ASSERT_EQ(read.size(), 3);
+    EXPECT_EQ(read[0]->Name(), "target");
+    EXPECT_TRUE(read[1]->IsAlias());
+    EXPECT_EQ(read[1]->Original(), read[0]);
+    EXPECT_EQ(read[2]->Name(), "plain");
+    // The first note read was the proxy dropped: the note before where it stood.
+    EXPECT_EQ(reader.FirstNode(), last);
+    EXPECT_EQ(Names(root), (std::vector<std::string>{"last", "target", "target", "plain"}));
+    const LinkBundle out = larch->Links()->ListLinksFrom(read[2], true);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0]->Name(), "toAlias");
+    EXPECT_EQ(out[0]->DestNode(), read[1]);
+}
+
 TEST_F(DocumentFormat, ClippingOfAnAliasHoldsItsOriginal) {
     Fill();
     Node* alias = larch->FindNode(105, "tester");
@@ -545,4 +585,79 @@ TEST_F(DocumentFormat, ClippingOfAnAliasHoldsItsOriginal) {
     LarchWriter(larch.get()).ToClip(clip, alias);
     EXPECT_NE(clip.str().find("<text >bee</text>"), std::string::npos);
     EXPECT_EQ(clip.str().find("name=\"Alias\""), std::string::npos);
+}
+
+// A generated document of a few thousand notes in a 10-way tree, each with a name, a text of
+// tabs, returns, markup characters and non-ASCII letters, three user values and two links:
+// read back, every note keeps its name, text, own values, parent, place and links; saved
+// again, the bytes are the same.
+TEST_F(DocumentFormat, GeneratedDocumentReadsBackWholeAndSavesAgainToTheSameBytes) {
+    constexpr int kNotes = 3000;
+    for (const char* name : {"Owner", "Status"})
+        larch->Attributes()->CreateBasicAttribute(name, "User", true, Attribute::kStringType);
+    std::vector<Node*> notes;
+    {
+        StChanges batch(larch.get());
+        std::vector<Node*> parents{larch->Root()};
+        const char* const words[] = {"river",        "caf\xC3\xA9", "a&b",       "<tag>",
+                                     "\"q\"",        "it's",        "tab\there", "\xF0\x9F\x8C\x8A",
+                                     "\xE2\x82\xAC", "line\rbreak"};
+        for (int i = 0; i < kNotes; ++i) {
+            Node* parent = parents[std::size_t(i / 10)];
+            Node* n = Note(("Note " + std::to_string(i) + (i % 7 ? "" : " & more")).c_str(), parent,
+                           UInt32(1000 + i));
+            std::string text;
+            for (int w = 0; w < 20 + i % 30; ++w)
+                text += std::string(w ? " " : "") + words[(i * 7 + w * 3) % 10];
+            n->SetText(text);
+            n->Set("Owner", "owner " + std::to_string(i % 13));
+            n->Set("Status", i % 2 ? "open" : "closed");
+            n->Set("Colour", i % 3 ? "red\tgreen" : "blue\nline");
+            notes.push_back(n);
+            parents.push_back(n);
+        }
+        for (int i = 0; i < kNotes; ++i)
+            for (int k : {1, 7}) {
+                LinkRecord r;
+                r.mSource = notes[std::size_t(i)];
+                r.mDest = notes[std::size_t((i + k) % kNotes)];
+                r.mName = k == 1 ? "next" : "seventh";
+                larch->CreateLink(r);
+            }
+    }
+    // Everything of a note that the file holds, as text.
+    auto describe = [](const Hypertext& model) {
+        std::vector<std::string> described;
+        for (const Node* n = model.Root()->Next(); n; n = n->Next()) {
+            std::string d = n->Name() + "|" + n->GetText() + "|";
+            std::vector<std::string> values;
+            for (const auto& [attribute, value] : n->Properties())
+                if (attribute && value && attribute->GetName() != "Modified")
+                    values.push_back(attribute->GetName() + "=" + value->AsXML());
+            std::sort(values.begin(), values.end());
+            for (const std::string& v : values)
+                d += v + ";";
+            d += "|" + std::to_string(n->Father()->GetID().GetID()) + "@" +
+                 std::to_string(n->CountElderSiblings()) + "|";
+            std::vector<std::string> links;
+            for (const Link* link : model.Links()->ListLinksFrom(n, true))
+                links.push_back(link->Name() + ">" +
+                                std::to_string(link->DestNode()->GetID().GetID()));
+            std::sort(links.begin(), links.end());
+            for (const std::string& l : links)
+                d += l + ";";
+            described.push_back(d);
+        }
+        return described;
+    };
+    const std::string first = Write(*larch);
+    auto read = Read(first);
+    const std::vector<std::string> before = describe(*larch);
+    const std::vector<std::string> after = describe(*read);
+    ASSERT_EQ(before.size(), after.size());
+    for (std::size_t i = 0; i < before.size(); ++i)
+        ASSERT_EQ(before[i], after[i]) << "note " << i;
+    const std::string second = Write(*read);
+    EXPECT_TRUE(SameBytes(first, second));
+    EXPECT_TRUE(SameBytes(second, Write(*Read(second))));
 }

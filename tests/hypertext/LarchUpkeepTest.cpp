@@ -8,6 +8,7 @@
 #include "toolbox/sys/Clock.h"
 #include "views/Changeable.h"
 
+#include <functional>
 #include <map>
 
 TEST_F(ConcreteTest, OutlineOrderNumbersEveryNoteInPreorderFromTheRoot) {
@@ -264,4 +265,96 @@ TEST_F(Profiled, AliasesAndTheRootNeverCount) {
     EXPECT_EQ(Count("rooted"), 0);
     Hypertext plain(nullptr);
     EXPECT_EQ(plain.GetLynx(), nullptr);
+}
+
+// Sorting upkeep that looks only where a change can move a note
+
+namespace {
+
+// Ten thousand notes in a 10-way tree, every container sorted by name, made without a
+// delivery; two of them can inherit from a prototype, and one has an alias elsewhere.
+struct WideSorted : ConcreteTest {
+    std::vector<CNode*> notes;
+    CNode* prototype;
+    AliasNode* alias;
+
+    WideSorted() {
+        StIgnoreChanges quiet(&larch);
+        std::vector<Node*> parents{root};
+        for (int i = 0; i < 10000; ++i) {
+            Node* parent = parents[std::size_t(i / 10)];
+            CNode* n = Make(("n" + std::to_string(100000 + i)).c_str(), parent);
+            n->Set("Sort", std::string("Name"));
+            notes.push_back(n);
+            parents.push_back(n);
+        }
+        root->Set("Sort", std::string("Name"));
+        prototype = Make("zz prototype");
+        alias = AliasNode::CreateFor(notes[500], notes[4], nullptr, 0, 0, false);
+        larch.Sort();
+    }
+};
+
+} // namespace
+
+TEST_F(WideSorted, OneUnbatchedChangeVisitsItsOwnContainersNotTheDocument) {
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        // The note that moves among its siblings, and its place after the change.
+        const Node* moved;
+        std::size_t place;
+    };
+    CNode* deep = notes[5000];
+    const Case cases[] = {
+        {"rename", [&] { deep->SetName("a first"); }, deep, 0},
+        {"rename the original", [&] { notes[500]->SetName("a too"); }, alias, 0},
+        {"set a value", [&] { deep->Set("Colour", std::string("blue")); }, deep, 0},
+        {"move", [&] { notes[9999]->DoMoveTo(notes[3], nullptr); }, notes[9999], 10},
+        {"edit the text", [&] { deep->SetText("new words"); }, deep, 0},
+    };
+    for (const Case& c : cases) {
+        const unsigned long before = larch.SortingVisits();
+        c.make();
+        // The note, the containers above it, and those of the notes standing for it.
+        EXPECT_LT(larch.SortingVisits() - before, 30u) << c.change;
+        std::size_t place = 0;
+        for (const Node* n = c.moved->Father()->Son(); n && n != c.moved; n = n->Brother())
+            ++place;
+        EXPECT_EQ(place, c.place) << c.change;
+    }
+    EXPECT_EQ(alias->Father(), notes[4]);
+}
+
+TEST_F(WideSorted, AChangeThatCanReachAnyNoteSortsEveryContainer) {
+    // Instances of a prototype sort as their inherited values change.
+    Node* box = notes[1];
+    CNode* first = notes[20];
+    CNode* second = notes[21];
+    box->Set("Sort", std::string("Colour"));
+    box->Set("SortAlso", std::string("Name"));
+    for (Node* n = box->Son(); n; n = n->Brother())
+        if (n != first && n != second)
+            n->Set("Colour", std::string("m"));
+    prototype->Set("Colour", std::string("z"));
+    for (CNode* n : {first, second})
+        n->SetPrototype(prototype, false);
+    ASSERT_EQ(first->GetString("Colour"), "z");
+    auto firstTwo = [&] {
+        const std::vector<std::string> names = Names(box);
+        return names[0] + "," + names[1];
+    };
+    EXPECT_EQ(firstTwo(), "n100022,n100023");
+    {
+        // As an edit of the value reports it.
+        StChanges edit(&larch);
+        prototype->Set("Colour", std::string("a"));
+        prototype->Changed(Node::kChangeNote);
+    }
+    EXPECT_EQ(firstTwo(), "n100020,n100021");
+
+    // A report for the whole document.
+    const unsigned long visits = larch.SortingVisits();
+    larch.Changed(nullptr, Node::kChangeDefinitions);
+    EXPECT_GE(larch.SortingVisits() - visits, 10000u);
 }
