@@ -83,8 +83,8 @@ public:
     ImageSize GetTextImageSize() const { return mImageSize; }
     LongPt GetImageLocation() const { return mImageLocation; }
     Point GetPortOrigin() const { return mPortOrigin; }
-    virtual void ResizeImageTo(SInt32 width, SInt32 height, bool refresh);
-    virtual void ScrollImageBy(long dh, long dv, bool refresh);
+    void ResizeImageTo(SInt32 width, SInt32 height, bool refresh) override;
+    void ScrollImageBy(long dh, long dv, bool refresh) override;
     virtual void ResizeFrameBy(SInt16 dh, SInt16 dv, bool refresh);
     virtual void MoveBy(SInt32 dh, SInt32 dv, bool refresh);
     virtual void ReconcileFrameAndImage(bool refresh);

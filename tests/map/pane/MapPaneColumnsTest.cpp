@@ -12,7 +12,7 @@ namespace {
 // Every text is as wide as ten pixels a character, whatever the font.
 struct FixedPane : MapPane {
     using MapPane::MapPane;
-    int ChooseColumnWidth(const std::string& attribute, const Node* note, SFont& font) override {
+    int ChooseColumnWidth(const std::string& attribute, const Node* note, SFont& /*font*/) override {
         if (!note)
             return 0;
         return attribute.empty() ? 10 * int(note->DisplayName().size()) + 75
