@@ -132,14 +132,13 @@ std::string Hypertext::DefaultNodeName() const {
 }
 
 bool Hypertext::AskForName(std::string& name) const {
-    // The dialog's field holds platform text; the model's names are UTF-8.
     PDialog dialog(kNameDialog, LCommander::GetDefaultCommander());
-    dialog.SetEditText(kNameField, UnicodeString(name, true));
+    dialog.SetUTF8EditText(kNameField, name);
     dialog.Show();
     for (;;) {
         switch (dialog.DoDialog()) {
         case msg_OK:
-            name = UnicodeString::UTF8FromMacRoman(dialog.GetEditText(kNameField));
+            name = dialog.GetUTF8EditText(kNameField);
             return true;
         case msg_Cancel:
             return false;
@@ -171,8 +170,7 @@ void Hypertext::AttemptToDelete(Node* note) {
     if (note == nullptr || !CanEdit() || !note->CanBeDeleted())
         return;
     const SInt16 ask = AskToDeletePreference();
-    if ((ask == kAskAlways || (ask == kAskWhenChildren && note->HasChildren())) &&
-        !ConfirmDelete())
+    if ((ask == kAskAlways || (ask == kAskWhenChildren && note->HasChildren())) && !ConfirmDelete())
         return;
     PostAction(new NodeDeleteAction(note));
 }

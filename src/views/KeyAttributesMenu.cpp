@@ -118,5 +118,5 @@ bool KeyAttributesMenu::IsChecked(int item) const { return mMenu && mMenu->GetMa
 int KeyAttributesMenu::GetCurrentItem() const { return mMenu ? mMenu->GetCurrentItem() : 0; }
 
 std::string KeyAttributesMenu::GetString(int item) const {
-    return mMenu ? UnicodeString::UTF8FromMacRoman(mMenu->GetString(item)) : std::string();
+    return mMenu ? mMenu->GetUTF8String(item) : std::string();
 }

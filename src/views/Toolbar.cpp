@@ -190,11 +190,11 @@ void Toolbar::ListenToMessage(MessageT message, void* ioParam) {
         auto* field = static_cast<LEditText*>(ioParam);
         if (!field)
             return;
-        const std::string text = field->GetText();
+        const std::string text = field->GetUTF8Text();
         const std::size_t end = text.find(kReturn);
         if (end == std::string::npos)
             return;
-        field->SetText({});
+        field->SetUTF8Text({});
         std::string line = text.substr(0, end);
         BroadcastMessage(msg_FollowText, line.data());
         return;

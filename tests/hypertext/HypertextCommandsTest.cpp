@@ -177,8 +177,8 @@ TEST_F(NoteCommands, NothingHappensOnTheRootANullNoteOrAReadOnlyDocument) {
 
 TEST_F(NoteCommands, NewNotesAreNamedInTheDialogAndCancellingMakesNone) {
     Node* first = Make("first", root);
-    // The dialog offers the document's default name and hands back platform text.
-    Name("caf\x8E");
+    // The dialog offers the document's default name and hands back what was typed, whole.
+    Name("caf\xC3\xA9");
     model->CreateChildFor(root, nullptr);
     ASSERT_EQ(display().Shown().size(), 1u);
     EXPECT_EQ(display().Shown()[0].id, kNameDialog);

@@ -19,15 +19,20 @@ using toolbox::HeadlessDisplay;
 
 namespace {
 
-// What the active document window hears.
+// What the active document window hears. A text parameter lives only during the call, so
+// the text of a follow-text message is copied as it is heard.
 struct Heard : LListener {
     void ListenToMessage(MessageT message, void* param) override {
         messages.push_back(message);
         params.push_back(param);
+        texts.push_back(message == Toolbar::msg_FollowText && param
+                            ? std::string(static_cast<const char*>(param))
+                            : std::string());
     }
-    std::string TextOf(std::size_t i) const { return static_cast<const char*>(params.at(i)); }
+    std::string TextOf(std::size_t i) const { return texts.at(i); }
     std::vector<MessageT> messages;
     std::vector<void*> params;
+    std::vector<std::string> texts;
 };
 
 struct TheToolbar : NotesToLink {
@@ -79,6 +84,7 @@ TEST_F(TheToolbar, PassesMessagesOnAsTheTableSays) {
     for (const auto& c : cases) {
         heard.messages.clear();
         heard.params.clear();
+        heard.texts.clear();
         bool shift = c.shift;
         toolbar->ListenToMessage(Toolbar::msg_ShiftClick, &shift);
         toolbar->ListenToMessage(c.heard, &param);

@@ -64,7 +64,7 @@ WindowPeer::WindowPeer(GtkDisplay& display, LWindow& window)
     }
     if (window.IsModal())
         gtk_window_set_modal(gw, TRUE);
-    gtk_window_set_title(gw, ToUTF8(window.GetDescriptor()).c_str());
+    gtk_window_set_title(gw, window.GetUTF8Descriptor().c_str());
 
     GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     gtk_container_add(GTK_CONTAINER(mToplevel), box);
@@ -300,7 +300,7 @@ void WindowPeer::Invalidate() { gtk_widget_queue_draw(mArea); }
 
 void WindowPeer::PaneChanged(LPane& pane) {
     if (&pane == &mWindow) {
-        gtk_window_set_title(GTK_WINDOW(mToplevel), ToUTF8(mWindow.GetDescriptor()).c_str());
+        gtk_window_set_title(GTK_WINDOW(mToplevel), mWindow.GetUTF8Descriptor().c_str());
         return;
     }
     mControls->PaneChanged(pane);
