@@ -83,6 +83,23 @@ void LEditText::DeleteAroundCaret(SInt32 before, SInt32 after) {
         BroadcastMessage(mMessage, this);
 }
 
+void LEditText::CommitText(const std::string& text) {
+    SetPreedit({});
+    TypeUTF8Text(text);
+}
+
+bool LEditText::GetSurrounding(std::string& text, std::size_t& caret) const {
+    text = GetUTF8Descriptor();
+    caret = std::size_t(std::clamp<SInt32>(mSelStart, 0, SInt32(text.size())));
+    return true;
+}
+
+Rect LEditText::CaretFrame() const {
+    Rect frame;
+    CalcPortFrameRect(frame);
+    return frame;
+}
+
 void LEditText::SetPreedit(const std::string& text) {
     if (text == mPreedit)
         return;

@@ -4,8 +4,9 @@
 #include "toolbox/framework/LBroadcaster.h"
 #include "toolbox/framework/LCommander.h"
 #include "toolbox/framework/LPane.h"
+#include "toolbox/framework/TextInputClient.h"
 
-class LEditText : public LPane, public LCommander, public LBroadcaster {
+class LEditText : public LPane, public LCommander, public LBroadcaster, public TextInputClient {
 public:
     static constexpr ClassIDT class_ID = FourCC("etxt");
 
@@ -37,6 +38,16 @@ public:
     // empty when none. Setting it changes nothing else.
     const std::string& GetPreedit() const { return mPreedit; }
     void SetPreedit(const std::string& text);
+
+    // What an input method hands the field.
+    void CommitText(const std::string& text) override;
+    void SetComposition(const std::string& text) override { SetPreedit(text); }
+    void DeleteSurrounding(SInt32 before, SInt32 after) override {
+        DeleteAroundCaret(before, after);
+    }
+    bool GetSurrounding(std::string& text, std::size_t& caret) const override;
+    Rect CaretFrame() const override;
+    bool ShowsComposition() const override { return false; }
 
 private:
     // Cuts the text to the field's limit, at a character.
