@@ -69,7 +69,7 @@ void KeyAttributesMenu::Build(Hypertext* hypertext, const std::string& current) 
     if (cut.size() < label.size())
         label = cut + kEllipsis;
     if (mButton && mButton->GetFrameWidth() > kLabelledWidth)
-        mButton->SetDescriptor(label);
+        mButton->SetUTF8Descriptor(label);
 }
 
 void KeyAttributesMenu::Build(Node* note) {

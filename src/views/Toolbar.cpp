@@ -292,7 +292,7 @@ void Toolbar::AddToTunnel(const LinkRecord& record) {
     mTunnelRecord = record;
     const std::string label = record.mSource ? record.mSource->Name() : std::string();
     if (mTunnelButton) {
-        mTunnelButton->SetDescriptor(label);
+        mTunnelButton->SetUTF8Descriptor(label);
         if (label.empty())
             mTunnelButton->Disable();
         else

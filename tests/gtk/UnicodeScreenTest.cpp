@@ -3,7 +3,12 @@
 // arrives in text panes and fields through the window's input-method context.
 
 #include "ScreenInput.h"
+#include "actions/PrototypeMenu.h"
+#include "hypertext/Larch.h"
+#include "model/CNode.h"
+#include "model/NodeVector.h"
 #include "platform/PDialog.h"
+#include "platform/SMenu.h"
 #include "support/Resources.h"
 #include "support/UnicodeSamples.h"
 #include "toolbox/display/gtk/GtkDisplay.h"
@@ -372,4 +377,34 @@ TEST_F(GtkUnicodeTest, TextTypedIntoADialogsFieldKeepsEveryCharacterWhenOKConfir
         EXPECT_FALSE(user.Rescued()) << sample.what;
         EXPECT_EQ(edit->GetUTF8Text(), expected) << sample.what;
     }
+}
+
+TEST_F(GtkUnicodeTest, ThePrototypeMenuShowsANoteNamedInChineseOnTheScreen) {
+    const std::string name = "\xE5\x8E\x9F\xE5\x9E\x8B\xE7\xAC\x94\xE8\xAE\xB0"; // 原型笔记
+    Larch larch{nullptr};
+    CNode* prototype = CNode::Create(name.c_str(), larch.Root(), nullptr, 0, 0, true);
+    prototype->SetBoolean("IsPrototype", true);
+    CNode* note = CNode::Create("a", larch.Root(), prototype, 0, 0, true);
+    LMenuBar bar;
+    LMenu menu(300, "Prototype");
+    bar.InstallMenu(&menu);
+    LMenuBar::SetCurrentMenuBar(&bar);
+    auto handle = SMenu::Create(&menu);
+    PrototypeMenu(handle.get(), &larch, nullptr, note, NodeVector({note})).Build();
+    OpenWindow();
+    GtkWidget* menuBar = display->MenuBarOf(*window);
+    ASSERT_NE(menuBar, nullptr);
+    GList* titles = gtk_container_get_children(GTK_CONTAINER(menuBar));
+    ASSERT_EQ(g_list_length(titles), 1u);
+    GtkWidget* title = GTK_WIDGET(titles->data);
+    g_list_free(titles);
+    g_signal_emit_by_name(title, "select");
+    std::vector<std::string> labels;
+    GList* items =
+        gtk_container_get_children(GTK_CONTAINER(gtk_menu_item_get_submenu(GTK_MENU_ITEM(title))));
+    for (GList* i = items; i != nullptr; i = i->next)
+        if (!GTK_IS_SEPARATOR_MENU_ITEM(i->data))
+            labels.push_back(gtk_menu_item_get_label(GTK_MENU_ITEM(i->data)));
+    g_list_free(items);
+    EXPECT_EQ(labels, (std::vector<std::string>{"none", name}));
 }

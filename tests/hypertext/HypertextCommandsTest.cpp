@@ -341,8 +341,19 @@ TEST_F(NoteCommands, CopyingPutsTheRecordAndTheTextOrTheName) {
     Select(bare);
     model->Copy();
     EXPECT_EQ(clipboard.GetString(kText), "Only a name \x8E");
+    EXPECT_EQ(clipboard.GetString(FourCC("utf8")), "Only a name \xC3\xA9");
     EXPECT_FALSE(clipboard.HasFlavor(kStyles));
     EXPECT_TRUE(clipboard.HasFlavor(model->ScrapFlavor()));
+}
+
+TEST_F(NoteCommands, CopyingChineseTextOffersItWholeAsUTF8AndSubstitutedAsClassicText) {
+    Clipboard clipboard;
+    Node* note = Make("n", root);
+    note->SetText("\xE7\xAC\x94\xE8\xAE\xB0 caf\xC3\xA9"); // 笔记 café
+    Select(note);
+    model->Copy();
+    EXPECT_EQ(clipboard.GetString(FourCC("utf8")), "\xE7\xAC\x94\xE8\xAE\xB0 caf\xC3\xA9");
+    EXPECT_EQ(clipboard.GetString(kText), "?? caf\x8E");
 }
 
 TEST_F(NoteCommands, PastingTakesTheRecordThenUTF8ThenPlainText) {
