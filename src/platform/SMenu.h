@@ -63,6 +63,8 @@ public:
     virtual void Add(const std::string&, long) {}
     virtual void AddUTF(const std::string&, long) {}
     virtual void Insert(const std::string&, long, int) {}
+    // Inserts UTF-8 text, kept whole.
+    virtual void InsertUTF(const std::string&, long, int) {}
     virtual void Install(int) {}
     // Takes the menu out of the menu bar.
     virtual void Remove() {}

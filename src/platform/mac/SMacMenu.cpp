@@ -175,6 +175,12 @@ void SMacMenu::Insert(const std::string& text, long command, int afterIndex) {
                              SInt16(std::clamp(afterIndex, 0, 0x7FFF)));
 }
 
+void SMacMenu::InsertUTF(const std::string& text, long command, int afterIndex) {
+    if (mMenu != nullptr)
+        mMenu->InsertUTF8Command(UTF8MenuText(text), CommandT(command),
+                                 SInt16(std::clamp(afterIndex, 0, 0x7FFF)));
+}
+
 void SMacMenu::Install(int beforeID) {
     LMenuBar* bar = LMenuBar::GetCurrentMenuBar();
     if (bar != nullptr && mMenu != nullptr)

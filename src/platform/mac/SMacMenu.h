@@ -44,6 +44,7 @@ public:
     void Add(const std::string& text, long command) override;
     void AddUTF(const std::string& text, long command) override;
     void Insert(const std::string& text, long command, int afterIndex) override;
+    void InsertUTF(const std::string& text, long command, int afterIndex) override;
     void Install(int beforeID) override;
     void Remove() override;
     void RemoveCommand(long command) override;
