@@ -118,7 +118,7 @@ void AbstractSpec::AdaptPopupToPrototype(PDialog& dialog, Node* prototype,
     if (adapted == value)
         return;
     value = adapted;
-    dialog.SelectPopupButtonChoice(pane, value);
+    dialog.SelectUTF8PopupButtonChoice(pane, value);
 }
 
 bool AbstractSpec::ValidateAction(Hypertext* hypertext, const std::string& text) const {

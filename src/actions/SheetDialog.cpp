@@ -42,18 +42,25 @@ void SheetDialog::RecordPosition(const PDialog& dialog, Hypertext* hypertext) {
 }
 
 void SheetDialog::ShowText(long pane, const std::string& text, bool convert) {
-    SetEditText(pane, convert ? UnicodeString::MacRomanFromUTF8(text) : text);
-    mShown[pane] = Shown{GetEditText(pane), text, convert};
+    // The model's UTF-8 goes to the field whole; other text is the platform's.
+    if (convert)
+        SetUTF8EditText(pane, text);
+    else
+        SetEditText(pane, text);
+    mShown[pane] = Shown{Field(pane, convert), text, convert};
+}
+
+std::string SheetDialog::Field(long pane, bool utf8) const {
+    return utf8 ? GetUTF8EditText(pane) : GetEditText(pane);
 }
 
 std::string SheetDialog::ReadText(long pane) const {
-    const std::string field = GetEditText(pane);
     const auto shown = mShown.find(pane);
     if (shown == mShown.end())
-        return UnicodeString::UTF8FromMacRoman(field);
-    if (field == shown->second.field)
-        return shown->second.text;
-    return shown->second.convert ? UnicodeString::UTF8FromMacRoman(field) : field;
+        return GetUTF8EditText(pane);
+    const std::string field = Field(pane, shown->second.convert);
+    // An unchanged field gives back the whole text it was shown, even one it had to cut.
+    return field == shown->second.field ? shown->second.text : field;
 }
 
 void SheetDialog::ShowIn(PDialog& dialog, long pane, const std::string& text) {
@@ -61,7 +68,7 @@ void SheetDialog::ShowIn(PDialog& dialog, long pane, const std::string& text) {
         const auto shown = sheet->mShown.find(pane);
         sheet->ShowText(pane, text, shown == sheet->mShown.end() || shown->second.convert);
     } else {
-        dialog.SetEditText(pane, text);
+        dialog.SetUTF8EditText(pane, text);
     }
 }
 
@@ -96,11 +103,11 @@ void SheetDialog::FillSortMenu(long pane, const std::string& attribute) {
     if (menu->GetCount() == 0)
         menu->Add(kDontSort, 0);
     menu->SetText(1, kDontSort);
-    SelectPopupButtonChoice(pane, attribute);
+    SelectUTF8PopupButtonChoice(pane, attribute);
 }
 
 std::string SheetDialog::SortChoice(long pane) const {
-    const std::string choice = GetPopupButtonChoice(pane);
+    const std::string choice = GetUTF8PopupButtonChoice(pane);
     return choice == kDontSort ? std::string() : choice;
 }
 

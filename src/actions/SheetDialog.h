@@ -24,15 +24,15 @@ public:
 
     Hypertext* GetHypertext() const { return mHypertext; }
 
-    // Shows a text of the model in a field: converted, the field holds its Mac Roman form;
-    // otherwise the text as it is.
+    // Shows a text of the model in a field: converted, the field takes its UTF-8 whole;
+    // otherwise the text is the platform's Mac Roman.
     void ShowText(long pane, const std::string& text, bool convert = true);
     // The field's text for the model. A field the user left as it was shown gives back the
-    // text it was shown, so characters that Mac Roman lacks, and text past the field's
-    // length, survive; a changed converted field is read as Mac Roman.
+    // text it was shown, so text past the field's length survives; a changed field is read
+    // in the form it was shown in.
     std::string ReadText(long pane) const;
     // Shows the text in a field of a sheet dialog as ShowText does, keeping the field's
-    // conversion; in another dialog, puts it there as it is.
+    // conversion; in another dialog, puts it there as UTF-8.
     static void ShowIn(PDialog& dialog, long pane, const std::string& text);
 
     // Shows the dialog and runs it until the user cancels (false) or presses OK and `accept`
@@ -56,6 +56,8 @@ public:
     static void RecordPosition(const PDialog& dialog, Hypertext* hypertext);
 
 private:
+    std::string Field(long pane, bool utf8) const;
+
     struct Shown {
         std::string field; // what the field held after it was shown
         std::string text;  // the model's text

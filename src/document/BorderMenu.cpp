@@ -15,9 +15,7 @@ std::unique_ptr<SMenu> BorderMenu::sMenu;
 
 SMenu* BorderMenu::GetBorderMenu() { return SMenu::MadeOnce(sMenu, kMenuID); }
 
-std::string BorderMenu::ChosenColorName(int item) {
-    return UnicodeString::UTF8FromMacRoman(GetBorderMenu()->GetString(item));
-}
+std::string BorderMenu::ChosenColorName(int item) { return GetBorderMenu()->GetUTF8String(item); }
 
 void BorderMenu::Install() { GetBorderMenu()->Install(kAsSubmenu); }
 

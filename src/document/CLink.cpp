@@ -2,7 +2,6 @@
 
 #include "actions/DeleteLinkAction.h"
 #include "document/LinkTypes.h"
-#include "foundation/UnicodeString.h"
 #include "hypertext/Hypertext.h"
 #include "model/LinkManager.h"
 #include "model/LinkRecord.h"
@@ -17,12 +16,7 @@
 
 namespace {
 
-std::string PaneText(const std::string& utf8) { return UnicodeString::MacRomanFromUTF8(utf8); }
-std::string ModelText(const std::string& macRoman) {
-    return UnicodeString::UTF8FromMacRoman(macRoman);
-}
-
-std::string EndName(const Linked* end) { return end ? PaneText(end->Name()) : std::string(); }
+std::string EndName(const Linked* end) { return end ? end->Name() : std::string(); }
 
 // Items of the style popup: 1 the type's style, 2 a separator, then LinkStyle(item - 2).
 constexpr int kTypeStyleItem = 1;
@@ -120,19 +114,19 @@ bool CLink::DoEdit(LCommander* commander, Link* link, LinkRecord& record) {
     dialog.Enable(kDeleteButton, link && record.mSource && record.mSource->CanEdit());
     if (types)
         types->BuildMenu(dialog.GetPopupButton(kTypePopup), record.mName);
-    dialog.SetEditText(kTypeField, PaneText(record.mName));
-    dialog.SetStaticText(kSourceName, EndName(record.mSource));
-    dialog.SetStaticText(kDestName, EndName(record.mDest));
+    dialog.SetUTF8EditText(kTypeField, record.mName);
+    dialog.SetUTF8StaticText(kSourceName, EndName(record.mSource));
+    dialog.SetUTF8StaticText(kDestName, EndName(record.mDest));
 
     // A style the popup cannot show stays as it is unless the user picks another.
     const int startItem = StyleItemFor(record.mStyle);
     dialog.SelectPopupButtonChoice(kStylePopup, startItem != 0 ? startItem : kTypeStyleItem);
 
-    dialog.SetEditText(kTargetField, PaneText(record.mTarget));
-    dialog.SetEditText(kTitleField, PaneText(record.mTitle));
-    dialog.SetEditText(kCSSClassField, PaneText(record.mCSSClass));
+    dialog.SetUTF8EditText(kTargetField, record.mTarget);
+    dialog.SetUTF8EditText(kTitleField, record.mTitle);
+    dialog.SetUTF8EditText(kCSSClassField, record.mCSSClass);
     const bool web = record.IsWebLink();
-    dialog.SetEditText(kURLField, web ? PaneText(record.mURL) : std::string());
+    dialog.SetUTF8EditText(kURLField, web ? record.mURL : std::string());
     for (const PaneIDT id : {kURLField, kURLLabel})
         if (LPane* pane = dialog.GetPane(id))
             web ? pane->Enable() : pane->Disable();
@@ -145,8 +139,8 @@ bool CLink::DoEdit(LCommander* commander, Link* link, LinkRecord& record) {
         switch (dialog.DoDialog()) {
         case kTypePopup:
             if (types) {
-                const std::string chosen = ModelText(dialog.GetPopupButtonChoice(kTypePopup));
-                dialog.SetEditText(kTypeField, PaneText(types->GetLabel(chosen)));
+                const std::string chosen = dialog.GetUTF8PopupButtonChoice(kTypePopup);
+                dialog.SetUTF8EditText(kTypeField, types->GetLabel(chosen));
             }
             break;
         case kDeleteButton:
@@ -156,15 +150,15 @@ bool CLink::DoEdit(LCommander* commander, Link* link, LinkRecord& record) {
         case msg_Cancel:
             return false;
         case msg_OK: {
-            const std::string typed = ModelText(dialog.GetEditText(kTypeField));
+            const std::string typed = dialog.GetUTF8EditText(kTypeField);
             if (types && !typed.empty())
                 record.mName = types->GetForLabel(typed, true).Name();
             else
                 record.mName = typed;
-            record.mURL = web ? ModelText(dialog.GetEditText(kURLField)) : std::string();
-            record.mTarget = ModelText(dialog.GetEditText(kTargetField));
-            record.mTitle = ModelText(dialog.GetEditText(kTitleField));
-            record.mCSSClass = ModelText(dialog.GetEditText(kCSSClassField));
+            record.mURL = web ? dialog.GetUTF8EditText(kURLField) : std::string();
+            record.mTarget = dialog.GetUTF8EditText(kTargetField);
+            record.mTitle = dialog.GetUTF8EditText(kTitleField);
+            record.mCSSClass = dialog.GetUTF8EditText(kCSSClassField);
             const int item = dialog.GetCurrentMenuItem(kStylePopup);
             if (startItem != 0 || item != kTypeStyleItem)
                 record.mStyle = LinkStyle(std::max(item - 2, 0));

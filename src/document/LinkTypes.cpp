@@ -47,7 +47,7 @@ void LinkTypes::BuildMenu(LPopupButton* popup, const std::string& current) const
     SInt32 chosen = 0;
     SInt32 item = 0;
     for (const auto& [name, type] : mTypes) {
-        popup->AppendMenu(UnicodeString::MacRomanFromUTF8(name));
+        popup->AppendUTF8Menu(name);
         ++item;
         if (type.Label() == current)
             chosen = item;

@@ -1,12 +1,12 @@
 #include "document/Stamp.h"
 
 #include "foundation/Change.h"
+#include "foundation/CharacterClass.h"
 #include "language/Action.h"
 #include "model/Node.h"
 #include "model/NodeVector.h"
 #include "views/HypertextView.h"
 
-#include <cctype>
 #include <exception>
 #include <vector>
 
@@ -52,7 +52,7 @@ std::string Stamp::Unescape(const std::string& text) {
     std::string out;
     std::size_t i = 0;
     auto next = [&](char& c) {
-        while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+        while (i < text.size() && ascii::IsSpace(static_cast<unsigned char>(text[i])))
             ++i;
         if (i == text.size())
             return false;

@@ -49,7 +49,7 @@ std::unique_ptr<SMenu> StyleMenu::GetColorMenu() { return SMenu::FromMenuBar(kCo
 
 std::string StyleMenu::ChosenColorName(short, int item) {
     const std::unique_ptr<SMenu> menu = GetColorMenu();
-    return menu ? UnicodeString::UTF8FromMacRoman(menu->GetString(item)) : std::string();
+    return menu ? menu->GetUTF8String(item) : std::string();
 }
 
 void StyleMenu::DoClearColors() {

@@ -1,6 +1,7 @@
 #include "exchange/Spreadsheet.h"
 
 #include "foundation/Change.h"
+#include "foundation/CharacterClass.h"
 #include "foundation/DateTranslator.h"
 #include "foundation/Parser.h"
 #include "hypertext/Hypertext.h"
@@ -9,7 +10,6 @@
 #include "model/Props.h"
 
 #include <algorithm>
-#include <cctype>
 #include <sstream>
 
 namespace {
@@ -27,7 +27,7 @@ std::size_t CurrencySignAt(const std::string& text, std::size_t i) {
     return 0;
 }
 
-bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsSpace(char c) { return ascii::IsSpace(static_cast<unsigned char>(c)); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 } // namespace
@@ -87,7 +87,7 @@ std::string Spreadsheet::MakeAttributeName(const std::string& text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {
-            name += std::isalnum(c) ? char(c) : '_';
+            name += ascii::IsAlnum(c) ? char(c) : '_';
             continue;
         }
         // One "_" for the whole UTF-8 character.

@@ -1,10 +1,9 @@
 #include "exchange/VCard.h"
 
+#include "foundation/CharacterClass.h"
 #include "foundation/Parser.h"
 #include "hypertext/BuiltInPrototypes.h"
 #include "model/Node.h"
-
-#include <cctype>
 
 VCard::VCard(const std::string& text) : mText(text) { Parse(); }
 
@@ -78,7 +77,7 @@ std::string VCard::AIM() const { return FirstContaining("X-AIM"); }
 std::string VCard::ABUID() const {
     std::string packed;
     for (const char c : FirstContaining("X-ABUID")) {
-        if (!std::isspace(static_cast<unsigned char>(c)))
+        if (!ascii::IsSpace(static_cast<unsigned char>(c)))
             packed += c;
     }
     std::string id;

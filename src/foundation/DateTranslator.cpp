@@ -1,11 +1,11 @@
 #include "foundation/DateTranslator.h"
 
+#include "foundation/CharacterClass.h"
 #include "foundation/Parser.h"
 #include "foundation/UnicodeString.h"
 #include "toolbox/sys/CFString.h"
 #include "toolbox/sys/DateFormatter.h"
 
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -30,9 +30,9 @@ bool Contains(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
 }
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool IsDigit(char c) { return ascii::IsDigit(static_cast<unsigned char>(c)); }
 
-bool IsAlpha(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+bool IsAlpha(char c) { return ascii::IsLetter(static_cast<unsigned char>(c)); }
 
 // Reads a number into the field only when there is one: fields that cannot be read keep
 // the values they had.
@@ -141,7 +141,7 @@ void DateTranslator::PreliminaryScan() {
     for (char c : mText) {
         if (c == '.')
             ++points;
-        else if (!IsDigit(c) && !std::isspace(static_cast<unsigned char>(c)))
+        else if (!IsDigit(c) && !ascii::IsSpace(static_cast<unsigned char>(c)))
             mIsNumber = false;
     }
     mIsNumber = mIsNumber && points <= 1;
@@ -169,7 +169,7 @@ bool DateTranslator::IsAttributeReference(std::string& name, std::string& rest) 
     if (!BeginsWith(mText, "$"))
         return false;
     size_t end = 1;
-    while (end < mText.size() && std::isalnum(static_cast<unsigned char>(mText[end])))
+    while (end < mText.size() && ascii::IsAlnum(static_cast<unsigned char>(mText[end])))
         ++end;
     name = mText.substr(0, end);
     rest = mText.substr(end);
@@ -225,7 +225,7 @@ int DateTranslator::DayOfWeek(std::string& word, std::string& rest) {
     if (mText.empty())
         return 0;
     std::string text = mText;
-    text[0] = char(std::toupper(static_cast<unsigned char>(text[0])));
+    text[0] = char(ascii::ToUpper(static_cast<unsigned char>(text[0])));
     for (int day = 0; day < 7; ++day) {
         if (BeginsWith(text, weekdayLong[day])) {
             word = weekdayLong[day];
@@ -236,7 +236,7 @@ int DateTranslator::DayOfWeek(std::string& word, std::string& rest) {
     for (int day = 0; day < 7; ++day) {
         if (!BeginsWith(text, weekday[day]))
             continue;
-        if (text.size() == 3 || std::isspace(static_cast<unsigned char>(text[3])) ||
+        if (text.size() == 3 || ascii::IsSpace(static_cast<unsigned char>(text[3])) ||
             text[3] == '.') {
             word = weekdayLong[day];
             rest = mText.substr(3);

@@ -96,7 +96,7 @@ bool FileList::GetSpec(int index, FSSpec& spec) const {
 SFile FileList::GetFile(int index) const { return SFile(Get(index)); }
 
 std::string FileList::MenuName(int index) const {
-    std::string name = ShortName(index);
+    std::string name = GetFile(index).UnicodeName();
     std::replace(name.begin(), name.end(), '/', ' ');
     CutAtLast(name, ".qfn");
     CutAtLast(name, ".wisp");
@@ -107,7 +107,7 @@ void FileList::BuildMenu(SMenu* menu, const std::string&) {
     if (menu == nullptr)
         return;
     for (int i = 0; i < GetCount(); ++i)
-        menu->Add(MenuName(i), -1);
+        menu->AddUTF(MenuName(i), -1);
 }
 
 void FileList::Update(short menuID) {
@@ -126,7 +126,7 @@ void FileList::AddToMenu(short menuID, const FileList& other) {
     menu->AddSeparator();
     mEntries.emplace_back();
     for (int i = 0; i < other.GetCount(); ++i) {
-        menu->Add(other.MenuName(i), -1);
+        menu->AddUTF(other.MenuName(i), -1);
         mEntries.push_back(other.GetFile(i).FullPath());
     }
 }

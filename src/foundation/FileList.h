@@ -62,7 +62,7 @@ public:
     virtual bool Has(const std::string& name) const;
 
 protected:
-    // The entry's text as a menu item: "/" as a space, document extensions cut off.
+    // The entry's name as a menu item, in UTF-8: "/" as a space, document extensions cut off.
     std::string MenuName(int index) const;
     void Trim(bool append);
     bool InRange(int index) const { return index >= 0 && index < GetCount(); }

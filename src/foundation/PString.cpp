@@ -113,28 +113,16 @@ int PString::length() const { return size(); }
 
 void PString::Truncate(int maximumSize) { Limit(std::clamp(maximumSize, 1, 256)); }
 
-void PString::RemoveSpecialMenuCharacters() {
-    const int n = mPString[0];
-    if (n > 0 && mPString[1] == '-')
-        mPString[1] = ' ';
-    for (int i = 1; i <= n; ++i) {
-        switch (mPString[i]) {
-        case '/':
-        case '!':
-        case '(':
-        case ';':
-        case '<':
-        case '^':
-        case '\r':
-            mPString[i] = ' ';
-            break;
-        default:
-            break;
-        }
-    }
-    PtoCstr();
-    if (n == 0)
-        *this = "...";
+void PString::RemoveSpecialMenuCharacters() { *this = WithoutSpecialMenuCharacters(c_str()); }
+
+std::string PString::WithoutSpecialMenuCharacters(std::string text) {
+    // Only ASCII bytes change, so a UTF-8 text stays whole.
+    if (!text.empty() && text[0] == '-')
+        text[0] = ' ';
+    for (char& c : text)
+        if (c == '/' || c == '!' || c == '(' || c == ';' || c == '<' || c == '^' || c == '\r')
+            c = ' ';
+    return text.empty() ? "..." : text;
 }
 
 void PString::CopyTo(unsigned char* buffer, int maximumSize) {

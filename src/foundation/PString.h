@@ -44,6 +44,8 @@ public:
     virtual void Truncate(int maximumSize);
     // Makes the text safe as a menu item's text.
     virtual void RemoveSpecialMenuCharacters();
+    // The same for any text, 8-bit or UTF-8, of any length.
+    static std::string WithoutSpecialMenuCharacters(std::string text);
     virtual int size() const;
     virtual int length() const;
     // Truncates this text to the buffer's size first (when above 0), then copies the

@@ -1,14 +1,14 @@
 #include "foundation/Parser.h"
 
+#include "foundation/CharacterClass.h"
 #include "toolbox/sys/CFString.h"
 
-#include <cctype>
 #include <iterator>
 #include <sstream>
 
 namespace {
 
-bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsSpace(char c) { return ascii::IsSpace(static_cast<unsigned char>(c)); }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 

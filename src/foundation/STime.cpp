@@ -1,12 +1,12 @@
 #include "foundation/STime.h"
 
+#include "foundation/CharacterClass.h"
 #include "foundation/DateTranslator.h"
 #include "foundation/Parser.h"
 #include "foundation/STimeImpl.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -342,7 +342,7 @@ STime STime::SetTime(const std::string& clock) const {
     if (colon == std::string::npos || colon == 0)
         return *this;
     size_t start = colon - 1;
-    while (start > 0 && std::isdigit(static_cast<unsigned char>(clock[start])))
+    while (start > 0 && ascii::IsDigit(static_cast<unsigned char>(clock[start])))
         --start;
     std::istringstream in(clock.substr(start));
     int hour = 0, minute = 0, second = 0;
@@ -442,7 +442,7 @@ bool STime::IsDate(const std::string& text) {
     bool number = true;
     for (size_t i = 0; i < inside.size() && number; ++i) {
         const unsigned char c = static_cast<unsigned char>(inside[i]);
-        number = std::isspace(c) || std::isdigit(c) || c == '.' || (c == '-' && i == 0);
+        number = ascii::IsSpace(c) || ascii::IsDigit(c) || c == '.' || (c == '-' && i == 0);
     }
     if (number)
         return false;

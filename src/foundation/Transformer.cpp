@@ -1,11 +1,12 @@
 #include "foundation/Transformer.h"
 
+#include "foundation/CharacterClass.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
-bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsSpace(char c) { return ascii::IsSpace(static_cast<unsigned char>(c)); }
 
 template <typename Map> std::string MapBytes(const std::string& text, Map map) {
     std::string out(text);
@@ -29,11 +30,11 @@ std::unique_ptr<Transformer> Transformer::Create(const std::string& name) {
 }
 
 std::string TransformerLowerCase::operator()(const std::string& text) const {
-    return MapBytes(text, [](int c) { return std::tolower(c); });
+    return MapBytes(text, [](int c) { return ascii::ToLower(c); });
 }
 
 std::string TransformerUpperCase::operator()(const std::string& text) const {
-    return MapBytes(text, [](int c) { return std::toupper(c); });
+    return MapBytes(text, [](int c) { return ascii::ToUpper(c); });
 }
 
 std::string TransformerCapitalize::operator()(const std::string& text) const {
@@ -46,7 +47,7 @@ std::string TransformerCapitalize::operator()(const std::string& text) const {
             break;
         if (!out.empty())
             out += ' ';
-        out += char(std::toupper(static_cast<unsigned char>(text[i++])));
+        out += char(ascii::ToUpper(static_cast<unsigned char>(text[i++])));
         while (i < text.size() && !IsSpace(text[i]))
             out += text[i++];
     }

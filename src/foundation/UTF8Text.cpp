@@ -1,16 +1,8 @@
 #include "foundation/UTF8Text.h"
 
-namespace {
+#include "toolbox/sys/UTF8Characters.h"
 
-// The length of the character that starts at `at`.
-std::size_t CharacterAt(const std::string& text, std::size_t at) {
-    const unsigned char lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    for (std::size_t i = 1; i < length; ++i)
-        if (at + i >= text.size() || (static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80)
-            return 1;
-    return length;
-}
+namespace {
 
 // The length of the well-formed sequence at `at`, its code point in `c`; 0 when there is
 // none, with `bad` the length of the longest start of one found there (at least 1).
@@ -62,18 +54,10 @@ constexpr const char* kReplacement = "\xEF\xBF\xBD";
 
 } // namespace
 
-std::size_t UTF8Text::Length(const std::string& text) {
-    std::size_t count = 0;
-    for (std::size_t at = 0; at < text.size(); at += CharacterAt(text, at))
-        ++count;
-    return count;
-}
+std::size_t UTF8Text::Length(const std::string& text) { return toolbox::CountUTF8Characters(text); }
 
 std::string UTF8Text::Prefix(const std::string& text, std::size_t count) {
-    std::size_t at = 0;
-    for (; at < text.size() && count > 0; --count)
-        at += CharacterAt(text, at);
-    return text.substr(0, at);
+    return text.substr(0, toolbox::UTF8PrefixBytes(text, count));
 }
 
 bool UTF8Text::IsValid(const std::string& text) {

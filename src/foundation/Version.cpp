@@ -1,10 +1,10 @@
 #include "foundation/Version.h"
 
 #include "foundation/ArgList.h"
+#include "foundation/CharacterClass.h"
 #include "toolbox/framework/ResourceStore.h"
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <ostream>
 
@@ -47,7 +47,7 @@ int Version::Fix() const { return mFix; }
 int Version::parse(const ArgList& list, int index) {
     const std::string item = list.at(index);
     std::size_t i = 0;
-    while (i < item.size() && std::isspace(static_cast<unsigned char>(item[i])))
+    while (i < item.size() && ascii::IsSpace(static_cast<unsigned char>(item[i])))
         ++i;
     bool negative = false;
     if (i < item.size() && (item[i] == '-' || item[i] == '+'))

@@ -43,6 +43,7 @@ constexpr int kDeleteCancelled = 0;
 constexpr int kDeleteAndStopAsking = 2;
 
 constexpr OSType kTextFlavor = FourCC("TEXT");
+constexpr OSType kUTF8Flavor = FourCC("utf8");
 constexpr OSType kStyleFlavor = FourCC("styl");
 
 constexpr const char* kNext = ">next";
@@ -132,14 +133,13 @@ std::string Hypertext::DefaultNodeName() const {
 }
 
 bool Hypertext::AskForName(std::string& name) const {
-    // The dialog's field holds platform text; the model's names are UTF-8.
     PDialog dialog(kNameDialog, LCommander::GetDefaultCommander());
-    dialog.SetEditText(kNameField, UnicodeString(name, true));
+    dialog.SetUTF8EditText(kNameField, name);
     dialog.Show();
     for (;;) {
         switch (dialog.DoDialog()) {
         case msg_OK:
-            name = UnicodeString::UTF8FromMacRoman(dialog.GetEditText(kNameField));
+            name = dialog.GetUTF8EditText(kNameField);
             return true;
         case msg_Cancel:
             return false;
@@ -171,8 +171,7 @@ void Hypertext::AttemptToDelete(Node* note) {
     if (note == nullptr || !CanEdit() || !note->CanBeDeleted())
         return;
     const SInt16 ask = AskToDeletePreference();
-    if ((ask == kAskAlways || (ask == kAskWhenChildren && note->HasChildren())) &&
-        !ConfirmDelete())
+    if ((ask == kAskAlways || (ask == kAskWhenChildren && note->HasChildren())) && !ConfirmDelete())
         return;
     PostAction(new NodeDeleteAction(note));
 }
@@ -205,13 +204,14 @@ void Hypertext::Copy() const {
         StHandleBlock record(writer.Get());
         clipboard.Add(ScrapFlavor(), record.Get());
     }
-    // The plain-text flavours hold platform text.
-    if (!note->HasText()) {
-        clipboard.Add(kTextFlavor, UnicodeString::MacRomanFromUTF8(note->Name()));
+    // The classic plain text holds platform text, as its format says; the UTF-8 flavour the
+    // whole text.
+    const Content* content = note->HasText() ? note->GetContent() : nullptr;
+    const std::string text = content ? content->GetText() : note->Name();
+    clipboard.Add(kUTF8Flavor, text);
+    clipboard.Add(kTextFlavor, UnicodeString::MacRomanFromUTF8(text));
+    if (content == nullptr)
         return;
-    }
-    const Content* content = note->GetContent();
-    clipboard.Add(kTextFlavor, UnicodeString::MacRomanFromUTF8(content->GetText()));
     if (content->GetStyleCount() > 0) {
         const Prefs* prefs = GetPreferences();
         const RGBColor colour = prefs ? prefs->mTextColor : RGBColor{0, 0, 0};

@@ -6,6 +6,7 @@
 #include "model/Value.h"
 #include "model/WordCountAttribute.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -19,6 +20,12 @@ constexpr unsigned H = LarchAttributeTable::kHidden;
 constexpr unsigned N = LarchAttributeTable::kNoInherit;
 
 constexpr const char* kSystem = "System";
+
+double ReadReal(const char* text) {
+    double value = 0;
+    std::from_chars(text, text + std::strlen(text), value);
+    return value;
+}
 
 } // namespace
 
@@ -299,7 +306,8 @@ void ApplyDefault(Attribute& a, const LarchAttributeTable::Row& row) {
         a.SetDefault(Value::ForInt(SInt32(std::atol(row.value))));
         return;
     case D::Real:
-        a.SetDefault(Value::ForDouble(std::atof(row.value)));
+        // Read with "." whatever the locale's decimal point is.
+        a.SetDefault(Value::ForDouble(ReadReal(row.value)));
         return;
     case D::True:
     case D::False:

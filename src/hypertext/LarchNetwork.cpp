@@ -10,7 +10,6 @@
 #include "exchange/NetNewsWireReader.h"
 #include "exchange/RemoteWeblog.h"
 #include "exchange/SimplenoteImporter.h"
-#include "foundation/UnicodeString.h"
 #include "language/Action.h"
 #include "model/CNode.h"
 #include "platform/Clipboard.h"
@@ -124,7 +123,7 @@ void Larch::SyncSimplenote() {
         const std::string name = importer->Synchronize(i);
         placard.SetValue(i);
         if (!name.empty())
-            placard.Subtitle(UnicodeString::MacRomanFromUTF8(name));
+            placard.Subtitle(name);
     }
     if (Node* container = importer->Container()) {
         // Notes made here since the last synchronisation have no key yet.

@@ -1,10 +1,10 @@
 #include "language/AAStringValue.h"
 
+#include "foundation/CharacterClass.h"
 #include "model/Attribute.h"
 #include "model/HTPath.h"
 #include "model/Node.h"
 
-#include <cctype>
 #include <sstream>
 
 namespace {
@@ -13,7 +13,7 @@ bool IsNameCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsSpace(char c) { return ascii::IsSpace(static_cast<unsigned char>(c)); }
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "language/ExpressionToken.h"
 
-#include <cctype>
+#include "foundation/CharacterClass.h"
+
 #include <cstring>
 
 ExpressionToken::ExpressionToken() : ExpressionToken(std::string()) {}
@@ -47,7 +48,7 @@ bool ExpressionToken::IsNumber() const {
     bool dot = false;
     bool digit = false;
     for (char c : mText) {
-        if (std::isspace(static_cast<unsigned char>(c)))
+        if (ascii::IsSpace(static_cast<unsigned char>(c)))
             continue;
         if (c == '-' && first) {
         } else if (c == '.' && !dot) {

@@ -1,5 +1,6 @@
 #include "language/Lynx.h"
 
+#include "foundation/CharacterClass.h"
 #include "foundation/UTF8Text.h"
 #include "hypertext/Hypertext.h"
 #include "language/LynxRecord.h"
@@ -24,14 +25,10 @@ constexpr int kFewestNotesDamped = 11;
 constexpr int kDamping = 3;
 constexpr double kLengthPadding = 50.0;
 
-bool IsWhite(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-bool IsAsciiLetter(int c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
 // The character that ends a caret code, which is taken with it; an opening parenthesis
 // starts the code's arguments.
 bool IsEndOfMarkup(int c, bool& arguments) {
-    if (c == '^' || (!arguments && IsWhite(c)) || (arguments && (c == ')' || c == ',')))
+    if (c == '^' || (!arguments && ascii::IsSpace(c)) || (arguments && (c == ')' || c == ',')))
         return true;
     if (c == '(')
         arguments = true;
@@ -244,11 +241,11 @@ std::string Lynx::Filter(const std::string& text) const {
         if (c == '^') {
             i = SkipMarkup(text, i);
             out += ' ';
-        } else if (IsAsciiLetter(c)) {
-            out += char(c | 0x20);
+        } else if (ascii::IsLetter(c)) {
+            out += char(ascii::ToLower(c));
         } else if (c == '\'') {
             out += first ? ' ' : '\'';
-        } else if (IsWhite(c) || (c >= '0' && c <= '9') || (c > ' ' && c < 0x7F)) {
+        } else if (ascii::IsSpace(c) || ascii::IsDigit(c) || ascii::IsPunct(c)) {
             out += ' ';
         } else {
             // The upper half (UTF-8 sequences whole, accented letters as they are) and the

@@ -1,5 +1,6 @@
 #include "language/WordList.h"
 
+#include "foundation/CharacterClass.h"
 #include "foundation/SFile.h"
 #include "hypertext/Hypertext.h"
 #include "model/Node.h"
@@ -24,10 +25,8 @@ void WordList::For(Hypertext* document) {
 
 std::string WordList::Filter(const std::string& word) const {
     std::string lower = word;
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    }
+    for (char& c : lower)
+        c = char(ascii::ToLower(c));
     return lower;
 }
 

@@ -1,11 +1,10 @@
 #include "model/Attribute.h"
 
+#include "foundation/CharacterClass.h"
 #include "foundation/SFile.h"
 #include "hypertext/Hypertext.h"
 #include "model/Node.h"
 #include "model/Value.h"
-
-#include <cctype>
 
 Attribute::Attribute(const std::string& name, Attribute* parent, int type) : mType(type) {
     SetName(name);
@@ -75,9 +74,9 @@ std::string Attribute::NormalisedName(const std::string& name) {
             continue;
         }
         continuation = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-        if (c < 0x80 && std::isspace(c))
+        if (c < 0x80 && ascii::IsSpace(c))
             continue;
-        normalised += c < 0x80 && std::isalnum(c) ? char(c) : '_';
+        normalised += c < 0x80 && ascii::IsAlnum(c) ? char(c) : '_';
     }
     return normalised;
 }

@@ -2,15 +2,16 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace {
 
+// As "%.*g" writes it in the C locale: the point is "." under every locale.
 std::string General(double d, int digits) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*g", digits, d);
-    return buffer;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::general, digits).ptr;
+    return std::string(buffer, end);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "model/GuardField.h"
 
+#include "foundation/CharacterClass.h"
 #include "hypertext/History.h"
 #include "hypertext/Hypertext.h"
 #include "toolbox/sys/Random.h"
 
-#include <cctype>
 #include <cstdlib>
 
 GuardField::GuardField(const std::string& text, Hypertext* document, unsigned char flag)
@@ -107,7 +107,7 @@ bool GuardField::guard_match(const std::string& a, const std::string& b) {
         }
         const auto x = static_cast<unsigned char>(a[i]);
         const auto y = static_cast<unsigned char>(b[j]);
-        if (x != y && std::tolower(x) != std::tolower(y))
+        if (x != y && ascii::ToLower(x) != ascii::ToLower(y))
             return false;
         ++i;
         ++j;

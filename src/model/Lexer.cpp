@@ -1,6 +1,7 @@
 #include "model/Lexer.h"
 
-#include <cctype>
+#include "foundation/CharacterClass.h"
+
 #include <string_view>
 
 namespace {
@@ -12,7 +13,7 @@ std::string Cut(const char* text) {
     return s;
 }
 
-bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+bool IsSpace(char c) { return ascii::IsSpace(static_cast<unsigned char>(c)); }
 
 } // namespace
 

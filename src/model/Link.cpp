@@ -2,7 +2,6 @@
 
 #include "actions/DeleteLinkAction.h"
 #include "actions/LinkEditAction.h"
-#include "foundation/UnicodeString.h"
 #include "hypertext/Hypertext.h"
 #include "model/FgvPicDes.h"
 #include "model/LinkManager.h"
@@ -28,9 +27,7 @@ constexpr long kDestName = 21;
 constexpr long kDeleteButton = 3;
 constexpr MessageT kDeleteMessage = 3;
 
-std::string EndName(const Linked* end) {
-    return end ? UnicodeString(end->Name(), true).MacRoman() : std::string();
-}
+std::string EndName(const Linked* end) { return end ? end->Name() : std::string(); }
 
 } // namespace
 
@@ -164,10 +161,10 @@ bool Link::Edit(LCommander* commander, LinkRecord& record) {
 bool Link::DoEdit(LCommander* commander, Link* link, LinkRecord& record) {
     PDialog dialog(kEditDialog, commander);
     dialog.Enable(kDeleteButton, link && record.mSource && record.mSource->CanEdit());
-    dialog.SetEditText(kGuardField, record.mGuard);
-    dialog.SetEditText(kTypeField, record.mName);
-    dialog.SetStaticText(kSourceName, EndName(record.mSource));
-    dialog.SetStaticText(kDestName, EndName(record.mDest));
+    dialog.SetUTF8EditText(kGuardField, record.mGuard);
+    dialog.SetUTF8EditText(kTypeField, record.mName);
+    dialog.SetUTF8StaticText(kSourceName, EndName(record.mSource));
+    dialog.SetUTF8StaticText(kDestName, EndName(record.mDest));
     dialog.SelectAll(kGuardField);
     dialog.SelectAll(kTypeField);
     dialog.LatentSub(kTypeField);
@@ -182,8 +179,8 @@ bool Link::DoEdit(LCommander* commander, Link* link, LinkRecord& record) {
                 commander->PostAction(new DeleteLinkAction(link));
             return false;
         case msg_OK:
-            record.mGuard = dialog.GetEditText(kGuardField);
-            record.mName = dialog.GetEditText(kTypeField);
+            record.mGuard = dialog.GetUTF8EditText(kGuardField);
+            record.mName = dialog.GetUTF8EditText(kTypeField);
             return true;
         default:
             break;

@@ -26,7 +26,7 @@ Link* LinkBrowser::Pick(const LinkBundle& links) {
         if (link->IsHidden())
             continue;
         const Node* dest = link->DestNode();
-        table->AddRow(link->Name() + " ->  " + (dest ? dest->DisplayName() : std::string()));
+        table->AddUTF8Row(link->Name() + " ->  " + (dest ? dest->DisplayName() : std::string()));
         shown.push_back(link);
     }
     table->SelectRow(0);

@@ -4,6 +4,7 @@
 #include "actions/NodeMoveAction.h"
 #include "actions/RenameAction.h"
 #include "foundation/Change.h"
+#include "foundation/CharacterClass.h"
 #include "foundation/SFile.h"
 #include "foundation/SetList.h"
 #include "foundation/UnicodeString.h"
@@ -27,7 +28,6 @@
 #include "toolbox/sys/Clock.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <sstream>
 #include <unordered_set>
@@ -592,7 +592,7 @@ std::string Node::DefaultFileName() const {
             break;
         if (u <= 31 || u >= 128 || kDropped.find(c) != std::string::npos)
             continue;
-        result += lower ? char(std::tolower(u)) : c;
+        result += lower ? char(ascii::ToLower(u)) : c;
     }
     const long limit = std::max(8L, GetLong("HTMLFileNameMaxLength"));
     if (long(result.size()) > limit)
@@ -673,7 +673,7 @@ long Node::RecursiveWordCount() const {
 
 void Node::downcase(std::string& text) {
     for (char& c : text)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
+        c = char(ascii::ToLower(static_cast<unsigned char>(c)));
 }
 
 bool Node::Find(const char* target, long& position, bool caseSensitive) const {

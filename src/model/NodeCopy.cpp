@@ -4,6 +4,7 @@
 #include "model/Node.h"
 
 #include "app/Prefs.h"
+#include "foundation/CharacterClass.h"
 #include "foundation/UnicodeString.h"
 #include "hypertext/Hypertext.h"
 #include "model/Attribute.h"
@@ -19,7 +20,6 @@
 #include "toolbox/framework/LException.h"
 #include "toolbox/sys/Memory.h"
 
-#include <cctype>
 #include <climits>
 #include <cstdlib>
 
@@ -76,11 +76,11 @@ std::string Node::MakeNameForCopy(const std::string& name) {
     if (after == name.size())
         return name + " 1";
     const char* rest = name.c_str() + after;
-    while (std::isspace(static_cast<unsigned char>(*rest)))
+    while (ascii::IsSpace(static_cast<unsigned char>(*rest)))
         ++rest;
     // A word after " copy" is part of the name, which then gets a copy's suffix of its own.
-    if (!std::isdigit(static_cast<unsigned char>(*rest)) &&
-        !((*rest == '-' || *rest == '+') && std::isdigit(static_cast<unsigned char>(rest[1]))))
+    if (!ascii::IsDigit(static_cast<unsigned char>(*rest)) &&
+        !((*rest == '-' || *rest == '+') && ascii::IsDigit(static_cast<unsigned char>(rest[1]))))
         return name + kCopy;
     long long n = std::strtoll(rest, nullptr, 10);
     if (n < LLONG_MAX)

@@ -145,7 +145,7 @@ Attribute* Props::CreateParentAttribute(const std::string& name, const std::stri
 }
 
 void Props::AddToMenu(SMenu* menu, Attribute* attribute) {
-    menu->Add(attribute->GetName(), 0);
+    menu->AddUTF(attribute->GetName(), 0);
     if (attribute->HasChildren())
         menu->Disable(menu->GetCount());
 }
@@ -202,7 +202,7 @@ void Props::BuildMenu(SMenu* menu, const std::string& categoryName) {
     for (const Attribute* a = category->Son(); a != nullptr; a = a->Brother()) {
         if (!a->IsValid() || a->IsHidden() || !a->VisibleInEditor())
             continue;
-        menu->Add(a->GetName(), 0);
+        menu->AddUTF(a->GetName(), 0);
         if (!a->IsEditable())
             menu->Italic(menu->GetCount());
     }
@@ -217,7 +217,7 @@ void Props::BuildTypesMenu(SMenu* menu) {
     for (const Attribute* a = GetAttribute(kSystem)->Son(); a != nullptr; a = a->Brother()) {
         if (a->IsValid() && !a->IsHidden() && a->VisibleInEditor() && !a->IsEditable() &&
             a->HasChildren())
-            menu->Add(a->GetName(), 0);
+            menu->AddUTF(a->GetName(), 0);
     }
     menu->Add(kUser, 0);
     if (current != 0)

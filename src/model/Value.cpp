@@ -1,5 +1,6 @@
 #include "model/Value.h"
 
+#include "foundation/CharacterClass.h"
 #include "foundation/DateTranslator.h"
 #include "foundation/SFile.h"
 #include "foundation/STime.h"
@@ -13,7 +14,6 @@
 #include "model/StringValue.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <limits>
 #include <sstream>
@@ -110,11 +110,11 @@ double Value::ReadDouble(const std::string& text) {
     std::size_t i = 0;
     auto digits = [&](std::size_t& at) {
         const std::size_t from = at;
-        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])))
+        while (at < text.size() && ascii::IsDigit(static_cast<unsigned char>(text[at])))
             ++at;
         return at > from;
     };
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+    while (i < text.size() && ascii::IsSpace(static_cast<unsigned char>(text[i])))
         ++i;
     const std::size_t start = i;
     if (i < text.size() && (text[i] == '+' || text[i] == '-'))

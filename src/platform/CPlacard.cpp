@@ -1,6 +1,8 @@
 #include "platform/CPlacard.h"
 
 #include "foundation/PString.h"
+#include "foundation/UTF8Text.h"
+#include "foundation/UnicodeString.h"
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/framework/LPeriodical.h"
@@ -37,8 +39,12 @@ void CPlacard::FinishCreateSelf() {
 bool CPlacard::RedrawDue() const { return TickCount() - mLastRedraw >= kRedrawInterval; }
 
 void CPlacard::Subtitle(const std::string& text) {
+    SubtitleUTF8(UnicodeString::UTF8FromMacRoman(PString(text).c_str()));
+}
+
+void CPlacard::SubtitleUTF8(const std::string& text) {
     if (mSubtitle != nullptr)
-        mSubtitle->SetDescriptor(PString(text).c_str());
+        mSubtitle->SetUTF8Descriptor(UTF8Text::Prefix(text, 255));
     if (RedrawDue())
         Redraw();
 }
@@ -58,7 +64,11 @@ void CPlacard::Redraw() {
 }
 
 void CPlacard::ShowWith(const unsigned char* title) {
-    mTitle->SetDescriptor(title != nullptr ? PString(title).c_str() : "");
+    ShowWithUTF8(title != nullptr ? UnicodeString::UTF8FromMacRoman(PString(title).c_str()) : "");
+}
+
+void CPlacard::ShowWithUTF8(const std::string& title) {
+    mTitle->SetUTF8Descriptor(UTF8Text::Prefix(title, 255));
     set_value(0);
     Show();
     Select();
@@ -71,7 +81,12 @@ void CPlacard::ShowWith(const char* title) {
 }
 
 void CPlacard::ChangeTitle(const char* title) {
-    mTitle->SetDescriptor(PString(title != nullptr ? title : "").c_str());
+    ChangeUTF8Title(
+        UnicodeString::UTF8FromMacRoman(PString(title != nullptr ? title : "").c_str()));
+}
+
+void CPlacard::ChangeUTF8Title(const std::string& title) {
+    mTitle->SetUTF8Descriptor(UTF8Text::Prefix(title, 255));
     if (RedrawDue())
         Redraw();
     FlushPortBuffer();

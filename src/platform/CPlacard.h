@@ -27,15 +27,20 @@ public:
     // Finds the panes; a missing title or progress bar throws 'nilP'.
     void FinishCreateSelf() override;
 
+    // The subtitle, in Mac Roman or in UTF-8.
     virtual void Subtitle(const std::string& text);
+    void SubtitleUTF8(const std::string& text);
 
     // Hands the bar an idle event, which moves an indeterminate bar on.
     void Tick();
     void Redraw();
-    // Sets the title, resets the bar and brings the placard up at once.
+    // Sets the title, resets the bar and brings the placard up at once: a title in Mac Roman,
+    // or in UTF-8.
     void ShowWith(const unsigned char* title);
     void ShowWith(const char* title);
+    void ShowWithUTF8(const std::string& title);
     void ChangeTitle(const char* title);
+    void ChangeUTF8Title(const std::string& title);
     void set_value(long value);
     void bump(long by);
 

@@ -1,6 +1,7 @@
 #include "platform/CURLPushButton.h"
 
 #include "foundation/PString.h"
+#include "foundation/UnicodeString.h"
 #include "platform/StDC.h"
 #include "toolbox/display/Display.h"
 #include "toolbox/framework/Events.h"
@@ -93,9 +94,13 @@ void CURLPushButton::SetDescriptor(const unsigned char* title) {
     SetDescriptor(std::string(PString(title).c_str()));
 }
 
-void CURLPushButton::SetDescriptor(const std::string& title) {
-    mTitle = title.substr(0, 255);
+void CURLPushButton::SetUTF8Descriptor(const std::string& title) {
+    mTitle = UnicodeString::MacRomanFromUTF8(title).substr(0, 255);
     Refresh();
+}
+
+std::string CURLPushButton::GetUTF8Descriptor() const {
+    return UnicodeString::UTF8FromMacRoman(mTitle);
 }
 
 std::string CURLPushButton::GetURL() const { return mURL.empty() ? mTitle : mURL; }

@@ -25,11 +25,13 @@ public:
 
     // The button has no value: always 0.
     void SetValue(SInt32 value) override;
+    using LPane::GetDescriptor;
+    using LPane::SetDescriptor;
     void GetDescriptor(unsigned char* title) const;
-    // Replaces the title and redraws.
+    // Replaces the title and redraws. The title is kept in Mac Roman, as the button draws it.
     void SetDescriptor(const unsigned char* title);
-    void SetDescriptor(const std::string& title) override;
-    std::string GetDescriptor() const override { return mTitle; }
+    void SetUTF8Descriptor(const std::string& title) override;
+    std::string GetUTF8Descriptor() const override;
     void ClickSelf(const SMouseDownEvent& event) override;
     void AdjustMouseSelf(Point portPoint, const EventRecord& event,
                          toolbox::Region* mouseRegion) override;

@@ -1,6 +1,7 @@
 #include "platform/EPane.h"
 
 #include "foundation/PString.h"
+#include "foundation/UTF8Text.h"
 #include "foundation/UnicodeString.h"
 #include "platform/CURLPushButton.h"
 #include "platform/PColor.h"
@@ -13,8 +14,9 @@
 
 namespace {
 
-// What a pane takes: at most 255 characters.
+// What a pane takes: at most 255 characters, of Mac Roman or of UTF-8.
 std::string PaneText(const std::string& text) { return PString(text).c_str(); }
+std::string UTF8PaneText(const std::string& text) { return UTF8Text::Prefix(text, 255); }
 
 PaneIDT PaneID(long id) {
     if (id < std::numeric_limits<PaneIDT>::min() || id > std::numeric_limits<PaneIDT>::max())
@@ -49,9 +51,33 @@ void EPane::SetEditText(long id, const std::string& text) {
         field->SetText(cut);
 }
 
-void EPane::SetEditText(long id, const UnicodeString& text) {
-    if (auto* field = Get<LEditText>(id))
-        field->SetText(PaneText(text.MacRoman()));
+void EPane::SetEditText(long id, const UnicodeString& text) { SetUTF8EditText(id, text.UTF8()); }
+
+void EPane::SetUTF8EditText(long id, const std::string& text) {
+    auto* field = Get<LEditText>(id);
+    const std::string cut = UTF8PaneText(text);
+    if (field != nullptr && field->GetUTF8Text() != cut)
+        field->SetUTF8Text(cut);
+}
+
+std::string EPane::GetUTF8EditText(long id) const {
+    auto* field = Get<LEditText>(id);
+    return field != nullptr ? field->GetUTF8Text() : std::string();
+}
+
+void EPane::SetUTF8StaticText(long id, const std::string& text) const {
+    if (auto* label = Get<LStaticText>(id))
+        label->SetUTF8Descriptor(UTF8PaneText(text));
+}
+
+std::string EPane::GetUTF8StaticText(long id) const {
+    auto* label = Get<LStaticText>(id);
+    return label != nullptr ? UTF8PaneText(label->GetUTF8Descriptor()) : std::string();
+}
+
+void EPane::SetUTF8PaneDescriptor(long id, const std::string& text) {
+    if (LPane* pane = GetPane(id))
+        pane->SetUTF8Descriptor(UTF8PaneText(text));
 }
 
 void EPane::SetEditText(long id, int number) { SetEditText(id, std::to_string(number)); }
@@ -90,14 +116,30 @@ std::string EPane::GetPopupButtonChoice(long id) const {
     return menu->GetString(menu->GetCurrentItem());
 }
 
+std::string EPane::GetUTF8PopupButtonChoice(long id) const {
+    auto* controller = Get<LMenuController>(id);
+    if (controller == nullptr)
+        return {};
+    auto menu = SMenu::Create(controller);
+    return menu->GetUTF8String(menu->GetCurrentItem());
+}
+
 void EPane::SelectPopupButtonChoice(long id, const std::string& text) {
+    SelectChoice(id, text, false);
+}
+
+void EPane::SelectUTF8PopupButtonChoice(long id, const std::string& text) {
+    SelectChoice(id, text, true);
+}
+
+void EPane::SelectChoice(long id, const std::string& text, bool utf8) {
     auto* controller = Get<LMenuController>(id);
     if (controller == nullptr)
         return;
     auto menu = SMenu::Create(controller);
     int chosen = 0;
     for (int i = 1; i <= menu->GetCount() && chosen == 0; ++i) {
-        const std::string item = menu->GetString(i);
+        const std::string item = utf8 ? menu->GetUTF8String(i) : menu->GetString(i);
         if (item == text || (text.empty() && item == " "))
             chosen = i;
     }

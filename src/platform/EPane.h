@@ -3,7 +3,9 @@
 // edit and static texts, pop-up choices, titles, showing, enabling, targeting, listening.
 // An id that is not there, or names a pane of another kind, makes an operation do nothing
 // and a question answer 0, false or the empty string, so one layout serves windows that
-// lack some controls. Texts handed to panes are cut at 255 characters.
+// lack some controls. Texts handed to panes are cut at 255 characters. The plain text forms
+// take and give Mac Roman; the UTF-8 forms (and the UnicodeString one) keep every character,
+// for the texts a user names and types.
 
 #include "toolbox/framework/MacTypes.h"
 
@@ -34,6 +36,13 @@ public:
     virtual void SetEditText(long id, const std::string& text);
     virtual void SetEditText(long id, const UnicodeString& text);
     virtual void SetEditText(long id, int number);
+    virtual void SetUTF8EditText(long id, const std::string& text);
+    virtual std::string GetUTF8EditText(long id) const;
+    virtual void SetUTF8StaticText(long id, const std::string& text) const;
+    virtual std::string GetUTF8StaticText(long id) const;
+    virtual void SetUTF8PaneDescriptor(long id, const std::string& text);
+    virtual std::string GetUTF8PopupButtonChoice(long id) const;
+    virtual void SelectUTF8PopupButtonChoice(long id, const std::string& text);
     virtual void SetCheckbox(long id, bool on);
     virtual std::string GetEditText(long id) const;
     virtual void SetStaticText(long id, const std::string& text) const;
@@ -64,5 +73,7 @@ public:
     virtual bool ListenToControl(long id);
 
 private:
+    void SelectChoice(long id, const std::string& text, bool utf8);
+
     LPane* mHost;
 };

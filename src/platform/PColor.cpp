@@ -1,5 +1,6 @@
 #include "platform/PColor.h"
 
+#include "foundation/CharacterClass.h"
 #include "platform/DC.h"
 #include "platform/Numeric.h"
 #include "platform/Platform.h"
@@ -7,7 +8,6 @@
 #include "toolbox/gfx/QuickDraw.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -42,7 +42,7 @@ int HexDigit(char c) {
 bool ReadHex(const std::string& text, RGBColor& out) {
     std::string digits;
     for (std::size_t i = 1; i < text.size(); ++i)
-        if (!std::isspace(static_cast<unsigned char>(text[i])))
+        if (!ascii::IsSpace(static_cast<unsigned char>(text[i])))
             digits += text[i];
     UInt16 channels[3];
     if (text.size() == 4) {
@@ -77,7 +77,7 @@ bool ReadTriple(const std::string& text, Number (&out)[3], Parse parse) {
     const char* p = text.data() + 4;
     const char* end = text.data() + text.size();
     for (int i = 0; i < 3; ++i) {
-        while (p < end && std::isspace(static_cast<unsigned char>(*p)))
+        while (p < end && ascii::IsSpace(static_cast<unsigned char>(*p)))
             ++p;
         const char* next = parse(p, end, out[i]);
         if (next == nullptr)

@@ -68,7 +68,7 @@ void warn(const std::string& message) {
     if (message.empty())
         return;
     PDialog alert(kWarningAlert, nullptr);
-    alert.SetStaticText(kWarningText, message);
+    alert.SetUTF8StaticText(kWarningText, message);
     alert.Show();
     while (alert.DoDialog() == msg_Nothing) {
     }

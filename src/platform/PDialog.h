@@ -24,7 +24,7 @@ public:
     virtual void ListenTo(short id);
 };
 
-// The warning alert (dialog 1001) with the message in its static text 100, until any button
+// The warning alert (dialog 1001) with the message, UTF-8, in its static text 100, until any button
 // closes it. An empty message shows nothing.
 void warn(const std::string& message);
 void warn(const char* message);

@@ -1,5 +1,6 @@
 #include "platform/SMenu.h"
 
+#include "foundation/UnicodeString.h"
 #include "platform/mac/SMacMenu.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/framework/LMenu.h"
@@ -47,6 +48,10 @@ int SMenu::IndexOf(const std::string& text) const {
 }
 
 bool SMenu::Has(const std::string& text) const { return IndexOf(text) != 0; }
+
+std::string SMenu::GetUTF8String(int index) const {
+    return UnicodeString::UTF8FromMacRoman(GetString(index));
+}
 
 void SMenu::SetCommandText(long command, const std::string& text) {
     if (const int index = FindCommand(command))

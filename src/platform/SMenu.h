@@ -31,6 +31,8 @@ public:
 
     virtual int GetCount() const = 0;
     virtual std::string GetString(int index) const = 0;
+    // The item's whole text as UTF-8, where GetString gives Mac Roman.
+    virtual std::string GetUTF8String(int index) const;
     // The first item of exactly that text; 0 when none.
     virtual int IndexOf(const std::string& text) const;
     virtual bool Has(const std::string& text) const;
@@ -61,6 +63,8 @@ public:
     virtual void Add(const std::string&, long) {}
     virtual void AddUTF(const std::string&, long) {}
     virtual void Insert(const std::string&, long, int) {}
+    // Inserts UTF-8 text, kept whole.
+    virtual void InsertUTF(const std::string&, long, int) {}
     virtual void Install(int) {}
     // Takes the menu out of the menu bar.
     virtual void Remove() {}

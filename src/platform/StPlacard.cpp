@@ -17,7 +17,7 @@ StPlacard::StPlacard() {
 
 StPlacard::StPlacard(const std::string& title) : StPlacard() {
     if (mPlacard)
-        mPlacard->ShowWith(title.c_str());
+        mPlacard->ShowWithUTF8(title);
 }
 
 StPlacard::StPlacard(const char* title) : StPlacard(std::string(title != nullptr ? title : "")) {}
@@ -29,17 +29,17 @@ StPlacard::~StPlacard() {
 
 void StPlacard::SetTitle(const std::string& title) {
     if (mPlacard)
-        mPlacard->ShowWith(title.c_str());
+        mPlacard->ShowWithUTF8(title);
 }
 
 void StPlacard::ChangeTitle(const std::string& title) {
     if (mPlacard)
-        mPlacard->ChangeTitle(title.c_str());
+        mPlacard->ChangeUTF8Title(title);
 }
 
 void StPlacard::Subtitle(const std::string& text) {
     if (mPlacard)
-        mPlacard->Subtitle(text);
+        mPlacard->SubtitleUTF8(text);
 }
 
 void StPlacard::SetRange(SInt32 minValue, SInt32 maxValue) {

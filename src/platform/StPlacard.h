@@ -14,7 +14,7 @@ class CPlacard;
 
 class StPlacard {
 public:
-    // Made but not shown until SetTitle.
+    // Made but not shown until SetTitle. Titles and subtitles are UTF-8.
     StPlacard();
     // Shown at once with the title.
     explicit StPlacard(const std::string& title);

@@ -23,7 +23,7 @@ long Position(Window* w) {
     return found == WindowMenu::winlist.end() ? -1 : long(found - WindowMenu::winlist.begin());
 }
 
-std::string Title(Window* w) { return w->AsLWindow() ? w->AsLWindow()->GetDescriptor() : ""; }
+std::string Title(Window* w) { return w->AsLWindow() ? w->AsLWindow()->GetUTF8Descriptor() : ""; }
 
 } // namespace
 
@@ -45,7 +45,7 @@ void WindowMenu::Add(Window* w) {
         return;
     winlist.push_back(w);
     const int n = int(winlist.size());
-    menu->Insert(Title(w), cmd_FirstWindow - 1 + n, n + first_window_item + 1);
+    menu->InsertUTF(Title(w), cmd_FirstWindow - 1 + n, n + first_window_item + 1);
 }
 
 void WindowMenu::Remove(Window* w) {
@@ -59,9 +59,9 @@ void WindowMenu::Remove(Window* w) {
         menu->RemoveCommand(cmd_FirstWindow + k);
     // The windows after it again, so that each command stays 2000 + its position.
     for (long k = i; k < long(winlist.size()); ++k) {
-        PString title(Title(winlist[std::size_t(k)]));
-        title.RemoveSpecialMenuCharacters();
-        menu->Insert(title.c_str(), cmd_FirstWindow + k, menu->GetCount());
+        const std::string title =
+            PString::WithoutSpecialMenuCharacters(Title(winlist[std::size_t(k)]));
+        menu->InsertUTF(title, cmd_FirstWindow + k, menu->GetCount());
     }
 }
 

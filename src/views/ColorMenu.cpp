@@ -33,9 +33,7 @@ SMenu* ColorMenu::GetContextualColorMenu(Hypertext* hypertext) {
     return menu;
 }
 
-std::string ColorMenu::ChosenColorName(int item) {
-    return UnicodeString::UTF8FromMacRoman(GetColorMenu()->GetString(item));
-}
+std::string ColorMenu::ChosenColorName(int item) { return GetColorMenu()->GetUTF8String(item); }
 
 void ColorMenu::Install() { GetColorMenu()->Install(kWindowMenuID); }
 

@@ -100,8 +100,8 @@ bool ColorMenus::IsCustomColor(const std::string& text) const {
 }
 
 std::string ColorMenus::Get() const {
-    const std::string colour = mHost->GetPopupButtonChoice(mColourPane);
-    const std::string modifier = GetModMenu() ? mHost->GetPopupButtonChoice(mModifierPane) : "";
+    const std::string colour = mHost->GetUTF8PopupButtonChoice(mColourPane);
+    const std::string modifier = GetModMenu() ? mHost->GetUTF8PopupButtonChoice(mModifierPane) : "";
     if (IsCustomColor(colour) || modifier.empty() || modifier == " ")
         return colour;
     return modifier + " " + colour;
@@ -131,14 +131,14 @@ void ColorMenus::Set(const std::string& value) {
         picked = true;
     }
     if (GetModMenu())
-        mHost->SelectPopupButtonChoice(mModifierPane, modifier);
+        mHost->SelectUTF8PopupButtonChoice(mModifierPane, modifier);
     if (name == kNormal) {
         mHost->SelectPopupButtonChoice(mColourPane, 1);
     } else if (IsCustomColor(name)) {
         SMenu::Create(GetColorMenu())->SetText(2, name);
         mHost->SelectPopupButtonChoice(mColourPane, 2);
     } else {
-        mHost->SelectPopupButtonChoice(mColourPane, name);
+        mHost->SelectUTF8PopupButtonChoice(mColourPane, name);
     }
     if (LGAColorSwatchControl* swatch = GetColorSwatch()) {
         PColor shown;

@@ -5,6 +5,7 @@
 #include "toolbox/framework/LMenu.h"
 #include "toolbox/framework/PaneRegistry.h"
 #include "toolbox/framework/ResourceStore.h"
+#include "toolbox/gfx/MacRomanText.h"
 #include "views/Drag.h"
 #include "views/ScriptButton.h"
 #include "views/SoundButton.h"
@@ -12,7 +13,7 @@
 DropButton::DropButton(PaneIDT paneID, Rect frame, MessageT message, ResIDT menuID,
                        const std::string& title)
     : LBevelButton(paneID, frame, message, menuID), LDragAndDrop(this) {
-    LPane::SetDescriptor(title);
+    LPane::SetUTF8Descriptor(toolbox::MacRomanToUTF8(title));
 }
 
 DropButton::DropButton(PaneIDT paneID, Rect frame, MessageT message, ResIDT menuID,
@@ -63,9 +64,9 @@ void DropButton::DoSetIcon(ResIDT id) { SetContentInfo({kControlContentIconSuite
 
 void DropButton::SetIcon(ResIDT id) { DoSetIcon(HasFile() ? id : ResIDT(id + 2)); }
 
-void DropButton::SetDescriptor(const std::string& title) {
+void DropButton::SetUTF8Descriptor(const std::string& title) {
     if (GetFrameWidth() >= kTitleMinWidth)
-        LBevelButton::SetDescriptor(title);
+        LBevelButton::SetUTF8Descriptor(title);
 }
 
 bool DropButton::TrackHotSpot(SInt16 hotSpot, Point where, SInt16 modifiers) {

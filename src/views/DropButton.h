@@ -34,7 +34,7 @@ public:
     virtual bool FileIsAcceptable(OSType, OSType) const { return true; }
 
     // Narrow buttons keep their title.
-    void SetDescriptor(const std::string& title) override;
+    void SetUTF8Descriptor(const std::string& title) override;
     bool TrackHotSpot(SInt16 hotSpot, Point where, SInt16 modifiers) override;
 
     ResIDT NormalIcon() const { return mNormalIcon; }

@@ -45,7 +45,7 @@ int FontMenu::GetFNum(const std::string& name) {
 int FontMenu::ChosenFont(int item) {
     if (!sMenu)
         return 0;
-    return GetFNum(UnicodeString::UTF8FromMacRoman(sMenu->GetString(item)));
+    return GetFNum(sMenu->GetUTF8String(item));
 }
 
 void FontMenu::MarkItem(int fontNumber) {

@@ -231,7 +231,7 @@ void HypertextView::UpdateScreen() { FlushPortBuffer(); }
 void HypertextView::ListenTo(long paneID) { ListenToControl(paneID); }
 
 void HypertextView::SetWindowTitle() {
-    SetDescriptor(WindowTitle());
+    SetUTF8Descriptor(WindowTitle());
     if (mHypertext)
         mHypertext->UpdateViewManager(this);
 }

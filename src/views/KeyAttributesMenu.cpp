@@ -69,7 +69,7 @@ void KeyAttributesMenu::Build(Hypertext* hypertext, const std::string& current) 
     if (cut.size() < label.size())
         label = cut + kEllipsis;
     if (mButton && mButton->GetFrameWidth() > kLabelledWidth)
-        mButton->SetDescriptor(label);
+        mButton->SetUTF8Descriptor(label);
 }
 
 void KeyAttributesMenu::Build(Node* note) {
@@ -118,5 +118,5 @@ bool KeyAttributesMenu::IsChecked(int item) const { return mMenu && mMenu->GetMa
 int KeyAttributesMenu::GetCurrentItem() const { return mMenu ? mMenu->GetCurrentItem() : 0; }
 
 std::string KeyAttributesMenu::GetString(int item) const {
-    return mMenu ? UnicodeString::UTF8FromMacRoman(mMenu->GetString(item)) : std::string();
+    return mMenu ? mMenu->GetUTF8String(item) : std::string();
 }

@@ -6,6 +6,7 @@
 #include "toolbox/framework/LWindow.h"
 #include "toolbox/framework/ResourceStore.h"
 #include "toolbox/framework/UTextTraits.h"
+#include "toolbox/gfx/MacRomanText.h"
 #include "toolbox/gfx/QuickDraw.h"
 #include "toolbox/sys/Clock.h"
 
@@ -222,7 +223,7 @@ void LHintAttachment::DrawHint() {
     const Rect bounds = window->GetGlobalBounds();
     balloon.bounds = mFrame;
     OffsetRect(&balloon.bounds, bounds.left, bounds.top);
-    balloon.text = mText;
+    balloon.text = toolbox::MacRomanToUTF8(mText);
     const bool defaults = IsBlack(sHintBGColor) && IsBlack(sHintFGColor);
     if (defaults)
         balloon.fill =

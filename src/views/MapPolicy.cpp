@@ -60,7 +60,7 @@ void MapPolicy::SetScale(int scale) {
     if (LPopupButton* button = mView ? mView->GetScaleButton() : nullptr) {
         if (const LMenu::Item* item =
                 button->GetMenu() ? button->GetMenu()->GetItem(SInt16(scale)) : nullptr)
-            button->SetDescriptor(item->text);
+            button->SetUTF8Descriptor(item->text);
         button->SetCurrentMenuItem(SInt16(scale));
     }
 }

@@ -77,7 +77,7 @@ void QueryPane::BuildAttributeMenu(Hypertext* hypertext) {
     auto* popup = EPane::Get<LPopupButton>(kAttributePopup);
     if (!popup)
         return;
-    const std::string chosen = GetPopupButtonChoice(kAttributePopup);
+    const std::string chosen = GetUTF8PopupButtonChoice(kAttributePopup);
     popup->DeleteAllMenuItems();
     for (const char* item : kAttributeItems)
         popup->AppendMenu(item);
@@ -89,7 +89,7 @@ void QueryPane::BuildAttributeMenu(Hypertext* hypertext) {
         for (Attribute* a = user; a; a = a->Next())
             if (a != user && !a->IsAttributeCategory() && a->IsValid() && !a->IsHidden() &&
                 a->IsEditable())
-                popup->AppendMenu(a->GetName());
+                popup->AppendUTF8Menu(a->GetName());
     }
     // The control's own value may point past the shorter menu; the new items start at 1.
     popup->LMenuController::SetCurrentMenuItem(1);
@@ -100,14 +100,14 @@ void QueryPane::BuildAttributeMenu(Hypertext* hypertext) {
         }
 }
 
-std::string QueryPane::GetFindString() const { return GetEditText(kValueField); }
+std::string QueryPane::GetFindString() const { return GetUTF8EditText(kValueField); }
 
 std::string QueryPane::Get() const {
-    const std::string value = GetEditText(kValueField);
+    const std::string value = GetUTF8EditText(kValueField);
     const int op = GetCurrentMenuItem(kOperatorPopup);
     const std::string opText = GetPopupButtonChoice(kOperatorPopup);
     const bool either = GetCurrentMenuItem(kAttributePopup) == kTextOrName;
-    const std::string name = GetPopupButtonChoice(kAttributePopup);
+    const std::string name = GetUTF8PopupButtonChoice(kAttributePopup);
     // Each side of an "either" comparison is closed on its own, so the query parses.
     auto compare = [&](const std::string& how) {
         if (either)
@@ -133,7 +133,7 @@ std::string QueryPane::Get() const {
 
 bool QueryPane::HasQuery(int characters) const {
     int count = 0;
-    for (unsigned char c : GetEditText(kValueField))
+    for (unsigned char c : GetUTF8EditText(kValueField))
         count += (c & 0xC0) != 0x80;
     return count >= characters;
 }
@@ -173,7 +173,7 @@ bool QueryPane::HandleKeyPress(const EventRecord& event) {
 }
 
 void QueryPane::Set(const std::string& text) {
-    SetEditText(kValueField, text);
+    SetUTF8EditText(kValueField, text);
     SelectPopupButtonChoice(kAttributePopup, 1);
     SelectPopupButtonChoice(kOperatorPopup, 1);
 }

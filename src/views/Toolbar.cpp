@@ -190,11 +190,11 @@ void Toolbar::ListenToMessage(MessageT message, void* ioParam) {
         auto* field = static_cast<LEditText*>(ioParam);
         if (!field)
             return;
-        const std::string text = field->GetText();
+        const std::string text = field->GetUTF8Text();
         const std::size_t end = text.find(kReturn);
         if (end == std::string::npos)
             return;
-        field->SetText({});
+        field->SetUTF8Text({});
         std::string line = text.substr(0, end);
         BroadcastMessage(msg_FollowText, line.data());
         return;
@@ -292,7 +292,7 @@ void Toolbar::AddToTunnel(const LinkRecord& record) {
     mTunnelRecord = record;
     const std::string label = record.mSource ? record.mSource->Name() : std::string();
     if (mTunnelButton) {
-        mTunnelButton->SetDescriptor(label);
+        mTunnelButton->SetUTF8Descriptor(label);
         if (label.empty())
             mTunnelButton->Disable();
         else

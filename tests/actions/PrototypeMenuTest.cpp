@@ -135,3 +135,14 @@ TEST_F(PrototypeMenuTest, WithoutAMenuBuildListsNothingAndDoIsHarmless) {
     EXPECT_EQ(a->GetPrototype(), nullptr);
     pm.SetPrototype(static_cast<Node*>(nullptr), nullptr);
 }
+
+TEST_F(PrototypeMenuTest, APrototypeNamedInAnyScriptIsListedWhole) {
+    const std::string name = "\xE5\x8E\x9F\xE5\x9E\x8B \xF0\x9F\x93\x9D"; // 原型 📝
+    CNode* p = Prototype(name.c_str());
+    CNode* a = Make("a");
+    PrototypeMenu pm(menu.get(), &larch, p, a, NodeVector({a}));
+    pm.Build();
+    ASSERT_EQ(menu->GetCount(), 3);
+    EXPECT_EQ(menu->GetUTF8String(3), name);
+    EXPECT_EQ(handle.GetItem(3)->text, name);
+}

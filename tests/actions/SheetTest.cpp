@@ -299,11 +299,11 @@ TEST_F(SheetSpecTest, FieldsKeepTheirTextUnlessTheUserChangesThem) {
     EXPECT_EQ(unchanged.Name(), "日本 → notes");
     EXPECT_EQ(unchanged.Rule(), "$Subtitle=\"日本\"");
 
-    // What the user types arrives as Mac Roman and is kept as UTF-8.
+    // What the user types is kept whole.
     NodeSpec typed(note);
-    Queue(Answer().Type(kNodeName, "Caf\x8E").Press(msg_OK));
+    Queue(Answer().Type(kNodeName, "Café 日本").Press(msg_OK));
     ASSERT_TRUE(typed.Ask(larch));
-    EXPECT_EQ(typed.Name(), "Café");
+    EXPECT_EQ(typed.Name(), "Café 日本");
     EXPECT_EQ(typed.Rule(), "$Subtitle=\"日本\"");
 }
 

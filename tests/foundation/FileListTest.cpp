@@ -205,3 +205,14 @@ TEST_F(FileLists, CopiesFoldersToTheGivenDepth) {
     const SFile nowhere(FSSpec{into.Path() + "/missing", "x"});
     EXPECT_NE(Folder().CopyFiles(nowhere, 1), noErr);
 }
+
+TEST_F(FileLists, TheRecentFilesMenuHoldsTheFilesNameAsUTF8) {
+    FileList list;
+    list.Insert(Make("Caf\xC3\xA9 \xC2\xB1.qfn"));
+    LMenu menu(30402, "Recent");
+    auto recent = SMenu::Create(&menu);
+    list.BuildMenu(recent.get(), "");
+    ASSERT_EQ(menu.CountItems(), 1);
+    EXPECT_EQ(recent->GetUTF8String(1), "Caf\xC3\xA9 \xC2\xB1");
+    EXPECT_EQ(recent->GetString(1), "Caf\x8E \xB1");
+}

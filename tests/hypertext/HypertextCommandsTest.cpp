@@ -177,8 +177,8 @@ TEST_F(NoteCommands, NothingHappensOnTheRootANullNoteOrAReadOnlyDocument) {
 
 TEST_F(NoteCommands, NewNotesAreNamedInTheDialogAndCancellingMakesNone) {
     Node* first = Make("first", root);
-    // The dialog offers the document's default name and hands back platform text.
-    Name("caf\x8E");
+    // The dialog offers the document's default name and hands back what was typed, whole.
+    Name("caf\xC3\xA9");
     model->CreateChildFor(root, nullptr);
     ASSERT_EQ(display().Shown().size(), 1u);
     EXPECT_EQ(display().Shown()[0].id, kNameDialog);
@@ -341,8 +341,19 @@ TEST_F(NoteCommands, CopyingPutsTheRecordAndTheTextOrTheName) {
     Select(bare);
     model->Copy();
     EXPECT_EQ(clipboard.GetString(kText), "Only a name \x8E");
+    EXPECT_EQ(clipboard.GetString(FourCC("utf8")), "Only a name \xC3\xA9");
     EXPECT_FALSE(clipboard.HasFlavor(kStyles));
     EXPECT_TRUE(clipboard.HasFlavor(model->ScrapFlavor()));
+}
+
+TEST_F(NoteCommands, CopyingChineseTextOffersItWholeAsUTF8AndSubstitutedAsClassicText) {
+    Clipboard clipboard;
+    Node* note = Make("n", root);
+    note->SetText("\xE7\xAC\x94\xE8\xAE\xB0 caf\xC3\xA9"); // 笔记 café
+    Select(note);
+    model->Copy();
+    EXPECT_EQ(clipboard.GetString(FourCC("utf8")), "\xE7\xAC\x94\xE8\xAE\xB0 caf\xC3\xA9");
+    EXPECT_EQ(clipboard.GetString(kText), "?? caf\x8E");
 }
 
 TEST_F(NoteCommands, PastingTakesTheRecordThenUTF8ThenPlainText) {

@@ -52,7 +52,7 @@ TEST_F(EditingLinks, TheDialogShowsTheRecordAndOKTakesWhatWasTyped) {
     EXPECT_EQ(shown.id, Link::kEditDialog);
     // The panes after the guard are those of the application's links.
     EXPECT_EQ(shown.texts,
-              (std::vector<std::string>{"From:", "a", "To:", "caf\x8E", "Link type:", "next",
+              (std::vector<std::string>{"From:", "a", "To:", "caf\xC3\xA9", "Link type:", "next",
                                         "Guard:", "North", "Style:", "URL:", "", "Target:", "",
                                         "Title:", "", "CSS class:", ""}));
     EXPECT_TRUE(shown.disabled.empty());

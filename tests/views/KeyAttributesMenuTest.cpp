@@ -90,7 +90,7 @@ TEST_F(KeyAttributesTest, LongLabelsAreCutAfterFortyCharactersAndNarrowButtonsKe
     menu.Build(&larch, forty);
     EXPECT_EQ(button.GetDescriptor(), "Key attributes: " + forty);
     menu.Build(&larch, fortyOne);
-    EXPECT_EQ(button.GetDescriptor(),
+    EXPECT_EQ(button.GetUTF8Descriptor(),
               "Key attributes: " + fortyOne.substr(0, fortyOne.size() - 1) + "\xE2\x80\xA6");
     EXPECT_EQ(menu.GetString(Find(Items(menu), fortyOne)), fortyOne);
 

@@ -157,7 +157,7 @@ TEST_F(QueryPaneTest, OperatorsPastTheComparisonsDisableTheAttributeMenu) {
 
 TEST_F(QueryPaneTest, TypingTellsOfTheChangeAndReturnOrEnterAskToSearch) {
     pane->ActivateText();
-    Field()->TypeText("ab\xC3\xA9");
+    Field()->TypeUTF8Text("ab\xC3\xA9");
     EXPECT_EQ(heard.messages.back(), QueryPane::msg_TextChanged);
     EXPECT_TRUE(pane->HasQuery(3));
     EXPECT_FALSE(pane->HasQuery(4)); // characters, not bytes
@@ -167,7 +167,7 @@ TEST_F(QueryPaneTest, TypingTellsOfTheChangeAndReturnOrEnterAskToSearch) {
         heard.messages.clear();
         EXPECT_TRUE(Field()->HandleKeyPress(Key(key)));
         EXPECT_EQ(heard.messages, (std::vector<MessageT>{QueryPane::msg_Search}));
-        EXPECT_EQ(Field()->GetText(), "ab\xC3\xA9");
+        EXPECT_EQ(Field()->GetUTF8Text(), "ab\xC3\xA9");
     }
     heard.messages.clear();
     EXPECT_FALSE(pane->HandleKeyPress(Key('x')));

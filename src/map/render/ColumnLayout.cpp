@@ -1,9 +1,9 @@
 #include "map/render/ColumnLayout.h"
 
+#include "foundation/CharacterClass.h"
 #include "platform/SPoint.h"
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 
 namespace {
@@ -17,15 +17,15 @@ long long ClampToInt(long long v) { return std::clamp<long long>(v, INT_MIN, INT
 // is none.
 bool ReadWidth(const std::string& text, int& width) {
     std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
+    while (i < text.size() && ascii::IsSpace(static_cast<unsigned char>(text[i])))
         ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+'))
         negative = text[i++] == '-';
-    if (i >= text.size() || !std::isdigit(static_cast<unsigned char>(text[i])))
+    if (i >= text.size() || !ascii::IsDigit(static_cast<unsigned char>(text[i])))
         return false;
     long long value = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
+    for (; i < text.size() && ascii::IsDigit(static_cast<unsigned char>(text[i])); ++i)
         value = std::min(value * 10 + (text[i] - '0'), kWidestColumn);
     width = negative ? 0 : int(value);
     return true;

@@ -1,6 +1,7 @@
 #include "platform/mac/SMacMenu.h"
 
 #include "foundation/PString.h"
+#include "foundation/UTF8Text.h"
 #include "foundation/UnicodeString.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/framework/LMenuController.h"
@@ -10,10 +11,12 @@
 
 namespace {
 
-// What a menu takes: at most 255 characters.
+// What a menu takes: at most 255 characters, of Mac Roman or of UTF-8.
 std::string MenuText(const std::string& text) { return PString(text).c_str(); }
+std::string UTF8MenuText(const std::string& text) { return UTF8Text::Prefix(text, 255); }
 
 constexpr char kEnDash = '\xD0'; // in Mac Roman
+constexpr const char* kUTF8EnDash = "\xE2\x80\x93";
 
 } // namespace
 
@@ -41,6 +44,11 @@ int SMacMenu::GetCount() const { return GetHandle()->CountItems(); }
 
 std::string SMacMenu::GetString(int index) const {
     const LMenu::Item* item = ItemAt(index);
+    return item != nullptr ? UnicodeString::MacRomanFromUTF8(item->text) : std::string();
+}
+
+std::string SMacMenu::GetUTF8String(int index) const {
+    const LMenu::Item* item = ItemAt(index);
     return item != nullptr ? item->text : std::string();
 }
 
@@ -57,7 +65,7 @@ void SMacMenu::Remove(int index) {
 void SMacMenu::AddFonts() {
     LMenu* menu = GetHandle();
     for (const std::string& name : toolbox::FontCatalog::Get().FamilyNames())
-        menu->AppendCommand(MenuText(UnicodeString::MacRomanFromUTF8(name)), 0);
+        menu->AppendUTF8Command(UTF8MenuText(name), 0);
 }
 
 int SMacMenu::FindCommand(long command) const {
@@ -107,7 +115,7 @@ unsigned short SMacMenu::GetMark(int index) const {
 void SMacMenu::SetText(int index, const std::string& text) {
     const int count = GetCount();
     if (LMenu::Item* item = ItemAt(index > count ? count : index))
-        item->text = MenuText(text);
+        item->text = UnicodeString::UTF8FromMacRoman(MenuText(text));
 }
 
 void SMacMenu::Enable(int index) {
@@ -155,13 +163,22 @@ void SMacMenu::Add(const std::string& text, long command) {
 }
 
 void SMacMenu::AddUTF(const std::string& text, long command) {
-    Add(UnicodeString::MacRomanFromUTF8(text), command);
+    std::string literal = UTF8MenuText(text);
+    if (!literal.empty() && literal[0] == '-')
+        literal.replace(0, 1, kUTF8EnDash);
+    GetHandle()->AppendUTF8Command(literal, CommandT(command));
 }
 
 void SMacMenu::Insert(const std::string& text, long command, int afterIndex) {
     if (mMenu != nullptr)
         mMenu->InsertCommand(MenuText(text), CommandT(command),
                              SInt16(std::clamp(afterIndex, 0, 0x7FFF)));
+}
+
+void SMacMenu::InsertUTF(const std::string& text, long command, int afterIndex) {
+    if (mMenu != nullptr)
+        mMenu->InsertUTF8Command(UTF8MenuText(text), CommandT(command),
+                                 SInt16(std::clamp(afterIndex, 0, 0x7FFF)));
 }
 
 void SMacMenu::Install(int beforeID) {
@@ -183,7 +200,7 @@ void SMacMenu::RemoveCommand(long command) {
 
 void SMacMenu::Add(const std::string& text) { GetHandle()->AppendItems(MenuText(text)); }
 
-void SMacMenu::AddUTF(const std::string& text) { Add(UnicodeString::MacRomanFromUTF8(text)); }
+void SMacMenu::AddUTF(const std::string& text) { GetHandle()->AppendUTF8Items(UTF8MenuText(text)); }
 
 void SMacMenu::AddSeparator() {
     Add("-");
@@ -210,6 +227,13 @@ void SMacMenuController::Add(const std::string& text, long) { Add(text); }
 void SMacMenuController::Add(const std::string& text) {
     if (mController != nullptr)
         mController->AppendMenu(MenuText(text));
+}
+
+void SMacMenuController::AddUTF(const std::string& text, long) { AddUTF(text); }
+
+void SMacMenuController::AddUTF(const std::string& text) {
+    if (mController != nullptr)
+        mController->AppendUTF8Menu(UTF8MenuText(text));
 }
 
 void SMacMenuController::SetCurrentItem(int index) {

@@ -15,6 +15,7 @@ public:
 
     int GetCount() const override;
     std::string GetString(int index) const override;
+    std::string GetUTF8String(int index) const override;
     void Clear() override;
     void Remove(int index) override;
     // The names of the installed font families.
@@ -43,6 +44,7 @@ public:
     void Add(const std::string& text, long command) override;
     void AddUTF(const std::string& text, long command) override;
     void Insert(const std::string& text, long command, int afterIndex) override;
+    void InsertUTF(const std::string& text, long command, int afterIndex) override;
     void Install(int beforeID) override;
     void Remove() override;
     void RemoveCommand(long command) override;
@@ -74,6 +76,8 @@ public:
     // Literal text; the command is not used.
     void Add(const std::string& text, long command) override;
     void Add(const std::string& text) override;
+    void AddUTF(const std::string& text, long command) override;
+    void AddUTF(const std::string& text) override;
     void SetCurrentItem(int index) override;
     void SetCurrentItem(const std::string& text) override;
     int GetCurrentItem() const override;

@@ -188,8 +188,8 @@ public:
     // A hint balloon: a small borderless window over the one it belongs to, at most one at a
     // time; showing another takes the last one away.
     struct Balloon {
-        Rect bounds; // global
-        std::string text;
+        Rect bounds;      // global
+        std::string text; // UTF-8
         RGBColor fill, ink;
         bool shadow = false;
         SInt16 justification = 0;

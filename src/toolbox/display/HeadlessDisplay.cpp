@@ -315,19 +315,20 @@ bool HeadlessDisplay::PickColor(const std::string& prompt, const RGBColor& initi
 ShownDialog HeadlessDisplay::Describe(LWindow& dialog) {
     ShownDialog shown;
     shown.id = dialog.GetWindowID();
-    shown.title = dialog.GetDescriptor();
+    shown.title = dialog.GetUTF8Descriptor();
     dialog.ForEachPane([&shown](LPane& pane) {
         if (!pane.IsShown())
             shown.hidden.push_back(pane.GetPaneID());
         if (dynamic_cast<LStaticText*>(&pane) != nullptr ||
             dynamic_cast<LEditText*>(&pane) != nullptr)
-            shown.texts.push_back(pane.GetDescriptor());
+            shown.texts.push_back(pane.GetUTF8Descriptor());
         else if (dynamic_cast<LPushButton*>(&pane) != nullptr) {
-            shown.buttons.push_back(pane.GetDescriptor());
+            shown.buttons.push_back(pane.GetUTF8Descriptor());
             if (!pane.IsEnabled())
-                shown.disabled.push_back(pane.GetDescriptor());
+                shown.disabled.push_back(pane.GetUTF8Descriptor());
         } else if (auto* table = dynamic_cast<LTableView*>(&pane))
-            shown.rows.insert(shown.rows.end(), table->GetRows().begin(), table->GetRows().end());
+            shown.rows.insert(shown.rows.end(), table->GetUTF8Rows().begin(),
+                              table->GetUTF8Rows().end());
     });
     return shown;
 }
@@ -363,7 +364,7 @@ void HeadlessDisplay::Apply(const DialogAnswer::Step& step, LWindow& dialog,
         LPane* in = step.inside != 0 ? dialog.FindPaneByID(step.inside) : &dialog;
         if (auto* field = dynamic_cast<LEditText*>(in ? in->FindPaneByID(step.pane) : nullptr)) {
             field->SelectAll();
-            field->TypeText(step.text);
+            field->TypeUTF8Text(step.text);
         }
         break;
     }

@@ -17,7 +17,8 @@ class LWindow;
 
 namespace toolbox {
 
-// What the user does in one turn of a dialog: edits, then a press.
+// What the user does in one turn of a dialog: edits, then a press. Typed text is UTF-8, as a
+// key's text or an input method brings it.
 class DialogAnswer {
 public:
     struct Step {
@@ -53,7 +54,7 @@ private:
     std::vector<Step> mSteps;
 };
 
-// A dialog as the user saw it when it ran.
+// A dialog as the user saw it when it ran; its texts as UTF-8, as the screen shows them.
 struct ShownDialog {
     ResIDT id = 0;
     std::string title;
@@ -115,7 +116,7 @@ public:
     void QueuePopUpChoice(SInt16 item) { mPopUpChoices.push_back(item); }
     struct ShownPopUp {
         ResIDT menuID = 0;
-        std::vector<std::string> items;
+        std::vector<std::string> items; // UTF-8
         Point where;
         SInt16 popUpItem = 0;
         SInt16 fontFamily = 0;

@@ -1,13 +1,11 @@
 #include "toolbox/framework/LException.h"
 
-#include <cctype>
-
 std::string DescribeErrorCode(ExceptionCode code) {
     const auto u = UInt32(code);
     char chars[4] = {char(u >> 24), char(u >> 16), char(u >> 8), char(u)};
     bool printable = true;
     for (char c : chars)
-        printable = printable && std::isprint(static_cast<unsigned char>(c));
+        printable = printable && c >= ' ' && c < 0x7F; // ASCII, under any locale
     if (printable && (u >> 24) != 0)
         return "'" + std::string(chars, 4) + "'";
     return std::to_string(code);

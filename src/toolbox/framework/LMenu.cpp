@@ -4,6 +4,8 @@
 #include "toolbox/framework/Events.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/framework/ResourceStore.h"
+#include "toolbox/gfx/MacRomanText.h"
+#include "toolbox/sys/UTF8Characters.h"
 
 #include <algorithm>
 
@@ -11,10 +13,10 @@ LMenu::LMenu(ResIDT menuID) : mMenuID(menuID) {
     const toolbox::MenuResource* resource = toolbox::ResourceStore::Get().FindMenu(menuID);
     if (resource == nullptr)
         Throw_(resNotFound);
-    mTitle = resource->title;
+    mTitle = toolbox::MacRomanToUTF8(resource->title);
     for (const auto& r : resource->items) {
         Item item;
-        item.text = r.text;
+        item.text = toolbox::MacRomanToUTF8(r.text);
         item.command = r.command;
         item.key = r.key;
         item.modifiers = r.modifiers;
@@ -23,7 +25,17 @@ LMenu::LMenu(ResIDT menuID) : mMenuID(menuID) {
     }
 }
 
-LMenu::LMenu(ResIDT menuID, const std::string& title) : mMenuID(menuID), mTitle(title) {}
+LMenu::LMenu(ResIDT menuID, const std::string& title)
+    : mMenuID(menuID), mTitle(toolbox::MacRomanToUTF8(title)) {}
+
+std::string LMenu::GetTitle() const { return toolbox::UTF8ToMacRoman(mTitle); }
+
+void LMenu::SetTitle(const std::string& macRoman) { mTitle = toolbox::MacRomanToUTF8(macRoman); }
+
+std::string LMenu::GetItemText(SInt16 index) const {
+    const Item* item = GetItem(index);
+    return item != nullptr ? toolbox::UTF8ToMacRoman(item->text) : std::string();
+}
 
 LMenu::Item* LMenu::GetItem(SInt16 index) {
     if (index < 1 || index > CountItems())
@@ -35,7 +47,15 @@ const LMenu::Item* LMenu::GetItem(SInt16 index) const {
     return const_cast<LMenu*>(this)->GetItem(index);
 }
 
-void LMenu::InsertCommand(const std::string& text, CommandT command, SInt16 afterIndex) {
+void LMenu::InsertCommand(const std::string& macRoman, CommandT command, SInt16 afterIndex) {
+    InsertUTF8Command(toolbox::MacRomanToUTF8(macRoman), command, afterIndex);
+}
+
+void LMenu::AppendUTF8Command(const std::string& text, CommandT command) {
+    InsertUTF8Command(text, command, CountItems());
+}
+
+void LMenu::InsertUTF8Command(const std::string& text, CommandT command, SInt16 afterIndex) {
     Item item;
     item.text = text;
     item.command = command;
@@ -44,8 +64,8 @@ void LMenu::InsertCommand(const std::string& text, CommandT command, SInt16 afte
     mItems.insert(mItems.begin() + std::ptrdiff_t(at), item);
 }
 
-void LMenu::AppendCommand(const std::string& text, CommandT command) {
-    InsertCommand(text, command, CountItems());
+void LMenu::AppendCommand(const std::string& macRoman, CommandT command) {
+    InsertCommand(macRoman, command, CountItems());
 }
 
 namespace {
@@ -69,9 +89,13 @@ SInt16 StyleBit(char code) {
 
 } // namespace
 
-void LMenu::AppendItems(const std::string& syntax) {
+void LMenu::AppendItems(const std::string& macRomanSyntax) { ParseItems(macRomanSyntax, true); }
+
+void LMenu::AppendUTF8Items(const std::string& syntax) { ParseItems(syntax, false); }
+
+void LMenu::ParseItems(const std::string& syntax, bool macRoman) {
     if (syntax.empty()) {
-        AppendCommand(syntax);
+        AppendUTF8Command(syntax);
         return;
     }
     std::size_t start = 0;
@@ -90,7 +114,14 @@ void LMenu::AppendItems(const std::string& syntax) {
             if (c == '(') {
                 item.enabled = false;
             } else if ((c == '/' || c == '!' || c == '<' || c == '^') && hasArgument) {
-                const char argument = source[++i];
+                char argument = source[++i];
+                // A key or mark is one Mac Roman character: a UTF-8 one is taken whole.
+                if (!macRoman && static_cast<unsigned char>(argument) >= 0x80) {
+                    const std::size_t length = toolbox::UTF8CharacterLength(source, i);
+                    const std::string mac = toolbox::UTF8ToMacRoman(source.substr(i, length));
+                    argument = mac.empty() ? '?' : mac[0];
+                    i += length - 1;
+                }
                 if (c == '/')
                     item.key = UInt8(argument);
                 else if (c == '!')
@@ -105,6 +136,8 @@ void LMenu::AppendItems(const std::string& syntax) {
             item = Item();
             item.text = "-";
             item.enabled = false;
+        } else if (macRoman) {
+            item.text = toolbox::MacRomanToUTF8(item.text);
         }
         mItems.push_back(item);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // Menus as data: items with texts, commands, keys, marks, styles and enabling, and the
-// menu bar that holds the installed menus.
+// menu bar that holds the installed menus. Titles and item texts are kept as UTF-8; the
+// plain forms take Mac Roman and convert it, the UTF-8 forms keep every character.
 
 #include "toolbox/framework/MacTypes.h"
 
@@ -11,7 +12,7 @@
 class LMenu {
 public:
     struct Item {
-        std::string text;
+        std::string text; // UTF-8
         CommandT command = 0;
         UInt16 key = 0;   // command key character
         SInt16 glyph = 0; // key glyph
@@ -28,8 +29,12 @@ public:
     LMenu(ResIDT menuID, const std::string& title);
 
     ResIDT GetMenuID() const { return mMenuID; }
-    const std::string& GetTitle() const { return mTitle; }
-    void SetTitle(const std::string& title) { mTitle = title; }
+    std::string GetTitle() const;
+    void SetTitle(const std::string& macRoman);
+    const std::string& GetUTF8Title() const { return mTitle; }
+    void SetUTF8Title(const std::string& title) { mTitle = title; }
+    // An item's text in Mac Roman; empty when out of range.
+    std::string GetItemText(SInt16 index) const;
 
     SInt16 CountItems() const { return SInt16(mItems.size()); }
     // 1-based; null when out of range.
@@ -37,13 +42,18 @@ public:
     const Item* GetItem(SInt16 index) const;
 
     // Inserts after item afterIndex (0 inserts first; past the end appends).
-    void InsertCommand(const std::string& text, CommandT command, SInt16 afterIndex);
-    void AppendCommand(const std::string& text, CommandT command = 0);
+    void InsertCommand(const std::string& macRoman, CommandT command, SInt16 afterIndex);
+    void AppendCommand(const std::string& macRoman, CommandT command = 0);
+    void InsertUTF8Command(const std::string& text, CommandT command, SInt16 afterIndex);
+    void AppendUTF8Command(const std::string& text, CommandT command = 0);
     // Appends items written in the menu item syntax: items part at ";" or a return; within
     // one, "(" disables it, "/c" gives it the command key c, "!c" the mark c, "<B" (I, U, O,
     // S) a style and "^n" an icon number, which is not kept. An item whose text begins with
     // "-" is a separator line.
-    void AppendItems(const std::string& syntax);
+    // The plain form reads Mac Roman, the UTF-8 form UTF-8 (whose metacharacters are the
+    // same bytes, as no UTF-8 sequence holds an ASCII byte).
+    void AppendItems(const std::string& macRomanSyntax);
+    void AppendUTF8Items(const std::string& syntax);
     void RemoveItem(SInt16 index);
     void RemoveCommand(CommandT command);
 
@@ -52,8 +62,10 @@ public:
     CommandT CommandFromIndex(SInt16 index) const;
 
 private:
+    void ParseItems(const std::string& syntax, bool macRoman);
+
     ResIDT mMenuID;
-    std::string mTitle;
+    std::string mTitle; // UTF-8
     std::vector<Item> mItems;
 };
 

@@ -1,6 +1,7 @@
 #include "toolbox/framework/LMenuController.h"
 
 #include "toolbox/framework/ResourceStore.h"
+#include "toolbox/gfx/MacRomanText.h"
 
 LMenuController::LMenuController(ResIDT menuID) {
     if (menuID != 0 && toolbox::ResourceStore::Get().FindMenu(menuID) != nullptr)
@@ -16,8 +17,12 @@ void LMenuController::SetCurrentMenuItem(SInt16 item) {
         mCurrentItem = item;
 }
 
-void LMenuController::AppendMenu(const std::string& text) {
-    mMenu->AppendCommand(text, 0);
+void LMenuController::AppendMenu(const std::string& macRoman) {
+    AppendUTF8Menu(toolbox::MacRomanToUTF8(macRoman));
+}
+
+void LMenuController::AppendUTF8Menu(const std::string& text) {
+    mMenu->AppendUTF8Command(text, 0);
     if (LMenu::Item* added = mMenu->GetItem(mMenu->CountItems()))
         added->enabled = true; // taken literally: "-" is an item, not a line
     if (mCurrentItem == 0)

@@ -17,8 +17,9 @@ public:
     virtual void SetCurrentMenuItem(SInt16 item);
     // Leaves no item current.
     void ClearCurrentMenuItem() { mCurrentItem = 0; }
-    // Appends text without reading it as item syntax.
-    void AppendMenu(const std::string& text);
+    // Appends text without reading it as item syntax: Mac Roman, or UTF-8.
+    void AppendMenu(const std::string& macRoman);
+    void AppendUTF8Menu(const std::string& text);
     void DeleteMenuItem(SInt16 item);
     void DeleteAllMenuItems();
     SInt16 GetMenuItemCount() const { return mMenu->CountItems(); }

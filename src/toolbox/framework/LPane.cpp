@@ -4,6 +4,7 @@
 #include "toolbox/framework/LView.h"
 #include "toolbox/framework/LWindow.h"
 #include "toolbox/framework/UCursor.h"
+#include "toolbox/gfx/MacRomanText.h"
 #include "toolbox/gfx/QuickDraw.h"
 
 LPane::LPane(PaneIDT paneID, Rect frame) : mPaneID(paneID), mFrame(frame) {}
@@ -17,7 +18,13 @@ LPane::~LPane() {
 
 LPane* LPane::FindPaneByID(PaneIDT id) { return id == mPaneID ? this : nullptr; }
 
-void LPane::SetDescriptor(const std::string& text) {
+std::string LPane::GetDescriptor() const { return toolbox::UTF8ToMacRoman(GetUTF8Descriptor()); }
+
+void LPane::SetDescriptor(const std::string& macRoman) {
+    SetUTF8Descriptor(toolbox::MacRomanToUTF8(macRoman));
+}
+
+void LPane::SetUTF8Descriptor(const std::string& text) {
     if (text == mDescriptor)
         return;
     mDescriptor = text;

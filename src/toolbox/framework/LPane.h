@@ -43,8 +43,13 @@ public:
 
     LView* GetSuperView() const { return mSuperView; }
 
-    virtual std::string GetDescriptor() const { return mDescriptor; }
-    virtual void SetDescriptor(const std::string& text);
+    // The pane's text (a title, a label, a field's contents) is kept as UTF-8. The plain
+    // forms take and give Mac Roman, converting at this boundary: a character Mac Roman lacks
+    // reads back as its nearest one, else "?". The UTF-8 forms keep every character.
+    virtual std::string GetUTF8Descriptor() const { return mDescriptor; }
+    virtual void SetUTF8Descriptor(const std::string& text);
+    std::string GetDescriptor() const;
+    void SetDescriptor(const std::string& macRoman);
 
     virtual SInt32 GetValue() const { return 0; }
     virtual void SetValue(SInt32) {}
@@ -133,7 +138,7 @@ private:
     PaneIDT mPaneID;
     Rect mFrame;
     LView* mSuperView = nullptr;
-    std::string mDescriptor;
+    std::string mDescriptor; // UTF-8
     bool mShown = true;
     bool mEnabled = true;
     bool mActive = true;

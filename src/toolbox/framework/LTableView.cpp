@@ -1,9 +1,15 @@
 #include "toolbox/framework/LTableView.h"
 
+#include "toolbox/gfx/MacRomanText.h"
+
 LTableView::LTableView(PaneIDT paneID, Rect frame, MessageT doubleClickMessage)
     : LPane(paneID, frame), mDoubleClickMessage(doubleClickMessage) {}
 
-void LTableView::AddRow(const std::string& text) {
+void LTableView::AddRow(const std::string& macRoman) {
+    AddUTF8Row(toolbox::MacRomanToUTF8(macRoman));
+}
+
+void LTableView::AddUTF8Row(const std::string& text) {
     mRows.push_back(text);
     Refresh();
 }
@@ -15,6 +21,10 @@ void LTableView::RemoveAllRows() {
 }
 
 std::string LTableView::GetRowText(SInt32 row) const {
+    return toolbox::UTF8ToMacRoman(GetUTF8RowText(row));
+}
+
+std::string LTableView::GetUTF8RowText(SInt32 row) const {
     if (row < 0 || row >= CountRows())
         return std::string();
     return mRows[std::size_t(row)];

@@ -1,6 +1,7 @@
 #pragma once
 // A table of one column of text rows with at most one row selected. A double click on a
-// row selects it and broadcasts the table's double-click message (when it is not 0).
+// row selects it and broadcasts the table's double-click message (when it is not 0). Rows are
+// kept as UTF-8; the plain forms take and give Mac Roman.
 
 #include "toolbox/framework/LBroadcaster.h"
 #include "toolbox/framework/LPane.h"
@@ -17,11 +18,13 @@ public:
     LTableView(PaneIDT paneID, Rect frame, MessageT doubleClickMessage = msg_Nothing);
 
     SInt32 CountRows() const { return SInt32(mRows.size()); }
-    void AddRow(const std::string& text);
+    void AddRow(const std::string& macRoman);
+    void AddUTF8Row(const std::string& text);
     void RemoveAllRows();
     // The row's text; empty for a row that does not exist.
     std::string GetRowText(SInt32 row) const;
-    const std::vector<std::string>& GetRows() const { return mRows; }
+    std::string GetUTF8RowText(SInt32 row) const;
+    const std::vector<std::string>& GetUTF8Rows() const { return mRows; }
 
     SInt32 GetSelectedRow() const { return mSelected; }
     // A row that does not exist selects none.
@@ -37,7 +40,7 @@ public:
     void SetEraseColor(const RGBColor& colour);
 
 private:
-    std::vector<std::string> mRows;
+    std::vector<std::string> mRows; // UTF-8
     SInt32 mSelected = kNoRow;
     MessageT mDoubleClickMessage;
     RGBColor mEraseColor;

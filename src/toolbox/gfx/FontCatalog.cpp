@@ -3,7 +3,6 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <set>
 #include <tuple>
@@ -46,10 +45,12 @@ constexpr ClassicFamily kClassic[] = {
 constexpr SInt16 kFirstDerived = FontCatalog::kUnknownFamily + 1;
 constexpr SInt16 kLastDerived = 32767;
 
+// Only ASCII letters change, so a UTF-8 name stays whole under any locale.
 std::string Lower(const std::string& s) {
     std::string out = s;
     for (char& c : out)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
     return out;
 }
 

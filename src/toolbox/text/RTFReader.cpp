@@ -171,18 +171,21 @@ private:
         return -1;
     }
 
+    // A control word's letters are ASCII ones, whatever the locale says of other bytes.
+    static bool IsControlLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
     void ControlWord() {
         ++mAt; // the backslash
         if (mAt >= mIn.size())
             return;
         const char c = mIn[mAt];
-        if (!std::isalpha(UInt8(c))) {
+        if (!IsControlLetter(c)) {
             ++mAt;
             ControlSymbol(c);
             return;
         }
         std::string word;
-        while (mAt < mIn.size() && std::isalpha(UInt8(mIn[mAt])) && word.size() < 32)
+        while (mAt < mIn.size() && IsControlLetter(mIn[mAt]) && word.size() < 32)
             word += mIn[mAt++];
         bool hasParam = false;
         SInt64 param = 0;
@@ -192,7 +195,7 @@ private:
             ++mAt;
         }
         int digits = 0;
-        while (mAt < mIn.size() && std::isdigit(UInt8(mIn[mAt]))) {
+        while (mAt < mIn.size() && (mIn[mAt] >= '0' && mIn[mAt] <= '9')) {
             if (digits++ < 10)
                 param = param * 10 + (mIn[mAt] - '0');
             hasParam = true;

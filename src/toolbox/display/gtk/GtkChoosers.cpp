@@ -195,10 +195,10 @@ SInt16 GtkChoosers::PopUpMenu(const Display::PopUpRequest& request) {
         if (source.text == "-") {
             item = gtk_separator_menu_item_new();
         } else if (source.mark != 0) {
-            item = gtk_check_menu_item_new_with_label(ToUTF8(source.text).c_str());
+            item = gtk_check_menu_item_new_with_label(source.text.c_str());
             gtk_check_menu_item_set_active(GTK_CHECK_MENU_ITEM(item), TRUE);
         } else {
-            item = gtk_menu_item_new_with_label(ToUTF8(source.text).c_str());
+            item = gtk_menu_item_new_with_label(source.text.c_str());
         }
         gtk_widget_set_sensitive(item, source.enabled);
         g_object_set_data(G_OBJECT(item), "quillfern-item", GINT_TO_POINTER(i));

@@ -182,7 +182,7 @@ void ControlSet::Sync(LPane& pane, const Control& c) {
     }
     gtk_widget_set_sensitive(c.outer, pane.IsEnabled());
     gtk_widget_set_visible(c.outer, pane.IsVisible());
-    const std::string text = ToUTF8(pane.GetDescriptor());
+    const std::string text = pane.GetUTF8Descriptor();
 
     if (auto* button = dynamic_cast<LPushButton*>(&pane)) {
         gtk_button_set_label(GTK_BUTTON(c.inner), text.c_str());
@@ -203,7 +203,7 @@ void ControlSet::Sync(LPane& pane, const Control& c) {
         gtk_combo_box_text_remove_all(combo);
         if (const LMenu* menu = popup->GetMenu())
             for (SInt16 i = 1; i <= menu->CountItems(); ++i)
-                gtk_combo_box_text_append_text(combo, ToUTF8(menu->GetItem(i)->text).c_str());
+                gtk_combo_box_text_append_text(combo, menu->GetItem(i)->text.c_str());
         gtk_combo_box_set_active(GTK_COMBO_BOX(combo), popup->GetValue() - 1);
     } else if (dynamic_cast<LSlider*>(&pane)) {
         gtk_range_set_value(GTK_RANGE(c.inner), pane.GetValue());
@@ -225,10 +225,10 @@ void ControlSet::Sync(LPane& pane, const Control& c) {
     } else if (auto* table = dynamic_cast<LTableView*>(&pane)) {
         GtkListStore* store = GTK_LIST_STORE(gtk_tree_view_get_model(GTK_TREE_VIEW(c.inner)));
         gtk_list_store_clear(store);
-        for (const std::string& row : table->GetRows()) {
+        for (const std::string& row : table->GetUTF8Rows()) {
             GtkTreeIter iter;
             gtk_list_store_append(store, &iter);
-            gtk_list_store_set(store, &iter, 0, ToUTF8(row).c_str(), -1);
+            gtk_list_store_set(store, &iter, 0, row.c_str(), -1);
         }
         GtkTreeSelection* selection = gtk_tree_view_get_selection(GTK_TREE_VIEW(c.inner));
         if (table->GetSelectedRow() == LTableView::kNoRow) {
@@ -260,11 +260,11 @@ void ControlSet::Connect(LPane& pane, const Control& c) {
         gtk::Connect(c.inner, "changed", G_CALLBACK(+[](GtkEditable* w, Binding* b) {
                          Guarded(b, [w, b] {
                              auto* edit = static_cast<LEditText*>(b->pane);
-                             const std::string text = ToMacRoman(gtk_entry_get_text(GTK_ENTRY(w)));
-                             if (text == edit->GetText())
+                             const std::string text = gtk_entry_get_text(GTK_ENTRY(w));
+                             if (text == edit->GetUTF8Text())
                                  return;
                              edit->SelectAll();
-                             edit->TypeText(text);
+                             edit->TypeUTF8Text(text);
                          });
                      }),
                      binding);

@@ -294,6 +294,21 @@ GtkWidget* GtkDisplay::ControlOf(const LPane& pane) const {
     return peer ? peer->ControlOf(pane) : nullptr;
 }
 
+GtkIMContext* GtkDisplay::InputContextOf(const LWindow& window) const {
+    WindowPeer* peer = PeerOf(window);
+    return peer ? peer->InputContext() : nullptr;
+}
+
+void GtkDisplay::SetInputContextOf(const LWindow& window, GtkIMContext* context) {
+    if (WindowPeer* peer = PeerOf(window))
+        peer->SetInputContext(context);
+}
+
+std::string GtkDisplay::CompositionShownIn(const LWindow& window) const {
+    WindowPeer* peer = PeerOf(window);
+    return peer ? peer->ShownComposition() : std::string();
+}
+
 void GtkDisplay::WindowShown(LWindow& window) {
     auto& peer = mPeers[&window];
     if (!peer)

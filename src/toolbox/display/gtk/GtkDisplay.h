@@ -9,9 +9,11 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 typedef struct _GtkWidget GtkWidget;
 typedef struct _GtkWindow GtkWindow;
+typedef struct _GtkIMContext GtkIMContext;
 
 namespace toolbox::gtk {
 
@@ -78,6 +80,11 @@ public:
     GtkWidget* WidgetOf(const LWindow& window) const;
     GtkWidget* MenuBarOf(const LWindow& window) const;
     GtkWidget* ControlOf(const LPane& pane) const;
+    // The input method of a window on the screen (null when it is not), another one for it,
+    // and the composed text shown at its caret.
+    GtkIMContext* InputContextOf(const LWindow& window) const;
+    void SetInputContextOf(const LWindow& window, GtkIMContext* context);
+    std::string CompositionShownIn(const LWindow& window) const;
     // The GTK window of the frontmost visible document window (neither modal nor floating),
     // which dialogs and choosers stand over; null when there is none.
     GtkWindow* FrontDocumentWindow() const;

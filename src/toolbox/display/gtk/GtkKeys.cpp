@@ -124,12 +124,6 @@ UInt8 ModifierKeyCode(unsigned keyval) {
 
 std::string ToUTF8(std::string_view macRoman) { return MacRomanToUTF8(macRoman); }
 
-std::string ToMacRoman(std::string_view utf8) {
-    TextConverter converter(TextCharset::UTF8, TextCharset::MacRoman);
-    std::string out;
-    char scratch[256];
-    converter.Convert(utf8, scratch, sizeof scratch, out);
-    return out;
-}
+std::string ToMacRoman(std::string_view utf8) { return UTF8ToMacRoman(utf8); }
 
 } // namespace toolbox::gtk

@@ -60,7 +60,7 @@ void MenuBarPeer::Mirror() {
     std::vector<Title> titles;
     if (const LMenuBar* bar = LMenuBar::GetCurrentMenuBar())
         for (const LMenu* menu : bar->GetMenus())
-            titles.push_back({menu, menu->GetTitle()});
+            titles.push_back({menu, menu->GetUTF8Title()});
     if (titles == mTitles)
         return;
     mTitles = titles;
@@ -69,7 +69,7 @@ void MenuBarPeer::Mirror() {
         gtk_widget_destroy(GTK_WIDGET(c->data));
     g_list_free(children);
     for (const Title& title : mTitles) {
-        GtkWidget* top = gtk_menu_item_new_with_label(ToUTF8(title.text).c_str());
+        GtkWidget* top = gtk_menu_item_new_with_label(title.text.c_str());
         GtkWidget* menu = gtk_menu_new();
         gtk_menu_item_set_submenu(GTK_MENU_ITEM(top), menu);
         // The menu's items are made as it is about to open, so their state is current.
@@ -107,7 +107,8 @@ void MenuBarPeer::Fill(GtkWidget* gtkMenu, const LMenu& menu, int depth) {
             UInt16 mark = source.mark;
             std::string name;
             LCommander::ProcessCommandStatus(command, enabled, usesMark, mark, name);
-            const std::string text = ToUTF8(name.empty() ? source.text : name);
+            // A commander's name for the item is Mac Roman; the item's own text is UTF-8.
+            const std::string text = name.empty() ? source.text : ToUTF8(name);
             const LMenu* sub =
                 source.submenuID != 0 && bar ? bar->FetchMenu(source.submenuID) : nullptr;
             if (usesMark || mark != 0) {

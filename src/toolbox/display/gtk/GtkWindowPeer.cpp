@@ -6,8 +6,10 @@
 #include "toolbox/display/gtk/GtkKeys.h"
 #include "toolbox/display/gtk/GtkMenuBar.h"
 #include "toolbox/framework/Events.h"
+#include "toolbox/framework/LCommander.h"
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LWindow.h"
+#include "toolbox/framework/TextInputClient.h"
 #include "toolbox/gfx/Canvas.h"
 #include "toolbox/gfx/QuickDraw.h"
 #include "toolbox/sys/Clock.h"
@@ -64,7 +66,7 @@ WindowPeer::WindowPeer(GtkDisplay& display, LWindow& window)
     }
     if (window.IsModal())
         gtk_window_set_modal(gw, TRUE);
-    gtk_window_set_title(gw, ToUTF8(window.GetDescriptor()).c_str());
+    gtk_window_set_title(gw, window.GetUTF8Descriptor().c_str());
 
     GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
     gtk_container_add(GTK_CONTAINER(mToplevel), box);
@@ -80,6 +82,7 @@ WindowPeer::WindowPeer(GtkDisplay& display, LWindow& window)
     gtk_widget_add_events(mArea, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
                                      GDK_POINTER_MOTION_MASK | GDK_KEY_PRESS_MASK |
                                      GDK_KEY_RELEASE_MASK);
+    mOverlay = overlay;
     mControls = std::make_unique<ControlSet>(overlay);
     mDropSite = std::make_unique<DropSite>(window, mArea);
 
@@ -154,6 +157,11 @@ WindowPeer::WindowPeer(GtkDisplay& display, LWindow& window)
         // A text field, list or pop-up takes its own keys; Command keys go to the menus.
         if (FocusEditsText(self->mToplevel) && !(modifiers & cmdKey))
             return FALSE;
+        // Dead keys, compose sequences and input methods give a text pane their text through
+        // the window's input method; what it does not take is a key as any other.
+        if (!(modifiers & cmdKey) && self->InputClient() != nullptr &&
+            gtk_im_context_filter_keypress(self->mInput, e))
+            return TRUE;
         guint unshifted = e->keyval;
         gdk_keymap_translate_keyboard_state(gdk_keymap_get_for_display(gdk_display_get_default()),
                                             e->hardware_keycode, GdkModifierType(0), e->group,
@@ -173,6 +181,10 @@ WindowPeer::WindowPeer(GtkDisplay& display, LWindow& window)
     g_signal_connect(mToplevel, "key-press-event", G_CALLBACK(onKey), this);
     g_signal_connect(mToplevel, "key-release-event", G_CALLBACK(onKey), this);
     const auto onFocus = +[](GtkWidget*, GdkEventFocus* e, WindowPeer* self) -> gboolean {
+        if (e->in)
+            gtk_im_context_focus_in(self->mInput);
+        else
+            gtk_im_context_focus_out(self->mInput);
         EventRecord event = MakeEvent(activateEvt, self->mDisplay.MouseLocation(), 0);
         event.message = self->mWindow.GetEventRef();
         event.modifiers = e->in ? activeFlag : 0;
@@ -183,6 +195,14 @@ WindowPeer::WindowPeer(GtkDisplay& display, LWindow& window)
     };
     g_signal_connect(mToplevel, "focus-in-event", G_CALLBACK(onFocus), this);
     g_signal_connect(mToplevel, "focus-out-event", G_CALLBACK(onFocus), this);
+    g_signal_connect(mArea, "realize", G_CALLBACK(+[](GtkWidget* area, WindowPeer* self) {
+                         gtk_im_context_set_client_window(self->mInput,
+                                                          gtk_widget_get_window(area));
+                     }),
+                     this);
+    GtkIMContext* desktop = gtk_im_multicontext_new();
+    SetInputContext(desktop);
+    g_object_unref(desktop);
     g_signal_connect(mToplevel, "configure-event",
                      G_CALLBACK(+[](GtkWidget*, GdkEvent*, WindowPeer* self) {
                          self->FollowScreen();
@@ -214,6 +234,9 @@ WindowPeer::~WindowPeer() {
     g_signal_handlers_disconnect_matched(mToplevel, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr,
                                          this);
     g_signal_handlers_disconnect_matched(mArea, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, this);
+    g_signal_handlers_disconnect_matched(mInput, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, this);
+    gtk_im_context_set_client_window(mInput, nullptr);
+    g_object_unref(mInput);
     mDropSite.reset();
     mControls.reset();
     gtk_widget_destroy(mToplevel);
@@ -300,12 +323,133 @@ void WindowPeer::Invalidate() { gtk_widget_queue_draw(mArea); }
 
 void WindowPeer::PaneChanged(LPane& pane) {
     if (&pane == &mWindow) {
-        gtk_window_set_title(GTK_WINDOW(mToplevel), ToUTF8(mWindow.GetDescriptor()).c_str());
+        gtk_window_set_title(GTK_WINDOW(mToplevel), mWindow.GetUTF8Descriptor().c_str());
         return;
     }
     mControls->PaneChanged(pane);
 }
 
 void WindowPeer::PaneDestroyed(LPane& pane) { mControls->PaneDestroyed(pane); }
+
+void WindowPeer::SetInputContext(GtkIMContext* context) {
+    if (context == nullptr || context == mInput)
+        return;
+    g_object_ref(context);
+    if (mInput != nullptr) {
+        g_signal_handlers_disconnect_matched(mInput, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr,
+                                             this);
+        gtk_im_context_set_client_window(mInput, nullptr);
+        g_object_unref(mInput);
+    }
+    mInput = context;
+    if (gtk_widget_get_realized(mArea))
+        gtk_im_context_set_client_window(mInput, gtk_widget_get_window(mArea));
+    g_signal_connect(mInput, "commit",
+                     G_CALLBACK(+[](GtkIMContext*, const gchar* text, WindowPeer* self) {
+                         self->Commit(text != nullptr ? text : "");
+                     }),
+                     this);
+    const auto onPreedit = +[](GtkIMContext* im, WindowPeer* self) {
+        gchar* text = nullptr;
+        gtk_im_context_get_preedit_string(im, &text, nullptr, nullptr);
+        self->Compose(text != nullptr ? text : "");
+        g_free(text);
+    };
+    g_signal_connect(mInput, "preedit-changed", G_CALLBACK(onPreedit), this);
+    g_signal_connect(mInput, "preedit-end", G_CALLBACK(onPreedit), this);
+    g_signal_connect(mInput, "retrieve-surrounding",
+                     G_CALLBACK(+[](GtkIMContext* im, WindowPeer* self) -> gboolean {
+                         TextInputClient* client = self->InputClient();
+                         std::string text;
+                         std::size_t caret = 0;
+                         if (client == nullptr || !client->GetSurrounding(text, caret))
+                             return FALSE;
+                         gtk_im_context_set_surrounding(im, text.c_str(), gint(text.size()),
+                                                        gint(caret));
+                         return TRUE;
+                     }),
+                     this);
+    g_signal_connect(
+        mInput, "delete-surrounding",
+        G_CALLBACK(+[](GtkIMContext*, gint offset, gint count, WindowPeer* self) -> gboolean {
+            TextInputClient* client = self->InputClient();
+            // Only a range that touches the caret can be said as before and after.
+            if (client == nullptr || offset > 0 || offset + count < 0)
+                return FALSE;
+            Guarded("deleting around the caret",
+                    [&] { client->DeleteSurrounding(-offset, offset + count); });
+            return TRUE;
+        }),
+        this);
+}
+
+TextInputClient* WindowPeer::InputClient() const {
+    LCommander* target = LCommander::GetTarget();
+    auto* client = dynamic_cast<TextInputClient*>(target);
+    auto* pane = dynamic_cast<LPane*>(target);
+    return client != nullptr && pane != nullptr && pane->GetHostWindow() == &mWindow ? client
+                                                                                     : nullptr;
+}
+
+void WindowPeer::Commit(const std::string& text) {
+    TextInputClient* client = InputClient();
+    ShowComposition({}, client);
+    if (client != nullptr) {
+        Guarded("taking an input method's text", [&] { client->CommitText(text); });
+        return;
+    }
+    // Any other target hears the text as keys, one a character, each carrying its text.
+    for (const gchar* at = text.c_str(); *at != '\0'; at = g_utf8_next_char(at)) {
+        const gunichar c = g_utf8_get_char(at);
+        const guint keyval = gdk_unicode_to_keyval(c);
+        TranslatedKey key = TranslateKey(keyval, keyval);
+        key.text.assign(at, std::size_t(g_utf8_next_char(at) - at));
+        EventRecord event = MakeEvent(keyDown, mDisplay.MouseLocation(), 0);
+        event.message = (UInt32(key.keyCode == 0xFF ? 0 : key.keyCode) << 8) | key.charCode;
+        mDisplay.PostEvent(event, key.text);
+    }
+}
+
+void WindowPeer::Compose(const std::string& text) {
+    TextInputClient* client = InputClient();
+    if (client == nullptr)
+        return;
+    const Rect caret = client->CaretFrame();
+    GdkRectangle area{caret.left, caret.top, std::max(1, caret.right - caret.left),
+                      std::max(1, caret.bottom - caret.top)};
+    gtk_im_context_set_cursor_location(mInput, &area);
+    Guarded("showing an input method's text", [&] { client->SetComposition(text); });
+    ShowComposition(text, client);
+}
+
+void WindowPeer::ShowComposition(const std::string& text, TextInputClient* client) {
+    const bool shown = client != nullptr && !client->ShowsComposition() && !text.empty();
+    if (!shown) {
+        if (mComposition != nullptr)
+            gtk_widget_hide(mComposition);
+        return;
+    }
+    if (mComposition == nullptr) {
+        mComposition = gtk_label_new("");
+        gtk_widget_set_halign(mComposition, GTK_ALIGN_START);
+        gtk_widget_set_valign(mComposition, GTK_ALIGN_START);
+        PangoAttrList* underline = pango_attr_list_new();
+        pango_attr_list_insert(underline, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+        gtk_label_set_attributes(GTK_LABEL(mComposition), underline);
+        pango_attr_list_unref(underline);
+        gtk_overlay_add_overlay(GTK_OVERLAY(mOverlay), mComposition);
+    }
+    const Rect caret = client->CaretFrame();
+    gtk_widget_set_margin_start(mComposition, std::max<int>(0, caret.left));
+    gtk_widget_set_margin_top(mComposition, std::max<int>(0, caret.bottom));
+    gtk_label_set_text(GTK_LABEL(mComposition), text.c_str());
+    gtk_widget_show(mComposition);
+}
+
+std::string WindowPeer::ShownComposition() const {
+    if (mComposition == nullptr || !gtk_widget_get_visible(mComposition))
+        return {};
+    return gtk_label_get_text(GTK_LABEL(mComposition));
+}
 
 } // namespace toolbox::gtk

@@ -6,10 +6,13 @@
 #include "toolbox/framework/MacTypes.h"
 
 #include <memory>
+#include <string>
 
 class LPane;
 class LWindow;
+class TextInputClient;
 typedef struct _GtkWidget GtkWidget;
+typedef struct _GtkIMContext GtkIMContext;
 
 namespace toolbox::gtk {
 
@@ -40,12 +43,24 @@ public:
     void PaneChanged(LPane& pane);
     void PaneDestroyed(LPane& pane);
 
+    // The input method the window's text panes and fields take composed text from: the
+    // desktop's, unless another is set (the window keeps a reference to it).
+    GtkIMContext* InputContext() const { return mInput; }
+    void SetInputContext(GtkIMContext* context);
+    // The text being composed, as shown at the caret; empty when none.
+    std::string ShownComposition() const;
+
 private:
     // Presses the dialog's default button, or its Cancel button; false when it has none.
     bool PressButton(bool defaultButton);
     // Takes the drawing area's place on the screen as the window's bounds.
     void FollowScreen();
     int MenuBarHeight() const;
+    // The framework's target when it takes input-method text and lies in this window.
+    TextInputClient* InputClient() const;
+    void Commit(const std::string& text);
+    void Compose(const std::string& text);
+    void ShowComposition(const std::string& text, TextInputClient* client);
 
     GtkDisplay& mDisplay;
     LWindow& mWindow;
@@ -55,6 +70,9 @@ private:
     std::unique_ptr<ControlSet> mControls;
     std::unique_ptr<DropSite> mDropSite;
     bool mPlacing = false; // the screen is being set from the bounds, or the other way
+    GtkIMContext* mInput = nullptr;
+    GtkWidget* mOverlay = nullptr;
+    GtkWidget* mComposition = nullptr; // a label at the caret, for clients that show none
 };
 
 } // namespace toolbox::gtk

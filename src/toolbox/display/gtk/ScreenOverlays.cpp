@@ -98,7 +98,7 @@ void ScreenOverlays::ShowBalloon(const Display::Balloon& balloon) {
             cairo_rectangle(cr, 0.5, 0.5, width - shadow - 1, height - shadow - 1);
             cairo_stroke(cr);
             PangoLayout* layout = gtk_widget_create_pango_layout(widget, nullptr);
-            pango_layout_set_text(layout, ToUTF8(shown.text).c_str(), -1);
+            pango_layout_set_text(layout, shown.text.c_str(), -1);
             pango_layout_set_width(layout, std::max(1, width - shadow - 8) * PANGO_SCALE);
             pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
             // Justification as the text engine numbers it: 1 centred, -1 flush right.
