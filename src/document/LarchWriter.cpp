@@ -139,7 +139,7 @@ std::string LarchWriter::AsUnicode(const std::string& text) {
 }
 
 OSErr LarchWriter::Write(SFile& target) {
-    mPlacard = std::make_unique<StPlacard>("Saving " + target.Name());
+    mPlacard = std::make_unique<StPlacard>("Saving " + target.UnicodeName());
     mPlacard->SetRange(0, ThrowIfNil_(mDocument)->CellCount() + 8);
     mCount = 0;
     mProgress = 0;

@@ -52,9 +52,13 @@ protected:
     void SetUp() override {
         toolbox::Display::Install(std::make_unique<GtkDisplay>());
         display = static_cast<GtkDisplay*>(&toolbox::Display::Get());
+        gdk_device_get_position(Pointer(), nullptr, &pointer.x, &pointer.y);
     }
 
     void TearDown() override {
+        // The pointer goes back where it was: where it rests decides which window the
+        // screen's keyboard goes to in the tests after this one.
+        gdk_device_warp(Pointer(), gdk_screen_get_default(), pointer.x, pointer.y);
         LCommander::SwitchTarget(nullptr);
         delete window;
         LMenuBar::SetCurrentMenuBar(nullptr);
@@ -108,10 +112,15 @@ protected:
         return enabled;
     }
 
+    static GdkDevice* Pointer() {
+        return gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
+    }
+
     LApplication app;
     GtkDisplay* display = nullptr;
     LWindow* window = nullptr;
     WTextView* pane = nullptr;
+    GdkPoint pointer{};
 };
 
 TEST_F(TextPaneTest, TypedKeysReachTheEngineAndMenuUndoTakesThemBack) {
