@@ -239,6 +239,7 @@ void CNode::SetPrototype(Node* prototype, bool withChildren) {
     if (!h)
         return;
     StChanges batch(this);
+    h->ContentChanged();
     Node* old = GetPrototype();
     RemovePrototype();
     if (prototype) {
