@@ -6,6 +6,7 @@
 #include "document/HypertextDoc.h"
 #include "document/RuleManager.h"
 #include "hypertext/Hypertext.h"
+#include "hypertext/Larch.h"
 #include "language/Agent.h"
 #include "model/Attribute.h"
 #include "model/CNode.h"
@@ -25,8 +26,9 @@ constexpr int kRulesPerCall = 50;
 // A document whose rule manager the benchmark drives.
 struct BenchDoc : HypertextDoc {
     std::unique_ptr<RuleManager> rules = std::make_unique<RuleManager>(this);
-    BenchDoc() : HypertextDoc(nullptr) {
-        Props* props = GetHypertext()->Attributes();
+    BenchDoc() : HypertextDoc(nullptr) { Define(GetHypertext()); }
+    static void Define(Hypertext* model) {
+        Props* props = model->Attributes();
         for (const char* name : {"AgentQuery", "CleanupAction", "Sort", "Bucket", "Rule"})
             props->CreateBasicAttribute(name, "System", true, Attribute::kStringType);
         for (const char* name : {"AgentPriority", "Width", "Height", "OutlineOrder"})
@@ -47,8 +49,7 @@ std::string Word(int n) {
 }
 
 // Notes in groups of 100 below the root; each note's text has ten words of 2,000.
-void Fill(BenchDoc& doc, int notes, bool texts) {
-    Hypertext* model = doc.GetHypertext();
+void Fill(Hypertext* model, int notes, bool texts) {
     StChanges batch(model);
     Node* root = model->Root();
     Node* group = nullptr;
@@ -67,8 +68,8 @@ void Fill(BenchDoc& doc, int notes, bool texts) {
     }
 }
 
-Agent* MakeAgent(BenchDoc& doc, const std::string& query, const char* cleanup) {
-    Node* root = doc.GetHypertext()->Root();
+Agent* MakeAgent(Hypertext* model, const std::string& query, const char* cleanup) {
+    Node* root = model->Root();
     Agent* agent = Agent::Create("agent", root, root->YoungestSon(), 0, 0, true);
     agent->Set("AgentQuery", query);
     agent->Set("CleanupAction", std::string(cleanup));
@@ -81,8 +82,8 @@ void AgentGathersEveryNoteWithoutCleanup(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto doc = std::make_unique<BenchDoc>();
-        Fill(*doc, notes, false);
-        Agent* agent = MakeAgent(*doc, "$Bucket == \"x\"", "none");
+        Fill(doc->GetHypertext(), notes, false);
+        Agent* agent = MakeAgent(doc->GetHypertext(), "$Bucket == \"x\"", "none");
         NodeVector unused;
         state.ResumeTiming();
         agent->Do(unused, true);
@@ -100,14 +101,18 @@ BENCHMARK(AgentGathersEveryNoteWithoutCleanup)
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond);
 
+// Ranking needs the document profile that the application's model keeps.
 void SimilarToAgentPass(benchmark::State& state) {
     const int notes = int(state.range(0));
-    BenchDoc doc;
-    Fill(doc, notes, true);
-    Node* root = doc.GetHypertext()->Root();
-    CNode::Create("target", root, root->YoungestSon(), 0, 0, false)
+    Larch larch(nullptr);
+    BenchDoc::Define(&larch);
+    Fill(&larch, notes, true);
+    Node* root = larch.Root();
+    // First among the root's children, so that finding it by its path costs little: what is
+    // timed is the ranking and the pass.
+    CNode::Create("target", root, nullptr, 0, 0, false)
         ->SetText(Word(5) + " " + Word(6) + " " + Word(7) + " " + Word(700));
-    Agent* agent = MakeAgent(doc, "similarTo(\"/target\",10)", "by hand");
+    Agent* agent = MakeAgent(&larch, "similarTo(\"/target\",10)", "by hand");
     NodeVector unused;
     agent->Do(unused, true); // the first pass makes the aliases
     for (auto _ : state)
@@ -123,7 +128,7 @@ BENCHMARK(SimilarToAgentPass)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillise
 void IdleMinuteOfRulePassesWithoutRules(benchmark::State& state) {
     const int notes = int(state.range(0));
     BenchDoc doc;
-    Fill(doc, notes, false);
+    Fill(doc.GetHypertext(), notes, false);
     for (auto _ : state) {
         doc.rules = std::make_unique<RuleManager>(&doc);
         for (int call = 0; call < kIdleCalls; ++call)
