@@ -104,9 +104,16 @@ bool AgentSpec::Ask(Hypertext* hypertext) {
     if (const int item = PriorityItem(mPriority))
         dialog.SelectPopupButtonChoice(kPriority, item);
 
+    // A priority none of the items stands for is not changed behind the user's back: OK is
+    // refused until one is chosen.
+    bool priorityChosen = PriorityItem(mPriority) != 0;
     const auto accept = [&] {
         if (!AcceptActions(dialog, hypertext, {kAction, kRule}))
             return false;
+        if (!priorityChosen) {
+            dialog.Reject(kPriority);
+            return false;
+        }
         // The query pane is a form, not a field: the query it writes is checked where it
         // stands.
         if (!ValidateQuery(hypertext, dialog.ReadText(kQuery))) {
@@ -133,6 +140,7 @@ bool AgentSpec::Ask(Hypertext* hypertext) {
         }
         case kPriority:
             SysBeep(10);
+            priorityChosen = true;
             break;
         default:
             break;

@@ -20,6 +20,7 @@ class HypertextView;
 class RuleManager;
 class Exporter;
 class LWindow;
+class LFile;
 class SFile;
 class ViewManager;
 struct EventRecord;
@@ -237,6 +238,9 @@ public:
     void SaveError();
     void SaveDocumentPreferences();
     void SaveDocumentPreferences(SFile& file);
+    // Every resource but sounds from one file's fork into the other's, with its identifier,
+    // name and attributes; nothing when either fork cannot be opened or both are one.
+    static void CopyResources(LFile& from, LFile& to);
     bool IsReverting() const { return mReverting; }
     // The keys of the save-changes alert: Escape or Command-period cancel, Command-S saves,
     // Command-D does not save; holding Command shows the shortcuts on the buttons.

@@ -17,9 +17,14 @@
 #include "toolbox/framework/LWindow.h"
 #include "toolbox/framework/ResourceStore.h"
 #include "toolbox/framework/UNavServicesDialogs.h"
+#include "toolbox/sys/AppleDouble.h"
+#include "toolbox/sys/FileManager.h"
+#include "toolbox/sys/ResourceForkWriter.h"
 #include "views/Toolbar.h"
 
+#include <filesystem>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -392,4 +397,36 @@ bool HypertextDoc::EventFilter_ModalDialog(LWindow* dialog, const EventRecord& e
 
 std::string HypertextDoc::GetDocumentTitle() const {
     return CutBeforeLast(CutBeforeLast(GetDocumentName(), ".qfn"), ".wisp");
+}
+
+void HypertextDoc::CopyResources(LFile& from, LFile& to) {
+    constexpr ResType kSound = FourCC("snd ");
+    FSSpec fromSpec, toSpec;
+    from.GetSpecifier(fromSpec);
+    to.GetSpecifier(toSpec);
+    const std::string source = fromSpec.Path(), destination = toSpec.Path();
+    std::error_code error;
+    if (source.empty() || destination.empty() || !std::filesystem::exists(destination, error) ||
+        std::filesystem::equivalent(source, destination, error))
+        return;
+    const auto sidecar = toolbox::AppleDouble::ReadFor(source);
+    if (!sidecar || !sidecar->HasResourceFork())
+        return;
+    const auto listed = toolbox::ResourceFork::List(sidecar->ResourceFork());
+    if (!listed)
+        return;
+    std::vector<toolbox::ResourceEntry> copied;
+    for (const toolbox::ResourceEntry& resource : *listed)
+        if (resource.type != kSound)
+            copied.push_back(resource);
+    if (copied.empty() || toolbox::FileManager::AddResourceFork(destination) != noErr)
+        return;
+    auto target = toolbox::AppleDouble::ReadFor(destination);
+    if (!target)
+        return;
+    const auto fork = toolbox::ResourceForkWriter::Replace(target->ResourceFork(), copied);
+    if (!fork)
+        return;
+    target->SetResourceFork(*fork);
+    toolbox::AppleDouble::WriteFor(destination, *target);
 }

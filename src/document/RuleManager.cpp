@@ -7,6 +7,7 @@
 #include "language/Action.h"
 #include "model/Attribute.h"
 #include "model/Node.h"
+#include "model/Props.h"
 #include "model/Value.h"
 #include "toolbox/sys/Clock.h"
 
@@ -58,11 +59,29 @@ Node* RuleManager::Next() {
     return nullptr;
 }
 
+RuleManager::Stamp RuleManager::Now() const {
+    Hypertext* h = mDocument ? mDocument->GetHypertext() : nullptr;
+    if (!h)
+        return {};
+    const Props* props = h->Attributes();
+    return {h->ContentSerial(), props ? props->Generation() : 0};
+}
+
 void RuleManager::Run() {
     if (!RulesRun())
         return;
     const bool walking = mCursor != nullptr;
+    if (!walking) {
+        const Stamp now = Now();
+        if (mFoundNone && mFoundNoneAt == now)
+            return;
+        mFoundNone = false;
+        mFoundNoneAt = now;
+    }
     Next();
+    // A walk from the root that ends without a rule: nothing changes while none runs.
+    if (!walking && !mCursor)
+        mFoundNone = true;
     if (walking && !mCursor)
         FinishScan();
     if (mCursor)

@@ -42,9 +42,20 @@ public:
 private:
     // Rules run in applications from this version on.
     static bool RulesRun();
+    // What the document's notes and attributes are now, as far as a walk can tell.
+    struct Stamp {
+        UInt64 content = 0;
+        unsigned long long attributes = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    Stamp Now() const;
 
     UInt32 mLastFinish = 0;
     HypertextDoc* mDocument; // not owned
     Node* mCursor = nullptr; // not owned
     mutable Attribute* mRuleAttribute = nullptr;
+    // A walk that found no rule: none is walked again until a value, a prototype, an
+    // attribute or the tree changes.
+    bool mFoundNone = false;
+    Stamp mFoundNoneAt;
 };

@@ -238,11 +238,13 @@ bool Hypertext::HasView(Changeable* view) const {
 }
 
 void Hypertext::Changed(const Node* note, unsigned long flags) {
+    ContentChanged();
     AddChange(note, flags);
     DoChanges();
 }
 
 void Hypertext::Changed(const Change& change) {
+    ContentChanged();
     if (!mChanges)
         return;
     mChanges->Add(change);
@@ -317,6 +319,7 @@ void Hypertext::RemoveMenus() { ColorMenu::Remove(); }
 void Hypertext::AddNode(Node* note) {
     if (!note || mIndex->Has(note))
         return;
+    ContentChanged();
     mIndex->Add(note, mAllNodes->GetList().size());
     mAllNodes->push_back(note);
     WriteHeaderCount(kNoteCountOffset, CellCount());
@@ -325,6 +328,7 @@ void Hypertext::AddNode(Node* note) {
 void Hypertext::RemoveNode(Node* note) {
     if (!note)
         return;
+    ContentChanged();
     if (const std::size_t at = mIndex->PositionOf(note); at != NodeIndex::kNoPosition) {
         mAllNodes->GetList()[at] = nullptr;
         mIndex->Remove(note);
@@ -378,6 +382,7 @@ void Hypertext::Destroying(Node* note) {
         return;
     mPrototypeUses -= note->CountedPrototypeUses();
     note->CountedPrototypeUses(0);
+    ContentChanged();
     for (Agent* agent : mAgents)
         agent->Forget(note);
     // A hidden note has already left the scheduler's walk.

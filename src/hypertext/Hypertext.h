@@ -247,6 +247,11 @@ public:
     virtual void Destroying(Node* note);
     // The document's rule manager; none without a document.
     virtual RuleManager* Rules() const;
+    // Counts the changes that may alter what a walk of the notes finds: a change reported, a
+    // value set or removed, a note made, destroyed or given another prototype, a word profile
+    // made again. Work that depends on none of these is done once while it stays the same.
+    UInt64 ContentSerial() const { return mContentSerial; }
+    void ContentChanged() { ++mContentSerial; }
     // Every agent of the document searches again now; nothing without a document.
     virtual void UpdateAgentsNow();
 
@@ -361,6 +366,7 @@ protected:
     // The document's word profile, made on first demand, and the tick of its last build.
     std::unique_ptr<Lynx> mLynx;
     UInt32 mLynxTime = 0;
+    UInt64 mContentSerial = 0;
 
 private:
     void InitializeProperties();

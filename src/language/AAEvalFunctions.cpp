@@ -218,8 +218,7 @@ std::string AAFormat::FormatColor(Node* note, const std::string& colour) {
 }
 
 bool AASimilar::Test(const Node* note, const Node* target, int count) const {
-    const Lynx* profile = target->GetLynx();
-    return profile && profile->MostSimilarTo(target, count, false).Has(note);
+    return mRanking.Has(note, target, count);
 }
 
 std::string AAMacro::Get(Node* note, const std::string&, std::vector<std::string>& groups) {

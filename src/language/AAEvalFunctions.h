@@ -4,6 +4,7 @@
 // similarity of word profiles, macro expansion, and the conditional expression.
 
 #include "language/AACollectFunctions.h"
+#include "language/SimilarRanking.h"
 
 // "exportedString(designator, template)". Export templates are not part of the program
 // yet: the node answers the false value.
@@ -70,6 +71,10 @@ class AASimilar : public AAFirst {
 public:
     using AAFirst::AAFirst;
     bool Test(const Node* note, const Node* target, int count) const override;
+
+private:
+    // Made once for the pass of the agent whose query holds this node.
+    mutable SimilarRanking mRanking;
 };
 
 // "do(name [, arguments])": the document's macro of that name, expanded; the name is the first

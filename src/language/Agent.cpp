@@ -9,8 +9,10 @@
 #include "language/Action.h"
 #include "language/AgentActionExpressionParser.h"
 #include "language/LogicalResult.h"
+#include "language/SimilarRanking.h"
 #include "model/AliasNode.h"
 #include "model/Attribute.h"
+#include "model/CollisionSweep.h"
 #include "model/Value.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/sys/Clock.h"
@@ -153,6 +155,7 @@ bool Agent::PrepareToMatch() {
     mMatches.clear();
     mCaptures.clear();
     const bool flagged = NeedsUpdate();
+    mPass = SimilarRanking::NewPass();
     Prepare();
     Finalize();
     // After reading, the members are empty while the aliases read are already here: adopt
@@ -196,6 +199,7 @@ int Agent::Do(NodeVector&, bool force) {
     h->CurrentAgent(this);
     {
         const StEvaluation evaluation;
+        const SimilarRanking::StPass pass(mPass);
         try {
             while (mCursor) {
                 mPassChanged = Examine(mCursor) || mPassChanged;
@@ -228,15 +232,24 @@ int Agent::Do(NodeVector&, bool force) {
             mMembers.erase(original);
         }
     }
+    const std::string cleanup = GetString("CleanupAction");
+    // The new aliases go in front of the others one after another: one walk places them
+    // all where a walk of the children for each would.
+    FrontPlacement placement(this, this, 0.0, 0.0);
     Node* after = nullptr;
     for (Node* original : mMatches) {
         if (mPrevious.contains(original))
             continue;
-        if (Node* alias = Add(original, after))
+        double x = 0.0, y = 0.0;
+        if (PlacesClear(cleanup))
+            placement.Next(x, y);
+        if (Node* alias = AliasNode::CreateFor(original, this, after, x, y, true)) {
             after = alias;
+            placement.Placed(alias);
+        }
         mMembers.insert(original);
     }
-    if (GetString("CleanupAction") == "grid") {
+    if (cleanup == "grid") {
         // Arranged at once and not posted: the arrangement is no step of the undo list.
         NodeCleanupAction arrange(this, 0.5, false);
         arrange.Redo();
@@ -251,10 +264,11 @@ int Agent::Do(NodeVector&, bool force) {
 
 // Aliases
 
+bool Agent::PlacesClear(const std::string& cleanup) { return cleanup.empty() || cleanup == "none"; }
+
 Node* Agent::Add(Node* original, Node* after) {
     double x = 0.0, y = 0.0;
-    const std::string cleanup = GetString("CleanupAction");
-    if (cleanup.empty() || cleanup == "none")
+    if (PlacesClear(GetString("CleanupAction")))
         AvoidCollision(this, x, y);
     return AliasNode::CreateFor(original, this, after, x, y, true);
 }

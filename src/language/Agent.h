@@ -72,6 +72,8 @@ public:
     const NodeSet& Doomed() const { return mDoomed; }
 
 private:
+    // Whether a "CleanupAction" places each new alias clear of the others.
+    static bool PlacesClear(const std::string& cleanup);
     void InitializeSelf();
     // The agent's action as its value holds it now; the value owns it. Read where it is
     // used, since the user may change it between the slices of a pass.
@@ -91,6 +93,8 @@ private:
     Node* mCursor = nullptr;
     UInt32 mSliceStart = 0;
     bool mPassChanged = false;
+    // The number of the pass under way, for what its evaluations keep from note to note.
+    UInt64 mPass = 0;
     // The document that tells this agent of destroyed notes.
     Hypertext* mWatched = nullptr;
 };

@@ -196,14 +196,21 @@ bool CNode::CanBePrototype(Node* candidate) const {
     if (!candidate)
         return true;
     // Neither a chain that already turns in a circle nor one that leads back here: either
-    // would make this note inherit from itself.
-    std::vector<const Node*> seen;
-    for (const Node* n = candidate; n; n = n->GetPrototype()) {
+    // would make this note inherit from itself. A circle is found in one walk by comparing
+    // with a mark moved to the walk's end at every doubling of the distance gone.
+    const Node* mark = candidate;
+    std::size_t power = 1, length = 0;
+    for (const Node* n = candidate; n;) {
         if (n == this || n->Original() == Original())
             return false;
-        if (std::find(seen.begin(), seen.end(), n) != seen.end())
+        n = n->GetPrototype();
+        if (n == mark)
             return false;
-        seen.push_back(n);
+        if (++length == power) {
+            mark = n;
+            power *= 2;
+            length = 0;
+        }
     }
     return true;
 }
@@ -232,6 +239,7 @@ void CNode::SetPrototype(Node* prototype, bool withChildren) {
     if (!h)
         return;
     StChanges batch(this);
+    h->ContentChanged();
     Node* old = GetPrototype();
     RemovePrototype();
     if (prototype) {

@@ -2,6 +2,7 @@
 
 #include "model/CNode.h"
 
+#include "hypertext/Hypertext.h"
 #include "language/Lynx.h"
 #include "model/Attribute.h"
 #include "model/Value.h"
@@ -17,6 +18,8 @@ void CNode::Index() {
     }
     if (!mIndexing)
         return;
+    if (Hypertext* h = GetHypertext())
+        h->ContentChanged();
     if (!mLynx)
         mLynx = std::make_unique<Lynx>();
     // The words of the text, the name and the user texts, counted together.

@@ -413,6 +413,8 @@ bool IsPrototypeMark(const Attribute* a) { return a && a->GetName() == "IsProtot
 } // namespace
 
 void Node::DoSet(const Attribute* a, const Value* v) {
+    if (mHypertext)
+        mHypertext->ContentChanged();
     auto& slot = mValues[a];
     // A counted value handed back as its own copy only gives up the old reference.
     if (slot)
@@ -424,6 +426,8 @@ void Node::DoSet(const Attribute* a, const Value* v) {
 }
 
 void Node::DoRemove(const Attribute* a) {
+    if (mHypertext)
+        mHypertext->ContentChanged();
     const auto it = mValues.find(a);
     if (it != mValues.end()) {
         it->second->Delete();

@@ -3,6 +3,7 @@
 
 #include "model/Node.h"
 
+#include "model/CollisionSweep.h"
 #include "model/NodeVector.h"
 #include "model/Value.h"
 #include "platform/SRect.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr double kGap = 0.5;
 constexpr double kRowWidth = 20.0;
-constexpr double kFarthestRight = 100.0;
 
 } // namespace
 
@@ -153,62 +153,9 @@ void Node::ChoosePositionNear(double& x, double& y) {
     y = cy;
 }
 
-namespace {
-
-// Whether a child takes part in collision tests; a hidden child ends them all.
-enum class Part { Skip, Take, Stop };
-
-Part Judge(const Node* self, const Node* child) {
-    if (child->IsAdornment() || child->IsSeparator())
-        return Part::Skip;
-    if (child->IsHidden())
-        return Part::Stop;
-    if (child == self)
-        return Part::Skip;
-    if (self->Father() && self->Father()->IsAgent() && child->Original() == self->Original())
-        return Part::Skip;
-    return Part::Take;
-}
-
-} // namespace
-
 void Node::AvoidCollision(const Node* container, double& x, double& y) {
-    if (!container || container->IsHidden())
-        return;
-    const double w = GetDouble("Width"), h = GetDouble("Height");
-    const double originalX = x;
-    double cx = x;
-    double lowest = y;
-    for (Node* c = container->Son(); c; c = c->Brother()) {
-        const Part part = Judge(this, c);
-        if (part == Part::Stop)
-            return;
-        if (part == Part::Take)
-            lowest = std::max(lowest, c->GetDouble("Ypos") + c->GetDouble("Height"));
-    }
-    for (Node* c = container->Son(); c; c = c->Brother()) {
-        const Part part = Judge(this, c);
-        if (part == Part::Stop) {
-            x = cx;
-            return;
-        }
-        if (part == Part::Skip)
-            continue;
-        const double cxPos = c->GetDouble("Xpos"), cyPos = c->GetDouble("Ypos");
-        const double cw = c->GetDouble("Width"), ch = c->GetDouble("Height");
-        const bool collides =
-            cyPos <= y + h && y < cyPos + ch && cxPos <= cx + w && cx < cxPos + cw;
-        if (!collides)
-            continue;
-        const double candidate = cw > 0.0 ? cxPos + cw + kGap : cxPos + kGap;
-        if (candidate - originalX > kFarthestRight) {
-            y = lowest;
-            cx = originalX;
-        } else {
-            cx = candidate;
-        }
-    }
-    x = cx;
+    FrontPlacement placement(this, container, x, y);
+    placement.Next(x, y);
 }
 
 namespace {

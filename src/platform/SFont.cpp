@@ -13,7 +13,7 @@ SFont::SFont(unsigned long number) : mImpl(Platform::SFontHelper()), mNumber(UIn
 
 SFont::SFont(const SFont& other)
     : mImpl(Platform::SFontHelper()), mName(other.mName), mSize(other.mSize),
-      mNumber(other.mNumber), mInitialised(other.mInitialised) {}
+      mNumber(other.mNumber), mFace(other.mFace), mInitialised(other.mInitialised) {}
 
 SFont::~SFont() { delete mImpl; }
 
@@ -21,6 +21,7 @@ SFont& SFont::operator=(const SFont& other) {
     mName = other.mName;
     mSize = other.mSize;
     mNumber = other.mNumber;
+    mFace = other.mFace;
     mInitialised = other.mInitialised;
     return *this;
 }
@@ -60,8 +61,9 @@ void SFont::Use(DC* dc, int size) {
         Use(size);
         return;
     }
-    const std::optional<std::string> postScriptName =
-        toolbox::FontCatalog::Get().PostScriptName(mName);
+    // The family's face nearest the style, so that text laid out in it is bold or slanted.
+    const std::optional<std::string> postScriptName = toolbox::FontCatalog::Get().PostScriptName(
+        mName, (mFace & bold) ? 700 : 400, (mFace & italic) != 0);
     const std::string selected =
         postScriptName ? *postScriptName : std::string(toolbox::FontCatalog::kSystemFamily);
     if (CGContext* cg = dc->GetCG())
@@ -91,7 +93,10 @@ TextStyle SFont::GetStyle() {
 }
 
 std::string SFont::Name() const { return mImpl->FontName(int(mNumber)); }
-void SFont::SetStyle(int face) { mImpl->SetStyle(face); }
+void SFont::SetStyle(int face) {
+    mFace = SInt16(face);
+    mImpl->SetStyle(face);
+}
 unsigned long SFont::FontNumber() { return mImpl->FontNumber(mName); }
 
 unsigned long SFont::ATSU() const {

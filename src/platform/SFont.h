@@ -57,6 +57,7 @@ private:
     std::string mName;
     SInt32 mSize = 12;
     UInt32 mNumber = 0;
+    SInt16 mFace = 0; // the style last set, for the faces chosen on a fractional context
     bool mInitialised = false;
     bool mInstalled = false;
 };

@@ -112,11 +112,13 @@ bool CommandPolicy::FollowDefaultLink() {
 bool CommandPolicy::DoFollowLink(const Link* link) {
     if (!link)
         return false;
+    Hypertext* hypertext = GetHypertext();
     if (link->IsWebLink()) {
-        Browser::Launch(link->URL());
+        // A file named by a document from elsewhere opens only once its user trusts it.
+        Browser::Launch(link->URL(),
+                        [hypertext] { return !hypertext || hypertext->MayRunCommands(); });
         return true;
     }
-    Hypertext* hypertext = GetHypertext();
     Node* note = hypertext ? hypertext->InterpretSpecialKeywords(link->DestNode()) : nullptr;
     if (!note)
         return false;

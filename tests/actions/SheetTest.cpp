@@ -382,7 +382,7 @@ TEST_F(SheetSpecTest, TheQueryCheckedIsTheOneInTheQueryField) {
     EXPECT_EQ(adornment.asked, (std::vector<std::string>{"bad"}));
 }
 
-TEST_F(SheetSpecTest, ThePriorityPopUpStandsForFivePrioritiesAndBeepsWhenChosen) {
+TEST_F(SheetSpecTest, ThePriorityPopUpStandsForFivePrioritiesAndRefusesToGuessAnother) {
     Agent* agent = Agent::Create("A", root, nullptr, 0, 0, true);
     const long priorities[] = {0, 1, 4, 10, -1};
     for (int item = 1; item <= 5; ++item) {
@@ -395,12 +395,19 @@ TEST_F(SheetSpecTest, ThePriorityPopUpStandsForFivePrioritiesAndBeepsWhenChosen)
     EXPECT_FALSE(display().Beeps().empty());
     EXPECT_EQ(display().Beeps().front(), 10);
 
-    // A priority no item stands for selects none: OK takes the item the dialog starts with.
+    // A priority no item stands for selects none, and OK is refused until the user chooses
+    // one: the priority never turns into the item the dialog starts with unasked.
     agent->SetLong("AgentPriority", 2);
     AgentSpec two(agent);
     Queue(OK());
+    Queue(Cancel());
+    EXPECT_FALSE(two.Ask(larch));
+    EXPECT_EQ(two.Priority(), 2);
+    Queue(OK());
+    Queue(Answer().SetValue(22, 3));
+    Queue(OK());
     ASSERT_TRUE(two.Ask(larch));
-    EXPECT_EQ(two.Priority(), 1);
+    EXPECT_EQ(two.Priority(), 4);
     agent->SetLong("AgentPriority", 10);
     AgentSpec ten(agent);
     Queue(OK());

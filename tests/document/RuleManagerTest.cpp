@@ -194,3 +194,60 @@ TEST_F(RuleManagerTest, CleanupLooksTheRuleAttributeUpAgain) {
     EXPECT_EQ(note->GetLong("Count"), 2);
     EXPECT_EQ(rules.GetRule(nullptr), nullptr);
 }
+
+namespace {
+
+// Counts the notes whose rule a walk asks for.
+struct CountingRules : RuleManager {
+    using RuleManager::RuleManager;
+    mutable int asked = 0;
+    Action* GetRule(const Node* note) const override {
+        ++asked;
+        return RuleManager::GetRule(note);
+    }
+};
+
+} // namespace
+
+// A walk that found no rule is not walked again while nothing that could give a note a rule
+// has changed; any such change brings the next walk, and a rule found runs as before.
+TEST_F(RuleManagerTest, AWalkThatFoundNoRuleWaitsForAChangeThatCouldAddOne) {
+    auto owned = std::make_unique<CountingRules>(&doc);
+    CountingRules& counting = *owned;
+    doc.rules = std::move(owned);
+    Node* folder = Make("folder");
+    Node* plain = Make("plain", nullptr, folder);
+    auto walked = [&] {
+        counting.asked = 0;
+        doc.rules->Run(50);
+        return counting.asked > 0;
+    };
+    ASSERT_TRUE(walked());
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}},
+        {"a value", [&] { plain->Set("Count", std::string("2")); }},
+        {"a note made", [&] { Make("more"); }},
+        {"a note moved", [&] { plain->DoMoveToInternal(root, root->YoungestSon(), 0, 0); }},
+        {"an attribute defined",
+         [&] {
+             model->Attributes()->CreateBasicAttribute("Other", "System", true,
+                                                       Attribute::kStringType);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.make();
+        EXPECT_EQ(walked(), std::string(c.change) != "nothing");
+        EXPECT_FALSE(walked()); // and not again
+    }
+    plain->Set("Rule", std::string(Counting()));
+    doc.rules->Cleanup();
+    EXPECT_TRUE(walked());
+    EXPECT_EQ(plain->GetLong("Count"), 3);
+    EXPECT_TRUE(walked()); // every walk while there is a rule
+    EXPECT_EQ(plain->GetLong("Count"), 4);
+}

@@ -16,6 +16,8 @@
 #include "model/Node.h"
 #include "model/Props.h"
 #include "model/TextAttribute.h"
+#include "platform/Browser.h"
+#include "support/RecordingLauncher.h"
 #include "support/Resources.h"
 #include "support/TempFolder.h"
 #include "support/TimeEnvironment.h"
@@ -329,4 +331,72 @@ TEST_F(RefusalTest, ARefusedSmartAdornmentMovesNoNote) {
     note->GetPosition(nowX, nowY);
     EXPECT_EQ(nowX, x);
     EXPECT_EQ(nowY, y);
+}
+
+// What a link may open, in a document made here and in one from elsewhere whose user does
+// not trust it: addresses of the web and mail as they are, a file only when it exists and is
+// neither a program nor a launcher, and from the untrusted document only once its user says
+// so; never a text that would read as an option.
+TEST_F(TrustTest, ALinkOpensWhatItsDocumentMayOpen) {
+    const std::string plain = folder + "/notes.txt";
+    const std::string program = folder + "/tool";
+    const std::string launcher = folder + "/tool.desktop";
+    const std::string disguised = folder + "/readme.txt";
+    WriteFile(plain, "words");
+    WriteFile(program, "#!/bin/sh\n");
+    ::chmod(program.c_str(), 0755);
+    WriteFile(launcher, "[Desktop Entry]\nExec=tool\n");
+    WriteFile(disguised, "[Desktop Entry]\nExec=tool\n");
+    struct Case {
+        std::string url;
+        std::string opens; // what reaches the desktop when allowed; empty: refused
+        bool isFile;
+    };
+    const Case cases[] = {
+        {"http://example.com/a b?q=';'", "http://example.com/a b?q=';'", false},
+        {"HTTPS://example.com/", "HTTPS://example.com/", false},
+        {"mailto:someone@example.com", "mailto:someone@example.com", false},
+        {"ftp://example.com/file", "ftp://example.com/file", false},
+        {"-x", "", false},
+        {"--help", "", false},
+        {"javascript:alert(1)", "", false},
+        {"file://" + plain, plain, true},
+        {"file:" + plain, plain, true},
+        {plain, plain, true},
+        {"file://localhost" + folder + "/notes%2Etxt", plain, true},
+        {"file://elsewhere" + plain, "", true},
+        {"file://" + program, "", true},
+        {"file://" + launcher, "", true},
+        {"file://" + disguised, "", true},
+        {folder + "/missing.txt", "", true},
+        {"notes.txt", "", true},
+    };
+    for (const bool trusted : {true, false}) {
+        TrustingDoc doc;
+        if (!trusted) {
+            SFile file = File(path);
+            doc.CheckTrust(file);
+        }
+        display().Reset();
+        if (!trusted)
+            display().QueueAnswer(DialogAnswer::PressCancel());
+        for (const Case& c : cases) {
+            SCOPED_TRACE((trusted ? "trusted " : "untrusted ") + c.url);
+            testsupport::StRecordingLauncher recorder;
+            const bool allowed = !c.opens.empty() && (trusted || !c.isFile);
+            EXPECT_EQ(Browser::Launch(c.url, [&] { return doc.MayRunCommands(); }), allowed);
+            EXPECT_EQ(recorder.opened,
+                      allowed ? std::vector<std::string>{c.opens} : std::vector<std::string>{});
+        }
+        // The user was asked once, at the first file worth opening, and said no.
+        EXPECT_EQ(Questions(), trusted ? 0 : 1);
+    }
+    // Trusted once asked, the document opens the file.
+    TrustingDoc doc;
+    SFile file = File(path);
+    doc.CheckTrust(file);
+    display().QueueAnswer(DialogAnswer::PressOK());
+    testsupport::StRecordingLauncher recorder;
+    EXPECT_TRUE(Browser::Launch("file://" + plain, [&] { return doc.MayRunCommands(); }));
+    EXPECT_EQ(recorder.opened, std::vector<std::string>{plain});
 }

@@ -1,6 +1,7 @@
 #include "support/AgentFixture.h"
 
 #include "document/CMultipleUndoer.h"
+#include "language/Lynx.h"
 #include "model/AliasNode.h"
 #include "toolbox/framework/LException.h"
 
@@ -303,4 +304,112 @@ TEST_F(AgentTest, ACopySitsHalfARightAndAdoptsTheAliasesItIsGiven) {
     Run(copy);
     EXPECT_EQ(Gathered(copy), (std::vector<Node*>{a}));
     EXPECT_EQ(AliasOf(copy, a), given);
+}
+
+// New aliases placed by one walk for the whole pass land where one collision walk of the
+// children per alias puts them. (The pass makes them in the order of their notes' addresses,
+// so which places the fixture reaches varies; the model's test of the placement meets each.)
+TEST_F(AgentTest, NewAliasesGoWhereOneCollisionWalkPerAliasPutsThem) {
+    struct Place {
+        double x, y, w, h;
+    };
+    const Place kept[] = {{0, 10, 5, 5}, {30, 2.5, 2, 1}, {50, 4, 3, 3}, {95, 0, 6, 2}};
+    // Each agent gathers only the notes of its own folder.
+    auto build = [&](const char* name, Agent*& agent, std::vector<CNode*>& fresh) {
+        Node* folder = Make(name);
+        agent = MakeAgent(("$Status == \"" + std::string(name) + "\"").c_str(), 0, folder);
+        agent->Set("CleanupAction", std::string("none"));
+        Node* after = nullptr;
+        for (const Place& p : kept) {
+            CNode* n = MakeWith("kept", name, folder);
+            n->SetDouble("Width", p.w);
+            n->SetDouble("Height", p.h);
+            after = AliasNode::CreateFor(n, agent, after, p.x, p.y, true);
+        }
+        for (int i = 0; i < 40; ++i) {
+            CNode* n = MakeWith("new", name, folder);
+            n->SetDouble("Width", 2 + i % 4);
+            n->SetDouble("Height", 1 + i % 3);
+            fresh.push_back(n);
+        }
+    };
+    Agent* batch = nullptr;
+    Agent* single = nullptr;
+    std::vector<CNode*> batchNew, singleNew;
+    build("batch", batch, batchNew);
+    build("single", single, singleNew);
+    ASSERT_EQ(Run(batch), 1);
+
+    // The same notes in the order of the pass's set, one collision walk each.
+    std::vector<std::size_t> order(singleNew.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return batchNew[a] < batchNew[b]; });
+    Node* after = nullptr;
+    for (std::size_t i : order) {
+        double x = 0, y = 0;
+        single->AvoidCollision(single, x, y);
+        after = AliasNode::CreateFor(singleNew[i], single, after, x, y, true);
+    }
+    for (std::size_t i = 0; i < batchNew.size(); ++i) {
+        double bx, by, sx, sy;
+        AliasOf(batch, batchNew[i])->GetPosition(bx, by);
+        AliasOf(single, singleNew[i])->GetPosition(sx, sy);
+        EXPECT_EQ(bx, sx) << i;
+        EXPECT_EQ(by, sy) << i;
+    }
+}
+
+namespace {
+
+// A note that counts how often its word profile is read.
+struct ProfiledNote : CNode {
+    mutable int reads = 0;
+    ProfiledNote(const char* name, Node* parent)
+        : CNode(name, parent, parent->YoungestSon(), 0, 0) {}
+    Lynx* GetLynx() const override {
+        ++reads;
+        return CNode::GetLynx();
+    }
+};
+
+} // namespace
+
+// A "similarTo" agent ranks the document once a pass, not once for every note it tests; the
+// next pass ranks it again, and so does a pass after the notes changed.
+TEST_F(AgentTest, ASimilarToAgentRanksTheDocumentOnceAPass) {
+    Make("t")->SetText("quince quince medlar sloe rowan");
+    std::vector<CNode*> notes;
+    for (const char* text : {"quince medlar sloe rowan", "quince medlar sloe", "quince medlar",
+                             "quince rowan", "medlar", "rowan", "damson", "bullace"})
+        for (int i = 0; i < 3; ++i) {
+            notes.push_back(Make("n"));
+            notes.back()->SetText(text);
+        }
+    auto* watched = new ProfiledNote("n", root); // a name too short to count as a word
+    watched->SetText("sloe");
+    Agent* agent = MakeAgent("similarTo(\"/t\",5)");
+    ASSERT_EQ(Run(agent), 1);
+    const int once = watched->reads;
+    EXPECT_GE(once, 1);
+    EXPECT_LE(once, 2);
+    // The five most like the target, as a ranking outside any pass has them.
+    const Node* target = notes.front()->Father()->Son();
+    const NodeVector ranked = target->GetLynx()->MostSimilarTo(target, 5, false);
+    std::vector<Node*> expected(ranked.GetList().begin(), ranked.GetList().end());
+    std::vector<Node*> gathered = Gathered(agent);
+    std::sort(expected.begin(), expected.end());
+    std::sort(gathered.begin(), gathered.end());
+    EXPECT_EQ(gathered, expected);
+
+    watched->reads = 0;
+    Run(agent);
+    EXPECT_EQ(watched->reads, once);
+    // Words that make the watched note the most similar: the next pass finds it.
+    watched->SetText("quince quince medlar sloe rowan");
+    watched->reads = 0;
+    Run(agent);
+    EXPECT_EQ(watched->reads, once);
+    EXPECT_NE(AliasOf(agent, watched), nullptr);
 }

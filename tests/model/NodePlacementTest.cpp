@@ -1,6 +1,10 @@
+#include "model/CollisionSweep.h"
 #include "model/NodeVector.h"
 #include "support/ModelFixture.h"
 #include "toolbox/framework/LException.h"
+
+#include <array>
+#include <tuple>
 
 namespace {
 
@@ -108,6 +112,49 @@ TEST_F(Placement, AvoidsCollidingWithSiblings) {
         self->AvoidCollision(box, x, y);
         EXPECT_EQ(std::make_pair(x, y), std::make_pair(c.wantX, c.wantY)) << c.what;
     }
+}
+
+// Notes made one after another at the front of a container, placed by one walk for them all,
+// land where one collision walk of the children per note puts them: along the first row past
+// the children there, then below everything once the row is full.
+TEST_F(Placement, ARunOfNotesAtTheFrontGoesWhereOneWalkPerNoteWould) {
+    const std::array<double, 4> kept[] = {
+        {0, 10, 5, 5}, {30, 2.5, 2, 1}, {50, 4, 3, 3}, {95, 0, 6, 2}, {12, -0.5, 1, 1}};
+    auto build = [&](Node*& box) {
+        box = Make("box", root);
+        for (const auto& k : kept)
+            Make("kept", box, k[0], k[1], k[2], k[3]);
+    };
+    Node* self = Make("self", root, 0, 0, 3, 3);
+    Node *batch = nullptr, *single = nullptr;
+    build(batch);
+    build(single);
+    FrontPlacement placement(self, batch, 0, 0);
+    Node *batchAfter = nullptr, *singleAfter = nullptr;
+    int row = 0, below = 0;
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE(i);
+        const double w = 2 + i % 4, h = 1 + i % 3;
+        double bx, by, sx = 0, sy = 0;
+        placement.Next(bx, by);
+        self->AvoidCollision(single, sx, sy);
+        EXPECT_EQ(bx, sx);
+        EXPECT_EQ(by, sy);
+        row += by == 0 && bx > 0;
+        below += by > 10;
+        for (auto [box, after, x, y] :
+             {std::tuple{batch, &batchAfter, bx, by}, std::tuple{single, &singleAfter, sx, sy}}) {
+            Node* n = Node::Create("new", box, *after, x, y);
+            if (!*after)
+                ASSERT_EQ(box->Son(), n);
+            n->SetDouble("Width", w);
+            n->SetDouble("Height", h);
+            *after = n;
+        }
+        placement.Placed(batchAfter);
+    }
+    EXPECT_GT(row, 10);
+    EXPECT_GT(below, 10);
 }
 
 TEST_F(Placement, ANoteLiesOnlyOnAnAdornmentOfItsOwnContainer) {

@@ -1,12 +1,17 @@
 #include "platform/SFont.h"
 #include "foundation/UnicodeString.h"
+#include "platform/PColor.h"
 #include "platform/QuartzDC.h"
 #include "platform/QuickdrawDC.h"
+#include "platform/SRect.h"
+#include "support/TestContext.h"
 #include "support/TestPort.h"
 #include "toolbox/framework/LWindow.h"
 #include "toolbox/gfx/FontCatalog.h"
 #include "toolbox/gfx/ThemeFont.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -169,4 +174,45 @@ TEST(SFont, DrawsTextUprightOnBothKindsOfContext) {
         EXPECT_GT(above, 50);
         EXPECT_LT(below, 6); // anti-aliased edges may just touch the row below
     }
+}
+
+// Bold and italic reach a fractional context: the same word inks more in bold, and leans
+// in italic, beside the plain word drawn at the same size.
+TEST(SFont, CarriesBoldAndItalicOntoAFractionalContext) {
+    struct Ink {
+        int dark = 0;
+        double lean = 0; // how much further right the ink of the top rows lies than the bottom's
+    };
+    auto draw = [](int face) {
+        TestContext t(220, 60);
+        SFont font{std::string(kInstalled)};
+        font.SetStyle(face);
+        font.Use(&t.dc, 28);
+        PColor::Black().Fill(&t.dc);
+        SRect(10, 5, 210, 55).Draw(&t.dc, Text("IIII"), 0, nullptr);
+        Ink ink;
+        int top = 60, bottom = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 220; ++x)
+                if (t.At(x, y).r < 128) {
+                    ++ink.dark;
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        auto meanX = [&](int row) {
+            double sum = 0;
+            int n = 0;
+            for (int x = 0; x < 220; ++x)
+                if (t.At(x, row).r < 128)
+                    sum += x, ++n;
+            return n ? sum / n : 0.0;
+        };
+        ink.lean = meanX(top + 2) - meanX(bottom - 2);
+        return ink;
+    };
+    const Ink plain = draw(normal), heavy = draw(bold), slanted = draw(italic);
+    ASSERT_GT(plain.dark, 100);
+    EXPECT_GT(heavy.dark, plain.dark * 5 / 4);
+    EXPECT_LT(std::abs(plain.lean), 1.0);
+    EXPECT_GE(slanted.lean, 2.0);
 }

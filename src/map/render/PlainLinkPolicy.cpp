@@ -8,6 +8,7 @@
 #include "model/Node.h"
 #include "platform/DC.h"
 #include "platform/PColor.h"
+#include "platform/SFont.h"
 #include "platform/SPoint.h"
 #include "platform/SRect.h"
 #include "platform/StDC.h"
@@ -340,6 +341,8 @@ void PlainLinkPolicy::DrawPathname(DC* dc, const LinkInfo& info) {
         return;
     const SPoint anchor((2 * a.x + b.x) / 3, (2 * a.y + b.y) / 3);
     StDrawingState keep(dc);
+    // Measured and drawn at the policy's size, whatever font the context held before.
+    SFont().Use(dc, textSize);
     const PColor colour = LinkColor(info);
     colour.Stroke(dc);
     colour.Fill(dc);

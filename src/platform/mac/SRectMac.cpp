@@ -302,13 +302,10 @@ void SRectMac::DrawTruncatedString(const std::string& text, int just, const SRec
 void SRectMac::DrawString(DC* dc, const std::string& text, int just, const SRect& r) {
     if (text.empty())
         return;
+    // On the context it is given, as the other texts are: the port is no layer of a map.
     StDrawingState state(dc);
-    StClipRgnState clip(*r.GetMacRect());
-    CFStringRef string = CFStringCreateWithBytes(reinterpret_cast<const UInt8*>(text.data()),
-                                                 CFIndex(text.size()), kCFStringEncodingUTF8);
-    DrawTextBox(string, r, nullptr, kWrapped, Flushness(just), nullptr);
-    if (string)
-        CFRelease(string);
+    r.Clip(dc);
+    DrawString(dc, UnicodeString(text, true), just, r, nullptr);
 }
 
 void SRectMac::DrawString(DC* dc, const UnicodeString& text, int just, const SRect& r,

@@ -231,14 +231,15 @@ std::vector<std::string> FontCatalog::FamilyNames() const {
     return names;
 }
 
-std::optional<std::string> FontCatalog::PostScriptName(const std::string& family) const {
+std::optional<std::string> FontCatalog::PostScriptName(const std::string& family, int weight,
+                                                       bool italic) const {
     const Family* f = Find(family);
     if (!f)
         return std::nullopt;
-    // The upright face nearest the regular weight, the shortest name first among equals.
-    auto rank = [](const Face& face) {
-        return std::make_tuple(face.italic, std::abs(face.weight - 400), face.postScriptName.size(),
-                               face.postScriptName);
+    // The shortest name first among equals.
+    auto rank = [weight, italic](const Face& face) {
+        return std::make_tuple(face.italic != italic, std::abs(face.weight - weight),
+                               face.postScriptName.size(), face.postScriptName);
     };
     const Face* best = nullptr;
     for (const Face& face : f->faces)

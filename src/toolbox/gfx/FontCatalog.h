@@ -43,8 +43,10 @@ public:
     // Every installed family's name, in order of name regardless of case.
     std::vector<std::string> FamilyNames() const;
 
-    // The PostScript name of an installed family's regular face.
-    std::optional<std::string> PostScriptName(const std::string& family) const;
+    // The PostScript name of an installed family's face nearest the weight and slant asked
+    // for: upright or not first, then the nearest weight; the regular face by default.
+    std::optional<std::string> PostScriptName(const std::string& family, int weight = 400,
+                                              bool italic = false) const;
     // The face with that PostScript name, else the name taken as a family to be matched.
     FaceRequest FaceForPostScriptName(const std::string& postScriptName) const;
 

@@ -24,51 +24,12 @@ struct Resource {
 
 using Resources = std::map<std::pair<ResType, ResIDT>, Resource>;
 
-bool Holds(const std::string& s, std::size_t at, std::size_t count) {
-    return at <= s.size() && count <= s.size() - at;
-}
-
 bool ReadAll(const std::string& fork, Resources& out) {
-    if (fork.empty())
-        return true;
-    if (!Holds(fork, 0, kHeaderSize))
+    const auto listed = ResourceFork::List(fork);
+    if (!listed)
         return false;
-    const std::size_t dataStart = Get32(fork, 0);
-    const std::size_t mapStart = Get32(fork, 4);
-    if (!Holds(fork, mapStart, kMapFixedSize))
-        return false;
-    const std::size_t typeList = mapStart + Get16(fork, mapStart + 24);
-    const std::size_t nameList = mapStart + Get16(fork, mapStart + 26);
-    if (!Holds(fork, typeList, 2))
-        return false;
-    const std::size_t types = std::size_t(UInt16(Get16(fork, typeList) + 1));
-    for (std::size_t t = 0; t < types; ++t) {
-        const std::size_t entry = typeList + 2 + t * kTypeEntrySize;
-        if (!Holds(fork, entry, kTypeEntrySize))
-            return false;
-        const ResType type = Get32(fork, entry);
-        const std::size_t count = std::size_t(Get16(fork, entry + 4)) + 1;
-        const std::size_t references = typeList + Get16(fork, entry + 6);
-        for (std::size_t r = 0; r < count; ++r) {
-            const std::size_t ref = references + r * kReferenceSize;
-            if (!Holds(fork, ref, kReferenceSize))
-                return false;
-            Resource resource;
-            const UInt32 word = Get32(fork, ref + 4);
-            resource.attributes = UInt8(word >> 24);
-            const std::size_t at = dataStart + (word & 0x00FFFFFF);
-            if (!Holds(fork, at, 4) || !Holds(fork, at + 4, Get32(fork, at)))
-                return false;
-            resource.data = fork.substr(at + 4, Get32(fork, at));
-            if (const UInt16 nameOffset = Get16(fork, ref + 2); nameOffset != kNoName) {
-                const std::size_t n = nameList + nameOffset;
-                if (!Holds(fork, n, 1) || !Holds(fork, n + 1, UInt8(fork[n])))
-                    return false;
-                resource.name = fork.substr(n + 1, UInt8(fork[n]));
-            }
-            out[{type, ResIDT(Get16(fork, ref))}] = std::move(resource);
-        }
-    }
+    for (const ResourceEntry& entry : *listed)
+        out[{entry.type, entry.id}] = Resource{entry.attributes, entry.name, entry.data};
     return true;
 }
 
@@ -125,11 +86,28 @@ std::string Lay(const Resources& resources) {
 
 std::optional<std::string> ResourceForkWriter::Replace(const std::string& fork, ResType type,
                                                        ResIDT id, const std::string& data) {
+    ResourceEntry entry;
+    entry.type = type;
+    entry.id = id;
+    entry.data = data;
     Resources resources;
     if (!ReadAll(fork, resources))
         return std::nullopt;
-    Resource& resource = resources[{type, id}];
-    resource.data = data;
+    // The one replaced keeps its name and attributes.
+    if (const auto kept = resources.find({type, id}); kept != resources.end()) {
+        entry.name = kept->second.name;
+        entry.attributes = kept->second.attributes;
+    }
+    return Replace(fork, {entry});
+}
+
+std::optional<std::string> ResourceForkWriter::Replace(const std::string& fork,
+                                                       const std::vector<ResourceEntry>& added) {
+    Resources resources;
+    if (!ReadAll(fork, resources))
+        return std::nullopt;
+    for (const ResourceEntry& entry : added)
+        resources[{entry.type, entry.id}] = Resource{entry.attributes, entry.name, entry.data};
     // Offsets in the map are 16-bit and data offsets 24-bit: a fork beyond them cannot be laid.
     std::size_t dataSize = 0;
     std::size_t mapSize = kMapFixedSize + 2;

@@ -4,8 +4,11 @@
 
 #include "toolbox/framework/MacTypes.h"
 
+#include "toolbox/sys/ResourceFork.h"
+
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace toolbox {
 
@@ -15,6 +18,9 @@ public:
     // with less than it held. An empty fork counts as one holding no resources.
     static std::optional<std::string> Replace(const std::string& fork, ResType type, ResIDT id,
                                               const std::string& data);
+    // The same for several resources, each with its name and attributes.
+    static std::optional<std::string> Replace(const std::string& fork,
+                                              const std::vector<ResourceEntry>& resources);
 };
 
 } // namespace toolbox

@@ -228,6 +228,28 @@ TEST_F(LarchMaps, BodyTextIsCutToTheBoxAndParagraphsStandApart) {
     EXPECT_EQ(policy.GetText(Record(note, 0, 0, 10, 10)), "one\r\rtwo\r\r\r\rthree");
 }
 
+TEST_F(LarchMaps, BodyTextInksInsideItsTextBoxOnTheContext) {
+    CNode* note = Make("n");
+    note->Set("Color", std::string("#ffffff"));
+    note->Set("MapBodyTextColor", std::string("#000000"));
+    note->SetText("Body text that a user reads on the map");
+    LayoutInfo* info = Record(note, 10, 10, 190, 110);
+    auto ctx = std::make_unique<TestContext>(200, 120);
+    policy.Draw(&ctx->dc, info, SRect(0, 0, 200, 120), map, false, true);
+    const SRect t = policy.TitleDrawingRect(info, info->scale, info->rect);
+    ASSERT_TRUE(policy.DrawingText(info, t));
+    const SRect box = policy.TextDrawingBox(info, t);
+    auto dark = [&](int left, int top, int right, int bottom) {
+        int count = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                count += ctx->At(x, y).r < 128;
+        return count;
+    };
+    // Ink inside the box, below the title, and clear of the note's frame.
+    EXPECT_GT(dark(box.Left() + 2, box.Top(), box.Right() - 2, box.Bottom() - 2), 40);
+}
+
 TEST_F(LarchMaps, BodyTextColours) {
     CNode* note = Make("n");
     const PColor black = PColor::Black(), white = PColor::White();

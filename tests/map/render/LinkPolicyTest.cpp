@@ -1,11 +1,16 @@
+#include "foundation/UnicodeString.h"
 #include "map/render/Arrow.h"
 #include "map/render/BezierLinkPolicy.h"
 #include "map/render/LinkInfo.h"
 #include "map/render/RenderFixture.h"
 #include "model/Link.h"
 #include "model/LinkStyle.h"
+#include "platform/PColor.h"
 #include "platform/QuartzDC.h"
+#include "platform/SFont.h"
 #include "platform/SPolygon.h"
+#include "platform/SRect.h"
+#include "toolbox/gfx/CGContext.h"
 #include "toolbox/gfx/Canvas.h"
 
 #include <cmath>
@@ -309,4 +314,35 @@ TEST_F(LinkPolicyTest, LinksDrawInkInTheirColourOnTheImage) {
     RecordingDC stubDC;
     plain.Draw(&stubDC, *stub);
     EXPECT_EQ(stubDC.InkRows().first, 60);
+}
+
+// A label drawn at the policy's size 12 inks about as wide as the same text drawn at 12
+// directly, whatever font the context held before: never a speck of the context's own size.
+TEST_F(LinkPolicyTest, ALabelInksAsWideAsItsTextAtThePolicysSize) {
+    auto inkWidth = [](const RecordingDC& dc) {
+        const toolbox::Canvas& canvas = dc.GetCG()->GetCanvas();
+        int left = -1, right = -1;
+        for (int x = 0; x < canvas.Width(); ++x)
+            for (int y = 0; y < canvas.Height(); ++y)
+                if (canvas.PixelAt(x, y).a != 0) {
+                    if (left < 0)
+                        left = x;
+                    right = x;
+                    break;
+                }
+        return left < 0 ? 0 : right - left + 1;
+    };
+    link->SetName("a readable label");
+    plain.SetTextSize(12);
+    auto info = Routed(plain, SRect(10, 40, 20, 50), SRect(280, 40, 290, 50));
+    RecordingDC drawn, direct;
+    drawn.SetFont("DejaVu Sans", 3); // a context that held a tiny font
+    drawn.GetCG()->SelectFont("DejaVuSans", 3);
+    plain.DrawPathname(&drawn, *info);
+    SFont().Use(&direct, 12);
+    PColor::Black().Fill(&direct);
+    SRect(10, 10, 290, 40).DrawLine(&direct, UnicodeString("a readable label", true), 0);
+    const int expected = inkWidth(direct);
+    ASSERT_GT(expected, 60);
+    EXPECT_NEAR(inkWidth(drawn), expected, 4);
 }

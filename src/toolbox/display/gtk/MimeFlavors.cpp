@@ -1,8 +1,8 @@
 #include "toolbox/display/gtk/MimeFlavors.h"
 
-#include "foundation/Unicoder.h"
 #include "toolbox/display/HFSFlavor.h"
 #include "toolbox/display/Pasteboard.h"
+#include "toolbox/display/gtk/GtkKeys.h"
 
 #include <glib.h>
 
@@ -32,11 +32,6 @@ constexpr const char* kOldVCardMime = "text/x-vcard";
 constexpr const char* kPDFMime = "application/pdf";
 constexpr std::string_view kPrivatePrefix = "application/x-quillfern-";
 constexpr const char* kUTF16Type = "public.utf16-plain-text";
-
-Unicoder& Roman() {
-    static Unicoder unicoder(kUnicodeUTF8Format, kTextEncodingMacRoman);
-    return unicoder;
-}
 
 bool IsPNG(const std::string& b) { return b.rfind("\x89PNG\r\n\x1A\n", 0) == 0; }
 bool IsJPEG(const std::string& b) { return b.size() >= 3 && b.compare(0, 3, "\xFF\xD8\xFF") == 0; }
@@ -303,7 +298,7 @@ std::string MimeFlavors::TypeOfFlavor(OSType flavor) {
 }
 
 std::string MimeFlavors::DesktopText(const std::string& macText) {
-    std::string text = Roman().ToUnicode(macText);
+    std::string text = ToUTF8(macText);
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -326,7 +321,7 @@ std::string MimeFlavors::PlatformText(const std::string& utf8) {
             continue; // the LF that follows makes the one CR
         text += utf8[i] == '\n' ? '\r' : utf8[i];
     }
-    return Roman().FromUnicode(text);
+    return ToMacRoman(text);
 }
 
 } // namespace toolbox::gtk

@@ -1,0 +1,143 @@
+// How agent and rule work grows from 10,000 to 100,000 notes (the time should grow at most
+// eleven-fold): one agent gathering every note with clean-up "none", so that each new alias
+// is placed clear of the others; one pass of a "similarTo" agent; and an idle minute (600
+// calls, one every 0.1 s) of rule passes in a document without rules.
+
+#include "document/HypertextDoc.h"
+#include "document/RuleManager.h"
+#include "hypertext/Hypertext.h"
+#include "hypertext/Larch.h"
+#include "language/Agent.h"
+#include "model/Attribute.h"
+#include "model/CNode.h"
+#include "model/NodeVector.h"
+#include "model/Props.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kIdleCalls = 600;
+constexpr int kRulesPerCall = 50;
+
+// A document whose rule manager the benchmark drives.
+struct BenchDoc : HypertextDoc {
+    std::unique_ptr<RuleManager> rules = std::make_unique<RuleManager>(this);
+    BenchDoc() : HypertextDoc(nullptr) { Define(GetHypertext()); }
+    static void Define(Hypertext* model) {
+        Props* props = model->Attributes();
+        for (const char* name : {"AgentQuery", "CleanupAction", "Sort", "Bucket", "Rule"})
+            props->CreateBasicAttribute(name, "System", true, Attribute::kStringType);
+        for (const char* name : {"AgentPriority", "Width", "Height", "OutlineOrder"})
+            props->CreateBasicAttribute(name, "System", true, Attribute::kNumberType);
+        for (const char* name : {"Agent", "AgentCaseSensitive", "HTMLExportChildren"})
+            props->CreateBasicAttribute(name, "System", true, Attribute::kBooleanType);
+        props->CreateBasicAttribute("AgentAction", "System", true, Attribute::kActionType);
+    }
+    RuleManager* Rules() const override { return rules.get(); }
+};
+
+// A word of letters only, for the word profiles.
+std::string Word(int n) {
+    std::string word = "w";
+    for (; n > 0; n /= 26)
+        word += char('a' + n % 26);
+    return word;
+}
+
+// Notes in groups of 100 below the root; each note's text has ten words of 2,000.
+void Fill(Hypertext* model, int notes, bool texts) {
+    StChanges batch(model);
+    Node* root = model->Root();
+    Node* group = nullptr;
+    for (int i = 0; i < notes; ++i) {
+        if (i % 100 == 0)
+            group = CNode::Create(("group " + std::to_string(i)).c_str(), root, root->YoungestSon(),
+                                  0, 0, false);
+        Node* n = CNode::Create("n", group, group->YoungestSon(), 0, 0, false);
+        n->Set("Bucket", std::string("x"));
+        if (texts) {
+            std::string text;
+            for (int k = 0; k < 10; ++k)
+                text += Word((i * 7 + k * 131) % 2000) + " ";
+            n->SetText(text);
+        }
+    }
+}
+
+Agent* MakeAgent(Hypertext* model, const std::string& query, const char* cleanup) {
+    Node* root = model->Root();
+    Agent* agent = Agent::Create("agent", root, root->YoungestSon(), 0, 0, true);
+    agent->Set("AgentQuery", query);
+    agent->Set("CleanupAction", std::string(cleanup));
+    agent->SetLong("AgentPriority", 0);
+    return agent;
+}
+
+void AgentGathersEveryNoteWithoutCleanup(benchmark::State& state) {
+    const int notes = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto doc = std::make_unique<BenchDoc>();
+        Fill(doc->GetHypertext(), notes, false);
+        Agent* agent = MakeAgent(doc->GetHypertext(), "$Bucket == \"x\"", "none");
+        NodeVector unused;
+        state.ResumeTiming();
+        agent->Do(unused, true);
+        state.PauseTiming();
+        benchmark::DoNotOptimize(agent->ChildCount());
+        doc.reset();
+        state.ResumeTiming();
+    }
+    state.counters["aliases/s"] =
+        benchmark::Counter(double(notes) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(AgentGathersEveryNoteWithoutCleanup)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+
+// Ranking needs the document profile that the application's model keeps.
+void SimilarToAgentPass(benchmark::State& state) {
+    const int notes = int(state.range(0));
+    Larch larch(nullptr);
+    BenchDoc::Define(&larch);
+    Fill(&larch, notes, true);
+    Node* root = larch.Root();
+    // First among the root's children, so that finding it by its path costs little: what is
+    // timed is the ranking and the pass.
+    CNode::Create("target", root, nullptr, 0, 0, false)
+        ->SetText(Word(5) + " " + Word(6) + " " + Word(7) + " " + Word(700));
+    Agent* agent = MakeAgent(&larch, "similarTo(\"/target\",10)", "by hand");
+    NodeVector unused;
+    agent->Do(unused, true); // the first pass makes the aliases
+    for (auto _ : state)
+        agent->Do(unused, true);
+    state.counters["gathered"] = double(agent->ChildCount());
+    state.counters["notes/s"] =
+        benchmark::Counter(double(notes) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(SimilarToAgentPass)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The first call walks the tree and finds no rule; the rest of the minute has nothing to do
+// until something changes.
+void IdleMinuteOfRulePassesWithoutRules(benchmark::State& state) {
+    const int notes = int(state.range(0));
+    BenchDoc doc;
+    Fill(doc.GetHypertext(), notes, false);
+    for (auto _ : state) {
+        doc.rules = std::make_unique<RuleManager>(&doc);
+        for (int call = 0; call < kIdleCalls; ++call)
+            doc.rules->Run(kRulesPerCall);
+    }
+}
+BENCHMARK(IdleMinuteOfRulePassesWithoutRules)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
