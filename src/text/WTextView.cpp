@@ -1,5 +1,7 @@
 #include "text/WTextView.h"
 
+#include "toolbox/text/InlineInput.h"
+
 #include "toolbox/display/Display.h"
 #include "toolbox/display/PrintSession.h"
 #include "toolbox/framework/ByteOrder.h"
@@ -385,6 +387,57 @@ void WTextView::RefreshEngineArea() {
 // Edits
 
 void WTextView::UserChangedText() { BroadcastMessage(msg_TextViewChanged, this); }
+
+toolbox::text::InlineInput* WTextView::Input() const {
+    const WEReference we = GetWEHandle();
+    if (we == nullptr || const_cast<WTextView*>(this)->IsReadOnly())
+        return nullptr;
+    if (!mInput || mInputEngine != we) {
+        mInput = std::make_unique<toolbox::text::InlineInput>(*we);
+        mInputEngine = we;
+    }
+    return mInput.get();
+}
+
+void WTextView::CommitText(const std::string& text) {
+    if (toolbox::text::InlineInput* input = Input()) {
+        FocusDraw();
+        input->Commit(text);
+        UpdateMenus();
+        UserChangedText();
+    }
+}
+
+void WTextView::SetComposition(const std::string& text) {
+    if (toolbox::text::InlineInput* input = Input()) {
+        FocusDraw();
+        input->SetComposition(text);
+    }
+}
+
+void WTextView::DeleteSurrounding(SInt32 before, SInt32 after) {
+    if (toolbox::text::InlineInput* input = Input()) {
+        FocusDraw();
+        input->DeleteSurrounding(before, after);
+        UserChangedText();
+    }
+}
+
+bool WTextView::GetSurrounding(std::string& text, std::size_t& caret) const {
+    const toolbox::text::InlineInput* input = Input();
+    return input != nullptr && input->Surrounding(text, caret);
+}
+
+Rect WTextView::CaretFrame() const {
+    auto* self = const_cast<WTextView*>(this);
+    SInt32 start = 0, end = 0;
+    self->GetTextSelection(start, end);
+    LongPt point{};
+    SInt16 height = 0;
+    self->GetPoint(end, 50, point, height);
+    const SInt16 top = SInt16(point.v), left = SInt16(point.h);
+    return Rect{top, left, SInt16(top + std::max<SInt16>(height, 1)), SInt16(left + 1)};
+}
 
 void WTextView::SetTextSelection(SInt32 start, SInt32 end) {
     if (!IsSelectable())

@@ -11,6 +11,7 @@
 #include "toolbox/framework/LDragAndDrop.h"
 #include "toolbox/framework/LPeriodical.h"
 #include "toolbox/framework/LView.h"
+#include "toolbox/framework/TextInputClient.h"
 
 #include <memory>
 #include <string>
@@ -41,12 +42,17 @@ constexpr MessageT msg_TabSelect = 201;
 // What the pane broadcasts after the user changed the text; the parameter is the pane.
 constexpr MessageT msg_TextViewChanged = FourCC("TVCH");
 
+namespace toolbox::text {
+class InlineInput;
+}
+
 class WTextView : public LView,
                   public LCommander,
                   public LPeriodical,
                   public LDragAndDrop,
                   public WText,
-                  public LBroadcaster {
+                  public LBroadcaster,
+                  public TextInputClient {
 public:
     static constexpr ClassIDT class_ID = FourCC("WTxv");
     // How far a drop area reaches beyond the frame of a pane in a scroller.
@@ -197,7 +203,19 @@ protected:
     void BeTarget() override;
     void DontBeTarget() override;
 
+public:
+    // Text from the screen's input method: composed in place at the caret, committed as
+    // typing is, every character kept.
+    void CommitText(const std::string& text) override;
+    void SetComposition(const std::string& text) override;
+    void DeleteSurrounding(SInt32 before, SInt32 after) override;
+    bool GetSurrounding(std::string& text, std::size_t& caret) const override;
+    Rect CaretFrame() const override;
+
 private:
+    // The input method's hold on the engine in use; none without one or in a read-only pane.
+    toolbox::text::InlineInput* Input() const;
+
     bool IsFocusedAndVisible();
     LongRect LocalFrame() const;
     void UpdateMenus() { LCommander::sUpdateCommandStatus = true; }
@@ -212,6 +230,8 @@ private:
     RGBColor mBackColor{0xFFFF, 0xFFFF, 0xFFFF};
     float mBackChannels[4] = {1, 1, 1, 1}; // the engine's 'back'
     LMenu* mContextualMenu = nullptr;
+    mutable std::unique_ptr<toolbox::text::InlineInput> mInput;
+    mutable WEReference mInputEngine = nullptr;
     LView* mScroller = nullptr;
     bool mHasScroller = false;
     SInt16 mMarginH = 0;

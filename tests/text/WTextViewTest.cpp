@@ -709,3 +709,30 @@ TEST(WTextView, TheCaretBlinksFromThePanesIdleTime) {
     EXPECT_EQ(f.pane->GetRefreshCount(), ranged);
     toolbox::Clock::Thaw();
 }
+
+TEST(WTextView, TakesAnInputMethodsTextWithEveryCharacter) {
+    PaneFixture f;
+    f.Set("ab");
+    f.pane->SetTextSelection(1, 1);
+    // Composing shows the text in place; the commit replaces it.
+    f.pane->SetComposition("zh");
+    EXPECT_EQ(f.Text(), "azhb");
+    f.pane->SetComposition("zho");
+    EXPECT_EQ(f.Text(), "azhob");
+    f.pane->CommitText("\xE4\xB8\xAD\xE6\x96\x87"); // 中文
+    EXPECT_EQ(f.Text(), "a\xE4\xB8\xAD\xE6\x96\x87" "b");
+    EXPECT_EQ(f.changes.count, 1);
+    std::string around;
+    std::size_t caret = 0;
+    ASSERT_TRUE(f.pane->GetSurrounding(around, caret));
+    EXPECT_EQ(around.substr(0, caret), "a\xE4\xB8\xAD\xE6\x96\x87");
+    f.pane->DeleteSurrounding(1, 0);
+    EXPECT_EQ(f.Text(), "a\xE4\xB8\xAD" "b");
+    const Rect caretFrame = f.pane->CaretFrame();
+    EXPECT_GT(caretFrame.bottom, caretFrame.top);
+
+    // A read-only text takes nothing.
+    f.pane->FeatureFlag(toolbox::text::weFReadOnly, 1);
+    f.pane->CommitText("y");
+    EXPECT_EQ(f.Text(), "a\xE4\xB8\xAD" "b");
+}
