@@ -2,10 +2,11 @@
 
 #include "export/ExportElement.h"
 #include "export/Exporter.h"
-#include "export/HTMLMarkup.h"
+#include "export/markup/HTMLMarkup.h"
 #include "export/STemplateFile.h"
 #include "export/TemplateText.h"
 #include "foundation/SFile.h"
+#include "foundation/UTF8Text.h"
 #include "hypertext/Hypertext.h"
 #include "model/Node.h"
 #include "toolbox/framework/LException.h"
@@ -210,6 +211,38 @@ OSErr ExportTemplate::Export(SFile& file, const Node* note) {
     std::ostringstream page;
     Export(page, note, note, nullptr);
     return file.Write(page.str());
+}
+
+std::string ExportTemplate::DoTextMarkup(const Node* note, long limit) const {
+    if (!UseHTML()) {
+        if (note == nullptr)
+            return std::string();
+        const std::u16string text = UTF8Text::ToUTF16(note->GetText());
+        if (limit != 0 && limit <= long(text.size()))
+            return HTMLMarkup::UTF8(text, 0, limit);
+        return note->GetText();
+    }
+    if (note == nullptr)
+        return mAuxiliaryContent;
+    HTMLMarkup markup(note, mForFile, this, limit);
+    std::string html = markup.ToString();
+    if (html.find('^') == std::string::npos)
+        return html;
+    // Template code typed into the text works on the page.
+    ExportTemplate text(html, mExporter, this);
+    struct StTextFrom {
+        const ExportTemplate& tmpl;
+        const Node* before;
+        StTextFrom(const ExportTemplate& t, const Node* n)
+            : tmpl(t), before(t.mExportingTextFrom) {
+            tmpl.mExportingTextFrom = n;
+        }
+        ~StTextFrom() { tmpl.mExportingTextFrom = before; }
+    } from(*this, note);
+    std::ostringstream out;
+    if (text.GetRoot() != nullptr)
+        text.GetRoot()->Export(out, note, this, nullptr);
+    return out.str();
 }
 
 bool ExportTemplate::UseHTML() const { return mExporter ? mExporter->UseHTML() : true; }

@@ -54,6 +54,9 @@ public:
                            SFile& file) const;
     virtual std::string FileNameFor(const Node* note) const;
     virtual std::string NameOfFile(const Node* note) const;
+    // The note's text for its page: HTML with the caret codes it holds rendered, or for a
+    // text export the plain text cut to limit; without a note, the auxiliary content.
+    virtual std::string DoTextMarkup(const Node* note, long limit) const;
     // The note being exported; without an exporter, the note whose page is written.
     virtual const Node* Exporting() const;
     virtual const Node* ForFile() const { return mForFile; }
@@ -107,7 +110,7 @@ protected:
     bool mUseEntities = true;
     std::string mAuxiliaryContent;
     mutable std::map<const Node*, int> mIncludeCounts;
-    const Node* mExportingTextFrom = nullptr;
+    mutable const Node* mExportingTextFrom = nullptr;
     const Node* mForFile = nullptr;
     mutable const Link* mLink = nullptr;
     // The root path of a template without an exporter.

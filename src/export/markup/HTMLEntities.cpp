@@ -1,6 +1,7 @@
-#include "export/HTMLMarkup.h"
+#include "export/markup/HTMLMarkup.h"
 
 #include "foundation/UTF8Text.h"
+#include "toolbox/text/TextUnits.h"
 
 #include <ostream>
 
@@ -30,8 +31,13 @@ std::string Replace(const std::string& text, char c, const char* with) {
     return out;
 }
 
-// The references of code units above ASCII, written straight into the buffer.
+bool IsSurrogate(unsigned long c) { return c >= 0xD800 && c <= 0xDFFF; }
+
+// The references of characters above ASCII, written straight into the buffer; a surrogate
+// standing alone is no character and is written as the replacement character.
 void AppendEntity(std::string& out, unsigned long c) {
+    if (IsSurrogate(c))
+        c = 0xFFFD;
     if (c == '&') {
         out += "&amp;";
     } else if (c < 127) {
@@ -77,7 +83,8 @@ void HTMLMarkup::TagState::Scan(iterator at, iterator end) {
             mState = kOpened;
         break;
     case kOpened:
-        mState = kInside;
+        // An empty element closes right after its opening tag.
+        mState = Match(mClose, at, end) ? kClosing : kInside;
         break;
     case kInside:
         if (Match(mClose, at, end))
@@ -115,7 +122,13 @@ std::string HTMLMarkup::EntityFilter(const std::string& text, bool keepAmpersand
             out += escape ? "&gt;" : ">";
         else if (c == '&')
             out += keepAmpersands || EntityAt(at, units.end()) ? "&" : "&amp;";
-        else
+        else if (c >= 0xD800 && c <= 0xDBFF && at + 1 != units.end() && at[1] >= 0xDC00 &&
+                 at[1] <= 0xDFFF) {
+            // One reference for the whole character, never one for each half.
+            AppendEntity(out, 0x10000 + ((unsigned long)(c - 0xD800) << 10) + (at[1] - 0xDC00));
+            ++at;
+            code.Scan(at, units.end());
+        } else
             AppendEntity(out, c);
     }
     return out;
@@ -137,4 +150,33 @@ void HTMLMarkup::AsEntity(std::ostream& out, long c) {
 
 bool HTMLMarkup::IsEntity(std::string::const_iterator first, std::string::const_iterator last) {
     return EntityAt(first, last);
+}
+
+std::string HTMLMarkup::AttributeValue(const std::string& value) {
+    std::string out;
+    out.reserve(value.size() + value.size() / 5);
+    for (auto at = value.begin(); at != value.end(); ++at) {
+        switch (*at) {
+        case '&':
+            out += EntityAt(at, value.end()) ? "&" : "&amp;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        default:
+            out += *at;
+        }
+    }
+    return out;
+}
+
+std::string HTMLMarkup::UTF8(const std::u16string& text, long start, long end) {
+    return toolbox::text::TextUnits::ToUTF8(
+        std::u16string_view(text).substr(std::size_t(start), std::size_t(end - start)));
 }
