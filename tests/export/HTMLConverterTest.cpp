@@ -11,7 +11,12 @@
 #include "model/StyleElement.h"
 #include "model/TextSpan.h"
 
+#include "support/TempFolder.h"
+
+#include <cstdlib>
 #include <functional>
+#include <iostream>
+#include <sys/wait.h>
 
 namespace {
 
@@ -230,4 +235,59 @@ TEST_F(HTMLConverterTest, GoldenTable) {
         other = Make("Other");
         third = Make("Third");
     }
+}
+
+namespace {
+
+// The exit status of tidy over a minimal HTML5 page around the body; -1 without tidy.
+int TidyStatus(const std::string& body, std::string& note) {
+    if (std::system("command -v tidy >/dev/null 2>&1") != 0) {
+        note = "tidy is not installed: the page was not checked by it";
+        return -1;
+    }
+    testsupport::TempFolder dir;
+    const std::string path = dir / "page.html";
+    testsupport::WriteFile(path, "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
+                                 "<title>t</title></head><body>\n" +
+                                     body + "\n</body></html>\n");
+    const int status = std::system(("tidy -errors -quiet '" + path + "' 2>/dev/null").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+} // namespace
+
+TEST_F(HTMLConverterTest, AttributeValuesAreEscapedAndThePageIsValid) {
+    const std::string hostile = "say \"hi\" <b> & more";
+    note->SetText("one two three");
+    TextLink(other, 0, 3, "http://x.org/?a=\"1\"&amp;b=<2>", hostile, "_blank", hostile);
+    TextLink(third, 4, 3);
+    const std::string html = Convert();
+    EXPECT_EQ(html, "<p><a href=\"http://x.org/?a=&quot;1&quot;&amp;b=&lt;2&gt;\"  "
+                    "title=\"say &quot;hi&quot; &lt;b&gt; &amp; more\"  target=\"_blank\"  "
+                    "class=\"say &quot;hi&quot; &lt;b&gt; &amp; more\"  >one</a> "
+                    "<a href=\"../Third?N\">two</a> three</p>");
+    std::string note;
+    const int status = TidyStatus(html, note);
+    if (status >= 0)
+        EXPECT_LT(status, 2) << html;
+    else
+        std::cout << note << "\n";
+}
+
+TEST_F(HTMLConverterTest, TheDestinationPageListsEveryNoteWithItsNameEncoded) {
+    other->SetName("A & \xF0\x9F\x98\x80");
+    note->SetText("abcdefgh");
+    TextLink(other, 0, 5);
+    TextLink(third, 3, 5);
+    EXPECT_EQ(Convert(), "<p><a href=\"N_links.html\">abcdefgh</a></p>");
+    ASSERT_EQ(tmpl.auxiliary.size(), 1u);
+    const std::string& page = tmpl.auxiliary[0];
+    EXPECT_NE(page.find("<li><a HREF=\"../A &amp; \xF0\x9F\x98\x80?N\">A &amp; &#x1f600;</a></li>"),
+              std::string::npos)
+        << page;
+    EXPECT_NE(page.find("<li><a HREF=\"../Third?N\">Third</a></li>"), std::string::npos) << page;
+    std::string skipped;
+    const int status = TidyStatus(page, skipped);
+    if (status >= 0)
+        EXPECT_LT(status, 2) << page;
 }
