@@ -152,7 +152,9 @@ bool HTMLMarkup::IsEntity(std::string::const_iterator first, std::string::const_
     return EntityAt(first, last);
 }
 
-std::string HTMLMarkup::AttributeValue(const std::string& value) {
+std::string HTMLMarkup::AttributeValue(const std::string& given) {
+    // Bytes that are no character, and controls, have no place in an attribute.
+    const std::string value = UTF8Text::IsXMLText(given) ? given : UTF8Text::ToXMLText(given);
     std::string out;
     out.reserve(value.size() + value.size() / 5);
     for (auto at = value.begin(); at != value.end(); ++at) {

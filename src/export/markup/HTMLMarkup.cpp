@@ -64,6 +64,9 @@ void HTMLMarkup::Insert(const Tag& open, const Tag& close) {
         return;
     Tag closing = close;
     closing.SetPosition(std::min(close.GetPosition(), mLimit));
+    // A pair that hugs no text would close before it opens: it is left out.
+    if (closing.GetPosition() <= open.GetPosition())
+        return;
     Record(open, false, false);
     Record(closing, true, true);
 }

@@ -160,7 +160,8 @@ public:
     // Whether the "&" at first begins an entity: letters, digits and "#" up to a ";".
     static bool IsEntity(std::string::const_iterator first, std::string::const_iterator last);
     // A value for a double-quoted attribute: "&" that begins no entity, '"', "<" and ">" as
-    // references; everything else as it stands.
+    // references; a byte that begins no character and a control as U+FFFD; everything else
+    // as it stands.
     static std::string AttributeValue(const std::string& value);
     // UTF-16 units as UTF-8; a lone surrogate becomes U+FFFD.
     static std::string UTF8(const std::u16string& text, long start, long end);
