@@ -2,6 +2,7 @@
 // struck spans, link anchors and pictures must give valid UTF-8, and for text without markup
 // characters of its own every element the converter opens is closed.
 
+#include "../tests/export/RecordingExporter.h"
 #include "export/ExportTemplate.h"
 #include "export/Exporter.h"
 #include "export/markup/HTMLMarkup.h"
@@ -25,25 +26,11 @@
 
 namespace {
 
-struct PageExporter : Exporter {
-    using Exporter::Exporter;
-    void Export(bool) override {}
-    bool UseHTML() const override { return true; }
-    std::string FileNameFor(const Node* note) const override { return note->Name() + ".html"; }
-    std::string RelativeURL(const Node* from, const Node*) const override {
-        return from->Name() + ".html";
-    }
-    std::string AuxFileName(const Node* note) const override { return note->Name() + "_l.html"; }
-    std::string ImageFileName(const Node* note, int index) const override {
-        return note->Name() + std::to_string(index) + ".jpg";
-    }
-};
-
 struct Fixture {
     Larch larch{nullptr};
     Node* note = CNode::Create("N", larch.Root(), nullptr, 0, 0, true);
     std::vector<Node*> destinations;
-    PageExporter exporter{&larch};
+    RecordingExporter exporter{&larch};
     ExportTemplate tmpl{std::string(), &exporter, nullptr};
     Fixture() {
         for (const char* name : {"A", "B", "C"})

@@ -271,10 +271,11 @@ TEST_F(HTMLConverterTest, AttributeValuesAreEscapedAndThePageIsValid) {
                     "<a href=\"../Third?N\">two</a> three</p>");
     std::string note;
     const int status = TidyStatus(html, note);
-    if (status >= 0)
+    if (status >= 0) {
         EXPECT_LT(status, 2) << html;
-    else
+    } else {
         std::cout << note << "\n";
+    }
 }
 
 TEST_F(HTMLConverterTest, TheDestinationPageListsEveryNoteWithItsNameEncoded) {
@@ -291,6 +292,7 @@ TEST_F(HTMLConverterTest, TheDestinationPageListsEveryNoteWithItsNameEncoded) {
     EXPECT_NE(page.find("<li><a HREF=\"../Third?N\">Third</a></li>"), std::string::npos) << page;
     std::string skipped;
     const int status = TidyStatus(page, skipped);
-    if (status >= 0)
+    if (status >= 0) {
         EXPECT_LT(status, 2) << page;
+    }
 }

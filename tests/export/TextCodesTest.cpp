@@ -121,3 +121,15 @@ TEST_F(TextCodesTest, IndentRepeatsItsTextUpToAHundredTimes) {
     EXPECT_EQ(Page("^indent(\" \",$ChildCount)^", parent), "");
     EXPECT_EQ(Page("^indent(x,\"bad(\")^"), "");
 }
+
+TEST_F(TextCodesTest, ATextExportWritesThePlainTextCut) {
+    struct TextExporter : RecordingExporter {
+        using RecordingExporter::RecordingExporter;
+        bool UseHTML() const override { return false; }
+    } text(&larch);
+    note->SetText("one two \xF0\x9F\x98\x80 three");
+    ExportTemplate tmpl("^text^|^text(3)^", &text, nullptr);
+    std::ostringstream out;
+    tmpl.Export(out, note, note, nullptr);
+    EXPECT_EQ(out.str(), "one two \xF0\x9F\x98\x80 three|one two \xF0\x9F\x98\x80");
+}

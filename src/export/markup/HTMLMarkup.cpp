@@ -16,6 +16,11 @@ HTMLMarkup::HTMLMarkup(const Node* note, const Node* pageNote, const ExportTempl
       mText(UTF8Text::ToUTF16(note->GetText())) {
     if (mLimit == 0)
         mLimit = long(mText.size());
+    const Content* content = note->GetContent();
+    const int runs = content->GetStyleCount();
+    mRuns.reserve(std::size_t(runs));
+    for (int i = 0; i < runs; ++i)
+        mRuns.push_back(content->GetStyle(i));
     Init();
 }
 
@@ -125,9 +130,7 @@ void HTMLMarkup::AddStyleMarkup(const std::string& start, const std::string& end
     const long length = long(mText.size());
     bool inStyle = false;
     long runStart = 0;
-    const int count = content->GetStyleCount();
-    for (int i = 0; i < count; ++i) {
-        const ScrpSTElement run = content->GetStyle(i);
+    for (const ScrpSTElement& run : mRuns) {
         const bool has = (run.face & bit) != 0;
         if (has && !inStyle) {
             inStyle = true;

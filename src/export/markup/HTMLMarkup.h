@@ -6,6 +6,8 @@
 // The class also holds the plain-text operations that make text safe for HTML and a scanner
 // that follows one kind of element through text.
 
+#include "toolbox/text/ScrpSTElement.h"
+
 #include <deque>
 #include <iosfwd>
 #include <map>
@@ -190,6 +192,8 @@ private:
     const ExportTemplate* mTemplate;
     long mLimit;
     std::u16string mText;
+    // The content's style runs, in order.
+    std::vector<ScrpSTElement> mRuns;
     std::set<long> mPositions;
     std::map<long, std::deque<Tag>> mLeading;
     std::map<long, std::deque<Tag>> mTrailing;

@@ -248,23 +248,17 @@ void HTMLMarkup::AddListItem(long start, long end, int level) {
 }
 
 long HTMLMarkup::ConstantTextSize(long start, long end) const {
-    const Content* content = mNote->GetContent();
-    if (content->TextSize() == 0)
+    if (mNote->GetContent()->TextSize() == 0)
         return 0;
-    long size = 0;
-    const int count = content->GetStyleCount();
-    for (int i = 0; i < count; ++i) {
-        const ScrpSTElement run = content->GetStyle(i);
-        if (run.start <= start) {
-            size = run.size;
-        } else {
-            if (run.start >= end)
-                return size;
-            if (size == 0)
-                size = run.size;
-            else if (run.size != size)
-                return 0;
-        }
+    // The run in force at start, then those that start inside the range.
+    auto run = std::upper_bound(mRuns.begin(), mRuns.end(), start,
+                                [](long at, const ScrpSTElement& r) { return at < r.start; });
+    long size = run == mRuns.begin() ? 0 : std::prev(run)->size;
+    for (; run != mRuns.end() && run->start < end; ++run) {
+        if (size == 0)
+            size = run->size;
+        else if (run->size != size)
+            return 0;
     }
     return size;
 }
