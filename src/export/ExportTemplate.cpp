@@ -2,15 +2,16 @@
 
 #include "export/ExportElement.h"
 #include "export/Exporter.h"
-#include "export/markup/HTMLMarkup.h"
 #include "export/STemplateFile.h"
 #include "export/TemplateText.h"
+#include "export/markup/HTMLMarkup.h"
 #include "foundation/SFile.h"
 #include "foundation/UTF8Text.h"
 #include "hypertext/Hypertext.h"
 #include "model/Node.h"
 #include "toolbox/framework/LException.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -213,6 +214,15 @@ OSErr ExportTemplate::Export(SFile& file, const Node* note) {
     return file.Write(page.str());
 }
 
+bool ExportTemplate::ExportingTextFrom(const Node* note) const {
+    if (note == mExportingTextFrom)
+        return true;
+    // Texts that hold one another's ^text^ end like inclusions do.
+    const std::vector<const Node*>& chain = Outermost()->mTextChain;
+    return long(chain.size()) >= kRenderingLimit ||
+           std::find(chain.begin(), chain.end(), note) != chain.end();
+}
+
 std::string ExportTemplate::DoTextMarkup(const Node* note, long limit) const {
     if (!UseHTML()) {
         if (note == nullptr)
@@ -233,11 +243,14 @@ std::string ExportTemplate::DoTextMarkup(const Node* note, long limit) const {
     struct StTextFrom {
         const ExportTemplate& tmpl;
         const Node* before;
-        StTextFrom(const ExportTemplate& t, const Node* n)
-            : tmpl(t), before(t.mExportingTextFrom) {
+        StTextFrom(const ExportTemplate& t, const Node* n) : tmpl(t), before(t.mExportingTextFrom) {
             tmpl.mExportingTextFrom = n;
+            tmpl.Outermost()->mTextChain.push_back(n);
         }
-        ~StTextFrom() { tmpl.mExportingTextFrom = before; }
+        ~StTextFrom() {
+            tmpl.mExportingTextFrom = before;
+            tmpl.Outermost()->mTextChain.pop_back();
+        }
     } from(*this, note);
     std::ostringstream out;
     if (text.GetRoot() != nullptr)

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class AbstractHTMLView;
 class ExportElement;
@@ -65,7 +66,9 @@ public:
     virtual void Including(const Node* note) const;
     // The file's name; empty for a template made from text.
     virtual std::string GetName() const;
-    virtual bool ExportingTextFrom(const Node* note) const { return note == mExportingTextFrom; }
+    // Whether the note's text is being marked up for this page, here or in a text that holds
+    // this one; also past kRenderingLimit texts inside one another.
+    virtual bool ExportingTextFrom(const Node* note) const;
     virtual void UseEntities(bool use) { mUseEntities = use; }
     virtual bool UseEntities() const { return mUseEntities; }
     virtual bool CanExport(const Node* note) const;
@@ -111,6 +114,8 @@ protected:
     std::string mAuxiliaryContent;
     mutable std::map<const Node*, int> mIncludeCounts;
     mutable const Node* mExportingTextFrom = nullptr;
+    // In the outermost template: the notes whose texts are being marked up, outermost first.
+    mutable std::vector<const Node*> mTextChain;
     const Node* mForFile = nullptr;
     mutable const Link* mLink = nullptr;
     // The root path of a template without an exporter.

@@ -133,3 +133,21 @@ TEST_F(TextCodesTest, ATextExportWritesThePlainTextCut) {
     tmpl.Export(out, note, note, nullptr);
     EXPECT_EQ(out.str(), "one two \xF0\x9F\x98\x80 three|one two \xF0\x9F\x98\x80");
 }
+
+TEST_F(TextCodesTest, TextsThatHoldEachOtherEndLikeInclusions) {
+    CNode* ping = Make("Ping");
+    CNode* pong = Make("Pong");
+    ping->SetText("ping ^text(Pong)^");
+    pong->SetText("pong ^text(Ping)^");
+    EXPECT_EQ(Page("^text^", ping),
+              "<p>ping <p>pong <^text(Pong,):: text tries to include itself ></p></p>");
+
+    // A long chain of texts ends at the rendering limit instead of the stack's.
+    std::vector<CNode*> chain;
+    for (int i = 0; i < 300; ++i)
+        chain.push_back(Make(("C" + std::to_string(i)).c_str()));
+    for (int i = 0; i < 300; ++i)
+        chain[std::size_t(i)]->SetText("^text(C" + std::to_string(i + 1) + ")^");
+    const std::string page = Page("^text^", chain[0]);
+    EXPECT_NE(page.find("text tries to include itself"), std::string::npos);
+}
