@@ -2,14 +2,16 @@
 
 #include "export/ExportElement.h"
 #include "export/Exporter.h"
-#include "export/HTMLMarkup.h"
 #include "export/STemplateFile.h"
 #include "export/TemplateText.h"
+#include "export/markup/HTMLMarkup.h"
 #include "foundation/SFile.h"
+#include "foundation/UTF8Text.h"
 #include "hypertext/Hypertext.h"
 #include "model/Node.h"
 #include "toolbox/framework/LException.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -210,6 +212,50 @@ OSErr ExportTemplate::Export(SFile& file, const Node* note) {
     std::ostringstream page;
     Export(page, note, note, nullptr);
     return file.Write(page.str());
+}
+
+bool ExportTemplate::ExportingTextFrom(const Node* note) const {
+    if (note == mExportingTextFrom)
+        return true;
+    // Texts that hold one another's ^text^ end like inclusions do.
+    const std::vector<const Node*>& chain = Outermost()->mTextChain;
+    return long(chain.size()) >= kRenderingLimit ||
+           std::find(chain.begin(), chain.end(), note) != chain.end();
+}
+
+std::string ExportTemplate::DoTextMarkup(const Node* note, long limit) const {
+    if (!UseHTML()) {
+        if (note == nullptr)
+            return std::string();
+        const std::u16string text = UTF8Text::ToUTF16(note->GetText());
+        if (limit != 0 && limit <= long(text.size()))
+            return HTMLMarkup::UTF8(text, 0, limit);
+        return note->GetText();
+    }
+    if (note == nullptr)
+        return mAuxiliaryContent;
+    HTMLMarkup markup(note, mForFile, this, limit);
+    std::string html = markup.ToString();
+    if (html.find('^') == std::string::npos)
+        return html;
+    // Template code typed into the text works on the page.
+    ExportTemplate text(html, mExporter, this);
+    struct StTextFrom {
+        const ExportTemplate& tmpl;
+        const Node* before;
+        StTextFrom(const ExportTemplate& t, const Node* n) : tmpl(t), before(t.mExportingTextFrom) {
+            tmpl.mExportingTextFrom = n;
+            tmpl.Outermost()->mTextChain.push_back(n);
+        }
+        ~StTextFrom() {
+            tmpl.mExportingTextFrom = before;
+            tmpl.Outermost()->mTextChain.pop_back();
+        }
+    } from(*this, note);
+    std::ostringstream out;
+    if (text.GetRoot() != nullptr)
+        text.GetRoot()->Export(out, note, this, nullptr);
+    return out.str();
 }
 
 bool ExportTemplate::UseHTML() const { return mExporter ? mExporter->UseHTML() : true; }

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class AbstractHTMLView;
 class ExportElement;
@@ -54,6 +55,9 @@ public:
                            SFile& file) const;
     virtual std::string FileNameFor(const Node* note) const;
     virtual std::string NameOfFile(const Node* note) const;
+    // The note's text for its page: HTML with the caret codes it holds rendered, or for a
+    // text export the plain text cut to limit; without a note, the auxiliary content.
+    virtual std::string DoTextMarkup(const Node* note, long limit) const;
     // The note being exported; without an exporter, the note whose page is written.
     virtual const Node* Exporting() const;
     virtual const Node* ForFile() const { return mForFile; }
@@ -62,7 +66,9 @@ public:
     virtual void Including(const Node* note) const;
     // The file's name; empty for a template made from text.
     virtual std::string GetName() const;
-    virtual bool ExportingTextFrom(const Node* note) const { return note == mExportingTextFrom; }
+    // Whether the note's text is being marked up for this page, here or in a text that holds
+    // this one; also past kRenderingLimit texts inside one another.
+    virtual bool ExportingTextFrom(const Node* note) const;
     virtual void UseEntities(bool use) { mUseEntities = use; }
     virtual bool UseEntities() const { return mUseEntities; }
     virtual bool CanExport(const Node* note) const;
@@ -107,7 +113,9 @@ protected:
     bool mUseEntities = true;
     std::string mAuxiliaryContent;
     mutable std::map<const Node*, int> mIncludeCounts;
-    const Node* mExportingTextFrom = nullptr;
+    mutable const Node* mExportingTextFrom = nullptr;
+    // In the outermost template: the notes whose texts are being marked up, outermost first.
+    mutable std::vector<const Node*> mTextChain;
     const Node* mForFile = nullptr;
     mutable const Link* mLink = nullptr;
     // The root path of a template without an exporter.

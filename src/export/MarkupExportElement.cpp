@@ -2,7 +2,7 @@
 
 #include "export/ExportElementParser.h"
 #include "export/ExportTemplate.h"
-#include "export/HTMLMarkup.h"
+#include "export/markup/HTMLMarkup.h"
 #include "foundation/Parser.h"
 #include "foundation/SFile.h"
 #include "hypertext/Hypertext.h"

@@ -1,6 +1,6 @@
 #include "language/AAStringFunctions.h"
 
-#include "export/HTMLMarkup.h"
+#include "export/markup/HTMLMarkup.h"
 #include "foundation/UTF8Text.h"
 #include "foundation/UnicodeString.h"
 #include "language/FunctionArguments.h"

@@ -1,4 +1,4 @@
-#include "export/HTMLMarkup.h"
+#include "export/markup/HTMLMarkup.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +15,17 @@ TEST(HTMLMarkup, EntityFilterKeepsMarkupAndEntitiesUnlessAskedToQuoteAll) {
         {"a & b &", false, false, "a &amp; b &amp;"},
         {"&copy", true, false, "&copy"},
         {"\xC3\xA9", false, false, "&#xe9;"},
-        // A character beyond the 16-bit range: one reference per surrogate.
-        {"\xF0\x9F\x98\x80", false, false, "&#xd83d;&#xde00;"},
+        // A character beyond the 16-bit range: one reference of its code point.
+        {"\xF0\x9F\x98\x80", false, false, "&#x1f600;"},
+        {"a\xF0\x9F\x98\x80<b>", false, true, "a&#x1f600;&lt;b&gt;"},
         {"\x7F\t\r\n", false, false, "&#x7f;\t\r\n"},
         {"<b>x</b>", false, false, "<b>x</b>"},
         {"<b>x</b>", false, true, "&lt;b&gt;x&lt;/b&gt;"},
         {"<code>x<b></code>", false, false, "<code>x&lt;b&gt;</code>"},
         {"<code><b></code>", false, false, "<code>&lt;b&gt;</code>"},
-        // The character after the opening tag is never taken for the closing tag's start.
-        {"<code></code>x<y", false, false, "<code>&lt;/code&gt;x&lt;y"},
+        // An empty code element closes, and markup after it passes.
+        {"<code></code>x<y", false, false, "<code></code>x<y"},
+        {"<code></code><b>x</b>", false, false, "<code></code><b>x</b>"},
         {"<code>a</code>b<c>", false, false, "<code>a</code>b<c>"},
         // A byte that begins no UTF-8 sequence stands for itself.
         {"\xE9", false, false, "&#xe9;"},
@@ -39,11 +41,12 @@ TEST(HTMLMarkup, QuotesAndAmpersandsAreEncodedEverywhere) {
     EXPECT_EQ(HTMLMarkup::EncodeAmpersands("a\"b"), "a\"b");
 }
 
-TEST(HTMLMarkup, AsEntityWritesOneCodeUnit) {
+TEST(HTMLMarkup, AsEntityWritesOneCharacter) {
     std::ostringstream out;
-    for (long c : {long('a'), long('&'), long('<'), 126L, 127L, 0xe9L, 0x2014L})
+    for (long c : {long('a'), long('&'), long('<'), 126L, 127L, 0xe9L, 0x2014L, 0x1f600L, 0xd83dL})
         HTMLMarkup::AsEntity(out, c);
-    EXPECT_EQ(out.str(), "a&amp;<~&#x7f;&#xe9;&#x2014;");
+    // A lone surrogate is no character: the replacement character stands for it.
+    EXPECT_EQ(out.str(), "a&amp;<~&#x7f;&#xe9;&#x2014;&#x1f600;&#xfffd;");
 }
 
 TEST(HTMLMarkup, IsEntityNeedsASemicolonAfterLettersDigitsOrHash) {

@@ -1,6 +1,7 @@
 // What a template asks of its exporter, what it answers without one, and the files an
 // exporter makes in its folder.
 
+#include "RecordingExporter.h"
 #include "TemplateFixture.h"
 #include "app/Prefs.h"
 #include "export/Exporter.h"
@@ -13,20 +14,6 @@ namespace {
 using testsupport::ReadFile;
 using testsupport::TempFolder;
 using testsupport::WriteFile;
-
-// An exporter that names each note's page after the note and remembers what it was asked.
-struct RecordingExporter : Exporter {
-    using Exporter::Exporter;
-    mutable std::vector<std::string> asked;
-    void Export(bool) override {}
-    std::string FileNameFor(const Node* note) const override {
-        asked.push_back("file " + note->Name());
-        return note->Name() + ".html";
-    }
-    std::string RelativeURL(const Node* from, const Node* to) const override {
-        return "../" + from->Name() + (to ? "?" + to->Name() : "");
-    }
-};
 
 } // namespace
 

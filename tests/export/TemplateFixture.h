@@ -8,7 +8,7 @@
 
 #include "export/ExportElement.h"
 #include "export/ExportTemplate.h"
-#include "export/HTMLMarkup.h"
+#include "export/markup/HTMLMarkup.h"
 #include "foundation/SFile.h"
 #include "support/ConcreteFixture.h"
 

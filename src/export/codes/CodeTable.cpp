@@ -14,10 +14,14 @@
 #include "export/codes/MarkupExists.h"
 #include "export/codes/MarkupGetAttribute.h"
 #include "export/codes/MarkupGetAttributeFrom.h"
+#include "export/codes/MarkupFirstParagraphs.h"
 #include "export/codes/MarkupIf.h"
 #include "export/codes/MarkupInclude.h"
+#include "export/codes/MarkupIndent.h"
 #include "export/codes/MarkupNot.h"
+#include "export/codes/MarkupRandomLine.h"
 #include "export/codes/MarkupSectionNumber.h"
+#include "export/codes/MarkupText.h"
 #include "export/codes/MarkupTitle.h"
 #include "export/codes/MarkupValue.h"
 #include "export/codes/MarkupVersion.h"
@@ -56,6 +60,10 @@ const Row kCodes[] = {
     {"not", &Make<MarkupNot>},
     {"comment", &Make<MarkupComment>},
     {"sectionnumber", &Make<MarkupSectionNumber>},
+    {"text", &Make<MarkupText>},
+    {"paragraphs", &Make<MarkupFirstParagraphs>},
+    {"randomline", &Make<MarkupRandomLine>},
+    {"indent", &Make<MarkupIndent>},
 };
 
 // What an unknown code writes: the caret, a blank before a name that begins with a letter,

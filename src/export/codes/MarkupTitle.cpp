@@ -1,6 +1,6 @@
 #include "export/codes/MarkupTitle.h"
 
-#include "export/HTMLMarkup.h"
+#include "export/markup/HTMLMarkup.h"
 #include "model/Node.h"
 
 bool MarkupTitle::Eval(const Node* node, const ExportTemplate* tmpl) {
