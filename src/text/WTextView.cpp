@@ -400,12 +400,28 @@ toolbox::text::InlineInput* WTextView::Input() const {
 }
 
 void WTextView::CommitText(const std::string& text) {
-    if (toolbox::text::InlineInput* input = Input()) {
-        FocusDraw();
+    toolbox::text::InlineInput* input = Input();
+    if (input == nullptr)
+        return;
+    FocusDraw();
+    // Outside a composition the text is typed, so that it joins the typing's undo; what
+    // typing cannot give (a character beyond 16 bits, a control) goes in as one insertion.
+    const std::u16string units = TextUnits::FromUTF8(text);
+    const bool typeable =
+        !input->Composing() && std::none_of(units.begin(), units.end(), [](char16_t u) {
+            return u < 0x20 || (u >= 0xD800 && u <= 0xDFFF);
+        });
+    if (typeable) {
+        const bool wasTyping = IsTyping();
+        for (const char16_t unit : units)
+            Key(unit, 0);
+        if (!wasTyping)
+            UpdateMenus();
+    } else {
         input->Commit(text);
         UpdateMenus();
-        UserChangedText();
     }
+    UserChangedText();
 }
 
 void WTextView::SetComposition(const std::string& text) {

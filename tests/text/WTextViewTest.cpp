@@ -720,19 +720,29 @@ TEST(WTextView, TakesAnInputMethodsTextWithEveryCharacter) {
     f.pane->SetComposition("zho");
     EXPECT_EQ(f.Text(), "azhob");
     f.pane->CommitText("\xE4\xB8\xAD\xE6\x96\x87"); // 中文
-    EXPECT_EQ(f.Text(), "a\xE4\xB8\xAD\xE6\x96\x87" "b");
+    EXPECT_EQ(f.Text(), "a\xE4\xB8\xAD\xE6\x96\x87"
+                        "b");
     EXPECT_EQ(f.changes.count, 1);
     std::string around;
     std::size_t caret = 0;
     ASSERT_TRUE(f.pane->GetSurrounding(around, caret));
     EXPECT_EQ(around.substr(0, caret), "a\xE4\xB8\xAD\xE6\x96\x87");
     f.pane->DeleteSurrounding(1, 0);
-    EXPECT_EQ(f.Text(), "a\xE4\xB8\xAD" "b");
+    EXPECT_EQ(f.Text(), "a\xE4\xB8\xAD"
+                        "b");
     const Rect caretFrame = f.pane->CaretFrame();
     EXPECT_GT(caretFrame.bottom, caretFrame.top);
 
+    // Outside a composition the text is typed; a character beyond 16 bits goes in whole.
+    f.pane->CommitText("\xC3\xA9\xF0\x9F\x98\x80"); // é😀
+    EXPECT_EQ(f.Text(), "a\xE4\xB8\xAD\xC3\xA9\xF0\x9F\x98\x80"
+                        "b");
+    f.pane->CommitText("\xC3\xBC"); // ü, typed
+    EXPECT_EQ(f.Text(), "a\xE4\xB8\xAD\xC3\xA9\xF0\x9F\x98\x80\xC3\xBC"
+                        "b");
     // A read-only text takes nothing.
     f.pane->FeatureFlag(toolbox::text::weFReadOnly, 1);
     f.pane->CommitText("y");
-    EXPECT_EQ(f.Text(), "a\xE4\xB8\xAD" "b");
+    EXPECT_EQ(f.Text(), "a\xE4\xB8\xAD\xC3\xA9\xF0\x9F\x98\x80\xC3\xBC"
+                        "b");
 }
