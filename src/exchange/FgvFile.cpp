@@ -1,5 +1,6 @@
 #include "exchange/FgvFile.h"
 
+#include "foundation/Change.h"
 #include "foundation/SFile.h"
 #include "hypertext/Hypertext.h"
 #include "model/Attribute.h"
@@ -124,6 +125,8 @@ void FgvFile::ReadDataFork(Hypertext* hypertext, const std::string& bytes) {
     if (former)
         hypertext->RemoveNode(former);
     try {
+        // One batch of changes for the whole read, not one per note.
+        StChanges batch(hypertext);
         readCells(reader);
         readLinks(reader);
         readStructure(reader);
