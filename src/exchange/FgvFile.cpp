@@ -16,6 +16,7 @@
 #include "model/StyleElement.h"
 #include "toolbox/framework/ByteOrder.h"
 #include "toolbox/framework/LException.h"
+#include "toolbox/framework/LFile.h"
 #include "toolbox/sys/FileManager.h"
 #include "toolbox/sys/Memory.h"
 #include "toolbox/text/ScrpSTElement.h"
@@ -96,6 +97,99 @@ bool FgvFile::IsFablegroveFile(const FSSpec& spec) {
         FileManager::GetLength(spec.Path(), size) != noErr)
         return false;
     return FgvHeader(bytes, sizeof bytes).IsValid(UInt64(size));
+}
+
+// File access.
+
+namespace {
+
+int ForkOf(LFile& file) {
+    const int fd = file.GetDataForkRefNum();
+    if (fd < 0)
+        Refuse();
+    return fd;
+}
+
+} // namespace
+
+void FgvFile::SetMarker(LFile& file, unsigned long position) {
+    if (FileManager::SetForkPosition(ForkOf(file), SInt64(position)) != noErr)
+        Refuse();
+}
+
+void FgvFile::Read(LFile& file, long& count, void* bytes) {
+    const long wanted = count;
+    if (wanted < 0 ||
+        FileManager::ReadFork(ForkOf(file), static_cast<char*>(bytes), count) != noErr ||
+        count != wanted)
+        Refuse();
+}
+
+void FgvFile::Write(LFile& file, long& count, const void* bytes) {
+    if (count < 0 || FileManager::WriteFork(ForkOf(file), static_cast<const char*>(bytes),
+                                            std::size_t(count)) != noErr)
+        Refuse();
+}
+
+unsigned long FgvFile::GetFileSize(LFile& file) {
+    SInt64 length = 0;
+    if (FileManager::GetForkLength(ForkOf(file), length) != noErr)
+        Refuse();
+    return (unsigned long)length;
+}
+
+void FgvFile::Extract(StHandleBlock& destination, char** block, unsigned long offset,
+                      unsigned long length) {
+    Handle out = destination.Get();
+    if (out == nullptr || GetHandleSize(out) == 0 || length == 0)
+        return;
+    const std::size_t size = block == nullptr ? 0 : GetHandleSize(block);
+    if (offset > size || length > size - offset || length > GetHandleSize(out))
+        Refuse();
+    std::memcpy(*out, *block + offset, length);
+}
+
+void FgvFile::readHeader(Hypertext* hypertext) {
+    ThrowIfNil_(hypertext);
+    if (hypertext->GetDataForkRefNum() < 0)
+        hypertext->OpenDataFork(fsRdPerm);
+    SetMarker(*hypertext, 0);
+    FgvHeader::Bytes bytes{};
+    long count = long(bytes.size());
+    Read(*hypertext, count, bytes.data());
+    hypertext->SetFablegroveHeader(bytes);
+}
+
+void FgvFile::saveHeader(Hypertext& hypertext, LFile& file) {
+    const unsigned long size = GetFileSize(file);
+    if (size < FgvHeader::kMinimumFork) {
+        const std::string zeros(FgvHeader::kMinimumFork - size, '\0');
+        SetMarker(file, size);
+        long count = long(zeros.size());
+        Write(file, count, zeros.data());
+    }
+    SetMarker(file, 0);
+    long count = long(FgvHeader::kSize);
+    Write(file, count, hypertext.GetFablegroveHeader().data());
+}
+
+void FgvFile::ReadDataFork(Hypertext* hypertext) {
+    ThrowIfNil_(hypertext);
+    // The fork is closed again whatever happens.
+    struct Closing {
+        Hypertext* file;
+        ~Closing() { file->CloseDataFork(); }
+    } closing{hypertext};
+    readHeader(hypertext);
+    const unsigned long size = GetFileSize(*hypertext);
+    if (!FgvHeader(hypertext->GetFablegroveHeader()).IsValid(size))
+        Refuse();
+    std::string fork(size, '\0');
+    SetMarker(*hypertext, 0);
+    long count = long(size);
+    Read(*hypertext, count, fork.data());
+    hypertext->CloseDataFork();
+    ReadDataFork(hypertext, fork);
 }
 
 // Reading.

@@ -15,6 +15,8 @@
 #include <vector>
 
 class Attribute;
+class LFile;
+class StHandleBlock;
 class Hypertext;
 class Node;
 class NodeVector;
@@ -75,6 +77,24 @@ public:
     // A note's window rectangle made usable before it is written: the unset rectangle
     // becomes the default window, and a side shorter than 100 becomes 100.
     static void PrepareToSave(Node* note);
+
+    // The data fork of the file the document designates, read whole after its header.
+    static void ReadDataFork(Hypertext* hypertext);
+    // Opens the document's data fork read-only when it is not open and reads its header.
+    static void readHeader(Hypertext* hypertext);
+    // Makes the fork at least 200 bytes long and writes the document's header at its start.
+    static void saveHeader(Hypertext& hypertext, LFile& file);
+
+    // The open data fork: each raises 'asrt' on any error of the file system, reading past
+    // the end included; counts come back as the bytes moved.
+    static void SetMarker(LFile& file, unsigned long position);
+    static void Read(LFile& file, long& count, void* bytes);
+    static void Write(LFile& file, long& count, const void* bytes);
+    static unsigned long GetFileSize(LFile& file);
+    // Copies a span of the block into the destination, which already has the span's size;
+    // nothing for an empty destination or span, 'asrt' for a span outside the block.
+    static void Extract(StHandleBlock& destination, char** block, unsigned long offset,
+                        unsigned long length);
 
     // The state of one read: the fork, its header and each note's text offsets.
     struct Reader {

@@ -18,7 +18,9 @@
 #include "support/ErrorCode.h"
 #include "support/TempFolder.h"
 #include "toolbox/framework/LException.h"
+#include "toolbox/framework/LFile.h"
 #include "toolbox/sys/FileManager.h"
+#include "toolbox/sys/Memory.h"
 #include "toolbox/text/ScrpSTElement.h"
 
 #include <gtest/gtest.h>
@@ -216,6 +218,41 @@ TEST_F(FgvFileTest, RecognitionLooksAtTypeCreatorNameAndContent) {
         EXPECT_EQ(FgvFile::CouldBeFablegrove(file), c.expected) << c.name;
     }
     EXPECT_FALSE(FgvFile::IsFablegroveFile(FSSpec::FromPath(folder / "missing")));
+}
+
+TEST_F(FgvFileTest, FileAccessReadsTheForkWholeAndSavesTheHeader) {
+    testsupport::TempFolder folder;
+    const std::string path = folder / "doc.fgv";
+    testsupport::WriteFile(path, ThreeNotes().Build());
+    SFile file(FSSpec::FromPath(path));
+    Larch doc(file, nullptr);
+    FgvFile::ReadDataFork(&doc);
+    EXPECT_EQ(doc.Root()->Name(), "Root");
+    EXPECT_EQ(Names(doc.Root()), (std::vector<std::string>{"B", "A"}));
+    EXPECT_LT(doc.GetDataForkRefNum(), 0);
+
+    // A short fork grows to 200 bytes under the header; reading past its end raises.
+    const std::string shortPath = folder / "short";
+    testsupport::WriteFile(shortPath, "abc");
+    LFile out(FSSpec::FromPath(shortPath));
+    out.OpenDataFork(fsRdWrPerm);
+    Hypertext fresh(nullptr);
+    FgvFile::saveHeader(fresh, out);
+    EXPECT_EQ(FgvFile::GetFileSize(out), 200u);
+    char bytes[300];
+    long count = 300;
+    FgvFile::SetMarker(out, 0);
+    EXPECT_EQ(ErrorCodeOf([&] { FgvFile::Read(out, count, bytes); }), err_AssertFailed);
+    out.CloseDataFork();
+    const std::string written = testsupport::ReadFile(shortPath);
+    EXPECT_EQ(written.substr(0, 108),
+              std::string(reinterpret_cast<const char*>(fresh.GetFablegroveHeader().data()), 108));
+
+    StHandleBlock block(NewHandleFrom("abcdef", 6));
+    StHandleBlock span(NewHandle(3));
+    FgvFile::Extract(span, block.Get(), 2, 3);
+    EXPECT_EQ(std::string(*span.Get(), 3), "cde");
+    EXPECT_EQ(ErrorCodeOf([&] { FgvFile::Extract(span, block.Get(), 5, 3); }), err_AssertFailed);
 }
 
 TEST_F(FgvFileTest, HeaderValidationChecksVersionOrderAndExtent) {
