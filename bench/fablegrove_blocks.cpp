@@ -73,9 +73,15 @@ void BM_WriteBlocks(benchmark::State& state) {
 void BM_ReadBlocks(benchmark::State& state) {
     const std::string fork = FgvFile::WriteDataFork(Document(int(state.range(0)))).fork;
     for (auto _ : state) {
-        Larch larch(nullptr);
-        FgvFile::ReadDataFork(&larch, fork);
-        benchmark::DoNotOptimize(larch.Root());
+        // Making and tearing down the document are not the read.
+        state.PauseTiming();
+        auto larch = std::make_unique<Larch>(nullptr);
+        state.ResumeTiming();
+        FgvFile::ReadDataFork(larch.get(), fork);
+        benchmark::DoNotOptimize(larch->Root());
+        state.PauseTiming();
+        larch.reset();
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
