@@ -1,5 +1,7 @@
 #include "foundation/Tree.h"
 
+#include "toolbox/framework/LException.h"
+
 #include <algorithm>
 
 namespace {
@@ -46,6 +48,12 @@ int Tree::CountElderSiblings() const {
 void Tree::AddSon(Tree* t) {
     if (t == this)
         return;
+    // A note made the child of its own descendant would leave a cycle no walk leaves; a
+    // note without children descends from nothing, so the usual append costs nothing.
+    if (t->mSon != nullptr)
+        for (const Tree* up = mFather; up != nullptr; up = up->mFather)
+            if (up == t)
+                Throw_(err_AssertFailed);
     t->Unhook();
     t->mFather = this;
     if (Tree* last = mYoungestSon) {

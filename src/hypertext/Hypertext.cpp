@@ -290,6 +290,8 @@ Node* Hypertext::MakeNode(const std::string& name, Node* parent, Node* after, do
 
 Node* Hypertext::MakeNode() { return Node::Create(this); }
 
+Node* Hypertext::MakeNode(const FgvCellStruct* record) { return Node::Create(this, record); }
+
 void Hypertext::NewlyCreated(Node* note) { mAttributes->NewlyCreated(note); }
 
 Prefs* Hypertext::GetPreferences() const {

@@ -19,6 +19,7 @@ class Attribute;
 class AttributeBundle;
 class Colors;
 class FablegroveColorAttribute;
+class FgvCellStruct;
 class FablegroveColorAttributes;
 class History;
 class LAction;
@@ -84,6 +85,8 @@ public:
     // Notes.
     virtual Node* MakeNode(const std::string& name, Node* parent, Node* after, double x, double y);
     virtual Node* MakeNode();
+    // A note made from a sibling-format note record, neither indexed nor in the tree.
+    virtual Node* MakeNode(const FgvCellStruct* record);
     virtual void NewlyCreated(Node* note);
     virtual void AddNode(Node* note);
     // Takes the note out of the note index alone: a note refiled under a new number stays
@@ -340,6 +343,9 @@ public:
     // The sibling format's header, with the counts brought up to date.
     virtual void UpdateHeader(std::array<UInt8, kHeaderSize>* header) const;
     virtual const std::array<UInt8, kHeaderSize>& GetFablegroveHeader();
+    virtual void SetFablegroveHeader(const std::array<UInt8, kHeaderSize>& header) {
+        mHeader = header;
+    }
 
     // Window commands the application's model gives a meaning; the generic model has no
     // alignment, toolbar, wiki words or weblog.

@@ -57,7 +57,7 @@ public:
 
     Node* MakeNode() override;
     // A note read from a sibling-format record, finished.
-    virtual Node* MakeNode(const FgvCellStruct* record);
+    Node* MakeNode(const FgvCellStruct* record) override;
     // Initialised, and the container's and adornments' "OnAdd" actions run on it.
     Node* MakeNode(const std::string& name, Node* parent, Node* after, double x, double y) override;
 

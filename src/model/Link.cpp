@@ -1,5 +1,6 @@
 #include "model/Link.h"
 
+
 #include "actions/DeleteLinkAction.h"
 #include "actions/LinkEditAction.h"
 #include "hypertext/Hypertext.h"
@@ -11,6 +12,8 @@
 #include "platform/PDialog.h"
 #include "platform/SRect.h"
 #include "toolbox/framework/LException.h"
+
+#include <algorithm>
 
 const std::string Link::kPrototype = "prototype";
 int Link::sCount = 0;
@@ -63,12 +66,14 @@ void Link::GetFablegroveLinkData(FgvLinkStruct& out) const {
     const Linked* dest = ThrowIfNil_(Dest());
     out.sourceID = UInt32(source->GetFablegroveID());
     out.sourceCreator = FgvRecord::FromUTF8(source->Creator(), FgvCellStruct::kCreatorWidth);
-    out.sourceStart = SInt16(GetSourceStart());
-    out.sourceLength = SInt16(GetSourceLength());
+    // An anchor beyond the 16-bit fields is held at their limit, never wrapped.
+    const auto field = [](long n) { return SInt16(std::clamp<long>(n, -32768, 32767)); };
+    out.sourceStart = field(GetSourceStart());
+    out.sourceLength = field(GetSourceLength());
     out.destID = UInt32(dest->GetFablegroveID());
     out.destCreator = FgvRecord::FromUTF8(dest->Creator(), FgvCellStruct::kCreatorWidth);
-    out.destStart = SInt16(GetDestStart());
-    out.destLength = SInt16(GetDestLength());
+    out.destStart = field(GetDestStart());
+    out.destLength = field(GetDestLength());
     out.graphicRect = *GetGraphicRect().GetMacRect();
 }
 

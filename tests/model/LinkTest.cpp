@@ -155,7 +155,7 @@ TEST_F(NotesToLink, SiblingRecordHoldsBothEndsAnchorsAndRectangle) {
     link->GetFablegroveLinkData(record);
     EXPECT_EQ(record.sourceID, 12u);
     EXPECT_EQ(record.sourceCreator, "creator");
-    EXPECT_EQ(record.sourceStart, SInt16(70000)); // anchors keep 16 bits
+    EXPECT_EQ(record.sourceStart, 32767); // held at the 16-bit limit, never wrapped
     EXPECT_EQ(record.sourceLength, 5);
     EXPECT_EQ(record.destID, 34u);
     EXPECT_EQ(record.destCreator, "dst");

@@ -16,3 +16,5 @@ LException::LException(ExceptionCode code) : mCode(code), mText("framework excep
 }
 
 void Throw_(ExceptionCode code) { throw LException(code); }
+
+void Throw_(ExceptionCode code, const std::string& message) { throw LException(code, message); }

@@ -5,10 +5,13 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 class LException : public std::exception {
 public:
     explicit LException(ExceptionCode code);
+    // With a message for the user in place of the code's description.
+    LException(ExceptionCode code, std::string message) : mCode(code), mText(std::move(message)) {}
 
     ExceptionCode GetErrorCode() const { return mCode; }
     const char* what() const noexcept override { return mText.c_str(); }
@@ -19,6 +22,7 @@ private:
 };
 
 [[noreturn]] void Throw_(ExceptionCode code);
+[[noreturn]] void Throw_(ExceptionCode code, const std::string& message);
 
 inline void ThrowIf_(bool failed) {
     if (failed)

@@ -451,6 +451,20 @@ OSErr FileManager::WriteFork(int fd, const char* bytes, std::size_t count) {
     return noErr;
 }
 
+OSErr FileManager::SetForkPosition(int fd, SInt64 position) {
+    if (position < 0)
+        return posErr;
+    return ::lseek(fd, off_t(position), SEEK_SET) < 0 ? FromErrno(errno) : noErr;
+}
+
+OSErr FileManager::GetForkLength(int fd, SInt64& length) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return FromErrno(errno);
+    length = SInt64(st.st_size);
+    return noErr;
+}
+
 OSErr FileManager::TruncateFork(int fd) {
     if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) < 0)
         return FromErrno(errno);

@@ -73,6 +73,9 @@ public:
     static OSErr WriteFork(int fd, const char* bytes, std::size_t count);
     static OSErr TruncateFork(int fd);
     static OSErr CloseFork(int fd);
+    // The position from the start of the fork, and the fork's length.
+    static OSErr SetForkPosition(int fd, SInt64 position);
+    static OSErr GetForkLength(int fd, SInt64& length);
     // Makes the folder's names (a rename into it) last through a crash.
     static OSErr FlushFolder(const std::string& folder);
 

@@ -1,0 +1,724 @@
+#include "exchange/FgvFile.h"
+
+#include "foundation/Change.h"
+#include "foundation/SFile.h"
+#include "hypertext/Hypertext.h"
+#include "model/Attribute.h"
+#include "model/Content.h"
+#include "model/FgvLink.h"
+#include "model/FgvPicDes.h"
+#include "model/LinkBundle.h"
+#include "model/LinkManager.h"
+#include "model/LinkRecord.h"
+#include "model/Node.h"
+#include "model/NodeVector.h"
+#include "model/Props.h"
+#include "model/StyleElement.h"
+#include "toolbox/framework/ByteOrder.h"
+#include "toolbox/framework/LException.h"
+#include "toolbox/framework/LFile.h"
+#include "toolbox/sys/FileManager.h"
+#include "toolbox/sys/Memory.h"
+#include "toolbox/text/ScrpSTElement.h"
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <unordered_set>
+#include <utility>
+
+using namespace toolbox;
+
+namespace {
+
+constexpr const char* kKeywordCategory = "Fablegrove";
+constexpr std::size_t kKeywordNameWidth = 26;
+constexpr std::size_t kKeywordReference = 12;
+constexpr std::size_t kKeywordFixed = 30;
+constexpr SInt32 kNoSpan = -1;
+
+[[noreturn]] void Refuse() { Throw_(err_AssertFailed); }
+
+Node* FindNote(const Hypertext* hypertext, UInt32 id, const std::string& macRomanCreator) {
+    return hypertext->FindNode(id, FgvRecord::ToUTF8(macRomanCreator));
+}
+
+// A note's anchor span in the file's offsets, clamped to what the 16-bit fields hold.
+std::pair<SInt16, SInt16> FileAnchor(const FgvFile::Writer& writer, const Node* note, long start,
+                                     long length) {
+    if (start < 0)
+        return {SInt16(std::max(start, -1L)), SInt16(0)};
+    const long fileStart = writer.FileOffset(note, start);
+    const long fileEnd = writer.FileOffset(note, start + std::max(length, 0L));
+    return {SInt16(std::min<long>(fileStart, FgvFile::kMaxCount)),
+            SInt16(std::min<long>(fileEnd - fileStart, FgvFile::kMaxCount))};
+}
+
+} // namespace
+
+FgvView FgvView::Sub(UInt64 offset, UInt64 length) const {
+    if (offset > mSize || length > mSize - offset)
+        Refuse();
+    return FgvView(mData == nullptr ? nullptr : mData + offset, std::size_t(length));
+}
+
+std::vector<OSType>& FgvFile::ReaderCreators() {
+    static std::vector<OSType> creators;
+    return creators;
+}
+
+bool FgvFile::CouldBeFablegrove(SFile& file) {
+    FInfo info;
+    if (file.GetFInfo(info) != noErr)
+        return false;
+    if (info.fdType == FourCC("FgvT") || info.fdType == FourCC("FG%*") ||
+        info.fdType == FourCC("FgvR"))
+        return true;
+    if (info.fdCreator == FourCC("dosa"))
+        return IsFablegroveFile(file.GetSpecifier());
+    const std::string name = file.Name();
+    if (name.rfind(".fgv") != std::string::npos || name.rfind(".FGV") != std::string::npos)
+        return IsFablegroveFile(file.GetSpecifier());
+    const auto& readers = ReaderCreators();
+    return info.fdType == FourCC("APPL") &&
+           std::find(readers.begin(), readers.end(), info.fdCreator) != readers.end();
+}
+
+bool FgvFile::IsFablegroveFile(const FSSpec& spec) {
+    int fd = -1;
+    if (FileManager::OpenFork(spec.Path(), fsRdPerm, fd) != noErr)
+        return false;
+    UInt8 bytes[FgvHeader::kSize];
+    long count = long(sizeof bytes);
+    const OSErr err = FileManager::ReadFork(fd, reinterpret_cast<char*>(bytes), count);
+    FileManager::CloseFork(fd);
+    SInt64 size = 0;
+    if (err != noErr || count != long(sizeof bytes) ||
+        FileManager::GetLength(spec.Path(), size) != noErr)
+        return false;
+    return FgvHeader(bytes, sizeof bytes).IsValid(UInt64(size));
+}
+
+// File access.
+
+namespace {
+
+int ForkOf(LFile& file) {
+    const int fd = file.GetDataForkRefNum();
+    if (fd < 0)
+        Refuse();
+    return fd;
+}
+
+} // namespace
+
+void FgvFile::SetMarker(LFile& file, unsigned long position) {
+    if (FileManager::SetForkPosition(ForkOf(file), SInt64(position)) != noErr)
+        Refuse();
+}
+
+void FgvFile::Read(LFile& file, long& count, void* bytes) {
+    const long wanted = count;
+    if (wanted < 0 ||
+        FileManager::ReadFork(ForkOf(file), static_cast<char*>(bytes), count) != noErr ||
+        count != wanted)
+        Refuse();
+}
+
+void FgvFile::Write(LFile& file, long& count, const void* bytes) {
+    if (count < 0 || FileManager::WriteFork(ForkOf(file), static_cast<const char*>(bytes),
+                                            std::size_t(count)) != noErr)
+        Refuse();
+}
+
+unsigned long FgvFile::GetFileSize(LFile& file) {
+    SInt64 length = 0;
+    if (FileManager::GetForkLength(ForkOf(file), length) != noErr)
+        Refuse();
+    return (unsigned long)length;
+}
+
+void FgvFile::Extract(StHandleBlock& destination, char** block, unsigned long offset,
+                      unsigned long length) {
+    Handle out = destination.Get();
+    if (out == nullptr || GetHandleSize(out) == 0 || length == 0)
+        return;
+    const std::size_t size = block == nullptr ? 0 : GetHandleSize(block);
+    if (offset > size || length > size - offset || length > GetHandleSize(out))
+        Refuse();
+    std::memcpy(*out, *block + offset, length);
+}
+
+void FgvFile::readHeader(Hypertext* hypertext) {
+    ThrowIfNil_(hypertext);
+    if (hypertext->GetDataForkRefNum() < 0)
+        hypertext->OpenDataFork(fsRdPerm);
+    SetMarker(*hypertext, 0);
+    FgvHeader::Bytes bytes{};
+    long count = long(bytes.size());
+    Read(*hypertext, count, bytes.data());
+    hypertext->SetFablegroveHeader(bytes);
+}
+
+void FgvFile::saveHeader(Hypertext& hypertext, LFile& file) {
+    const unsigned long size = GetFileSize(file);
+    if (size < FgvHeader::kMinimumFork) {
+        const std::string zeros(FgvHeader::kMinimumFork - size, '\0');
+        SetMarker(file, size);
+        long count = long(zeros.size());
+        Write(file, count, zeros.data());
+    }
+    SetMarker(file, 0);
+    long count = long(FgvHeader::kSize);
+    Write(file, count, hypertext.GetFablegroveHeader().data());
+}
+
+void FgvFile::ReadDataFork(Hypertext* hypertext) {
+    ThrowIfNil_(hypertext);
+    // The fork is closed again whatever happens.
+    struct Closing {
+        Hypertext* file;
+        ~Closing() { file->CloseDataFork(); }
+    } closing{hypertext};
+    readHeader(hypertext);
+    const unsigned long size = GetFileSize(*hypertext);
+    if (!FgvHeader(hypertext->GetFablegroveHeader()).IsValid(size))
+        Refuse();
+    std::string fork(size, '\0');
+    SetMarker(*hypertext, 0);
+    long count = long(size);
+    Read(*hypertext, count, fork.data());
+    hypertext->CloseDataFork();
+    ReadDataFork(hypertext, fork);
+}
+
+// Reading.
+
+FgvView FgvFile::Reader::Block(std::size_t offsetAt, std::size_t lengthAt) const {
+    return fork.Sub(UInt32(header.Long(offsetAt)), UInt64(SInt64(header.Long(lengthAt))));
+}
+
+long FgvFile::Reader::ModelOffset(const Node* note, long fileOffset) const {
+    if (const auto found = texts.find(note); found != texts.end())
+        return found->second.Map(fileOffset);
+    return std::clamp(fileOffset, 0L, note->GetContent() ? note->GetContent()->TextSize() : 0L);
+}
+
+void FgvFile::ReadDataFork(Hypertext* hypertext, const std::string& bytes) {
+    ThrowIfNil_(hypertext);
+    if (bytes.size() < FgvHeader::kSize)
+        Refuse();
+    Reader reader;
+    reader.hypertext = hypertext;
+    reader.fork = FgvView(reinterpret_cast<const UInt8*>(bytes.data()), bytes.size());
+    reader.header = FgvHeader(reader.fork.At(0, FgvHeader::kSize), FgvHeader::kSize);
+    if (!reader.header.IsValid(bytes.size()))
+        Refuse();
+    // The document's own root steps aside, so that no identity of the file meets it.
+    Node* former = hypertext->Root();
+    if (former)
+        hypertext->RemoveNode(former);
+    try {
+        // One batch of changes for the whole read, not one per note.
+        StChanges batch(hypertext);
+        readCells(reader);
+        readLinks(reader);
+        readStructure(reader);
+        readKeywords(reader);
+        readWindowData(reader);
+    } catch (...) {
+        // Nothing read stays: the notes come out of the tree first, then go one by one.
+        for (Node* note : reader.made)
+            note->Unhook();
+        for (Node* note : reader.made)
+            delete note;
+        if (former)
+            hypertext->AddNode(former);
+        throw;
+    }
+    hypertext->SetRoot(reader.root);
+    delete former;
+    hypertext->SetFablegroveHeader(reader.header.GetBytes());
+}
+
+void FgvFile::readCells(Reader& reader) {
+    Hypertext* hypertext = reader.hypertext;
+    const int count = reader.header.Count(FgvHeader::kCellCount);
+    const FgvView cells = reader.Block(FgvHeader::kCellOffset, FgvHeader::kCellLength);
+    const FgvView text = reader.Block(FgvHeader::kTextOffset, FgvHeader::kTextLength);
+    // A document has at least its root; the records must lie inside their block.
+    if (count <= 0 || UInt64(count) * FgvCellStruct::kSize > cells.size())
+        Refuse();
+    reader.made.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i) {
+        FgvCellStruct cell;
+        cell.Read(cells.At(UInt64(i) * FgvCellStruct::kSize, FgvCellStruct::kSize));
+        // Two cells of one identity would make every reference to either ambiguous.
+        if (FindNote(hypertext, cell.id, cell.creator) != nullptr)
+            Refuse();
+        FgvCellStruct made = cell;
+        made.creator = FgvRecord::ToUTF8(cell.creator);
+        Node* note = hypertext->MakeNode(&made);
+        reader.made.push_back(note);
+        hypertext->AddNode(note);
+        UnpackText(reader, note, cell, text);
+    }
+}
+
+void FgvFile::UnpackText(Reader& reader, Node* note, const FgvCellStruct& cell, FgvView text) {
+    if (note == nullptr)
+        Refuse();
+    Content* content = note->GetContent();
+    if (content == nullptr)
+        Refuse();
+    note->SetWindowPosition(cell.windowPlace);
+    const auto span = [&](UInt32 offset, UInt32 length) {
+        return text.Sub(offset, SInt32(length) < 0 ? UInt64(-1) : UInt64(length));
+    };
+    const bool hasText = SInt32(cell.textSize) > 0;
+    if (hasText) {
+        const FgvView bytes = span(cell.textPosition, cell.textSize);
+        FgvText converted = FgvText::FromMacRoman(
+            std::string(reinterpret_cast<const char*>(bytes.At(0, bytes.size())), bytes.size()));
+        content->SetText(converted.Text());
+        if (!converted.Identity())
+            reader.texts.emplace(note, std::move(converted));
+    }
+    if (SInt32(cell.styleSize) > 0) {
+        const FgvView scrap = span(cell.stylePosition, cell.styleSize);
+        if (!hasText) {
+            content->SetStyle(nullptr, 1.0, RGBColor{});
+        } else {
+            const SInt16 runs = GetSInt16BE(scrap.At(0, 2));
+            std::vector<StyleElement> elements;
+            elements.reserve(std::size_t(std::max<SInt16>(runs, 0)));
+            for (SInt16 i = 0; i < runs; ++i) {
+                ScrpSTElement element = ScrpSTElement::Read(
+                    scrap.At(2 + UInt64(i) * ScrpSTElement::kSize, ScrpSTElement::kSize));
+                element.start = SInt32(reader.ModelOffset(note, element.start));
+                elements.emplace_back(element);
+            }
+            content->SetStyle(elements, 1.0, RGBColor{});
+        }
+    }
+    if (SInt32(cell.pictureSize) > 0 || SInt32(cell.descriptorSize) > 0) {
+        const auto handle = [&](UInt32 offset, UInt32 length) {
+            if (SInt32(length) <= 0)
+                return StHandleBlock(NewHandle(0));
+            const FgvView bytes = span(offset, length);
+            return StHandleBlock(NewHandleFrom(bytes.At(0, bytes.size()), bytes.size()));
+        };
+        StHandleBlock pictures = handle(cell.picturePosition, cell.pictureSize);
+        StHandleBlock descriptors = handle(cell.descriptorPosition, cell.descriptorSize);
+        ThrowIfNil_(pictures.Get());
+        ThrowIfNil_(descriptors.Get());
+        content->SetFablegrovePictureData(pictures.Get(), descriptors.Get());
+    }
+}
+
+namespace {
+
+// A length-prefixed string of at most 64 characters padded to an even length; `at`
+// steps past it.
+std::string ReadLinkString(const FgvView& block, UInt64& at) {
+    const std::size_t length = *block.At(at, 1);
+    if (length > FgvFile::kMaxLinkString)
+        Refuse();
+    const std::size_t part = (length + 2) & ~std::size_t(1);
+    const UInt8* bytes = block.At(at, part);
+    at += part;
+    return FgvRecord::ToUTF8(std::string(reinterpret_cast<const char*>(bytes + 1), length));
+}
+
+} // namespace
+
+void FgvFile::readLinks(Reader& reader) {
+    Hypertext* hypertext = reader.hypertext;
+    const FgvView block = reader.Block(FgvHeader::kLinkOffset, FgvHeader::kLinkLength);
+    const int count = reader.header.Count(FgvHeader::kLinkCount);
+    if (count < 0)
+        Refuse();
+    hypertext->Links()->Clear();
+    UInt64 at = 0;
+    for (int i = 0; i < count; ++i) {
+        LinkRecord record;
+        record.mName = ReadLinkString(block, at);
+        FgvLinkStruct fixed;
+        fixed.Read(block.At(at, FgvLinkStruct::kSize));
+        at += FgvLinkStruct::kSize;
+        record.mGuard = ReadLinkString(block, at);
+        Node* source = FindNote(hypertext, fixed.sourceID, fixed.sourceCreator);
+        Node* dest = FindNote(hypertext, fixed.destID, fixed.destCreator);
+        if (source == nullptr || dest == nullptr)
+            continue;
+        const auto anchor = [&](const Node* note, long start, long length, long& outStart,
+                                long& outLength) {
+            if (start < 0) {
+                outStart = -1;
+                outLength = 0;
+                return;
+            }
+            outStart = reader.ModelOffset(note, start);
+            outLength = reader.ModelOffset(note, start + std::max(length, 0L)) - outStart;
+        };
+        record.mSource = source;
+        record.mDest = dest;
+        anchor(source, fixed.sourceStart, fixed.sourceLength, record.mSourceStart,
+               record.mSourceLength);
+        anchor(dest, fixed.destStart, fixed.destLength, record.mDestStart, record.mDestLength);
+        record.mRect = SRect(fixed.graphicRect);
+        new FgvLink(record); // the document's link list owns it
+    }
+}
+
+void FgvFile::readStructure(Reader& reader) {
+    Hypertext* hypertext = reader.hypertext;
+    const FgvView block = reader.Block(FgvHeader::kStructureOffset, FgvHeader::kStructureLength);
+    const std::size_t records = block.size() / FgvPair::kSize;
+    for (std::size_t i = 0; i < records; ++i) {
+        FgvPair pair;
+        pair.Read(block.At(UInt64(i) * FgvPair::kSize, FgvPair::kSize));
+        Node* parent = FindNote(hypertext, pair.parentID, pair.parentCreator);
+        Node* note = FindNote(hypertext, pair.childID, pair.childCreator);
+        if (parent == nullptr || note == nullptr)
+            Throw_(err_NilPointer);
+        if (reader.root == nullptr)
+            reader.root = parent;
+        parent->AddSon(note);
+    }
+    if (reader.root == nullptr || reader.root->Father() != nullptr)
+        Refuse();
+    // Siblings stand in map order: each parent's children sorted once, stably.
+    const auto before = [](const Node* a, const Node* b) {
+        double ax = 0, ay = 0, bx = 0, by = 0;
+        a->GetPosition(ax, ay);
+        b->GetPosition(bx, by);
+        return ay < by || (ay == by && ax < bx);
+    };
+    std::vector<Node*> children;
+    std::size_t reached = 0;
+    for (Node* n = reader.root; n != nullptr; n = n->Next()) {
+        ++reached;
+        children.clear();
+        for (Node* child = n->Son(); child != nullptr; child = child->Brother())
+            children.push_back(child);
+        if (std::is_sorted(children.begin(), children.end(), before))
+            continue;
+        std::stable_sort(children.begin(), children.end(), before);
+        for (Node* child : children)
+            child->Unhook();
+        for (Node* child : children)
+            n->AddSon(child);
+    }
+    // A note no record brings under the root would be lost at the next save.
+    if (reached != reader.made.size())
+        Refuse();
+}
+
+void FgvFile::readKeywords(Reader& reader) {
+    Hypertext* hypertext = reader.hypertext;
+    const FgvView block = reader.Block(FgvHeader::kKeywordOffset, FgvHeader::kKeywordLength);
+    const int count = reader.header.Count(FgvHeader::kKeywordCount);
+    if (count < 0)
+        Refuse();
+    if (count == 0)
+        return;
+    Props* props = hypertext->Attributes();
+    const Attribute* category = props->GetAttribute(kKeywordCategory);
+    if (category == nullptr || !category->IsValid())
+        props->CreateBasicAttribute(kKeywordCategory);
+    UInt64 at = 0;
+    for (int i = 0; i < count; ++i) {
+        const std::string name = FgvRecord::ToUTF8(
+            FgvRecord::GetShortString(block.At(at, kKeywordNameWidth), kKeywordNameWidth));
+        const SInt32 carriers = GetSInt32BE(block.At(at + kKeywordNameWidth, 4));
+        if (carriers < 0)
+            Refuse();
+        const UInt8* references =
+            block.At(at + kKeywordFixed, UInt64(carriers) * kKeywordReference);
+        at += kKeywordFixed + UInt64(carriers) * kKeywordReference;
+        Attribute* keyword = Attribute::IsValidAttributeName(name)
+                                 ? props->CreateBasicAttribute(name, kKeywordCategory, false, 0)
+                                 : nullptr;
+        if (keyword == nullptr || !keyword->IsValid())
+            continue;
+        for (SInt32 r = 0; r < carriers; ++r) {
+            const UInt8* reference = references + std::size_t(r) * kKeywordReference;
+            const std::string creator =
+                FgvRecord::GetShortString(reference + 4, FgvCellStruct::kCreatorWidth);
+            if (Node* note = FindNote(hypertext, GetUInt32BE(reference), creator))
+                note->SetLong(keyword->GetName(), 1);
+        }
+    }
+}
+
+void FgvFile::readWindowData(Reader& reader) {
+    const FgvView block = reader.Block(FgvHeader::kWindowOffset, FgvHeader::kWindowLength);
+    StHandleBlock data(NewHandleFrom(block.At(0, block.size()), block.size()));
+    ThrowIfNil_(data.Get());
+    reader.hypertext->SetWindowData(data.Get());
+}
+
+// Writing.
+
+long FgvFile::Writer::FileOffset(const Node* note, long modelOffset) const {
+    if (const auto found = texts.find(note); found != texts.end())
+        return found->second.Map(modelOffset);
+    return std::clamp(modelOffset, 0L, note->GetContent() ? note->GetContent()->TextSize() : 0L);
+}
+
+void FgvFile::Writer::PutPadded(const std::string& bytes) {
+    out += bytes;
+    out.append(bytes.size() % 2 == 1 ? 1 : 2, '\0');
+}
+
+std::string FgvFile::Writer::MacRoman(const std::string& utf8, std::size_t width) {
+    FgvText text = FgvText::FromUTF8(utf8);
+    lossy = lossy || text.Lossy();
+    std::string bytes = text.Text();
+    if (width > 0 && bytes.size() > width - 1)
+        bytes.resize(width - 1);
+    return bytes;
+}
+
+void FgvFile::PrepareToSave(Node* note) {
+    if (note == nullptr)
+        return;
+    Rect r = note->GetWindowPosition();
+    const Rect original = r;
+    if (r.top == -1 && r.left == -1)
+        r = Rect{20, 2, 360, 508};
+    if (r.right - r.left <= 99)
+        r.right = SInt16(r.left + 100);
+    if (r.bottom - r.top <= 99)
+        r.bottom = SInt16(r.top + 100);
+    if (std::memcmp(&r, &original, sizeof r) != 0)
+        note->SetWindowPosition(r);
+}
+
+FgvFile::Written FgvFile::WriteDataFork(Hypertext& hypertext) {
+    Writer writer;
+    writer.hypertext = &hypertext;
+    writer.header = FgvHeader(hypertext.GetFablegroveHeader());
+    for (Node* n = hypertext.Root(); n != nullptr; n = n->Next())
+        writer.notes.push_back(n);
+    const auto limit = [](std::size_t count, const char* what) {
+        if (count > std::size_t(kMaxCount))
+            Throw_(err_AssertFailed,
+                   std::string("The file format holds at most 32,767 ") + what + ".");
+    };
+    limit(writer.notes.size(), "notes");
+    limit(hypertext.Links()->size(), "links");
+    // Identities must stay apart once creators are cut to fit.
+    std::set<std::pair<UInt32, std::string>> identities;
+    for (const Node* n : writer.notes) {
+        const auto id = std::make_pair(
+            UInt32(n->GetFablegroveID()),
+            FgvRecord::FromUTF8(n->GetFablegroveCreator(), FgvCellStruct::kCreatorWidth));
+        if (!identities.insert(id).second)
+            Throw_(err_AssertFailed, "Two notes have one identity in the file format.");
+    }
+    UInt32 textOffset = UInt32(writer.header.Long(FgvHeader::kTextOffset));
+    if (textOffset < FgvHeader::kSize)
+        textOffset = FgvHeader::kMinimumFork;
+    writer.header.SetLong(FgvHeader::kTextOffset, SInt32(textOffset));
+    writer.out.assign(textOffset, '\0');
+    saveCells(writer);
+    saveStructure(writer);
+    saveKeywords(writer);
+    saveLinks(writer);
+    saveWindowData(writer);
+    if (writer.out.size() < FgvHeader::kMinimumFork)
+        writer.out.resize(FgvHeader::kMinimumFork, '\0');
+    writer.header.SetCount(FgvHeader::kCellCount, int(writer.notes.size()));
+    std::memcpy(writer.out.data(), writer.header.GetBytes().data(), FgvHeader::kSize);
+    return Written{std::move(writer.out), writer.lossy};
+}
+
+void FgvFile::saveCells(Writer& writer) {
+    const std::size_t textOffset = writer.out.size();
+    struct Spans {
+        SInt32 offset[4] = {kNoSpan, kNoSpan, kNoSpan, kNoSpan};
+        SInt32 length[4] = {0, 0, 0, 0};
+    };
+    std::vector<Spans> spans(writer.notes.size());
+    const auto put = [&](Spans& s, int which, const std::string& bytes) {
+        s.offset[which] = SInt32(writer.out.size() - textOffset);
+        s.length[which] = SInt32(bytes.size());
+        writer.PutPadded(bytes);
+    };
+    for (std::size_t i = 0; i < writer.notes.size(); ++i) {
+        const Node* note = writer.notes[i];
+        const Content* content = note->GetContent();
+        if (content == nullptr)
+            continue;
+        if (note->HasText() && content->TextSize() > 0) {
+            FgvText text = FgvText::FromUTF8(content->GetText());
+            writer.lossy = writer.lossy || text.Lossy();
+            put(spans[i], 0, text.Text());
+            if (!text.Identity())
+                writer.texts.emplace(note, std::move(text));
+        }
+        if (content->HasStyle()) {
+            const int runs = content->GetStyleCount();
+            std::string scrap(2 + std::size_t(runs) * ScrpSTElement::kSize, '\0');
+            PutUInt16BE(scrap.data(), UInt16(runs));
+            for (int r = 0; r < runs; ++r) {
+                ScrpSTElement element = content->GetStyle(r);
+                element.start = SInt32(writer.FileOffset(note, element.start));
+                element.Write(scrap.data() + 2 + std::size_t(r) * ScrpSTElement::kSize);
+            }
+            put(spans[i], 1, scrap);
+        }
+        if (content->CountPictures() > 0) {
+            StHandleBlock pictures(content->GetFablegrovePictures());
+            StHandleBlock descriptors(content->GetFablegroveDescriptors());
+            const auto bytes = [](Handle h) {
+                return h == nullptr || *h == nullptr ? std::string()
+                                                     : std::string(*h, GetHandleSize(h));
+            };
+            put(spans[i], 2, bytes(pictures.Get()));
+            put(spans[i], 3, bytes(descriptors.Get()));
+        }
+    }
+    std::size_t textLength = writer.out.size() - textOffset;
+    const std::size_t padding = (4 - textLength % 4) % 4;
+    writer.out.append(padding, '\0');
+    textLength += padding;
+    writer.header.SetLong(FgvHeader::kTextLength, SInt32(textLength));
+    writer.header.SetLong(FgvHeader::kCellOffset, SInt32(writer.out.size()));
+    writer.header.SetLong(FgvHeader::kCellLength,
+                          SInt32(writer.notes.size() * FgvCellStruct::kSize));
+    UInt8 record[FgvCellStruct::kSize];
+    for (std::size_t i = 0; i < writer.notes.size(); ++i) {
+        Node* note = writer.notes[i];
+        PrepareToSave(note);
+        FgvCellStruct cell(note);
+        writer.lossy = writer.lossy || FgvText::FromUTF8(note->Name()).Lossy();
+        const Spans& s = spans[i];
+        cell.textPosition = UInt32(s.offset[0]);
+        cell.textSize = UInt32(s.length[0]);
+        cell.stylePosition = UInt32(s.offset[1]);
+        cell.styleSize = UInt32(s.length[1]);
+        cell.picturePosition = UInt32(s.offset[2]);
+        cell.pictureSize = UInt32(s.length[2]);
+        cell.descriptorPosition = UInt32(s.offset[3]);
+        cell.descriptorSize = UInt32(s.length[3]);
+        cell.Write(record);
+        writer.Put(record, sizeof record);
+    }
+}
+
+void FgvFile::saveStructure(Writer& writer) {
+    writer.header.SetLong(FgvHeader::kStructureOffset, SInt32(writer.out.size()));
+    UInt8 record[FgvPair::kSize];
+    for (const Node* note : writer.notes) {
+        FgvPair pair;
+        pair.Set(note->Father() ? note->Father() : note, note);
+        pair.Write(record);
+        writer.Put(record, sizeof record);
+    }
+    writer.header.SetLong(FgvHeader::kStructureLength,
+                          SInt32(writer.notes.size() * FgvPair::kSize));
+}
+
+int FgvFile::ListNodesWithKeyword(Hypertext& hypertext, Attribute* keyword, NodeVector& list) {
+    list.clear();
+    if (keyword == nullptr || hypertext.Root() == nullptr)
+        return 0;
+    for (Node* n = hypertext.Root()->Next(); n != nullptr; n = n->Next())
+        if (n->GetLong(keyword->GetName()) != 0)
+            list.push_back(n);
+    return int(list.size());
+}
+
+void FgvFile::saveKeywords(Writer& writer) {
+    Hypertext& hypertext = *writer.hypertext;
+    const std::size_t offset = writer.out.size();
+    writer.header.SetLong(FgvHeader::kKeywordOffset, SInt32(offset));
+    std::vector<Attribute*> keywords;
+    const Attribute* category = hypertext.Attributes()->GetAttribute(kKeywordCategory);
+    if (category != nullptr && category->IsValid())
+        for (Attribute* a = category->Son(); a != nullptr; a = a->Brother())
+            keywords.push_back(a);
+    // Every carrier of every keyword, gathered in one walk of the tree.
+    std::vector<std::vector<const Node*>> carriers(keywords.size());
+    if (!keywords.empty())
+        for (std::size_t i = 1; i < writer.notes.size(); ++i)
+            for (std::size_t k = 0; k < keywords.size(); ++k)
+                if (writer.notes[i]->GetLong(keywords[k]->GetName()) != 0)
+                    carriers[k].push_back(writer.notes[i]);
+    const auto written = std::count_if(carriers.begin(), carriers.end(),
+                                       [](const auto& list) { return !list.empty(); });
+    if (written > kMaxCount)
+        Throw_(err_AssertFailed, "The file format holds at most 32,767 keywords.");
+    std::size_t longest = 0;
+    UInt8 reference[kKeywordReference];
+    for (std::size_t k = 0; k < keywords.size(); ++k) {
+        if (carriers[k].empty())
+            continue;
+        const std::size_t start = writer.out.size();
+        UInt8 name[kKeywordNameWidth];
+        FgvRecord::PutShortString(name, sizeof name,
+                                  writer.MacRoman(keywords[k]->GetName(), sizeof name));
+        writer.Put(name, sizeof name);
+        UInt8 count[4];
+        PutUInt32BE(count, UInt32(carriers[k].size()));
+        writer.Put(count, sizeof count);
+        for (const Node* note : carriers[k]) {
+            PutUInt32BE(reference, UInt32(note->GetFablegroveID()));
+            FgvRecord::PutShortString(
+                reference + 4, FgvCellStruct::kCreatorWidth,
+                FgvRecord::FromUTF8(note->GetFablegroveCreator(), FgvCellStruct::kCreatorWidth));
+            writer.Put(reference, sizeof reference);
+        }
+        longest = std::max(longest, writer.out.size() - start);
+    }
+    writer.header.SetLong(FgvHeader::kKeywordLength, SInt32(writer.out.size() - offset));
+    writer.header.SetCount(FgvHeader::kKeywordCount, int(written));
+    writer.header.SetLong(FgvHeader::kLongestKeyword, SInt32(longest));
+}
+
+void FgvFile::saveLinks(Writer& writer) {
+    Hypertext& hypertext = *writer.hypertext;
+    const std::size_t offset = writer.out.size();
+    writer.header.SetLong(FgvHeader::kLinkOffset, SInt32(offset));
+    std::unordered_set<const Node*> inTree(writer.notes.begin(), writer.notes.end());
+    LinkBundle links;
+    for (Link* link : hypertext.Links()->All())
+        if (inTree.count(link->SourceNode()) != 0 && inTree.count(link->DestNode()) != 0)
+            links.push_back(link);
+    const auto putString = [&](const std::string& utf8) {
+        std::string bytes = writer.MacRoman(utf8, kMaxLinkString + 1);
+        std::string part(1, char(bytes.size()));
+        part += bytes;
+        if (part.size() % 2 == 1)
+            part.push_back('\0');
+        writer.out += part;
+    };
+    UInt8 record[FgvLinkStruct::kSize];
+    for (const Link* link : links) {
+        putString(link->Name());
+        FgvLinkStruct fixed;
+        link->GetFablegroveLinkData(fixed);
+        std::tie(fixed.sourceStart, fixed.sourceLength) =
+            FileAnchor(writer, link->SourceNode(), link->GetSourceStart(), link->GetSourceLength());
+        std::tie(fixed.destStart, fixed.destLength) =
+            FileAnchor(writer, link->DestNode(), link->GetDestStart(), link->GetDestLength());
+        fixed.Write(record);
+        writer.Put(record, sizeof record);
+        putString(link->Guard());
+    }
+    writer.header.SetCount(FgvHeader::kLinkCount, int(links.size()));
+    writer.header.SetLong(FgvHeader::kLinkLength, SInt32(writer.out.size() - offset));
+}
+
+void FgvFile::saveWindowData(Writer& writer) {
+    writer.header.SetLong(FgvHeader::kWindowOffset, SInt32(writer.out.size()));
+    StHandleBlock data(nullptr);
+    writer.hypertext->GetWindowData(data);
+    const std::size_t size = data.Get() ? GetHandleSize(data.Get()) : 0;
+    if (size > 0)
+        writer.Put(*data.Get(), size);
+    writer.header.SetLong(FgvHeader::kWindowLength, SInt32(size));
+}

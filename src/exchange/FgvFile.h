@@ -1,0 +1,140 @@
+#pragma once
+// Reading and writing the data fork of the sibling hypertext product's binary documents:
+// recognising such a file, its header, and the text, cell, structure, keyword, link and
+// window blocks. Reading takes the fork whole and works through one bounds-checked view;
+// a block that does not hold what its header or records claim refuses the file ('asrt',
+// or 'nilP' for a structure record naming a note no cell made).
+
+#include "exchange/FgvHeader.h"
+#include "exchange/FgvText.h"
+#include "toolbox/framework/MacTypes.h"
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class Attribute;
+class LFile;
+class StHandleBlock;
+class Hypertext;
+class Node;
+class NodeVector;
+class SFile;
+struct FSSpec;
+
+// A span of bytes whose every access is checked against its end.
+class FgvView {
+public:
+    FgvView() = default;
+    FgvView(const UInt8* data, std::size_t size) : mData(data), mSize(size) {}
+
+    std::size_t size() const { return mSize; }
+    // The span at offset of that length; raises 'asrt' when it does not lie inside.
+    FgvView Sub(UInt64 offset, UInt64 length) const;
+    // The `length` bytes at offset, checked likewise.
+    const UInt8* At(UInt64 offset, UInt64 length) const { return Sub(offset, length).mData; }
+
+private:
+    const UInt8* mData = nullptr;
+    std::size_t mSize = 0;
+};
+
+class FgvFile {
+public:
+    // Counts are kept in signed 16 bits in the file.
+    static constexpr int kMaxCount = 32767;
+    static constexpr std::size_t kMaxLinkString = 64;
+
+    // Recognition: the file's type, creator or name, and the content check.
+    static bool CouldBeFablegrove(SFile& file);
+    // Whether the file's data fork starts with a header its length can hold. Never raises.
+    static bool IsFablegroveFile(const FSSpec& spec);
+    // The creator codes of the sibling product's stand-alone reader applications, accepted
+    // as such documents; none on this platform.
+    static std::vector<OSType>& ReaderCreators();
+
+    // The file's data fork, read whole, into a document that has only its root: its
+    // header, notes, tree, links, keywords and window list. Raises on a fork that does not
+    // hold; the document then has its own root alone again.
+    static void ReadDataFork(Hypertext* hypertext, const std::string& fork);
+
+    struct Written {
+        std::string fork;
+        // Some character of a name, text, keyword or link had no form in the file.
+        bool lossy = false;
+    };
+    // The document's whole data fork: header, zero bytes up to the text block, then the
+    // blocks. Raises 'asrt' before anything is written for a document the format cannot
+    // hold: more notes, links or keywords than its counts take, or two notes of one
+    // identity once creators are cut to fit.
+    static Written WriteDataFork(Hypertext& hypertext);
+
+    // Every note of the tree in pre-order, the root left out, whose value of the keyword
+    // is not 0; answers the count.
+    static int ListNodesWithKeyword(Hypertext& hypertext, Attribute* keyword, NodeVector& list);
+
+    // A note's window rectangle made usable before it is written: the unset rectangle
+    // becomes the default window, and a side shorter than 100 becomes 100.
+    static void PrepareToSave(Node* note);
+
+    // The data fork of the file the document designates, read whole after its header.
+    static void ReadDataFork(Hypertext* hypertext);
+    // Opens the document's data fork read-only when it is not open and reads its header.
+    static void readHeader(Hypertext* hypertext);
+    // Makes the fork at least 200 bytes long and writes the document's header at its start.
+    static void saveHeader(Hypertext& hypertext, LFile& file);
+
+    // The open data fork: each raises 'asrt' on any error of the file system, reading past
+    // the end included; counts come back as the bytes moved.
+    static void SetMarker(LFile& file, unsigned long position);
+    static void Read(LFile& file, long& count, void* bytes);
+    static void Write(LFile& file, long& count, const void* bytes);
+    static unsigned long GetFileSize(LFile& file);
+    // Copies a span of the block into the destination, which already has the span's size;
+    // nothing for an empty destination or span, 'asrt' for a span outside the block.
+    static void Extract(StHandleBlock& destination, char** block, unsigned long offset,
+                        unsigned long length);
+
+    // The state of one read: the fork, its header and each note's text offsets.
+    struct Reader {
+        Hypertext* hypertext = nullptr;
+        FgvView fork;
+        FgvHeader header;
+        std::vector<Node*> made;
+        Node* root = nullptr;
+        // The texts read that are not plain ASCII, for their offsets.
+        std::unordered_map<const Node*, FgvText> texts;
+        FgvView Block(std::size_t offsetAt, std::size_t lengthAt) const;
+        long ModelOffset(const Node* note, long fileOffset) const;
+    };
+    static void readCells(Reader& reader);
+    static void UnpackText(Reader& reader, Node* note, const class FgvCellStruct& cell,
+                           FgvView text);
+    static void readLinks(Reader& reader);
+    static void readStructure(Reader& reader);
+    static void readKeywords(Reader& reader);
+    static void readWindowData(Reader& reader);
+
+    // The state of one write.
+    struct Writer {
+        Hypertext* hypertext = nullptr;
+        FgvHeader header;
+        std::string out;
+        std::vector<Node*> notes; // pre-order
+        bool lossy = false;
+        // The texts written that are not plain ASCII, for their offsets.
+        std::unordered_map<const Node*, FgvText> texts;
+        long FileOffset(const Node* note, long modelOffset) const;
+        void Put(const void* bytes, std::size_t count) {
+            out.append(static_cast<const char*>(bytes), count);
+        }
+        void PutPadded(const std::string& bytes);
+        std::string MacRoman(const std::string& utf8, std::size_t width);
+    };
+    static void saveCells(Writer& writer);
+    static void saveStructure(Writer& writer);
+    static void saveKeywords(Writer& writer);
+    static void saveLinks(Writer& writer);
+    static void saveWindowData(Writer& writer);
+};
