@@ -32,26 +32,16 @@ MapArtist::~MapArtist() { ReleaseLayers(); }
 
 namespace {
 
+// Asked of every note on each paint: compared inline rather than through the rectangle's
+// platform operations.
 bool Meets(const SRect& a, const SRect& b) {
     return a.Left() < b.Right() && b.Left() < a.Right() && a.Top() < b.Bottom() &&
            b.Top() < a.Bottom();
 }
 
-SRect Joined(const SRect& a, const SRect& b) {
-    return SRect(std::min(a.Left(), b.Left()), std::min(a.Top(), b.Top()),
-                 std::max(a.Right(), b.Right()), std::max(a.Bottom(), b.Bottom()));
-}
-
-SRect Common(const SRect& a, const SRect& b) {
-    return SRect(std::max(a.Left(), b.Left()), std::max(a.Top(), b.Top()),
-                 std::min(a.Right(), b.Right()), std::min(a.Bottom(), b.Bottom()));
-}
-
 SRect Widened(const SRect& r, int by) {
     return SRect(r.Left() - by, r.Top() - by, r.Right() + by, r.Bottom() + by);
 }
-
-bool Empty(const SRect& r) { return r.Left() >= r.Right() || r.Top() >= r.Bottom(); }
 
 // Beyond this many separate areas, one rectangle around them all is drawn again.
 constexpr std::size_t kMostPendingAreas = 32;
@@ -139,7 +129,7 @@ void MapArtist::ChangedNote(const Node* note) {
     const SRect now = policy ? policy->DrawnBounds(info) : info->rect;
     auto drawn = mDrawn.find(info);
     if (drawn != mDrawn.end()) {
-        Invalidate(Joined(drawn->second, now));
+        Invalidate(drawn->second.Union(now));
         drawn->second = now;
     } else {
         Invalidate(now);
@@ -147,7 +137,7 @@ void MapArtist::ChangedNote(const Node* note) {
 }
 
 void MapArtist::Invalidate(const SRect& area) {
-    if (Empty(area) || (!mItemLayer && !mAdornmentLayer))
+    if (area.IsEmpty() || (!mItemLayer && !mAdornmentLayer))
         return;
     SRect joined = area;
     // Overlapping areas are drawn again as one.
@@ -155,7 +145,7 @@ void MapArtist::Invalidate(const SRect& area) {
         merged = false;
         for (auto it = mPending.begin(); it != mPending.end(); ++it)
             if (Meets(*it, joined)) {
-                joined = Joined(joined, *it);
+                joined = joined.Union(*it);
                 mPending.erase(it);
                 merged = true;
                 break;
@@ -165,7 +155,7 @@ void MapArtist::Invalidate(const SRect& area) {
     if (mPending.size() > kMostPendingAreas) {
         SRect all = mPending.front();
         for (const SRect& r : mPending)
-            all = Joined(all, r);
+            all = all.Union(r);
         mPending.assign(1, all);
     }
 }
@@ -175,8 +165,8 @@ SRect MapArtist::PendingArea() const {
         return SRect();
     SRect all = mPending.front();
     for (const SRect& r : mPending)
-        all = Joined(all, r);
-    return Common(all, mBounds);
+        all = all.Union(r);
+    return all.Intersect(mBounds);
 }
 
 void MapArtist::DrawItem(DC* dc, const LayoutInfo* info) {
@@ -425,8 +415,8 @@ void MapArtist::RedrawPending() {
     std::vector<SRect> pending;
     pending.swap(mPending);
     for (const SRect& area : pending) {
-        const SRect within = Common(area, mBounds);
-        if (!Empty(within))
+        const SRect within = area.Intersect(mBounds);
+        if (!within.IsEmpty())
             RedrawArea(within);
     }
 }
@@ -443,10 +433,10 @@ void MapArtist::RedrawArea(const SRect& area) {
             const SRect drawn = DrawnBounds(info);
             if (Meets(drawn, area)) {
                 met.push_back(info);
-                scratch = Joined(scratch, drawn);
+                scratch = scratch.Union(drawn);
             }
         }
-        scratch = Common(scratch, mBounds);
+        scratch = scratch.Intersect(mBounds);
     };
     if (mAdornmentLayer) {
         std::vector<const LayoutInfo*> met;
@@ -471,7 +461,7 @@ void MapArtist::RedrawArea(const SRect& area) {
 
 template <typename Paint>
 void MapArtist::RedrawInto(CGLayer* layer, const SRect& area, const SRect& scratch, Paint paint) {
-    if (!layer || !layer->GetContext() || Empty(area))
+    if (!layer || !layer->GetContext() || area.IsEmpty())
         return;
     CGLayer made(scratch.Width(), scratch.Height());
     if (!made.GetContext())
