@@ -274,20 +274,24 @@ bool SamePoint(const Point& a, const Point& b) { return a.h == b.h && a.v == b.v
 
 bool MapArtist::LinkReachRecord::MeasuredOn(const LinkInfo& now) const {
     const SLine& path = now.path;
-    const int n = path.Count();
-    return n == count && (n == 0 || (SamePoint(path[0], first) && SamePoint(path[n - 1], last)));
+    if (path.Count() != int(route.size()))
+        return false;
+    for (std::size_t i = 0; i < route.size(); ++i)
+        if (!SamePoint(path[int(i)], route[i]))
+            return false;
+    return true;
 }
 
 void MapArtist::Measure(LinkReachRecord& record) {
     const LinkPolicy* policy = GetLinkPolicy();
     const LinkInfo* info = record.info;
     const SLine& path = info->path;
-    record.count = path.Count();
-    record.first = record.count > 0 ? path[0] : Point{};
-    record.last = record.count > 0 ? path[record.count - 1] : Point{};
+    record.route.clear();
+    for (int i = 0; i < path.Count(); ++i)
+        record.route.push_back(path[i]);
     // A record whose link the document no longer holds, or that has no route, cannot be
     // measured: it is drawn wherever the paint is, should the link come back.
-    const bool measured = policy && IsValid(info) && record.count > 0;
+    const bool measured = policy && IsValid(info) && !record.route.empty();
     record.reach = measured ? policy->Reach(*info) : SRect(-32767, -32767, 32767, 32767);
 }
 
