@@ -8,16 +8,9 @@
 #include <cstdlib>
 
 SRect LinkPolicy::Reach(const LinkInfo& info) const {
-    const SLine& path = info.path;
-    if (path.Count() < 1)
+    if (info.path.Count() < 1)
         return SRect();
-    int left = path[0].h, top = path[0].v, right = left, bottom = top;
-    for (int i = 1; i < path.Count(); ++i) {
-        left = std::min<int>(left, path[i].h);
-        right = std::max<int>(right, path[i].h);
-        top = std::min<int>(top, path[i].v);
-        bottom = std::max<int>(bottom, path[i].v);
-    }
+    const SRect route = info.path.Bounds();
     // The arrowhead and a bold pen stand out from the route, and a curve drawn through the
     // route's sampled points a little from the polyline between them.
     int h = info.arrowSize + 16, v = info.arrowSize + 16;
@@ -29,5 +22,5 @@ SRect LinkPolicy::Reach(const LinkInfo& info) const {
         v = std::max(v,
                      2 * std::max(textSize, 1) + 16 + 10 * std::min(std::abs(info.priority), 100));
     }
-    return SRect(left - h, top - v, right + h, bottom + v);
+    return SRect(route.Left() - h, route.Top() - v, route.Right() + h, route.Bottom() + v);
 }

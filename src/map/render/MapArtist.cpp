@@ -32,26 +32,16 @@ MapArtist::~MapArtist() { ReleaseLayers(); }
 
 namespace {
 
+// Asked of every note on each paint: compared inline rather than through the rectangle's
+// platform operations.
 bool Meets(const SRect& a, const SRect& b) {
     return a.Left() < b.Right() && b.Left() < a.Right() && a.Top() < b.Bottom() &&
            b.Top() < a.Bottom();
 }
 
-SRect Joined(const SRect& a, const SRect& b) {
-    return SRect(std::min(a.Left(), b.Left()), std::min(a.Top(), b.Top()),
-                 std::max(a.Right(), b.Right()), std::max(a.Bottom(), b.Bottom()));
-}
-
-SRect Common(const SRect& a, const SRect& b) {
-    return SRect(std::max(a.Left(), b.Left()), std::max(a.Top(), b.Top()),
-                 std::min(a.Right(), b.Right()), std::min(a.Bottom(), b.Bottom()));
-}
-
 SRect Widened(const SRect& r, int by) {
     return SRect(r.Left() - by, r.Top() - by, r.Right() + by, r.Bottom() + by);
 }
-
-bool Empty(const SRect& r) { return r.Left() >= r.Right() || r.Top() >= r.Bottom(); }
 
 // Beyond this many separate areas, one rectangle around them all is drawn again.
 constexpr std::size_t kMostPendingAreas = 32;
@@ -139,7 +129,7 @@ void MapArtist::ChangedNote(const Node* note) {
     const SRect now = policy ? policy->DrawnBounds(info) : info->rect;
     auto drawn = mDrawn.find(info);
     if (drawn != mDrawn.end()) {
-        Invalidate(Joined(drawn->second, now));
+        Invalidate(drawn->second.Union(now));
         drawn->second = now;
     } else {
         Invalidate(now);
@@ -147,7 +137,7 @@ void MapArtist::ChangedNote(const Node* note) {
 }
 
 void MapArtist::Invalidate(const SRect& area) {
-    if (Empty(area) || (!mItemLayer && !mAdornmentLayer))
+    if (area.IsEmpty() || (!mItemLayer && !mAdornmentLayer))
         return;
     SRect joined = area;
     // Overlapping areas are drawn again as one.
@@ -155,7 +145,7 @@ void MapArtist::Invalidate(const SRect& area) {
         merged = false;
         for (auto it = mPending.begin(); it != mPending.end(); ++it)
             if (Meets(*it, joined)) {
-                joined = Joined(joined, *it);
+                joined = joined.Union(*it);
                 mPending.erase(it);
                 merged = true;
                 break;
@@ -165,7 +155,7 @@ void MapArtist::Invalidate(const SRect& area) {
     if (mPending.size() > kMostPendingAreas) {
         SRect all = mPending.front();
         for (const SRect& r : mPending)
-            all = Joined(all, r);
+            all = all.Union(r);
         mPending.assign(1, all);
     }
 }
@@ -175,8 +165,8 @@ SRect MapArtist::PendingArea() const {
         return SRect();
     SRect all = mPending.front();
     for (const SRect& r : mPending)
-        all = Joined(all, r);
-    return Common(all, mBounds);
+        all = all.Union(r);
+    return all.Intersect(mBounds);
 }
 
 void MapArtist::DrawItem(DC* dc, const LayoutInfo* info) {
@@ -284,20 +274,24 @@ bool SamePoint(const Point& a, const Point& b) { return a.h == b.h && a.v == b.v
 
 bool MapArtist::LinkReachRecord::MeasuredOn(const LinkInfo& now) const {
     const SLine& path = now.path;
-    const int n = path.Count();
-    return n == count && (n == 0 || (SamePoint(path[0], first) && SamePoint(path[n - 1], last)));
+    if (path.Count() != int(route.size()))
+        return false;
+    for (std::size_t i = 0; i < route.size(); ++i)
+        if (!SamePoint(path[int(i)], route[i]))
+            return false;
+    return true;
 }
 
 void MapArtist::Measure(LinkReachRecord& record) {
     const LinkPolicy* policy = GetLinkPolicy();
     const LinkInfo* info = record.info;
     const SLine& path = info->path;
-    record.count = path.Count();
-    record.first = record.count > 0 ? path[0] : Point{};
-    record.last = record.count > 0 ? path[record.count - 1] : Point{};
+    record.route.clear();
+    for (int i = 0; i < path.Count(); ++i)
+        record.route.push_back(path[i]);
     // A record whose link the document no longer holds, or that has no route, cannot be
     // measured: it is drawn wherever the paint is, should the link come back.
-    const bool measured = policy && IsValid(info) && record.count > 0;
+    const bool measured = policy && IsValid(info) && !record.route.empty();
     record.reach = measured ? policy->Reach(*info) : SRect(-32767, -32767, 32767, 32767);
 }
 
@@ -425,8 +419,8 @@ void MapArtist::RedrawPending() {
     std::vector<SRect> pending;
     pending.swap(mPending);
     for (const SRect& area : pending) {
-        const SRect within = Common(area, mBounds);
-        if (!Empty(within))
+        const SRect within = area.Intersect(mBounds);
+        if (!within.IsEmpty())
             RedrawArea(within);
     }
 }
@@ -443,10 +437,10 @@ void MapArtist::RedrawArea(const SRect& area) {
             const SRect drawn = DrawnBounds(info);
             if (Meets(drawn, area)) {
                 met.push_back(info);
-                scratch = Joined(scratch, drawn);
+                scratch = scratch.Union(drawn);
             }
         }
-        scratch = Common(scratch, mBounds);
+        scratch = scratch.Intersect(mBounds);
     };
     if (mAdornmentLayer) {
         std::vector<const LayoutInfo*> met;
@@ -471,7 +465,7 @@ void MapArtist::RedrawArea(const SRect& area) {
 
 template <typename Paint>
 void MapArtist::RedrawInto(CGLayer* layer, const SRect& area, const SRect& scratch, Paint paint) {
-    if (!layer || !layer->GetContext() || Empty(area))
+    if (!layer || !layer->GetContext() || area.IsEmpty())
         return;
     CGLayer made(scratch.Width(), scratch.Height());
     if (!made.GetContext())

@@ -104,8 +104,9 @@ private:
     struct LinkReachRecord {
         SRect reach;
         const LinkInfo* info = nullptr;
-        int count = 0;
-        Point first{}, last{};
+        // The whole route, so that a link routed again through other points is measured
+        // again even when its ends stayed.
+        std::vector<Point> route;
         bool MeasuredOn(const LinkInfo& now) const;
     };
     // Each link record with its reach, measured once a routing.
