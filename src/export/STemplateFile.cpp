@@ -112,7 +112,7 @@ SFile STemplateFile::HTMLTemplate(Hypertext* document, const std::string& name) 
     if (ExistsAsFile(file))
         return file;
     const std::vector<std::string> parts = SplitAtColons(name);
-    if (!parts.empty()) {
+    if (!parts.empty() && parts.back() != name) {
         file = Beside(base, parts.back());
         if (ExistsAsFile(file))
             return file;

@@ -1,7 +1,6 @@
 #include "export/codes/MarkupGetAttribute.h"
 
 #include "foundation/STime.h"
-#include "model/Attribute.h"
 #include "model/Node.h"
 
 MarkupGetAttribute::MarkupGetAttribute(const std::string& name, const std::string& arguments)
@@ -14,31 +13,16 @@ MarkupGetAttribute::MarkupGetAttribute(const std::string& name, const std::strin
     }
 }
 
-const Attribute* MarkupGetAttribute::Definition(const Node* node) const {
-    if (mDefinition == nullptr && node != nullptr)
-        mDefinition = node->GetAttribute(mAttribute);
-    return mDefinition;
-}
-
 bool MarkupGetAttribute::Eval(const Node* node, const ExportTemplate*) {
-    if (node == nullptr)
-        return false;
-    const Attribute* a = Definition(node);
-    return node->GetBoolean(a ? a->GetName() : mAttribute);
+    return node != nullptr && node->GetBoolean(mAttribute);
 }
 
 std::string MarkupGetAttribute::ExportValue(const Node* node, const ExportTemplate* tmpl) {
     if (node == nullptr)
         return {};
-    const Attribute* a = Definition(node);
-    const std::string value =
-        a ? node->GetExportString(a, mFormat) : node->GetExportString(mAttribute, mFormat);
-    return EntityFilter(value, node, tmpl);
+    return EntityFilter(node->GetExportString(mAttribute, mFormat), node, tmpl);
 }
 
 long MarkupGetAttribute::AsNumber(const Node* node, const ExportTemplate*) const {
-    if (node == nullptr)
-        return 0;
-    const Attribute* a = Definition(node);
-    return static_cast<long>(STime(node->GetDate(a ? a->GetName() : mAttribute)).GetLong());
+    return node ? static_cast<long>(STime(node->GetDate(mAttribute)).GetLong()) : 0;
 }

@@ -4,8 +4,6 @@
 
 #include "export/MarkupExportElement.h"
 
-class Attribute;
-
 class MarkupGetAttribute : public MarkupExportElement {
 public:
     MarkupGetAttribute(const std::string& name, const std::string& arguments);
@@ -17,10 +15,6 @@ public:
     static constexpr const char* kDefaultDateFormat = "d M y t";
 
 private:
-    // The definition, found the first time it exists and kept.
-    const Attribute* Definition(const Node* node) const;
-
     std::string mAttribute;
     std::string mFormat = kDefaultDateFormat;
-    mutable const Attribute* mDefinition = nullptr;
 };
