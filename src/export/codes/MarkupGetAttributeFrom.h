@@ -2,6 +2,7 @@
 // ^getfor(designator, attribute)^, ^getfor(designator, attribute, format)^: another note's
 // value of an attribute; nothing when the designator names no note.
 
+#include "export/codes/MarkupGetAttribute.h"
 #include "export/codes/MarkupNodeRelative.h"
 
 class MarkupGetAttributeFrom : public MarkupNodeRelative {
@@ -16,6 +17,6 @@ private:
     Node* Designated(const Node* node, const ExportTemplate* tmpl) const;
 
     std::string mAttribute;
-    std::string mFormat = "d M y t";
+    std::string mFormat = MarkupGetAttribute::kDefaultDateFormat;
     std::string mDesignator;
 };
