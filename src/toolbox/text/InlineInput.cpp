@@ -8,13 +8,6 @@
 
 namespace toolbox::text {
 
-namespace {
-
-bool IsHighSurrogate(char16_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool IsLowSurrogate(char16_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
-
-} // namespace
-
 SInt32 InlineInput::Replace(const std::string& text) {
     SInt32 start = mStart, end = mEnd;
     if (!Composing())
@@ -52,16 +45,16 @@ void InlineInput::DeleteSurrounding(SInt32 before, SInt32 after) {
     SInt32 from = start;
     for (SInt32 i = 0; i < before && from > 0; ++i) {
         --from;
-        if (from > 0 && IsLowSurrogate(units[std::size_t(from)]) &&
-            IsHighSurrogate(units[std::size_t(from - 1)]))
+        if (from > 0 && TextUnits::IsLowSurrogate(units[std::size_t(from)]) &&
+            TextUnits::IsHighSurrogate(units[std::size_t(from - 1)]))
             --from;
     }
     SInt32 to = start;
     const auto length = SInt32(units.size());
     for (SInt32 i = 0; i < after && to < length; ++i) {
         ++to;
-        if (to < length && IsLowSurrogate(units[std::size_t(to)]) &&
-            IsHighSurrogate(units[std::size_t(to - 1)]))
+        if (to < length && TextUnits::IsLowSurrogate(units[std::size_t(to)]) &&
+            TextUnits::IsHighSurrogate(units[std::size_t(to - 1)]))
             ++to;
     }
     if (from == to)

@@ -471,6 +471,7 @@ SInt32 Layout::LayOutWanted(const TextModel& model, SInt32 anchor, Range range) 
 
 std::shared_ptr<const Layout::Piece> Layout::MakePiece(const Paragraph& p, const TextModel& model,
                                                        SInt32 at, SInt32 limit,
+                                                       bool paragraphRightToLeft,
                                                        std::vector<RawLine>& rawLines) {
     ++mWork.pieces;
     const std::u16string& text = model.Text();
@@ -504,8 +505,7 @@ std::shared_ptr<const Layout::Piece> Layout::MakePiece(const Paragraph& p, const
 
     // A later piece takes the direction of the paragraph, which its own text may not show.
     const bool later = at > 0;
-    const bool rightToLeft = later && RunsRightToLeft(std::u16string_view(text).substr(
-                                          std::size_t(p.start), std::size_t(p.shown)));
+    const bool rightToLeft = later && paragraphRightToLeft;
     piece->layout = pango_layout_new(
         later ? MeasuringContext(rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR)
               : MeasuringContext());
@@ -524,9 +524,11 @@ std::shared_ptr<const Layout::Piece> Layout::MakePiece(const Paragraph& p, const
         pango_font_description_free(d);
     }
     PangoAttrList* attrs = pango_attr_list_new();
+    double em = 1.0; // the largest size in the piece, the least a line may be wide
     for (std::size_t r = styles.IndexAt(from); r < styles.Count() && styles[r].start < shownEnd;
          ++r) {
         const CharStyle& s = styles[r].value;
+        em = std::max(em, Points(s.size));
         const SInt32 runEnd = r + 1 < styles.Count() ? styles[r + 1].start : shownEnd;
         const int a = byteOf(std::max(styles[r].start, from));
         const int b = byteOf(std::min(runEnd, shownEnd));
@@ -563,10 +565,6 @@ std::shared_ptr<const Layout::Piece> Layout::MakePiece(const Paragraph& p, const
     piece->left = leftIndent + std::min(firstIndent, 0.0);
     if (mWidth > 0) {
         const double width = mWidth - piece->left - std::abs(Points(ruler.rightIndent));
-        double em = 1.0;
-        for (std::size_t r = styles.IndexAt(from); r < styles.Count() && styles[r].start < shownEnd;
-             ++r)
-            em = std::max(em, Points(styles[r].value.size));
         pango_layout_set_width(layout, TextLayout::WrapWidth(width, em));
         pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
     }
@@ -659,6 +657,10 @@ void Layout::LayOut(Paragraph& p, const TextModel& model) {
     // Long wrapped paragraphs go in pieces: all but the last two lines of each are kept, and
     // the next piece starts where the first line not kept did.
     const bool cut = mWidth > 0 && mPieceUnits > 0 && p.shown > 2 * mPieceUnits;
+    // The paragraph's direction, for the pieces after its first: found once, not for each.
+    const bool rightToLeft =
+        (cut || keep > 0) && RunsRightToLeft(std::u16string_view(text).substr(
+                                 std::size_t(p.start), std::size_t(p.shown)));
     SInt32 at = keep == 0 ? 0 : oldLines[keep].start;
     SInt32 top = keep == 0 ? 0 : oldLines[keep].top;
     std::vector<RawLine> raw;
@@ -670,7 +672,7 @@ void Layout::LayOut(Paragraph& p, const TextModel& model) {
             if (TextUnits::IsHighSurrogate(text[std::size_t(p.start + limit - 1)]))
                 ++limit;
         }
-        auto piece = MakePiece(p, model, at, limit, raw);
+        auto piece = MakePiece(p, model, at, limit, rightToLeft, raw);
         const bool whole = limit == p.shown;
         if (!whole && raw.size() < 3) {
             chunk *= 2; // lines longer than a piece: take more

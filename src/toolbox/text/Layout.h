@@ -131,8 +131,10 @@ private:
     void EndWithTrailingLine(std::vector<std::unique_ptr<Paragraph>>& out, const TextModel& model);
     void Estimate(Paragraph& p, const TextModel& model) const;
     void LayOut(Paragraph& p, const TextModel& model);
+    // A piece of units [at, limit); one after the first runs in the paragraph's direction.
     std::shared_ptr<const Piece> MakePiece(const Paragraph& p, const TextModel& model, SInt32 at,
-                                           SInt32 limit, std::vector<RawLine>& lines);
+                                           SInt32 limit, bool paragraphRightToLeft,
+                                           std::vector<RawLine>& lines);
     // Lays out what needs it among the paragraphs [first, last) that `range` answers once
     // the edits are split; answers how far the anchor's row moved.
     template <class Range> SInt32 LayOutWanted(const TextModel& model, SInt32 anchor, Range range);
