@@ -1,6 +1,7 @@
 // End to end on a real screen: windows, drawing, presses, keys and menus go through GDK.
 
 #include "toolbox/display/gtk/GtkDisplay.h"
+#include "GtkFixture.h"
 #include "ScreenInput.h"
 #include "support/RecordingPanes.h"
 #include "toolbox/framework/LApplication.h"
@@ -37,7 +38,7 @@ constexpr PaneIDT kBlue = 1, kGreen = 2;
 constexpr Rect kBounds{120, 150, 320, 450}; // global
 constexpr CommandT kKnock = 700;
 
-class GtkDisplayTest : public testing::Test {
+class GtkDisplayTest : public testsupport::GtkScreenTest {
 protected:
     static void SetUpTestSuite() {
         ASSERT_TRUE(testsupport::OpenTestScreen()) << "these tests need a screen";
@@ -63,29 +64,9 @@ protected:
         toolbox::ResourceStore::Get().AddWindow(window);
     }
 
-    void SetUp() override {
-        toolbox::Display::Install(std::make_unique<GtkDisplay>());
-        display = static_cast<GtkDisplay*>(&toolbox::Display::Get());
-    }
-
-    void TearDown() override {
-        LCommander::SwitchTarget(nullptr);
+    void CloseWindows() override {
         target.reset();
         delete window;
-        LMenuBar::SetCurrentMenuBar(nullptr);
-        GtkDisplay::Drain();
-        toolbox::Display::Install(nullptr);
-    }
-
-    // Runs the loop until the condition holds; false when it did not within a few seconds.
-    bool RunUntil(const std::function<bool()>& condition) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            app.ProcessNextEvent();
-        }
-        return true;
     }
 
     void OpenWindow() {
@@ -146,8 +127,6 @@ protected:
         return GdkPoint{x + a.width / 2, y + a.height / 2};
     }
 
-    LApplication app;
-    GtkDisplay* display = nullptr;
     LWindow* window = nullptr;
     std::unique_ptr<RecordingTarget> target;
     RecordingPane* blue = nullptr;

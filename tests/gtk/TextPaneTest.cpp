@@ -1,6 +1,7 @@
 // A styled text pane on a real screen: built from its window resource, typed into through
 // GDK, drawn with its caret, and undone through the menu bar.
 
+#include "GtkFixture.h"
 #include "ScreenInput.h"
 #include "platform/PColor.h"
 #include "text/WTextView.h"
@@ -28,7 +29,7 @@ constexpr ResIDT kWindowID = 3060;
 constexpr PaneIDT kTextPane = 7;
 constexpr Rect kBounds{140, 160, 340, 480}; // global
 
-class TextPaneTest : public testing::Test {
+class TextPaneTest : public testsupport::GtkScreenTest {
 protected:
     static void SetUpTestSuite() {
         ASSERT_TRUE(testsupport::OpenTestScreen()) << "these tests need a screen";
@@ -50,8 +51,7 @@ protected:
     }
 
     void SetUp() override {
-        toolbox::Display::Install(std::make_unique<GtkDisplay>());
-        display = static_cast<GtkDisplay*>(&toolbox::Display::Get());
+        GtkScreenTest::SetUp();
         gdk_device_get_position(Pointer(), nullptr, &pointer.x, &pointer.y);
     }
 
@@ -59,22 +59,10 @@ protected:
         // The pointer goes back where it was: where it rests decides which window the
         // screen's keyboard goes to in the tests after this one.
         gdk_device_warp(Pointer(), gdk_screen_get_default(), pointer.x, pointer.y);
-        LCommander::SwitchTarget(nullptr);
-        delete window;
-        LMenuBar::SetCurrentMenuBar(nullptr);
-        GtkDisplay::Drain();
-        toolbox::Display::Install(nullptr);
+        GtkScreenTest::TearDown();
     }
 
-    bool RunUntil(const std::function<bool()>& condition) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            app.ProcessNextEvent();
-        }
-        return true;
-    }
+    void CloseWindows() override { delete window; }
 
     static GdkRGBA Pixel(GdkPoint global) {
         return testsupport::ScreenPixel(global);
@@ -116,8 +104,6 @@ protected:
         return gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
     }
 
-    LApplication app;
-    GtkDisplay* display = nullptr;
     LWindow* window = nullptr;
     WTextView* pane = nullptr;
     GdkPoint pointer{};

@@ -2,6 +2,7 @@
 // tables, titles and alerts hand GTK their UTF-8 unconverted, and an input method's text
 // arrives in text panes and fields through the window's input-method context.
 
+#include "GtkFixture.h"
 #include "ScreenInput.h"
 #include "actions/PrototypeMenu.h"
 #include "hypertext/Larch.h"
@@ -111,32 +112,13 @@ private:
     toolbox::text::InlineInput mInput{mEngine};
 };
 
-class GtkUnicodeTest : public testing::Test {
+class GtkUnicodeTest : public testsupport::GtkScreenTest {
 protected:
     static void SetUpTestSuite() {
         ASSERT_TRUE(testsupport::OpenTestScreen()) << "these tests need a screen";
         LoadApplicationResourcesForTests();
     }
-    void SetUp() override {
-        toolbox::Display::Install(std::make_unique<GtkDisplay>());
-        display = static_cast<GtkDisplay*>(&toolbox::Display::Get());
-    }
-    void TearDown() override {
-        LCommander::SwitchTarget(nullptr);
-        window.reset();
-        LMenuBar::SetCurrentMenuBar(nullptr);
-        GtkDisplay::Drain();
-        toolbox::Display::Install(nullptr);
-    }
-    bool RunUntil(const std::function<bool()>& condition) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            app.ProcessNextEvent();
-        }
-        return true;
-    }
+    void CloseWindows() override { window.reset(); }
     void OpenWindow() {
         window = std::make_unique<LWindow>(0, "", Rect{100, 100, 400, 500}, &app);
         window->Show();
@@ -151,8 +133,6 @@ protected:
         return raw;
     }
 
-    LApplication app;
-    GtkDisplay* display = nullptr;
     std::unique_ptr<LWindow> window;
 };
 
