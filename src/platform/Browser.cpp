@@ -1,8 +1,8 @@
 #include "platform/Browser.h"
 
+#include "foundation/CharacterClass.h"
 #include "toolbox/sys/Process.h"
 
-#include <cctype>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -17,14 +17,14 @@ Browser::Launcher* sLauncher = nullptr;
 std::string SchemeOf(const std::string& url) {
     const std::size_t colon = url.find(':');
     if (colon == std::string::npos || colon == 0 ||
-        !std::isalpha(static_cast<unsigned char>(url[0])))
+        !ascii::IsLetter(static_cast<unsigned char>(url[0])))
         return {};
     std::string scheme;
     for (std::size_t i = 0; i < colon; ++i) {
         const unsigned char c = static_cast<unsigned char>(url[i]);
-        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.')
+        if (!ascii::IsAlnum(c) && c != '+' && c != '-' && c != '.')
             return {};
-        scheme += char(std::tolower(c));
+        scheme += char(ascii::ToLower(c));
     }
     return scheme;
 }
@@ -32,7 +32,7 @@ std::string SchemeOf(const std::string& url) {
 int HexValue(char c) {
     if (c >= '0' && c <= '9')
         return c - '0';
-    c = char(std::tolower(static_cast<unsigned char>(c)));
+    c = char(ascii::ToLower(static_cast<unsigned char>(c)));
     return c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
 }
 
@@ -61,7 +61,8 @@ bool EndsWithNoCase(const std::string& text, const std::string& end) {
     if (text.size() < end.size())
         return false;
     for (std::size_t i = 0; i < end.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(text[text.size() - end.size() + i])) != end[i])
+        if (ascii::ToLower(static_cast<unsigned char>(text[text.size() - end.size() + i])) !=
+            end[i])
             return false;
     return true;
 }
