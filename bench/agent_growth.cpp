@@ -3,15 +3,14 @@
 // is placed clear of the others; one pass of a "similarTo" agent; and an idle minute (600
 // calls, one every 0.1 s) of rule passes in a document without rules.
 
+#include "agent_attributes.h"
 #include "document/HypertextDoc.h"
 #include "document/RuleManager.h"
 #include "hypertext/Hypertext.h"
 #include "hypertext/Larch.h"
 #include "language/Agent.h"
-#include "model/Attribute.h"
 #include "model/CNode.h"
 #include "model/NodeVector.h"
-#include "model/Props.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,16 +25,8 @@ constexpr int kRulesPerCall = 50;
 // A document whose rule manager the benchmark drives.
 struct BenchDoc : HypertextDoc {
     std::unique_ptr<RuleManager> rules = std::make_unique<RuleManager>(this);
-    BenchDoc() : HypertextDoc(nullptr) { Define(GetHypertext()); }
-    static void Define(Hypertext* model) {
-        Props* props = model->Attributes();
-        for (const char* name : {"AgentQuery", "CleanupAction", "Sort", "Bucket", "Rule"})
-            props->CreateBasicAttribute(name, "System", true, Attribute::kStringType);
-        for (const char* name : {"AgentPriority", "Width", "Height", "OutlineOrder"})
-            props->CreateBasicAttribute(name, "System", true, Attribute::kNumberType);
-        for (const char* name : {"Agent", "AgentCaseSensitive", "HTMLExportChildren"})
-            props->CreateBasicAttribute(name, "System", true, Attribute::kBooleanType);
-        props->CreateBasicAttribute("AgentAction", "System", true, Attribute::kActionType);
+    BenchDoc() : HypertextDoc(nullptr) {
+        bench::DefineAgentAttributes(GetHypertext()->Attributes());
     }
     RuleManager* Rules() const override { return rules.get(); }
 };
@@ -105,7 +96,7 @@ BENCHMARK(AgentGathersEveryNoteWithoutCleanup)
 void SimilarToAgentPass(benchmark::State& state) {
     const int notes = int(state.range(0));
     Larch larch(nullptr);
-    BenchDoc::Define(&larch);
+    bench::DefineAgentAttributes(larch.Attributes());
     Fill(&larch, notes, true);
     Node* root = larch.Root();
     // First among the root's children, so that finding it by its path costs little: what is

@@ -2,14 +2,13 @@
 // calls of the scheduler over agents that run one call in five; one idle rule pass in a
 // document that has no rules.
 
+#include "agent_attributes.h"
 #include "document/HypertextDoc.h"
 #include "document/RuleManager.h"
 #include "hypertext/AgentManager.h"
 #include "hypertext/Hypertext.h"
 #include "language/Agent.h"
-#include "model/Attribute.h"
 #include "model/CNode.h"
-#include "model/Props.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,14 +31,7 @@ struct BenchDoc : HypertextDoc {
 // in a folder of their own, agent k gathering the 100 notes of bucket k.
 void Build(BenchDoc& doc, long priority) {
     Hypertext* model = doc.GetHypertext();
-    Props* props = model->Attributes();
-    for (const char* name : {"AgentQuery", "CleanupAction", "Sort", "Bucket", "Rule"})
-        props->CreateBasicAttribute(name, "System", true, Attribute::kStringType);
-    for (const char* name : {"AgentPriority", "Width", "Height", "OutlineOrder"})
-        props->CreateBasicAttribute(name, "System", true, Attribute::kNumberType);
-    for (const char* name : {"Agent", "AgentCaseSensitive", "HTMLExportChildren"})
-        props->CreateBasicAttribute(name, "System", true, Attribute::kBooleanType);
-    props->CreateBasicAttribute("AgentAction", "System", true, Attribute::kActionType);
+    bench::DefineAgentAttributes(model->Attributes());
     StChanges batch(model);
     Node* root = model->Root();
     Node* parent = nullptr;

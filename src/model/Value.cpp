@@ -29,12 +29,11 @@ const Value* MakeNever() { return new DateValue(STime(0LL)); }
 
 // The first word as a stream reads it: leading white space skipped, then up to the next.
 std::string FirstWord(const std::string& text) {
-    auto white = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
     std::size_t begin = 0;
-    while (begin < text.size() && white(text[begin]))
+    while (begin < text.size() && ascii::IsSpace(static_cast<unsigned char>(text[begin])))
         ++begin;
     std::size_t end = begin;
-    while (end < text.size() && !white(text[end]))
+    while (end < text.size() && !ascii::IsSpace(static_cast<unsigned char>(text[end])))
         ++end;
     return text.substr(begin, end - begin);
 }
