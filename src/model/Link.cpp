@@ -1,6 +1,5 @@
 #include "model/Link.h"
 
-
 #include "actions/DeleteLinkAction.h"
 #include "actions/LinkEditAction.h"
 #include "hypertext/Hypertext.h"

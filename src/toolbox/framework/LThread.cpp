@@ -203,19 +203,13 @@ void LThread::Resume() {
 }
 
 void LThread::Yield(const LThread* to) {
-    if (gCurrent != nullptr) {
-        LThread* target = nullptr;
-        if (to != nullptr && !to->mIsMain && to->mContext->ready && !to->mContext->finished)
-            target = const_cast<LThread*>(to);
-        Context::Switch(target);
-        Context::Arrived();
-        return;
-    }
+    // A named thread runs if it can; otherwise a thread hands back to the main thread, and
+    // the main thread picks the next ready thread in turn.
     LThread* target = nullptr;
     if (to != nullptr && !to->mIsMain) {
         if (to->mContext->ready && !to->mContext->finished)
             target = const_cast<LThread*>(to);
-    } else {
+    } else if (gCurrent == nullptr) {
         for (std::size_t i = 0; i < gThreads.size() && target == nullptr; ++i) {
             LThread* candidate = gThreads[(gNext + i) % gThreads.size()];
             if (candidate->mContext->ready && !candidate->mContext->finished) {
@@ -224,7 +218,7 @@ void LThread::Yield(const LThread* to) {
             }
         }
     }
-    if (target == nullptr)
+    if (target == nullptr && gCurrent == nullptr)
         return;
     Context::Switch(target);
     Context::Arrived();
