@@ -8,6 +8,7 @@
 #include "foundation/SFile.h"
 #include "foundation/XMLItem.h"
 #include "foundation/XMLReader.h"
+#include "temp_file.h"
 
 #include <benchmark/benchmark.h>
 #include <expat.h>
@@ -51,23 +52,7 @@ const std::string& LargeDocument() {
     return document;
 }
 
-// A file of its own holding the bytes, removed with the object.
-class StTempFile {
-public:
-    explicit StTempFile(const std::string& bytes) {
-        mPath = "/tmp/qfbench.XXXXXX";
-        ::close(::mkstemp(mPath.data()));
-        std::ofstream(mPath, std::ios::binary) << bytes;
-    }
-    ~StTempFile() { ::unlink(mPath.c_str()); }
-    StTempFile(const StTempFile&) = delete;
-    StTempFile& operator=(const StTempFile&) = delete;
-
-    const std::string& Path() const { return mPath; }
-
-private:
-    std::string mPath;
-};
+using bench::StTempFile;
 
 const std::string& LargeFile() {
     static const StTempFile file(LargeDocument());

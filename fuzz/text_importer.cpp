@@ -5,6 +5,7 @@
 #include "exchange/TextImporter.h"
 #include "foundation/SFile.h"
 #include "hypertext/Larch.h"
+#include "import_file.h"
 #include "model/Content.h"
 #include "model/Node.h"
 #include "toolbox/sys/AppleDouble.h"
@@ -12,43 +13,19 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-namespace {
-
-const std::string& Folder() {
-    static const std::string folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qffuzz.XXXXXX").string();
-        return std::string(::mkdtemp(pattern.data()) ? pattern : "");
-    }();
-    // Registered after the name, so the folder goes before its name does.
-    static const bool removed = std::atexit([] {
-                                    std::error_code ignored;
-                                    if (!folder.empty())
-                                        std::filesystem::remove_all(folder, ignored);
-                                }) == 0;
-    (void)removed;
-    return folder;
-}
-
-void Write(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 2 || Folder().empty())
+    if (size < 2)
         return 0;
     const std::string input(reinterpret_cast<const char*>(data), size);
     const std::size_t length = std::min<std::size_t>(
         (std::size_t(std::uint8_t(input[0])) << 8) | std::uint8_t(input[1]), size - 2);
-    const std::string path = Folder() + "/imported";
-    Write(path, input.substr(2, length));
-    Write(toolbox::AppleDouble::SidecarPath(path), input.substr(2 + length));
+    const std::string path = fuzzimport::WriteInput("imported", input.data() + 2, length);
+    if (path.empty())
+        return 0;
+    const std::string sidecar = input.substr(2 + length);
+    fuzzimport::Write(toolbox::AppleDouble::SidecarPath(path), sidecar.data(), sidecar.size());
 
     static Larch larch(nullptr);
     SFile file(FSSpec::FromPath(path));

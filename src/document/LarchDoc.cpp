@@ -5,6 +5,8 @@
 #include "document/LarchReader.h"
 #include "document/RuleManager.h"
 #include "document/StampMenu.h"
+#include "exchange/FreemindReader.h"
+#include "exchange/OPMLReader.h"
 #include "exchange/TextImporter.h"
 #include "foundation/SFile.h"
 #include "foundation/STime.h"
@@ -15,6 +17,7 @@
 #include "model/Node.h"
 #include "platform/PDialog.h"
 #include "toolbox/framework/LException.h"
+#include "views/HypertextView.h"
 
 #include <new>
 
@@ -78,8 +81,11 @@ bool LarchDoc::OpenFile(SFile& file) {
             return false;
         }
         if (file.IsOPMLFile() || file.IsFreemindFile()) {
-            warn(file.UnicodeName() + kNoReaderWarning);
-            return false;
+            if (!ReadOutline(file))
+                return false;
+            Settle();
+            Finish();
+            return true;
         }
         // What the file holds is trusted or not before any of its rules run.
         CheckTrust(file);
@@ -132,6 +138,44 @@ bool LarchDoc::ReadDocumentOrText(SFile& file) {
     } else {
         SetSpecifier(file.GetSpecifier());
     }
+    return true;
+}
+
+bool LarchDoc::ReadOutline(SFile& file) {
+    SetFile(CreateHypertext());
+    Hypertext* model = GetHypertext();
+    Node* root = model ? model->Root() : nullptr;
+    if (root == nullptr) {
+        DeleteHypertext();
+        return false;
+    }
+    // An imported file is never written over: saving asks for a file of its own.
+    SetSpecified(false);
+    model->BeUntitled();
+    std::string expansionState;
+    bool read;
+    std::string message;
+    if (file.IsOPMLFile()) {
+        OPMLReader reader(root);
+        read = reader.Parse(file);
+        expansionState = reader.ExpansionState();
+        message = reader.GetErrorMessage();
+    } else {
+        FreemindReader reader(root);
+        read = reader.Parse(file);
+        message = reader.GetErrorMessage();
+    }
+    if (!read) {
+        // A parse error has been told by the reader; a file without notes to read has not.
+        if (message.empty())
+            warn(file.UnicodeName() + kNoOutlineWarning);
+        DeleteHypertext();
+        return false;
+    }
+    if (model->FirstNode() != nullptr)
+        if (HypertextView* outline = ViewFactory(Views::kOutline, root, false))
+            if (file.IsOPMLFile())
+                outline->SetExpansionState(expansionState);
     return true;
 }
 

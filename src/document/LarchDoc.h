@@ -15,9 +15,8 @@ public:
     static constexpr const char* kColorsFileWarning =
         "This is a Quillfern color scheme file; drop it on a Quillfern document.";
     static constexpr const char* kLockedWarning = " is locked. It will be opened as Untitled.";
-    // Formats read elsewhere, refused here until they can be read.
-    static constexpr const char* kNoReaderWarning = " cannot be opened: this kind of file is not "
-                                                    "read yet.";
+    // After the name of an outline or mind-map file that parsed but holds no notes to read.
+    static constexpr const char* kNoOutlineWarning = " cannot be opened: it holds no outline.";
     // Seconds between idle calls.
     static constexpr double kIdleInterval = 0.1;
     static constexpr UInt32 kKeyPause = 120;
@@ -113,6 +112,9 @@ private:
     // Reads the file of the document format, or imports any other file as text, into a
     // model made for it; false when a document could not be read.
     bool ReadDocumentOrText(SFile& file);
+    // Imports an outline or a mind-map file into a new untitled model and shows its outline;
+    // false when it could not be read.
+    bool ReadOutline(SFile& file);
     // The model runs its checks and its rules.
     void Settle();
     // Opening is over: the built-in prototypes are there and the preferences bound.

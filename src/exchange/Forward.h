@@ -3,11 +3,16 @@
 
 class AbstractFetchThread;
 class AbstractFetcher;
+class BrindlewImporter;
 class FetchThread;
 class Fetcher;
+class FileImport;
+class FreemindReader;
 class ImportManager;
+class ImportWalk;
 class Mailer;
 class NetNewsWireReader;
+class OPMLReader;
 class Ping;
 class RemoteWeblog;
 class SimplenoteImporter;

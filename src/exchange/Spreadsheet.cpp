@@ -211,8 +211,9 @@ void Spreadsheet::ProposeNewAttributes(Node* target) {
             if (target && !target->HasAttribute(name) && props)
                 props->CreateBasicAttribute(name, "User", true, type);
             // A name that can be neither found nor made (a category's, say) stores nothing,
-            // so that no value lands on a category.
-            if (!target || !target->HasAttribute(name)) {
+            // so that no value lands on a category; nor does one whose value the program
+            // would run.
+            if (!target || !target->HasAttribute(name) || target->GetAttribute(name)->HoldsCode()) {
                 name.clear();
                 type = Attribute::kStringType;
             }

@@ -1,6 +1,6 @@
 #include "exchange/TabbedTextReader.h"
 
-#include "actions/NodeCleanupAction.h"
+#include "exchange/ImportWalk.h"
 #include "hypertext/Hypertext.h"
 #include "model/Node.h"
 #include "toolbox/sys/Memory.h"
@@ -118,8 +118,6 @@ void TabbedTextReader::Cleanup(Node* note) {
             children.push_back(child);
         pending.insert(pending.end(), children.rbegin(), children.rend());
     }
-    for (Node* container : containers) {
-        NodeCleanupAction arrange(container, 0.5, false);
-        arrange.Redo();
-    }
+    for (Node* container : containers)
+        ImportWalk::Arrange(container);
 }

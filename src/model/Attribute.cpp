@@ -64,6 +64,19 @@ bool Attribute::IsUserAttribute() const {
 
 void Attribute::SetName(const std::string& name) { mName = NormalisedName(name); }
 
+bool Attribute::HoldsCode() const {
+    // The query an agent or a smart adornment runs, and the command lines of fetching and of
+    // export, are plain strings; every action-typed attribute is run as an expression.
+    static const char* const kCodeStrings[] = {"AgentQuery", "AutoFetchCommand",
+                                               "HTMLExportCommand"};
+    if (mType == kActionType)
+        return true;
+    for (const char* name : kCodeStrings)
+        if (mName == name)
+            return true;
+    return false;
+}
+
 std::string Attribute::NormalisedName(const std::string& name) {
     // Names are UTF-8: a character beyond ASCII becomes one underscore, whatever its length.
     std::string normalised;

@@ -64,6 +64,9 @@ public:
     virtual int GetType() const { return mType; }
     virtual bool IsString() const { return mType == 0; }
     virtual bool IsSet() const { return mType == 8; }
+    // Whether the program runs the value by itself: an action, a query or a command line.
+    // Data from outside (an imported outline, a pasted table) never sets such a value.
+    virtual bool HoldsCode() const;
     virtual void BeSequential(bool sequential) { mSequential = sequential; }
     virtual bool IsSequential() const { return mSequential; }
     virtual unsigned long GetChangeFacets() const { return mChangeFacets; }

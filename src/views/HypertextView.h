@@ -192,7 +192,9 @@ public:
     virtual void ShowPanel() {}
     virtual void LayoutTable() {}
     virtual void KeyAttributesChanged() {}
-    virtual void SetExpansionState() {}
+    // Opens the outline rows an outline file's expansion state names: their positions,
+    // separated by ",".
+    virtual void SetExpansionState(const std::string&) {}
     virtual void UseCheckbox(bool) {}
     virtual void Columns() {}
     virtual void ShowColumns(bool) {}

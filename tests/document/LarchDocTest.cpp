@@ -210,8 +210,6 @@ TEST_F(LarchDocTest, OtherKindsOfFileAreRefusedOrImported) {
         const char* warning; // null: imported as text
     } cases[] = {
         {"Scheme.qfc", "<colors/>", LarchDoc::kColorsFileWarning},
-        {"Outline.opml", "<opml><body><outline text=\"a\"/></body></opml>", "Outline.opml"},
-        {"Mind.mm", "<map><node TEXT=\"a\"/></map>", "Mind.mm"},
         {"Shopping.txt", "eggs\rmilk\r", nullptr},
     };
     for (const auto& c : cases) {

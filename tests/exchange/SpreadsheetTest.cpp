@@ -215,3 +215,18 @@ TEST_F(SpreadsheetNote, TableThatIsNotValidMakesNothing) {
     EXPECT_FALSE(target->HasChildren());
     EXPECT_FALSE(larch.GetAttribute("b")->IsValid());
 }
+
+TEST_F(SpreadsheetNote, ColumnsNamingCodeGetNoAttribute) {
+    Node* target = Make("Table");
+
+    Spreadsheet("n\tRule\tOnAdd\tAgentQuery\tAutoFetchCommand\tTableExpression\tsize\n"
+                "A\t$Name=1\t$Color=red\t$Name\tls\t$Name\t5\n")
+        .For(target);
+
+    Node* a = target->Son();
+    ASSERT_NE(a, nullptr);
+    for (const char* code : {"Rule", "OnAdd", "AgentQuery", "AutoFetchCommand", "TableExpression"})
+        EXPECT_FALSE(a->HasImmediate(code)) << code;
+    EXPECT_EQ(a->GetDouble("size"), 5);
+    EXPECT_EQ(a->GetString("KeyAttributes"), "Name;size");
+}

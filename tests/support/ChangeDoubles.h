@@ -66,6 +66,7 @@ struct RecordingView : HypertextView {
     Window* window = nullptr;
     const Prefs* preferences = nullptr;
     std::vector<long> commands;
+    std::vector<std::string> expansionStates;
 
     explicit RecordingView(ResIDT windowID = 0, const std::string& title = {}, Rect bounds = {})
         : HypertextView(windowID, title, bounds) {
@@ -106,6 +107,10 @@ struct RecordingView : HypertextView {
             onClose();
     }
     void ScrollTo(Node* note) override { Told("scroll to", note); }
+    void SetExpansionState(const std::string& state) override {
+        expansionStates.push_back(state);
+        Told("expansion state", viewing);
+    }
     void GoTo(Node* note, long, bool) override {
         viewing = note;
         Told("go to", note);

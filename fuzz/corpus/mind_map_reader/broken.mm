@@ -1,0 +1,1 @@
+<map><node TEXT="a"><font SIZE="1e400"/><font SIZE="-7"/></node>

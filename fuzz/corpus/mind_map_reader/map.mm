@@ -1,0 +1,1 @@
+<map version="0.9.0"><node TEXT="Top" BACKGROUND_COLOR="#ffcc00" COLOR="#000000"><font NAME="Serif" SIZE="18" BOLD="true"/><node TEXT="a"/><node TEXT="b" BACKGROUND_COLOR="normal"><font SIZE="12"/><font FONT="x"/><node TEXT="c"/></node><edge STYLE="bezier"/></node></map>
