@@ -4,9 +4,8 @@
 
 bool MarkupAny::Eval(const Node* node, const ExportTemplate*) {
     const ConstNodeVector group = Choose(node);
-    bool result = false;
-    if (EmptyGroup(node, group, result))
-        return result;
+    if (const std::optional<bool> own = OwnValue(node, group))
+        return *own;
     for (int i = 0; i < group.size(); ++i)
         if (Passes(group[i]))
             return true;

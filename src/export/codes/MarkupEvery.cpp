@@ -15,18 +15,16 @@ bool MarkupEvery::Passes(const Node* note) const {
     return mBooleanTest ? note->GetBoolean(mAttribute) : note->GetString(mAttribute) == mValue;
 }
 
-bool MarkupEvery::EmptyGroup(const Node* node, const ConstNodeVector& group, bool& result) const {
+std::optional<bool> MarkupEvery::OwnValue(const Node* node, const ConstNodeVector& group) const {
     if (!group.empty() || node == nullptr)
-        return false;
-    result = node->GetBoolean(mAttribute);
-    return true;
+        return std::nullopt;
+    return node->GetBoolean(mAttribute);
 }
 
 bool MarkupEvery::Eval(const Node* node, const ExportTemplate*) {
     const ConstNodeVector group = Choose(node);
-    bool result = false;
-    if (EmptyGroup(node, group, result))
-        return result;
+    if (const std::optional<bool> own = OwnValue(node, group))
+        return *own;
     for (int i = 0; i < group.size(); ++i)
         if (!Passes(group[i]))
             return false;

@@ -5,6 +5,8 @@
 
 #include "export/codes/MarkupGroup.h"
 
+#include <optional>
+
 class MarkupEvery : public MarkupGroup {
 public:
     MarkupEvery(const std::string& name, const std::string& arguments);
@@ -15,8 +17,8 @@ public:
 protected:
     // Whether one note of the group passes the test.
     bool Passes(const Node* note) const;
-    // The truth of an empty group; none when the group is not empty.
-    bool EmptyGroup(const Node* node, const ConstNodeVector& group, bool& result) const;
+    // With an empty group, the note's own boolean value; none otherwise.
+    std::optional<bool> OwnValue(const Node* node, const ConstNodeVector& group) const;
 
     std::string mValue;
     bool mBooleanTest = true;
