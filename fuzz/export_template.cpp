@@ -5,6 +5,8 @@
 #include "hypertext/Larch.h"
 #include "model/CNode.h"
 
+#include <stdexcept>
+
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -39,6 +41,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     ExportTemplate tmpl(text, nullptr, nullptr);
     std::ostringstream out;
-    tmpl.Export(out, fixture->book, fixture->book, nullptr);
+    try {
+        tmpl.Export(out, fixture->book, fixture->book, nullptr);
+    } catch (const std::runtime_error&) {
+        // A pattern of ^contains^ that is no regular expression, or whose matching would
+        // run away, ends the export as a failed one; nothing else may end it.
+    }
     return 0;
 }

@@ -195,6 +195,13 @@ Tree* Tree::Next() const {
     }
 }
 
+Tree* Tree::AfterDescendants() const {
+    for (const Tree* t = this; t && !t->IsRoot(); t = t->mFather)
+        if (t->mBrother)
+            return t->mBrother;
+    return nullptr;
+}
+
 Tree* Tree::Previous() const {
     if (IsRoot())
         return nullptr;

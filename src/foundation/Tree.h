@@ -62,6 +62,9 @@ public:
     // Pre-order successor and predecessor; a walk from a root stays inside its tree.
     Tree* Next() const;
     Tree* Previous() const;
+    // The pre-order successor of the last node inside this one, where a walk of this
+    // subtree ends; none for a root.
+    Tree* AfterDescendants() const;
 
 protected:
     // Told after the node has taken its place under a new father.
@@ -87,4 +90,5 @@ public:
     T YoungestSon() const { return static_cast<T>(Tree::YoungestSon()); }
     T Next() const { return static_cast<T>(Tree::Next()); }
     T Previous() const { return static_cast<T>(Tree::Previous()); }
+    T AfterDescendants() const { return static_cast<T>(Tree::AfterDescendants()); }
 };

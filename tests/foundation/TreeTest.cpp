@@ -79,6 +79,15 @@ TEST_F(TreeTest, WalksPreOrderBothWaysAndStaysInsideItsTree) {
     EXPECT_EQ(Forward(d), "debcfg");
 }
 
+TEST_F(TreeTest, AWalkOfASubtreeEndsWhereItsDescendantsEnd) {
+    const struct {
+        Item* top;
+        Item* end;
+    } cases[] = {{a, b}, {d, e}, {e, b}, {c, nullptr}, {g, nullptr}, {r, nullptr}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.top->AfterDescendants(), c.end) << c.top->name;
+}
+
 TEST_F(TreeTest, MeasuresItself) {
     EXPECT_EQ(r->ChildCount(), 3);
     EXPECT_EQ(r->Descendants(), 7);

@@ -5,24 +5,55 @@
 #include "export/LiteralElement.h"
 #include "export/MarkupExportElement.h"
 #include "export/codes/MarkupAction.h"
+#include "export/codes/MarkupAny.h"
+#include "export/codes/MarkupBackslashEncode.h"
+#include "export/codes/MarkupBeginsWith.h"
+#include "export/codes/MarkupCloud.h"
+#include "export/codes/MarkupCloudDocument.h"
+#include "export/codes/MarkupCloudSection.h"
 #include "export/codes/MarkupComment.h"
+#include "export/codes/MarkupContains.h"
+#include "export/codes/MarkupCount.h"
+#include "export/codes/MarkupCreated.h"
 #include "export/codes/MarkupCreator.h"
+#include "export/codes/MarkupDays.h"
 #include "export/codes/MarkupDo.h"
 #include "export/codes/MarkupDocumentTitle.h"
 #include "export/codes/MarkupElse.h"
+#include "export/codes/MarkupEncode.h"
 #include "export/codes/MarkupEndif.h"
+#include "export/codes/MarkupEndsWith.h"
+#include "export/codes/MarkupEqual.h"
+#include "export/codes/MarkupEvery.h"
 #include "export/codes/MarkupExists.h"
+#include "export/codes/MarkupFilterCapitalize.h"
+#include "export/codes/MarkupFilterFirstWord.h"
+#include "export/codes/MarkupFilterLastWord.h"
+#include "export/codes/MarkupFilterLowercase.h"
+#include "export/codes/MarkupFilterUppercase.h"
+#include "export/codes/MarkupFirstParagraphs.h"
 #include "export/codes/MarkupGetAttribute.h"
 #include "export/codes/MarkupGetAttributeFrom.h"
-#include "export/codes/MarkupFirstParagraphs.h"
+#include "export/codes/MarkupIDEncode.h"
 #include "export/codes/MarkupIf.h"
 #include "export/codes/MarkupInclude.h"
 #include "export/codes/MarkupIndent.h"
+#include "export/codes/MarkupIsDescendedFrom.h"
+#include "export/codes/MarkupIsInside.h"
+#include "export/codes/MarkupMax.h"
+#include "export/codes/MarkupMean.h"
+#include "export/codes/MarkupMin.h"
+#include "export/codes/MarkupModified.h"
 #include "export/codes/MarkupNot.h"
+#include "export/codes/MarkupOPMLEncode.h"
 #include "export/codes/MarkupRandomLine.h"
 #include "export/codes/MarkupSectionNumber.h"
+#include "export/codes/MarkupSimilar.h"
+#include "export/codes/MarkupSum.h"
 #include "export/codes/MarkupText.h"
 #include "export/codes/MarkupTitle.h"
+#include "export/codes/MarkupToday.h"
+#include "export/codes/MarkupURLEncode.h"
 #include "export/codes/MarkupValue.h"
 #include "export/codes/MarkupVersion.h"
 
@@ -47,11 +78,20 @@ const Row kCodes[] = {
     {"value", &Make<MarkupValue>},
     {"action", &Make<MarkupAction>},
     {"do", &Make<MarkupDo>},
+    {"encode", &Make<MarkupEncode>},
+    {"urlencode", &Make<MarkupURLEncode>},
+    {"idencode", &Make<MarkupIDEncode>},
+    {"backslashencode", &Make<MarkupBackslashEncode>},
+    {"opmlencode", &Make<MarkupOPMLEncode>},
     {"doctitle", &Make<MarkupDocumentTitle>},
     {"get", &Make<MarkupGetAttribute>},
     {"getfor", &Make<MarkupGetAttributeFrom>},
     {"include", &Make<MarkupInclude>},
     {"version", &Make<MarkupVersion>},
+    {"today", &Make<MarkupToday>},
+    {"created", &Make<MarkupCreated>},
+    {"lastmodified", &Make<MarkupModified>},
+    {"modified", &Make<MarkupModified>},
     {"creator", &Make<MarkupCreator>},
     {"exists", &Make<MarkupExists>},
     {"if", &Make<MarkupIf>},
@@ -59,11 +99,35 @@ const Row kCodes[] = {
     {"endif", &Make<MarkupEndif>},
     {"not", &Make<MarkupNot>},
     {"comment", &Make<MarkupComment>},
+    {"equal", &Make<MarkupEqual>},
+    {"isinside", &Make<MarkupIsInside>},
+    {"isdescendedfrom", &Make<MarkupIsDescendedFrom>},
+    {"contains", &Make<MarkupContains>},
+    {"beginswith", &Make<MarkupBeginsWith>},
+    {"endswith", &Make<MarkupEndsWith>},
+    {"days", &Make<MarkupDays>},
     {"sectionnumber", &Make<MarkupSectionNumber>},
+    {"similarto", &Make<MarkupSimilar>},
+    {"notecloud", &Make<MarkupCloud>},
+    {"cloud", &Make<MarkupCloud>},
+    {"sectioncloud", &Make<MarkupCloudSection>},
+    {"documentcloud", &Make<MarkupCloudDocument>},
     {"text", &Make<MarkupText>},
     {"paragraphs", &Make<MarkupFirstParagraphs>},
     {"randomline", &Make<MarkupRandomLine>},
     {"indent", &Make<MarkupIndent>},
+    {"every", &Make<MarkupEvery>},
+    {"any", &Make<MarkupAny>},
+    {"count", &Make<MarkupCount>},
+    {"sum", &Make<MarkupSum>},
+    {"min", &Make<MarkupMin>},
+    {"max", &Make<MarkupMax>},
+    {"mean", &Make<MarkupMean>},
+    {"lowercase", &Make<MarkupFilterLowercase>},
+    {"uppercase", &Make<MarkupFilterUppercase>},
+    {"capitalize", &Make<MarkupFilterCapitalize>},
+    {"firstword", &Make<MarkupFilterFirstWord>},
+    {"lastword", &Make<MarkupFilterLastWord>},
 };
 
 // What an unknown code writes: the caret, a blank before a name that begins with a letter,

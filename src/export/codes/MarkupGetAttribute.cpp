@@ -24,5 +24,5 @@ std::string MarkupGetAttribute::ExportValue(const Node* node, const ExportTempla
 }
 
 long MarkupGetAttribute::AsNumber(const Node* node, const ExportTemplate*) const {
-    return node ? static_cast<long>(STime(node->GetDate(mAttribute)).GetLong()) : 0;
+    return node ? static_cast<long>(STime(node->GetDate(mAttribute)).GetNew()) : 0;
 }

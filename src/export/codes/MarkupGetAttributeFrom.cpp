@@ -32,5 +32,5 @@ std::string MarkupGetAttributeFrom::ExportValue(const Node* node, const ExportTe
 
 long MarkupGetAttributeFrom::AsNumber(const Node* node, const ExportTemplate* tmpl) const {
     const Node* designated = Designated(node, tmpl);
-    return designated ? static_cast<long>(STime(designated->GetDate(mAttribute)).GetLong()) : 0;
+    return designated ? static_cast<long>(STime(designated->GetDate(mAttribute)).GetNew()) : 0;
 }
