@@ -3,6 +3,7 @@
 
 #include "toolbox/display/FontPanel.h"
 #include "model/AliasNode.h"
+#include "support/FontChoiceTarget.h"
 #include "support/ConcreteFixture.h"
 #include "text/FontPanelData.h"
 #include "text/FontWindow.h"
@@ -60,17 +61,6 @@ TEST(FontPanelData, ReadsTheChoiceAndKnowsWhenItIsIncomplete) {
     EXPECT_EQ(FontPanelData::FromEvent(onlyFace).family, dejaVu);
 }
 
-struct Target : LCommander {
-    Target() : LCommander(nullptr) {}
-    std::vector<FontPanelData> chosen;
-    bool ObeyCommand(CommandT command, void* parameter) override {
-        if (command != FontWindow::cmd_FontPanel)
-            return LCommander::ObeyCommand(command, parameter);
-        chosen.push_back(*static_cast<FontPanelData*>(parameter));
-        return true;
-    }
-};
-
 TEST(FontWindow, ShowsHidesTellsAndPassesChoicesOn) {
     toolbox::HeadlessDisplay::Get().Reset();
     auto& panel = static_cast<toolbox::HeadlessFontPanel&>(toolbox::FontPanel::Get());
@@ -97,7 +87,7 @@ TEST(FontWindow, ShowsHidesTellsAndPassesChoicesOn) {
     EXPECT_EQ(panel.LastSelection().family, 3);
     EXPECT_EQ(panel.LastSelection().size, 14);
 
-    Target target;
+    testsupport::FontChoiceTarget target;
     LCommander::SwitchTarget(&target);
     FontPanelEvent event;
     event.Set(FontPanelEvent::kFamily, SInt16(3));
