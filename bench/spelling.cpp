@@ -7,6 +7,7 @@
 #include "growth.h"
 #include "note_text.h"
 
+#include "platform/ResourceReader.h"
 #include "text/CSpellCheck.h"
 #include "text/CSpellCheckingWaste.h"
 #include "text/HunspellBackend.h"
@@ -14,6 +15,7 @@
 #include "toolbox/framework/LStream.h"
 #include "toolbox/framework/LWindow.h"
 #include "toolbox/sys/Clock.h"
+#include "toolbox/text/TextUnits.h"
 
 #include <benchmark/benchmark.h>
 #include <hunspell.h>
@@ -55,10 +57,21 @@ std::string Join(const std::vector<std::string>& words) {
     return text + "end";
 }
 
+// The interface resources of the source tree, for the pane's contextual menu.
+void LoadInterface() {
+    static const bool loaded = [] {
+        std::string folder = __FILE__;
+        folder.erase(folder.find_last_of('/') + 1);
+        return LoadResources(folder + "../resources/Resources/interface");
+    }();
+    (void)loaded;
+}
+
 struct Pane {
     std::unique_ptr<LWindow> window;
     CSpellCheckingWaste* pane = nullptr;
     explicit Pane(const std::string& text) {
+        LoadInterface();
         window = std::make_unique<LWindow>(1, "bench", Rect{0, 0, 600, 400}, nullptr);
         LHandleStream data;
         data << UInt16(textAttr_Editable | textAttr_Selectable | textAttr_WordWrap) << SInt16(0)
@@ -113,9 +126,9 @@ void BM_DoSpellCheck(benchmark::State& state) {
         p.pane->DoSpellCheck();
         benchmark::DoNotOptimize(p.pane->GetRuns().size());
     }
-    const double each = std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
-                            .count() /
-                        double(state.iterations());
+    const double each =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+        double(state.iterations());
     state.counters["vs_bare"] = each / bare;
     state.counters["runs"] = double(p.pane->GetRuns().size());
     bench::ReportGrowth(state, "DoSpellCheck", long(state.range(0)), each);
@@ -124,18 +137,20 @@ void BM_DoSpellCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_DoSpellCheck)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// Counts the words asked about, to tell how many whole checks ran.
+// Counts the whole checks: each one asks about the text's first word, which stands nowhere
+// else.
 class Counting : public SpellingBackend {
 public:
+    static constexpr const char* kFirst = "Quillfernbench";
     explicit Counting(std::unique_ptr<SpellingBackend> inner) : mInner(std::move(inner)) {}
     bool Spell(const std::string& word) override {
-        ++asked;
-        return mInner->Spell(word);
+        checks += word == kFirst;
+        return word == kFirst || mInner->Spell(word);
     }
     std::vector<std::string> Suggest(const std::string& word) override {
         return mInner->Suggest(word);
     }
-    long asked = 0;
+    long checks = 0;
 
 private:
     std::unique_ptr<SpellingBackend> mInner;
@@ -144,18 +159,17 @@ private:
 void BM_TypingChecksOncePerPause(benchmark::State& state) {
     constexpr int kKeys = 50;
     constexpr UInt32 kTicksBetweenKeys = 4; // 15 keys a second
-    const std::vector<std::string> words = Words(800);
-    std::string text = Join(words).substr(0, 5000);
+    const std::string text =
+        (std::string(Counting::kFirst) + " " + Join(Words(800))).substr(0, 5000);
     auto owned = std::make_unique<Counting>(HunspellBackend::Open("en_US"));
     Counting* counting = owned.get();
     CSpellCheck::Use(std::move(owned));
     Pane p(text);
     p.pane->SetCheckAsYouType(true);
-    const long perCheck = counting->asked;
     toolbox::Clock::Freeze(1000, 0);
-    long checks = 0, bursts = 0;
+    long bursts = 0;
+    counting->checks = 0;
     for (auto _ : state) {
-        counting->asked = 0;
         for (int k = 0; k < kKeys; ++k) {
             StFeatureFlag editable(5, 0, p.pane);
             const char key = k % 6 == 5 ? ' ' : 'x';
@@ -167,12 +181,11 @@ void BM_TypingChecksOncePerPause(benchmark::State& state) {
         }
         toolbox::Clock::Advance(CSpellCheckingWaste::kBusyTicks + 10); // the pause
         p.pane->CheckSpellingIfNeeded();
-        checks += (counting->asked + perCheck / 2) / perCheck;
         ++bursts;
     }
     toolbox::Clock::Thaw();
     state.counters["keys_per_burst"] = kKeys;
-    state.counters["checks_per_burst"] = double(checks) / double(bursts);
+    state.counters["checks_per_burst"] = double(counting->checks) / double(bursts);
     CSpellCheck::Use(nullptr);
 }
 BENCHMARK(BM_TypingChecksOncePerPause)->Unit(benchmark::kMillisecond);
