@@ -112,6 +112,7 @@ MenuResource ReadMenu(const XMLItem& item) {
             entry.key = key.empty() ? 0 : UInt8(key[0]);
             entry.modifiers = UInt8(child->GetLong("modifiers"));
             entry.enabled = Flag(*child, "enabled", true);
+            entry.submenuID = ResIDT(child->GetLong("submenu"));
         } else {
             throw Malformed();
         }

@@ -112,18 +112,21 @@ void WTextView::RegisterClass() {
         toolbox::PaneRegistry::Get().RegisterPane(
             class_ID, [](const toolbox::PaneResource& r, LCommander* commander) {
                 LHandleStream data;
-                data << UInt16(Setting(r, "attributes",
-                                       textAttr_Editable | textAttr_Selectable | textAttr_WordWrap))
-                     << SInt16(Setting(r, "traits", 0)) << SInt16(Setting(r, "text", 0))
-                     << UInt32(Setting(r, "features", 0)) << UInt16(Setting(r, "back-red", 0xFFFF))
-                     << UInt16(Setting(r, "back-blue", 0xFFFF))
-                     << UInt16(Setting(r, "back-green", 0xFFFF));
-                data.SetMarker(0);
+                WriteStream(r, data);
                 return std::make_unique<WTextView>(r.paneID, r.frame, commander, data);
             });
         return true;
     }();
     (void)registered;
+}
+
+void WTextView::WriteStream(const toolbox::PaneResource& r, LStream& data) {
+    data << UInt16(Setting(r, "attributes",
+                           textAttr_Editable | textAttr_Selectable | textAttr_WordWrap))
+         << SInt16(Setting(r, "traits", 0)) << SInt16(Setting(r, "text", 0))
+         << UInt32(Setting(r, "features", 0)) << UInt16(Setting(r, "back-red", 0xFFFF))
+         << UInt16(Setting(r, "back-blue", 0xFFFF)) << UInt16(Setting(r, "back-green", 0xFFFF));
+    data.SetMarker(0);
 }
 
 namespace {
@@ -998,6 +1001,18 @@ void WTextView::BeginDrag(const SMouseDownEvent& event) {
                  event.macEvent.when);
 }
 
+bool WTextView::FirstClickGoesOn(const LongPt& point) {
+    SInt32 start = 0, end = 0;
+    GetTextSelection(start, end);
+    if (!CursorInView(start) && !CursorInView(end))
+        return false;
+    if (FeatureFlag(weFOutlineHilite, kWEFeatureTest) && IsInSelection(point)) {
+        SwitchTarget(this);
+        return false;
+    }
+    return true;
+}
+
 void WTextView::ClickSelf(const SMouseDownEvent& event) {
     if (GetWEHandle() == nullptr || !IsSelectable())
         return;
@@ -1014,14 +1029,8 @@ void WTextView::ClickSelf(const SMouseDownEvent& event) {
         CheckScroll();
         return;
     }
-    SInt32 start = 0, end = 0;
-    GetTextSelection(start, end);
-    if (!CursorInView(start) && !CursorInView(end))
+    if (!FirstClickGoesOn(point))
         return;
-    if (FeatureFlag(weFOutlineHilite, kWEFeatureTest) && IsInSelection(point)) {
-        SwitchTarget(this);
-        return;
-    }
     {
         StFeatureFlag noScroll(weFAutoScroll, kWEFeatureClear, this);
         FocusDraw();

@@ -17,8 +17,9 @@
 #include <string>
 
 namespace toolbox {
+struct PaneResource;
 struct PrintSpec;
-}
+} // namespace toolbox
 
 class LMenu;
 class LStream;
@@ -68,6 +69,8 @@ public:
     // Known to the pane registry under class_ID; a resource's "attributes", "traits",
     // "text", "features", "back-red", "back-green" and "back-blue" fill the stream.
     static void RegisterClass();
+    // The stream a resource gives the constructor, its marker at the start.
+    static void WriteStream(const toolbox::PaneResource& resource, LStream& data);
     // The pane an engine instance belongs to; null for one no pane made.
     static WTextView* FromEngine(WEReference we);
 
@@ -200,6 +203,10 @@ protected:
     virtual void InitTextTraits();
     virtual void InitLoadText() {}
     virtual void EraseUpdateArea(const Rect& area);
+    // A click while the pane is not the target: false when it goes no further, as neither
+    // end of the selection is in view, or it lands in an outlined selection and only makes
+    // the pane the target.
+    bool FirstClickGoesOn(const LongPt& point);
     void BeTarget() override;
     void DontBeTarget() override;
 

@@ -3,6 +3,7 @@
 
 #include "GtkFixture.h"
 #include "ScreenInput.h"
+#include "TextPaneScreen.h"
 #include "platform/PColor.h"
 #include "text/WTextView.h"
 #include "toolbox/display/gtk/GtkDisplay.h"
@@ -34,39 +35,14 @@ protected:
     static void SetUpTestSuite() {
         ASSERT_TRUE(testsupport::OpenTestScreen()) << "these tests need a screen";
         WTextView::RegisterClass();
-        toolbox::WindowResource window;
-        window.id = kWindowID;
-        window.title = "Text";
-        window.bounds = kBounds;
-        window.visible = true;
-        toolbox::PaneResource text;
-        text.classID = WTextView::class_ID;
-        text.paneID = kTextPane;
-        text.frame = Rect{10, 10, 190, 310};
-        text.extra = {{"attributes", "0x7000"}};
-        window.panes = {text};
-        toolbox::ResourceStore::Get().AddWindow(window);
+        testsupport::AddTextPaneWindow(kWindowID, "Text", kBounds, WTextView::class_ID, kTextPane);
         toolbox::ResourceStore::Get().AddStringList(WTextView::kUndoStrings,
                                                     {"Can't Undo", "Undo", "Undo Typing"});
     }
 
-    void SetUp() override {
-        GtkScreenTest::SetUp();
-        gdk_device_get_position(Pointer(), nullptr, &pointer.x, &pointer.y);
-    }
-
-    void TearDown() override {
-        // The pointer goes back where it was: where it rests decides which window the
-        // screen's keyboard goes to in the tests after this one.
-        gdk_device_warp(Pointer(), gdk_screen_get_default(), pointer.x, pointer.y);
-        GtkScreenTest::TearDown();
-    }
-
     void CloseWindows() override { delete window; }
 
-    static GdkRGBA Pixel(GdkPoint global) {
-        return testsupport::ScreenPixel(global);
-    }
+    static GdkRGBA Pixel(GdkPoint global) { return testsupport::ScreenPixel(global); }
 
     void Type(guint keyval, GdkModifierType mods = GdkModifierType(0),
               GtkWidget* toplevel = nullptr) {
@@ -100,13 +76,9 @@ protected:
         return enabled;
     }
 
-    static GdkDevice* Pointer() {
-        return gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
-    }
-
     LWindow* window = nullptr;
     WTextView* pane = nullptr;
-    GdkPoint pointer{};
+    testsupport::KeptPointer keptPointer;
 };
 
 TEST_F(TextPaneTest, TypedKeysReachTheEngineAndMenuUndoTakesThemBack) {

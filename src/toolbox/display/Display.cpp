@@ -1,5 +1,6 @@
 #include "toolbox/display/Display.h"
 
+#include "toolbox/display/FontPanel.h"
 #include "toolbox/display/HeadlessDisplay.h"
 #include "toolbox/framework/LPeriodical.h"
 #include "toolbox/framework/LWindow.h"
@@ -35,6 +36,12 @@ Display& Display::Get() {
     if (!current.display)
         current.Reset(std::make_unique<HeadlessDisplay>());
     return *current.display;
+}
+
+FontPanel& Display::GetFontPanel() {
+    if (!mFontPanel)
+        mFontPanel = std::make_shared<HeadlessFontPanel>();
+    return *mFontPanel;
 }
 
 void Display::Install(std::unique_ptr<Display> display) { Current().Reset(std::move(display)); }
@@ -108,6 +115,5 @@ void Display::HideScreenLine() {}
 void Display::ShowBalloon(const Balloon&) {}
 
 void Display::HideBalloon() {}
-
 
 } // namespace toolbox

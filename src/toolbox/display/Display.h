@@ -19,6 +19,7 @@ class StDialogHandler;
 
 namespace toolbox {
 
+class FontPanel;
 class Pasteboard;
 
 // What a file dialog asks of the user.
@@ -147,6 +148,9 @@ public:
     // The general clipboard; none when it cannot be reached.
     virtual Pasteboard* GetPasteboard() = 0;
 
+    // The desktop's font panel; a display without one keeps a headless panel.
+    virtual FontPanel& GetFontPanel();
+
     // The alert sound; a display without a speaker stays silent.
     virtual void SysBeep(SInt16 /*duration*/) {}
 
@@ -216,6 +220,7 @@ private:
     SInt16 mCursor = 0;
     bool mThemeCursor = false;
     std::set<UInt16> mKeysDown;
+    std::shared_ptr<FontPanel> mFontPanel;
 };
 
 } // namespace toolbox

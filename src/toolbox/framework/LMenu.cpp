@@ -21,6 +21,7 @@ LMenu::LMenu(ResIDT menuID) : mMenuID(menuID) {
         item.key = r.key;
         item.modifiers = r.modifiers;
         item.enabled = r.enabled && r.text != "-";
+        item.submenuID = r.submenuID;
         mItems.push_back(item);
     }
 }

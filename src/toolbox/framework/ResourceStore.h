@@ -47,6 +47,7 @@ struct MenuItemResource {
     UInt16 key = 0; // command key character, 0 for none
     UInt8 modifiers = 0;
     bool enabled = true;
+    ResIDT submenuID = 0; // the hierarchical menu the item leads to; 0 for none
 };
 
 struct MenuResource {

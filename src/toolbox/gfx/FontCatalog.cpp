@@ -63,6 +63,9 @@ std::uint32_t Fnv1a(const std::string& s) {
     return hash;
 }
 
+// A face's id: never 0, never a family number.
+UInt32 FaceId(const std::string& fullName) { return Fnv1a(fullName) | 0x10000u; }
+
 int CssWeight(int fcWeight) {
     if (fcWeight >= FC_WEIGHT_BLACK)
         return 900;
@@ -262,8 +265,18 @@ UInt32 FontCatalog::FaceIdByFullName(const std::string& fullName) const {
     for (const auto& [key, family] : mFamilies)
         for (const Face& face : family.faces)
             if (!face.fullName.empty() && face.fullName == fullName)
-                return Fnv1a(fullName) | 0x10000u; // never 0, never a family number
+                return FaceId(fullName);
     return 0;
+}
+
+std::optional<SInt16> FontCatalog::FamilyOfFace(UInt32 faceId) const {
+    if (faceId == 0)
+        return std::nullopt;
+    for (const auto& [key, family] : mFamilies)
+        for (const Face& face : family.faces)
+            if (!face.fullName.empty() && FaceId(face.fullName) == faceId)
+                return family.number;
+    return std::nullopt;
 }
 
 } // namespace toolbox

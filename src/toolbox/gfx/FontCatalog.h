@@ -52,6 +52,8 @@ public:
 
     // A stable id of the face with that full name; 0 when none has it.
     UInt32 FaceIdByFullName(const std::string& fullName) const;
+    // The number of the family that holds the face of that id; none for an unknown id.
+    std::optional<SInt16> FamilyOfFace(UInt32 faceId) const;
 
     // The family fontconfig gives for the generic sans-serif.
     const std::string& SansFamily() const { return mSans; }

@@ -2,6 +2,7 @@
 
 #include "toolbox/display/gtk/GtkChoosers.h"
 #include "toolbox/display/gtk/GtkDrags.h"
+#include "toolbox/display/gtk/GtkFontPanel.h"
 #include "toolbox/display/gtk/GtkPasteboard.h"
 #include "toolbox/display/gtk/GtkWindowPeer.h"
 #include "toolbox/display/gtk/ScreenOverlays.h"
@@ -53,6 +54,7 @@ GtkDisplay::~GtkDisplay() {
     mPeers.clear();
     mOverlays.reset();
     mPasteboard.reset();
+    mFontPanel.reset();
     Drain();
 }
 
@@ -235,6 +237,12 @@ Pasteboard* GtkDisplay::GetPasteboard() {
     if (!mPasteboard)
         mPasteboard = std::make_unique<GtkPasteboard>();
     return mPasteboard.get();
+}
+
+FontPanel& GtkDisplay::GetFontPanel() {
+    if (!mFontPanel)
+        mFontPanel = std::make_unique<GtkFontPanel>();
+    return *mFontPanel;
 }
 
 void GtkDisplay::SysBeep(SInt16) { gdk_display_beep(gdk_display_get_default()); }

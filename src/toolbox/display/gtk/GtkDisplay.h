@@ -18,6 +18,7 @@ typedef struct _GtkIMContext GtkIMContext;
 namespace toolbox::gtk {
 
 class GtkChoosers;
+class GtkFontPanel;
 class GtkPasteboard;
 class ScreenOverlays;
 class WindowPeer;
@@ -52,6 +53,7 @@ public:
     bool AskPrint(const PrintRequest& request) override;
     bool PrintPages(const std::string& title, const std::string& pdf) override;
     Pasteboard* GetPasteboard() override;
+    FontPanel& GetFontPanel() override;
     void SysBeep(SInt16 duration) override;
 
     void ShowScreenLine(Point from, Point to, SInt16 width) override;
@@ -103,6 +105,7 @@ private:
     std::unique_ptr<GtkPasteboard> mPasteboard; // made when first asked for
     std::unique_ptr<ScreenOverlays> mOverlays;
     std::unique_ptr<GtkChoosers> mChoosers;
+    std::unique_ptr<GtkFontPanel> mFontPanel; // made when first asked for
     std::deque<MouseEvent> mMouseChanges; // not yet reported by WaitMouseEvent
     LWindow* mPressedWindow = nullptr;    // the window of the last press
 };
