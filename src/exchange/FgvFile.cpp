@@ -247,7 +247,8 @@ void FgvFile::ReadDataFork(Hypertext* hypertext, const std::string& bytes, FgvPr
     if (former)
         hypertext->RemoveNode(former);
     try {
-        // One batch of changes for the whole read, not one per note.
+        // A document read whole reports no change of its notes, as the native reader's.
+        StIgnoreChanges ignoring(hypertext);
         StChanges batch(hypertext);
         // The text block is taken in place, where the cells find their spans.
         const auto advance = [&] {
@@ -946,6 +947,7 @@ void FgvFile::DoRead(Hypertext* hypertext) {
     if (prefs && !prefs->HasFontMap())
         prefs->GetFontmap().ForFile(hypertext);
     {
+        StIgnoreChanges ignoring(hypertext);
         StChanges batch(hypertext);
         for (Node* note : hypertext->GetAllNodes())
             Prepare(note, prefs);
