@@ -4,14 +4,8 @@
 // eleven times the smaller.
 
 #include "exchange/FgvFile.h"
-#include "foundation/Change.h"
-#include "hypertext/Hypertext.h"
+#include "fablegrove_document.h"
 #include "hypertext/Larch.h"
-#include "model/Content.h"
-#include "model/FgvLink.h"
-#include "model/LinkRecord.h"
-#include "model/Node.h"
-#include "model/Props.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,45 +15,11 @@
 
 namespace {
 
-std::unique_ptr<Hypertext> MakeDocument(int notes) {
-    auto h = std::make_unique<Hypertext>(nullptr);
-    StChanges batch(h.get());
-    std::vector<std::string> keywords;
-    for (int k = 0; k < 20; ++k) {
-        keywords.push_back("kw" + std::to_string(k));
-        h->Attributes()->CreateBasicAttribute(keywords.back(), "Fablegrove", false, 0);
-    }
-    std::string text;
-    for (int w = 0; w < 80; ++w)
-        text += "word" + std::to_string(w % 13) + " ";
-    Node* root = h->Root();
-    Node* container = Node::Create(h.get());
-    root->AddSon(container);
-    Node* previous = container;
-    for (int i = 1; i < notes; ++i) {
-        Node* n = Node::Create(h.get());
-        (i % 2 ? container : root)->AddSon(n);
-        n->SetName("note " + std::to_string(i));
-        n->SetPosition(i % 100, i / 100);
-        n->GetContent()->SetText(text);
-        for (int k = 0; k < 3; ++k)
-            n->SetLong(keywords[std::size_t((i + k * 7) % 20)], 1);
-        LinkRecord record;
-        record.mSource = n;
-        record.mDest = previous;
-        record.mSourceStart = 5;
-        record.mSourceLength = 4;
-        new FgvLink(record);
-        previous = n;
-    }
-    return h;
-}
-
 Hypertext& Document(int notes) {
     static std::map<int, std::unique_ptr<Hypertext>> documents;
     auto& d = documents[notes];
     if (!d)
-        d = MakeDocument(notes);
+        d = bench::MakeFablegroveDocument(notes, false);
     return *d;
 }
 

@@ -4,6 +4,7 @@
 #include "document/CMultipleUndoer.h"
 #include "document/DocumentTrust.h"
 #include "document/ViewManager.h"
+#include "exchange/FgvFile.h"
 #include "foundation/SFile.h"
 #include "hypertext/AgentManager.h"
 #include "hypertext/History.h"
@@ -69,12 +70,39 @@ bool HypertextDoc::Open(const FSSpec& spec, bool restore) {
 }
 
 bool HypertextDoc::OpenFile(SFile& file) {
-    // The sibling format has no reader yet: its files come in as text.
-    if (OpenTextFile(file) && mHypertext)
+    if (IsFablegroveFile(file)) {
+        if (!OpenFablegroveFile(file))
+            mHypertext.reset();
+    } else if (OpenTextFile(file) && mHypertext) {
         ViewFactory(Views::kMap, mHypertext->Root(), false);
+    }
     if (mHypertext)
         mHypertext->Validate();
     return mHypertext != nullptr;
+}
+
+bool HypertextDoc::IsFablegroveFile(SFile& file) { return FgvFile::CouldBeFablegrove(file); }
+
+bool HypertextDoc::OpenFablegroveFile(SFile& file) {
+    return UnlessOutOfMemory([&] {
+        SetPrefs(Prefs::Get()->Clone());
+        SetFile(CreateHypertext(file));
+        if (!mHypertext)
+            return false;
+        mPrefs->FromFile(file);
+        FgvFile::DoRead(mHypertext.get());
+        // A document from another program never runs its scripts.
+        mHypertext->SetAllowScripts(false);
+        if (IsOurFile(file)) {
+            SetSpecified(true);
+            mHypertext->UpdateRootName();
+        } else {
+            SetSpecified(false);
+            if (!Testing())
+                mHypertext->BeUntitled();
+        }
+        return true;
+    });
 }
 
 bool HypertextDoc::UnlessOutOfMemory(const std::function<bool()>& read) {

@@ -53,6 +53,10 @@ public:
     bool Open(const FSSpec& spec, bool restore);
     // Reads the file into a new model, choosing the reader by the file's kind.
     virtual bool OpenFile(SFile& file);
+    // Whether the file is in the sibling product's format, and reading it into a new model,
+    // named after the file when it is this program's own, else untitled.
+    static bool IsFablegroveFile(SFile& file);
+    virtual bool OpenFablegroveFile(SFile& file);
     virtual bool OpenTextFile(SFile& file);
 
     // Installs the model, handing back the previous one, and binds the preferences to it.

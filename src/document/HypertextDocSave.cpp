@@ -5,6 +5,7 @@
 #include "app/Prefs.h"
 #include "document/StInscribeAllViews.h"
 #include "document/ViewManager.h"
+#include "exchange/FgvFile.h"
 #include "foundation/SFile.h"
 #include "hypertext/History.h"
 #include "hypertext/Hypertext.h"
@@ -29,8 +30,6 @@
 namespace {
 
 constexpr char kCommandGlyph = 17;
-// What a write the program cannot do yet throws.
-constexpr OSErr kUnimplemented = -4;
 constexpr char kEscapeChar = 0x1B;
 
 // The name cut to the first 255 UTF-16 units, never inside a character.
@@ -115,8 +114,9 @@ bool HypertextDoc::DoSaveInternal() {
 }
 
 void HypertextDoc::SaveSiblingFormat() {
-    // The sibling product's writer is not part of this program yet: nothing is written.
-    Throw_(kUnimplemented);
+    if (FgvFile::SafeSave(GetHypertext()))
+        warn("Some characters of \u201C" + GetDocumentName() +
+             "\u201D have no form in its file and were saved as \u201C?\u201D.");
 }
 
 bool HypertextDoc::TrySave() {

@@ -76,6 +76,8 @@ void LarchDoc::CleanupRules() {
 bool LarchDoc::OpenFile(SFile& file) {
     return UnlessOutOfMemory([&] {
         SetPrefs(Prefs::Get()->Clone());
+        if (IsFablegroveFile(file))
+            return HypertextDoc::OpenFile(file);
         if (file.IsColorsFile()) {
             warn(kColorsFileWarning);
             return false;

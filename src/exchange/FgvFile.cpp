@@ -1,7 +1,11 @@
 #include "exchange/FgvFile.h"
 
+#include "app/Fontmap.h"
+#include "app/Prefs.h"
 #include "foundation/Change.h"
 #include "foundation/SFile.h"
+#include "foundation/UTF8Text.h"
+#include "hypertext/FablegroveColor.h"
 #include "hypertext/Hypertext.h"
 #include "model/Attribute.h"
 #include "model/Content.h"
@@ -13,17 +17,28 @@
 #include "model/Node.h"
 #include "model/NodeVector.h"
 #include "model/Props.h"
+#include "model/ScriptingPolicy.h"
+#include "model/SoundPolicy.h"
 #include "model/StyleElement.h"
+#include "platform/CAppleScript.h"
+#include "platform/PColor.h"
+#include "platform/StPlacard.h"
 #include "toolbox/framework/ByteOrder.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/framework/LFile.h"
+#include "toolbox/framework/UCursor.h"
+#include "toolbox/sys/AppleDouble.h"
 #include "toolbox/sys/FileManager.h"
 #include "toolbox/sys/Memory.h"
+#include "toolbox/sys/ResourceMap.h"
+#include "toolbox/sys/SafeSave.h"
 #include "toolbox/text/ScrpSTElement.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <set>
+#include <sstream>
 #include <unordered_set>
 #include <utility>
 
@@ -55,6 +70,18 @@ std::pair<SInt16, SInt16> FileAnchor(const FgvFile::Writer& writer, const Node* 
 }
 
 } // namespace
+
+FSSpec FgvFile::SpecBeforeSafeSave;
+FSSpec FgvFile::SpecAfterSafeSave;
+std::function<void(int)> FgvFile::sProgress;
+
+void FgvProgress::Advance() {
+    ++mStep;
+    if (mPlacard)
+        mPlacard->Bump(1);
+    if (FgvFile::sProgress)
+        FgvFile::sProgress(mStep);
+}
 
 FgvView FgvView::Sub(UInt64 offset, UInt64 length) const {
     if (offset > mSize || length > mSize - offset)
@@ -173,7 +200,7 @@ void FgvFile::saveHeader(Hypertext& hypertext, LFile& file) {
     Write(file, count, hypertext.GetFablegroveHeader().data());
 }
 
-void FgvFile::ReadDataFork(Hypertext* hypertext) {
+void FgvFile::ReadDataFork(Hypertext* hypertext, FgvProgress* progress) {
     ThrowIfNil_(hypertext);
     // The fork is closed again whatever happens.
     struct Closing {
@@ -189,7 +216,7 @@ void FgvFile::ReadDataFork(Hypertext* hypertext) {
     long count = long(size);
     Read(*hypertext, count, fork.data());
     hypertext->CloseDataFork();
-    ReadDataFork(hypertext, fork);
+    ReadDataFork(hypertext, fork, progress);
 }
 
 // Reading.
@@ -204,12 +231,13 @@ long FgvFile::Reader::ModelOffset(const Node* note, long fileOffset) const {
     return std::clamp(fileOffset, 0L, note->GetContent() ? note->GetContent()->TextSize() : 0L);
 }
 
-void FgvFile::ReadDataFork(Hypertext* hypertext, const std::string& bytes) {
+void FgvFile::ReadDataFork(Hypertext* hypertext, const std::string& bytes, FgvProgress* progress) {
     ThrowIfNil_(hypertext);
     if (bytes.size() < FgvHeader::kSize)
         Refuse();
     Reader reader;
     reader.hypertext = hypertext;
+    reader.progress = progress;
     reader.fork = FgvView(reinterpret_cast<const UInt8*>(bytes.data()), bytes.size());
     reader.header = FgvHeader(reader.fork.At(0, FgvHeader::kSize), FgvHeader::kSize);
     if (!reader.header.IsValid(bytes.size()))
@@ -219,13 +247,25 @@ void FgvFile::ReadDataFork(Hypertext* hypertext, const std::string& bytes) {
     if (former)
         hypertext->RemoveNode(former);
     try {
-        // One batch of changes for the whole read, not one per note.
+        // A document read whole reports no change of its notes, as the native reader's.
+        StIgnoreChanges ignoring(hypertext);
         StChanges batch(hypertext);
+        // The text block is taken in place, where the cells find their spans.
+        const auto advance = [&] {
+            if (progress)
+                progress->Advance();
+        };
+        advance();
         readCells(reader);
+        advance();
         readLinks(reader);
+        advance();
         readStructure(reader);
+        advance();
         readKeywords(reader);
+        advance();
         readWindowData(reader);
+        advance();
     } catch (...) {
         // Nothing read stays: the notes come out of the tree first, then go one by one.
         for (Node* note : reader.made)
@@ -496,9 +536,12 @@ void FgvFile::PrepareToSave(Node* note) {
         note->SetWindowPosition(r);
 }
 
-FgvFile::Written FgvFile::WriteDataFork(Hypertext& hypertext) {
+FgvFile::Written FgvFile::WriteDataFork(Hypertext& hypertext, toolbox::ResourceMap* resources,
+                                        FgvProgress* progress) {
     Writer writer;
     writer.hypertext = &hypertext;
+    writer.resources = resources;
+    writer.progress = progress;
     writer.header = FgvHeader(hypertext.GetFablegroveHeader());
     for (Node* n = hypertext.Root(); n != nullptr; n = n->Next())
         writer.notes.push_back(n);
@@ -523,11 +566,21 @@ FgvFile::Written FgvFile::WriteDataFork(Hypertext& hypertext) {
         textOffset = FgvHeader::kMinimumFork;
     writer.header.SetLong(FgvHeader::kTextOffset, SInt32(textOffset));
     writer.out.assign(textOffset, '\0');
+    const auto advance = [&] {
+        if (progress)
+            progress->Advance();
+    };
+    advance();
     saveCells(writer);
+    advance();
     saveStructure(writer);
+    advance();
     saveKeywords(writer);
+    advance();
     saveLinks(writer);
+    advance();
     saveWindowData(writer);
+    advance();
     if (writer.out.size() < FgvHeader::kMinimumFork)
         writer.out.resize(FgvHeader::kMinimumFork, '\0');
     writer.header.SetCount(FgvHeader::kCellCount, int(writer.notes.size()));
@@ -547,8 +600,13 @@ void FgvFile::saveCells(Writer& writer) {
         s.length[which] = SInt32(bytes.size());
         writer.PutPadded(bytes);
     };
+    // The file's old sounds go: each note's is written anew.
+    if (writer.resources)
+        writer.resources->RemoveAll(kSound);
     for (std::size_t i = 0; i < writer.notes.size(); ++i) {
-        const Node* note = writer.notes[i];
+        Node* note = writer.notes[i];
+        SaveFablegroveSounds(writer, note);
+        SaveFablegroveScripts(writer, note);
         const Content* content = note->GetContent();
         if (content == nullptr)
             continue;
@@ -721,4 +779,226 @@ void FgvFile::saveWindowData(Writer& writer) {
     if (size > 0)
         writer.Put(*data.Get(), size);
     writer.header.SetLong(FgvHeader::kWindowLength, SInt32(size));
+}
+
+// The resource fork.
+
+std::string FgvFile::ScriptName(const Node* note) {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "%lx", (unsigned long)(UInt32(note->GetFablegroveID())));
+    return UTF8Text::Prefix(std::string(hex) + " " + note->GetFablegroveCreator(),
+                            SoundPolicy::kMaximumNameLength);
+}
+
+void FgvFile::readSounds(Hypertext* hypertext, const toolbox::ResourceMap& resources) {
+    for (Node* n = hypertext->Root(); n != nullptr; n = n->Next())
+        LoadFablegroveSounds(hypertext, n, resources);
+}
+
+void FgvFile::LoadFablegroveSounds(Hypertext*, Node* note, const toolbox::ResourceMap& resources) {
+    if (note == nullptr)
+        return;
+    const std::string entry = note->GetString(Node::kEntryScript);
+    if (entry.size() <= 2 || entry.compare(0, 3, "PL ") != 0)
+        return;
+    const toolbox::ResourceEntry* sound =
+        resources.Named(kSound, FgvText::FromUTF8(entry.substr(3)).Text());
+    if (sound == nullptr)
+        return;
+    StHandleBlock data(NewHandleFrom(sound->data.data(), sound->data.size()));
+    ThrowIfNil_(data.Get());
+    note->GetSoundPolicy()->SetSound(data.Get());
+    // The entry script keeps naming the resource the sound came from.
+    note->Set(Node::kEntryScript, entry);
+}
+
+void FgvFile::readScripts(Hypertext* hypertext, const toolbox::ResourceMap& resources) {
+    for (const toolbox::ResourceEntry& resource : resources.Entries()) {
+        if (resource.type != kScript || !resource.name)
+            continue;
+        std::istringstream in(*resource.name);
+        unsigned long id = 0;
+        std::string creator;
+        if (!(in >> std::hex >> id >> creator) || id > 0xFFFFFFFFul)
+            continue;
+        Node* note = FindNote(hypertext, UInt32(id), creator);
+        if (note == nullptr)
+            continue;
+        StHandleBlock data(NewHandleFrom(resource.data.data(), resource.data.size()));
+        ThrowIfNil_(data.Get());
+        // Kept and saved as it came; a foreign document's scripts never run.
+        constexpr short kStoredScriptMode = 32;
+        note->GetScriptingPolicy()->SetScript(new CAppleScript(data.Get(), kStoredScriptMode));
+    }
+}
+
+namespace {
+
+std::string Bytes(Handle h) {
+    return h == nullptr || *h == nullptr ? std::string() : std::string(*h, GetHandleSize(h));
+}
+
+// Puts the resource under its name, unless the file holds the same bytes under it already.
+void PutNamed(toolbox::ResourceMap& resources, ResType type, const std::string& name,
+              std::string data) {
+    if (const toolbox::ResourceEntry* old = resources.Named(type, name)) {
+        if (old->data == data)
+            return;
+        resources.Remove(type, old->id);
+    }
+    toolbox::ResourceEntry entry;
+    entry.type = type;
+    entry.id = resources.UniqueID(type);
+    entry.name = name;
+    entry.data = std::move(data);
+    resources.Add(std::move(entry));
+}
+
+} // namespace
+
+void FgvFile::SaveFablegroveSounds(Writer& writer, Node* note) {
+    if (writer.resources == nullptr || note == nullptr)
+        return;
+    SoundPolicy* sound = note->GetSoundPolicy();
+    if (sound == nullptr || !sound->HasSound())
+        return;
+    // Two notes may make one name (one creator, one second): the later one's is made its own.
+    const std::string base = sound->NameForResources();
+    std::string name = base;
+    FgvText file = FgvText::FromUTF8(name);
+    for (int n = 1; writer.soundNames.count(file.Text()) != 0; ++n) {
+        const std::string counter = std::to_string(n);
+        name = UTF8Text::Prefix(base, SoundPolicy::kMaximumNameLength - counter.size()) + counter;
+        file = FgvText::FromUTF8(name);
+    }
+    writer.lossy = writer.lossy || file.Lossy();
+    writer.soundNames.insert(file.Text());
+    const std::string entry = "PL " + name;
+    if (note->GetString(Node::kEntryScript) != entry)
+        note->Set(Node::kEntryScript, entry);
+    PutNamed(*writer.resources, kSound, file.Text(), Bytes(sound->GetSound()));
+}
+
+void FgvFile::SaveFablegroveScripts(Writer& writer, Node* note) {
+    if (writer.resources == nullptr || note == nullptr)
+        return;
+    ScriptingPolicy* script = note->GetScriptingPolicy();
+    if (script == nullptr || !script->HasScript())
+        return;
+    StHandleBlock data(script->GetScript());
+    if (data.Get() == nullptr)
+        return;
+    PutNamed(*writer.resources, kScript, FgvText::FromUTF8(ScriptName(note)).Text(),
+             Bytes(data.Get()));
+}
+
+void FgvFile::CopyResources(const toolbox::ResourceMap& from, toolbox::ResourceMap& to) {
+    // Movies are carried, not copied anew: a placeholder keeps the id it names.
+    for (const toolbox::ResourceEntry& resource : from.Entries())
+        if (resource.type != kSound)
+            to.Add(resource);
+}
+
+void FgvFile::Prepare(Node* note, const Prefs* prefs) {
+    if (note == nullptr)
+        return;
+    if (Content* content = note->GetContent())
+        content->TranslateFonts(prefs);
+    RGBColor colour{0, 0, 0};
+    for (const FablegroveColor& c : kFablegroveColors)
+        if (note->HasKeyword(c.name)) {
+            colour = c.rgb;
+            break;
+        }
+    note->SetColor(PColor(colour));
+}
+
+// Reading and saving whole documents.
+
+void FgvFile::DoRead(Hypertext* hypertext) {
+    ThrowIfNil_(hypertext);
+    {
+        FgvHeader header(hypertext->GetFablegroveHeader());
+        for (std::size_t at : {FgvHeader::kVersion, FgvHeader::kLinkCount, FgvHeader::kKeywordCount,
+                               FgvHeader::kCellCount})
+            header.SetCount(at, 0);
+        hypertext->SetFablegroveHeader(header.GetBytes());
+    }
+    StPlacard placard("Reading...");
+    placard.SetRange(0, 7);
+    FgvProgress progress(&placard);
+    ReadDataFork(hypertext, &progress);
+
+    FSSpec spec;
+    hypertext->GetSpecifier(spec);
+    try {
+        // Without a resource fork, or with one that does not read, the notes stand alone.
+        const auto header = toolbox::AppleDouble::ReadFor(spec.Path());
+        if (header && header->HasResourceFork())
+            if (const auto resources = toolbox::ResourceMap::Read(header->ResourceFork())) {
+                readSounds(hypertext, *resources);
+                readScripts(hypertext, *resources);
+            }
+    } catch (const LException&) {
+    }
+    progress.Advance();
+
+    Prefs* prefs = hypertext->GetPreferences();
+    if (prefs && !prefs->HasFontMap())
+        prefs->GetFontmap().ForFile(hypertext);
+    {
+        StIgnoreChanges ignoring(hypertext);
+        StChanges batch(hypertext);
+        for (Node* note : hypertext->GetAllNodes())
+            Prepare(note, prefs);
+    }
+    if (prefs)
+        prefs->GetFontmap().ForFile(hypertext);
+}
+
+FgvFile::Saved FgvFile::DoSave(Hypertext* hypertext, const std::string& old) {
+    ThrowIfNil_(hypertext);
+    constexpr SInt16 kWatchCursor = 7;
+    UCursor::SetThemeCursor(kWatchCursor);
+    StPlacard placard("Saving...");
+    placard.SetRange(0, 6);
+    FgvProgress progress(&placard);
+    toolbox::ResourceMap resources;
+    // An old fork that does not read carries nothing over.
+    if (const auto carried = toolbox::ResourceMap::Read(old))
+        CopyResources(*carried, resources);
+    Written written = WriteDataFork(*hypertext, &resources, &progress);
+    if (resources.Entries().empty())
+        return Saved{std::move(written.fork), std::string(), written.lossy};
+    auto fork = resources.Lay();
+    if (!fork)
+        Throw_(err_AssertFailed, "The document's sounds and scripts do not fit in one file.");
+    return Saved{std::move(written.fork), std::move(*fork), written.lossy};
+}
+
+bool FgvFile::SafeSave(Hypertext* hypertext) {
+    ThrowIfNil_(hypertext);
+    FSSpec target;
+    hypertext->GetSpecifier(target);
+    SpecBeforeSafeSave = target;
+    SpecAfterSafeSave = target;
+    const std::string path = target.Path();
+    if (target.name.empty())
+        Throw_(paramErr);
+    auto header = toolbox::AppleDouble::ReadFor(path);
+    const std::string old =
+        header && header->HasResourceFork() ? header->ResourceFork() : std::string();
+    Saved saved = DoSave(hypertext, old);
+    // The header keeps the file's type, creator and whatever else it held; a file that had
+    // none gets one only for resources.
+    if (!header && !saved.resourceFork.empty())
+        header.emplace();
+    if (header)
+        header->SetResourceFork(saved.resourceFork.empty()
+                                    ? toolbox::AppleDouble::EmptyResourceMap()
+                                    : std::move(saved.resourceFork));
+    if (const OSErr err =
+            toolbox::SafeSave::Save(path, saved.dataFork, header ? &*header : nullptr))
+        Throw_(err);
+    return saved.lossy;
 }

@@ -1,27 +1,37 @@
 #pragma once
-// Reading and writing the data fork of the sibling hypertext product's binary documents:
-// recognising such a file, its header, and the text, cell, structure, keyword, link and
-// window blocks. Reading takes the fork whole and works through one bounds-checked view;
-// a block that does not hold what its header or records claim refuses the file ('asrt',
-// or 'nilP' for a structure record naming a note no cell made).
+// Reading and writing the sibling hypertext product's binary documents: recognising such a
+// file, its header, the text, cell, structure, keyword, link and window blocks of its data
+// fork, and the sounds, scripts and carried resources of its resource fork (kept in the
+// file's "._" header). Reading takes each fork whole and works through one bounds-checked
+// view; a block that does not hold what its header or records claim refuses the file
+// ('asrt', or 'nilP' for a structure record naming a note no cell made). Saving lays both
+// forks out in memory and puts them in the file's place in one step.
 
 #include "exchange/FgvHeader.h"
 #include "exchange/FgvText.h"
 #include "toolbox/framework/MacTypes.h"
 
 #include <cstddef>
+#include <functional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 class Attribute;
 class LFile;
+class Prefs;
+class StPlacard;
 class StHandleBlock;
 class Hypertext;
 class Node;
 class NodeVector;
 class SFile;
 struct FSSpec;
+
+namespace toolbox {
+class ResourceMap;
+}
 
 // A span of bytes whose every access is checked against its end.
 class FgvView {
@@ -40,11 +50,68 @@ private:
     std::size_t mSize = 0;
 };
 
+// One long operation's placard, advanced a step at a time.
+class FgvProgress {
+public:
+    explicit FgvProgress(StPlacard* placard) : mPlacard(placard) {}
+    void Advance();
+
+private:
+    StPlacard* mPlacard; // not owned; none for no placard
+    int mStep = 0;
+};
+
 class FgvFile {
 public:
     // Counts are kept in signed 16 bits in the file.
     static constexpr int kMaxCount = 32767;
     static constexpr std::size_t kMaxLinkString = 64;
+    static constexpr ResType kSound = FourCC("snd ");
+    static constexpr ResType kScript = FourCC("osas");
+    static constexpr ResType kMovie = FourCC("moov");
+
+    // Reads the file the document designates into the document, which has no notes yet:
+    // both forks, then every note's fonts and colour. Raises on a data fork that does not
+    // hold; a resource fork that does not read leaves the notes without sounds and scripts.
+    static void DoRead(Hypertext* hypertext);
+    // Saves the document into the file it designates, which keeps its type and creator:
+    // the new contents take the file's place in one step, or the file stays as it was and
+    // the save raises. Answers whether some character had no form in the file and was
+    // saved as "?".
+    static bool SafeSave(Hypertext* hypertext);
+
+    // The bytes of a save: both forks, the resource fork empty when it holds nothing.
+    struct Saved {
+        std::string dataFork;
+        std::string resourceFork;
+        bool lossy = false;
+    };
+    // Both forks of the document; `old` is the resource fork of the file being replaced,
+    // whose resources the format does not interpret are carried over.
+    static Saved DoSave(Hypertext* hypertext, const std::string& old);
+
+    // Both set to the target at the start of a save; movies saved into the document would
+    // name the second.
+    static FSSpec SpecBeforeSafeSave;
+    static FSSpec SpecAfterSafeSave;
+    // Told the step each time a read's or a save's placard advances, 1 first.
+    static std::function<void(int step)> sProgress;
+
+    // After reading, for each note: its fonts through the document's font map, and its
+    // colour from the first colour keyword it carries, black without one.
+    static void Prepare(Node* note, const Prefs* prefs);
+
+    // The resource fork: sounds named by the notes' entry scripts, scripts named by the
+    // notes' identities; a resource naming no note is left alone.
+    static void readSounds(Hypertext* hypertext, const toolbox::ResourceMap& resources);
+    static void LoadFablegroveSounds(Hypertext* hypertext, Node* note,
+                                     const toolbox::ResourceMap& resources);
+    static void readScripts(Hypertext* hypertext, const toolbox::ResourceMap& resources);
+    // Every resource but sounds, with its id, name and attributes: the movies among them,
+    // so that a placeholder still names its movie.
+    static void CopyResources(const toolbox::ResourceMap& from, toolbox::ResourceMap& to);
+    // The name of a note's sound or script resource, at most 18 characters.
+    static std::string ScriptName(const Node* note);
 
     // Recognition: the file's type, creator or name, and the content check.
     static bool CouldBeFablegrove(SFile& file);
@@ -57,7 +124,8 @@ public:
     // The file's data fork, read whole, into a document that has only its root: its
     // header, notes, tree, links, keywords and window list. Raises on a fork that does not
     // hold; the document then has its own root alone again.
-    static void ReadDataFork(Hypertext* hypertext, const std::string& fork);
+    static void ReadDataFork(Hypertext* hypertext, const std::string& fork,
+                             FgvProgress* progress = nullptr);
 
     struct Written {
         std::string fork;
@@ -68,7 +136,9 @@ public:
     // blocks. Raises 'asrt' before anything is written for a document the format cannot
     // hold: more notes, links or keywords than its counts take, or two notes of one
     // identity once creators are cut to fit.
-    static Written WriteDataFork(Hypertext& hypertext);
+    // With resources, each note's sound and script go into them on the way.
+    static Written WriteDataFork(Hypertext& hypertext, toolbox::ResourceMap* resources = nullptr,
+                                 FgvProgress* progress = nullptr);
 
     // Every note of the tree in pre-order, the root left out, whose value of the keyword
     // is not 0; answers the count.
@@ -79,7 +149,7 @@ public:
     static void PrepareToSave(Node* note);
 
     // The data fork of the file the document designates, read whole after its header.
-    static void ReadDataFork(Hypertext* hypertext);
+    static void ReadDataFork(Hypertext* hypertext, FgvProgress* progress = nullptr);
     // Opens the document's data fork read-only when it is not open and reads its header.
     static void readHeader(Hypertext* hypertext);
     // Makes the fork at least 200 bytes long and writes the document's header at its start.
@@ -101,6 +171,7 @@ public:
         Hypertext* hypertext = nullptr;
         FgvView fork;
         FgvHeader header;
+        FgvProgress* progress = nullptr;
         std::vector<Node*> made;
         Node* root = nullptr;
         // The texts read that are not plain ASCII, for their offsets.
@@ -120,6 +191,10 @@ public:
     struct Writer {
         Hypertext* hypertext = nullptr;
         FgvHeader header;
+        FgvProgress* progress = nullptr;
+        toolbox::ResourceMap* resources = nullptr;
+        // The sound names written so far, in the file's characters.
+        std::set<std::string> soundNames;
         std::string out;
         std::vector<Node*> notes; // pre-order
         bool lossy = false;
@@ -137,4 +212,6 @@ public:
     static void saveKeywords(Writer& writer);
     static void saveLinks(Writer& writer);
     static void saveWindowData(Writer& writer);
+    static void SaveFablegroveSounds(Writer& writer, Node* note);
+    static void SaveFablegroveScripts(Writer& writer, Node* note);
 };

@@ -7,6 +7,7 @@
 #include "document/ViewManager.h"
 #include "foundation/SFile.h"
 #include "hypertext/AgentManager.h"
+#include "hypertext/FablegroveColor.h"
 #include "hypertext/FablegroveColorAttribute.h"
 #include "hypertext/FablegroveViews.h"
 #include "hypertext/History.h"
@@ -171,21 +172,8 @@ void Hypertext::InitializeProperties() {
     Attribute* fablegrove = props.CreateBasicAttribute("Fablegrove");
     props.CreateBasicAttribute("User");
 
-    struct Colour {
-        const char* name;
-        RGBColor rgb;
-    };
-    static constexpr Colour kColours[] = {
-        {"red", {0xDD6B, 0x08C2, 0x06A2}},
-        {"blue", {0x0000, 0x0000, 0xD400}},
-        {"green", {0x0000, 0x8000, 0x11B0}},
-        {"cyan", {0x0241, 0xAB54, 0xEAFF}},
-        {"magenta", {0xF2D7, 0x0856, 0x84EC}},
-        {"yellow", {0xFC00, 0xF37D, 0x052F}},
-        {"black", {0, 0, 0}},
-    };
     std::set<Attribute*> colours;
-    for (const Colour& c : kColours) {
+    for (const FablegroveColor& c : kFablegroveColors) {
         auto* attribute = new FablegroveColorAttribute(c.name, fablegrove, c.rgb);
         props.AddAttribute(attribute);
         colours.insert(attribute);

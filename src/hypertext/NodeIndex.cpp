@@ -5,7 +5,7 @@
 void NodeIndex::Add(Node* note, std::size_t position) {
     if (!note || mNodes.count(note))
         return;
-    mByNumber.emplace(note->GetFablegroveID(), note);
+    mByNumber[note->GetFablegroveID()].push_back(note);
     mNodes.emplace(note, position);
 }
 
@@ -23,34 +23,33 @@ void NodeIndex::Remove(Node* note) {
     if (!note)
         return;
     mNodes.erase(note);
-    auto [first, last] = mByNumber.equal_range(note->GetFablegroveID());
-    while (first != last) {
-        if (first->second == note)
-            first = mByNumber.erase(first);
-        else
-            ++first;
-    }
+    const auto it = mByNumber.find(note->GetFablegroveID());
+    if (it == mByNumber.end())
+        return;
+    std::erase(it->second, note);
+    if (it->second.empty())
+        mByNumber.erase(it);
 }
 
 Node* NodeIndex::Find(unsigned long id) const {
     const auto it = mByNumber.find(id);
-    return it == mByNumber.end() ? nullptr : it->second;
+    return it == mByNumber.end() ? nullptr : it->second.front();
 }
 
 Node* NodeIndex::FindCreatorPrefix(unsigned long id, const std::string& prefix) const {
-    auto [first, last] = mByNumber.equal_range(id);
-    for (; first != last; ++first) {
-        if (first->second->Creator().starts_with(prefix))
-            return first->second;
-    }
+    const auto it = mByNumber.find(id);
+    if (it != mByNumber.end())
+        for (Node* note : it->second)
+            if (note->GetFablegroveCreator().starts_with(prefix))
+                return note;
     return nullptr;
 }
 
 Node* NodeIndex::Find(unsigned long id, const std::string& creator) const {
-    auto [first, last] = mByNumber.equal_range(id);
-    for (; first != last; ++first) {
-        if (first->second->Creator() == creator)
-            return first->second;
-    }
+    const auto it = mByNumber.find(id);
+    if (it != mByNumber.end())
+        for (Node* note : it->second)
+            if (note->GetFablegroveCreator() == creator)
+                return note;
     return nullptr;
 }

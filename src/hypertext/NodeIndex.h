@@ -4,9 +4,9 @@
 // all notes.
 
 #include <cstddef>
-#include <map>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class Node;
 
@@ -28,6 +28,8 @@ public:
     void SetPosition(const Node* note, std::size_t position);
 
 private:
-    std::multimap<unsigned long, Node*> mByNumber;
+    // Each number's notes in the order they were filed; hashed, so that a lookup costs the
+    // same in a document of any size.
+    std::unordered_map<unsigned long, std::vector<Node*>> mByNumber;
     std::unordered_map<const Node*, std::size_t> mNodes;
 };

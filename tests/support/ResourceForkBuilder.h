@@ -1,6 +1,7 @@
 #pragma once
 // Builds the bytes of a resource fork holding the given resources, laid out as the format
-// says: header, data, then the map with its type list and references.
+// says: header, data, then the map with its type list, references and names; a resource
+// without an entry in names has none.
 
 #include "toolbox/framework/MacTypes.h"
 #include "toolbox/sys/BigEndian.h"
@@ -12,7 +13,8 @@
 namespace testsupport {
 
 inline std::string
-BuildResourceFork(const std::map<std::pair<ResType, ResIDT>, std::string>& resources) {
+BuildResourceFork(const std::map<std::pair<ResType, ResIDT>, std::string>& resources,
+                  const std::map<std::pair<ResType, ResIDT>, std::string>& names = {}) {
     using toolbox::Put16;
     using toolbox::Put32;
     std::map<ResType, std::map<ResIDT, std::string>> byType;
@@ -33,6 +35,7 @@ BuildResourceFork(const std::map<std::pair<ResType, ResIDT>, std::string>& resou
     std::string typeList(typeListSize, '\0');
     Put16(typeList, 0, UInt16(byType.size() - 1));
     std::string references;
+    std::string nameList;
     std::size_t t = 0;
     for (const auto& [type, ids] : byType) {
         const std::size_t entry = 2 + 8 * t++;
@@ -43,13 +46,18 @@ BuildResourceFork(const std::map<std::pair<ResType, ResIDT>, std::string>& resou
             std::string ref(12, '\0');
             Put16(ref, 0, UInt16(id));
             Put16(ref, 2, 0xFFFF); // no name
+            if (const auto name = names.find({type, id}); name != names.end()) {
+                Put16(ref, 2, UInt16(nameList.size()));
+                nameList += char(name->second.size());
+                nameList += name->second;
+            }
             Put32(ref, 4, UInt32(offsets[{type, id}]));
             references += ref;
         }
     }
     Put16(map, 24, 28);
     Put16(map, 26, UInt16(28 + typeListSize + references.size()));
-    map += typeList + references;
+    map += typeList + references + nameList;
 
     std::string fork(16, '\0');
     Put32(fork, 0, 16);

@@ -18,6 +18,7 @@ class RandomSource;
 class SafeSave;
 class ResourceFork;
 class ResourceForkWriter;
+class ResourceMap;
 class SoundChannel;
 class Volumes;
 struct KeychainEntry;
