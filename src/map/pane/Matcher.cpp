@@ -33,6 +33,15 @@ std::u32string Characters(const std::string& text) {
     return out;
 }
 
+// Whether the name holds the pattern's characters in order, not necessarily together.
+bool HoldsInOrder(std::u32string_view name, std::u32string_view pattern) {
+    size_t i = 0;
+    for (const char32_t c : name)
+        if (i < pattern.size() && c == pattern[i])
+            ++i;
+    return i == pattern.size();
+}
+
 } // namespace
 
 char Matcher::lc(char c) { return char(ascii::ToLower(static_cast<unsigned char>(c))); }
@@ -78,13 +87,18 @@ unsigned long Matcher::Score(const std::string& nameText, const std::string& pat
     // name and of the pattern, adding what the step cost; a loop, so that a long pattern
     // needs no deep stack.
     std::u32string_view n = name, p = pattern;
+    // A pattern whose letters the name does not hold in order occurs whole at no step, and
+    // its steps are only the letters' first places: a long pasted pattern costs the name's
+    // length, not its length times the pattern's.
+    const bool wholeMayOccur = HoldsInOrder(n, p);
     unsigned long total = 0;
     for (;;) {
         if (p.empty())
             return total + n.size();
         if (n.empty())
             return total + kNoMatch;
-        if (const size_t at = n.find(p); at != std::u32string_view::npos)
+        if (const size_t at = wholeMayOccur ? n.find(p) : std::u32string_view::npos;
+            at != std::u32string_view::npos)
             return total + at + (at > 0 ? kSkipPenalty : 0) + (n.size() - at - p.size());
         const size_t c = n.find(p.front());
         if (c == std::u32string_view::npos)
