@@ -29,6 +29,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class ColumnLayout;
@@ -283,6 +284,9 @@ public:
     virtual void ExpandHorizontal(const NodeVector& notes);
     virtual void ExpandVertical(const NodeVector& notes);
 
+    // The notes dragged together: each of the notes once, and with each sticky one the notes
+    // lying on it, followed through the sticky notes among them.
+    virtual NodeVector AddSticky(const NodeVector& notes);
     // Where a link dragged from the note starts, in global coordinates.
     virtual bool Locate(const Node* note, Point& global);
     // Keys go to the installed key policy, then up the commander chain.
@@ -369,6 +373,9 @@ protected:
 
     // A rectangle of the image in the port's coordinates.
     SRect PortRectOf(const SRect& local) const;
+    // Adds the notes lying on the sticky note, earlier among its siblings than it, and those
+    // lying on the sticky ones among them.
+    void AddNotesThatOverlap(std::unordered_set<Node*>& taken, NodeVector& result, Node* sticky);
     // The scale, when pixels stand for a distance on the map: positive and finite.
     bool UsableScale(double& scale) const;
 

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 namespace {
 
@@ -285,6 +286,8 @@ void MapPane::MarqueeSelect(const SEvent& e) {
 }
 
 void MapPane::SelectWithin(const SRect& r, bool extend) {
+    // The views hear of the new selection once, not once for each note.
+    StChanges batch(GetHypertext());
     SelectionPolicy* selection = mViewer ? mViewer->Selection() : nullptr;
     if (!extend && selection)
         selection->ClearSelection();
@@ -315,7 +318,7 @@ void MapPane::SelectWithin(const SRect& r, bool extend) {
 void MapPane::GrabbyHand(const SEvent& e) {
     if (!CanScroll() || DoContextualMenu(e))
         return;
-    MapCursor().GrabbyHand();
+    MapCursor().Grab();
     FocusDraw();
     const SPoint grabbed = map_pane::MouseNow();
     map_pane::TrackMouse([&](const SPoint& now) {
@@ -330,7 +333,7 @@ void MapPane::GrabbyHand(const SEvent& e) {
 void MapPane::GrabbyHandInside(LayoutInfo* info, const SEvent& e) {
     if (!info || !info->node || !CanScroll() || DoContextualMenu(e))
         return;
-    MapCursor().GrabbyHand();
+    MapCursor().Grab();
     FocusDraw();
     Node* container = info->node;
     const SPoint start = map_pane::MouseNow();
@@ -356,6 +359,46 @@ void MapPane::GrabbyHandInside(LayoutInfo* info, const SEvent& e) {
         RedrawImmediately(container);
         FocusDraw();
     });
+}
+
+// The notes a drag takes along.
+
+NodeVector MapPane::AddSticky(const NodeVector& notes) {
+    std::unordered_set<Node*> taken;
+    NodeVector result;
+    for (int i = 0; i < notes.size(); ++i) {
+        Node* note = notes[i];
+        if (note && taken.insert(note).second)
+            result.Add(note);
+        if (note && note->IsSticky())
+            AddNotesThatOverlap(taken, result, note);
+    }
+    return result;
+}
+
+void MapPane::AddNotesThatOverlap(std::unordered_set<Node*>& taken, NodeVector& result,
+                                  Node* sticky) {
+    // A worklist rather than recursion: chains of sticky notes may be long.
+    std::vector<Node*> pending{sticky};
+    std::unordered_set<Node*> followed{sticky};
+    while (!pending.empty()) {
+        Node* under = pending.back();
+        pending.pop_back();
+        const LayoutInfo* info = FindInfoFor(under);
+        if (!info)
+            continue;
+        const int order = under->SiblingOrder();
+        for (const auto& [key, other] : mLayoutMap) {
+            if (!other || !other->node || other->inside || other->node == under ||
+                !other->rect.Overlaps(info->rect) || other->node->SiblingOrder() >= order)
+                continue;
+            Node* note = other->node;
+            if (taken.insert(note).second)
+                result.Add(note);
+            if (note->IsSticky() && followed.insert(note).second)
+                pending.push_back(note);
+        }
+    }
 }
 
 // Where a link starts, keys and links made here.

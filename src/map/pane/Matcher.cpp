@@ -1,8 +1,10 @@
 #include "map/pane/Matcher.h"
 
 #include "foundation/CharacterClass.h"
-#include "foundation/UTF8Text.h"
 #include "model/Node.h"
+
+#include <algorithm>
+#include <string_view>
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
@@ -34,12 +36,42 @@ std::u32string Characters(const std::string& text) {
 }
 
 // Whether the name holds the pattern's characters in order, not necessarily together.
-bool HoldsInOrder(std::u32string_view name, std::u32string_view pattern) {
+template <typename C>
+bool HoldsInOrder(std::basic_string_view<C> name, std::basic_string_view<C> pattern) {
     size_t i = 0;
-    for (const char32_t c : name)
+    for (const C c : name)
         if (i < pattern.size() && c == pattern[i])
             ++i;
     return i == pattern.size();
+}
+
+// The score of the name's characters against the pattern's.
+template <typename C>
+unsigned long ScoreCharacters(std::basic_string_view<C> n, std::basic_string_view<C> p) {
+    using View = std::basic_string_view<C>;
+    constexpr unsigned long kSkipPenalty = Matcher::kSkipPenalty;
+    constexpr unsigned long kNoMatch = Matcher::kNoMatch;
+    // Each step matches the pattern's first character and goes on with the rest of the
+    // name and of the pattern, adding what the step cost; a loop, so that a long pattern
+    // needs no deep stack. A pattern whose letters the name does not hold in order occurs whole at
+    // no step, and its steps are only the letters' first places: a long pasted pattern costs the
+    // name's length, not its length times the pattern's.
+    const bool wholeMayOccur = HoldsInOrder(n, p);
+    unsigned long total = 0;
+    for (;;) {
+        if (p.empty())
+            return total + n.size();
+        if (n.empty())
+            return total + kNoMatch;
+        if (const size_t at = wholeMayOccur ? n.find(p) : View::npos; at != View::npos)
+            return total + at + (at > 0 ? kSkipPenalty : 0) + (n.size() - at - p.size());
+        const size_t c = n.find(p.front());
+        if (c == View::npos)
+            return total + kNoMatch;
+        total += c + (c > 0 ? kSkipPenalty : 0);
+        n.remove_prefix(c + 1);
+        p.remove_prefix(1);
+    }
 }
 
 } // namespace
@@ -54,11 +86,18 @@ std::string Matcher::Lower(const std::string& text) {
             out.append(text, start, length);
             return;
         }
+        if (c < 0x80) {
+            out.push_back(char(ascii::ToLower(c)));
+            return;
+        }
         uint8_t bytes[U8_MAX_LENGTH];
         int32_t size = 0;
         UBool error = false;
         U8_APPEND(bytes, size, U8_MAX_LENGTH, u_tolower(c), error);
-        out.append(reinterpret_cast<const char*>(bytes), size_t(size));
+        if (error)
+            out.append(text, start, length);
+        else
+            out.append(reinterpret_cast<const char*>(bytes), size_t(size));
     });
     return out;
 }
@@ -66,73 +105,69 @@ std::string Matcher::Lower(const std::string& text) {
 void Matcher::Add(Node* note) {
     if (!note)
         return;
-    const std::string name = Lower(note->DisplayName());
-    Add(name);
-    mTable[name] = note;
+    AddEntry(Lower(note->DisplayName()), note);
 }
 
-void Matcher::Add(const std::string& name) {
-    mNames.push_back(name);
-    mTable[name] = nullptr;
+void Matcher::Add(const std::string& name) { AddEntry(name, nullptr); }
+
+void Matcher::AddEntry(std::string name, Node* note) {
+    const bool ascii =
+        std::all_of(name.begin(), name.end(), [](char c) { return (unsigned char)c < 0x80; });
+    mCharacters.push_back(ascii ? std::u32string() : Characters(name));
+    mLengths.push_back(ascii ? name.size() : mCharacters.back().size());
+    mNames.push_back(std::move(name));
+    mNotes.push_back(note);
 }
 
 void Matcher::Clear() {
     mNames.clear();
-    mTable.clear();
+    mCharacters.clear();
+    mLengths.clear();
+    mNotes.clear();
 }
 
-unsigned long Matcher::Score(const std::string& nameText, const std::string& patternText) {
-    const std::u32string name = Characters(nameText), pattern = Characters(patternText);
-    // Each step matches the pattern's first character and goes on with the rest of the
-    // name and of the pattern, adding what the step cost; a loop, so that a long pattern
-    // needs no deep stack.
-    std::u32string_view n = name, p = pattern;
-    // A pattern whose letters the name does not hold in order occurs whole at no step, and
-    // its steps are only the letters' first places: a long pasted pattern costs the name's
-    // length, not its length times the pattern's.
-    const bool wholeMayOccur = HoldsInOrder(n, p);
-    unsigned long total = 0;
-    for (;;) {
-        if (p.empty())
-            return total + n.size();
-        if (n.empty())
-            return total + kNoMatch;
-        if (const size_t at = wholeMayOccur ? n.find(p) : std::u32string_view::npos;
-            at != std::u32string_view::npos)
-            return total + at + (at > 0 ? kSkipPenalty : 0) + (n.size() - at - p.size());
-        const size_t c = n.find(p.front());
-        if (c == std::u32string_view::npos)
-            return total + kNoMatch;
-        total += c + (c > 0 ? kSkipPenalty : 0);
-        n.remove_prefix(c + 1);
-        p.remove_prefix(1);
-    }
+unsigned long Matcher::Score(const std::string& name, const std::string& pattern) {
+    return ScoreCharacters(std::u32string_view(Characters(name)),
+                           std::u32string_view(Characters(pattern)));
 }
 
 std::string Matcher::Find(const std::string& pattern) {
-    const size_t length = UTF8Text::Length(pattern);
-    const std::string* best = nullptr;
+    const size_t best = FindEntry(pattern);
+    return best < mNames.size() ? mNames[best] : std::string();
+}
+
+size_t Matcher::FindEntry(const std::string& pattern) const {
+    const std::u32string typed = Characters(pattern);
+    size_t best = mNames.size();
     unsigned long bestScore = kNoMatch;
-    for (const std::string& name : mNames) {
-        if (UTF8Text::Length(name) < length)
+    for (size_t i = 0; i < mNames.size(); ++i) {
+        if (mLengths[i] < typed.size())
             continue;
-        const unsigned long s = Score(name, pattern);
+        // A name of ASCII only is scored on its bytes: a byte of the typed text beyond
+        // ASCII fails there just as its character would.
+        const unsigned long s =
+            mCharacters[i].empty() && !mNames[i].empty()
+                ? ScoreCharacters(std::string_view(mNames[i]), std::string_view(pattern))
+                : ScoreCharacters(std::u32string_view(mCharacters[i]), std::u32string_view(typed));
         if (s == 0)
-            return name;
+            return i;
         if (s < bestScore) {
-            best = &name;
+            best = i;
             bestScore = s;
         }
     }
-    return best ? *best : std::string();
+    return best;
 }
 
 Node* Matcher::Choice(const std::string& pattern) {
     if (pattern.empty())
         return nullptr;
-    const std::string name = Find(pattern);
-    if (name.empty())
+    const size_t best = FindEntry(pattern);
+    if (best >= mNames.size() || mNames[best].empty())
         return nullptr;
-    const auto found = mTable.find(name);
-    return found == mTable.end() ? nullptr : found->second;
+    // A name added again stands for what it was added with last.
+    for (size_t i = mNames.size(); i-- > best;)
+        if (mNames[i] == mNames[best])
+            return mNotes[i];
+    return nullptr;
 }

@@ -4,7 +4,7 @@
 // names that hold them together, then names that merely hold them in order. Built afresh,
 // on the stack, for each lookup.
 
-#include <map>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -39,6 +39,15 @@ public:
     static std::string Lower(const std::string& text);
 
 private:
+    void AddEntry(std::string name, Node* note);
+    // The place of the best name; the number of names when none holds the pattern.
+    size_t FindEntry(const std::string& pattern) const;
+
+    // In the order added; a name added twice is there twice. Each name's note is the one it
+    // was added with; a later entry of the name replaces what it stands for.
     std::vector<std::string> mNames;
-    std::map<std::string, Node*> mTable; // notes not owned
+    std::vector<Node*> mNotes; // not owned
+    // The characters of the names beyond ASCII, decoded once; empty for ASCII names.
+    std::vector<std::u32string> mCharacters;
+    std::vector<size_t> mLengths; // in characters
 };

@@ -1,6 +1,10 @@
 #include "hypertext/SelectionPolicy.h"
 #include "map/pane/RecordingPane.h"
 #include "map/render/MapLayoutPolicy.h"
+#include "map/views/KeyPolicy.h"
+#include "model/LinkBundle.h"
+#include "model/LinkManager.h"
+#include "model/LinkRecord.h"
 #include "model/NodeVector.h"
 #include "platform/SPortPoint.h"
 
@@ -427,4 +431,74 @@ TEST_F(Clicks, TheInteriorHandWritesNothingWithoutAScale) {
         EXPECT_TRUE(std::isfinite(x)) << c.what;
         EXPECT_DOUBLE_EQ(x, 1.0 - Interior(box) * 12 / pane->GetScale()) << c.what;
     }
+}
+
+TEST_F(Clicks, AStickyNoteTakesWhatLiesOnItAlongThroughOtherStickyNotes) {
+    // stuck and lower lie on the sticky base; lower, sticky too, has onLower on it.
+    Node* base = Make("base", root, 20, 20, 6, 6);
+    Node* stuck = Make("stuck", root, 0, 0, 2, 2); // moved onto base below
+    Node* lower = Make("lower", root, 0, 0, 2, 2);
+    base->SetBoolean("Sticky", true);
+    // Earlier siblings than the sticky note lie on it.
+    stuck->DoMoveToInternal(root, nullptr, 21, 21);
+    lower->DoMoveToInternal(root, nullptr, 25, 25);
+    lower->SetBoolean("Sticky", true);
+    Node* onLower = Make("onLower", root, 0, 0, 1, 1);
+    onLower->DoMoveToInternal(root, nullptr, 26.5, 26.5);
+    pane->Layout(false);
+    ASSERT_LT(stuck->SiblingOrder(), base->SiblingOrder());
+    NodeVector dragged;
+    dragged.Add(base);
+    dragged.Add(base);
+    const NodeVector result = pane->AddSticky(dragged);
+    std::vector<std::string> names;
+    for (int i = 0; i < result.size(); ++i)
+        names.push_back(result[i]->Name());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"base", "lower", "onLower", "stuck"}));
+}
+
+TEST_F(Clicks, ALinkReleasedOverANoteIsMadeToItAndOverTheBackgroundToNothing) {
+    const auto linksFrom = [&](Node* n) { return larch.Links()->ListLinksFrom(n, true).size(); };
+    const auto global = [&](SPoint local) { return AsPoint(Global(local)); };
+    LinkRecord record;
+    record.mSource = a;
+    const SPoint nowhere(Info(ad)->rect.Right() + 60, Info(box)->rect.Bottom() + 60);
+    pane->MakeLink(global(nowhere), record);
+    EXPECT_EQ(linksFrom(a), 0u);
+    pane->MakeLink(global(On(b)), record);
+    EXPECT_EQ(record.mDest, b);
+    EXPECT_EQ(record.mDestStart, -1);
+    EXPECT_EQ(linksFrom(a), 1u);
+
+    // The link widget's place, as a link dragged from it starts.
+    Point at;
+    EXPECT_TRUE(pane->Locate(a, at));
+    const SRect widget = pane->GetDrawingPolicy()->GetLinkWidgetRect(Info(a), Info(a)->rect);
+    EXPECT_EQ(SPoint(at), Global(widget.Center()));
+    Node* unshown = Make("unshown", inner);
+    EXPECT_FALSE(pane->Locate(unshown, at));
+}
+
+namespace {
+
+struct TakesTab : KeyPolicy {
+    bool Do(const EventRecord& event, HypertextView*) override {
+        return (event.message & charCodeMask) == 9;
+    }
+};
+
+} // namespace
+
+TEST_F(Clicks, KeysGoToTheKeyPolicyFirstAndCancelAPendingEdit) {
+    EventRecord tab;
+    tab.what = keyDown;
+    tab.message = 9;
+    EventRecord x = tab;
+    x.message = 'x';
+    EXPECT_FALSE(pane->HandleKeyPress(tab));
+    pane->SetKeyPolicy(new TakesTab);
+    EXPECT_TRUE(pane->HandleKeyPress(tab));
+    EXPECT_FALSE(pane->HandleKeyPress(x));
+    EXPECT_EQ(pane->log, (Log{"cancel edit", "cancel edit", "cancel edit"}));
 }
