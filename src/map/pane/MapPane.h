@@ -1,8 +1,9 @@
 #pragma once
 // The one canvas of every hierarchical view: it shows the children of its window's note as
 // its drawing, layout and link policies lay them out and paint them, zooms and scrolls its
-// image, dims what lies outside the selection's link neighbourhood, shows attribute columns
-// and sets the cursor by what lies under the mouse. The window builds the policies and hands
+// image, dims what lies outside the selection's link neighbourhood, shows attribute columns,
+// sets the cursor by what lies under the mouse, and answers presses: selecting, opening,
+// panning, the marquee and its widgets' trackers. The window builds the policies and hands
 // them over; the pane owns them from then on.
 
 #include "map/pane/AbstractView.h"
