@@ -3,6 +3,8 @@
 // pane, and the pass that follows the rename of one of the shown notes. What the pane shows
 // is the same in both documents, so the pass should cost the same.
 
+#include "map_window.h"
+
 #include "app/Prefs.h"
 #include "hypertext/Larch.h"
 #include "map/pane/CMapPane.h"
@@ -21,12 +23,6 @@ namespace {
 
 constexpr int kShown = 1000;
 constexpr int kLinksEach = 3;
-
-struct Viewer : HypertextView {
-    MapPane* pane = nullptr;
-    Viewer() : HypertextView(1, "map", Rect{40, 40, 640, 840}) {}
-    MapPane* GetMapPane() const override { return pane; }
-};
 
 // Notes linked three times each to random notes of their own group.
 void Fill(Larch& larch, Node* parent, int count, unsigned seed) {
@@ -53,9 +49,9 @@ void Fill(Larch& larch, Node* parent, int count, unsigned seed) {
 struct Scene {
     std::unique_ptr<Larch> larch = std::make_unique<Larch>(nullptr);
     Prefs prefs{nullptr};
-    std::unique_ptr<Viewer> viewer = std::make_unique<Viewer>();
+    std::unique_ptr<bench::MapWindow> viewer;
     Node* shown = nullptr;
-    CMapPane* pane = nullptr;
+    MapPane* pane = nullptr;
 
     explicit Scene(int notes) {
         {
@@ -68,37 +64,21 @@ struct Scene {
                 Fill(*larch, rest, notes - kShown, 12);
             }
         }
-        prefs.mMapShowLinks = 1;
-        prefs.mMapEnacted = 0;
-        viewer->SetPreferences(&prefs);
-        viewer->ForHypertext(larch.get());
-        viewer->SetParent(shown);
-        pane = static_cast<CMapPane*>(
-            viewer->AddSubPane(std::make_unique<CMapPane>(7, Rect{0, 0, 600, 800})));
-        viewer->pane = pane;
-        pane->SetViewer(viewer.get());
-        pane->FinishCreateSelf();
+        viewer = bench::MapWindow::Showing(larch.get(), shown, prefs, true);
+        pane = viewer->pane;
     }
     ~Scene() { viewer.reset(); }
 };
 
-Scene& Shared(int notes) {
-    static std::map<int, std::unique_ptr<Scene>> scenes;
-    auto& scene = scenes[notes];
-    if (!scene)
-        scene = std::make_unique<Scene>(notes);
-    return *scene;
-}
-
 void PaneLayoutPass(benchmark::State& state) {
-    Scene& scene = Shared(int(state.range(0)));
+    Scene& scene = bench::SharedScene<Scene>(int(state.range(0)));
     for (auto _ : state)
         scene.pane->Layout(false);
     state.counters["links"] = double(scene.pane->GetLinks().size());
 }
 
 void PaneLayoutAfterRename(benchmark::State& state) {
-    Scene& scene = Shared(int(state.range(0)));
+    Scene& scene = bench::SharedScene<Scene>(int(state.range(0)));
     Node* renamed = scene.shown->Son();
     int i = 0;
     for (auto _ : state) {

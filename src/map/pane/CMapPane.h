@@ -26,7 +26,18 @@ public:
     // The outline of the container whose interior the pane shows.
     virtual void DrawShadow();
 
+    // The selected note's resize handles and link widget.
+    void ClickOnResizeHandle(const SEvent& e, LayoutInfo* info, int handle) override;
+    void ClickOnLinkWidget(const SEvent& e, LayoutInfo* info, int part) override;
+    // A link dragged from the note starts at its link widget.
+    bool Locate(const Node* note, Point& global) override;
+    // Moves the edges the handle (1 to 8, clockwise from the top left) controls to the mouse,
+    // snapped to half map units.
+    virtual void AdjustResizeFrame(SRect& frame, int handle, const SPoint& mouse) const;
+
 protected:
+    // As above, at a scale of its own: notes inside a container are drawn smaller.
+    static void AdjustResizeFrame(SRect& frame, int handle, const SPoint& mouse, double scale);
     void ActivateSelf() override;
     void DeactivateSelf() override;
 };

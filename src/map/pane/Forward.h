@@ -11,6 +11,7 @@ class MapMenuUser;
 class MapPane;
 class Neighborhood;
 class MapScale;
+class Matcher;
 class SEvent;
 class SEventImpl;
 class SMacEvent;

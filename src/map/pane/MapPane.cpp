@@ -13,6 +13,7 @@
 #include "map/render/MapLayout.h"
 #include "map/render/MapLayoutPolicy.h"
 #include "map/render/PlainLinkPolicy.h"
+#include "map/views/KeyPolicy.h"
 #include "model/Link.h"
 #include "model/LinkBundle.h"
 #include "model/LinkManager.h"

@@ -1,8 +1,9 @@
 #pragma once
 // The one canvas of every hierarchical view: it shows the children of its window's note as
 // its drawing, layout and link policies lay them out and paint them, zooms and scrolls its
-// image, dims what lies outside the selection's link neighbourhood, shows attribute columns
-// and sets the cursor by what lies under the mouse. The window builds the policies and hands
+// image, dims what lies outside the selection's link neighbourhood, shows attribute columns,
+// sets the cursor by what lies under the mouse, and answers presses: selecting, opening,
+// panning, the marquee and its widgets' trackers. The window builds the policies and hands
 // them over; the pane owns them from then on.
 
 #include "map/pane/AbstractView.h"
@@ -29,6 +30,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class ColumnLayout;
@@ -39,7 +41,9 @@ class Hypertext;
 class HypertextView;
 class LayoutInfo;
 class LayoutPolicy;
+class KeyPolicy;
 class LinkBundle;
+class LinkRecord;
 class LinkPolicy;
 class MapArtist;
 class MapLayout;
@@ -82,6 +86,11 @@ public:
     static constexpr int kAutoscrollZone = 15;
     // Hit-testing reaches at least this far from a note for its handles.
     static constexpr int kLeastHitTolerance = 14;
+    // Told to the window: open the note's text, go inside the note.
+    static constexpr MessageT kOpenTextMessage = 3000;
+    static constexpr MessageT kGoInsideMessage = 3007;
+    // The window's command that makes a child of the note.
+    static constexpr CommandT kCreateChildCommand = 1046;
 
     explicit MapPane(PaneIDT paneID = PaneIDT_Unspecified, Rect frame = {});
     // From the window description.
@@ -246,6 +255,86 @@ public:
     void ListenToMessage(MessageT message, void* param) override;
     virtual void Cleanup();
 
+    // Clicks: what lies under the press decides between the widgets, selecting, opening,
+    // panning, the marquee and creating a note.
+    void ClickSelf(const SMouseDownEvent& event) override;
+    virtual void ClickSelf(const SEvent& e);
+    virtual void ClickOn(const SEvent& e, const MapItem& item, const MapItem& outer,
+                         int doubleClick);
+    virtual Node* NodeAt(const SLocalPoint& p) const;
+    virtual bool UsingMarquee(const MapItem& item, const SEvent& e) const;
+    // Parts 1, 5, 6 and 7 lie in a note's title.
+    static bool IsInTitle(int part);
+
+    // Selection.
+    virtual void DoSelect(LayoutInfo* outer, LayoutInfo* item, bool command, bool shift);
+    virtual void Select(Node* note, bool scroll, bool flag);
+    virtual void MarqueeSelect(const SEvent& e);
+    virtual void SelectWithin(const SRect& r, bool extend);
+
+    // Panning the map, and the interior of a selected container.
+    virtual void GrabbyHand(const SEvent& e);
+    virtual void GrabbyHandInside(LayoutInfo* info, const SEvent& e);
+
+    // Expansion of outline and chart rows.
+    virtual void ExpandAncestors(Node* note);
+    virtual void SetExpansionState(const std::string& s);
+    virtual void SetExpansionState(const std::vector<int>& v);
+    virtual void ExpandHorizontal(Node* note);
+    virtual void ExpandVertical(Node* note);
+    virtual void ExpandHorizontal(const NodeVector& notes);
+    virtual void ExpandVertical(const NodeVector& notes);
+
+    // The notes dragged together: each of the notes once, and with each sticky one the notes
+    // lying on it, followed through the sticky notes among them.
+    virtual NodeVector AddSticky(const NodeVector& notes);
+    // Where a link dragged from the note starts, in global coordinates.
+    virtual bool Locate(const Node* note, Point& global);
+    // Keys go to the installed key policy, then up the commander chain.
+    bool HandleKeyPress(const EventRecord& event) override;
+    // A link dragged over the pane was released at the global point.
+    virtual void MakeLink(Point global, LinkRecord& record);
+
+    // Creating a note at a click.
+    virtual bool CreateMode(const SEvent& e, const Node* container) const;
+    virtual bool CanCreateHere(const SPoint& p, double& x, double& y) const;
+    virtual void AttemptToCreate(const SEvent& e);
+
+    // The widgets' trackers.
+    virtual void ClickOnWidget(const SEvent& e, const MapItem& item, int doubleClick);
+    virtual void ClickOnCheckbox(const SEvent& e, const MapItem& item, int doubleClick);
+    virtual void ClickOnLock(const SEvent& e, const MapItem& item);
+    virtual void ClickOnSticky(const SEvent& e, const MapItem& item);
+    virtual void ClickOnLeafWidget(const SEvent& e, const MapItem& item, int doubleClick);
+    virtual void ClickOnLeafShapeWidget(const SEvent& e, const MapItem& item, int doubleClick);
+    virtual void ClickOnLeafDirectionWidget(const SEvent& e, const MapItem& item, int doubleClick);
+    // This pane draws no resize handles and no link widget.
+    virtual void ClickOnResizeHandle(const SEvent&, LayoutInfo*, int) {}
+    virtual void ClickOnLinkWidget(const SEvent&, LayoutInfo*, int) {}
+    virtual void AdjustTitleHeight(LayoutInfo* info, const SEvent& e);
+
+    // What a click hands on to the title editor, the drag out and the contextual menus.
+    // This pane has no title editor and offers neither drags nor menus; the panes that do
+    // override these.
+    virtual bool HasEditor() const { return false; }
+    virtual void EditRequest(Node* note, int column, const std::string& attribute,
+                             const SPoint& where);
+    virtual void CancelEditRequest() {}
+    virtual void CloseEditor(bool) {}
+    virtual void UpdateFontWindow() {}
+    // Whether the press turned into a drag of the item's notes.
+    virtual bool StartingDrag(const SEvent& e, const MapItem& item);
+    // Whether a press held still opened the pane's menu.
+    virtual bool DoContextualMenu(const SEvent& e);
+    virtual void DoItemMenu(const SPoint& where, LayoutInfo* info, bool control);
+    virtual void DoLinkMenu(const SPoint& where, LayoutInfo* info, bool control);
+    virtual void DoBadgeMenu(const SPoint& where, LayoutInfo* info);
+    virtual void DoPrototypeMenu(const SPoint& where, LayoutInfo* info);
+
+    // Typed keys handled before the commander chain; none when null.
+    void SetKeyPolicy(KeyPolicy* policy);
+    KeyPolicy* GetKeyPolicy() const { return mKeyPolicy.get(); }
+
     // The pane as its animations reach it.
     void DontRefresh(bool on) override { mDontRefresh = on; }
     SRect PortFrame() const override;
@@ -285,6 +374,11 @@ protected:
 
     // A rectangle of the image in the port's coordinates.
     SRect PortRectOf(const SRect& local) const;
+    // Adds the notes lying on the sticky note, earlier among its siblings than it, and those
+    // lying on the sticky ones among them.
+    void AddNotesThatOverlap(std::unordered_set<Node*>& taken, NodeVector& result, Node* sticky);
+    // The scale, when pixels stand for a distance on the map: positive and finite.
+    bool UsableScale(double& scale) const;
 
 private:
     // The links the pass routes: those with an end among the laid-out notes, in the
@@ -316,6 +410,7 @@ private:
     std::unique_ptr<DC> mDC;
     std::unique_ptr<MapArtist> mArtist;
     std::unique_ptr<ColumnLayout> mColumnLayout;
+    std::unique_ptr<KeyPolicy> mKeyPolicy;
     bool mShowingColumns = false;
     std::string mColumnSpec = "ChildCount";
 };

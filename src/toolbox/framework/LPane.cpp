@@ -7,11 +7,15 @@
 #include "toolbox/gfx/MacRomanText.h"
 #include "toolbox/gfx/QuickDraw.h"
 
+#include <cstdlib>
+
 LPane::LPane(PaneIDT paneID, Rect frame) : mPaneID(paneID), mFrame(frame) {}
 
 LPane::~LPane() {
     if (sLastPaneMoused == this)
         sLastPaneMoused = nullptr;
+    if (sLastClickPane == this)
+        sLastClickPane = nullptr;
     if (toolbox::Display* display = toolbox::Display::Installed())
         display->PaneDestroyed(*this);
 }
@@ -150,7 +154,24 @@ void LPane::Deactivate() {
 
 LPane* LPane::sLastPaneMoused = nullptr;
 
+UInt16 LPane::sClickCount = 0;
+const LPane* LPane::sLastClickPane = nullptr;
+UInt32 LPane::sLastClickWhen = 0;
+Point LPane::sLastClickWhere{0, 0};
+
+void LPane::CountClick(const EventRecord& event) {
+    const bool again = sClickCount > 0 && sLastClickPane == this &&
+                       event.when - sLastClickWhen <= toolbox::Display::Get().DoubleClickTicks() &&
+                       std::abs(event.where.h - sLastClickWhere.h) <= kClickSlop &&
+                       std::abs(event.where.v - sLastClickWhere.v) <= kClickSlop;
+    sClickCount = again && sClickCount < 0xFFFF ? UInt16(sClickCount + 1) : UInt16(1);
+    sLastClickPane = this;
+    sLastClickWhen = event.when;
+    sLastClickWhere = event.where;
+}
+
 void LPane::Click(const SMouseDownEvent& event) {
+    CountClick(event.macEvent);
     if (IsEnabled() && ExecuteAttachments(msg_Click, const_cast<SMouseDownEvent*>(&event)))
         ClickSelf(event);
 }

@@ -109,6 +109,9 @@ public:
     // A press on the pane: ClickSelf follows it, when the pane is enabled.
     virtual void Click(const SMouseDownEvent& event);
     virtual void ClickSelf(const SMouseDownEvent&) {}
+    // The presses in a row, counting the one being handled: a press on the same pane within
+    // the double-click time and a few pixels of the one before adds one.
+    static UInt16 GetClickCount() { return sClickCount; }
     // The mouse over the pane, the button up: the arrow unless the pane says otherwise.
     virtual void AdjustMouseSelf(Point portPoint, const EventRecord& event,
                                  toolbox::Region* mouseRegion);
@@ -121,12 +124,16 @@ public:
     virtual void MouseLeave() {}
     // The pane the mouse was last over; none when it was destroyed since.
     static LPane* sLastPaneMoused;
+    // Pixels a press may stray from the one before and still count with it.
+    static constexpr SInt16 kClickSlop = 4;
 
     SInt32 GetUserCon() const { return mUserCon; }
     void SetUserCon(SInt32 con) { mUserCon = con; }
 
 protected:
     friend class LView;
+    // Counts the press as part of a run of clicks.
+    void CountClick(const EventRecord& event);
     virtual void SetSuperView(LView* view) { mSuperView = view; }
     virtual void ActivateSelf() {}
     virtual void DeactivateSelf() {}
@@ -145,4 +152,9 @@ private:
     UInt32 mRefreshCount = 0;
     Rect mLastRefreshed;
     SInt32 mUserCon = 0;
+
+    static UInt16 sClickCount;
+    static const LPane* sLastClickPane; // compared, never read
+    static UInt32 sLastClickWhen;
+    static Point sLastClickWhere; // global
 };

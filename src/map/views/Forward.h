@@ -1,0 +1,4 @@
+#pragma once
+// The classes of the hierarchical views, declared.
+
+class KeyPolicy;

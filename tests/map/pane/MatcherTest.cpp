@@ -1,0 +1,96 @@
+#include "map/pane/Matcher.h"
+#include "support/ConcreteFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Typeahead : ConcreteTest {};
+
+} // namespace
+
+TEST(Matcher, ScoresPreferABeginningThenAWholeOccurrenceThenLettersInOrder) {
+    struct Case {
+        const char* name;
+        const char* pattern;
+        unsigned long score;
+    } cases[] = {
+        {"cab", "ab", 1 + 100 + 0},
+        {"abacus", "ab", 4},
+        {"abacus", "as", 4 + 100 + 0},
+        {"abacus", "abacus", 0},
+        {"abacus", "", 6},
+        {"", "a", Matcher::kNoMatch},
+        {"abacus", "z", Matcher::kNoMatch},
+        // The letters of a failing pattern add what the steps before them cost.
+        {"abacus", "az", 0 + Matcher::kNoMatch},
+        // Characters, not bytes: the accented letter costs one.
+        {"éab", "ab", 1 + 100 + 0},
+        {"caféx", "fx", 2 + 100 + 0 + 1 + 100 + 0},
+    };
+    Matcher m;
+    for (const Case& c : cases)
+        EXPECT_EQ(m.Score(c.name, c.pattern), c.score) << c.name << " / " << c.pattern;
+}
+
+TEST(Matcher, ALongPastedPatternIsScoredWithoutDeepRecursion) {
+    const std::string name(200000, 'a');
+    Matcher m;
+    // Every letter but the last is found at once; the last is missing.
+    EXPECT_EQ(m.Score(name, std::string(100000, 'a') + "b"), Matcher::kNoMatch);
+    EXPECT_EQ(m.Score(name, std::string(100000, 'a')), 100000u);
+    EXPECT_EQ(m.Score(std::string(50000, 'x') + "ab", std::string(3000, 'a') + "b"),
+              50000 + Matcher::kSkipPenalty + Matcher::kNoMatch);
+}
+
+TEST_F(Typeahead, TheChoiceIsTheBestNameAndNothingWhenNoneMatches) {
+    Node* cab = Make("Cab");
+    Node* abacus = Make("ABACUS");
+    Node* first = Make("twin");
+    Node* second = Make("twin");
+    Node* exact = Make("ab");
+    Node* later = Make("ab x");
+    Make(""); // an untitled note that must never stand for a miss
+    (void)cab;
+    (void)first;
+    (void)later;
+    Matcher m;
+    for (Node* n = root->Son(); n; n = n->Brother())
+        m.Add(n);
+    struct Case {
+        const char* pattern;
+        Node* choice;
+    } cases[] = {
+        {"aba", abacus},
+        {"ab", exact},
+        {"twin", second},
+        {"zzz", nullptr},
+        {"a much longer pattern than any name", nullptr},
+        {"", nullptr},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(m.Choice(c.pattern), c.choice) << '"' << c.pattern << '"';
+    // A lookup enters nothing.
+    EXPECT_EQ(m.Choice("zzz"), nullptr);
+    EXPECT_EQ(m.Find("zzz"), "");
+}
+
+TEST_F(Typeahead, CabAndAbacusChooseAbacus) {
+    Make("cab");
+    Node* abacus = Make("abacus");
+    Matcher m;
+    for (Node* n = root->Son(); n; n = n->Brother())
+        m.Add(n);
+    EXPECT_EQ(m.Find("ab"), "abacus");
+    EXPECT_EQ(m.Choice("ab"), abacus);
+}
+
+TEST(Matcher, NamesLowerByCharacterAndKeepBytesOfNoCharacter) {
+    EXPECT_EQ(Matcher::Lower("ÉCOLE Straße ÅB"), "école straße åb");
+    EXPECT_EQ(Matcher::Lower(std::string("A\xff") + "B"), std::string("a\xff") + "b");
+    EXPECT_EQ(Matcher::lc('Q'), 'q');
+    EXPECT_EQ(Matcher::lc(char(0xC9)), char(0xC9));
+}
