@@ -285,6 +285,9 @@ protected:
 
     // A rectangle of the image in the port's coordinates.
     SRect PortRectOf(const SRect& local) const;
+    // Tells the painter that the note looks different; answers `around` joined with the area
+    // of the image that its next paint draws again.
+    SRect NoteChanged(const Node* note, const SRect& around);
 
 private:
     // The links the pass routes: those with an end among the laid-out notes, in the
