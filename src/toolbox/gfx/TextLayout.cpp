@@ -140,12 +140,18 @@ TextBlock::~TextBlock() { g_object_unref(mLayout); }
 namespace {
 
 // The blocks drawn last, the most recent at the front, found by everything that lays one out.
+// A laid-out text holds some tens of bytes a character, so the texts kept are bounded in
+// number and in length; a long text is laid out afresh each time.
 class BlockCache {
 public:
     static constexpr std::size_t kMostBlocks = 4096;
+    static constexpr std::size_t kMostBytes = 512 * 1024;
+    static constexpr std::size_t kLongestKept = 16 * 1024;
 
     std::shared_ptr<const TextBlock> Get(const FontSpec& font, std::string_view utf8,
                                          double width) {
+        if (utf8.size() > kLongestKept)
+            return std::make_shared<const TextBlock>(font, utf8, width);
         std::string key = KeyOf(font, utf8, width);
         const std::lock_guard<std::mutex> lock(mMutex);
         if (const auto found = mIndex.find(key); found != mIndex.end()) {
@@ -153,9 +159,11 @@ public:
             return found->second->second;
         }
         auto block = std::make_shared<const TextBlock>(font, utf8, width);
+        mBytes += key.size();
         mRecent.emplace_front(std::move(key), block);
         mIndex.emplace(mRecent.front().first, mRecent.begin());
-        if (mRecent.size() > kMostBlocks) {
+        while (mRecent.size() > kMostBlocks || mBytes > kMostBytes) {
+            mBytes -= mRecent.back().first.size();
             mIndex.erase(mRecent.back().first);
             mRecent.pop_back();
         }
@@ -183,6 +191,7 @@ private:
     }
 
     std::mutex mMutex;
+    std::size_t mBytes = 0; // of the keys, which hold the texts
     using Entry = std::pair<std::string, std::shared_ptr<const TextBlock>>;
     std::list<Entry> mRecent;
     std::unordered_map<std::string_view, std::list<Entry>::iterator> mIndex;
