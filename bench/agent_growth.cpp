@@ -1,11 +1,13 @@
 // How agent and rule work grows from 10,000 to 100,000 notes (the time should grow at most
 // eleven-fold): one agent gathering every note with clean-up "none", so that each new alias
-// is placed clear of the others; one pass of a "similarTo" agent; and an idle minute (600
-// calls, one every 0.1 s) of rule passes in a document without rules.
+// is placed clear of the others, its aliases left in the order gathered or sorted by name
+// from the reverse order; one pass of a "similarTo" agent; and an idle minute (600 calls,
+// one every 0.1 s) of rule passes in a document without rules.
 
 #include "agent_attributes.h"
 #include "document/HypertextDoc.h"
 #include "document/RuleManager.h"
+#include "growth.h"
 #include "hypertext/Hypertext.h"
 #include "hypertext/Larch.h"
 #include "language/Agent.h"
@@ -14,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -39,8 +43,9 @@ std::string Word(int n) {
     return word;
 }
 
-// Notes in groups of 100 below the root; each note's text has ten words of 2,000.
-void Fill(Hypertext* model, int notes, bool texts) {
+// Notes in groups of 100 below the root; each note's text has ten words of 2,000. Named
+// notes are named by number, the last first.
+void Fill(Hypertext* model, int notes, bool texts, bool named = false) {
     StChanges batch(model);
     Node* root = model->Root();
     Node* group = nullptr;
@@ -48,7 +53,10 @@ void Fill(Hypertext* model, int notes, bool texts) {
         if (i % 100 == 0)
             group = CNode::Create(("group " + std::to_string(i)).c_str(), root, root->YoungestSon(),
                                   0, 0, false);
-        Node* n = CNode::Create("n", group, group->YoungestSon(), 0, 0, false);
+        char name[16] = "n";
+        if (named)
+            std::snprintf(name, sizeof name, "n%07d", notes - i);
+        Node* n = CNode::Create(name, group, group->YoungestSon(), 0, 0, false);
         n->Set("Bucket", std::string("x"));
         if (texts) {
             std::string text;
@@ -68,16 +76,21 @@ Agent* MakeAgent(Hypertext* model, const std::string& query, const char* cleanup
     return agent;
 }
 
-void AgentGathersEveryNoteWithoutCleanup(benchmark::State& state) {
+void Gathers(benchmark::State& state, const char* what, bool byName) {
     const int notes = int(state.range(0));
+    double seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto doc = std::make_unique<BenchDoc>();
-        Fill(doc->GetHypertext(), notes, false);
+        Fill(doc->GetHypertext(), notes, false, byName);
         Agent* agent = MakeAgent(doc->GetHypertext(), "$Bucket == \"x\"", "none");
+        if (byName)
+            agent->Set("Sort", std::string("Name"));
         NodeVector unused;
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         agent->Do(unused, true);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.PauseTiming();
         benchmark::DoNotOptimize(agent->ChildCount());
         doc.reset();
@@ -85,8 +98,21 @@ void AgentGathersEveryNoteWithoutCleanup(benchmark::State& state) {
     }
     state.counters["aliases/s"] =
         benchmark::Counter(double(notes) * double(state.iterations()), benchmark::Counter::kIsRate);
+    bench::ReportGrowth(state, what, notes, seconds / double(state.iterations()));
+}
+
+void AgentGathersEveryNoteWithoutCleanup(benchmark::State& state) {
+    Gathers(state, "gathered", false);
 }
 BENCHMARK(AgentGathersEveryNoteWithoutCleanup)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+
+// The same with the aliases sorted by name, in the reverse of the order they are gathered.
+void AgentGathersEveryNoteSortedByName(benchmark::State& state) { Gathers(state, "sorted", true); }
+BENCHMARK(AgentGathersEveryNoteSortedByName)
     ->Arg(10000)
     ->Arg(100000)
     ->Iterations(2)

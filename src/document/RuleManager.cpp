@@ -72,6 +72,10 @@ void RuleManager::Run() {
         return;
     const bool walking = mCursor != nullptr;
     if (!walking) {
+        // No note holds a rule and none inherits one: there is nothing to walk for.
+        const Hypertext* h = mDocument ? mDocument->GetHypertext() : nullptr;
+        if (h && !h->MayHaveRules())
+            return;
         const Stamp now = Now();
         if (mFoundNone && mFoundNoneAt == now)
             return;

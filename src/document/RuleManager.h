@@ -55,7 +55,8 @@ private:
     Node* mCursor = nullptr; // not owned
     mutable Attribute* mRuleAttribute = nullptr;
     // A walk that found no rule: none is walked again until a value, a prototype, an
-    // attribute or the tree changes.
+    // attribute or the tree changes. A document none of whose notes holds a rule is not
+    // walked at all.
     bool mFoundNone = false;
     Stamp mFoundNoneAt;
 };

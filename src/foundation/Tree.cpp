@@ -168,12 +168,17 @@ void Tree::Sort(TreeComparator comparator) {
 }
 
 void Tree::SortChildren(TreeComparator comparator) {
+    ArrangeChildren(
+        [&](std::vector<Tree*>& sons) { std::stable_sort(sons.begin(), sons.end(), comparator); });
+}
+
+void Tree::ArrangeChildren(const std::function<void(std::vector<Tree*>&)>& order) {
     if (!mSon || !mSon->mBrother)
         return;
     std::vector<Tree*> sons;
     for (Tree* t = mSon; t; t = t->mBrother)
         sons.push_back(t);
-    std::stable_sort(sons.begin(), sons.end(), comparator);
+    order(sons);
     mSon = sons.front();
     mYoungestSon = sons.back();
     for (size_t i = 0; i < sons.size(); ++i) {

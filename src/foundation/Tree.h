@@ -2,6 +2,7 @@
 // Intrusive tree node: notes and attribute definitions carry their own father, brother and
 // son links, so no separate container holds them. The tree never owns its nodes.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
     virtual void Unhook();
     virtual void Sort(TreeComparator comparator);
     virtual void SortChildren(TreeComparator comparator);
+    // Puts the children in the order `order` leaves the list of them in; it reorders the
+    // list, keeping every child once.
+    void ArrangeChildren(const std::function<void(std::vector<Tree*>&)>& order);
 
     Tree* Father() const { return mFather; }
     Tree* Brother() const { return mBrother; }

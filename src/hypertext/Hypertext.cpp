@@ -372,6 +372,7 @@ void Hypertext::Destroying(Node* note) {
         return;
     mPrototypeUses -= note->CountedPrototypeUses();
     note->CountedPrototypeUses(0);
+    mRuleHolders.erase(note);
     ContentChanged();
     for (Agent* agent : mAgents)
         agent->Forget(note);
@@ -453,6 +454,17 @@ void Hypertext::RecountPrototypeUse(Node* note) {
     }
     mPrototypeUses += uses - note->CountedPrototypeUses();
     note->CountedPrototypeUses(uses);
+}
+
+bool Hypertext::MayHaveRules() const {
+    return !mRuleHolders.empty() || (mRoot && !mRoot->GetDefaultAsString("Rule").empty());
+}
+
+void Hypertext::RuleHeld(const Node* note, bool held) {
+    if (held && !mTearingDown)
+        mRuleHolders.insert(note);
+    else
+        mRuleHolders.erase(note);
 }
 
 int Hypertext::CellCount() const { return int(mAllNodes->GetList().size() - mGaps); }

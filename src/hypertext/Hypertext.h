@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 class Agent;
@@ -123,6 +124,12 @@ public:
     // Counts the note again: it was marked or unmarked as a prototype, gained or lost its
     // prototype, or joined or left the document.
     void RecountPrototypeUse(Node* note);
+    // Whether some note may have a rule: a note of the document, in the tree or kept for
+    // undo, holds a "Rule" value of its own, or the attribute's default is one. Answered
+    // without walking the notes.
+    virtual bool MayHaveRules() const;
+    // The note holds a "Rule" value of its own, or no longer does.
+    void RuleHeld(const Node* note, bool held);
     virtual Node* FirstNode() const;
     virtual Node* Root() const { return mRoot; }
     // Numbers the notes in outline order; the generic model keeps no such order.
@@ -413,6 +420,8 @@ private:
     bool mTearingDown = false;
     // Of the visible notes: how many are marked as prototypes plus how many have one.
     long mPrototypeUses = 0;
+    // The notes holding a "Rule" value of their own.
+    std::unordered_set<const Node*> mRuleHolders;
 };
 
 // Keeps scripts from running for its scope.

@@ -13,7 +13,9 @@
 #include "model/Value.h"
 #include "toolbox/framework/LException.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 AttributeValueComparator::AttributeValueComparator(Attribute* primary, Attribute* secondary,
                                                    bool backward, bool backwardAlso,
@@ -54,17 +56,8 @@ Kind KindOf(const Value* v) {
     return Kind::kOther;
 }
 
-int CompareBy(const Attribute* attribute, const Node* a, const Node* b, Transformer* transform,
-              bool backward) {
-    // A computed attribute lends its value only until its next request, so each value is
-    // held as fetched: the second fetch must not take the first away.
-    const StValue heldA(a->Get(attribute));
-    const StValue heldB(b->Get(attribute));
-    const Value* va = heldA.Get();
-    const Value* vb = heldB.Get();
-    ThrowIf_(!va || !vb);
-    const Kind ka = KindOf(va);
-    const Kind kb = KindOf(vb);
+int CompareValues(const Value* va, Kind ka, const Value* vb, Kind kb, Transformer* transform,
+                  bool backward) {
     int order = 0;
     if (ka != kb) {
         order = ka < kb ? -1 : 1;
@@ -81,7 +74,83 @@ int CompareBy(const Attribute* attribute, const Node* a, const Node* b, Transfor
     return backward ? -order : order;
 }
 
+int CompareBy(const Attribute* attribute, const Node* a, const Node* b, Transformer* transform,
+              bool backward) {
+    // A computed attribute lends its value only until its next request, so each value is
+    // held as fetched: the second fetch must not take the first away.
+    const StValue heldA(a->Get(attribute));
+    const StValue heldB(b->Get(attribute));
+    const Value* va = heldA.Get();
+    const Value* vb = heldB.Get();
+    ThrowIf_(!va || !vb);
+    return CompareValues(va, KindOf(va), vb, KindOf(vb), transform, backward);
+}
+
+// A note's value of one attribute, held from its first fetch for the rest of a sort.
+class HeldValue {
+public:
+    const Value* Of(const Attribute* attribute, const Node* note) {
+        if (!mHeld) {
+            mHeld = std::make_unique<StValue>(note->Get(attribute));
+            ThrowIf_(!mHeld->Get());
+            mKind = KindOf(mHeld->Get());
+        }
+        return mHeld->Get();
+    }
+    Kind GetKind() const { return mKind; }
+
+private:
+    std::unique_ptr<StValue> mHeld;
+    Kind mKind = Kind::kOther;
+};
+
 } // namespace
+
+void AttributeValueComparator::Sort(std::vector<Tree*>& notes) const {
+    const bool primary = mPrimary && mPrimary->IsValid();
+    const bool secondary = mSecondary && mSecondary->IsValid();
+    if (notes.size() < 2 || (!primary && !secondary))
+        return;
+    struct Keyed {
+        const Node* note;
+        Tree* tree;
+        // Fetched when first compared, as the comparison of two notes fetches them.
+        HeldValue first, second;
+    };
+    std::vector<Keyed> keyed(notes.size());
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        keyed[i].note = static_cast<const Node*>(notes[i]);
+        keyed[i].tree = notes[i];
+    }
+    const auto by = [](const Attribute* attribute, Keyed& a, Keyed& b, HeldValue Keyed::*held,
+                       Transformer* transform, bool backward) {
+        const Value* va = (a.*held).Of(attribute, a.note);
+        const Value* vb = (b.*held).Of(attribute, b.note);
+        return CompareValues(va, (a.*held).GetKind(), vb, (b.*held).GetKind(), transform, backward);
+    };
+    // The same answers as operator() gives for the two notes.
+    const auto before = [&](Keyed* a, Keyed* b) {
+        if (primary) {
+            const int order = by(mPrimary, *a, *b, &Keyed::first, mTransform.get(), mBackward);
+            if (order != 0)
+                return order < 0;
+        }
+        if (secondary)
+            return by(mSecondary, *a, *b, &Keyed::second, mAlsoTransform.get(), mBackwardAlso) < 0;
+        return false;
+    };
+    std::vector<Keyed*> order(keyed.size());
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        order[i] = &keyed[i];
+    bool sorted = true;
+    for (std::size_t i = 1; i < order.size() && sorted; ++i)
+        sorted = !before(order[i], order[i - 1]);
+    if (sorted)
+        return;
+    std::stable_sort(order.begin(), order.end(), before);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        notes[i] = order[i]->tree;
+}
 
 bool AttributeValueComparator::operator()(const Tree* ta, const Tree* tb) const {
     const Node* a = static_cast<const Node*>(ta);

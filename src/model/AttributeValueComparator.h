@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class Attribute;
 class Transformer;
@@ -22,6 +23,10 @@ public:
     ~AttributeValueComparator() override;
 
     bool operator()(const Tree* a, const Tree* b) const override;
+    // Orders the notes as a stable sort by this order does, fetching each note's values
+    // once instead of at every comparison; a list already in order is left as it is after
+    // one comparison per neighbour.
+    void Sort(std::vector<Tree*>& notes) const;
 
 private:
     Attribute* mPrimary;

@@ -54,9 +54,7 @@ CNode::CNode(const char* name, Node* parent, Node* after, double x, double y)
     Index();
 }
 
-CNode::CNode(const Node& other, unsigned char withLinks) : Node(other, withLinks != 0) {
-    Index();
-}
+CNode::CNode(const Node& other, unsigned char withLinks) : Node(other, withLinks != 0) { Index(); }
 
 CNode::CNode(const CNode& other) : CNode(static_cast<const Node&>(other), 0) {}
 
@@ -471,9 +469,10 @@ bool CNode::SortNow() {
     std::vector<const Node*> before;
     for (const Node* child = Son(); child; child = child->Brother())
         before.push_back(child);
-    SortChildren(TreeComparator(new AttributeValueComparator(
-        primary, secondary, GetBoolean("SortBackward"), GetBoolean("SortBackwardAlso"),
-        GetString("SortTransform"), GetString("SortAlsoTransform"))));
+    const AttributeValueComparator order(primary, secondary, GetBoolean("SortBackward"),
+                                         GetBoolean("SortBackwardAlso"), GetString("SortTransform"),
+                                         GetString("SortAlsoTransform"));
+    ArrangeChildren([&](std::vector<Tree*>& children) { order.Sort(children); });
     // Only a new order is news: the document sorts every container after most edits.
     auto kept = before.begin();
     for (const Node* child = Son(); child && *kept == child; child = child->Brother())

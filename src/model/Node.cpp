@@ -409,6 +409,7 @@ const Value* Node::DoGet(const Attribute* a) const {
 namespace {
 
 bool IsPrototypeMark(const Attribute* a) { return a && a->GetName() == "IsPrototype"; }
+bool IsRule(const Attribute* a) { return a && a->GetName() == "Rule"; }
 
 } // namespace
 
@@ -422,6 +423,8 @@ void Node::DoSet(const Attribute* a, const Value* v) {
     slot = v;
     if (IsPrototypeMark(a))
         PrototypeUseChanged();
+    if (IsRule(a) && mHypertext)
+        mHypertext->RuleHeld(this, true);
     Changed(a);
 }
 
@@ -435,7 +438,16 @@ void Node::DoRemove(const Attribute* a) {
     }
     if (IsPrototypeMark(a))
         PrototypeUseChanged();
+    if (IsRule(a) && mHypertext)
+        mHypertext->RuleHeld(this, false);
     Changed(a);
+}
+
+bool Node::HoldsRule() const {
+    for (const auto& [attribute, value] : mValues)
+        if (IsRule(attribute))
+            return true;
+    return false;
 }
 
 void Node::PrototypeUseChanged() {
@@ -855,12 +867,14 @@ void Node::ReHome(Hypertext* hypertext) {
         Hypertext* old = mHypertext;
         mHypertext = nullptr;
         old->RecountPrototypeUse(this);
+        old->RuleHeld(this, false);
     }
     if (hypertext) {
         mHypertext = hypertext;
         mID.MakeUnique(hypertext);
         mHypertext->AddNode(this);
         PrototypeUseChanged();
+        mHypertext->RuleHeld(this, HoldsRule());
     }
 }
 

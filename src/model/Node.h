@@ -267,6 +267,8 @@ public:
     void CountedPrototypeUses(int uses) { mPrototypeUses = static_cast<unsigned char>(uses); }
     // The note's mark or prototype changed: the document counts it again.
     void PrototypeUseChanged();
+    // The note holds a "Rule" value of its own.
+    bool HoldsRule() const;
     virtual Node* GetPrototype() const { return nullptr; }
     virtual bool CanBePrototype(Node*) const { return false; }
     virtual void SetPrototype(Node*, bool) {}

@@ -5,9 +5,9 @@
 // attribute, and fills the attribute menus.
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 class Attribute;
 class Node;
@@ -84,6 +84,6 @@ private:
 
     Attribute* mRoot = nullptr; // owned: destroying it destroys the tree
     Attribute* mNull = nullptr;
-    std::map<std::string, Attribute*> mNames;
+    std::unordered_map<std::string, Attribute*> mNames;
     unsigned long long mGeneration = 0;
 };

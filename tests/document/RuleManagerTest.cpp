@@ -207,22 +207,38 @@ struct CountingRules : RuleManager {
     }
 };
 
+// The document's rules run by a manager that counts what its walks ask.
+struct CountedWalks : RuleManagerTest {
+    CountingRules* counting = nullptr;
+    Node* folder = nullptr;
+    Node* plain = nullptr;
+    void SetUp() override {
+        RuleManagerTest::SetUp();
+        auto owned = std::make_unique<CountingRules>(&doc);
+        counting = owned.get();
+        doc.rules = std::move(owned);
+        folder = Make("folder");
+        plain = Make("plain", nullptr, folder);
+    }
+    // One idle call: whether it walked any note.
+    bool Walked() {
+        counting->asked = 0;
+        doc.rules->Run(50);
+        return counting->asked > 0;
+    }
+};
+
 } // namespace
 
 // A walk that found no rule is not walked again while nothing that could give a note a rule
 // has changed; any such change brings the next walk, and a rule found runs as before.
-TEST_F(RuleManagerTest, AWalkThatFoundNoRuleWaitsForAChangeThatCouldAddOne) {
-    auto owned = std::make_unique<CountingRules>(&doc);
-    CountingRules& counting = *owned;
-    doc.rules = std::move(owned);
-    Node* folder = Make("folder");
-    Node* plain = Make("plain", nullptr, folder);
-    auto walked = [&] {
-        counting.asked = 0;
-        doc.rules->Run(50);
-        return counting.asked > 0;
-    };
-    ASSERT_TRUE(walked());
+TEST_F(CountedWalks, AWalkThatFoundNoRuleWaitsForAChangeThatCouldAddOne) {
+    // A note deleted and kept for undo still holds its rule: the document is walked, and
+    // the walk meets no rule.
+    Node* deleted = Make("deleted");
+    deleted->Set("Rule", std::string(Counting()));
+    deleted->Hide(true);
+    ASSERT_TRUE(Walked());
     struct Case {
         const char* change;
         std::function<void()> make;
@@ -241,13 +257,54 @@ TEST_F(RuleManagerTest, AWalkThatFoundNoRuleWaitsForAChangeThatCouldAddOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
         c.make();
-        EXPECT_EQ(walked(), std::string(c.change) != "nothing");
-        EXPECT_FALSE(walked()); // and not again
+        EXPECT_EQ(Walked(), std::string(c.change) != "nothing");
+        EXPECT_FALSE(Walked()); // and not again
     }
     plain->Set("Rule", std::string(Counting()));
     doc.rules->Cleanup();
-    EXPECT_TRUE(walked());
+    EXPECT_TRUE(Walked());
     EXPECT_EQ(plain->GetLong("Count"), 3);
-    EXPECT_TRUE(walked()); // every walk while there is a rule
+    EXPECT_TRUE(Walked()); // every walk while there is a rule
     EXPECT_EQ(plain->GetLong("Count"), 4);
+    delete deleted; // as the undo list would
+}
+
+// A document none of whose notes holds a rule, and whose rule attribute has no default, is
+// not walked at all, whatever changes; a rule set anywhere brings the walks back, and they
+// stop again once no note holds one.
+TEST_F(CountedWalks, ADocumentWithoutRuleValuesIsNeverWalked) {
+    EXPECT_FALSE(Walked());
+    plain->Set("Count", std::string("2"));
+    Make("more");
+    EXPECT_FALSE(Walked());
+
+    struct Case {
+        const char* how;
+        std::function<void()> give, take;
+    };
+    Node* holder = nullptr;
+    const Case cases[] = {
+        {"a rule of its own", [&] { plain->Set("Rule", std::string(Counting())); },
+         [&] { plain->Remove("Rule"); }},
+        {"a note made with a rule",
+         [&] {
+             holder = Make("holder");
+             holder->Set("Rule", std::string(Counting()));
+         },
+         [&] { delete holder; }},
+        {"the attribute's default",
+         [&] { model->Attributes()->GetAttribute("Rule")->SetDefault(std::string(Counting())); },
+         [&] { model->Attributes()->GetAttribute("Rule")->SetDefault(std::string()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        c.give();
+        doc.rules->Cleanup();
+        EXPECT_TRUE(Walked());
+        EXPECT_TRUE(Walked());
+        c.take();
+        doc.rules->Cleanup();
+        EXPECT_FALSE(Walked());
+    }
+    EXPECT_GT(plain->GetLong("Count"), 2); // the rules ran
 }

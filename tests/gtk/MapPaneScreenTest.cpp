@@ -1,6 +1,7 @@
 // The map pane on a real screen: held in a scroller whose bars are the desktop's scroll bars,
 // and setting the desktop's cursors as the pointer moves over it.
 
+#include "MapWindow.h"
 #include "ScreenInput.h"
 #include "app/Prefs.h"
 #include "hypertext/Larch.h"
@@ -29,14 +30,7 @@ namespace {
 
 constexpr Rect kBounds{100, 100, 400, 500}; // global
 
-struct MapWindow : HypertextView {
-    MapPane* pane = nullptr;
-    MapWindow() : HypertextView(1, "map", kBounds) {}
-    MapPane* GetMapPane() const override { return pane; }
-    // The test's program has no menus.
-    void AddMenus() override {}
-    void RemoveMenus() override {}
-};
+using testsupport::MapWindow;
 
 class MapPaneScreen : public testing::Test {
 protected:
@@ -53,7 +47,7 @@ protected:
         note->SetDouble("Height", 2);
         CNode::Create("far", larch.Root(), note, 40, 30, true);
         prefs.mMapEnacted = 0;
-        window = std::make_unique<MapWindow>();
+        window = std::make_unique<MapWindow>(kBounds);
         window->SetPreferences(&prefs);
         window->ForHypertext(&larch);
         window->SetParent(larch.Root());

@@ -1,8 +1,13 @@
 #include "model/AttributeValueComparator.h"
+#include "model/BasicAttribute.h"
 #include "model/LinkRecord.h"
+#include "model/Value.h"
 #include "support/ConcreteFixture.h"
 
+#include <algorithm>
 #include <map>
+#include <string>
+#include <vector>
 
 struct SortedChildren : ConcreteTest {
     CNode* box = Make("box");
@@ -164,4 +169,62 @@ TEST_F(SortedChildren, AStringThatLooksTaggedStillSortsAsText) {
     box->Set("Sort", std::string("Colour"));
     box->SortNow();
     EXPECT_EQ(Names(box), (std::vector<std::string>{"c", "b", "a"}));
+}
+
+namespace {
+
+// A stored attribute that counts how often a note's value is asked for.
+struct CountedAttribute : BasicAttribute {
+    using BasicAttribute::BasicAttribute;
+    mutable int asked = 0;
+    const Value* ValueFor(const Node* note) const override {
+        ++asked;
+        return BasicAttribute::ValueFor(note);
+    }
+};
+
+} // namespace
+
+// Sorting fetches each child's values once, not at every comparison, and leaves the order a
+// stable sort by the comparison gives, ties and the secondary key included; children
+// already in order are only compared with their neighbours.
+TEST_F(SortedChildren, EachChildsValuesAreFetchedOnceAndTheOrderIsTheComparisons) {
+    Props* props = larch.Attributes();
+    auto* counted =
+        new CountedAttribute("Counted", props->GetAttribute("User"), true, Attribute::kNumberType);
+    props->AddAttribute(counted);
+    constexpr int kChildren = 300;
+    for (int i = 0; i < kChildren; ++i) {
+        CNode* n = Make(("n" + std::to_string(i)).c_str(), box);
+        n->SetDouble("Counted", double((i * 7919) % 37)); // many ties
+        n->Set("Colour", std::string(i % 3 ? "red" : "blue"));
+    }
+    box->Set("Sort", std::string("Counted"));
+    box->Set("SortAlso", std::string("Colour"));
+    box->SetBoolean("SortBackward", true);
+    // What a stable sort with the comparison itself gives.
+    std::vector<Tree*> expected;
+    for (Node* child = box->Son(); child; child = child->Brother())
+        expected.push_back(child);
+    std::stable_sort(
+        expected.begin(), expected.end(),
+        AttributeValueComparator(counted, props->GetAttribute("Colour"), true, false, "", ""));
+    // What one fetch of a note's value asks of the attribute.
+    counted->asked = 0;
+    { const StValue once(box->Son()->Get(counted)); }
+    const int perFetch = counted->asked;
+    ASSERT_GT(perFetch, 0);
+    counted->asked = 0;
+    ASSERT_TRUE(box->SortNow());
+    // Once for the sort, once more as the document looks at the new order after the change
+    // is told: never at every comparison.
+    EXPECT_EQ(counted->asked, 2 * kChildren * perFetch);
+    std::vector<Tree*> sorted;
+    for (Node* child = box->Son(); child; child = child->Brother())
+        sorted.push_back(child);
+    EXPECT_EQ(sorted, expected);
+    // Sorted again, nothing moves: one look at each value again.
+    counted->asked = 0;
+    EXPECT_FALSE(box->SortNow());
+    EXPECT_EQ(counted->asked, kChildren * perFetch);
 }

@@ -379,6 +379,9 @@ protected:
     void AddNotesThatOverlap(std::unordered_set<Node*>& taken, NodeVector& result, Node* sticky);
     // The scale, when pixels stand for a distance on the map: positive and finite.
     bool UsableScale(double& scale) const;
+    // Tells the painter that the note looks different; answers `around` joined with the area
+    // of the image that its next paint draws again.
+    SRect NoteChanged(const Node* note, const SRect& around);
 
 private:
     // The links the pass routes: those with an end among the laid-out notes, in the

@@ -190,17 +190,28 @@ void MapPane::DrawItem(const LayoutInfo* info, const SRect& bounds) {
     if (!mArtist)
         return;
     mArtist->Prepare();
+    // Only for this note: the painter's layers stay those of the pane's frame.
+    const SRect painted = mArtist->Bounds();
     mArtist->SetBounds(bounds);
     mArtist->DrawItem(mDC.get(), info);
+    mArtist->SetBounds(painted);
 }
 
 void MapPane::Redraw(const Node* note) {
-    ViewHasChanged();
     if (const LayoutInfo* info = FindInfoFor(note)) {
-        const SRect r = info->rect;
+        // The painter draws again, into its cached layers, only what the note covers.
+        const SRect r = NoteChanged(note, info->rect);
         toolbox::Region area = toolbox::Region::FromRect(*PortRectOf(r).GetMacRect());
         RefreshRgn(&area);
     }
+}
+
+SRect MapPane::NoteChanged(const Node* note, const SRect& around) {
+    if (!mArtist)
+        return around;
+    mArtist->ChangedNote(note);
+    const SRect pending = mArtist->PendingArea();
+    return pending.IsEmpty() ? around : pending.Union(around);
 }
 
 SRect MapPane::PortRectOf(const SRect& local) const {
@@ -217,14 +228,12 @@ void MapPane::RedrawNow(const Node* note) {
     const bool adornment = info->IsAdornment();
     if (!adornment)
         r.Inset(-kRedrawSlop, -kRedrawSlop);
+    r = NoteChanged(note, r);
     if (Window* window = mViewer ? mViewer->GetWindow() : nullptr)
         window->Invalidate(PortRectOf(r));
-    if (!adornment)
-        ViewHasChanged();
 }
 
 void MapPane::RedrawImmediately(const Node* note) {
-    ViewHasChanged();
     const LayoutInfo* info = FindInfoFor(note);
     if (info && info->IsAdornment()) {
         RedrawNow(note);
@@ -232,6 +241,8 @@ void MapPane::RedrawImmediately(const Node* note) {
     }
     if (!FocusDraw() || !info || info->inside)
         return;
+    // The next paint of the layers shows the note as drawn here.
+    NoteChanged(note, info->rect);
     SetDC(new QuartzDC(static_cast<LPane*>(this)));
     PrepareToDraw();
     mDC->Save();
@@ -245,7 +256,6 @@ void MapPane::RedrawImmediately(const Node* note) {
 }
 
 void MapPane::RedrawSelectedCells() {
-    ViewHasChanged();
     for (Node* note : SelectedNotes())
         Redraw(note);
 }

@@ -111,11 +111,19 @@ void MapArtist::UseTreeOrder(bool on) {
 }
 
 void MapArtist::SetLinks(const std::vector<LinkInfo*>& links) {
+    // The same records handed over again, as the pane does at each paint: a link routed
+    // again in place is measured again when the links are drawn.
+    if (mReachKnown && links == mLinks)
+        return;
     mLinks = links;
     mReachKnown = false;
 }
 
 void MapArtist::SetLayout(LayoutMap& map) {
+    // The orders follow the map's generation; where each note was drawn is kept for the
+    // changes to come.
+    if (&map == mLayoutMap)
+        return;
     mLayoutMap = &map;
     ForgetOrders();
 }

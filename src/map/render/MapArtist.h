@@ -58,6 +58,8 @@ public:
     virtual void DrawItem(DC* dc, const LayoutInfo* info);
     virtual void SetBackgroundColor();
     virtual void SetBounds(const SRect& bounds) { mBounds = bounds; }
+    // The area painted last, or set for drawing one note.
+    const SRect& Bounds() const { return mBounds; }
     virtual DrawingPolicy* GetDrawingPolicy() const;
     virtual MapPolicy* GetMapPolicy() const;
     virtual LinkPolicy* GetLinkPolicy() const;
@@ -84,8 +86,6 @@ protected:
     virtual void DrawLayer(DC* dc, const CGLayer* layer);
     // Draws the area again into both cached layers, and every note that meets it.
     virtual void RedrawArea(const SRect& area);
-
-    const SRect& Bounds() const { return mBounds; }
 
 private:
     // Draws into the layer, made when there is none, and copies it into the pane's context;

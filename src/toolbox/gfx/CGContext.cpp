@@ -97,6 +97,36 @@ void BoxPass(std::vector<float>& v, std::size_t start, std::size_t n, std::size_
     }
 }
 
+// The same pass as BoxPass down every column of a `width`-wide image at once, row by row, so
+// that it reads memory in order; each column's sums are formed in the same order as there.
+void BoxPassColumns(std::vector<float>& v, std::size_t width, std::size_t n, int r,
+                    std::vector<float>& source, std::vector<double>& sums) {
+    source = v;
+    sums.assign(width, 0.0);
+    const int across = 2 * r + 1;
+    for (int i = 0; i <= r && std::size_t(i) < n; ++i) {
+        const float* row = source.data() + std::size_t(i) * width;
+        for (std::size_t x = 0; x < width; ++x)
+            sums[x] += row[x];
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        float* to = v.data() + i * width;
+        for (std::size_t x = 0; x < width; ++x)
+            to[x] = float(sums[x] / across);
+        const long out = long(i) - r, in = long(i) + r + 1;
+        if (out >= 0) {
+            const float* row = source.data() + std::size_t(out) * width;
+            for (std::size_t x = 0; x < width; ++x)
+                sums[x] -= row[x];
+        }
+        if (in < long(n)) {
+            const float* row = source.data() + std::size_t(in) * width;
+            for (std::size_t x = 0; x < width; ++x)
+                sums[x] += row[x];
+        }
+    }
+}
+
 // A channel of a colour as an image surface holds it: rounded to 16 bits, then its high byte.
 int Channel8(double v) { return int(std::clamp(v, 0.0, 1.0) * 65535.0 + 0.5) >> 8; }
 
@@ -588,23 +618,26 @@ void CGContext::PaintShadow(cairo_t* cr, void* groupPattern) {
                 float(row[x] >> 24) / 255.0f;
     }
     cairo_surface_unmap_image(surface, image);
-    std::vector<float> line;
+    std::vector<float> line, source;
+    std::vector<double> sums;
     if (r > 0)
         for (int pass = 0; pass < 3; ++pass) {
             for (int y = 0; y < ph; ++y)
                 BoxPass(alpha, std::size_t(y) * std::size_t(pw), std::size_t(pw), 1, r, line);
-            for (int x = 0; x < pw; ++x)
-                BoxPass(alpha, std::size_t(x), std::size_t(ph), std::size_t(pw), r, line);
+            BoxPassColumns(alpha, std::size_t(pw), std::size_t(ph), r, source, sums);
         }
     cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, pw, ph);
     cairo_surface_flush(mask);
     unsigned char* m = cairo_image_surface_get_data(mask);
     const int mstride = cairo_image_surface_get_stride(mask);
     for (int y = 0; y < ph; ++y)
-        for (int x = 0; x < pw; ++x)
-            m[std::ptrdiff_t(y) * mstride + x] = static_cast<unsigned char>(std::lround(
+        for (int x = 0; x < pw; ++x) {
+            const float level =
                 std::clamp(alpha[std::size_t(y) * std::size_t(pw) + std::size_t(x)], 0.0f, 1.0f) *
-                255));
+                255;
+            // Rounded half away from zero, as lround does for a level that is never negative.
+            m[std::ptrdiff_t(y) * mstride + x] = static_cast<unsigned char>(double(level) + 0.5);
+        }
     cairo_surface_mark_dirty(mask);
 
     double ox = 0, oy = 0;

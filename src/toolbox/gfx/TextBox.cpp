@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -64,8 +65,10 @@ OSStatus TXNDrawCFStringTextBox(CFStringRef text, Rect* box, ATSUStyle style,
     const double flushness =
         (tags & kTXNSetFlushnessMask) && options ? double(options->flushness) / kFract1 : 0.0;
     const double width = box->right - box->left;
-    const toolbox::TextBlock block(font, toolbox::CFStringToUTF8(text),
+    const std::shared_ptr<const toolbox::TextBlock> laid =
+        toolbox::TextBlock::Shared(font, toolbox::CFStringToUTF8(text),
                                    (tags & kTXNDontWrapTextMask) ? 0 : std::max(width, 1.0));
+    const toolbox::TextBlock& block = *laid;
     const int lines = block.LineCount();
     auto lineX = [&](int i) { return box->left + (width - block.LineWidth(i)) * flushness; };
 

@@ -4,7 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <list>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
 
 namespace toolbox {
 
@@ -131,6 +136,74 @@ TextBlock::TextBlock(const FontSpec& font, std::string_view utf8, double width)
 }
 
 TextBlock::~TextBlock() { g_object_unref(mLayout); }
+
+namespace {
+
+// The blocks drawn last, the most recent at the front, found by everything that lays one out.
+// A laid-out text holds some tens of bytes a character, so the texts kept are bounded in
+// number and in length; a long text is laid out afresh each time.
+class BlockCache {
+public:
+    static constexpr std::size_t kMostBlocks = 4096;
+    static constexpr std::size_t kMostBytes = 512 * 1024;
+    static constexpr std::size_t kLongestKept = 16 * 1024;
+
+    std::shared_ptr<const TextBlock> Get(const FontSpec& font, std::string_view utf8,
+                                         double width) {
+        if (utf8.size() > kLongestKept)
+            return std::make_shared<const TextBlock>(font, utf8, width);
+        std::string key = KeyOf(font, utf8, width);
+        const std::lock_guard<std::mutex> lock(mMutex);
+        if (const auto found = mIndex.find(key); found != mIndex.end()) {
+            mRecent.splice(mRecent.begin(), mRecent, found->second);
+            return found->second->second;
+        }
+        auto block = std::make_shared<const TextBlock>(font, utf8, width);
+        mBytes += key.size();
+        mRecent.emplace_front(std::move(key), block);
+        mIndex.emplace(mRecent.front().first, mRecent.begin());
+        while (mRecent.size() > kMostBlocks || mBytes > kMostBytes) {
+            mBytes -= mRecent.back().first.size();
+            mIndex.erase(mRecent.back().first);
+            mRecent.pop_back();
+        }
+        return block;
+    }
+
+private:
+    template <typename T> static void Append(std::string& key, const T& v) {
+        char bytes[sizeof(T)];
+        std::memcpy(bytes, &v, sizeof(T));
+        key.append(bytes, sizeof(T));
+    }
+    static std::string KeyOf(const FontSpec& font, std::string_view utf8, double width) {
+        std::string key;
+        key.reserve(font.family.size() + utf8.size() + 48);
+        Append(key, font.family.size());
+        key += font.family;
+        Append(key, font.size);
+        Append(key, font.weight);
+        Append(key, font.leading);
+        Append(key, width);
+        key += char((font.italic ? 1 : 0) | (font.underline ? 2 : 0) | (font.strike ? 4 : 0));
+        key += utf8;
+        return key;
+    }
+
+    std::mutex mMutex;
+    std::size_t mBytes = 0; // of the keys, which hold the texts
+    using Entry = std::pair<std::string, std::shared_ptr<const TextBlock>>;
+    std::list<Entry> mRecent;
+    std::unordered_map<std::string_view, std::list<Entry>::iterator> mIndex;
+};
+
+} // namespace
+
+std::shared_ptr<const TextBlock> TextBlock::Shared(const FontSpec& font, std::string_view utf8,
+                                                   double width) {
+    static BlockCache* cache = new BlockCache; // lives as long as the shared Pango context
+    return cache->Get(font, utf8, width);
+}
 
 int TextBlock::LineCount() const {
     return pango_layout_get_character_count(mLayout) == 0 ? 0

@@ -1,6 +1,7 @@
 #pragma once
 // Measuring and drawing one line of text with Pango, in pixels (a point is a pixel).
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,11 @@ public:
     // No breaks but the text's own when width is 0 or less.
     TextBlock(const FontSpec& font, std::string_view utf8, double width);
     ~TextBlock();
+    // The same block, laid out once and kept among the blocks drawn last: a map paints the
+    // same titles and texts again and again, and laying them out is most of what drawing a
+    // short text costs. Blocks lay out independently of the surface they are drawn on.
+    static std::shared_ptr<const TextBlock> Shared(const FontSpec& font, std::string_view utf8,
+                                                   double width);
     TextBlock(const TextBlock&) = delete;
     TextBlock& operator=(const TextBlock&) = delete;
 

@@ -7,6 +7,7 @@
 
 #include <cairo.h>
 
+#include <memory>
 #include <string_view>
 
 void UTextDrawing::DrawWithJustification(const char* text, SInt32 length, const Rect& rect,
@@ -20,7 +21,9 @@ void UTextDrawing::DrawWithJustification(const char* text, SInt32 length, const 
     GetFontInfo(&info);
     const int lineHeight = info.ascent + info.descent + info.leading;
     const double width = rect.right - rect.left;
-    const toolbox::TextBlock block(font, utf8, width);
+    const std::shared_ptr<const toolbox::TextBlock> laid =
+        toolbox::TextBlock::Shared(font, utf8, width);
+    const toolbox::TextBlock& block = *laid;
     const bool smooth = (port->textFlags & kQDUseCGTextRendering) != 0;
     StClipRgnState clip(rect);
     toolbox::DrawOnPort(*port, [&](cairo_t* cr) {

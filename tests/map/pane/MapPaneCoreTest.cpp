@@ -251,8 +251,8 @@ TEST_F(Core, RedrawNowInvalidatesTheNoteWithItsFrameAndAnAdornmentExactly) {
                                  pane->LocalToPortPoint(expected.BotRight()))
                                .Intersect(SRect(0, 0, 400, 300));
         EXPECT_EQ(SRect(viewer->GetInvalidRect()), port) << note->Name();
-        // Only a note's redraw makes the painter's layers stale.
-        EXPECT_EQ(pane->log.size(), note == a ? 1u : 0u) << note->Name();
+        // No redraw makes the painter's layers stale: the note is drawn again into them.
+        EXPECT_TRUE(pane->log.empty()) << note->Name();
     }
     viewer->UpdatePort();
     pane->RedrawNow(b1); // not laid out here: nothing

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using toolbox::FontSpec;
 using toolbox::TextBlock;
 
@@ -35,4 +37,27 @@ TEST(TextBlocks, WidthsNarrowerThanACharacterLayOutAsAColumn) {
     EXPECT_EQ(toolbox::TextLayout::WrapWidth(4, 12), 12 * 1024);
     EXPECT_EQ(toolbox::TextLayout::WrapWidth(0.25, 0), 1024);
     EXPECT_EQ(toolbox::TextLayout::WrapWidth(300, 12), 300 * 1024);
+}
+
+// A block asked for again with the same font, text and width is the one laid out before;
+// anything that changes the layout makes another, and a very long text is never kept.
+TEST(TextBlocks, SharedBlocksAreTheSameLayoutForTheSameTextFontAndWidth) {
+    FontSpec font;
+    font.size = 12;
+    const auto first = TextBlock::Shared(font, "a shared title", 80);
+    EXPECT_EQ(TextBlock::Shared(font, "a shared title", 80), first);
+    EXPECT_NE(TextBlock::Shared(font, "a shared title", 40), first);
+    EXPECT_NE(TextBlock::Shared(font, "another title", 80), first);
+    FontSpec bold = font;
+    bold.weight = 700;
+    EXPECT_NE(TextBlock::Shared(bold, "a shared title", 80), first);
+    FontSpec spaced = font;
+    spaced.leading = 3;
+    EXPECT_NE(TextBlock::Shared(spaced, "a shared title", 80), first);
+    // The shared block lays out as one made afresh.
+    const TextBlock fresh(font, "a shared title", 80);
+    EXPECT_EQ(first->LineCount(), fresh.LineCount());
+    EXPECT_EQ(first->LineWidth(0), fresh.LineWidth(0));
+    const std::string longText(20000, 'x');
+    EXPECT_NE(TextBlock::Shared(font, longText, 0), TextBlock::Shared(font, longText, 0));
 }
