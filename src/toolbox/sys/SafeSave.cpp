@@ -147,8 +147,21 @@ OSErr SafeSave::SavePrivate(const std::string& path, const std::string& bytes) {
     return Replace(path, bytes, nullptr, true);
 }
 
+OSErr SafeSave::SaveUnflushed(const std::string& path, const std::string& bytes) {
+    return Replace(path, bytes, nullptr, false, false);
+}
+
+OSErr SafeSave::FlushVolume(const std::string& path) {
+    StFD fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.Get() < 0)
+        return FileManager::FromErrno(errno);
+    if (::syncfs(fd.Get()) != 0)
+        return FileManager::FromErrno(errno);
+    return noErr;
+}
+
 OSErr SafeSave::Replace(const std::string& path, const std::string& bytes,
-                        const AppleDouble* header, bool ownerOnly) {
+                        const AppleDouble* header, bool ownerOnly, bool flush) {
     std::string target;
     if (const OSErr err = Target(path, target))
         return err;
@@ -185,7 +198,7 @@ OSErr SafeSave::Replace(const std::string& path, const std::string& bytes,
     }
     if (err == noErr)
         err = FileManager::WriteFork(out.Get(), bytes.data(), bytes.size());
-    if (err == noErr && ::fsync(out.Get()) != 0)
+    if (err == noErr && flush && ::fsync(out.Get()) != 0)
         err = FileManager::FromErrno(errno);
     if (!out.Close() && err == noErr)
         err = FileManager::FromErrno(errno);
@@ -213,7 +226,7 @@ OSErr SafeSave::Replace(const std::string& path, const std::string& bytes,
         RemoveOwn(temp);
         return err;
     }
-    return FileManager::FlushFolder(FolderOf(spec));
+    return flush ? FileManager::FlushFolder(FolderOf(spec)) : noErr;
 }
 
 OSErr SafeSave::Exchange(const std::string& a, const std::string& given) {
