@@ -138,6 +138,9 @@ std::string ExportTemplate::ExportAuxFile(const Node* note, const std::string& c
     mAuxiliaryContent.clear();
     mForFile = forFile;
     mIncludeCounts = counts;
+    // Unchanged, it keeps its file and date, as pages do.
+    if (mExporter->FileContains(name, page.str()))
+        return name;
     const OSErr err = mExporter->WriteExportFile(name, page.str());
     if (err != noErr && err != bdNamErr)
         Throw_(err_AssertFailed);

@@ -5,9 +5,11 @@
 #include "export/HTMLExporter.h"
 #include "hypertext/Larch.h"
 #include "model/CNode.h"
+#include "model/LinkRecord.h"
 #include "model/Props.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
+#include "toolbox/display/Display.h"
 #include "toolbox/framework/LException.h"
 
 #include <gtest/gtest.h>
@@ -228,4 +230,44 @@ TEST_F(Site, AFullDiskEndsTheExportAndKeepsEveryOldPage) {
     }
     EXPECT_EQ(ReadFile(site + "/a.html"), "<p>A</p>old\n");
     EXPECT_EQ(Tree().size(), 1u);
+}
+
+TEST_F(Site, APageOfLinkDestinationsLiesBesideThePageAndIsLinkedByItsName) {
+    CNode* a = Make("A");
+    CNode* from = Make("From", a);
+    from->SetText("both here");
+    for (CNode* to : {Make("X"), Make("Y")}) {
+        LinkRecord r;
+        r.mSource = from;
+        r.mDest = to;
+        r.mSourceStart = 0;
+        r.mSourceLength = 4;
+        larch.CreateLink(r);
+    }
+    page->SetText("^text^");
+    Export();
+    const std::string written = ReadFile(site + "/a/from.html");
+    EXPECT_NE(written.find("<a href=\"from_1.html\">both</a>"), std::string::npos) << written;
+    const std::string list = ReadFile(site + "/a/from_1.html");
+    EXPECT_NE(list.find("../x.html"), std::string::npos) << list;
+    EXPECT_NE(list.find("../y.html"), std::string::npos) << list;
+    // Unchanged, it is left alone like the pages.
+    Age();
+    Export();
+    EXPECT_EQ(Rewritten(), std::vector<std::string>{});
+}
+
+TEST_F(Site, CommandPeriodStopsTheExportAndKeepsWhatWasWritten) {
+    Make("A");
+    Make("B");
+    Export();
+    fs::remove(site + "/b.html");
+    toolbox::Display& display = toolbox::Display::Get();
+    display.SetKeyDown(toolbox::Display::kCommandKey, true);
+    display.SetKeyDown(toolbox::Display::kPeriodKey, true);
+    const auto exporter = Export();
+    display.SetKeyDown(toolbox::Display::kCommandKey, false);
+    display.SetKeyDown(toolbox::Display::kPeriodKey, false);
+    EXPECT_TRUE(exporter->Cancelled());
+    EXPECT_EQ(Tree(), (std::map<std::string, std::string>{{"a.html", "<p>A</p>\n"}}));
 }
