@@ -112,3 +112,17 @@ TEST_F(ExportSite, TheExportCommandWritesTheSiteWrittenDownByHand) {
         if (entry.is_regular_file())
             EXPECT_EQ(fs::last_write_time(entry.path()), fs::file_time_type{}) << entry.path();
 }
+
+TEST_F(ExportSite, APageThatWouldLeaveTheFolderIsReportedOnceAndTheRestWritten) {
+    testsupport::WriteFile(folder + "/outside.html", "untouched");
+    fs::create_symlink(folder + "/outside.html", site + "/Home.html");
+    fs::create_symlink(folder, site + "/Guide");
+    ExportCommand();
+    EXPECT_EQ(Warnings(),
+              std::vector<std::string>{
+                  "Export failed. (Home):one of the exported files has an illegal name."});
+    EXPECT_EQ(ReadFile(folder + "/outside.html"), "untouched");
+    EXPECT_FALSE(fs::exists(folder + "/Start.html"));
+    EXPECT_TRUE(fs::is_regular_file(site + "/Walk.html"));
+    EXPECT_TRUE(fs::is_regular_file(site + "/Guide.html"));
+}
