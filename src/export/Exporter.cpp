@@ -89,13 +89,13 @@ std::unique_ptr<ExportTemplate> Exporter::TemplateFromFile(const SFile& file,
 }
 
 std::unique_ptr<ExportTemplate> Exporter::NoteTemplate(const Node* note, const char* attribute,
-                                                       SFile (*lookUp)(const Node*)) const {
+                                                       TemplateLookUp lookUp) const {
     if (note == nullptr || mDocument == nullptr ||
         !mDocument->Attributes()->GetAttribute(attribute))
         return nullptr;
     if (const Node* named = ExportTemplateInNote(note))
         return std::make_unique<ExportTemplate>(named->GetText(), this, nullptr);
-    const SFile file = lookUp(note);
+    const SFile file = TemplateFile(note->GetString(attribute), lookUp);
     if (mTemplate && mTemplate->IsFor(file))
         return nullptr;
     return std::make_unique<ExportTemplate>(file, this, nullptr);
@@ -176,8 +176,37 @@ Node* Exporter::ExportTemplateInNote(const Node* note) const {
     const std::string designator = note->GetString("HTMLExportTemplate");
     if (designator.empty())
         return nullptr;
-    Node* named = HTPath(designator, false).Get(note);
+    Node* named = DesignatedNote(designator, note);
     return named != nullptr && named->IsTemplate() ? named : nullptr;
+}
+
+SFile Exporter::TemplateFile(const std::string& name, TemplateLookUp lookUp) const {
+    const auto key = std::make_pair(lookUp, name);
+    const auto it = mTemplateFiles.find(key);
+    if (it != mTemplateFiles.end())
+        return it->second;
+    const SFile file = lookUp(name, mDocument);
+    mTemplateFiles.emplace(key, file);
+    return file;
+}
+
+Node* Exporter::DesignatedNote(const std::string& designator, const Node* from) const {
+    if (from == nullptr || designator.empty())
+        return nullptr;
+    const bool plainName = designator.find_first_of("/()$\"'") == std::string::npos &&
+                           !HTPath::IsWord(designator) &&
+                           !std::isspace(static_cast<unsigned char>(designator.front())) &&
+                           !std::isspace(static_cast<unsigned char>(designator.back()));
+    if (plainName && mDocument != nullptr) {
+        if (!mNames) {
+            mNames = std::make_unique<std::unordered_set<std::string>>();
+            for (const Node* n = mDocument->Root(); n != nullptr; n = n->Next())
+                mNames->insert(n->Name());
+        }
+        if (!mNames->contains(designator))
+            return nullptr;
+    }
+    return HTPath(designator, false).Get(from);
 }
 
 bool Exporter::CanExportChildren(const Node* note) const {

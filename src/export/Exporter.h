@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 class ExportElement;
 class ExportTemplate;
@@ -103,6 +104,16 @@ public:
                                                   const std::string& text) const;
     std::shared_ptr<ExportElement> CachedTemplate(const std::string& path) const;
 
+    // The note a designator names from the note, as HTPath resolves it (without the
+    // exportable-only rule); a plain name that no note of the document bears is answered at
+    // once, without a walk through the document for each note exported.
+    Node* DesignatedNote(const std::string& designator, const Node* from) const;
+
+    // The template file a name designates, looked up once for the exporter's life: the
+    // template folders do not change while an export runs.
+    using TemplateLookUp = SFile (*)(const std::string& name, Hypertext* document);
+    SFile TemplateFile(const std::string& name, TemplateLookUp lookUp) const;
+
     // The first page the export had to leave out, with its result code.
     const Node* FirstSkipped() const { return mSkipped; }
     SInt16 SkippedCode() const { return mSkippedCode; }
@@ -117,7 +128,7 @@ protected:
     // The note's own template when the document defines the attribute: the template note it
     // designates, else the file the look-up finds; none when the main template serves.
     std::unique_ptr<ExportTemplate> NoteTemplate(const Node* note, const char* attribute,
-                                                 SFile (*lookUp)(const Node*)) const;
+                                                 TemplateLookUp lookUp) const;
     // Keeps the first note whose page could not be written.
     void Skipped(const Node* note, SInt16 code);
     ExportTemplate* MainTemplate() const { return mTemplate.get(); }
@@ -134,4 +145,7 @@ protected:
     SInt16 mSkippedCode = 0;
     bool mCommandsRefused = false;
     mutable std::map<std::string, std::shared_ptr<ExportElement>> mParsed;
+    mutable std::map<std::pair<TemplateLookUp, std::string>, SFile> mTemplateFiles;
+    // The names of the document's notes, gathered on first use.
+    mutable std::unique_ptr<std::unordered_set<std::string>> mNames;
 };

@@ -96,7 +96,7 @@ Node* TextExporter::ExportTemplateInNote(const Node* note) const {
     const std::string path = preferences ? preferences->GetExportTextTemplateFilePath() : "";
     if (path.empty())
         return nullptr;
-    return HTPath(path, false).Get(note);
+    return DesignatedNote(path, note);
 }
 
 std::unique_ptr<ExportTemplate> TextExporter::LoadTemplateFromFile() {
