@@ -25,11 +25,6 @@ bool Inside(const std::string& real, const std::string& root) {
     return real.compare(0, prefix.size(), prefix) == 0;
 }
 
-bool Lexists(const std::string& path) {
-    struct stat st;
-    return ::lstat(path.c_str(), &st) == 0;
-}
-
 } // namespace
 
 bool Split(const std::string& relative, std::vector<std::string>& components) {
@@ -55,17 +50,26 @@ bool Split(const std::string& relative, std::vector<std::string>& components) {
 }
 
 OSErr Resolve(const std::string& folder, const std::string& relative, std::string& native) {
+    return Resolver(folder).Resolve(relative, native);
+}
+
+OSErr Resolver::Resolve(const std::string& relative, std::string& native) {
     std::vector<std::string> components;
     if (!Split(relative, components))
         return bdNamErr;
-    std::string root;
-    if (!RealPath(folder, root))
+    if (mRealFolder.empty() && !RealPath(mFolder, mRealFolder))
         return fnfErr;
-    std::string path = folder;
+    std::string path = mFolder;
     for (std::size_t i = 0; i < components.size(); ++i) {
         path += (path.empty() || path.back() != '/' ? "/" : "") + components[i];
-        if (!Lexists(path))
+        if (mInside.contains(path))
+            continue;
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0)
             break; // what follows does not exist yet, and is made as plain folders and files
+        const bool last = i + 1 == components.size();
+        if (last && S_ISREG(st.st_mode))
+            break; // a plain file in a folder found inside
         std::string real;
         if (!RealPath(path, real)) {
             // A link to nothing: a save writes through it to where it points.
@@ -74,12 +78,14 @@ OSErr Resolve(const std::string& folder, const std::string& relative, std::strin
                 return bdNamErr;
             const std::size_t slash = target.rfind('/');
             const std::string parent = slash == 0 ? "/" : target.substr(0, slash);
-            if (!RealPath(parent, real) || !Inside(real, root))
+            if (!RealPath(parent, real) || !Inside(real, mRealFolder))
                 return bdNamErr;
             continue;
         }
-        if (!Inside(real, root) || real == root)
+        if (!Inside(real, mRealFolder) || real == mRealFolder)
             return bdNamErr;
+        if (S_ISDIR(st.st_mode))
+            mInside.insert(path);
     }
     native = path;
     return noErr;

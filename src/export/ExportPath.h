@@ -8,6 +8,7 @@
 #include "toolbox/framework/MacTypes.h"
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace ExportPath {
@@ -20,5 +21,18 @@ bool Split(const std::string& relative, std::vector<std::string>& components);
 // component is refused or the item (or the nearest of its folders that exists) resolves
 // outside the folder, fnfErr when the folder itself is missing.
 OSErr Resolve(const std::string& folder, const std::string& relative, std::string& native);
+
+// Resolve for one export folder, for the length of one export: each folder of the export
+// found inside is checked once, and a plain file inside a checked folder needs no more.
+class Resolver {
+public:
+    explicit Resolver(std::string folder) : mFolder(std::move(folder)) {}
+    OSErr Resolve(const std::string& relative, std::string& native);
+
+private:
+    std::string mFolder;
+    std::string mRealFolder;
+    std::unordered_set<std::string> mInside;
+};
 
 } // namespace ExportPath

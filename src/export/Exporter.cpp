@@ -60,6 +60,7 @@ OSType Exporter::ImageFileType(const Node*, int) const {
 }
 
 void Exporter::LoadTemplate() {
+    mIsMainTemplate.clear();
     if (mDocument == nullptr)
         return;
     if (const Node* named = ExportTemplateInNote(mDocument->Root())) {
@@ -95,8 +96,14 @@ std::unique_ptr<ExportTemplate> Exporter::NoteTemplate(const Node* note, const c
         return nullptr;
     if (const Node* named = ExportTemplateInNote(note))
         return std::make_unique<ExportTemplate>(named->GetText(), this, nullptr);
-    const SFile file = TemplateFile(note->GetString(attribute), lookUp);
-    if (mTemplate && mTemplate->IsFor(file))
+    const std::string name = note->GetString(attribute);
+    const SFile file = TemplateFile(name, lookUp);
+    // Comparing files asks for their volumes: once for each name is enough.
+    const auto key = std::make_pair(lookUp, name);
+    auto main = mIsMainTemplate.find(key);
+    if (main == mIsMainTemplate.end())
+        main = mIsMainTemplate.emplace(key, mTemplate && mTemplate->IsFor(file)).first;
+    if (main->second)
         return nullptr;
     return std::make_unique<ExportTemplate>(file, this, nullptr);
 }
@@ -157,6 +164,11 @@ SFile Exporter::ExportFile(const std::string& name) const {
 
 bool Exporter::CanExport(const Node* note) const {
     return note != nullptr && note->IsExportable() && note->CanBeExported();
+}
+
+void Exporter::SetExportFolder(const SFile& folder) {
+    mExportFolder = folder;
+    mResolver.reset();
 }
 
 void Exporter::RootPath(const std::string& path) const {
@@ -261,7 +273,9 @@ int Exporter::CountExportedNotes(const Node* first) const {
 OSErr Exporter::NativePathOf(const std::string& name, std::string& native) const {
     if (!mExportFolder.IsValid())
         return fnfErr;
-    return ExportPath::Resolve(mExportFolder.GetSpecifier().Path(), name, native);
+    if (!mResolver)
+        mResolver = std::make_unique<ExportPath::Resolver>(mExportFolder.GetSpecifier().Path());
+    return mResolver->Resolve(name, native);
 }
 
 OSErr Exporter::MakePathTo(const std::string& name) const {

@@ -6,6 +6,7 @@
 // the file-name and link questions of the templates it renders with, and owns the file
 // operations every export shares. HTML and text exports fill in its operations.
 
+#include "export/ExportPath.h"
 #include "foundation/SFile.h"
 #include "toolbox/framework/MacTypes.h"
 
@@ -66,7 +67,7 @@ public:
     virtual SInt16 GetErrorCode() const { return mErrorCode; }
     virtual Hypertext* GetHypertext() const { return mDocument; }
     virtual SFile GetExportFolder() const { return mExportFolder; }
-    virtual void SetExportFolder(const SFile& folder) { mExportFolder = folder; }
+    virtual void SetExportFolder(const SFile& folder);
     virtual std::string RootPath() const { return mRootPath; }
     virtual void RootPath(const std::string& path) const;
     virtual bool HasRootPath() const { return mHasRootPath; }
@@ -146,6 +147,8 @@ protected:
     bool mCommandsRefused = false;
     mutable std::map<std::string, std::shared_ptr<ExportElement>> mParsed;
     mutable std::map<std::pair<TemplateLookUp, std::string>, SFile> mTemplateFiles;
+    mutable std::map<std::pair<TemplateLookUp, std::string>, bool> mIsMainTemplate;
+    mutable std::unique_ptr<ExportPath::Resolver> mResolver;
     // The names of the document's notes, gathered on first use.
     mutable std::unique_ptr<std::unordered_set<std::string>> mNames;
 };

@@ -28,6 +28,7 @@ void TextExporter::SetMode(int mode, const std::string& path) {
 
 void TextExporter::UseTemplate(const std::string& text) {
     mTemplate = std::make_unique<ExportTemplate>(text, this, nullptr);
+    mIsMainTemplate.clear();
 }
 
 void TextExporter::InitPathList(LTableView* list) {
