@@ -137,13 +137,11 @@ bool Exporter::_compare(const std::string& old, const std::string& now) const {
 bool Exporter::FileContains(const std::string& name, const std::string& content) const {
     std::string native;
     mErrorCode = NativePathOf(name, native);
-    if (mErrorCode != noErr || !FileManager::Exists(native) || FileManager::IsFolder(native))
+    if (mErrorCode != noErr)
         return false;
-    SInt64 length = 0;
-    if (FileManager::GetLength(native, length) != noErr || length != SInt64(content.size()))
-        return false;
+    // One read, which a longer file, a folder or no file at all ends at once.
     std::string bytes;
-    if (FileManager::ReadWholeFile(native, bytes, length + 1) != noErr)
+    if (FileManager::ReadWholeFile(native, bytes, SInt64(content.size())) != noErr)
         return false;
     return _compare(bytes, content);
 }
@@ -342,11 +340,15 @@ OSErr Exporter::WriteExportFile(const std::string& name, const std::string& byte
     std::string native;
     OSErr err = NativePathOf(name, native);
     if (err == noErr)
-        err = MakePathTo(name);
-    if (err == noErr)
-        err = NativePathOf(name, native);
-    if (err == noErr)
         err = toolbox::SafeSave::SaveUnflushed(native, bytes);
+    if (err == dirNFErr) {
+        // Its folders are made, and checked like every folder of the export, on first use.
+        err = MakePathTo(name);
+        if (err == noErr)
+            err = NativePathOf(name, native);
+        if (err == noErr)
+            err = toolbox::SafeSave::SaveUnflushed(native, bytes);
+    }
     return mErrorCode = err;
 }
 
