@@ -28,7 +28,9 @@ bool Lexists(const std::string& path) {
 
 // A name of the save's own beside the named file; never one that is taken.
 std::string UniqueName(const FSSpec& beside) {
-    static thread_local std::random_device random;
+    // Seeded once from the system: the names need only differ, and a taken one is tried
+    // again (O_EXCL), so the system's entropy is not asked for at every save.
+    static thread_local std::mt19937_64 random{std::random_device{}()};
     char suffix[24];
     std::snprintf(suffix, sizeof suffix, ".%08x%08x", unsigned(random()), unsigned(random()));
     return FSSpec{beside.parent,
