@@ -4,7 +4,8 @@
 #include "document/HypertextDoc.h"
 
 #include "document/StInscribeAllViews.h"
-#include "export/Exporter.h"
+#include "export/HTMLExporter.h"
+#include "export/TextExporter.h"
 #include "hypertext/Hypertext.h"
 #include "model/Node.h"
 #include "platform/PDialog.h"
@@ -34,10 +35,34 @@ std::string HypertextDoc::ExportFailureMessage(const Node* current, SInt16 code)
     }
 }
 
+namespace {
+
+// What the export had to leave out, said once after it.
+void ReportProblems(const Exporter& exporter) {
+    if (exporter.FirstSkipped() != nullptr || exporter.SkippedCode() != 0)
+        warn(HypertextDoc::ExportFailureMessage(exporter.FirstSkipped(), exporter.SkippedCode()));
+    if (exporter.CommandsRefused())
+        warn("The shell commands of this document's notes did not run: their pages were written "
+             "as their templates made them.");
+}
+
+void Run(Exporter& exporter, bool ask) {
+    try {
+        exporter.Export(ask);
+    } catch (...) {
+        // What was written before the failure stays.
+        warn(HypertextDoc::ExportFailureMessage(exporter.Exporting(), exporter.GetErrorCode()));
+        return;
+    }
+    ReportProblems(exporter);
+}
+
+} // namespace
+
 void HypertextDoc::Export() {
     StInscribeAllViews inscribing(this);
     if (std::unique_ptr<Exporter> exporter = MakeTextExporter())
-        exporter->Export(true);
+        Run(*exporter, true);
 }
 
 void HypertextDoc::ExportHTML(bool ask) {
@@ -47,25 +72,16 @@ void HypertextDoc::ExportHTML(bool ask) {
 
 void HypertextDoc::DoExportHTML(bool ask) {
     StInscribeAllViews inscribing(this);
-    std::unique_ptr<Exporter> exporter = MakeHTMLExporter();
-    if (!exporter)
-        return;
-    try {
-        exporter->Export(ask);
-    } catch (...) {
-        // What was written before the failure stays in the export folder.
-        warn(ExportFailureMessage(exporter->Exporting(), exporter->GetErrorCode()));
-    }
+    if (std::unique_ptr<Exporter> exporter = MakeHTMLExporter())
+        Run(*exporter, ask);
 }
 
 std::unique_ptr<Exporter> HypertextDoc::MakeHTMLExporter() {
-    // The HTML exporter is not part of the program yet.
-    return nullptr;
+    return std::make_unique<HTMLExporter>(GetHypertext());
 }
 
 std::unique_ptr<Exporter> HypertextDoc::MakeTextExporter() {
-    // The text exporter is not part of the program yet.
-    return nullptr;
+    return std::make_unique<TextExporter>(GetHypertext());
 }
 
 void HypertextDoc::DoPrint() {

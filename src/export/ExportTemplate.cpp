@@ -125,13 +125,24 @@ OSErr ExportTemplate::MakeFile(const std::string& name, unsigned long creator, u
 
 std::string ExportTemplate::ExportAuxFile(const Node* note, const std::string& content) {
     const std::string name = AuxFileName(note);
-    SFile file;
-    if (OpenFileFor(name, file) != noErr)
+    if (mExporter == nullptr || name.empty())
         return name;
+    // Written whole, as pages are: the old page of destinations or the new one.
+    // The page being rendered goes on after this one.
+    const Node* forFile = mForFile;
+    const std::map<const Node*, int> counts = mIncludeCounts;
     mAuxiliaryContent = content;
-    Export(file, nullptr);
+    std::ostringstream page;
+    if (mRoot)
+        Export(page, nullptr, nullptr, nullptr);
     mAuxiliaryContent.clear();
-    if (file.Close() != noErr)
+    mForFile = forFile;
+    mIncludeCounts = counts;
+    // Unchanged, it keeps its file and date, as pages do.
+    if (mExporter->FileContains(name, page.str()))
+        return name;
+    const OSErr err = mExporter->WriteExportFile(name, page.str());
+    if (err != noErr && err != bdNamErr)
         Throw_(err_AssertFailed);
     return name;
 }
@@ -190,13 +201,27 @@ OSErr ExportTemplate::ReadTemplate(const SFile& file) {
     mFile = std::make_unique<SFile>(file);
     mRoot.reset();
     mValid = false;
-    std::ifstream in(file.UnixPath(), std::ios::binary);
+    const std::string path = file.UnixPath();
+    if (mExporter != nullptr) {
+        if (std::shared_ptr<ExportElement> parsed = mExporter->CachedTemplate(path)) {
+            mRoot = std::move(parsed);
+            mValid = true;
+            return 0;
+        }
+    }
+    std::ifstream in(path, std::ios::binary);
     if (!in)
         return -1;
     std::ostringstream bytes;
     bytes << in.rdbuf();
-    std::istringstream text(TemplateText::FromFileBytes(bytes.str()));
-    ReadTemplate(text);
+    const std::string text = TemplateText::FromFileBytes(bytes.str());
+    if (mExporter != nullptr) {
+        mRoot = mExporter->ParsedTemplate(path, text);
+        mValid = true;
+        return 0;
+    }
+    std::istringstream stream(text);
+    ReadTemplate(stream);
     return 0;
 }
 

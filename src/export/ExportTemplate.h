@@ -105,7 +105,8 @@ public:
 protected:
     const ExportTemplate* Outermost() const;
 
-    std::unique_ptr<ExportElement> mRoot;
+    // Shared with the exporter, which parses each template file once.
+    std::shared_ptr<ExportElement> mRoot;
     const Exporter* mExporter;
     const ExportTemplate* mIncluding;
     std::unique_ptr<SFile> mFile;

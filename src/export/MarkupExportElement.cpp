@@ -2,6 +2,7 @@
 
 #include "export/ExportElementParser.h"
 #include "export/ExportTemplate.h"
+#include "export/Exporter.h"
 #include "export/markup/HTMLMarkup.h"
 #include "foundation/Parser.h"
 #include "foundation/SFile.h"
@@ -126,8 +127,10 @@ SFile MarkupExportElement::ExportTemplateFor(const std::string& name, const Node
                                              const ExportTemplate* tmpl) const {
     if (node == nullptr)
         return NotAFile();
-    return ExportTemplate::ExportTemplateFor(EvaluateArgument(name, current, tmpl),
-                                             node->GetHypertext());
+    const std::string evaluated = EvaluateArgument(name, current, tmpl);
+    if (const Exporter* exporter = tmpl ? tmpl->GetExporter() : nullptr)
+        return exporter->TemplateFile(evaluated, &ExportTemplate::ExportTemplateFor);
+    return ExportTemplate::ExportTemplateFor(evaluated, node->GetHypertext());
 }
 
 std::unique_ptr<ExportTemplate>
@@ -137,7 +140,9 @@ MarkupExportElement::LoadExportTemplate(const std::string& name, const Node* nod
         return LoadExportTemplate(node, tmpl);
     const Exporter* exporter = tmpl ? tmpl->GetExporter() : nullptr;
     const std::string evaluated = EvaluateArgument(name, node, tmpl);
-    const Node* named = node != nullptr ? HTPath(evaluated, false).Get(node) : nullptr;
+    const Node* named = node == nullptr ? nullptr
+                        : exporter      ? exporter->DesignatedNote(evaluated, node)
+                                        : HTPath(evaluated, false).Get(node);
     if (named != nullptr && named->IsTemplate())
         return std::make_unique<ExportTemplate>(named->GetText(), exporter, tmpl);
     return std::make_unique<ExportTemplate>(ExportTemplateFor(evaluated, node, current, tmpl),
@@ -147,7 +152,9 @@ MarkupExportElement::LoadExportTemplate(const std::string& name, const Node* nod
 std::unique_ptr<ExportTemplate>
 MarkupExportElement::LoadExportTemplate(const Node* node, const ExportTemplate* tmpl) const {
     const Exporter* exporter = tmpl ? tmpl->GetExporter() : nullptr;
-    const Node* named = ExportTemplateInNote(node);
+    const std::string designator = node ? node->GetString("HTMLExportTemplate") : std::string();
+    const Node* named =
+        exporter ? exporter->DesignatedNote(designator, node) : ExportTemplateInNote(node);
     if (named != nullptr && named->IsTemplate())
         return std::make_unique<ExportTemplate>(named->GetText(), exporter, tmpl);
     return std::make_unique<ExportTemplate>(ExportTemplateFor(node), exporter, tmpl);

@@ -1,8 +1,13 @@
 #include "language/AAEvalFunctions.h"
 
+#include "export/ExportTemplate.h"
+#include "export/HTMLExporter.h"
+#include "export/STemplateFile.h"
+#include "export/TextExporter.h"
 #include "foundation/ArgList.h"
 #include "foundation/DateTranslator.h"
 #include "foundation/Parser.h"
+#include "foundation/SFile.h"
 #include "foundation/STime.h"
 #include "foundation/SetList.h"
 #include "hypertext/Hypertext.h"
@@ -21,6 +26,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <sstream>
 #include <vector>
 
 using functionarguments::At;
@@ -34,18 +40,52 @@ void AAExport::TakeOperands(std::vector<std::unique_ptr<AAValue>>& into) {
     into.push_back(std::move(mExpression));
 }
 
-// Until a template can render the note, nothing is stored: an empty result must not wipe
-// the attribute it is assigned to.
 std::string AAExport::Do(Node* target, Node*, const std::string& attribute,
                          std::vector<std::string>& groups) {
-    return Get(target, attribute, groups);
+    const std::string value = Get(target, attribute, groups);
+    if (target && target->GetHypertext())
+        target->Set(attribute, value);
+    return value;
 }
 
 std::string AAExport::Get(Node* note, const std::string&, std::vector<std::string>& groups) {
     if (!note || !mExpression)
         return kFalse;
     mTemplateName = mExpression->Get(note, std::string(), groups);
-    return kFalse;
+    Node* designated = HTPath(mDesignator, false).Get(note);
+    if (!designated)
+        return kFalse;
+    // A template that renders notes through this function again ends where inclusions do.
+    if (ExportTemplate::RenderingDepth() >= ExportTemplate::kRenderingLimit)
+        return kFalse;
+    Hypertext* document = note->GetHypertext();
+    const SFile html = STemplateFile::HTMLTemplate(document, mTemplateName);
+    const bool htmlFound = html.IsValid() && html.Exists() && !html.IsDirectory();
+    const SFile text =
+        htmlFound ? NotAFile() : STemplateFile::TextTemplate(document, mTemplateName);
+    const bool textFound = text.IsValid() && text.Exists() && !text.IsDirectory();
+
+    std::unique_ptr<Exporter> exporter;
+    std::unique_ptr<ExportTemplate> tmpl;
+    const Node* named = mTemplateName.empty() ? nullptr : HTPath(mTemplateName, false).Get(note);
+    if (named) {
+        tmpl = std::make_unique<ExportTemplate>(named->GetText(), nullptr, nullptr);
+    } else if (htmlFound || textFound) {
+        if (htmlFound)
+            exporter = std::make_unique<HTMLExporter>(document);
+        else
+            exporter = std::make_unique<TextExporter>(document);
+        tmpl = std::make_unique<ExportTemplate>(htmlFound ? html : text, exporter.get(), nullptr);
+        // A text template writes text, as the text export writes it.
+        tmpl->UseEntities(htmlFound);
+    } else {
+        exporter = std::make_unique<HTMLExporter>(document);
+        tmpl = std::make_unique<ExportTemplate>(Parser::TrimQuotes(mTemplateName), exporter.get(),
+                                                nullptr);
+    }
+    std::ostringstream out;
+    tmpl->Export(out, designated, designated, nullptr);
+    return Parser::Trim(out.str());
 }
 
 AAEval::AAEval(const std::string& designator, AAValue* expression)

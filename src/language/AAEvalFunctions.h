@@ -6,8 +6,8 @@
 #include "language/AACollectFunctions.h"
 #include "language/SimilarRanking.h"
 
-// "exportedString(designator, template)". Export templates are not part of the program
-// yet: the node answers the false value.
+// "exportedString(designator, template)": the designated note rendered through a template
+// note, a template file, or the template text itself, trimmed; assigned, it is stored.
 class AAExport : public AAValue {
 public:
     AAExport(const std::string& designator, AAValue* expression);

@@ -95,6 +95,17 @@ Node* HTPath::Get(const Node* note) const {
     return Resolve(note, path);
 }
 
+bool HTPath::IsWord(const std::string& text) {
+    // The words Resolve knows, each between blanks.
+    static const std::string kWords =
+        " parent .. grandparent child nextsibling nextSibling prevsibling prevSibling"
+        " previoussibling previousSibling lastchild lastChild firstsibling firstSibling"
+        " lastsibling lastSibling previous next this . cover agent adornment original"
+        " randomchild randomChild ";
+    return !text.empty() && text.find(' ') == std::string::npos &&
+           kWords.find(" " + text + " ") != std::string::npos;
+}
+
 Node* HTPath::Resolve(const Node* note, const std::string& path) const {
     Hypertext* h = note->GetHypertext();
     if (path == "parent" || path == "..")

@@ -28,6 +28,10 @@ public:
     virtual bool IsExpression(const std::string& text) const;
     virtual std::string Evaluate(const Node* note, const std::string& text) const;
 
+    // Whether the text is one of the designator words ("parent", "this", "nextSibling" ...)
+    // rather than a name.
+    static bool IsWord(const std::string& text);
+
     const std::string& Path() const { return mPath; }
     const std::string& Argument() const { return mArgument; }
     bool ExportableOnly() const { return mExportableOnly; }

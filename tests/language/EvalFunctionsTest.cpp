@@ -7,6 +7,8 @@
 #include "model/Value.h"
 #include "support/TempFolder.h"
 
+#include <filesystem>
+
 namespace {
 
 struct EvalFunctions : FunctionTest {
@@ -172,9 +174,26 @@ TEST_F(EvalFunctions, IfChoosesAnExpressionAndStoresItWhenAssigned) {
     EXPECT_EQ(Assign(banana, "$Colour=if ($Size>3) {\"big\"}"), "");
 }
 
-TEST_F(EvalFunctions, ExportedStringAnswersFalseUntilTemplatesExist) {
-    EXPECT_EQ(Eval(apple, "exportedString(this,\"^title^\")"), "");
-    EXPECT_EQ(Assign(apple, "$Colour=exportedString(this,\"^title^\")"), "1+2");
+TEST_F(EvalFunctions, ExportedStringRendersTheNoteThroughANoteAFileOrTheTextItself) {
+    testsupport::StFakeApplication application;
+    std::filesystem::create_directories(application.Bundle() + "/MacOS/templates/html");
+    std::filesystem::create_directories(application.Bundle() + "/MacOS/templates/text");
+    testsupport::WriteFile(application.Bundle() + "/MacOS/templates/html/framed.html",
+                           "  [^title^]\n");
+    testsupport::WriteFile(application.Bundle() + "/MacOS/templates/text/listed", "- ^title^");
+    CNode* tmpl = Make("Tmpl", top);
+    tmpl->SetBoolean("IsTemplate", true);
+    tmpl->SetText("<^title^>");
+    banana->Set("Name", "Banana & Co");
+    ExpectAll(banana, {
+                          {"exportedString(this,\"/Top/Tmpl\")", "<Banana &amp; Co>"},
+                          {"exportedString(this,\"framed.html\")", "[Banana &amp; Co]"},
+                          {"exportedString(this,\"listed\")", "- Banana & Co"},
+                          {"exportedString(this,\"^title^!\")", "Banana &amp; Co!"},
+                          {"exportedString(/Top/Apple,\"^title^\")", "Apple"},
+                          {"exportedString(/Nowhere,\"^title^\")", ""},
+                      });
+    EXPECT_EQ(Assign(apple, "$Colour=exportedString(this,\"(^title^)\")"), "(Apple)");
 }
 
 TEST_F(EvalFunctions, SimilarToHoldsForTheMostSimilarNotesUpToTheCount) {

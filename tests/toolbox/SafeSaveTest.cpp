@@ -150,3 +150,35 @@ TEST(SafeSave, APrivateSaveLeavesTheFileToItsOwnerAlone) {
         EXPECT_EQ(ReadFile(path), "secret");
     }
 }
+
+TEST(SafeSave, AnUnflushedSaveReplacesWholeKeepsTheModeAndLeavesTheOldFileOnFailure) {
+    testsupport::TempFolder dir;
+    const std::string path = dir / "page.html";
+    WriteFile(path, "old page");
+    ::chmod(path.c_str(), 0640);
+    ASSERT_EQ(SafeSave::SaveUnflushed(path, "new page"), noErr);
+    EXPECT_EQ(ReadFile(path), "new page");
+    struct stat st;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    // Through a link to the file it names, the link staying a link.
+    WriteFile(dir / "target.html", "t");
+    ::symlink("target.html", (dir / "link.html").c_str());
+    ASSERT_EQ(SafeSave::SaveUnflushed(dir / "link.html", "through"), noErr);
+    EXPECT_EQ(ReadFile(dir / "target.html"), "through");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.html"));
+
+    OSErr err = noErr;
+    {
+        testsupport::StFileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.IsSet());
+        err = SafeSave::SaveUnflushed(path, std::string(10000, 'n'));
+    }
+    EXPECT_EQ(err, dskFulErr);
+    EXPECT_EQ(ReadFile(path), "new page");
+    EXPECT_EQ(Listing(dir.Path()),
+              (std::vector<std::string>{"link.html", "page.html", "target.html"}));
+    EXPECT_EQ(SafeSave::FlushVolume(dir.Path()), noErr);
+    EXPECT_EQ(SafeSave::FlushVolume(dir / "missing"), fnfErr);
+}

@@ -1,6 +1,7 @@
 // The converter's links and images: text links gathered into clusters that become one anchor
 // each, web links, pictures and movies.
 
+#include "export/ExportFileManager.h"
 #include "export/ExportTemplate.h"
 #include "export/markup/HTMLMarkup.h"
 #include "export/markup/LinkCluster.h"
@@ -111,10 +112,11 @@ void HTMLMarkup::AddTextLinks() {
             cluster->ToHTML(list, mTemplate, mNote);
             // The page of destinations is the template's own file, written for this note.
             std::string file = const_cast<ExportTemplate*>(mTemplate)->ExportAuxFile(mNote, list);
-            const std::size_t slash = file.rfind('/');
-            if (slash != std::string::npos)
-                file.erase(0, slash + 1);
-            opening = "<a href=\"" + AttributeValue(file) + "\">";
+            // It lies beside the page: its bare file name is the link.
+            const std::size_t separator = file.find_last_of(":/");
+            if (separator != std::string::npos)
+                file.erase(0, separator + 1);
+            opening = "<a href=\"" + AttributeValue(ExportFileManager::URLEncoded(file)) + "\">";
         }
         AddAnchor(opening, cluster->Start(), cluster->End(), cluster->Start() == previousEnd);
         previousEnd = cluster->End();

@@ -28,7 +28,9 @@ bool Lexists(const std::string& path) {
 
 // A name of the save's own beside the named file; never one that is taken.
 std::string UniqueName(const FSSpec& beside) {
-    static thread_local std::random_device random;
+    // Seeded once from the system: the names need only differ, and a taken one is tried
+    // again (O_EXCL), so the system's entropy is not asked for at every save.
+    static thread_local std::mt19937_64 random{std::random_device{}()};
     char suffix[24];
     std::snprintf(suffix, sizeof suffix, ".%08x%08x", unsigned(random()), unsigned(random()));
     return FSSpec{beside.parent,
@@ -147,8 +149,21 @@ OSErr SafeSave::SavePrivate(const std::string& path, const std::string& bytes) {
     return Replace(path, bytes, nullptr, true);
 }
 
+OSErr SafeSave::SaveUnflushed(const std::string& path, const std::string& bytes) {
+    return Replace(path, bytes, nullptr, false, false);
+}
+
+OSErr SafeSave::FlushVolume(const std::string& path) {
+    StFD fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.Get() < 0)
+        return FileManager::FromErrno(errno);
+    if (::syncfs(fd.Get()) != 0)
+        return FileManager::FromErrno(errno);
+    return noErr;
+}
+
 OSErr SafeSave::Replace(const std::string& path, const std::string& bytes,
-                        const AppleDouble* header, bool ownerOnly) {
+                        const AppleDouble* header, bool ownerOnly, bool flush) {
     std::string target;
     if (const OSErr err = Target(path, target))
         return err;
@@ -185,7 +200,7 @@ OSErr SafeSave::Replace(const std::string& path, const std::string& bytes,
     }
     if (err == noErr)
         err = FileManager::WriteFork(out.Get(), bytes.data(), bytes.size());
-    if (err == noErr && ::fsync(out.Get()) != 0)
+    if (err == noErr && flush && ::fsync(out.Get()) != 0)
         err = FileManager::FromErrno(errno);
     if (!out.Close() && err == noErr)
         err = FileManager::FromErrno(errno);
@@ -213,7 +228,7 @@ OSErr SafeSave::Replace(const std::string& path, const std::string& bytes,
         RemoveOwn(temp);
         return err;
     }
-    return FileManager::FlushFolder(FolderOf(spec));
+    return flush ? FileManager::FlushFolder(FolderOf(spec)) : noErr;
 }
 
 OSErr SafeSave::Exchange(const std::string& a, const std::string& given) {

@@ -28,6 +28,13 @@ public:
     // As Save, and the file is then readable and writable by its owner alone, whatever mode
     // it had: for what no other user of the machine may read or change.
     static OSErr SavePrivate(const std::string& path, const std::string& bytes);
+    // As Save, but neither the new file nor its folder is flushed to disk: the name still
+    // holds the old file or the new one, whole, for every reader, and only a crash of the
+    // system before its own write-back may lose the new contents. For many files that can be
+    // made again, flushed together at the end (FlushVolume).
+    static OSErr SaveUnflushed(const std::string& path, const std::string& bytes);
+    // Writes everything cached for the file system that holds path to disk.
+    static OSErr FlushVolume(const std::string& path);
 
     // Swaps two existing files of one volume, each with its header: the system's atomic
     // exchange where the volume has it; else the old file at b is kept under a new name of
@@ -45,7 +52,7 @@ public:
 
 private:
     static OSErr Replace(const std::string& path, const std::string& bytes,
-                         const AppleDouble* header, bool ownerOnly);
+                         const AppleDouble* header, bool ownerOnly, bool flush = true);
 };
 
 } // namespace toolbox

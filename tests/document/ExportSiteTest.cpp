@@ -1,0 +1,128 @@
+// The whole road of an HTML export: a document file opened by the document object, the
+// export command with its folder chooser, and the site it writes, byte for byte as written
+// down by hand beside the document.
+
+#include "document/DocumentFixture.h"
+#include "document/LarchDoc.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+namespace {
+
+using testsupport::ReadFile;
+namespace fs = std::filesystem;
+
+const std::string kFixture = QF_FIXTURES "/export/";
+
+std::map<std::string, std::string> FilesBelow(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[fs::relative(entry.path(), folder).string()] = ReadFile(entry.path().string());
+    return files;
+}
+
+// The first line where two texts differ, counted from 1; 0 when they are equal.
+int FirstDifferentLine(const std::string& a, const std::string& b) {
+    // Pages made from template notes break their lines with carriage returns.
+    std::istringstream x(a), y(b);
+    std::string p, q;
+    for (int line = 1;; ++line) {
+        const bool more = bool(std::getline(x, p, '\r'));
+        const bool other = bool(std::getline(y, q, '\r'));
+        if (!more && !other)
+            return 0;
+        if (more != other || p != q)
+            return line;
+    }
+}
+
+struct ExportSite : DocumentFixture {
+    std::string out = folder + "/out";
+    std::string site = out + "/site";
+    LarchDoc* site_doc = nullptr;
+
+    void SetUp() override {
+        DocumentFixture::SetUp();
+        fs::create_directories(site);
+        fs::copy_file(kFixture + "site.qfn", folder + "/site.qfn");
+        SFile file(FSSpec::FromPath(folder + "/site.qfn"));
+        site_doc = LarchDoc::Create(&app, file, false);
+        ASSERT_NE(site_doc, nullptr);
+    }
+    void TearDown() override {
+        if (site_doc)
+            site_doc->Close();
+        DocumentFixture::TearDown();
+    }
+    void ExportCommand() {
+        display().QueueFileChoice(site);
+        ASSERT_TRUE(site_doc->ObeyCommand(1021, nullptr));
+    }
+};
+
+} // namespace
+
+TEST_F(ExportSite, TheExportCommandWritesTheSiteWrittenDownByHand) {
+    ExportCommand();
+    EXPECT_TRUE(Warnings().empty());
+    const toolbox::FileRequest& asked = display().FileRequests().back();
+    EXPECT_EQ(asked.kind, toolbox::FileRequest::Kind::ChooseFolder);
+    EXPECT_EQ(asked.message, "Choose export folder");
+    EXPECT_EQ(asked.actionLabel, "Export");
+
+    const auto expected = FilesBelow(kFixture + "expected");
+    const auto written = FilesBelow(site);
+    for (const auto& [name, bytes] : expected) {
+        const auto it = written.find(name);
+        if (it == written.end()) {
+            ADD_FAILURE() << name << " was not written";
+            continue;
+        }
+        if (const int line = FirstDifferentLine(bytes, it->second))
+            ADD_FAILURE() << name << " differs at line " << line << ":\n" << it->second;
+    }
+    for (const auto& [name, bytes] : written)
+        EXPECT_TRUE(expected.contains(name)) << name << " should not have been written";
+    // Nothing beside the export folder.
+    std::vector<std::string> beside;
+    for (const auto& entry : fs::directory_iterator(out))
+        beside.push_back(entry.path().filename().string());
+    EXPECT_EQ(beside, std::vector<std::string>{"site"});
+
+    // Every page is HTML without errors.
+    for (const auto& [name, bytes] : written) {
+        const std::string command = "tidy -errors -quiet '" + site + "/" + name + "' 2>/dev/null";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << name;
+        EXPECT_LT(WEXITSTATUS(status), 2) << name;
+    }
+
+    // Exported again into the remembered folder, nothing is rewritten.
+    for (const auto& entry : fs::recursive_directory_iterator(site))
+        if (entry.is_regular_file())
+            fs::last_write_time(entry.path(), fs::file_time_type{});
+    site_doc->ExportHTML(false);
+    for (const auto& entry : fs::recursive_directory_iterator(site))
+        if (entry.is_regular_file())
+            EXPECT_EQ(fs::last_write_time(entry.path()), fs::file_time_type{}) << entry.path();
+}
+
+TEST_F(ExportSite, APageThatWouldLeaveTheFolderIsReportedOnceAndTheRestWritten) {
+    testsupport::WriteFile(folder + "/outside.html", "untouched");
+    fs::create_symlink(folder + "/outside.html", site + "/Home.html");
+    fs::create_symlink(folder, site + "/Guide");
+    ExportCommand();
+    EXPECT_EQ(Warnings(),
+              std::vector<std::string>{
+                  "Export failed. (Home):one of the exported files has an illegal name."});
+    EXPECT_EQ(ReadFile(folder + "/outside.html"), "untouched");
+    EXPECT_FALSE(fs::exists(folder + "/Start.html"));
+    EXPECT_TRUE(fs::is_regular_file(site + "/Walk.html"));
+    EXPECT_TRUE(fs::is_regular_file(site + "/Guide.html"));
+}
