@@ -16,6 +16,7 @@
 #include "hypertext/WindowData.h"
 #include "language/Agent.h"
 #include "language/Lynx.h"
+#include "language/WordTable.h"
 #include "model/Attribute.h"
 #include "model/FgvLink.h"
 #include "model/HTPath.h"
@@ -277,6 +278,12 @@ void Hypertext::DoChanges() {
         views = mDocument->Views()->Changeables();
     delivery.ExecuteFor(views, this);
     mChanges->Clear();
+}
+
+const std::shared_ptr<WordTable>& Hypertext::Words() {
+    if (!mWords)
+        mWords = std::make_shared<WordTable>();
+    return mWords;
 }
 
 Lynx* Hypertext::GetLynx() {

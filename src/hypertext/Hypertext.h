@@ -29,6 +29,7 @@ class LinkManager;
 class LinkRecord;
 class LinkTypes;
 class Lynx;
+class WordTable;
 class HypertextDoc;
 class HypertextView;
 class MacroList;
@@ -318,6 +319,8 @@ public:
     // first; none in the generic model.
     virtual Lynx* GetLynx();
     virtual void PrepareLynx() {}
+    // The table the words of the document's profiles are kept in, each word once.
+    const std::shared_ptr<WordTable>& Words();
 
     // Views: the view policy makes them, the document lists them.
     // Replaces the view policy, when different; the old one is released.
@@ -371,6 +374,7 @@ protected:
 
     // The document's word profile, made on first demand, and the tick of its last build.
     std::unique_ptr<Lynx> mLynx;
+    std::shared_ptr<WordTable> mWords;
     UInt32 mLynxTime = 0;
     UInt64 mContentSerial = 0;
 

@@ -4,6 +4,7 @@
 
 #include "hypertext/Hypertext.h"
 #include "language/Lynx.h"
+#include "language/WordTable.h"
 #include "model/Attribute.h"
 #include "model/Value.h"
 
@@ -18,14 +19,17 @@ void CNode::Index() {
     }
     if (!mIndexing)
         return;
-    if (Hypertext* h = GetHypertext())
+    Hypertext* h = GetHypertext();
+    if (h)
         h->ContentChanged();
-    if (!mLynx)
-        mLynx = std::make_unique<Lynx>();
+    // The words are kept in the document's table; a note come from another document starts
+    // a profile there.
+    if (!mLynx || (h && mLynx->Table() != h->Words()))
+        mLynx = std::make_unique<Lynx>(h ? h->Words() : std::shared_ptr<WordTable>());
     // The words of the text, the name and the user texts, counted together.
     std::vector<std::string> texts{GetText(), Name()};
     mLynx->clear();
-    const Attribute* user = GetHypertext() ? GetAttribute("User") : nullptr;
+    const Attribute* user = h ? GetAttribute("User") : nullptr;
     if (user && user->IsValid()) {
         // The category's whole subtree, and nothing after it.
         const Attribute* end = user;
