@@ -22,6 +22,30 @@ void CNode::Index() {
     Hypertext* h = GetHypertext();
     if (h)
         h->ContentChanged();
+    // While changes accumulate, a note edited many times counts its words once.
+    if (h && h->AccumulatingChanges()) {
+        if (!mIndexWaiting) {
+            mIndexWaiting = true;
+            mIndexPlace = h->DeferIndex(this);
+        }
+        return;
+    }
+    CountWords();
+}
+
+Lynx* CNode::GetLynx() const {
+    if (mIndexWaiting)
+        const_cast<CNode*>(this)->CountWords();
+    return mLynx.get();
+}
+
+void CNode::CountWords() {
+    Hypertext* h = GetHypertext();
+    if (mIndexWaiting) {
+        mIndexWaiting = false;
+        if (h)
+            h->ForgetIndex(mIndexPlace, this);
+    }
     // The words are kept in the document's table; a note come from another document starts
     // a profile there.
     if (!mLynx || (h && mLynx->Table() != h->Words()))
@@ -44,6 +68,13 @@ void CNode::Index() {
         }
     }
     mLynx->Extend(texts);
+}
+
+void CNode::SuspendIndexing() {
+    // What waits was asked for before the suspension.
+    if (mIndexWaiting)
+        CountWords();
+    mIndexing = false;
 }
 
 void CNode::ResumeIndexing() {
