@@ -38,6 +38,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <ostream>
@@ -54,6 +56,15 @@ bool IsUTF8(const std::string& text) {
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n) {
+        // Eight bytes of ASCII at a time.
+        if (i + 8 <= n) {
+            std::uint64_t eight;
+            std::memcpy(&eight, text.data() + i, 8);
+            if ((eight & 0x8080808080808080ull) == 0) {
+                i += 8;
+                continue;
+            }
+        }
         const auto c = static_cast<unsigned char>(text[i]);
         int more = 0;
         UInt32 code = 0;
@@ -86,6 +97,23 @@ bool IsUTF8(const std::string& text) {
         i += std::size_t(more) + 1;
     }
     return true;
+}
+
+// The text as UTF-8 in the file (text that is not UTF-8 is taken as Mac Roman), written
+// without a copy when it is UTF-8 already.
+void PutUnicode(XMLWriter& writer, std::ostream& out, const std::string& name,
+                const std::string& text) {
+    if (IsUTF8(text))
+        writer.Put(out, name, text);
+    else
+        writer.Put(out, name, XMLWriter::ToUnicode(text));
+}
+
+void WriteUnicodeXML(std::ostream& out, const std::string& text) {
+    if (IsUTF8(text))
+        XMLWriter::WriteXML(out, text);
+    else
+        XMLWriter::WriteXML(out, XMLWriter::ToUnicode(text));
 }
 
 // Makes the file exclusively, so that no file already there is ever touched; the name takes
@@ -330,7 +358,7 @@ bool LarchWriter::OpenNode(std::ostream& out, const Node* note, unsigned long& c
         PutUnsigned(out, "ID", counter);
         ++counter;
     }
-    Put(out, "Creator", AsUnicode(note->GetString("Creator")));
+    PutUnicode(*this, out, "Creator", note->GetString("Creator"));
     EndTag(out, false);
     WriteValues(out, note);
     WriteTextItems(out, note);
@@ -376,7 +404,7 @@ void LarchWriter::WriteValues(std::ostream& out, const Node* note) {
         Open(out, "attribute");
         Put(out, "name", *name);
         EndTag(out, true);
-        WriteXML(out, AsUnicode(text));
+        WriteUnicodeXML(out, text);
         Close(out, "attribute");
     }
 }
@@ -385,8 +413,7 @@ void LarchWriter::WriteTextElement(std::ostream& out, const std::string& tag,
                                    const std::string& text) {
     Open(out, tag);
     EndTag(out, true);
-    std::string stripped = AsUnicode(text);
-    WriteXML(out, StripControlCharacters(stripped));
+    WriteUnicodeXML(out, text);
     Close(out, tag);
 }
 
@@ -429,7 +456,7 @@ void LarchWriter::WriteStyles(std::ostream& out, const Content* content) {
         const ScrpSTElement run = content->GetStyle(i);
         out << ' ';
         Open(out, "tstyle");
-        Put(out, "font", AsUnicode(toolbox::FontCatalog::Get().FamilyName(run.font)));
+        PutUnicode(*this, out, "font", toolbox::FontCatalog::Get().FamilyName(run.font));
         PutBoolean(out, "bold", (run.face & 1) != 0);
         PutBoolean(out, "italic", (run.face & 2) != 0);
         PutBoolean(out, "underline", (run.face & 4) != 0);
@@ -505,7 +532,7 @@ void LarchWriter::WriteAttribute(std::ostream& out, const Attribute* attribute) 
             Put(out, "sequential", "1");
         if (!a->CanInherit())
             Put(out, "canInherit", "0");
-        Put(out, "default", AsUnicode(a->GetDefaultValueAsXML(mDocument)));
+        PutUnicode(*this, out, "default", a->GetDefaultValueAsXML(mDocument));
         EndTag(out, false);
     };
     auto nextShown = [](const Attribute* a) {
@@ -538,7 +565,7 @@ void LarchWriter::WriteColorTable(std::ostream& out) {
     EndTag(out, false);
     for (const auto& [name, colour] : *colors) {
         Open(out, "color");
-        Put(out, "name", AsUnicode(name));
+        PutUnicode(*this, out, "name", name);
         Put(out, "color", colour);
         Close(out);
     }
@@ -557,10 +584,10 @@ void LarchWriter::WriteStamps(std::ostream& out) {
     EndTag(out, false);
     for (const Stamp& stamp : *stamps) {
         Open(out, "stamp");
-        Put(out, "name", AsUnicode(stamp.GetName()));
-        Put(out, "attribute", AsUnicode(stamp.GetAttribute()));
+        PutUnicode(*this, out, "name", stamp.GetName());
+        PutUnicode(*this, out, "attribute", stamp.GetAttribute());
         EndTag(out, true);
-        WriteXML(out, AsUnicode(stamp.GetAction()));
+        WriteUnicodeXML(out, stamp.GetAction());
         Close(out, "stamp");
     }
     Close(out, "menu");
@@ -574,13 +601,13 @@ void LarchWriter::WriteLinkTypes(std::ostream& out) {
     EndTag(out, false);
     for (const auto& [name, type] : *types) {
         Open(out, "linkType");
-        Put(out, "name", AsUnicode(type.Name()));
+        PutUnicode(*this, out, "name", type.Name());
         if (type.Label() != type.Name())
-            Put(out, "label", AsUnicode(type.Label()));
+            PutUnicode(*this, out, "label", type.Label());
         PutBoolean(out, "visible", type.Visible());
         PutBoolean(out, "showLabel", type.ShowLabel());
         Put(out, "color", type.Color().GetRGBColor());
-        Put(out, "colorString", AsUnicode(type.ColorString()));
+        PutUnicode(*this, out, "colorString", type.ColorString());
         Put(out, "style", long(type.Style().AsInt()));
         Close(out);
     }
@@ -620,7 +647,7 @@ void LarchWriter::WriteWindow(std::ostream& out, HypertextView* view) {
     Open(out, "window");
     if (const Node* note = view->Viewing()) {
         PutUnsigned(out, "ID", note->GetID().GetID());
-        Put(out, "Creator", AsUnicode(note->GetID().GetCreator()));
+        PutUnicode(*this, out, "Creator", note->GetID().GetCreator());
     }
     Put(out, "type", type);
     SRect bounds;
@@ -687,26 +714,26 @@ void LarchWriter::WriteLink(std::ostream& out, const Link* link) {
     if (source == nullptr || dest == nullptr)
         return;
     Open(out, "link");
-    Put(out, "name", AsUnicode(link->Name()));
+    PutUnicode(*this, out, "name", link->Name());
     PutUnsigned(out, "sourceid", Mapped(source->GetID().GetID()));
-    Put(out, "sourcecreator", AsUnicode(source->GetID().GetCreator()));
+    PutUnicode(*this, out, "sourcecreator", source->GetID().GetCreator());
     Put(out, "sstart", link->GetSourceStart());
     Put(out, "slen", link->GetSourceLength());
     Put(out, "style", long(link->GetStyleImmediate().AsInt()));
     PutUnsigned(out, "destid", Mapped(dest->GetID().GetID()));
-    Put(out, "destcreator", AsUnicode(dest->GetID().GetCreator()));
+    PutUnicode(*this, out, "destcreator", dest->GetID().GetCreator());
     if (link->IsWebLink())
-        Put(out, "URL", AsUnicode(link->URL()));
+        PutUnicode(*this, out, "URL", link->URL());
     if (link->GetDestLength() > 0) {
         Put(out, "dstart", link->GetDestStart());
         Put(out, "dlen", link->GetDestLength());
     }
     if (!link->Title().empty())
-        Put(out, "title", AsUnicode(link->Title()));
+        PutUnicode(*this, out, "title", link->Title());
     if (!link->GetCSSClass().empty())
-        Put(out, "class", AsUnicode(link->GetCSSClass()));
+        PutUnicode(*this, out, "class", link->GetCSSClass());
     if (!link->Target().empty())
-        Put(out, "target", AsUnicode(link->Target()));
+        PutUnicode(*this, out, "target", link->Target());
     Close(out);
 }
 
@@ -717,9 +744,9 @@ void LarchWriter::WriteMacros(std::ostream& out) {
     EndTag(out, false);
     for (const auto& [name, text] : mDocument->GetMacros()) {
         Open(out, "macro");
-        Put(out, "name", AsUnicode(name));
+        PutUnicode(*this, out, "name", name);
         EndTag(out, true);
-        WriteXML(out, AsUnicode(text));
+        WriteUnicodeXML(out, text);
         Close(out, "macro");
     }
     Close(out, "macros");

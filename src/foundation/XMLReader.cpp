@@ -145,7 +145,9 @@ void XMLReader::ShowPlacard(long total) {
 }
 
 bool XMLReader::Feed(const char* bytes, std::size_t count, bool isFinal) {
-    constexpr std::size_t kLargestCall = std::size_t(1) << 30;
+    // The parser copies what it is given into a buffer of its own before parsing it: given a
+    // piece at a time, it holds a piece, not a second copy of the whole document.
+    constexpr std::size_t kLargestCall = std::size_t(1) << 20;
     do {
         const std::size_t piece = std::min(count, kLargestCall);
         const bool last = piece == count;

@@ -4,8 +4,10 @@
 #include "platform/PColor.h"
 #include "platform/SRect.h"
 
+#include <charconv>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 Unicoder XMLWriter::outputConverter(kUnicodeUTF8Format, kTextEncodingMacRoman);
 
@@ -18,20 +20,41 @@ struct Needs {
     bool mending = false;
 };
 
-Needs NeedsOf(const std::string& text, bool attribute) {
-    Needs needs;
-    bool beyondASCII = false;
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c == '&' || c == '<' || c == '>' || c == '"' || c == '\'' || c == '\r')
-            needs.escaping = true;
-        else if (c < 0x20 && (c == '\t' || c == '\n'))
-            needs.escaping = needs.escaping || attribute;
-        else if (c < 0x20)
-            needs.mending = true;
-        beyondASCII = beyondASCII || c >= 0x80;
+// What each byte asks of the text, looked up rather than tested in turn.
+enum : unsigned char {
+    kPlain = 0,
+    kEscaped = 1,         // a reference in text and in attribute values
+    kEscapedInValues = 2, // a reference in attribute values only (tab, line feed)
+    kMended = 4,          // what no XML document holds
+    kBeyondASCII = 8,
+};
+
+struct ByteClasses {
+    unsigned char of[256];
+    constexpr ByteClasses() : of() {
+        for (int c = 0; c < 256; ++c) {
+            if (c == '&' || c == '<' || c == '>' || c == '"' || c == '\'' || c == '\r')
+                of[c] = kEscaped;
+            else if (c == '\t' || c == '\n')
+                of[c] = kEscapedInValues;
+            else if (c < 0x20)
+                of[c] = kMended;
+            else if (c >= 0x80)
+                of[c] = kBeyondASCII;
+            else
+                of[c] = kPlain;
+        }
     }
-    needs.mending = needs.mending || (beyondASCII && !UTF8Text::IsXMLText(text));
+};
+constexpr ByteClasses kByteClasses;
+
+Needs NeedsOf(const std::string& text, bool attribute) {
+    unsigned char seen = 0;
+    for (char ch : text)
+        seen |= kByteClasses.of[static_cast<unsigned char>(ch)];
+    Needs needs;
+    needs.escaping = (seen & kEscaped) || (attribute && (seen & kEscapedInValues));
+    needs.mending = (seen & kMended) || ((seen & kBeyondASCII) && !UTF8Text::IsXMLText(text));
     needs.escaping = needs.escaping || needs.mending;
     return needs;
 }
@@ -94,10 +117,34 @@ std::string Escaped(const std::string& given, bool keepQuotes, bool attribute) {
     return out;
 }
 
+// Straight into the stream's buffer: the stream's own write checks its state and flushes
+// its tie on every call, which for a document is millions of small pieces.
+void Emit(std::ostream& out, const char* bytes, std::size_t count) {
+    std::streambuf* buffer = out.rdbuf();
+    if (!buffer || !out.good()) {
+        out.setstate(std::ios::badbit);
+        return;
+    }
+    if (buffer->sputn(bytes, std::streamsize(count)) != std::streamsize(count))
+        out.setstate(std::ios::badbit);
+}
+
+void Emit(std::ostream& out, std::string_view text) { Emit(out, text.data(), text.size()); }
+
 void Escape(std::ostream& out, const std::string& given, bool keepQuotes, bool attribute) {
-    Escape(given, keepQuotes, attribute, [&out](const char* bytes, std::size_t count) {
-        out.write(bytes, std::streamsize(count));
-    });
+    Escape(given, keepQuotes, attribute,
+           [&out](const char* bytes, std::size_t count) { Emit(out, bytes, count); });
+}
+
+// name="digits" : numbers need no escaping.
+template <typename Number>
+void PutNumber(std::ostream& out, const std::string& name, Number value) {
+    XMLWriter::WriteXML(out, name);
+    char digits[32] = {'=', '"'};
+    const auto end = std::to_chars(digits + 2, digits + sizeof digits - 2, value).ptr;
+    end[0] = '"';
+    end[1] = ' ';
+    Emit(out, digits, std::size_t(end + 2 - digits));
 }
 
 } // namespace
@@ -107,44 +154,49 @@ void XMLWriter::XMLHeader(std::ostream& out) {
 }
 
 void XMLWriter::Open(std::ostream& out, const std::string& tag) {
-    out << '<' << tag << ' ';
+    Emit(out, "<", 1);
+    Emit(out, tag);
+    Emit(out, " ", 1);
     mOpenTag = tag;
 }
 
 void XMLWriter::EndTag(std::ostream& out, bool noLineEnd) {
-    out << '>';
-    if (!noLineEnd)
-        out << mLineEnd;
+    const char end[2] = {'>', mLineEnd};
+    Emit(out, end, noLineEnd ? 1 : 2);
     mOpenTag.clear();
 }
 
 void XMLWriter::Close(std::ostream& out, const std::string& tag) {
-    out << "</" << tag << '>' << mLineEnd;
+    Emit(out, "</", 2);
+    Emit(out, tag);
+    const char end[2] = {'>', mLineEnd};
+    Emit(out, end, 2);
 }
 
 void XMLWriter::Close(std::ostream& out) {
-    out << " />" << mLineEnd;
+    const char end[4] = {' ', '/', '>', mLineEnd};
+    Emit(out, end, 4);
     mOpenTag.clear();
 }
 
 void XMLWriter::Put(std::ostream& out, const std::string& name, const std::string& value) {
     WriteXML(out, name);
-    out.write("=\"", 2);
+    Emit(out, "=\"", 2);
     WriteXMLAttribute(out, value);
-    out.write("\" ", 2);
+    Emit(out, "\" ", 2);
 }
 
 void XMLWriter::Put(std::ostream& out, const std::string& name, long value) {
-    Put(out, name, std::to_string(value));
+    PutNumber(out, name, value);
 }
 
 void XMLWriter::PutUnsigned(std::ostream& out, const std::string& name, unsigned long value) {
-    Put(out, name, std::to_string(value));
+    PutNumber(out, name, value);
 }
 
 void XMLWriter::PutBoolean(std::ostream& out, const std::string& name, bool value) {
     WriteXML(out, name);
-    out << "=\"" << (value ? '1' : '0') << "\" ";
+    Emit(out, value ? "=\"1\" " : "=\"0\" ", 5);
 }
 
 void XMLWriter::PutRect(std::ostream& out, const std::string& name, const Rect& r) {
@@ -158,8 +210,6 @@ void XMLWriter::Put(std::ostream& out, const std::string& name, const RGBColor& 
 void XMLWriter::Put(std::ostream& out, const std::string& name, const SRect& r) {
     Put(out, name, r.ToString());
 }
-
-std::string XMLWriter::StripControlCharacters(std::string& text) const { return text; }
 
 std::string XMLWriter::ToXML(const std::string& text, bool keepQuotes) {
     return Escaped(text, keepQuotes, false);

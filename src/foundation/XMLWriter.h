@@ -26,7 +26,7 @@ public:
     virtual void Close(std::ostream& out, const std::string& tag);
     // Ends an empty element.
     virtual void Close(std::ostream& out);
-    // Every typed writer goes through this one.
+    // name="value" and a space; numbers and booleans are written straight, without escaping.
     virtual void Put(std::ostream& out, const std::string& name, const std::string& value);
     virtual void Put(std::ostream& out, const std::string& name, long value);
     virtual void PutUnsigned(std::ostream& out, const std::string& name, unsigned long value);
@@ -34,7 +34,6 @@ public:
     virtual void PutRect(std::ostream& out, const std::string& name, const Rect& r);
     virtual void Put(std::ostream& out, const std::string& name, const RGBColor& color);
     virtual void Put(std::ostream& out, const std::string& name, const SRect& r);
-    virtual std::string StripControlCharacters(std::string& text) const;
 
     const std::string& GetOpenTag() const { return mOpenTag; }
 

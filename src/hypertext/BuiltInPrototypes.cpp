@@ -12,6 +12,7 @@ namespace {
 constexpr const char* kContainerPath = "/Prototypes";
 constexpr const char* kContainerName = "Prototypes";
 constexpr const char* kInboxPath = "/Inbox";
+constexpr const char* kInboxName = "Inbox";
 
 // The markup around paragraphs, which templates and code leave out.
 void NoParagraphMarkup(Node* note) {
@@ -99,7 +100,9 @@ Node* BuiltInPrototypes::Container() {
     Node* root = CanEdit() ? mHypertext->Root() : nullptr;
     if (!root)
         return nullptr;
-    Node* container = HTPath(kContainerPath, false).Create(root);
+    // Neither the path nor a note of the name is there (HasContainer looked): made straight
+    // under the root, without looking through the document again.
+    Node* container = HTPath::MakeChild(root, kContainerName);
     if (!container)
         return nullptr;
     // Set once the container exists, so that the prototypes made in it become prototypes.
@@ -122,8 +125,8 @@ Node* BuiltInPrototypes::Prototype(const char* name, void (*fill)(Node*)) {
     // document is the user's, not the prototype.
     if (Node* found = container->FindChildNamed(name))
         return found;
-    Node* made = HTPath(std::string("./") + name, false).Create(container);
-    if (!made || made->Father() != container)
+    Node* made = HTPath::MakeChild(container, name);
+    if (!made)
         return nullptr;
     fill(made);
     return made;
@@ -146,7 +149,7 @@ Node* BuiltInPrototypes::Inbox() {
     const HTPath path(kInboxPath, false);
     if (Node* found = path.Get(root))
         return found;
-    Node* inbox = path.Create(root);
+    Node* inbox = HTPath::MakeChild(root, kInboxName);
     if (!inbox)
         return nullptr;
     inbox->SetLong("Width", 6);

@@ -17,6 +17,7 @@
 #include "hypertext/WindowData.h"
 #include "language/Agent.h"
 #include "language/Lynx.h"
+#include "language/WordTable.h"
 #include "model/Attribute.h"
 #include "model/FgvLink.h"
 #include "model/HTPath.h"
@@ -34,6 +35,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -89,6 +91,10 @@ Hypertext::~Hypertext() {
     // What is still pending is dropped, not delivered.
     if (mChanges)
         mChanges->Clear();
+    for (Node* note : mDeferredIndex)
+        if (note)
+            note->IndexWaiting();
+    mDeferredIndex.clear();
     mHistory->Reset();
     {
         // The links go first, so no note has to look for its own among them.
@@ -207,6 +213,22 @@ void Hypertext::AccumulateChanges(bool on) {
 void Hypertext::HoldChanges(bool on) {
     if (mChanges)
         mChanges->Hold(on);
+    if (!AccumulatingChanges() && !mDeferredIndex.empty()) {
+        for (std::size_t i = 0; i < mDeferredIndex.size(); ++i)
+            if (Node* note = std::exchange(mDeferredIndex[i], nullptr))
+                note->IndexWaiting();
+        mDeferredIndex.clear();
+    }
+}
+
+std::uint32_t Hypertext::DeferIndex(Node* note) {
+    mDeferredIndex.push_back(note);
+    return std::uint32_t(mDeferredIndex.size() - 1);
+}
+
+void Hypertext::ForgetIndex(std::uint32_t place, const Node* note) {
+    if (place < mDeferredIndex.size() && mDeferredIndex[place] == note)
+        mDeferredIndex[place] = nullptr;
 }
 
 bool Hypertext::IgnoringChanges() const { return mChanges && !mChanges->Enabled(); }
@@ -265,6 +287,12 @@ void Hypertext::DoChanges() {
         views = mDocument->Views()->Changeables();
     delivery.ExecuteFor(views, this);
     mChanges->Clear();
+}
+
+const std::shared_ptr<WordTable>& Hypertext::Words() {
+    if (!mWords)
+        mWords = std::make_shared<WordTable>();
+    return mWords;
 }
 
 Lynx* Hypertext::GetLynx() {

@@ -30,6 +30,7 @@ class LinkManager;
 class LinkRecord;
 class LinkTypes;
 class Lynx;
+class WordTable;
 class HypertextDoc;
 class HypertextView;
 class MacroList;
@@ -325,6 +326,13 @@ public:
     // first; none in the generic model.
     virtual Lynx* GetLynx();
     virtual void PrepareLynx() {}
+    // The table the words of the document's profiles are kept in, each word once.
+    const std::shared_ptr<WordTable>& Words();
+    // A note edited while changes accumulate counts its words once, when the accumulation
+    // ends (or when its profile is read first). Answers the note's place in the list of
+    // those waiting, which it gives up when it goes before.
+    std::uint32_t DeferIndex(Node* note);
+    void ForgetIndex(std::uint32_t place, const Node* note);
 
     // Views: the view policy makes them, the document lists them.
     // Replaces the view policy, when different; the old one is released.
@@ -378,6 +386,8 @@ protected:
 
     // The document's word profile, made on first demand, and the tick of its last build.
     std::unique_ptr<Lynx> mLynx;
+    std::shared_ptr<WordTable> mWords;
+    std::vector<Node*> mDeferredIndex;
     UInt32 mLynxTime = 0;
     UInt64 mContentSerial = 0;
 

@@ -153,7 +153,7 @@ std::vector<Node*> Larch::ContainersToSort(const Change& pending) const {
 void Larch::PrepareLynx() {
     const bool made = !mLynx;
     if (made)
-        mLynx = std::make_unique<Lynx>();
+        mLynx = std::make_unique<Lynx>(Words());
     const SInt32 elapsed = SInt32(TickCount() - mLynxTime);
     // A profile never built is built now, whatever the clock says.
     if (!made && CellCount() > kMostNotesRebuiltAlways && elapsed <= kLongestProfileAge)

@@ -100,11 +100,20 @@ AARegexValue::AARegexValue(const std::string& name, const std::string& pattern, 
     } catch (const std::exception&) {
         mCompiled = false;
     }
+    if (mCompiled)
+        mLiteral = LiteralPattern::Of(pattern, caseSensitive);
 }
 
 bool AARegexValue::Search(const std::string& subject, std::vector<std::string>& groups) const {
     if (!mCompiled)
         return false;
+    if (mLiteral) {
+        const std::size_t at = mLiteral->Find(subject);
+        if (at == std::string::npos)
+            return false;
+        groups.push_back(subject.substr(at, mLiteral->size()));
+        return true;
+    }
     boost::smatch match;
     try {
         if (!boost::regex_search(subject, match, mRegex))

@@ -4,9 +4,12 @@
 
 #include "language/AAStringValue.h"
 #include "language/AAUnaryOperator.h"
+#include "language/LiteralPattern.h"
 #include "language/ResolvedAttribute.h"
 
 #include <boost/regex.hpp>
+
+#include <optional>
 
 class Attribute;
 class Props;
@@ -69,6 +72,8 @@ private:
     std::string mPattern;
     bool mCompiled = false;
     boost::regex mRegex;
+    // The same search without the expression, when the pattern means nothing but itself.
+    std::optional<LiteralPattern> mLiteral;
     ResolvedAttribute mAttribute;
 };
 

@@ -74,15 +74,15 @@ long AABinaryOperator::GetNum(Node* note, const std::string& attribute,
     return long(value);
 }
 
-std::vector<AABinaryOperator*> AABinaryOperator::LeftChain() {
-    std::vector<AABinaryOperator*> chain{this};
+AABinaryOperator::Chain AABinaryOperator::LeftChain() {
+    Chain chain{this};
     while (auto* left = dynamic_cast<AABinaryOperator*>(chain.back()->mLeft.get()))
         chain.push_back(left);
     return chain;
 }
 
-std::vector<int> AABinaryOperator::Kinds(const std::vector<AABinaryOperator*>& chain, Node* note) {
-    std::vector<int> kinds(chain.size(), -1);
+AABinaryOperator::ChainKinds AABinaryOperator::Kinds(const Chain& chain, Node* note) {
+    ChainKinds kinds(chain.size(), -1);
     for (std::size_t i = chain.size(); i-- > 0;) {
         const AABinaryOperator* op = chain[i];
         if (!op->IsValid())
@@ -150,8 +150,8 @@ std::string AABinaryOperator::Get(Node* note, const std::string& attribute,
     // Down the chain as far as each form reads its left operand first, doing what comes
     // before that read on the way, as nested calls would; then back up, each value handed to
     // the node above as its left operand.
-    const std::vector<AABinaryOperator*> chain = LeftChain();
-    const std::vector<int> kinds = Kinds(chain, note);
+    const Chain chain = LeftChain();
+    const ChainKinds kinds = Kinds(chain, note);
     std::size_t bottom = 0;
     for (;; ++bottom) {
         chain[bottom]->BeforeLeft(note, attribute, groups, kinds[bottom]);

@@ -6,6 +6,8 @@
 
 #include "language/AAValue.h"
 
+#include <boost/container/small_vector.hpp>
+
 #include <cstdint>
 #include <optional>
 
@@ -66,10 +68,13 @@ protected:
     std::unique_ptr<AAValue> mRight;
 
 private:
+    // Held in place for the short chains of most expressions, which every note evaluates.
+    using Chain = boost::container::small_vector<AABinaryOperator*, 8>;
+    using ChainKinds = boost::container::small_vector<int, 8>;
     // This node and the operators down its left side, this one first.
-    std::vector<AABinaryOperator*> LeftChain();
+    Chain LeftChain();
     // The kind of each node of the chain, from the bottom up.
-    static std::vector<int> Kinds(const std::vector<AABinaryOperator*>& chain, Node* note);
+    static ChainKinds Kinds(const Chain& chain, Node* note);
     static int Combine(int left, int right);
     // The form for the kind, applied.
     std::string Apply(int kind, Node* note, const std::string& attribute,

@@ -1,14 +1,15 @@
 #include "language/Lynx.h"
 
 #include "foundation/CharacterClass.h"
-#include "foundation/UTF8Text.h"
 #include "hypertext/Hypertext.h"
 #include "language/LynxRecord.h"
 #include "language/WordList.h"
 #include "language/WordRecord.h"
+#include "language/WordTable.h"
 #include "model/Node.h"
 #include "model/NodeVector.h"
 #include "toolbox/framework/LException.h"
+#include "toolbox/sys/UTF8Characters.h"
 
 #include <algorithm>
 #include <cmath>
@@ -83,7 +84,16 @@ NodeVector BestOf(std::vector<LynxRecord>& kept, int max) {
 
 } // namespace
 
-Lynx::Lynx(const std::string& text) { Scan(text); }
+Lynx::Lynx() : mWords(std::make_shared<WordTable>()) {}
+
+Lynx::Lynx(const std::string& text) : Lynx() { Scan(text); }
+
+Lynx::Lynx(std::shared_ptr<WordTable> words, const std::string& text) : mWords(std::move(words)) {
+    if (!mWords)
+        mWords = std::make_shared<WordTable>();
+    if (!text.empty())
+        Scan(text);
+}
 
 Lynx::~Lynx() = default;
 
@@ -106,14 +116,13 @@ void Lynx::Extend(const std::vector<std::string>& texts) {
 }
 
 void Lynx::Extend(const std::string* const* texts, std::size_t count) {
-    // Filtering leaves no white space but the space. The filtered texts stay put while their
-    // words are counted.
-    std::vector<std::string> filtered;
-    filtered.reserve(count);
-    std::vector<std::string_view> words;
+    // Filtering leaves no white space but the space.
+    std::vector<std::uint32_t> ids;
+    WordTable& table = *mWords;
+    const std::size_t least = std::size_t(mMinimumLength);
     for (std::size_t t = 0; t < count; ++t) {
-        filtered.push_back(Filter(*texts[t]));
-        const std::string_view all(filtered.back());
+        const std::string filtered = Filter(*texts[t]);
+        const std::string_view all(filtered);
         std::size_t at = 0;
         while (at < all.size()) {
             const std::size_t end = std::min(all.find(' ', at), all.size());
@@ -122,113 +131,141 @@ void Lynx::Extend(const std::string* const* texts, std::size_t count) {
             if (word.empty())
                 continue;
             // A character takes at most four bytes: only short words need counting.
-            const std::size_t least = std::size_t(mMinimumLength);
-            if (word.size() < 4 * least && UTF8Text::Length(std::string(word)) < least)
+            if (word.size() < 4 * least && toolbox::CountUTF8Characters(word) < least)
                 continue;
-            words.push_back(word);
+            ids.push_back(table.Intern(word));
         }
     }
-    std::sort(words.begin(), words.end());
-    Counted counted;
-    for (const std::string_view word : words) {
-        if (!counted.empty() && counted.back().first == word)
-            ++counted.back().second;
+    std::sort(ids.begin(), ids.end());
+    Entries counted;
+    for (const std::uint32_t id : ids) {
+        if (!counted.empty() && counted.back().id == id)
+            ++counted.back().count;
         else
-            counted.emplace_back(word, 1);
+            counted.push_back({id, 1});
     }
-    if (mEntries.empty())
-        Take(counted);
-    else
+    if (mEntries.empty()) {
+        counted.shrink_to_fit();
+        mEntries = std::move(counted);
+    } else {
         Combine(counted, [](int mine, int theirs) { return mine + theirs; });
+    }
+}
+
+int Lynx::CountOf(std::uint32_t id) const {
+    const auto it = std::lower_bound(mEntries.begin(), mEntries.end(), id,
+                                     [](const Entry& e, std::uint32_t w) { return e.id < w; });
+    return it != mEntries.end() && it->id == id ? it->count : 0;
 }
 
 int Lynx::Count(std::string_view word) const {
-    const auto it =
-        std::lower_bound(mEntries.begin(), mEntries.end(), word,
-                         [this](const Entry& e, std::string_view w) { return WordOf(e) < w; });
-    return it != mEntries.end() && WordOf(*it) == word ? it->count : 0;
+    const std::uint32_t id = mWords->Find(word);
+    return id == WordTable::kAbsent ? 0 : CountOf(id);
 }
 
 int Lynx::Get(const std::string& word) const { return Count(Filter(word)); }
 
-void Lynx::Take(const Counted& words) {
-    std::size_t bytes = 0;
-    for (const auto& [word, count] : words)
-        bytes += word.size();
-    std::string text;
-    text.reserve(bytes);
-    std::vector<Entry> entries;
-    entries.reserve(words.size());
-    for (const auto& [word, count] : words) {
-        entries.push_back({std::uint32_t(text.size()), std::uint32_t(word.size()), count});
-        text.append(word);
+const Lynx::Entries& Lynx::Aligned(const Lynx& other, Entries& scratch, bool intern) const {
+    if (other.mWords == mWords)
+        return other.mEntries;
+    scratch.clear();
+    scratch.reserve(other.mEntries.size());
+    for (const Entry& e : other.mEntries) {
+        const std::string_view word = other.mWords->Word(e.id);
+        const std::uint32_t id = intern ? mWords->Intern(word) : mWords->Find(word);
+        if (id != WordTable::kAbsent)
+            scratch.push_back({id, e.count});
     }
-    mText = std::move(text);
-    mEntries = std::move(entries);
+    std::sort(scratch.begin(), scratch.end(),
+              [](const Entry& a, const Entry& b) { return a.id < b.id; });
+    return scratch;
 }
 
-template <typename Both> void Lynx::Combine(const Counted& other, Both both) {
-    Counted merged;
+template <typename Both> void Lynx::Combine(const Entries& other, Both both) {
+    Entries merged;
     merged.reserve(mEntries.size() + other.size());
     auto mine = mEntries.begin();
     auto theirs = other.begin();
     while (mine != mEntries.end() || theirs != other.end()) {
-        if (theirs == other.end() || (mine != mEntries.end() && WordOf(*mine) < theirs->first)) {
-            merged.emplace_back(WordOf(*mine), mine->count);
+        if (theirs == other.end() || (mine != mEntries.end() && mine->id < theirs->id)) {
+            merged.push_back(*mine);
             ++mine;
-        } else if (mine == mEntries.end() || theirs->first < WordOf(*mine)) {
-            merged.emplace_back(theirs->first, both(0, theirs->second));
+        } else if (mine == mEntries.end() || theirs->id < mine->id) {
+            merged.push_back({theirs->id, both(0, theirs->count)});
             ++theirs;
         } else {
-            merged.emplace_back(WordOf(*mine), both(mine->count, theirs->second));
+            merged.push_back({mine->id, both(mine->count, theirs->count)});
             ++mine;
             ++theirs;
         }
     }
-    Take(merged);
+    merged.shrink_to_fit();
+    mEntries = std::move(merged);
 }
 
-Lynx::Counted Lynx::Listed() const {
-    Counted listed;
+std::vector<std::pair<std::string_view, int>> Lynx::InWordOrder() const {
+    std::vector<std::pair<std::string_view, int>> listed;
     listed.reserve(mEntries.size());
     for (const Entry& e : mEntries)
-        listed.emplace_back(WordOf(e), e.count);
+        listed.emplace_back(mWords->Word(e.id), e.count);
+    std::sort(listed.begin(), listed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     return listed;
 }
 
 std::vector<WordRecord> Lynx::Words() const {
     std::vector<WordRecord> words;
     words.reserve(mEntries.size());
-    for (const Entry& e : mEntries)
-        words.emplace_back(std::string(WordOf(e)), e.count);
+    for (const auto& [word, count] : InWordOrder())
+        words.emplace_back(std::string(word), count);
     return words;
 }
 
 void Lynx::Merge(const Lynx* other) {
+    Entries scratch;
     if (other)
-        Combine(other->Listed(), [](int mine, int) { return mine + 1; });
+        Combine(Aligned(*other, scratch, true), [](int mine, int) { return mine + 1; });
 }
 
 void Lynx::Merge(const std::vector<const Lynx*>& others) {
-    std::unordered_map<std::string_view, int> holding;
+    // Profiles of another table are taken into this one's numbers first.
+    std::vector<Entries> foreign;
+    std::vector<const Entries*> all;
+    all.reserve(others.size());
     for (const Lynx* other : others) {
-        if (other)
-            for (const Entry& e : other->mEntries)
-                ++holding[other->WordOf(e)];
+        if (!other)
+            continue;
+        if (other->mWords == mWords) {
+            all.push_back(&other->mEntries);
+        } else {
+            Entries scratch;
+            Aligned(*other, scratch, true);
+            foreign.push_back(std::move(scratch));
+        }
     }
-    Counted counted(holding.begin(), holding.end());
-    std::sort(counted.begin(), counted.end());
+    for (const Entries& e : foreign)
+        all.push_back(&e);
+    std::vector<int> holding(mWords->size(), 0);
+    for (const Entries* entries : all)
+        for (const Entry& e : *entries)
+            ++holding[e.id];
+    Entries counted;
+    for (std::uint32_t id = 0; id < holding.size(); ++id)
+        if (holding[id] != 0)
+            counted.push_back({id, holding[id]});
     Combine(counted, [](int mine, int theirs) { return mine + theirs; });
 }
 
 void Lynx::Add(const Lynx* other) {
+    Entries scratch;
     if (other)
-        Combine(other->Listed(), [](int mine, int theirs) { return mine + theirs; });
+        Combine(Aligned(*other, scratch, true), [](int mine, int theirs) { return mine + theirs; });
 }
 
 void Lynx::Subtract(const Lynx* other) {
+    Entries scratch;
     if (other)
-        Combine(other->Listed(), [](int mine, int theirs) { return mine - theirs; });
+        Combine(Aligned(*other, scratch, true), [](int mine, int theirs) { return mine - theirs; });
 }
 
 std::string Lynx::Filter(const std::string& text) const {
@@ -285,48 +322,92 @@ std::vector<Lynx::WeightedWord> Lynx::Weigh(Hypertext* document, const Lynx* ove
         Throw_(err_NilPointer);
     const int notes = document->CellCount();
     const int k = notes > kFewestNotesDamped ? kDamping : 0;
+    // The counts of a word in another profile, by number where it shares the table.
+    const auto countIn = [this](const Lynx& p, const Entry& e) {
+        return p.mWords == mWords ? p.CountOf(e.id) : p.Count(mWords->Word(e.id));
+    };
     std::vector<WeightedWord> words;
     words.reserve(mEntries.size());
     for (const Entry& e : mEntries) {
-        const std::string_view word = WordOf(e);
         // The other profile's count is what Get answers: the filter leaves a stored word as
         // it is, but turns a leading apostrophe into a space, which no stored word holds.
-        if (word.front() == '\'')
+        if (mWords->Word(e.id).front() == '\'')
             continue;
-        int d = profile->Count(word);
+        int d = countIn(*profile, e);
         if (overlay)
-            d += overlay->Count(word);
+            d += countIn(*overlay, e);
         d = std::max(d, 1);
-        words.push_back({word, std::log(double(notes) / double(d + k))});
+        words.push_back({e.id, 0, std::log(double(notes) / double(d + k))});
     }
+    std::vector<std::uint32_t> order(words.size());
+    for (std::uint32_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return mWords->Word(words[a].id) < mWords->Word(words[b].id);
+    });
+    for (std::uint32_t rank = 0; rank < order.size(); ++rank)
+        words[order[rank]].rank = rank;
     return words;
 }
 
-// Both lists are in word order: one pass over the two.
-double Lynx::Score(const std::vector<WeightedWord>& words, const Lynx& other) {
-    if (other.mEntries.empty())
-        return 0.0;
-    const double distinct = double(other.size());
-    double sum = 0.0;
-    auto theirs = other.mEntries.begin();
-    const auto end = other.mEntries.end();
-    for (const WeightedWord& mine : words) {
-        while (theirs != end && other.WordOf(*theirs) < mine.word)
-            ++theirs;
-        if (theirs == end)
-            break;
-        if (other.WordOf(*theirs) != mine.word || theirs->count == 0)
-            continue;
-        // A word counts once however often it occurs.
-        const int c = std::min(theirs->count, 1);
-        sum += (double(c) / distinct) * mine.weight;
+// Scores other profiles against one weighed profile. The words both hold are found in one
+// pass over the two in number order, then added up in word order, so that a score is the same
+// sum however the words are numbered.
+class Lynx::Scorer {
+public:
+    Scorer(const Lynx& target, std::vector<WeightedWord> words)
+        : mTarget(target), mWords(std::move(words)), mByRank(mWords.size()),
+          mMatched((mWords.size() + 63) / 64, 0), mCounts(mWords.size(), 0) {
+        for (const WeightedWord& w : mWords)
+            mByRank[w.rank] = w.weight;
     }
-    return sum;
-}
+
+    double Score(const Lynx& other) {
+        if (other.mEntries.empty())
+            return 0.0;
+        const Entries& theirs = mTarget.Aligned(other, mScratch, false);
+        auto it = theirs.begin();
+        const auto end = theirs.end();
+        bool any = false;
+        for (const WeightedWord& mine : mWords) {
+            while (it != end && it->id < mine.id)
+                ++it;
+            if (it == end)
+                break;
+            if (it->id != mine.id || it->count == 0)
+                continue;
+            mMatched[mine.rank / 64] |= std::uint64_t(1) << (mine.rank % 64);
+            mCounts[mine.rank] = it->count;
+            any = true;
+        }
+        if (!any)
+            return 0.0;
+        const double distinct = double(other.size());
+        double sum = 0.0;
+        for (std::size_t block = 0; block < mMatched.size(); ++block) {
+            for (std::uint64_t bits = mMatched[block]; bits != 0; bits &= bits - 1) {
+                const std::size_t rank = 64 * block + std::size_t(__builtin_ctzll(bits));
+                // A word counts once however often it occurs.
+                const int c = std::min(mCounts[rank], 1);
+                sum += (double(c) / distinct) * mByRank[rank];
+            }
+            mMatched[block] = 0;
+        }
+        return sum;
+    }
+
+private:
+    const Lynx& mTarget;
+    const std::vector<WeightedWord> mWords;
+    std::vector<double> mByRank;
+    std::vector<std::uint64_t> mMatched;
+    std::vector<int> mCounts;
+    Entries mScratch;
+};
 
 double Lynx::Similarity(const Lynx* other, Hypertext* document) const {
-    const std::vector<WeightedWord> words = Weigh(document, nullptr);
-    return other ? Score(words, *other) : 0.0;
+    Scorer scorer(*this, Weigh(document, nullptr));
+    return other ? scorer.Score(*other) : 0.0;
 }
 
 double Lynx::TextLengthFactor(const Node* a, const Node* b) const {
@@ -362,7 +443,7 @@ NodeVector Lynx::MostSimilarTo(const Node* target, int max, bool exportableOnly)
     Hypertext* document = target ? target->GetHypertext() : nullptr;
     if (!document || !document->Root() || max <= 0)
         return NodeVector();
-    const std::vector<WeightedWord> words = Weigh(document, nullptr);
+    Scorer scorer(*this, Weigh(document, nullptr));
     std::unordered_map<const Node*, bool> exportable;
     std::vector<LynxRecord> kept;
     for (Node* n = document->Root()->Next(); n; n = n->Next()) {
@@ -373,7 +454,7 @@ NodeVector Lynx::MostSimilarTo(const Node* target, int max, bool exportableOnly)
             continue;
         if (exportableOnly && !(n->IsExportable() && ChildrenMayExport(n->Father(), exportable)))
             continue;
-        double score = Score(words, *profile);
+        double score = scorer.Score(*profile);
         // Both factors are positive: what scores nothing here stays below the threshold.
         if (score <= 0.0)
             continue;
@@ -387,10 +468,11 @@ NodeVector Lynx::MostSimilarTo(const Node* target, int max, bool exportableOnly)
 NodeVector Lynx::MostSimilarTo(const std::string& text, Hypertext* document, int max) {
     if (!document || !document->Root() || max <= 0)
         return NodeVector();
-    const Lynx profile(text);
+    // The text's words are numbered in the document's table, where the notes' words are.
+    const Lynx profile(document->Words(), text);
     // The text's words count among the document's without touching the shared profile,
     // which another ranking may be reading meanwhile.
-    const std::vector<WeightedWord> words = profile.Weigh(document, &profile);
+    Scorer scorer(profile, profile.Weigh(document, &profile));
     std::vector<LynxRecord> kept;
     for (Node* n = document->Root()->Next(); n; n = n->Next()) {
         if (n->IsAlias() || n->IsAdornment())
@@ -398,7 +480,7 @@ NodeVector Lynx::MostSimilarTo(const std::string& text, Hypertext* document, int
         const Lynx* other = n->GetLynx();
         if (!other)
             continue;
-        const double score = Score(words, *other);
+        const double score = scorer.Score(*other);
         if (score >= kLeastScore)
             kept.emplace_back(n, score);
     }
@@ -408,11 +490,13 @@ NodeVector Lynx::MostSimilarTo(const std::string& text, Hypertext* document, int
 // Common words
 
 std::vector<WordRecord> Lynx::MostCommon(int n, const WordList* stop) const {
+    // Taken in word order, so that which of equally common words are kept does not depend
+    // on how the words are numbered.
     std::vector<WordRecord> records;
-    for (const Entry& e : mEntries) {
-        std::string word(WordOf(e));
+    for (const auto& [view, count] : InWordOrder()) {
+        std::string word(view);
         if (!stop || !stop->Has(word))
-            records.emplace_back(std::move(word), e.count);
+            records.emplace_back(std::move(word), count);
     }
     const std::size_t count = std::min(records.size(), std::size_t(std::max(n, 0)));
     std::partial_sort(records.begin(), records.begin() + std::ptrdiff_t(count), records.end(),

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,11 +16,16 @@ class Node;
 class NodeVector;
 class WordList;
 class WordRecord;
+class WordTable;
 
 class Lynx {
 public:
-    Lynx() = default;
+    // A profile with a word table of its own.
+    Lynx();
     explicit Lynx(const std::string& text);
+    // A profile whose words are kept in the given table, shared with other profiles (those
+    // of one document).
+    explicit Lynx(std::shared_ptr<WordTable> words, const std::string& text = std::string());
     Lynx(const Lynx&) = default;
     Lynx& operator=(const Lynx&) = default;
     virtual ~Lynx();
@@ -37,10 +43,7 @@ public:
     // How much this profile's words tell of the other's; not symmetric. Raises 'nilP' when
     // the document has no profile of its own.
     virtual double Similarity(const Lynx* other, Hypertext* document) const;
-    virtual void clear() {
-        mText.clear();
-        mEntries.clear();
-    }
+    virtual void clear() { mEntries.clear(); }
     // Adds 1 for each word of the other: a sum of merges counts profiles per word.
     virtual void Merge(const Lynx* other);
     // The same as merging each in turn, in one pass over them all.
@@ -74,39 +77,47 @@ public:
 
     // Every word with its count, in word order.
     std::vector<WordRecord> Words() const;
+    // The table this profile's words are kept in.
+    const std::shared_ptr<WordTable>& Table() const { return mWords; }
 
 private:
-    // A profile is read far more often than it changes and there is one per note: its words
-    // lie end to end in one buffer, with a table in word order beside them.
+    // A profile is read far more often than it changes and there is one per note: each word
+    // is a number in the table, and the profile a table of numbers and counts in number
+    // order. Whatever answers in word order sorts by the words themselves.
     struct Entry {
-        std::uint32_t offset;
-        std::uint32_t length;
+        std::uint32_t id;
         int count;
     };
-    using Counted = std::vector<std::pair<std::string_view, int>>;
+    using Entries = std::vector<Entry>;
 
-    std::string_view WordOf(const Entry& e) const { return {mText.data() + e.offset, e.length}; }
     int Count(std::string_view word) const;
+    // The count of a word of this profile's table.
+    int CountOf(std::uint32_t id) const;
     void Extend(const std::string* const* texts, std::size_t count);
-    // Takes words in order, each once; they may lie in this profile's own buffer.
-    void Take(const Counted& words);
+    // The other's entries in this profile's numbers, in number order: the other's own when
+    // both share a table, else in `scratch`. `intern` adds the words this table lacks;
+    // without it they are left out.
+    const Entries& Aligned(const Lynx& other, Entries& scratch, bool intern) const;
     // Both profiles' words; `both` makes the count of a word from this profile's count (0
     // when it lacks the word) and the other's.
-    template <typename Both> void Combine(const Counted& other, Both both);
-    Counted Listed() const;
+    template <typename Both> void Combine(const Entries& other, Both both);
+    // This profile's entries with their words, in word order.
+    std::vector<std::pair<std::string_view, int>> InWordOrder() const;
 
     // Each word of this profile with ln(N / (d + k)), its weight in the document: taken
     // once for a ranking, however many notes it scores. `overlay` holds counts laid over the
-    // document's (a text's own words), or none.
+    // document's (a text's own words), or none. Weights are in number order, each with its
+    // place in word order, which is the order a score adds them in.
     struct WeightedWord {
-        std::string_view word;
+        std::uint32_t id;
+        std::uint32_t rank;
         double weight;
     };
+    class Scorer;
     std::vector<WeightedWord> Weigh(Hypertext* document, const Lynx* overlay) const;
-    static double Score(const std::vector<WeightedWord>& words, const Lynx& other);
     std::vector<WordRecord> MostCommon(int n, const WordList* stop) const;
 
-    std::string mText;
-    std::vector<Entry> mEntries;
+    std::shared_ptr<WordTable> mWords;
+    Entries mEntries;
     int mMinimumLength = 2;
 };

@@ -144,9 +144,15 @@ public:
     // edited through an alias is indexed as the original.
     void Index() override;
     // A run of edits indexes once, when it resumes.
-    void SuspendIndexing() override { mIndexing = false; }
+    void SuspendIndexing() override;
     void ResumeIndexing() override;
-    Lynx* GetLynx() const override { return mLynx.get(); }
+    void IndexWaiting() override {
+        if (mIndexWaiting)
+            CountWords();
+    }
+    // Counts the words first when an edit made while changes accumulated left them waiting.
+    Lynx* GetLynx() const override;
+
 protected:
     // The note's aliases hide with it and show again with it.
     void WillHide(bool hide) override;
@@ -155,10 +161,15 @@ protected:
 private:
     // Initialised, then the father's and the adornments' "OnAdd" actions.
     void Finish();
+    // Counts the words of the text, the name and the user texts afresh.
+    void CountWords();
 
     NodeVector mHiddenAliases;
     const Link* mPrototypeLink = nullptr;
     // Made when the note is first indexed.
     std::unique_ptr<Lynx> mLynx;
     bool mIndexing = true;
+    // Words waiting to be counted, and the note's place among the document's waiting notes.
+    bool mIndexWaiting = false;
+    std::uint32_t mIndexPlace = 0;
 };

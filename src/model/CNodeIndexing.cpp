@@ -4,6 +4,7 @@
 
 #include "hypertext/Hypertext.h"
 #include "language/Lynx.h"
+#include "language/WordTable.h"
 #include "model/Attribute.h"
 #include "model/Value.h"
 
@@ -18,14 +19,41 @@ void CNode::Index() {
     }
     if (!mIndexing)
         return;
-    if (Hypertext* h = GetHypertext())
+    Hypertext* h = GetHypertext();
+    if (h)
         h->ContentChanged();
-    if (!mLynx)
-        mLynx = std::make_unique<Lynx>();
+    // While changes accumulate, a note edited many times counts its words once.
+    if (h && h->AccumulatingChanges()) {
+        if (!mIndexWaiting) {
+            mIndexWaiting = true;
+            mIndexPlace = h->DeferIndex(this);
+        }
+        return;
+    }
+    CountWords();
+}
+
+Lynx* CNode::GetLynx() const {
+    if (mIndexWaiting)
+        const_cast<CNode*>(this)->CountWords();
+    return mLynx.get();
+}
+
+void CNode::CountWords() {
+    Hypertext* h = GetHypertext();
+    if (mIndexWaiting) {
+        mIndexWaiting = false;
+        if (h)
+            h->ForgetIndex(mIndexPlace, this);
+    }
+    // The words are kept in the document's table; a note come from another document starts
+    // a profile there.
+    if (!mLynx || (h && mLynx->Table() != h->Words()))
+        mLynx = std::make_unique<Lynx>(h ? h->Words() : std::shared_ptr<WordTable>());
     // The words of the text, the name and the user texts, counted together.
     std::vector<std::string> texts{GetText(), Name()};
     mLynx->clear();
-    const Attribute* user = GetHypertext() ? GetAttribute("User") : nullptr;
+    const Attribute* user = h ? GetAttribute("User") : nullptr;
     if (user && user->IsValid()) {
         // The category's whole subtree, and nothing after it.
         const Attribute* end = user;
@@ -40,6 +68,13 @@ void CNode::Index() {
         }
     }
     mLynx->Extend(texts);
+}
+
+void CNode::SuspendIndexing() {
+    // What waits was asked for before the suspension.
+    if (mIndexWaiting)
+        CountWords();
+    mIndexing = false;
 }
 
 void CNode::ResumeIndexing() {

@@ -213,18 +213,28 @@ Node* HTPath::Create(Node* note) const {
             current = child;
             continue;
         }
-        Node* youngest = current->YoungestSon();
-        current->PostAction(new NodeCreateAction(item, current, youngest, nullptr));
-        Node* made = current->YoungestSon();
-        if (!made || made == youngest)
-            return nullptr;
-        if (made->Name() != item) {
-            made->SetName(item);
+        bool renamed = false;
+        Node* made = MakeChild(current, item, &renamed);
+        // A note whose name the creation changed ends the path.
+        if (!made || renamed)
             return made;
-        }
         current = made;
     }
     return current;
+}
+
+Node* HTPath::MakeChild(Node* parent, const std::string& name, bool* renamed) {
+    Node* youngest = parent->YoungestSon();
+    parent->PostAction(new NodeCreateAction(name, parent, youngest, nullptr));
+    Node* made = parent->YoungestSon();
+    if (!made || made == youngest)
+        return nullptr;
+    const bool differs = made->Name() != name;
+    if (differs)
+        made->SetName(name);
+    if (renamed)
+        *renamed = differs;
+    return made;
 }
 
 namespace {

@@ -17,6 +17,10 @@ public:
     // Like Get, but makes the notes of a path that do not exist yet, through undoable
     // creations posted to the document.
     virtual Node* Create(Node* note) const;
+    // Makes a child of the given name as Create makes each missing step, at the end of the
+    // parent's children, and names it so should its making have named it otherwise
+    // (`renamed` tells); the note made, or none when the parent refuses it.
+    static Node* MakeChild(Node* parent, const std::string& name, bool* renamed = nullptr);
     virtual void Parse(const std::string& text);
     virtual Node* Next(const Node* note) const;
     virtual Node* Previous(const Node* note) const;

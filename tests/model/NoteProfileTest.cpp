@@ -1,3 +1,4 @@
+#include "foundation/Change.h"
 #include "language/Lynx.h"
 #include "language/WordRecord.h"
 #include "support/ConcreteFixture.h"
@@ -72,4 +73,24 @@ TEST(NoteProfile, PlainNotesKeepNone) {
     Node* n = doc.NewNote();
     n->SetText("some words");
     EXPECT_EQ(n->GetLynx(), nullptr);
+}
+
+// While changes accumulate, edits leave the words to be counted once at the end; a profile
+// read meanwhile is counted on the spot, and a note deleted meanwhile is simply gone.
+TEST_F(ConcreteTest, EditsInABatchCountTheirWordsByTheEnd) {
+    CNode* n = Make("n");
+    CNode* gone = Make("gone");
+    {
+        StChanges batch(&larch);
+        n->SetText("first");
+        EXPECT_EQ(Words(n), (Strings{"first=1"}));
+        n->SetText("second");
+        n->Set("Colour", std::string("green"));
+        gone->SetText("waiting words");
+        gone->Unhook();
+        delete gone;
+    }
+    EXPECT_EQ(Words(n), (Strings{"green=1", "second=1"}));
+    EXPECT_EQ(larch.GetLynx()->Get("second"), 1);
+    EXPECT_EQ(larch.GetLynx()->Get("waiting"), 0);
 }
