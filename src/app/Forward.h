@@ -2,6 +2,7 @@
 // The application shell's classes, declared.
 
 class AbstractPrefs;
+class AnimationPath;
 class Config;
 class ConfigReader;
 class Fontmap;
