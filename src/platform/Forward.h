@@ -31,6 +31,7 @@ class QuartzDC;
 class QuickdrawDC;
 class ResourceReader;
 class SFont;
+class SIcon;
 class SFontImpl;
 class SLine;
 class SLineImpl;
