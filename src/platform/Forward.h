@@ -58,6 +58,7 @@ class StDrawingState;
 class StPlacard;
 class StQDAntiAliasing;
 class Tellable;
+class TransparentCicnButton;
 class Typeaheader;
 class USound;
 class USoundChannel;

@@ -7,6 +7,7 @@ class LAttachable;
 class LAttachment;
 class LBroadcaster;
 class LCheckBox;
+class LCicnButton;
 class LCommander;
 class LComparator;
 class LControl;

@@ -1,6 +1,7 @@
 #include "toolbox/framework/PaneRegistry.h"
 
 #include "toolbox/framework/LBevelButton.h"
+#include "toolbox/framework/LCicnButton.h"
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LEditText.h"
 #include "toolbox/framework/LGAColorSwatchControl.h"
@@ -14,6 +15,15 @@
 #include <cstdlib>
 
 namespace toolbox {
+
+namespace {
+
+long ExtraNumber(const PaneResource& r, const char* key) {
+    const auto it = r.extra.find(key);
+    return it == r.extra.end() ? 0 : std::strtol(it->second.c_str(), nullptr, 10);
+}
+
+} // namespace
 
 PaneRegistry& PaneRegistry::Get() {
     static PaneRegistry registry;
@@ -62,6 +72,11 @@ PaneRegistry::PaneRegistry() {
             bevel->SetContentInfo(
                 {kControlContentIconSuiteRes, ResIDT(std::atoi(icon->second.c_str()))});
         return bevel;
+    });
+    RegisterPane(LCicnButton::class_ID, [](const PaneResource& r, LCommander*) {
+        return std::make_unique<LCicnButton>(r.paneID, r.frame, r.message,
+                                             ResIDT(ExtraNumber(r, "icon")),
+                                             ResIDT(ExtraNumber(r, "pushed-icon")));
     });
     RegisterPane(LProgressBar::class_ID, [](const PaneResource& r, LCommander*) {
         return std::make_unique<LProgressBar>(r.paneID, r.frame, r.value, r.minValue,

@@ -76,24 +76,7 @@ bool UnpackPlanes(const unsigned char* p, std::size_t size, std::size_t plane,
 }
 
 CGImage* FromPNG(const std::vector<unsigned char>& data) {
-    cairo_surface_t* surface = DecodePNG(data.data(), data.size());
-    if (!surface)
-        return nullptr;
-    const int w = cairo_image_surface_get_width(surface);
-    const int h = cairo_image_surface_get_height(surface);
-    CGImage* image = nullptr;
-    if (w > 0 && h > 0 && w <= kIconLargestSide && h <= kIconLargestSide) {
-        auto canvas = std::make_unique<Canvas>(w, h);
-        cairo_t* cr = cairo_create(canvas->Surface());
-        cairo_set_source_surface(cr, surface, 0, 0);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-        cairo_surface_flush(canvas->Surface());
-        image = new CGImage(std::move(canvas));
-    }
-    cairo_surface_destroy(surface);
-    return image;
+    return DecodeIconPNG(data.data(), data.size());
 }
 
 CGImage* FromRunLength(const RunLengthKind& kind, const std::vector<unsigned char>& data,
@@ -121,6 +104,32 @@ CGImage* FromRunLength(const RunLengthKind& kind, const std::vector<unsigned cha
 }
 
 } // namespace
+
+CGImage* DecodeIconPNG(const unsigned char* bytes, std::size_t size) {
+    // The header's size is checked before anything is decoded.
+    constexpr std::size_t kHeaderEnd = 24;
+    if (!bytes || size < kHeaderEnd || GetUInt32BE(bytes + 16) > UInt32(kIconLargestSide) ||
+        GetUInt32BE(bytes + 20) > UInt32(kIconLargestSide))
+        return nullptr;
+    cairo_surface_t* surface = DecodePNG(bytes, size);
+    if (!surface)
+        return nullptr;
+    const int w = cairo_image_surface_get_width(surface);
+    const int h = cairo_image_surface_get_height(surface);
+    CGImage* image = nullptr;
+    if (w > 0 && h > 0 && w <= kIconLargestSide && h <= kIconLargestSide) {
+        auto canvas = std::make_unique<Canvas>(w, h);
+        cairo_t* cr = cairo_create(canvas->Surface());
+        cairo_set_source_surface(cr, surface, 0, 0);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(canvas->Surface());
+        image = new CGImage(std::move(canvas));
+    }
+    cairo_surface_destroy(surface);
+    return image;
+}
 
 OSErr IconFamily::Read(const unsigned char* bytes, std::size_t size, IconFamily& out) {
     out.mElements.clear();

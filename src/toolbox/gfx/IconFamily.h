@@ -23,6 +23,10 @@ constexpr int kIconLargestSide = 1024;
 
 class IconSuite;
 
+// A new image of PNG bytes (the caller releases it); null when they do not decode or a side
+// exceeds kIconLargestSide.
+CGImage* DecodeIconPNG(const unsigned char* bytes, std::size_t size);
+
 class IconFamily {
 public:
     struct Element {
