@@ -3,6 +3,7 @@
 
 class AbstractPrefs;
 class AnimationPath;
+class CFontPopupMenu;
 class Config;
 class ConfigReader;
 class Fontmap;

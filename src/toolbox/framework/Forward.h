@@ -35,6 +35,7 @@ class LPushButton;
 class LSlider;
 class LStaticText;
 class LStream;
+class LStdPopupMenu;
 class LTableView;
 class LUndoer;
 class LView;

@@ -8,6 +8,7 @@
 #include "toolbox/framework/LPopupButton.h"
 #include "toolbox/framework/LProgressBar.h"
 #include "toolbox/framework/LSlider.h"
+#include "toolbox/framework/LStdPopupMenu.h"
 #include "toolbox/framework/LTableView.h"
 #include "toolbox/framework/LWindow.h"
 #include "toolbox/framework/ResourceStore.h"
@@ -21,6 +22,10 @@ namespace {
 long ExtraNumber(const PaneResource& r, const char* key) {
     const auto it = r.extra.find(key);
     return it == r.extra.end() ? 0 : std::strtol(it->second.c_str(), nullptr, 10);
+}
+
+template <typename Popup> std::unique_ptr<LPane> MakePopup(const PaneResource& r, LCommander*) {
+    return MakePopupFromResource<Popup>(r);
 }
 
 } // namespace
@@ -60,12 +65,8 @@ PaneRegistry::PaneRegistry() {
         return std::make_unique<LEditText>(r.paneID, r.frame, commander, r.text, r.maxChars,
                                            r.message);
     });
-    RegisterPane(LPopupButton::class_ID, [](const PaneResource& r, LCommander*) {
-        auto popup = std::make_unique<LPopupButton>(r.paneID, r.frame, r.message, r.menuID, r.text);
-        if (r.value > 0)
-            popup->LMenuController::SetCurrentMenuItem(SInt16(r.value));
-        return popup;
-    });
+    RegisterPane(LPopupButton::class_ID, &MakePopup<LPopupButton>);
+    RegisterPane(LStdPopupMenu::class_ID, &MakePopup<LStdPopupMenu>);
     RegisterPane(LBevelButton::class_ID, [](const PaneResource& r, LCommander*) {
         auto bevel = std::make_unique<LBevelButton>(r.paneID, r.frame, r.message, r.menuID, r.text);
         if (const auto icon = r.extra.find("icon"); icon != r.extra.end())
