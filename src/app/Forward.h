@@ -4,6 +4,7 @@
 class AbstractPrefs;
 class AnimationPath;
 class CFontPopupMenu;
+class CSpellingCMAttachment;
 class Config;
 class ConfigReader;
 class Fontmap;

@@ -7,6 +7,7 @@ class LAttachable;
 class LAttachment;
 class LBroadcaster;
 class LCheckBox;
+class LCMAttachment;
 class LCicnButton;
 class LCommander;
 class LComparator;

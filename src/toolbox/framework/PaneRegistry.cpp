@@ -1,5 +1,6 @@
 #include "toolbox/framework/PaneRegistry.h"
 
+#include "toolbox/framework/LAttachment.h"
 #include "toolbox/framework/LBevelButton.h"
 #include "toolbox/framework/LCicnButton.h"
 #include "toolbox/framework/LControl.h"
@@ -108,6 +109,18 @@ void PaneRegistry::RegisterWindow(ClassIDT classID, WindowFactory factory) {
 }
 
 bool PaneRegistry::HasPaneClass(ClassIDT classID) const { return mPanes.count(classID) != 0; }
+
+void PaneRegistry::RegisterAttachment(ClassIDT classID, AttachmentFactory factory) {
+    mAttachments[classID] = std::move(factory);
+}
+
+std::unique_ptr<LAttachment>
+PaneRegistry::MakeAttachment(const AttachmentResource& resource) const {
+    auto it = mAttachments.find(resource.classID);
+    if (it == mAttachments.end())
+        return nullptr;
+    return it->second(resource);
+}
 
 std::unique_ptr<LPane> PaneRegistry::MakePane(const PaneResource& resource,
                                               LCommander* commander) const {
