@@ -1,6 +1,9 @@
 #include "platform/SIcon.h"
+#include "platform/SMenu.h"
 #include "platform/SRect.h"
 #include "support/TestPort.h"
+#include "toolbox/framework/LMenu.h"
+#include "toolbox/gfx/CGContext.h"
 #include "toolbox/gfx/IconFamily.h"
 #include "toolbox/sys/Files.h"
 
@@ -75,6 +78,25 @@ TEST(SIcon, SelectedDarkensAndDisabledHalvesTheIcon) {
     const toolbox::RGBA8 d = disabled.At(5, 5);
     EXPECT_NEAR(d.r, 128, 2); // blue over white at half opacity
     EXPECT_EQ(d.b, 255);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SIcon, AMenuItemKeepsTheIconsSixteenPixelImage) {
+    SIcon icon(Fixture("family.icns"));
+    LMenu menu(0, "Shapes");
+    menu.AppendUTF8Command("Oval", 1);
+    menu.AppendUTF8Command("Box", 2);
+    std::unique_ptr<SMenu> m = SMenu::Create(&menu);
+    m->SetIcon(1, &icon);
+    ASSERT_NE(menu.GetItem(1)->icon, nullptr);
+    EXPECT_EQ(menu.GetItem(1)->icon->Width(), 16);
+    EXPECT_EQ(menu.GetItem(2)->icon, nullptr);
+    SIcon missing(Fixture("no-such.icns"));
+    m->SetIcon(1, &missing); // an icon that did not load takes the image away
+    EXPECT_EQ(menu.GetItem(1)->icon, nullptr);
 }
 
 } // namespace
