@@ -29,6 +29,21 @@ namespace {
 
 constexpr UInt16 kEditable = textAttr_Editable | textAttr_Selectable | textAttr_WordWrap;
 
+// A pane that, when a plain click reaches it, sends itself a contextual click as well.
+struct NestingPane : CSpellCheckingWaste {
+    using CSpellCheckingWaste::CSpellCheckingWaste;
+    void ClickSelf(const SMouseDownEvent& event) override {
+        if (nest && (event.macEvent.modifiers & controlKey) == 0) {
+            nest = false;
+            SMouseDownEvent contextual = event;
+            contextual.macEvent.modifiers |= controlKey;
+            LPane::Click(contextual);
+        }
+        CSpellCheckingWaste::ClickSelf(event);
+    }
+    bool nest = false;
+};
+
 // A window with one spell-checking pane, the target, carrying the attachment.
 struct Fixture {
     RecordingSpeller::Shared speller;
@@ -49,7 +64,7 @@ struct Fixture {
              << UInt16(0xFFFF) << UInt16(0xFFFF);
         data.SetMarker(0);
         pane = static_cast<CSpellCheckingWaste*>(window->AddSubPane(
-            std::make_unique<CSpellCheckingWaste>(10, Rect{10, 10, 110, 210}, window.get(), data)));
+            std::make_unique<NestingPane>(10, Rect{10, 10, 110, 210}, window.get(), data)));
         pane->FinishCreate();
         pane->AddAttachment(attachment);
         LCommander::SwitchTarget(pane);
@@ -134,6 +149,21 @@ TEST(SpellingContextualMenu, ChoosingAGuessReplacesTheWordWhole) {
     HeadlessDisplay::Get().QueuePopUpChoice(2);
     f.RightClickAt(3);
     EXPECT_EQ(f.Text(), "a Ten cat ");
+}
+
+TEST(SpellingContextualMenu, AContextualClickWhileBusyIsLeftToThePane) {
+    Fixture f;
+    f.Type("a Teh cat ");
+    static_cast<NestingPane*>(f.pane)->nest = true;
+    HeadlessDisplay::Get().QueuePopUpChoice(0);
+    HeadlessDisplay::Get().QueuePopUpChoice(0);
+    f.RightClickAt(3);
+    // The nested click showed the pane's own menu, not a second one of the attachment's.
+    const auto& shown = HeadlessDisplay::Get().ShownPopUps();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_NE(shown[0].items.front(), "The");
+    EXPECT_EQ(shown[1].items.front(), "The");
+    EXPECT_EQ(f.attachment->GetGuesses(), (std::vector<std::string>{"The", "Ten"}));
 }
 
 TEST(SpellingContextualMenu, GuessTextsKeepEveryCharacterUpTo255) {
