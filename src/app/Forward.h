@@ -2,6 +2,9 @@
 // The application shell's classes, declared.
 
 class AbstractPrefs;
+class AnimationPath;
+class CFontPopupMenu;
+class CSpellingCMAttachment;
 class Config;
 class ConfigReader;
 class Fontmap;

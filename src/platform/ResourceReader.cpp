@@ -13,6 +13,7 @@
 
 namespace {
 
+using toolbox::AttachmentResource;
 using toolbox::MenuItemResource;
 using toolbox::MenuResource;
 using toolbox::PaneResource;
@@ -49,6 +50,18 @@ Rect Frame(const XMLItem& item) {
                 SInt16(left + Coordinate(item, "width"))};
 }
 
+// An attachment of the pane: its class, and every other attribute a setting.
+AttachmentResource ReadAttachment(const XMLItem& item) {
+    AttachmentResource attachment;
+    if (!item.Has("class") || !item.Children().empty())
+        throw Malformed();
+    attachment.classID = ClassID(item, "");
+    for (const auto& [name, value] : item.Attributes())
+        if (name != "class")
+            attachment.settings[name] = XMLItem::inputConverter.FromUnicode(value);
+    return attachment;
+}
+
 PaneResource ReadPane(const XMLItem& item) {
     static const std::vector<std::string> kKnown = {
         "class", "id",  "left",    "top",  "width",    "height",  "text",    "value",
@@ -72,6 +85,10 @@ PaneResource ReadPane(const XMLItem& item) {
         if (std::find(kKnown.begin(), kKnown.end(), name) == kKnown.end())
             pane.extra[name] = XMLItem::inputConverter.FromUnicode(value);
     for (const auto& child : item.Children()) {
+        if (child->Is("attachment")) {
+            pane.attachments.push_back(ReadAttachment(*child));
+            continue;
+        }
         if (!child->Is("pane"))
             throw Malformed();
         pane.children.push_back(ReadPane(*child));

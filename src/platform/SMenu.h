@@ -56,6 +56,8 @@ public:
     virtual void Italic(int) {}
     virtual void Bold(int) {}
     virtual void Plain(int) {}
+    // The item shows the icon (its 16-pixel image, or the nearest) before its text; neither
+    // is owned, and each must outlive the menu. Null takes the icon away.
     virtual void SetIcon(int, const SIcon*) {}
     virtual void SetIcon(int, CGImage*) {}
     virtual void SetCommandText(long command, const std::string& text);

@@ -4,6 +4,7 @@
 #include "toolbox/framework/LPane.h"
 #include "toolbox/framework/LStream.h"
 #include "toolbox/framework/LWindow.h"
+#include "toolbox/framework/PaneRegistry.h"
 #include "toolbox/framework/ResourceStore.h"
 #include "toolbox/framework/UTextTraits.h"
 #include "toolbox/gfx/MacRomanText.h"
@@ -11,6 +12,7 @@
 #include "toolbox/sys/Clock.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 bool LHintAttachment::sViewHints = true;
@@ -50,6 +52,29 @@ std::vector<std::string> Lines(const std::string& text) {
 // The application is in front while one of its windows is active.
 bool IsFrontProcess() { return LWindow::GetActiveWindow() != nullptr; }
 
+} // namespace
+
+void LHintAttachment::RegisterClass() {
+    static const bool registered = [] {
+        toolbox::PaneRegistry::Get().RegisterAttachment(
+            class_ID, [](const toolbox::AttachmentResource& r) -> std::unique_ptr<LAttachment> {
+                auto setting = [&r](const char* key) {
+                    const auto it = r.settings.find(key);
+                    return it == r.settings.end() ? std::string() : it->second;
+                };
+                if (const std::string text = setting("text"); !text.empty())
+                    return std::make_unique<LHintAttachment>(text);
+                return std::make_unique<LHintAttachment>(
+                    ResIDT(std::atoi(setting("list").c_str())),
+                    SInt16(std::atoi(setting("index").c_str())));
+            });
+        return true;
+    }();
+    (void)registered;
+}
+
+namespace {
+[[maybe_unused]] const bool sHintRegistered = (LHintAttachment::RegisterClass(), true);
 } // namespace
 
 LHintAttachment::LHintAttachment(const std::string& text)

@@ -21,7 +21,12 @@ public:
     static constexpr UInt32 kShowDelay = 90;
     static constexpr std::size_t kMaxText = 255;
 
+    static constexpr ClassIDT class_ID = FourCC("hint");
+
     explicit LHintAttachment(const std::string& text);
+    // Makes the class known to window resources: the "text" setting, else the "list" and
+    // "index" of a string list.
+    static void RegisterClass();
     // The text from a string list, as a window resource gives it when its own text is empty.
     LHintAttachment(ResIDT stringList, SInt16 index);
     ~LHintAttachment() override;

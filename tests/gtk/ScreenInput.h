@@ -164,6 +164,25 @@ inline bool LoopUntil(
     return true;
 }
 
+// A mapped menu on the screen; null when none is up.
+inline GtkWidget* MenuUp() {
+    GList* all = gtk_window_list_toplevels();
+    GtkWidget* found = nullptr;
+    for (GList* w = all; w != nullptr && found == nullptr; w = w->next) {
+        GtkWidget* child = gtk_bin_get_child(GTK_BIN(w->data));
+        if (gtk_widget_get_mapped(GTK_WIDGET(w->data)) && child != nullptr && GTK_IS_MENU(child))
+            found = child;
+    }
+    g_list_free(all);
+    return found;
+}
+
+// Takes the menu that is up down, choosing nothing.
+inline void DismissMenu() {
+    if (GtkWidget* menu = MenuUp())
+        gtk_menu_shell_deactivate(GTK_MENU_SHELL(menu));
+}
+
 // While the code under test runs a modal loop of its own, acts as the user from inside it:
 // every few milliseconds `step` is called until it answers true; when the loop still runs
 // a few seconds on, `rescue` ends it so that a failing test does not hang.

@@ -1,7 +1,11 @@
 #include "platform/ResourceReader.h"
 #include "support/Resources.h"
 #include "support/TempFolder.h"
+#include "toolbox/framework/LAttachment.h"
 #include "toolbox/framework/LControl.h"
+#include "toolbox/framework/LException.h"
+#include "toolbox/framework/LWindow.h"
+#include "toolbox/framework/PaneRegistry.h"
 #include "toolbox/framework/ResourceStore.h"
 #include "toolbox/framework/StDialogHandler.h"
 #include "toolbox/sys/Locations.h"
@@ -84,5 +88,53 @@ TEST(ResourceReader, ReadsEveryFieldAndRejectsAMalformedFile) {
     EXPECT_FALSE(LoadResourceFile(path));
     EXPECT_EQ(store.FindMenu(31002), nullptr);
     EXPECT_FALSE(LoadResourceFile(path + ".missing"));
+    std::remove(path.c_str());
+}
+
+namespace {
+
+// An attachment that keeps the setting it was made with; the latest made is known.
+struct NotedAttachment : LAttachment {
+    explicit NotedAttachment(std::string note) : note(std::move(note)) { sLatest = this; }
+    ~NotedAttachment() override { sLatest = nullptr; }
+    void ExecuteSelf(MessageT, void*) override {}
+    std::string note;
+    static inline NotedAttachment* sLatest = nullptr;
+};
+
+} // namespace
+
+TEST(ResourceReader, PanesCarryTheAttachmentsTheirResourcesName) {
+    toolbox::PaneRegistry::Get().RegisterAttachment(
+        FourCC("Note"), [](const toolbox::AttachmentResource& r) {
+            return std::make_unique<NotedAttachment>(r.settings.at("note"));
+        });
+    const std::string path = testing::TempDir() + "attachments-test.xml";
+    std::ofstream(path) << "<resources><window id='31010' width='100' height='100'>"
+                           "<pane class='pane' id='7' width='10' height='10'>"
+                           "<attachment class='Note' note='Caf\xC3\xA9'/></pane>"
+                           "</window><window id='31011' width='100' height='100'>"
+                           "<pane class='pane' id='8'><attachment class='Nope'/></pane>"
+                           "</window></resources>";
+    ASSERT_TRUE(LoadResourceFile(path));
+    const toolbox::PaneResource& pane =
+        toolbox::ResourceStore::Get().FindWindow(31010)->panes.at(0);
+    ASSERT_EQ(pane.attachments.size(), 1u);
+    EXPECT_EQ(pane.attachments[0].classID, FourCC("Note"));
+
+    std::unique_ptr<LWindow> window = LWindow::CreateWindow(31010, nullptr);
+    LPane* built = window->FindPaneByID(7);
+    ASSERT_NE(built, nullptr);
+    ASSERT_NE(NotedAttachment::sLatest, nullptr);
+    EXPECT_EQ(NotedAttachment::sLatest->GetOwnerHost(), static_cast<LAttachable*>(built));
+    EXPECT_EQ(NotedAttachment::sLatest->note, "Caf\x8E");
+    window.reset(); // the pane owns it
+    EXPECT_EQ(NotedAttachment::sLatest, nullptr);
+    // An attachment of a class nobody registered is an error, as a pane's is.
+    EXPECT_THROW(LWindow::CreateWindow(31011, nullptr), LException);
+
+    std::ofstream(path) << "<resources><window id='31012'><pane class='pane'>"
+                           "<attachment note='x'/></pane></window></resources>";
+    EXPECT_FALSE(LoadResourceFile(path));
     std::remove(path.c_str());
 }

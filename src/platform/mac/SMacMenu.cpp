@@ -3,9 +3,11 @@
 #include "foundation/PString.h"
 #include "foundation/UTF8Text.h"
 #include "foundation/UnicodeString.h"
+#include "platform/SIcon.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/framework/LMenuController.h"
 #include "toolbox/gfx/FontCatalog.h"
+#include "toolbox/gfx/IconFamily.h"
 
 #include <algorithm>
 
@@ -15,6 +17,8 @@ namespace {
 std::string MenuText(const std::string& text) { return PString(text).c_str(); }
 std::string UTF8MenuText(const std::string& text) { return UTF8Text::Prefix(text, 255); }
 
+// The side of the icon image an item shows.
+constexpr int kMenuIconSide = 16;
 constexpr char kEnDash = '\xD0'; // in Mac Roman
 constexpr const char* kUTF8EnDash = "\xE2\x80\x93";
 
@@ -146,8 +150,9 @@ void SMacMenu::Bold(int index) { SetStyle(index, 1); }
 void SMacMenu::Plain(int index) { SetStyle(index, 0); }
 
 void SMacMenu::SetIcon(int index, const SIcon* icon) {
+    const toolbox::IconSuite* suite = icon ? icon->Get() : nullptr;
     if (LMenu::Item* item = ItemAt(index))
-        item->icon = icon;
+        item->icon = suite ? suite->Best(kMenuIconSide) : nullptr;
 }
 
 void SMacMenu::SetIcon(int index, CGImage* image) {

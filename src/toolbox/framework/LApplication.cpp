@@ -96,8 +96,7 @@ LPane* LApplication::FindPaneAt(LWindow& window, Point portPoint) {
             LPane* pane = it->get();
             if (!pane->IsShown())
                 continue;
-            pane->CalcPortFrameRect(frame);
-            if (!Contains(frame, portPoint))
+            if (!pane->IsHitBy(portPoint.h, portPoint.v))
                 continue;
             if (!pane->IsEnabled())
                 return nullptr;

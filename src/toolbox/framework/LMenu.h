@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class CGImage;
+
 class LMenu {
 public:
     struct Item {
@@ -20,8 +22,8 @@ public:
         UInt16 mark = 0;  // 0 for none
         SInt16 style = 0; // face bits
         bool enabled = true;
-        const void* icon = nullptr;
-        ResIDT submenuID = 0; // the hierarchical menu the item leads to; 0 for none
+        const CGImage* icon = nullptr; // not owned; shown before the text
+        ResIDT submenuID = 0;          // the hierarchical menu the item leads to; 0 for none
     };
 
     // A menu from its resource; throws resNotFound when there is none.

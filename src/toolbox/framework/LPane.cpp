@@ -184,6 +184,12 @@ bool LPane::PointIsInFrame(SInt32 h, SInt32 v) const {
     return h >= frame.left && h < frame.right && v >= frame.top && v < frame.bottom;
 }
 
+bool LPane::IsHitBy(SInt32 h, SInt32 v) {
+    Rect frame;
+    CalcPortFrameRect(frame);
+    return h >= frame.left && h < frame.right && v >= frame.top && v < frame.bottom;
+}
+
 void LPane::GlobalToPortPoint(Point& p) const {
     if (LWindow* window = GetHostWindow()) {
         const Rect bounds = window->GetGlobalBounds();

@@ -117,6 +117,9 @@ public:
                                  toolbox::Region* mouseRegion);
     // In local coordinates.
     virtual bool PointIsInFrame(SInt32 h, SInt32 v) const;
+    // Whether a click at the port point is the pane's; one that is not goes to what lies
+    // behind. Here, whether the point is in the frame.
+    virtual bool IsHitBy(SInt32 h, SInt32 v);
 
     // The mouse came over the pane, stays over it, or left it (points in port coordinates).
     virtual void MouseEnter(Point, const EventRecord&) {}

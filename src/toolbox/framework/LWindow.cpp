@@ -84,6 +84,13 @@ void LWindow::BuildPanes(LView& into, const std::vector<toolbox::PaneResource>& 
             added->Hide();
         if (!r.enabled)
             added->Disable();
+        for (const toolbox::AttachmentResource& a : r.attachments) {
+            std::unique_ptr<LAttachment> attachment =
+                toolbox::PaneRegistry::Get().MakeAttachment(a);
+            if (attachment == nullptr)
+                Throw_(err_AssertFailed); // unregistered attachment class
+            added->AddAttachment(attachment.release());
+        }
         if (auto* view = dynamic_cast<LView*>(added))
             BuildPanes(*view, r.children, commander);
     }

@@ -1,12 +1,15 @@
 #include "toolbox/framework/PaneRegistry.h"
 
+#include "toolbox/framework/LAttachment.h"
 #include "toolbox/framework/LBevelButton.h"
+#include "toolbox/framework/LCicnButton.h"
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LEditText.h"
 #include "toolbox/framework/LGAColorSwatchControl.h"
 #include "toolbox/framework/LPopupButton.h"
 #include "toolbox/framework/LProgressBar.h"
 #include "toolbox/framework/LSlider.h"
+#include "toolbox/framework/LStdPopupMenu.h"
 #include "toolbox/framework/LTableView.h"
 #include "toolbox/framework/LWindow.h"
 #include "toolbox/framework/ResourceStore.h"
@@ -14,6 +17,19 @@
 #include <cstdlib>
 
 namespace toolbox {
+
+namespace {
+
+long ExtraNumber(const PaneResource& r, const char* key) {
+    const auto it = r.extra.find(key);
+    return it == r.extra.end() ? 0 : std::strtol(it->second.c_str(), nullptr, 10);
+}
+
+template <typename Popup> std::unique_ptr<LPane> MakePopup(const PaneResource& r, LCommander*) {
+    return MakePopupFromResource<Popup>(r);
+}
+
+} // namespace
 
 PaneRegistry& PaneRegistry::Get() {
     static PaneRegistry registry;
@@ -50,18 +66,19 @@ PaneRegistry::PaneRegistry() {
         return std::make_unique<LEditText>(r.paneID, r.frame, commander, r.text, r.maxChars,
                                            r.message);
     });
-    RegisterPane(LPopupButton::class_ID, [](const PaneResource& r, LCommander*) {
-        auto popup = std::make_unique<LPopupButton>(r.paneID, r.frame, r.message, r.menuID, r.text);
-        if (r.value > 0)
-            popup->LMenuController::SetCurrentMenuItem(SInt16(r.value));
-        return popup;
-    });
+    RegisterPane(LPopupButton::class_ID, &MakePopup<LPopupButton>);
+    RegisterPane(LStdPopupMenu::class_ID, &MakePopup<LStdPopupMenu>);
     RegisterPane(LBevelButton::class_ID, [](const PaneResource& r, LCommander*) {
         auto bevel = std::make_unique<LBevelButton>(r.paneID, r.frame, r.message, r.menuID, r.text);
         if (const auto icon = r.extra.find("icon"); icon != r.extra.end())
             bevel->SetContentInfo(
                 {kControlContentIconSuiteRes, ResIDT(std::atoi(icon->second.c_str()))});
         return bevel;
+    });
+    RegisterPane(LCicnButton::class_ID, [](const PaneResource& r, LCommander*) {
+        return std::make_unique<LCicnButton>(r.paneID, r.frame, r.message,
+                                             ResIDT(ExtraNumber(r, "icon")),
+                                             ResIDT(ExtraNumber(r, "pushed-icon")));
     });
     RegisterPane(LProgressBar::class_ID, [](const PaneResource& r, LCommander*) {
         return std::make_unique<LProgressBar>(r.paneID, r.frame, r.value, r.minValue,
@@ -92,6 +109,18 @@ void PaneRegistry::RegisterWindow(ClassIDT classID, WindowFactory factory) {
 }
 
 bool PaneRegistry::HasPaneClass(ClassIDT classID) const { return mPanes.count(classID) != 0; }
+
+void PaneRegistry::RegisterAttachment(ClassIDT classID, AttachmentFactory factory) {
+    mAttachments[classID] = std::move(factory);
+}
+
+std::unique_ptr<LAttachment>
+PaneRegistry::MakeAttachment(const AttachmentResource& resource) const {
+    auto it = mAttachments.find(resource.classID);
+    if (it == mAttachments.end())
+        return nullptr;
+    return it->second(resource);
+}
 
 std::unique_ptr<LPane> PaneRegistry::MakePane(const PaneResource& resource,
                                               LCommander* commander) const {

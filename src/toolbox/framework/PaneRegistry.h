@@ -7,12 +7,14 @@
 #include <map>
 #include <memory>
 
+class LAttachment;
 class LCommander;
 class LPane;
 class LWindow;
 
 namespace toolbox {
 
+struct AttachmentResource;
 struct PaneResource;
 struct WindowResource;
 
@@ -23,11 +25,17 @@ public:
     using WindowFactory =
         std::function<std::unique_ptr<LWindow>(const WindowResource&, LCommander*)>;
 
+    using AttachmentFactory =
+        std::function<std::unique_ptr<LAttachment>(const AttachmentResource&)>;
+
     static PaneRegistry& Get();
 
     void RegisterPane(ClassIDT classID, PaneFactory factory);
     void RegisterWindow(ClassIDT classID, WindowFactory factory);
     bool HasPaneClass(ClassIDT classID) const;
+    void RegisterAttachment(ClassIDT classID, AttachmentFactory factory);
+    // Null for an unregistered class.
+    std::unique_ptr<LAttachment> MakeAttachment(const AttachmentResource& resource) const;
 
     // Null for an unregistered class.
     std::unique_ptr<LPane> MakePane(const PaneResource& resource, LCommander* commander) const;
@@ -38,6 +46,7 @@ private:
     PaneRegistry();
     std::map<ClassIDT, PaneFactory> mPanes;
     std::map<ClassIDT, WindowFactory> mWindows;
+    std::map<ClassIDT, AttachmentFactory> mAttachments;
 };
 
 } // namespace toolbox

@@ -12,6 +12,12 @@
 
 namespace toolbox {
 
+// An attachment a pane carries: its class and its settings.
+struct AttachmentResource {
+    ClassIDT classID = 0;
+    std::map<std::string, std::string> settings;
+};
+
 struct PaneResource {
     ClassIDT classID = FourCC("pane");
     PaneIDT paneID = 0;
@@ -28,6 +34,7 @@ struct PaneResource {
     bool enabled = true;
     std::map<std::string, std::string> extra; // class-specific settings
     std::vector<PaneResource> children;
+    std::vector<AttachmentResource> attachments;
 };
 
 struct WindowResource {

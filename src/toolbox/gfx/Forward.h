@@ -24,6 +24,8 @@ class FontCatalog;
 class Region;
 class TextBlock;
 class TextLayout;
+class IconFamily;
+class IconSuite;
 struct FontSpec;
 struct RGBA8;
 } // namespace toolbox

@@ -1,6 +1,7 @@
 #include "toolbox/display/gtk/GtkChoosers.h"
 
 #include "toolbox/display/gtk/GtkKeys.h"
+#include "toolbox/display/gtk/GtkMenuIcons.h"
 #include "toolbox/framework/LMenu.h"
 
 #include <glib/gstdio.h>
@@ -200,6 +201,7 @@ SInt16 GtkChoosers::PopUpMenu(const Display::PopUpRequest& request) {
         } else {
             item = gtk_menu_item_new_with_label(source.text.c_str());
         }
+        ShowMenuIcon(item, source);
         gtk_widget_set_sensitive(item, source.enabled);
         g_object_set_data(G_OBJECT(item), "quillfern-item", GINT_TO_POINTER(i));
         g_signal_connect(item, "activate", G_CALLBACK(+[](GtkMenuItem* w, State* s) {

@@ -1,6 +1,7 @@
 #include "toolbox/display/gtk/GtkMenuBar.h"
 
 #include "toolbox/display/gtk/GtkKeys.h"
+#include "toolbox/display/gtk/GtkMenuIcons.h"
 #include "toolbox/framework/LApplication.h"
 #include "toolbox/framework/LCommander.h"
 #include "toolbox/framework/LMenu.h"
@@ -118,6 +119,7 @@ void MenuBarPeer::Fill(GtkWidget* gtkMenu, const LMenu& menu, int depth) {
             } else {
                 item = gtk_menu_item_new_with_label(text.c_str());
             }
+            ShowMenuIcon(item, source);
             gtk_widget_set_sensitive(item, (enabled && source.enabled) || sub != nullptr);
             ShowKey(item, source);
             if (sub != nullptr && depth < kMaxDepth) {
