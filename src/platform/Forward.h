@@ -58,6 +58,7 @@ class StPlacard;
 class StQDAntiAliasing;
 class Tellable;
 class Typeaheader;
+class UReanimator;
 class USound;
 class USoundChannel;
 class Window;
