@@ -137,8 +137,9 @@ TEST_F(PreferenceEditorTest, EveryBoundControlIsInItsPaneWithItsItemsClass) {
             else if (dynamic_cast<PreferenceAliasItem*>(it))
                 fits = dynamic_cast<LPushButton*>(control) != nullptr;
             EXPECT_TRUE(fits);
-            if (auto* c = dynamic_cast<LControl*>(control))
+            if (auto* c = dynamic_cast<LControl*>(control)) {
                 EXPECT_EQ(c->GetValueMessage(), item->GetControlID());
+            }
         }
     }
 }
@@ -310,14 +311,13 @@ TEST_F(PreferenceEditorTest, EveryPaneRoundTripsThroughThePreferencesFile) {
         for (const std::string& key : keys) {
             SCOPED_TRACE(key);
             const std::string now = ValueOf(*mGlobal->FindItemNamed(key));
-            // A key bound twice (a margin in panes 1 and 7) was set in the earlier pane.
-            if (pane != 7 || now == before[key])
-                EXPECT_NE(now, before[key]);
+            EXPECT_NE(now, before[key]);
             EXPECT_EQ(ValueOf(*reread.FindItemNamed(key)), now);
         }
         // The texts as typed, cut at 1,023 characters.
-        if (pane == 0)
+        if (pane == 0) {
             EXPECT_EQ(reread.mCreator, kBeijing + "y");
+        }
         if (pane == 8) {
             EXPECT_EQ(reread.mPingMethod, "tab\therey");
             EXPECT_EQ(reread.mPingTitle, std::string(1023, 'x'));
