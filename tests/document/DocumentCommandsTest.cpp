@@ -209,6 +209,19 @@ TEST_F(DocumentCommands, ThePreferencesDialogAppliesOnlyWhatOKConfirms) {
     EXPECT_NE(TheMenuBar().FetchMenu(HypertextDoc::kViewMenu), nullptr);
 }
 
+TEST_F(DocumentCommands, AReadOnlyDocumentsPreferencesShowTheReadersPaneAlone) {
+    Prefs* prefs = doc->GetPreferences();
+    prefs->mReadOnly = 1;
+    prefs->mBecomeReadOnly = 1;
+    display().QueueAnswer(toolbox::DialogAnswer().CheckInside(507, 9058, !prefs->mSoundOn));
+    const unsigned char sound = prefs->mSoundOn;
+    AnswerSave(); // OK
+    doc->EditDocumentPreferences(-1);
+    EXPECT_EQ(Shown(221), 1);
+    EXPECT_EQ(Shown(210), 0);
+    EXPECT_NE(prefs->mSoundOn, sound);
+}
+
 TEST_F(DocumentCommands, CloseStopsIdlingOnlyWhenTheDocumentCloses) {
     doc->SetModified(true);
     AnswerCancel();
