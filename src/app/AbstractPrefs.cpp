@@ -1,6 +1,7 @@
 #include "app/AbstractPrefs.h"
 
 #include "app/PreferenceItem.h"
+#include "app/PreferencePane.h"
 #include "foundation/SFile.h"
 #include "foundation/XMLItem.h"
 #include "foundation/XMLReader.h"
@@ -76,6 +77,14 @@ bool AbstractPrefs::ToPreferencesFile() {
 bool AbstractPrefs::FromPreferencesFile() {
     SFile file = SFile::PreferenceFile(kFileName);
     return FromFile(file);
+}
+
+void AbstractPrefs::ForPane(PreferencePane* pane, int number) {
+    if (pane == nullptr)
+        return;
+    for (const auto& item : mItems)
+        if (item->GetPaneNumber() == number)
+            pane->AddPreference(item.get());
 }
 
 void AbstractPrefs::ToXML(std::ostream& out) const {

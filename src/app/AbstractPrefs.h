@@ -14,6 +14,7 @@
 class Fontmap;
 class LFile;
 class PreferenceItem;
+class PreferencePane;
 class SFile;
 class Version;
 class XMLItem;
@@ -36,6 +37,8 @@ public:
     // save, so that a failed write leaves the file as it was; false when the write failed.
     virtual bool ToPreferencesFile();
     virtual bool FromPreferencesFile();
+    // Hands the pane every item of that pane number, in list order.
+    virtual void ForPane(PreferencePane* pane, int number);
     // One "preferences" element with one child element per item, in list order.
     virtual void ToXML(std::ostream& out) const;
     // Text whose root element is "preferences"; false for any other, or text that does not

@@ -37,7 +37,8 @@ bool ConfigReader::Finish() {
                   {"FeedsterMethod", &Config::FeedsterMethod},
                   {"GoogleServer", &Config::GoogleServer},
                   {"GoogleMethod", &Config::GoogleMethod},
-                  {"SiteServer", &Config::SiteServer}};
+                  {"SiteServer", &Config::SiteServer},
+                  {"SimplenoteHomePage", &Config::SimplenoteHomePage}};
     if (!GetRoot())
         return false;
     for (const auto& child : GetRoot()->Children()) {

@@ -32,6 +32,8 @@ public:
     // The maker's web server (scheme and host), for the update check and the web pages;
     // empty: nothing is asked of it.
     std::string SiteServer;
+    // The page the preferences open for the Simplenote service; empty: no such button works.
+    std::string SimplenoteHomePage = "https://app.simplenote.com/";
 };
 
 class ConfigReader : public XMLReader {

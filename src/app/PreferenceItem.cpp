@@ -14,6 +14,7 @@
 #include "toolbox/framework/LSlider.h"
 #include "toolbox/framework/LView.h"
 #include "toolbox/sys/Keychain.h"
+#include "toolbox/sys/UTF8Characters.h"
 
 #include <istream>
 #include <ostream>
@@ -190,13 +191,14 @@ void PreferenceStringItem::SetShown(const std::string& macRoman) {
     *mField = HoldsMacRoman() ? macRoman : UnicodeString::UTF8FromMacRoman(macRoman);
 }
 
+// Menus hold UTF-8, as the stored form does.
 void PreferenceStringItem::Get(LView* view) {
     std::string choice;
     if (GetChoice(FindControl(view), choice))
-        SetShown(choice);
+        SetStored(choice);
 }
 
-void PreferenceStringItem::Set(LView* view) { SetChoice(FindControl(view), Shown()); }
+void PreferenceStringItem::Set(LView* view) { SetChoice(FindControl(view), Stored()); }
 
 void PreferenceStringItem::Put(std::ostream& out) { out << mKey << ' ' << Shown() << '\n'; }
 
@@ -224,14 +226,17 @@ PreferenceEditStringItem::PreferenceEditStringItem(int controlID, std::string* f
                                                    const std::string& key)
     : PreferenceStringItem(controlID, field, pane, key) {}
 
+// The field's whole text, as UTF-8, up to the limit in characters.
 void PreferenceEditStringItem::Get(LView* view) {
-    if (auto* edit = dynamic_cast<LEditText*>(FindControl(view)))
-        SetShown(edit->GetText().substr(0, kMaxLength));
+    if (auto* edit = dynamic_cast<LEditText*>(FindControl(view))) {
+        const std::string text = edit->GetUTF8Text();
+        SetStored(text.substr(0, toolbox::UTF8PrefixBytes(text, kMaxLength)));
+    }
 }
 
 void PreferenceEditStringItem::Set(LView* view) {
     if (auto* edit = dynamic_cast<LEditText*>(FindControl(view)))
-        edit->SetText(Shown());
+        edit->SetUTF8Text(Stored());
 }
 
 void PreferenceEditStringItem::Put(std::ostream& out) { out << mKey << ' ' << Shown(); }
@@ -253,11 +258,6 @@ PreferenceSecretItem::PreferenceSecretItem(int controlID, std::string* field, in
 
 toolbox::KeychainEntry PreferenceSecretItem::Entry() const {
     return {mKey, mServer ? *mServer : mServerName, mUser ? *mUser : std::string()};
-}
-
-void PreferenceSecretItem::Get(LView* view) {
-    PreferenceEditStringItem::Get(view);
-    Keep();
 }
 
 void PreferenceSecretItem::Put(std::ostream&) {}

@@ -5,7 +5,7 @@
 // reads it back from both.
 //
 // Text fields hold UTF-8, but for the template paths, which hold Mac Roman as every path does;
-// controls and the older text form hold Mac Roman, and the XML form UTF-8.
+// the older text form holds Mac Roman, controls and the XML form UTF-8.
 
 #include "toolbox/framework/MacTypes.h"
 #include "toolbox/sys/Files.h"
@@ -152,7 +152,8 @@ public:
 };
 
 // A password: kept in the credential store under the item's key and the account's server
-// and user, never in the stored forms. A value that a file still carries in the clear is
+// and user, never in the stored forms. Typed into a dialog it lives in the field alone until
+// the dialog is confirmed, which keeps it. A value that a file still carries in the clear is
 // read, and goes to the credential store.
 class PreferenceSecretItem : public PreferenceEditStringItem {
 public:
@@ -161,7 +162,6 @@ public:
                          const std::string* server, const std::string* user,
                          std::string serverName = {});
 
-    void Get(LView* view) override;
     void Put(std::ostream& out) override;
     void FromStream(std::istream& in) override;
     void FromXML(const std::string& text) override;

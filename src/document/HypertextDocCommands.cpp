@@ -4,6 +4,7 @@
 #include "document/HypertextDoc.h"
 
 #include "actions/NodeColorAction.h"
+#include "app/PreferenceEditor.h"
 #include "app/Prefs.h"
 #include "document/ViewManager.h"
 #include "foundation/SFile.h"
@@ -285,9 +286,10 @@ void HypertextDoc::EditDocumentPreferences(int pane) {
         UpdatePreferences();
 }
 
-bool HypertextDoc::RunPreferenceEditor(Prefs*, bool) {
-    // The preferences editor is not part of the program yet: it answers Cancel.
-    return false;
+bool HypertextDoc::RunPreferenceEditor(Prefs* prefs, bool readOnly) {
+    if (prefs == nullptr)
+        return false;
+    return PreferenceEditor(this, *prefs, readOnly).Edit(false);
 }
 
 void HypertextDoc::UpdatePreferences() {

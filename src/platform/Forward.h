@@ -60,6 +60,7 @@ class StQDAntiAliasing;
 class Tellable;
 class TransparentCicnButton;
 class Typeaheader;
+class UReanimator;
 class USound;
 class USoundChannel;
 class Window;

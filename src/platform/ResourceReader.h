@@ -14,6 +14,9 @@
 //         <pane .../>                                     (the panes of a view)
 //       </pane>
 //     </window>
+//     <view id="500" left="" top="" width="" height="">   (a view resource: its panes, in
+//       <pane .../>                                     a frame relative to its super view)
+//     </view>
 //     <menu id="133" title="Window">
 //       <item text="Minimize" command="1227" key="M" modifiers="0" enabled="1"/>
 //       <separator/>

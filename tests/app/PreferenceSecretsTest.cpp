@@ -47,12 +47,15 @@ protected:
 TEST_F(PreferenceSecrets, ATypedPasswordGoesToTheSecretServiceAndNowhereElse) {
     mPrefs->mMailHost = "mail.example.org";
     mPrefs->mMailUser = "ann";
-    TypePassword(*mPrefs, "pa55 w\x8Ard"); // Mac Roman, as the edit field holds it
+    TypePassword(*mPrefs, "pa55 w\x8Ard"); // Mac Roman, as the plain form of the field takes it
     EXPECT_EQ(mPrefs->mMailPassword, "pa55 w\xC3\xA4rd");
+    // Typing alone keeps nothing: a dialog may yet be cancelled.
     EXPECT_EQ(testsupport::InSecretService("MailPassword", "mail.example.org", "ann"),
-              "pa55 w\xC3\xA4rd");
+              std::nullopt);
 
     ASSERT_TRUE(mPrefs->ToPreferencesFile());
+    EXPECT_EQ(testsupport::InSecretService("MailPassword", "mail.example.org", "ann"),
+              "pa55 w\xC3\xA4rd");
     const std::string file =
         testsupport::ReadFile(mHome.Home() + "/.config/Wisp\xE2\x84\xA2 Preferences");
     EXPECT_NE(file.find("<MailUser > ann</MailUser>"), std::string::npos);
@@ -121,14 +124,15 @@ int KeptForThisRunOnly() {
     int failures = 0;
 
     TypePassword(*prefs, "s3cret");
+    failures += !display.Shown().empty(); // typing keeps nothing yet
+    failures += prefs->mMailPassword != "s3cret";
+
+    failures += !prefs->ToPreferencesFile();
     failures += display.Shown().size() != 1;
     failures += display.Shown().empty() || display.Shown()[0].id != 1001 ||
                 display.Shown()[0].texts.empty() ||
                 display.Shown()[0].texts[0] != "The password for \"ann\" could not be saved in "
                                                "the keyring; it is kept only until you quit.";
-    failures += prefs->mMailPassword != "s3cret";
-
-    failures += !prefs->ToPreferencesFile();
     const std::string file =
         testsupport::ReadFile(home.Home() + "/.config/Wisp\xE2\x84\xA2 Preferences");
     failures += file.empty() || file.find("s3cret") != std::string::npos;

@@ -188,14 +188,38 @@ TEST_F(DocumentCommands, AllowViewsPutsTheViewMenuIntoTheMenuBar) {
     EXPECT_FALSE(prefs->mReadOnly);
 }
 
-TEST_F(DocumentCommands, ThePreferencesEditorAnswersCancelUntilThereIsOne) {
+TEST_F(DocumentCommands, ThePreferencesDialogAppliesOnlyWhatOKConfirms) {
     Prefs* prefs = doc->GetPreferences();
     prefs->mPreferencePane = 0;
     prefs->mAllowViews = 1;
+    display().QueueAnswer(toolbox::DialogAnswer().CheckInside(506, 9055, false));
+    AnswerCancel();
     doc->EditDocumentPreferences(3);
+    EXPECT_EQ(Shown(210), 1);
     EXPECT_EQ(prefs->mPreferencePane, 3);
-    // Cancelled: nothing is applied.
+    EXPECT_EQ(prefs->mDailyTip, 1);
     EXPECT_EQ(TheMenuBar().FetchMenu(HypertextDoc::kViewMenu), nullptr);
+
+    display().QueueAnswer(
+        toolbox::DialogAnswer().TypeInside(500, 9033, "\xE5\x8C\x97\xE4\xBA\xAC"));
+    AnswerSave(); // OK
+    doc->EditDocumentPreferences(0);
+    EXPECT_EQ(prefs->mCreator, "\xE5\x8C\x97\xE4\xBA\xAC");
+    // Confirmed: applied, the View menu following "AllowViews".
+    EXPECT_NE(TheMenuBar().FetchMenu(HypertextDoc::kViewMenu), nullptr);
+}
+
+TEST_F(DocumentCommands, AReadOnlyDocumentsPreferencesShowTheReadersPaneAlone) {
+    Prefs* prefs = doc->GetPreferences();
+    prefs->mReadOnly = 1;
+    prefs->mBecomeReadOnly = 1;
+    display().QueueAnswer(toolbox::DialogAnswer().CheckInside(507, 9058, !prefs->mSoundOn));
+    const unsigned char sound = prefs->mSoundOn;
+    AnswerSave(); // OK
+    doc->EditDocumentPreferences(-1);
+    EXPECT_EQ(Shown(221), 1);
+    EXPECT_EQ(Shown(210), 0);
+    EXPECT_NE(prefs->mSoundOn, sound);
 }
 
 TEST_F(DocumentCommands, CloseStopsIdlingOnlyWhenTheDocumentCloses) {

@@ -29,8 +29,18 @@ DialogAnswer& DialogAnswer::SetValue(PaneIDT pane, SInt32 value) {
     return *this;
 }
 
+DialogAnswer& DialogAnswer::SetValueInside(PaneIDT view, PaneIDT pane, SInt32 value) {
+    mSteps.push_back({Step::Kind::SetValue, pane, {}, value, 0, view});
+    return *this;
+}
+
 DialogAnswer& DialogAnswer::Click(PaneIDT pane) {
     mSteps.push_back({Step::Kind::Click, pane, {}, 0, 0});
+    return *this;
+}
+
+DialogAnswer& DialogAnswer::ClickInside(PaneIDT view, PaneIDT pane) {
+    mSteps.push_back({Step::Kind::Click, pane, {}, 0, 0, view});
     return *this;
 }
 
@@ -319,8 +329,11 @@ ShownDialog HeadlessDisplay::Describe(LWindow& dialog) {
     dialog.ForEachPane([&shown](LPane& pane) {
         if (!pane.IsShown())
             shown.hidden.push_back(pane.GetPaneID());
-        if (dynamic_cast<LStaticText*>(&pane) != nullptr ||
-            dynamic_cast<LEditText*>(&pane) != nullptr)
+        if (!pane.IsEnabled())
+            shown.inactive.push_back(pane.GetPaneID());
+        if (auto* field = dynamic_cast<LEditText*>(&pane))
+            shown.texts.push_back(field->GetShownText());
+        else if (dynamic_cast<LStaticText*>(&pane) != nullptr)
             shown.texts.push_back(pane.GetUTF8Descriptor());
         else if (dynamic_cast<LPushButton*>(&pane) != nullptr) {
             shown.buttons.push_back(pane.GetUTF8Descriptor());
@@ -368,14 +381,18 @@ void HeadlessDisplay::Apply(const DialogAnswer::Step& step, LWindow& dialog,
         }
         break;
     }
-    case Kind::SetValue:
-        if (LPane* pane = dialog.FindPaneByID(step.pane))
+    case Kind::SetValue: {
+        LPane* in = step.inside != 0 ? dialog.FindPaneByID(step.inside) : &dialog;
+        if (LPane* pane = in ? in->FindPaneByID(step.pane) : nullptr)
             pane->SetValue(step.value);
         break;
-    case Kind::Click:
-        if (auto* control = dynamic_cast<LControl*>(dialog.FindPaneByID(step.pane)))
+    }
+    case Kind::Click: {
+        LPane* in = step.inside != 0 ? dialog.FindPaneByID(step.inside) : &dialog;
+        if (auto* control = dynamic_cast<LControl*>(in ? in->FindPaneByID(step.pane) : nullptr))
             control->SimulateHotSpotClick();
         break;
+    }
     case Kind::SelectRow:
         if (auto* table = dynamic_cast<LTableView*>(dialog.FindPaneByID(step.pane)))
             table->SelectRow(step.value);

@@ -36,8 +36,13 @@ public:
     // Types into a field of the view with that pane id, for fields whose id several views
     // share.
     DialogAnswer& TypeInside(PaneIDT view, PaneIDT pane, std::string text);
+    DialogAnswer& SetValueInside(PaneIDT view, PaneIDT pane, SInt32 value);
+    DialogAnswer& CheckInside(PaneIDT view, PaneIDT pane, bool on) {
+        return SetValueInside(view, pane, on ? 1 : 0);
+    }
     // Clicks the control with that pane id.
     DialogAnswer& Click(PaneIDT pane);
+    DialogAnswer& ClickInside(PaneIDT view, PaneIDT pane);
     // Presses the button whose message this is (or sends the message when none has it).
     DialogAnswer& Press(MessageT message);
     // Selects a row of the table with that pane id (rows count from 0; -1 selects none).
@@ -63,6 +68,7 @@ struct ShownDialog {
     std::vector<std::string> disabled; // titles of the push buttons that were disabled
     std::vector<std::string> rows;     // the rows of its tables, in pane order
     std::vector<PaneIDT> hidden;       // the ids of the panes it hid, in pane order
+    std::vector<PaneIDT> inactive;     // the ids of the panes it disabled, in pane order
     std::vector<MessageT> answers;     // the message of each turn
     bool defaulted = false;            // a turn ran with no queued answer
 };

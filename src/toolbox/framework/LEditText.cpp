@@ -106,3 +106,12 @@ void LEditText::SetPreedit(const std::string& text) {
     mPreedit = text;
     Refresh();
 }
+
+std::string LEditText::GetShownText() const {
+    if (!mHidesText)
+        return GetUTF8Text();
+    std::string bullets;
+    for (std::size_t n = toolbox::CountUTF8Characters(GetUTF8Text()); n > 0; --n)
+        bullets += "\xE2\x80\xA2";
+    return bullets;
+}

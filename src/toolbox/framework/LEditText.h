@@ -21,6 +21,12 @@ public:
     // The most characters the field holds (not bytes); a longer text is cut at a character.
     SInt16 GetMaxChars() const { return mMaxChars; }
 
+    // A field whose text the screen never shows (a password): bullets stand for its characters.
+    bool HidesText() const { return mHidesText; }
+    void SetHidesText(bool hides) { mHidesText = hides; }
+    // What the screen shows of the text, UTF-8.
+    std::string GetShownText() const;
+
     void SelectAll();
     // The selection as byte offsets into the UTF-8 text, each at the start of a character.
     SInt32 GetSelectionStart() const { return mSelStart; }
@@ -58,4 +64,5 @@ private:
     MessageT mMessage;
     SInt32 mSelStart = 0;
     SInt32 mSelEnd = 0;
+    bool mHidesText = false;
 };

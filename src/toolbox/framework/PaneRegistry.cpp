@@ -63,8 +63,12 @@ PaneRegistry::PaneRegistry() {
         return std::make_unique<LStaticText>(r.paneID, r.frame, r.text);
     });
     RegisterPane(LEditText::class_ID, [](const PaneResource& r, LCommander* commander) {
-        return std::make_unique<LEditText>(r.paneID, r.frame, commander, r.text, r.maxChars,
-                                           r.message);
+        auto edit = std::make_unique<LEditText>(r.paneID, r.frame, commander, r.text, r.maxChars,
+                                                r.message);
+        const auto hidden = r.extra.find("password");
+        edit->SetHidesText(hidden != r.extra.end() &&
+                           (hidden->second == "1" || hidden->second == "true"));
+        return edit;
     });
     RegisterPane(LPopupButton::class_ID, &MakePopup<LPopupButton>);
     RegisterPane(LStdPopupMenu::class_ID, &MakePopup<LStdPopupMenu>);

@@ -141,6 +141,8 @@ ControlSet::Control ControlSet::Make(LPane& pane) {
         if (edit->GetMaxChars() > 0)
             gtk_entry_set_max_length(GTK_ENTRY(c.inner), edit->GetMaxChars());
         gtk_entry_set_width_chars(GTK_ENTRY(c.inner), 1);
+        if (edit->HidesText())
+            gtk_entry_set_visibility(GTK_ENTRY(c.inner), FALSE);
     } else if (dynamic_cast<LPopupButton*>(&pane)) {
         c.inner = gtk_combo_box_text_new();
     } else if (auto* slider = dynamic_cast<LSlider*>(&pane)) {

@@ -327,6 +327,9 @@ void WindowPeer::PaneChanged(LPane& pane) {
         return;
     }
     mControls->PaneChanged(pane);
+    // A view shown or hidden shows or hides the controls below it.
+    if (auto* view = dynamic_cast<LView*>(&pane))
+        view->ForEachPane([this](LPane& below) { mControls->PaneChanged(below); });
 }
 
 void WindowPeer::PaneDestroyed(LPane& pane) { mControls->PaneDestroyed(pane); }
