@@ -10,6 +10,7 @@ and serves until its standard input closes. Paths choose what it answers:
   /stall       sends nothing and keeps the connection open for a minute
   /big?N       200 with N bytes of "x"
   /count       200, the number of connections accepted before this one
+  /latin1      200, a Latin-1 text declared by its Content-Type
   anything else: 200, the raw bytes of the request as the body
 """
 import socket
@@ -55,6 +56,9 @@ def serve(conn, seen):
             time.sleep(60)
         elif target.startswith(b"/big?"):
             answer(conn, b"200 OK", b"x" * int(target[5:]))
+        elif target == b"/latin1":
+            answer(conn, b"200 OK", b"caf\xe9\n",
+                   b"Content-Type: text/plain; charset=ISO-8859-1\r\n")
         elif target == b"/count":
             answer(conn, b"200 OK", str(seen).encode())
         else:
