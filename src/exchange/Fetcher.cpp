@@ -79,7 +79,10 @@ Node* Fetcher::NextNode() {
 }
 
 LThread* Fetcher::MakeThread(const std::string& url, Node* note) {
-    return new FetchThread(url, note, this);
+    auto* thread = new FetchThread(url, note, this);
+    thread->SetTimeout(mSilence);
+    thread->SetTransferLimit(mWhole);
+    return thread;
 }
 
 void Fetcher::Start(Node* note) {
@@ -301,10 +304,12 @@ void Fetcher::ReportFailure() {
         mLastFailure = "The answer from " + host + " was larger than 16 MB.";
         break;
     case toolbox::kNetTimedOut:
-        mLastFailure = host + " sent nothing for 20 seconds.";
+        mLastFailure =
+            host + " sent nothing for " + std::to_string(mSilence.count() / 1000) + " seconds.";
         break;
     case toolbox::kNetTransferTooLong:
-        mLastFailure = "The answer from " + host + " took more than 2 minutes.";
+        mLastFailure = "The answer from " + host + " took more than " +
+                       std::to_string(mWhole.count() / 60000) + " minutes.";
         break;
     case toolbox::kNetUntrustedPeer:
         mLastFailure = host + " could not prove who it is.";

@@ -5,6 +5,7 @@
 
 #include "exchange/AbstractFetcher.h"
 
+#include <chrono>
 #include <deque>
 #include <iosfwd>
 #include <memory>
@@ -58,6 +59,11 @@ public:
     // Why the last fetch that failed delivered nothing, for the status palette.
     const std::string& LastFailure() const { return mLastFailure; }
     Node* CurrentNote() const { return mCurrent; }
+    // The most a fetch may wait for data, and the most it may take in all.
+    void SetLimits(std::chrono::milliseconds silence, std::chrono::milliseconds whole) {
+        mSilence = silence;
+        mWhole = whole;
+    }
     // Whether the name may name a template file: a plain name, no path.
     static bool IsTemplateName(const std::string& name);
 
@@ -81,4 +87,6 @@ protected:
     std::unique_ptr<ImportTemplate> mChannelTemplate;
     std::unique_ptr<ImportTemplate> mItemTemplate;
     std::string mLastFailure;
+    std::chrono::milliseconds mSilence{20000};
+    std::chrono::milliseconds mWhole{120000};
 };

@@ -303,7 +303,11 @@ TEST_F(NetworkFetcherTest, APageBecomesTheNotesTextAndFailuresLeaveItAsItWas) {
         {server.URL("/missing"), "127.0.0.1 answered 404."},
         {server.URL("/big?17000000"), "The answer from 127.0.0.1 was larger than 16 MB."},
         {"http://127.0.0.1:1/", "127.0.0.1 could not be reached."},
+        {server.URL("/stall"), "127.0.0.1 sent nothing for "},
+        {server.URL("/drip"), "The answer from 127.0.0.1 took more than "},
     };
+    // Shortened, so that the test need not wait for the real limits.
+    network.SetLimits(std::chrono::milliseconds(400), std::chrono::milliseconds(1000));
     for (const auto& f : failures) {
         Node* note = Note("Kept", f.url);
         note->SetText("as it was\r");
@@ -312,7 +316,7 @@ TEST_F(NetworkFetcherTest, APageBecomesTheNotesTextAndFailuresLeaveItAsItWas) {
         EXPECT_EQ(note->GetText(), "as it was\r") << f.url;
         EXPECT_FALSE(note->GetBoolean("ReadOnly")) << f.url;
         EXPECT_EQ(note->GetDate("LastFetched"), 0) << f.url;
-        EXPECT_EQ(network.LastFailure(), f.failure);
+        EXPECT_EQ(network.LastFailure().substr(0, f.failure.size()), f.failure);
     }
 }
 

@@ -12,6 +12,7 @@ arguments, it speaks TLS with them. Paths choose what it answers:
   /big?N       200 with N bytes of "x"
   /count       200, the number of connections accepted before this one
   /latin1      200, a Latin-1 text declared by its Content-Type
+  /drip        200, a byte every tenth of a second for ten seconds
   anything else: 200, the raw bytes of the request as the body
 """
 import socket
@@ -63,6 +64,11 @@ def serve(conn, seen, tls):
         elif target == b"/latin1":
             answer(conn, b"200 OK", b"caf\xe9\n",
                    b"Content-Type: text/plain; charset=ISO-8859-1\r\n")
+        elif target == b"/drip":
+            conn.sendall(b"HTTP/1.0 200 OK\r\n\r\n")
+            for _ in range(100):
+                conn.sendall(b"x")
+                time.sleep(0.1)
         elif target == b"/count":
             answer(conn, b"200 OK", str(seen).encode())
         else:
