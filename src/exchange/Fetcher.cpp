@@ -22,10 +22,19 @@
 namespace {
 
 bool ContainsIgnoringCase(const std::string& text, const std::string& lowerWord) {
-    const auto found = std::search(
-        text.begin(), text.end(), lowerWord.begin(), lowerWord.end(),
-        [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-    return found != text.end();
+    // Only at each "<" is the rest compared.
+    for (std::size_t at = text.find(lowerWord[0]); at != std::string::npos;
+         at = text.find(lowerWord[0], at + 1)) {
+        if (text.size() - at < lowerWord.size())
+            return false;
+        std::size_t i = 1;
+        while (i < lowerWord.size() &&
+               std::tolower(static_cast<unsigned char>(text[at + i])) == lowerWord[i])
+            ++i;
+        if (i == lowerWord.size())
+            return true;
+    }
+    return false;
 }
 
 bool EqualsIgnoringCase(const std::string& text, const char* word) {
@@ -36,14 +45,17 @@ bool EqualsIgnoringCase(const std::string& text, const char* word) {
 }
 
 std::string ExpandTabs(const std::string& text) {
+    if (text.find('\t') == std::string::npos)
+        return text;
     std::string out;
     out.reserve(text.size());
-    for (const char c : text) {
-        if (c == '\t')
-            out += "    ";
-        else
-            out += c;
+    std::size_t from = 0;
+    for (std::size_t tab = text.find('\t'); tab != std::string::npos; tab = text.find('\t', from)) {
+        out.append(text, from, tab - from);
+        out += "    ";
+        from = tab + 1;
     }
+    out.append(text, from, std::string::npos);
     return out;
 }
 
@@ -235,11 +247,16 @@ void Fetcher::ReadRSSTemplatesFor(Node* note) {
 std::string Fetcher::MacLineFeeds(const std::string& text) const {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            continue; // the line feed that follows makes the one return
-        out += text[i] == '\n' ? '\r' : text[i];
+    std::size_t from = 0;
+    for (std::size_t feed = text.find('\n'); feed != std::string::npos;
+         feed = text.find('\n', from)) {
+        // A return before the line feed makes the one return.
+        const bool paired = feed > from && text[feed - 1] == '\r';
+        out.append(text, from, feed - from - (paired ? 1 : 0));
+        out += '\r';
+        from = feed + 1;
     }
+    out.append(text, from, std::string::npos);
     return out;
 }
 

@@ -114,6 +114,8 @@ std::string PageText::DeclaredCharset(const std::string& bytes) {
 }
 
 std::string PageText::RepairUTF8(const std::string& text) {
+    if (UTF8Text::IsValid(text))
+        return text;
     std::string out;
     out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
