@@ -186,6 +186,10 @@ void LarchDoc::Settle() {
     if (!model)
         return;
     model->Validate();
+    // Notes that follow the network update as the document opens; a document from elsewhere
+    // asks its trust question before the first address goes out.
+    if (auto* larch = dynamic_cast<Larch*>(model))
+        larch->UpdateAllFromNetwork(false);
     if (mRules)
         mRules->RunAll();
 }

@@ -7,9 +7,13 @@
 #include "toolbox/net/NetErrors.h"
 #include "toolbox/net/URLParts.h"
 
+#include <algorithm>
+#include <cctype>
+
 FetchThread::FetchThread(const std::string& url, Node* note, AbstractFetcher* owner)
     : AbstractFetchThread(owner), mURL(url), mNote(note),
-      mTimeout(LHTTPConnection::kDefaultTimeout), mBodyLimit(LHTTPConnection::kDefaultBodyLimit) {}
+      mTimeout(LHTTPConnection::kDefaultTimeout), mBodyLimit(LHTTPConnection::kDefaultBodyLimit),
+      mTransferLimit(LHTTPConnection::kDefaultTransferLimit) {}
 
 FetchThread::~FetchThread() = default;
 
@@ -27,6 +31,19 @@ void FetchThread::FixURL() {
     }
     if (mURL.find("://") == std::string::npos)
         mURL = "http://" + mURL;
+    std::string scheme = mURL.substr(0, mURL.find(':'));
+    std::transform(scheme.begin(), scheme.end(), scheme.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    if (scheme != "http" && scheme != "https")
+        mURL.clear();
+}
+
+std::string FetchThread::GetHost() const {
+    try {
+        return toolbox::ParseURL(mURL).host;
+    } catch (...) {
+        return std::string();
+    }
 }
 
 void* FetchThread::Run() {
@@ -35,10 +52,6 @@ void* FetchThread::Run() {
         return nullptr;
     try {
         const toolbox::URLParts parts = toolbox::ParseURL(mURL);
-        // Only plain HTTP is spoken here: what is meant for an encrypted channel is never sent
-        // in the clear.
-        if (parts.scheme == "https")
-            Throw_(toolbox::kNetBadAddress);
         std::string target = parts.path;
         if (!parts.query.empty())
             target += "?" + parts.query;
@@ -55,10 +68,17 @@ void* FetchThread::Run() {
 
         LHTTPConnection connection(mTimeout, [] { LThread::Yield(); });
         connection.SetBodyLimit(mBodyLimit);
+        connection.SetTransferLimit(mTransferLimit);
+        // What is meant for an encrypted channel is never sent in the clear.
+        const bool secure = parts.scheme == "https";
+        connection.SetSecure(secure);
         LHTTPMessage answer;
-        connection.Get(host, parts.port == 0 ? 80 : parts.port, target, *mMessage, answer);
+        connection.Get(host, parts.port == 0 ? (secure ? 443 : 80) : parts.port, target, *mMessage,
+                       answer);
         // An error page is no answer: only a success delivers its text.
         const int status = answer.GetStatusCode();
+        mStatus = status;
+        mContentType = answer.GetHeaderField("Content-Type");
         if (status >= 200 && status <= 299) {
             const std::string text = MessageBody(&answer);
             if (AbstractFetcher* owner = Owner())
@@ -69,6 +89,7 @@ void* FetchThread::Run() {
     } catch (const LException& failure) {
         if (IsUnwinding())
             throw;
+        mFailure = failure.GetErrorCode();
         if (AbstractFetcher* owner = Owner()) {
             if (toolbox::IsOfflineCode(failure.GetErrorCode()))
                 owner->Offline(this);
@@ -78,6 +99,7 @@ void* FetchThread::Run() {
     } catch (...) {
         if (IsUnwinding())
             throw;
+        mFailure = toolbox::kNetFailed;
         if (AbstractFetcher* owner = Owner())
             owner->Finished(this);
     }

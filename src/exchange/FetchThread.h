@@ -23,7 +23,8 @@ public:
     // All the bytes of the message's body; empty without a message.
     virtual std::string MessageBody(LHTTPMessage* message) const;
     // No colon, or one within the last four characters: no address. A colon without "://":
-    // "http://" in front. Otherwise unchanged.
+    // "http://" in front. Otherwise unchanged. A scheme other than http and https is no
+    // address either.
     virtual void FixURL();
 
     const std::string& GetURL() const { return mURL; }
@@ -31,6 +32,15 @@ public:
     // The time-out of each network operation, and the most the body may hold.
     void SetTimeout(std::chrono::milliseconds timeout) { mTimeout = timeout; }
     void SetBodyLimit(std::size_t bytes) { mBodyLimit = bytes; }
+    void SetTransferLimit(std::chrono::milliseconds limit) { mTransferLimit = limit; }
+
+    // What the last answer said, for the owner while it hears the results: its status, its
+    // Content-Type, and the failure's code (0 when there was none).
+    int GetStatus() const { return mStatus; }
+    const std::string& GetContentType() const { return mContentType; }
+    long GetFailure() const { return mFailure; }
+    // The host the address names, empty when it names none.
+    std::string GetHost() const;
 
     static constexpr std::size_t kTargetLimit = 255;
 
@@ -42,4 +52,8 @@ protected:
     Node* mNote;
     std::chrono::milliseconds mTimeout;
     std::size_t mBodyLimit;
+    std::chrono::milliseconds mTransferLimit;
+    int mStatus = 0;
+    std::string mContentType;
+    long mFailure = 0;
 };

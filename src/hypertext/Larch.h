@@ -64,6 +64,8 @@ public:
     // Runs the note's "AutoFetchCommand" on it; else, when the document may reach servers,
     // hands a note with a "URL" to the fetcher.
     void FetchFromNetwork(Node* note) override;
+    // The fetcher forgets the note too.
+    void NoteLeaving(Node* note) override;
 
     // Network, weblog, mail and sync. None reaches a server unless the document may
     // (MayRunCommands); each service stays behind its maker, which answers none while the

@@ -56,6 +56,12 @@ void Larch::FetchFromNetwork(Node* note) {
     mFetcher->Fetch(note);
 }
 
+void Larch::NoteLeaving(Node* note) {
+    Hypertext::NoteLeaving(note);
+    if (mFetcher)
+        mFetcher->NoteLeaving(note);
+}
+
 void Larch::CheckForMail() {
     if (!GetPreferences()->mCheckMail || !MayRunCommands())
         return;

@@ -130,7 +130,9 @@ TEST(FetchURL, IsNormalisedBeforeTheFetch) {
         {"example.com:8080/x", "http://example.com:8080/x"},
         {"mailto:someone@example.com", "http://mailto:someone@example.com"},
         {"http://example.com/", "http://example.com/"},
-        {"feed://example.com/rss", "feed://example.com/rss"},
+        {"https://example.com/", "https://example.com/"},
+        {"feed://example.com/rss", ""}, // only http and https are fetched
+        {"file:///etc/passwd", ""},
         {"", ""},
     };
     for (const auto& c : cases) {
@@ -204,11 +206,10 @@ TEST_F(Fetching, AnUnreachableServerIsOfflineAndAnEncryptedAddressIsNeverSentInT
               (std::vector<std::string>{"offline", "closing"}));
     LoopbackServer server;
     ASSERT_NE(server.Port(), 0);
-    EXPECT_EQ(FetchOnce("https://127.0.0.1:" + std::to_string(server.Port()) + "/"),
+    // A plain server cannot answer the handshake: nothing is delivered.
+    const std::chrono::milliseconds brief(500);
+    EXPECT_EQ(FetchOnce("https://127.0.0.1:" + std::to_string(server.Port()) + "/", brief),
               (std::vector<std::string>{"finished", "closing"}));
-    EXPECT_EQ(FetchOnce("HTTPS://127.0.0.1:" + std::to_string(server.Port()) + "/"),
+    EXPECT_EQ(FetchOnce("HTTPS://127.0.0.1:" + std::to_string(server.Port()) + "/", brief),
               (std::vector<std::string>{"finished", "closing"}));
-    // The server saw no connection before this one.
-    EXPECT_EQ(FetchOnce(server.URL("/count")),
-              (std::vector<std::string>{"fetched 0", "finished", "closing"}));
 }

@@ -9,10 +9,12 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 class LoopbackServer {
 public:
-    LoopbackServer() {
+    // With a certificate file and its key file, the server speaks TLS.
+    explicit LoopbackServer(std::vector<std::string> arguments = {}) {
         int toServer[2];
         int fromServer[2];
         if (pipe(toServer) != 0 || pipe(fromServer) != 0)
@@ -25,8 +27,11 @@ public:
         posix_spawn_file_actions_addclose(&actions, fromServer[0]);
         std::string script = QF_FIXTURES "/../servers/http_server.py";
         char python[] = "python3";
-        char* argv[] = {python, script.data(), nullptr};
-        if (posix_spawnp(&mPid, "python3", &actions, nullptr, argv, environ) != 0)
+        std::vector<char*> argv{python, script.data()};
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        if (posix_spawnp(&mPid, "python3", &actions, nullptr, argv.data(), environ) != 0)
             mPid = -1;
         posix_spawn_file_actions_destroy(&actions);
         close(toServer[0]);
@@ -51,8 +56,8 @@ public:
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
     int Port() const { return mPort; }
-    std::string URL(const std::string& target) const {
-        return "http://127.0.0.1:" + std::to_string(mPort) + target;
+    std::string URL(const std::string& target, const std::string& scheme = "http") const {
+        return scheme + "://127.0.0.1:" + std::to_string(mPort) + target;
     }
 
 private:

@@ -17,6 +17,11 @@ struct CurlGlobal {
 
 void EnsureCurl() { static CurlGlobal global; }
 
+std::string& Authorities() {
+    static std::string file;
+    return file;
+}
+
 struct Transfer {
     LHTTPMessage* response = nullptr;
     std::size_t limit = 0;
@@ -69,6 +74,10 @@ OSStatus CodeFor(CURLcode result, long osErrno) {
         return toolbox::kNetNoData;
     case CURLE_OPERATION_TIMEDOUT:
         return toolbox::kNetTimedOut;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CACERT_BADFILE:
+        return toolbox::kNetUntrustedPeer;
     default:
         return toolbox::kNetFailed;
     }
@@ -96,6 +105,8 @@ bool IsField(const std::string& name, const char* other) {
 }
 
 } // namespace
+
+void LHTTPConnection::SetCertificateAuthorities(const std::string& file) { Authorities() = file; }
 
 LHTTPConnection::LHTTPConnection(std::chrono::milliseconds timeout, Wait wait)
     : mTimeout(timeout), mWait(std::move(wait)) {}
@@ -125,14 +136,23 @@ void LHTTPConnection::Get(const std::string& host, int port, const std::string& 
             add(name + ": " + value);
     add("Accept:");
 
-    const std::string address = "http://" + host + ":" + std::to_string(port) + "/";
+    const char* scheme = mSecure ? "https" : "http";
+    const std::string address =
+        std::string(scheme) + "://" + host + ":" + std::to_string(port) + "/";
     Transfer transfer{&response, mBodyLimit};
     CURL* e = easy.get();
     curl_easy_setopt(e, CURLOPT_URL, address.c_str());
     curl_easy_setopt(e, CURLOPT_REQUEST_TARGET, target.c_str());
     curl_easy_setopt(e, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, fields.get());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http");
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, scheme);
+    if (mSecure) {
+        // Verification is never switched off.
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!Authorities().empty())
+            curl_easy_setopt(e, CURLOPT_CAINFO, Authorities().c_str());
+    }
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(mTimeout.count()));
@@ -146,7 +166,8 @@ void LHTTPConnection::Get(const std::string& host, int port, const std::string& 
     StAttached attached{multi.get(), e};
 
     using Clock = std::chrono::steady_clock;
-    auto lastProgress = Clock::now();
+    const auto began = Clock::now();
+    auto lastProgress = began;
     std::size_t lastMoved = 0;
     int running = 1;
     CURLcode result = CURLE_OK;
@@ -168,6 +189,8 @@ void LHTTPConnection::Get(const std::string& host, int port, const std::string& 
         } else if (Clock::now() - lastProgress > mTimeout) {
             Throw_(toolbox::kNetTimedOut);
         }
+        if (Clock::now() - began > mTransferLimit)
+            Throw_(toolbox::kNetTransferTooLong);
         if (mWait)
             mWait();
         else

@@ -15,6 +15,7 @@ public:
     using Wait = std::function<void()>;
     static constexpr std::chrono::milliseconds kDefaultTimeout{20000};
     static constexpr std::size_t kDefaultBodyLimit = 16 * 1024 * 1024;
+    static constexpr std::chrono::milliseconds kDefaultTransferLimit{120000};
 
     explicit LHTTPConnection(std::chrono::milliseconds timeout = kDefaultTimeout, Wait wait = {});
 
@@ -27,9 +28,20 @@ public:
              const LHTTPMessage& request, LHTTPMessage& response);
 
     void SetBodyLimit(std::size_t bytes) { mBodyLimit = bytes; }
+    // The most a whole transfer may take, however steadily data moves.
+    void SetTransferLimit(std::chrono::milliseconds limit) { mTransferLimit = limit; }
+    // Speaks TLS, the peer's certificate and host name verified against the system's
+    // authorities (or those set below); a peer that fails either is refused.
+    void SetSecure(bool secure) { mSecure = secure; }
+
+    // A file of authorities trusted in place of the system's, for a test's own; empty: the
+    // system's.
+    static void SetCertificateAuthorities(const std::string& file);
 
 private:
     std::chrono::milliseconds mTimeout;
     Wait mWait;
     std::size_t mBodyLimit = kDefaultBodyLimit;
+    std::chrono::milliseconds mTransferLimit = kDefaultTransferLimit;
+    bool mSecure = false;
 };

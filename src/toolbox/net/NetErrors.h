@@ -17,6 +17,8 @@ constexpr OSStatus kNetTimedOut = -4001;
 constexpr OSStatus kNetReplyTooLarge = -4002;
 constexpr OSStatus kNetFailed = -4003;
 constexpr OSStatus kNetBadAddress = -4004;
+constexpr OSStatus kNetTransferTooLong = -4005;
+constexpr OSStatus kNetUntrustedPeer = -4006;
 
 // Whether a code says that the network could not be reached.
 constexpr bool IsOfflineCode(long code) {

@@ -1,0 +1,24 @@
+#pragma once
+// The fields an import template writes: for each child element of a feed's channel or item,
+// its local name and its own character data.
+
+#include <iosfwd>
+#include <map>
+#include <string>
+
+class XMLItem;
+
+class ImportMap : public std::map<std::string, std::string> {
+public:
+    ImportMap() = default;
+    // From first and each following sibling; of two elements with one name, the first wins.
+    explicit ImportMap(const XMLItem* first);
+    virtual ~ImportMap() = default;
+
+    // The value and a carriage return, when the field exists.
+    virtual void Put(std::ostream& out, const std::string& name) const;
+    // prefix, value and suffix, when the field exists; otherwise nothing.
+    virtual void Put(std::ostream& out, const std::string& prefix, const std::string& name,
+                     const std::string& suffix) const;
+    virtual bool Has(const std::string& name) const;
+};

@@ -1,0 +1,32 @@
+#include "exchange/ImportTemplate.h"
+
+#include "exchange/ImportElement.h"
+#include "exchange/ImportMap.h"
+
+#include <filesystem>
+#include <fstream>
+
+ImportTemplate::ImportTemplate(const FSSpec& file) { Read(file); }
+
+ImportTemplate::~ImportTemplate() = default;
+
+void ImportTemplate::Import(std::ostream& out, ImportMap& map) {
+    if (IsValid() && mTemplate)
+        mTemplate->Import(out, map, this);
+}
+
+int ImportTemplate::Read(const FSSpec& file) {
+    mValid = 0;
+    mTemplate.reset();
+    const std::string path = file.Path();
+    std::error_code error;
+    // A folder opens as a stream too, but holds no template.
+    if (path.empty() || !std::filesystem::is_regular_file(path, error))
+        return -1;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return -1;
+    mTemplate = ImportElement::FromStream(in);
+    mValid = 1;
+    return 0;
+}
