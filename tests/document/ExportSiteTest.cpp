@@ -4,6 +4,7 @@
 
 #include "document/DocumentFixture.h"
 #include "document/LarchDoc.h"
+#include "model/Node.h"
 
 #include <sys/wait.h>
 
@@ -125,4 +126,15 @@ TEST_F(ExportSite, APageThatWouldLeaveTheFolderIsReportedOnceAndTheRestWritten) 
     EXPECT_FALSE(fs::exists(folder + "/Start.html"));
     EXPECT_TRUE(fs::is_regular_file(site + "/Walk.html"));
     EXPECT_TRUE(fs::is_regular_file(site + "/Guide.html"));
+}
+
+TEST_F(ExportSite, ATemplateWithABadPatternEndsTheExportWithItsMessage) {
+    Node* page = site_doc->GetHypertext()->FindNode(2);
+    ASSERT_NE(page, nullptr);
+    page->SetText("<p>^if(^contains(^text^,colou[r)^)^colourful^endif^</p>\n");
+    ExportCommand();
+    EXPECT_EQ(Warnings(), std::vector<std::string>{
+                              "Export failed. (Home):Export failed; you may have an illegal file "
+                              "name, be out of memory, or out of disk space"});
+    EXPECT_FALSE(fs::exists(site + "/Home.html"));
 }
