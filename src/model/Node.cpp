@@ -221,8 +221,10 @@ bool Node::equal(unsigned long number, const std::string& creator) const {
 
 Attribute* Node::GetAttribute(const std::string& name) const {
     ThrowIf_(!mHypertext || !mHypertext->Attributes());
-    const std::string bare = name.starts_with("$") ? name.substr(1) : name;
-    return mHypertext->Attributes()->GetAttribute(bare);
+    // Most names come without the sign: look them up as they stand, copying nothing.
+    if (!name.starts_with("$"))
+        return mHypertext->Attributes()->GetAttribute(name);
+    return mHypertext->Attributes()->GetAttribute(name.substr(1));
 }
 
 bool Node::HasAttribute(const std::string& name) const {
@@ -579,7 +581,8 @@ std::size_t Characters(const std::string& s) {
 } // namespace
 
 std::string Node::DisplayName() const {
-    const std::string expression = GetString("DisplayExpression");
+    static const std::string kDisplayExpression = "DisplayExpression";
+    const std::string expression = GetString(kDisplayExpression);
     if (expression.empty())
         return Name();
     // Evaluating reads the note and never changes it.

@@ -11,6 +11,13 @@ bool Before(const ValueTable::value_type& entry, const Attribute* a) {
 } // namespace
 
 ValueTable::const_iterator ValueTable::find(const Attribute* a) const {
+    // Most lookups name the very attribute the entry was made with: a few notes' worth of
+    // pointers compare faster than the names they point to.
+    constexpr std::size_t kScanned = 16;
+    if (mEntries.size() <= kScanned)
+        for (auto it = mEntries.begin(); it != mEntries.end(); ++it)
+            if (it->first == a)
+                return it;
     const auto it = std::lower_bound(mEntries.begin(), mEntries.end(), a, Before);
     return it != mEntries.end() && !AttributeComparator()(a, it->first) ? it : mEntries.end();
 }
