@@ -1,6 +1,7 @@
 // The spelling contextual menu on a spell-checking pane over a recording checker: the
 // click it sends the pane, the guesses in the menu, and the replacement chosen.
 
+#include "support/PaneText.h"
 #include "app/CSpellingCMAttachment.h"
 #include "support/Resources.h"
 #include "text/CSpellCheck.h"
@@ -84,9 +85,7 @@ struct Fixture {
         pane->UserChangedText();
     }
     std::string Text() const {
-        StHandleBlock h(NewHandle(0));
-        pane->StreamRange(0, pane->GetTextLength(), FourCC("utf8"), 0, h.Get());
-        return HandleToString(h.Get());
+        return testsupport::PaneText(*pane);
     }
     // A contextual click on the character at the offset, as the application delivers it.
     void RightClickAt(SInt32 offset) {

@@ -2,6 +2,7 @@
 // resource that gives it the attachment, the other button pressed through GDK on a
 // misspelled word, and a menu item that shows an icon.
 
+#include "support/PaneText.h"
 #include "GtkFixture.h"
 #include "ScreenInput.h"
 #include "TextPaneScreen.h"
@@ -54,9 +55,7 @@ protected:
     }
 
     std::string Text() const {
-        StHandleBlock h(NewHandle(0));
-        pane->StreamRange(0, pane->GetTextLength(), FourCC("utf8"), 0, h.Get());
-        return HandleToString(h.Get());
+        return testsupport::PaneText(*pane);
     }
 
     LWindow* window = nullptr;

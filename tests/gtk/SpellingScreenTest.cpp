@@ -2,6 +2,7 @@
 // types through GDK, its misspelled word underlined in red, the contextual menu opened with
 // the other button offering the dictionary's suggestion, and the font panel's window.
 
+#include "support/PaneText.h"
 #include "GtkFixture.h"
 #include "ScreenInput.h"
 #include "TextPaneScreen.h"
@@ -51,9 +52,7 @@ protected:
     }
 
     std::string Text() const {
-        StHandleBlock h(NewHandle(0));
-        pane->StreamRange(0, pane->GetTextLength(), FourCC("utf8"), 0, h.Get());
-        return HandleToString(h.Get());
+        return testsupport::PaneText(*pane);
     }
 
     // Red pixels in the band from the top of the offset's line to just below it, between
@@ -71,20 +70,6 @@ protected:
                 red += c.red > 0.8 && c.green < 0.35 && c.blue < 0.35;
             }
         return red;
-    }
-
-    // A mapped menu on the screen; null when none is up.
-    static GtkWidget* MenuUp() {
-        GList* all = gtk_window_list_toplevels();
-        GtkWidget* found = nullptr;
-        for (GList* w = all; w != nullptr && found == nullptr; w = w->next) {
-            GtkWidget* child = gtk_bin_get_child(GTK_BIN(w->data));
-            if (gtk_widget_get_mapped(GTK_WIDGET(w->data)) && child != nullptr &&
-                GTK_IS_MENU(child))
-                found = child;
-        }
-        g_list_free(all);
-        return found;
     }
 
     LWindow* window = nullptr;
@@ -114,7 +99,7 @@ TEST_F(SpellingScreenTest, TypedMisspellingIsUnderlinedAndTheMenuMendsIt) {
     std::vector<std::string> shown;
     testsupport::UserDuring choose(
         [&] {
-            GtkWidget* menu = MenuUp();
+            GtkWidget* menu = testsupport::MenuUp();
             if (menu == nullptr)
                 return false;
             GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
@@ -132,7 +117,7 @@ TEST_F(SpellingScreenTest, TypedMisspellingIsUnderlinedAndTheMenuMendsIt) {
             return true;
         },
         [&] {
-            if (GtkWidget* menu = MenuUp())
+            if (GtkWidget* menu = testsupport::MenuUp())
                 gtk_menu_shell_deactivate(GTK_MENU_SHELL(menu));
         });
     LongPt word;

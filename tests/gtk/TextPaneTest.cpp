@@ -1,6 +1,7 @@
 // A styled text pane on a real screen: built from its window resource, typed into through
 // GDK, drawn with its caret, and undone through the menu bar.
 
+#include "support/PaneText.h"
 #include "GtkFixture.h"
 #include "ScreenInput.h"
 #include "TextPaneScreen.h"
@@ -51,9 +52,7 @@ protected:
     }
 
     std::string Text() const {
-        StHandleBlock h(NewHandle(0));
-        pane->StreamRange(0, pane->GetTextLength(), FourCC("utf8"), 0, h.Get());
-        return HandleToString(h.Get());
+        return testsupport::PaneText(*pane);
     }
 
     // Opens the Edit menu and answers whether its Undo item is enabled.

@@ -1,6 +1,7 @@
 // Check-as-you-type over a recording checker and the real dictionary, the learned-words
 // file, and the text contextual menu's suggestions.
 
+#include "support/PaneText.h"
 #include "RecordingSpeller.h"
 #include "model/TextSpan.h"
 #include "platform/SMenu.h"
@@ -72,9 +73,7 @@ struct SpellFixture {
         pane->UserChangedText();
     }
     std::string Text() const {
-        StHandleBlock h(NewHandle(0));
-        pane->StreamRange(0, pane->GetTextLength(), FourCC("utf8"), 0, h.Get());
-        return HandleToString(h.Get());
+        return testsupport::PaneText(*pane);
     }
     // The words the runs cover, as UTF-8.
     std::vector<std::string> Marked() const {

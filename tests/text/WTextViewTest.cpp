@@ -1,3 +1,4 @@
+#include "support/PaneText.h"
 #include "text/WTextView.h"
 
 #include "support/Resources.h"
@@ -95,9 +96,7 @@ struct PaneFixture {
         Set(text);
     }
     std::string Text() {
-        StHandleBlock h(NewHandle(0));
-        pane->StreamRange(0, pane->GetTextLength(), FourCC("utf8"), 0, h.Get());
-        return HandleToString(h.Get());
+        return testsupport::PaneText(*pane);
     }
     bool Key(UInt8 c, UInt16 modifiers = 0) {
         EventRecord e;
