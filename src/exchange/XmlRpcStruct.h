@@ -2,14 +2,17 @@
 // The members of an XML-RPC struct as read from a response: each name with the text of its
 // value.
 
-#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 class XMLItem;
 
 class XmlRpcStruct {
 public:
-    using Members = std::map<std::string, std::string>;
+    // Ordered by name, one entry a name. Kept in one sorted block: a struct is read once and
+    // then only looked up, and sorting a block costs far less than growing a tree.
+    using Members = std::vector<std::pair<std::string, std::string>>;
 
     XmlRpcStruct() = default;
     // Reads the struct element; one that cannot be read leaves no members.

@@ -213,10 +213,10 @@ TEST_F(Idle, PingsReachTheServicesAndOneWarningListsThoseThatFailed) {
     LoopbackServer server;
     ASSERT_NE(server.Port(), 0);
     const std::string refused = "http://127.0.0.1:" + std::to_string(UnusedPort()) + "/RPC2";
-    // The extended service has an address but no method: it is not pinged at all.
+    // The extended service has a method but no address, as shipped: it is not pinged at all.
     Configure("<TechnoratiServer>" + server.URL("/RPC2?fault") + "</TechnoratiServer>" +
-              "<WeblogsComServer>" + refused + "</WeblogsComServer>" + "<GoogleServer>" +
-              server.URL("/RPC2") + "</GoogleServer><GoogleMethod/>");
+              "<WeblogsComServer>" + refused + "</WeblogsComServer>" +
+              "<GoogleServer/><GoogleMethod>weblogUpdates.ping</GoogleMethod>");
     Prefs* prefs = doc->GetPreferences();
     prefs->mPingTitle = "My weblog";
     prefs->mPingURL = "http://example.org/";

@@ -443,6 +443,16 @@ TEST_F(XmlRpcCall, EndsAsTheNetworkLetsIt) {
             EXPECT_NE(call.StatusMessage().find("larger than 16 MB"), std::string::npos);
     }
 
+    // What is meant for an encrypted channel is never sent in the clear: a server that cannot
+    // answer the handshake gets nothing.
+    XmlRpc secure(server.URL("/RPC2", "https"));
+    secure.SetTimeout(std::chrono::milliseconds(500));
+    secure.Use("echo.plain");
+    secure.AddParameter("x");
+    secure.WaitForCompletion();
+    EXPECT_EQ(secure.Status(), XmlRpc::kFailed);
+    EXPECT_EQ(secure.Result(), "");
+
     // Nothing listens: three failed runs, then the call gives up as offline.
     XmlRpc refused("http://127.0.0.1:" + std::to_string(UnusedPort()) + "/RPC2");
     refused.Use("m");
