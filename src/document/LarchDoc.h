@@ -96,7 +96,7 @@ public:
     static std::string SaveFailureMessage(ExceptionCode code, const std::string& keptFile);
 
 protected:
-    // The ping service; none while the program sends no pings.
+    // One ping to a service: the extended form, with the feed and the extra text, when asked.
     virtual std::unique_ptr<Ping> MakePing(const std::string& server, const std::string& method,
                                            const std::string& title, const std::string& url,
                                            const std::string& feedURL, const std::string& extra,

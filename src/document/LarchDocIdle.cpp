@@ -15,6 +15,7 @@
 #include "platform/PDialog.h"
 #include "platform/StPlacard.h"
 #include "toolbox/framework/UCursor.h"
+#include "toolbox/net/URLParts.h"
 
 #include <algorithm>
 
@@ -91,25 +92,30 @@ void LarchDoc::DoPings() {
         if (!failure.empty())
             failures += failure + "\r";
     };
+    // A service the configuration names no server or method for is not pinged at all.
+    auto named = [](const std::string& server, const std::string& method) {
+        return !server.empty() && !method.empty();
+    };
     {
         StPlacard placard("Pinging...");
-        if (prefs->mPingTechnorati) {
+        if (prefs->mPingTechnorati && named(config.TechnoratiServer, config.TechnoratiMethod)) {
             placard.ChangeTitle("Pinging Technorati");
             collect(DoPing(config.TechnoratiServer, config.TechnoratiMethod, prefs->mPingTitle,
                            prefs->mPingURL));
         }
-        if (prefs->mPingWeblogsCom) {
+        if (prefs->mPingWeblogsCom && named(config.WeblogsComServer, config.WeblogsComMethod)) {
             placard.ChangeTitle(std::string("Pinging ") + kWeblogsServiceName);
             collect(DoPing(config.WeblogsComServer, config.WeblogsComMethod, prefs->mPingTitle,
                            prefs->mPingURL));
         }
-        if (prefs->mPingGoogle) {
+        if (prefs->mPingGoogle && named(config.GoogleServer, config.GoogleMethod)) {
             placard.ChangeTitle("Pinging Google");
             collect(DoPing(config.GoogleServer, config.GoogleMethod, prefs->mPingTitle,
                            prefs->mPingURL, prefs->mPingURL, std::string()));
         }
-        if (prefs->mPingServer != kWeblogsEndpoint && prefs->mPingServer != kTechnoratiEndpoint) {
-            placard.ChangeTitle(prefs->mPingServer);
+        if (prefs->mPingServer != kWeblogsEndpoint && prefs->mPingServer != kTechnoratiEndpoint &&
+            named(prefs->mPingServer, prefs->mPingMethod)) {
+            placard.ChangeTitle(toolbox::PublicAddress(prefs->mPingServer));
             collect(
                 DoPing(prefs->mPingServer, prefs->mPingMethod, prefs->mPingTitle, prefs->mPingURL));
         }
@@ -129,9 +135,10 @@ std::string RunPing(Ping* ping, const std::string& server) {
     UCursor::SetCursorID(kWatchCursor);
     ping->Run();
     UCursor::SetArrow();
-    if (ping->FaultCode() == 0)
+    if (ping->ResultCode() == 0)
         return std::string();
-    return server + " :" + std::to_string(ping->FaultCode()) + " " + ping->FaultText();
+    return toolbox::PublicAddress(server) + " :" + std::to_string(ping->ResultCode()) + " " +
+           ping->ResultString();
 }
 
 } // namespace
@@ -149,9 +156,11 @@ std::string LarchDoc::DoPing(const std::string& server, const std::string& metho
     return RunPing(ping.get(), server);
 }
 
-std::unique_ptr<Ping> LarchDoc::MakePing(const std::string&, const std::string&, const std::string&,
-                                         const std::string&, const std::string&, const std::string&,
-                                         bool) {
-    // The XML-RPC client is not part of the program yet: no ping is sent.
-    return nullptr;
+std::unique_ptr<Ping> LarchDoc::MakePing(const std::string& server, const std::string& method,
+                                         const std::string& title, const std::string& url,
+                                         const std::string& feedURL, const std::string& extra,
+                                         bool withFeed) {
+    if (withFeed)
+        return std::make_unique<Ping>(server, method, title, url, feedURL, extra);
+    return std::make_unique<Ping>(server, method, title, url);
 }

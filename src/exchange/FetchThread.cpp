@@ -52,11 +52,7 @@ void* FetchThread::Run() {
         return nullptr;
     try {
         const toolbox::URLParts parts = toolbox::ParseURL(mURL);
-        std::string target = parts.path;
-        if (!parts.query.empty())
-            target += "?" + parts.query;
-        if (target.empty() || target[0] != '/')
-            target.insert(target.begin(), '/');
+        std::string target = toolbox::RequestTarget(parts);
         target.resize(std::min(target.size(), kTargetLimit));
         const std::string host = parts.host.substr(0, kTargetLimit);
 
@@ -73,8 +69,7 @@ void* FetchThread::Run() {
         const bool secure = parts.scheme == "https";
         connection.SetSecure(secure);
         LHTTPMessage answer;
-        connection.Get(host, parts.port == 0 ? (secure ? 443 : 80) : parts.port, target, *mMessage,
-                       answer);
+        connection.Get(host, toolbox::PortToDial(parts), target, *mMessage, answer);
         // An error page is no answer: only a success delivers its text.
         const int status = answer.GetStatusCode();
         mStatus = status;

@@ -21,3 +21,6 @@ class SpreadsheetLine;
 class TabbedTextReader;
 class TextImporter;
 class VCard;
+class XmlRpc;
+class XmlRpcStruct;
+class XmlRpcThread;

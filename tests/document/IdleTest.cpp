@@ -3,12 +3,15 @@
 
 #include "document/DocumentFixture.h"
 #include "document/RuleManager.h"
+#include "exchange/LoopbackServer.h"
 #include "exchange/Ping.h"
+#include "exchange/XmlRpc.h"
 #include "hypertext/AgentManager.h"
 #include "model/Attribute.h"
 #include "model/Props.h"
 #include "toolbox/sys/Clock.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace {
@@ -55,6 +58,12 @@ struct Idle : DocumentFixture {
         return runs;
     }
     void Pass() { doc->SpendTime(EventRecord{}); }
+    // The user's configuration file with these elements: the ping services tests dial.
+    void Configure(const std::string& elements) const {
+        const std::string edition = home.Home() + "/.local/share/Wisp";
+        std::filesystem::create_directories(edition);
+        testsupport::WriteFile(edition + "/config.xml", "<config>" + elements + "</config>");
+    }
 };
 
 TEST_F(Idle, TypingKeepsRulesAndAgentsWaiting) {
@@ -141,10 +150,10 @@ struct PingingDoc : TrackedDoc {
 
     struct RecordedPing : Ping {
         PingingDoc* doc;
-        explicit RecordedPing(PingingDoc* d) : doc(d) {}
+        explicit RecordedPing(PingingDoc* d) : Ping("", "", "", ""), doc(d) {}
         void Run() override {}
-        int FaultCode() const override { return doc->faultCode; }
-        std::string FaultText() const override { return doc->faultText; }
+        SInt32 ResultCode() const override { return doc->faultCode; }
+        std::string ResultString() const override { return doc->faultText; }
     };
     std::unique_ptr<Ping> MakePing(const std::string& server, const std::string& method,
                                    const std::string& title, const std::string& url,
@@ -156,6 +165,9 @@ struct PingingDoc : TrackedDoc {
 };
 
 TEST_F(Idle, PingsGoWhereThePreferencesSayAndFaultsAreTold) {
+    // Nothing is dialled here; the configuration names a service that takes the extended form.
+    Configure("<GoogleServer>http://127.0.0.1:9/google</GoogleServer>"
+              "<GoogleMethod>weblogUpdates.extendedPing</GoogleMethod>");
     bool pingerGone = false;
     PingingDoc* pinger = new PingingDoc(&app, &pingerGone);
     Prefs* prefs = pinger->GetPreferences();
@@ -195,6 +207,49 @@ TEST_F(Idle, PingsGoWhereThePreferencesSayAndFaultsAreTold) {
     pinger->DoPings();
     EXPECT_TRUE(pinger->sent.empty());
     pinger->Close();
+}
+
+TEST_F(Idle, PingsReachTheServicesAndOneWarningListsThoseThatFailed) {
+    LoopbackServer server;
+    ASSERT_NE(server.Port(), 0);
+    const std::string refused = "http://127.0.0.1:" + std::to_string(UnusedPort()) + "/RPC2";
+    // The extended service has a method but no address, as shipped: it is not pinged at all.
+    Configure("<TechnoratiServer>" + server.URL("/RPC2?fault") + "</TechnoratiServer>" +
+              "<WeblogsComServer>" + refused + "</WeblogsComServer>" +
+              "<GoogleServer/><GoogleMethod>weblogUpdates.ping</GoogleMethod>");
+    Prefs* prefs = doc->GetPreferences();
+    prefs->mPingTitle = "My weblog";
+    prefs->mPingURL = "http://example.org/";
+    prefs->mPingServer = server.URL("/RPC2");
+    prefs->mPingMethod = "weblogUpdates.ping";
+    prefs->mPingTechnorati = prefs->mPingWeblogsCom = prefs->mPingGoogle = 1;
+    doc->DoPings();
+    ASSERT_EQ(Warnings().size(), 1u);
+    EXPECT_EQ(Warnings().front(),
+              server.URL("/RPC2") + " :4 Pinged too often\r" + refused + " :-1 is busy.\r");
+    // Two pings arrived: the faulted one and the document's own service.
+    auto count = std::make_unique<XmlRpc>(server.URL("/count"));
+    count->Use("m");
+    count->WaitForCompletion();
+    EXPECT_EQ(count->XMLResult(), "2");
+
+    // A document from elsewhere that the user does not let run sends nothing.
+    LoopbackServer quiet;
+    ASSERT_NE(quiet.Port(), 0);
+    Configure("<TechnoratiServer>" + quiet.URL("/RPC2") + "</TechnoratiServer><WeblogsComServer>" +
+              quiet.URL("/RPC2") + "</WeblogsComServer><GoogleServer>" + quiet.URL("/RPC2") +
+              "</GoogleServer><GoogleMethod>weblogUpdates.ping</GoogleMethod>");
+    prefs->mPingServer = quiet.URL("/RPC2");
+    const std::string path = folder + "/elsewhere.wisp";
+    testsupport::WriteFile(path, "<quillfern/>");
+    SFile file(FSSpec::FromPath(path));
+    doc->CheckTrust(file);
+    display().QueueAnswer(toolbox::DialogAnswer::PressCancel());
+    doc->ObeyCommand(1519, nullptr);
+    count = std::make_unique<XmlRpc>(quiet.URL("/count"));
+    count->Use("m");
+    count->WaitForCompletion();
+    EXPECT_EQ(count->XMLResult(), "0");
 }
 
 } // namespace

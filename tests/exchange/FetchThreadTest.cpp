@@ -100,18 +100,6 @@ std::vector<std::string> FetchOnce(const std::string& url,
     return owner.heard;
 }
 
-int UnusedPort() {
-    const int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t size = sizeof address;
-    getsockname(s, reinterpret_cast<sockaddr*>(&address), &size);
-    close(s);
-    return ntohs(address.sin_port);
-}
-
 std::string Request(const std::string& target) {
     return "GET " + target +
            " HTTP/1.0\r\nHost: 127.0.0.1\r\nMIME-Version: 1.0\r\nContent-Type: text/html\r\n"

@@ -13,6 +13,17 @@ arguments, it speaks TLS with them. Paths choose what it answers:
   /count       200, the number of connections accepted before this one
   /latin1      200, a Latin-1 text declared by its Content-Type
   /drip        200, a byte every tenth of a second for ten seconds
+  /cut         200 promising a thousand bytes, then ten and the connection closed
+  /notxml      200, a text that is no XML
+  /RPC2?mode   an XML-RPC service for a POST, its methods:
+                 echo.plain(v, ...)  the first parameter back
+                 echo.struct(...)    {"name": "quill", "count": the number of parameters}
+                 echo.array(...)     the parameters as an array
+                 echo.fault()        fault 7, "no such thing"
+                 weblogUpdates.ping(name, url, ...)  by the mode: "refuse" answers flerror
+                   true, "fault" fault 4, "bare" a message without flerror, "word" a flerror
+                   that is no number; any other flerror false; the message tells the number
+                   of parameters
   anything else: 200, the raw bytes of the request as the body
 """
 import socket
@@ -20,6 +31,8 @@ import ssl
 import sys
 import threading
 import time
+import xmlrpc.server
+from xmlrpc.client import Fault
 
 connections = 0
 lock = threading.Lock()
@@ -33,7 +46,46 @@ def read_request(conn):
         if not chunk:
             break
         data += chunk
+    head, _, body = data.partition(b"\r\n\r\n")
+    length = 0
+    for field in head.split(b"\r\n")[1:]:
+        name, _, value = field.partition(b":")
+        if name.strip().lower() == b"content-length":
+            length = int(value.strip())
+    while len(body) < length:
+        chunk = conn.recv(65536)
+        if not chunk:
+            break
+        body += chunk
+        data += chunk
     return data
+
+
+def dispatcher(mode):
+    """The service's methods; the query of the address chooses how a ping is answered."""
+    def ping(name, url, *extra):
+        count = 2 + len(extra)
+        if mode == b"refuse":
+            return {"flerror": True, "message": "Refused with %d parameters" % count}
+        if mode == b"fault":
+            raise Fault(4, "Pinged too often")
+        if mode == b"bare":
+            return {"message": "Bare answer"}
+        if mode == b"word":
+            return {"flerror": "yes", "message": "Odd"}
+        return {"flerror": False, "message": "Thanks for %d parameters" % count}
+
+    def echo_fault():
+        raise Fault(7, "no such thing")
+
+    rpc = xmlrpc.server.SimpleXMLRPCDispatcher(allow_none=True, encoding="utf-8")
+    rpc.register_function(lambda *values: values[0], "echo.plain")
+    rpc.register_function(lambda *values: {"name": "quill", "count": len(values)},
+                          "echo.struct")
+    rpc.register_function(lambda *values: list(values), "echo.array")
+    rpc.register_function(echo_fault, "echo.fault")
+    rpc.register_function(ping, "weblogUpdates.ping")
+    return rpc
 
 
 def answer(conn, status, body, extra=b""):
@@ -69,6 +121,15 @@ def serve(conn, seen, tls):
             for _ in range(100):
                 conn.sendall(b"x")
                 time.sleep(0.1)
+        elif target == b"/cut":
+            conn.sendall(b"HTTP/1.0 200 OK\r\nContent-Length: 1000\r\n\r\n0123456789")
+        elif target == b"/notxml":
+            answer(conn, b"200 OK", b"this is { not xml")
+        elif target.split(b"?")[0] == b"/RPC2":
+            body = request.partition(b"\r\n\r\n")[2]
+            mode = target.partition(b"?")[2]
+            answer(conn, b"200 OK", dispatcher(mode)._marshaled_dispatch(body),
+                   b"Content-Type: text/xml\r\n")
         elif target == b"/count":
             answer(conn, b"200 OK", str(seen).encode())
         else:

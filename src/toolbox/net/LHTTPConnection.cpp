@@ -72,6 +72,8 @@ OSStatus CodeFor(CURLcode result, long osErrno) {
         return toolbox::kNetConnectionReset;
     case CURLE_GOT_NOTHING:
         return toolbox::kNetNoData;
+    case CURLE_PARTIAL_FILE:
+        return toolbox::kNetCutOff;
     case CURLE_OPERATION_TIMEDOUT:
         return toolbox::kNetTimedOut;
     case CURLE_PEER_FAILED_VERIFICATION:
@@ -113,6 +115,17 @@ LHTTPConnection::LHTTPConnection(std::chrono::milliseconds timeout, Wait wait)
 
 void LHTTPConnection::Get(const std::string& host, int port, const std::string& target,
                           const LHTTPMessage& request, LHTTPMessage& response) {
+    Perform(false, host, port, target, request, response);
+}
+
+void LHTTPConnection::Post(const std::string& host, int port, const std::string& target,
+                           const LHTTPMessage& request, LHTTPMessage& response) {
+    Perform(true, host, port, target, request, response);
+}
+
+void LHTTPConnection::Perform(bool post, const std::string& host, int port,
+                              const std::string& target, const LHTTPMessage& request,
+                              LHTTPMessage& response) {
     EnsureCurl();
     std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
     std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
@@ -135,6 +148,8 @@ void LHTTPConnection::Get(const std::string& host, int port, const std::string& 
         if (!IsField(name, "Host") && !IsField(name, "MIME-Version"))
             add(name + ": " + value);
     add("Accept:");
+    if (post)
+        add("Expect:");
 
     const char* scheme = mSecure ? "https" : "http";
     const std::string address =
@@ -146,6 +161,14 @@ void LHTTPConnection::Get(const std::string& host, int port, const std::string& 
     curl_easy_setopt(e, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, fields.get());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, scheme);
+    // What is sent may carry passwords: the library never reports it anywhere.
+    curl_easy_setopt(e, CURLOPT_VERBOSE, 0L);
+    if (post) {
+        const std::string& body = request.GetMessageBody();
+        curl_easy_setopt(e, CURLOPT_POST, 1L);
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+        curl_easy_setopt(e, CURLOPT_POSTFIELDS, body.data());
+    }
     if (mSecure) {
         // Verification is never switched off.
         curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -183,8 +206,12 @@ void LHTTPConnection::Get(const std::string& host, int port, const std::string& 
             }
         if (done || running == 0)
             break;
-        if (transfer.moved != lastMoved) {
-            lastMoved = transfer.moved;
+        // Bytes sent count as progress too, so that a long body going out is not cut.
+        curl_off_t sent = 0;
+        curl_easy_getinfo(e, CURLINFO_SIZE_UPLOAD_T, &sent);
+        const std::size_t moved = transfer.moved + static_cast<std::size_t>(sent);
+        if (moved != lastMoved) {
+            lastMoved = moved;
             lastProgress = Clock::now();
         } else if (Clock::now() - lastProgress > mTimeout) {
             Throw_(toolbox::kNetTimedOut);

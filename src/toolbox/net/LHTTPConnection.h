@@ -1,7 +1,7 @@
 #pragma once
-// A plain HTTP/1.0 client for one request at a time. The transfer advances in steps, and
-// between steps the connection calls its wait function, so that a cooperative thread can
-// yield and the event loop go on.
+// A plain HTTP/1.0 client for one request at a time, GET or POST. The transfer advances in steps,
+// and between steps the connection calls its wait function, so that a cooperative thread can yield
+// and the event loop go on.
 
 #include <chrono>
 #include <cstddef>
@@ -26,6 +26,11 @@ public:
     // moves for the time-out, or when the body grows beyond the limit.
     void Get(const std::string& host, int port, const std::string& target,
              const LHTTPMessage& request, LHTTPMessage& response);
+    // Sends "POST target HTTP/1.0" with the request's body (its length in "Content-Length",
+    // its type in the request's own "Content-Type") and the fields as Get does; the answer
+    // and the failures as Get.
+    void Post(const std::string& host, int port, const std::string& target,
+              const LHTTPMessage& request, LHTTPMessage& response);
 
     void SetBodyLimit(std::size_t bytes) { mBodyLimit = bytes; }
     // The most a whole transfer may take, however steadily data moves.
@@ -39,6 +44,9 @@ public:
     static void SetCertificateAuthorities(const std::string& file);
 
 private:
+    void Perform(bool post, const std::string& host, int port, const std::string& target,
+                 const LHTTPMessage& request, LHTTPMessage& response);
+
     std::chrono::milliseconds mTimeout;
     Wait mWait;
     std::size_t mBodyLimit = kDefaultBodyLimit;

@@ -19,6 +19,8 @@ constexpr OSStatus kNetFailed = -4003;
 constexpr OSStatus kNetBadAddress = -4004;
 constexpr OSStatus kNetTransferTooLong = -4005;
 constexpr OSStatus kNetUntrustedPeer = -4006;
+// The peer closed the connection before the whole answer had come.
+constexpr OSStatus kNetCutOff = -4007;
 
 // Whether a code says that the network could not be reached.
 constexpr bool IsOfflineCode(long code) {

@@ -3,6 +3,7 @@
 #include "toolbox/framework/LException.h"
 #include "toolbox/net/NetErrors.h"
 
+#include <algorithm>
 #include <curl/curl.h>
 #include <memory>
 
@@ -43,6 +44,32 @@ URLParts ParseURL(const std::string& url) {
     parts.path = Part(handle.get(), CURLUPART_PATH);
     parts.query = Part(handle.get(), CURLUPART_QUERY);
     return parts;
+}
+
+std::string RequestTarget(const URLParts& parts) {
+    std::string target = parts.path;
+    if (!parts.query.empty())
+        target += "?" + parts.query;
+    if (target.empty() || target[0] != '/')
+        target.insert(target.begin(), '/');
+    return target;
+}
+
+int PortToDial(const URLParts& parts) {
+    if (parts.port != 0)
+        return parts.port;
+    return parts.scheme == "https" ? 443 : 80;
+}
+
+std::string PublicAddress(const std::string& url) {
+    std::string shown = url.substr(0, url.find_first_of("?#"));
+    const auto scheme = shown.find("://");
+    const std::size_t authority = scheme == std::string::npos ? 0 : scheme + 3;
+    const std::size_t pathAt = std::min(shown.find('/', authority), shown.size());
+    const auto at = shown.rfind('@', pathAt == 0 ? 0 : pathAt - 1);
+    if (at != std::string::npos && at >= authority && at < pathAt)
+        shown.erase(authority, at + 1 - authority);
+    return shown;
 }
 
 } // namespace toolbox

@@ -16,4 +16,13 @@ struct URLParts {
 // Raises the framework exception kNetBadAddress when the text is no URL with a host.
 URLParts ParseURL(const std::string& url);
 
+// What a request names on the server: the path, "?" and the query when there is one, with
+// "/" in front when the path does not begin with it.
+std::string RequestTarget(const URLParts& parts);
+// The port to dial: the URL's own, else 443 for "https" and 80 for anything else.
+int PortToDial(const URLParts& parts);
+// The address as it may be shown: without the user part (which may hold a password) and
+// without the query and fragment (which may hold keys).
+std::string PublicAddress(const std::string& url);
+
 } // namespace toolbox
