@@ -34,6 +34,8 @@ void DocumentTrust::Remember(const SFile& file) {
 }
 
 bool DocumentTrust::MayRunCommands() {
+    if (CommandsRefused())
+        return false;
     if (mState != State::Unasked)
         return mState == State::Trusted;
     // Refused while the question is up: nothing the dialog does meanwhile asks again.

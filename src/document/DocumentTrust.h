@@ -28,7 +28,20 @@ public:
 
     bool IsTrusted() const { return mState == State::Trusted; }
 
+    // While one lives no document runs a command line, and none asks whether it may: for
+    // actions that come from outside, as a mail's directive does. They nest.
+    class StCommandsRefused {
+    public:
+        StCommandsRefused() { ++sRefusals; }
+        ~StCommandsRefused() { --sRefusals; }
+        StCommandsRefused(const StCommandsRefused&) = delete;
+        StCommandsRefused& operator=(const StCommandsRefused&) = delete;
+    };
+    static bool CommandsRefused() { return sRefusals > 0; }
+
 private:
+    static inline int sRefusals = 0;
+
     enum class State { Trusted, Unasked, Refused };
 
     State mState = State::Trusted;

@@ -1,6 +1,7 @@
 #include "hypertext/Hypertext.h"
 
 #include "app/Prefs.h"
+#include "document/DocumentTrust.h"
 #include "document/HypertextDoc.h"
 #include "document/RuleManager.h"
 #include "document/Stamp.h"
@@ -416,7 +417,9 @@ void Hypertext::UpdateAgentsNow() {
         mDocument->UpdateAgents(true);
 }
 
-bool Hypertext::MayRunCommands() const { return !mDocument || mDocument->MayRunCommands(); }
+bool Hypertext::MayRunCommands() const {
+    return !DocumentTrust::CommandsRefused() && (!mDocument || mDocument->MayRunCommands());
+}
 
 void Hypertext::EnableAgents(bool on) { AgentManager::sEnabled = on; }
 

@@ -176,10 +176,7 @@ bool Larch::DoNetNewsWirePaste(Node* container, Node* after) {
     return true;
 }
 
-std::unique_ptr<Mailer> Larch::MakeMailer() {
-    // The mail client is not part of the program yet.
-    return nullptr;
-}
+std::unique_ptr<Mailer> Larch::MakeMailer() { return std::make_unique<Mailer>(this); }
 
 std::unique_ptr<RemoteWeblog> Larch::MakeWeblog() const {
     // The weblog client is not part of the program yet.

@@ -1,6 +1,6 @@
 #pragma once
-// The tests' HTTP server on 127.0.0.1 (tests/servers/http_server.py), started for a test on
-// a port the system picks and stopped after it.
+// A test server on 127.0.0.1 (a script of tests/servers/, the HTTP server unless another is
+// named), started for a test on a port the system picks and stopped after it.
 
 #include <csignal>
 #include <cstdio>
@@ -15,8 +15,9 @@
 
 class LoopbackServer {
 public:
-    // With a certificate file and its key file, the server speaks TLS.
-    explicit LoopbackServer(std::vector<std::string> arguments = {}) {
+    // With a certificate file and its key file, the HTTP server speaks TLS.
+    explicit LoopbackServer(std::vector<std::string> arguments = {},
+                            const std::string& server = "http_server.py") {
         int toServer[2];
         int fromServer[2];
         if (pipe(toServer) != 0 || pipe(fromServer) != 0)
@@ -27,7 +28,7 @@ public:
         posix_spawn_file_actions_adddup2(&actions, fromServer[1], 1);
         posix_spawn_file_actions_addclose(&actions, toServer[1]);
         posix_spawn_file_actions_addclose(&actions, fromServer[0]);
-        std::string script = QF_FIXTURES "/../servers/http_server.py";
+        std::string script = QF_FIXTURES "/../servers/" + server;
         char python[] = "python3";
         std::vector<char*> argv{python, script.data()};
         for (std::string& argument : arguments)

@@ -329,7 +329,7 @@ TEST(XmlRpcTransport, EachFailureIsReportedAsItsKind) {
         {toolbox::kNetTimedOut, V{"timed out"}, 2},
         {toolbox::kNetTransferTooLong, V{"timed out"}, 2},
         {toolbox::kNetNoData, V{"error -3162"}, 5},
-        {toolbox::kNetCutOff, V{"error -4007"}, 5},
+        {toolbox::kNetCutOff, V{"error -4010"}, 5},
         {toolbox::kNetReplyTooLarge, V{"too large"}, 2},
         {toolbox::kNetUntrustedPeer, V{}, 2},
         {toolbox::kNetFailed, V{}, 2},

@@ -47,7 +47,7 @@ struct RecordingFetcher : Fetcher {
 
 struct RecordingMailer : Mailer {
     Log* log;
-    explicit RecordingMailer(Log* l) : log(l) {}
+    explicit RecordingMailer(Log* l) : Mailer(nullptr), log(l) {}
     void Fetch() override { log->push_back("mail"); }
 };
 

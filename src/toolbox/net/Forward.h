@@ -3,7 +3,10 @@
 
 class LHTTPConnection;
 class LHTTPMessage;
+class LInternetMessage;
+class LPOP3Connection;
 
 namespace toolbox {
+struct POP3Listing;
 struct URLParts;
-}
+} // namespace toolbox

@@ -1,26 +1,14 @@
 #include "toolbox/net/LHTTPConnection.h"
 
 #include "toolbox/framework/LException.h"
+#include "toolbox/net/CurlTransfer.h"
 #include "toolbox/net/LHTTPMessage.h"
 #include "toolbox/net/NetErrors.h"
 
-#include <cerrno>
-#include <curl/curl.h>
 #include <memory>
 #include <strings.h>
 
 namespace {
-
-struct CurlGlobal {
-    CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-};
-
-void EnsureCurl() { static CurlGlobal global; }
-
-std::string& Authorities() {
-    static std::string file;
-    return file;
-}
 
 struct Transfer {
     LHTTPMessage* response = nullptr;
@@ -59,56 +47,15 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     return bytes;
 }
 
-OSStatus CodeFor(CURLcode result, long osErrno) {
-    switch (result) {
-    case CURLE_COULDNT_RESOLVE_HOST:
-        return toolbox::kNetNameNotFound;
-    case CURLE_COULDNT_CONNECT:
-        if (osErrno == ENETUNREACH || osErrno == EHOSTUNREACH)
-            return toolbox::kNetNoRoute;
-        return toolbox::kNetConnectionRefused;
-    case CURLE_SEND_ERROR:
-    case CURLE_RECV_ERROR:
-        return toolbox::kNetConnectionReset;
-    case CURLE_GOT_NOTHING:
-        return toolbox::kNetNoData;
-    case CURLE_PARTIAL_FILE:
-        return toolbox::kNetCutOff;
-    case CURLE_OPERATION_TIMEDOUT:
-        return toolbox::kNetTimedOut;
-    case CURLE_PEER_FAILED_VERIFICATION:
-    case CURLE_SSL_CONNECT_ERROR:
-    case CURLE_SSL_CACERT_BADFILE:
-        return toolbox::kNetUntrustedPeer;
-    default:
-        return toolbox::kNetFailed;
-    }
-}
-
-struct EasyDeleter {
-    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
-};
-struct MultiDeleter {
-    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
-};
-struct ListDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
-};
-
-// Takes the easy handle out of the multi handle however the transfer ends.
-struct StAttached {
-    CURLM* multi;
-    CURL* easy;
-    ~StAttached() { curl_multi_remove_handle(multi, easy); }
-};
-
 bool IsField(const std::string& name, const char* other) {
     return strcasecmp(name.c_str(), other) == 0;
 }
 
 } // namespace
 
-void LHTTPConnection::SetCertificateAuthorities(const std::string& file) { Authorities() = file; }
+void LHTTPConnection::SetCertificateAuthorities(const std::string& file) {
+    toolbox::CertificateAuthorities() = file;
+}
 
 LHTTPConnection::LHTTPConnection(std::chrono::milliseconds timeout, Wait wait)
     : mTimeout(timeout), mWait(std::move(wait)) {}
@@ -126,14 +73,14 @@ void LHTTPConnection::Post(const std::string& host, int port, const std::string&
 void LHTTPConnection::Perform(bool post, const std::string& host, int port,
                               const std::string& target, const LHTTPMessage& request,
                               LHTTPMessage& response) {
-    EnsureCurl();
-    std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
-    std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
+    toolbox::EnsureCurl();
+    std::unique_ptr<CURL, toolbox::CurlEasyDeleter> easy(curl_easy_init());
+    std::unique_ptr<CURLM, toolbox::CurlMultiDeleter> multi(curl_multi_init());
     if (!easy || !multi)
         Throw_(memFullErr);
 
     // The request on the wire is exactly ours: the library adds no fields of its own.
-    std::unique_ptr<curl_slist, ListDeleter> fields;
+    std::unique_ptr<curl_slist, toolbox::CurlListDeleter> fields;
     auto add = [&](const std::string& line) {
         curl_slist* grown = curl_slist_append(fields.get(), line.c_str());
         if (grown == nullptr)
@@ -169,13 +116,8 @@ void LHTTPConnection::Perform(bool post, const std::string& host, int port,
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
         curl_easy_setopt(e, CURLOPT_POSTFIELDS, body.data());
     }
-    if (mSecure) {
-        // Verification is never switched off.
-        curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-        if (!Authorities().empty())
-            curl_easy_setopt(e, CURLOPT_CAINFO, Authorities().c_str());
-    }
+    if (mSecure)
+        toolbox::VerifyPeer(e);
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(mTimeout.count()));
@@ -186,49 +128,15 @@ void LHTTPConnection::Perform(bool post, const std::string& host, int port,
 
     if (curl_multi_add_handle(multi.get(), e) != CURLM_OK)
         Throw_(toolbox::kNetFailed);
-    StAttached attached{multi.get(), e};
-
-    using Clock = std::chrono::steady_clock;
-    const auto began = Clock::now();
-    auto lastProgress = began;
-    std::size_t lastMoved = 0;
-    int running = 1;
-    CURLcode result = CURLE_OK;
-    for (;;) {
-        if (curl_multi_perform(multi.get(), &running) != CURLM_OK)
-            Throw_(toolbox::kNetFailed);
-        int queued = 0;
-        bool done = false;
-        while (CURLMsg* message = curl_multi_info_read(multi.get(), &queued))
-            if (message->msg == CURLMSG_DONE && message->easy_handle == e) {
-                result = message->data.result;
-                done = true;
-            }
-        if (done || running == 0)
-            break;
-        // Bytes sent count as progress too, so that a long body going out is not cut.
-        curl_off_t sent = 0;
-        curl_easy_getinfo(e, CURLINFO_SIZE_UPLOAD_T, &sent);
-        const std::size_t moved = transfer.moved + static_cast<std::size_t>(sent);
-        if (moved != lastMoved) {
-            lastMoved = moved;
-            lastProgress = Clock::now();
-        } else if (Clock::now() - lastProgress > mTimeout) {
-            Throw_(toolbox::kNetTimedOut);
-        }
-        if (Clock::now() - began > mTransferLimit)
-            Throw_(toolbox::kNetTransferTooLong);
-        if (mWait)
-            mWait();
-        else
-            curl_multi_poll(multi.get(), nullptr, 0, 10, nullptr);
-    }
+    toolbox::StCurlAttached attached{multi.get(), e};
+    const CURLcode result =
+        toolbox::RunTransfer(multi.get(), e, transfer.moved, mTimeout, mTransferLimit, mWait);
     if (transfer.tooLarge)
         Throw_(toolbox::kNetReplyTooLarge);
     if (result != CURLE_OK) {
         long osErrno = 0;
         curl_easy_getinfo(e, CURLINFO_OS_ERRNO, &osErrno);
-        Throw_(CodeFor(result, osErrno));
+        Throw_(toolbox::CodeForCurl(result, osErrno));
     }
     long status = 0;
     curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);

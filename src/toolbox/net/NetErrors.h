@@ -19,8 +19,11 @@ constexpr OSStatus kNetFailed = -4003;
 constexpr OSStatus kNetBadAddress = -4004;
 constexpr OSStatus kNetTransferTooLong = -4005;
 constexpr OSStatus kNetUntrustedPeer = -4006;
+constexpr OSStatus kNetNoEncryption = -4007; // the server offers no encrypted channel
+constexpr OSStatus kNetLoginRefused = -4008;
+constexpr OSStatus kNetSessionLost = -4009; // a session's connection ended between commands
 // The peer closed the connection before the whole answer had come.
-constexpr OSStatus kNetCutOff = -4007;
+constexpr OSStatus kNetCutOff = -4010;
 
 // Whether a code says that the network could not be reached.
 constexpr bool IsOfflineCode(long code) {
