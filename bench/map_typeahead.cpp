@@ -1,7 +1,7 @@
 // One keystroke of typeahead in a map: the window fills a matcher with the names of the notes
-// its pane has laid out and selects the matcher's choice for the three typed letters, over
-// 1,000 and 10,000 notes named with 20 to 60 characters. Target: at most 5 ms at 10,000, and
-// at most 11 times the time at 1,000.
+// its pane has laid out, as their layout records keep them, and selects the matcher's choice
+// for the three typed letters, over 1,000 and 10,000 notes named with 20 to 60 characters. Target:
+// at most 5 ms at 10,000, and at most 11 times the time at 1,000.
 
 #include "app/Prefs.h"
 #include "foundation/UTF8Text.h"
@@ -59,7 +59,7 @@ void TypeaheadKeystroke(benchmark::State& state) {
         Matcher matcher;
         for (const auto& [note, info] : scene.pane->GetLayoutMap())
             if (info && info->node && info->visible && !info->inside)
-                matcher.Add(info->node);
+                matcher.Add(*info);
         chosen = matcher.Choice(typed);
         benchmark::DoNotOptimize(chosen);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -76,7 +76,7 @@ void TypeaheadChoiceOnly(benchmark::State& state) {
     Matcher matcher;
     for (const auto& [note, info] : scene.pane->GetLayoutMap())
         if (info && info->node && info->visible && !info->inside)
-            matcher.Add(info->node);
+            matcher.Add(*info);
     for (auto _ : state)
         benchmark::DoNotOptimize(matcher.Choice(typed));
 }

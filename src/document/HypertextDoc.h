@@ -6,8 +6,8 @@
 
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
+#include <unordered_set>
 
 class AgentManager;
 class CMultipleUndoer;
@@ -113,8 +113,9 @@ public:
     // The document's undo list, attached to it; posted actions stop there.
     CMultipleUndoer* Undoer() const { return mUndoer; }
     bool HasView(HypertextView* view) const;
-    // The notes changed since the agents last ran; a note that leaves the document leaves it.
-    std::set<const Node*>& AgentList() { return mAgentList; }
+    // The notes changed since the agents last ran, in no order; a note that leaves the
+    // document leaves it.
+    std::unordered_set<const Node*>& AgentList() { return mAgentList; }
     void UpdateAllViews();
     void RedrawAllViews();
     // Every view writes its pending edits into its notes, the active one last.
@@ -296,7 +297,7 @@ private:
     ViewManager& Manager() const;
 
     // Outlives the model, whose notes leave it as they go.
-    std::set<const Node*> mAgentList;
+    std::unordered_set<const Node*> mAgentList;
     std::unique_ptr<ViewManager> mViews;
     // Before the model, so that it is still there while the model's notes go.
     std::unique_ptr<AgentManager> mAgentManager;

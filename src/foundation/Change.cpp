@@ -53,9 +53,10 @@ bool Change::HasChange(unsigned long mask) const {
     return false;
 }
 
-void Change::AddChangedNodesTo(std::set<const Node*>& notes) {
+void Change::AddChangedNodesTo(std::unordered_set<const Node*>& notes) {
     if (!mEnabled)
         return;
+    notes.reserve(notes.size() + mEntries.size());
     for (const auto& [note, flags] : mEntries) {
         if (flags != kAgentsNeedNotSee)
             notes.insert(note);

@@ -4,8 +4,8 @@
 // hold back or drop change reports.
 
 #include <concepts>
-#include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class ChangeHolder;
@@ -33,7 +33,7 @@ public:
     virtual bool Enabled() const { return mEnabled; }
     virtual bool HasChange(unsigned long mask) const;
     // The changed notes that the agents must look at again.
-    virtual void AddChangedNodesTo(std::set<const Node*>& notes);
+    virtual void AddChangedNodesTo(std::unordered_set<const Node*>& notes);
     virtual bool empty() const { return mEntries.empty(); }
     // Each changed note with its flags, in no particular order.
     const std::unordered_map<const Node*, unsigned long>& Entries() const { return mEntries; }

@@ -476,6 +476,7 @@ bool Hypertext::UsingPrototypes() const {
 void Hypertext::RecountPrototypeUse(Node* note) {
     if (!note)
         return;
+    ++mPrototypeSerial;
     int uses = 0;
     // An alias reads its original's mark and prototype: the original alone is counted.
     if (!note->IsHidden() && !note->IsAlias() && note->GetHypertext() == this && !mTearingDown) {

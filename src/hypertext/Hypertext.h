@@ -125,6 +125,9 @@ public:
     // Counts the note again: it was marked or unmarked as a prototype, gained or lost its
     // prototype, or joined or left the document.
     void RecountPrototypeUse(Node* note);
+    // Counts the times a note was marked or unmarked as a prototype or given another one: what
+    // a note inherits stays the same while the count and the values it inherits do.
+    UInt64 PrototypeSerial() const { return mPrototypeSerial; }
     // Whether some note may have a rule: a note of the document, in the tree or kept for
     // undo, holds a "Rule" value of its own, or the attribute's default is one. Answered
     // without walking the notes.
@@ -430,6 +433,7 @@ private:
     bool mTearingDown = false;
     // Of the visible notes: how many are marked as prototypes plus how many have one.
     long mPrototypeUses = 0;
+    UInt64 mPrototypeSerial = 0;
     // The notes holding a "Rule" value of their own.
     std::unordered_set<const Node*> mRuleHolders;
 };

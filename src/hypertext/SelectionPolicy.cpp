@@ -84,15 +84,8 @@ void LarchSelectionPolicy::SetSelection(const Node* note, bool extend) {
     StChanges batch(mDocument);
     if (!extend)
         ClearSelection();
-    if (note && mMembers.emplace(note, mSelected.size()).second) {
-        Node* n = const_cast<Node*>(note);
-        mSelected.push_back(n);
-        // Looked up once: Select All comes here for every note.
-        const Attribute* count = n->GetAttribute("SelectionCount");
-        const Value* times = n->Get(count);
-        n->Set(count, Value::ForInt(SInt32((times ? times->AsLong() : 0) + 1)));
-        n->Changed(Node::kChangeSelection);
-    }
+    if (note)
+        Add(const_cast<Node*>(note), note->GetAttribute("SelectionCount"));
 }
 
 void LarchSelectionPolicy::SetSelection(const NodeVector& notes, bool extend) {
@@ -100,11 +93,25 @@ void LarchSelectionPolicy::SetSelection(const NodeVector& notes, bool extend) {
     LCommander::sUpdateCommandStatus = true;
     if (!extend)
         ClearSelection();
-    bool first = true;
+    // Looked up once: a marquee or Select All hands every note of a map over here.
+    const Attribute* count = nullptr;
+    mMembers.reserve(mMembers.size() + std::size_t(notes.size()));
     for (Node* n : notes) {
-        SetSelection(n, first ? extend : true);
-        first = false;
+        if (!n)
+            continue;
+        if (!count)
+            count = n->GetAttribute("SelectionCount");
+        Add(n, count);
     }
+}
+
+void LarchSelectionPolicy::Add(Node* note, const Attribute* count) {
+    if (!mMembers.emplace(note, mSelected.size()).second)
+        return;
+    mSelected.push_back(note);
+    const Value* times = note->Get(count);
+    note->Set(count, Value::ForInt(SInt32((times ? times->AsLong() : 0) + 1)));
+    note->Changed(Node::kChangeSelection);
 }
 
 void LarchSelectionPolicy::Deselect(const Node* note) {

@@ -6,6 +6,7 @@
 
 #include <unordered_map>
 
+class Attribute;
 class Hypertext;
 class HypertextDoc;
 class Node;
@@ -70,6 +71,9 @@ public:
     bool IsSelected(const Node* note) const override;
 
 private:
+    // Selects the note when it is not selected, counting the selection in its attribute.
+    void Add(Node* note, const Attribute* count);
+
     // Each selected note's place in mSelected, where a note let go leaves a null gap.
     std::unordered_map<const Node*, std::size_t> mMembers;
     std::size_t mGaps = 0;

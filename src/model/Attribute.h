@@ -82,6 +82,9 @@ public:
     virtual void InitializeSequentialValue(Node* note);
 
     const std::string& GetName() const { return mName; }
+    // Counts the writes of this attribute's values, on any note, and of its default: what was
+    // read of it stays true while the count stays the same.
+    unsigned long Revision() const { return mRevision; }
 
     // Attribute type codes, as the typed reading of values knows them.
     static constexpr int kStringType = Value::kString;
@@ -99,6 +102,9 @@ public:
     static bool IsValidAttributeName(const std::string& name) { return !name.empty(); }
     static std::string NormalisedName(const std::string& name);
 
+protected:
+    void Revised() const { ++mRevision; }
+
 private:
     std::string mName;
     int mType;
@@ -108,6 +114,7 @@ private:
     bool mVisibleInEditor = true;
     bool mCanInherit = true;
     unsigned long mChangeFacets = 0;
+    mutable unsigned long mRevision = 0;
 };
 
 // Orders the attribute tree by name, byte by byte.

@@ -47,17 +47,21 @@ void BasicAttribute::Set(Node* note, const Value* value) const {
             value->Delete();
         return;
     }
+    Revised();
     note->DoSet(this, value);
 }
 
 void BasicAttribute::Remove(Node* note) const {
-    if (note)
-        note->DoRemove(this);
+    if (!note)
+        return;
+    Revised();
+    note->DoRemove(this);
 }
 
 void BasicAttribute::SetDefault(const Value* value) { KeepDefault(value); }
 
 void BasicAttribute::KeepDefault(const Value* value) const {
+    Revised();
     // A counted default handed back as its own copy only loses the old reference.
     if (mDefault)
         mDefault->Delete();

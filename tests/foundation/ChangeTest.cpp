@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <unordered_set>
+
 namespace {
 
 const Node* const a = FakeNote(1);
@@ -14,9 +17,9 @@ const Node* const b = FakeNote(2);
 const Node* const c = FakeNote(3);
 
 std::set<const Node*> NotesOf(Change& change) {
-    std::set<const Node*> notes;
+    std::unordered_set<const Node*> notes;
     change.AddChangedNodesTo(notes);
-    return notes;
+    return {notes.begin(), notes.end()};
 }
 
 TEST(Change, MergesReportsPerNote) {

@@ -6,7 +6,7 @@
 #include "support/ModelFixture.h"
 #include "support/TimeEnvironment.h"
 
-#include <set>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -115,7 +115,7 @@ TEST_F(AgentManagerTest, ANoteThatChangedIsReportedWithFlagTwo) {
     {
         StChanges batch(model);
         manager->Update(&doc, false);
-        std::set<const Node*> changed;
+        std::unordered_set<const Node*> changed;
         model->Changes()->AddChangedNodesTo(changed);
         EXPECT_TRUE(changed.count(busy));
         EXPECT_FALSE(changed.count(quiet));

@@ -29,6 +29,8 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -291,25 +293,25 @@ void MapPane::SelectWithin(const SRect& r, bool extend) {
     SelectionPolicy* selection = mViewer ? mViewer->Selection() : nullptr;
     if (!extend && selection)
         selection->ClearSelection();
-    std::vector<Node*> hits;
+    // The notes are selected in the order the outline shows them, not by where they live;
+    // each note's place is read once, so that sorting visits no note.
+    std::vector<std::pair<unsigned long, Node*>> placed;
     for (const auto& [key, info] : mLayoutMap) {
         if (!info || !info->node || !info->visible || info->inside)
             continue;
         Node* note = info->node;
-        if (note->IsHidden() || note->IsLocked() || !info->rect.Overlaps(r))
+        if (!info->rect.Overlaps(r) || note->IsHidden() || note->IsLocked())
             continue;
+        placed.emplace_back(note->GetOutlineOrder(), note);
+    }
+    std::sort(placed.begin(), placed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    NodeVector hits;
+    hits.GetList().reserve(placed.size());
+    for (const auto& [place, note] : placed)
         hits.push_back(note);
-    }
-    // The notes are selected in the order the outline shows them, not by where they live.
-    std::sort(hits.begin(), hits.end(), [](const Node* a, const Node* b) {
-        return a->GetOutlineOrder() < b->GetOutlineOrder();
-    });
-    bool add = extend;
-    for (Node* note : hits) {
-        note->Select(add);
-        add = true;
-        note->Changed(Node::kChangeSelection);
-    }
+    if (selection)
+        selection->SetSelection(hits, true);
     ViewHasChanged();
 }
 

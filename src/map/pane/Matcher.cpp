@@ -1,7 +1,12 @@
 #include "map/pane/Matcher.h"
 
 #include "foundation/CharacterClass.h"
+#include "hypertext/Hypertext.h"
+#include "map/render/LayoutInfo.h"
+#include "model/Attribute.h"
 #include "model/Node.h"
+#include "model/Props.h"
+#include "model/Value.h"
 
 #include <algorithm>
 #include <string_view>
@@ -33,6 +38,10 @@ std::u32string Characters(const std::string& text) {
         out.push_back(c < 0 ? char32_t(0x110000 + uint8_t(text[start])) : char32_t(c));
     });
     return out;
+}
+
+bool IsASCII(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return (unsigned char)c < 0x80; });
 }
 
 // Whether the name holds the pattern's characters in order, not necessarily together.
@@ -108,22 +117,63 @@ void Matcher::Add(Node* note) {
     AddEntry(Lower(note->DisplayName()), note);
 }
 
+void Matcher::Add(LayoutInfo& record) {
+    Node* note = record.node;
+    if (!note)
+        return;
+    TypeaheadName& name = record.typeahead;
+    // A name read before tells its document without a visit to the note.
+    const Hypertext* document = name.read ? name.marks.document : note->GetHypertext();
+    if (const TypeaheadName::Marks now = MarksOf(document); !name.Holds(now)) {
+        // The marks are taken before the name is read: a change made while it is read leaves
+        // the name stale, never taken for the new one.
+        const Value* expression = mExpression ? note->Get(mExpression) : nullptr;
+        name.byExpression = expression && !expression->AsString().empty();
+        Prepare(name, Lower(note->DisplayName()));
+        name.marks = now;
+        name.read = true;
+    }
+    mEntries.push_back({&name, note});
+}
+
+TypeaheadName::Marks Matcher::MarksOf(const Hypertext* document) {
+    const Props* attributes = document ? document->Attributes() : nullptr;
+    if (!attributes)
+        return {};
+    if (document != mDocument || attributes->Generation() != mGeneration) {
+        mDocument = document;
+        mGeneration = attributes->Generation();
+        mName = document->GetNameAttribute();
+        mExpression = attributes->GetAttribute("DisplayExpression");
+    }
+    TypeaheadName::Marks marks;
+    marks.document = document;
+    marks.attributes = mGeneration;
+    marks.names = mName ? mName->Revision() : 0;
+    marks.expressions = mExpression ? mExpression->Revision() : 0;
+    marks.prototypes = document->PrototypeSerial();
+    marks.content = document->ContentSerial();
+    return marks;
+}
+
 void Matcher::Add(const std::string& name) { AddEntry(name, nullptr); }
 
+void Matcher::Prepare(TypeaheadName& name, std::string lower) {
+    const bool ascii = IsASCII(lower);
+    name.characters = ascii ? std::u32string() : Characters(lower);
+    name.length = ascii ? lower.size() : name.characters.size();
+    name.lower = std::move(lower);
+}
+
 void Matcher::AddEntry(std::string name, Node* note) {
-    const bool ascii =
-        std::all_of(name.begin(), name.end(), [](char c) { return (unsigned char)c < 0x80; });
-    mCharacters.push_back(ascii ? std::u32string() : Characters(name));
-    mLengths.push_back(ascii ? name.size() : mCharacters.back().size());
-    mNames.push_back(std::move(name));
-    mNotes.push_back(note);
+    TypeaheadName& kept = mNames.emplace_back();
+    Prepare(kept, std::move(name));
+    mEntries.push_back({&kept, note});
 }
 
 void Matcher::Clear() {
+    mEntries.clear();
     mNames.clear();
-    mCharacters.clear();
-    mLengths.clear();
-    mNotes.clear();
 }
 
 unsigned long Matcher::Score(const std::string& name, const std::string& pattern) {
@@ -133,22 +183,23 @@ unsigned long Matcher::Score(const std::string& name, const std::string& pattern
 
 std::string Matcher::Find(const std::string& pattern) {
     const size_t best = FindEntry(pattern);
-    return best < mNames.size() ? mNames[best] : std::string();
+    return best < mEntries.size() ? mEntries[best].name->lower : std::string();
 }
 
 size_t Matcher::FindEntry(const std::string& pattern) const {
     const std::u32string typed = Characters(pattern);
-    size_t best = mNames.size();
+    size_t best = mEntries.size();
     unsigned long bestScore = kNoMatch;
-    for (size_t i = 0; i < mNames.size(); ++i) {
-        if (mLengths[i] < typed.size())
+    for (size_t i = 0; i < mEntries.size(); ++i) {
+        const TypeaheadName& name = *mEntries[i].name;
+        if (name.length < typed.size())
             continue;
         // A name of ASCII only is scored on its bytes: a byte of the typed text beyond
         // ASCII fails there just as its character would.
         const unsigned long s =
-            mCharacters[i].empty() && !mNames[i].empty()
-                ? ScoreCharacters(std::string_view(mNames[i]), std::string_view(pattern))
-                : ScoreCharacters(std::u32string_view(mCharacters[i]), std::u32string_view(typed));
+            name.characters.empty() && !name.lower.empty()
+                ? ScoreCharacters(std::string_view(name.lower), std::string_view(pattern))
+                : ScoreCharacters(std::u32string_view(name.characters), std::u32string_view(typed));
         if (s == 0)
             return i;
         if (s < bestScore) {
@@ -163,11 +214,12 @@ Node* Matcher::Choice(const std::string& pattern) {
     if (pattern.empty())
         return nullptr;
     const size_t best = FindEntry(pattern);
-    if (best >= mNames.size() || mNames[best].empty())
+    if (best >= mEntries.size() || mEntries[best].name->lower.empty())
         return nullptr;
     // A name added again stands for what it was added with last.
-    for (size_t i = mNames.size(); i-- > best;)
-        if (mNames[i] == mNames[best])
-            return mNotes[i];
+    const std::string& chosen = mEntries[best].name->lower;
+    for (size_t i = mEntries.size(); i-- > best;)
+        if (mEntries[i].name->lower == chosen)
+            return mEntries[i].note;
     return nullptr;
 }

@@ -4,10 +4,17 @@
 // names that hold them together, then names that merely hold them in order. Built afresh,
 // on the stack, for each lookup.
 
+#include "map/render/TypeaheadName.h"
+
 #include <cstddef>
+#include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
+class Attribute;
+class Hypertext;
+class LayoutInfo;
 class Node;
 
 class Matcher {
@@ -18,11 +25,17 @@ public:
     static constexpr unsigned long kNoMatch = 99999999;
 
     Matcher() = default;
+    // Its entries view the names it keeps.
+    Matcher(const Matcher&) = delete;
+    Matcher& operator=(const Matcher&) = delete;
     virtual ~Matcher() = default;
 
     // The note's display name, lower-cased, standing for the note; the later of two notes
     // of one name is the one it stands for.
     virtual void Add(Node* note);
+    // The record's note under the name the record keeps, read first when it is stale. The
+    // name is borrowed: the record stays as it is while the matcher is used.
+    virtual void Add(LayoutInfo& record);
     // A name that stands for no note.
     virtual void Add(const std::string& name);
     virtual void Clear();
@@ -39,15 +52,28 @@ public:
     static std::string Lower(const std::string& text);
 
 private:
+    struct Entry {
+        const TypeaheadName* name; // a record's or one of mNames
+        Node* note;                // not owned
+    };
+
     void AddEntry(std::string name, Node* note);
+    // Keeps the lower-cased name with its characters.
+    static void Prepare(TypeaheadName& name, std::string lower);
     // The place of the best name; the number of names when none holds the pattern.
     size_t FindEntry(const std::string& pattern) const;
+    // What the display names of the document are read under now.
+    TypeaheadName::Marks MarksOf(const Hypertext* document);
 
     // In the order added; a name added twice is there twice. Each name's note is the one it
     // was added with; a later entry of the name replaces what it stands for.
-    std::vector<std::string> mNames;
-    std::vector<Node*> mNotes; // not owned
-    // The characters of the names beyond ASCII, decoded once; empty for ASCII names.
-    std::vector<std::u32string> mCharacters;
-    std::vector<size_t> mLengths; // in characters
+    std::vector<Entry> mEntries;
+    // The names added as text or by note.
+    std::deque<TypeaheadName> mNames;
+    // The name and display expression attributes of the document last asked about, under the
+    // attribute table's generation they were looked up in.
+    const Hypertext* mDocument = nullptr;
+    unsigned long long mGeneration = 0;
+    const Attribute* mName = nullptr;
+    const Attribute* mExpression = nullptr;
 };

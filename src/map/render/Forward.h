@@ -55,3 +55,4 @@ class TagLeftShape;
 class TagRightShape;
 struct LeafForm;
 struct ShapeRecord;
+struct TypeaheadName;

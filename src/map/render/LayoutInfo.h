@@ -3,6 +3,7 @@
 // whether it is shown, drawn as a miniature or expanded, and what the drawing policies
 // measured for its title.
 
+#include "map/render/TypeaheadName.h"
 #include "platform/SRect.h"
 
 #include <memory>
@@ -41,4 +42,6 @@ public:
     int neighborhood = 1;
     int titleHeight = 0;
     int shift = 0;
+    // Read by typeahead when it is stale; no layout pass reads or changes it.
+    TypeaheadName typeahead;
 };

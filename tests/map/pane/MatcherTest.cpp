@@ -1,8 +1,10 @@
 #include "map/pane/Matcher.h"
+#include "map/render/LayoutInfo.h"
 #include "support/ConcreteFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,4 +95,49 @@ TEST(Matcher, NamesLowerByCharacterAndKeepBytesOfNoCharacter) {
     EXPECT_EQ(Matcher::Lower(std::string("A\xff") + "B"), std::string("a\xff") + "b");
     EXPECT_EQ(Matcher::lc('Q'), 'q');
     EXPECT_EQ(Matcher::lc(char(0xC9)), char(0xC9));
+}
+
+// A layout record keeps its note's lower-cased display name between keystrokes and reads it
+// again after whatever may change it.
+TEST_F(Typeahead, ARecordReadsItsNameAgainOnlyAfterItMayHaveChanged) {
+    Node* note = Make("Alpha");
+    Node* other = Make("other");
+    Node* prototype = Make("prototype");
+    prototype->SetBoolean("IsPrototype", true);
+    LayoutInfo record(note);
+    auto shown = [&] {
+        Matcher m;
+        m.Add(record);
+        return m.Find("");
+    };
+    EXPECT_EQ(shown(), "alpha");
+
+    // No name, expression, default or prototype changed: the kept name is used as it stands.
+    record.typeahead.lower = "kept";
+    other->Set("Colour", std::string("red"));
+    EXPECT_EQ(shown(), "kept");
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* name;
+    } steps[] = {
+        {"renamed", [&] { note->SetName("Beta"); }, "beta"},
+        {"given an expression", [&] { note->Set("DisplayExpression", std::string("$Colour")); },
+         "beta"},
+        {"what the expression reads", [&] { note->Set("Colour", std::string("GREEN")); }, "green"},
+        {"expression removed", [&] { note->Remove("DisplayExpression"); }, "beta"},
+        {"prototype's expression",
+         [&] { prototype->Set("DisplayExpression", std::string("$Colour")); }, "beta"},
+        {"given the prototype", [&] { note->SetPrototype(prototype, false); }, "green"},
+        {"prototype taken away", [&] { note->SetPrototype(nullptr, false); }, "beta"},
+        {"the expression's default",
+         [&] { larch.Attributes()->SetDefault("DisplayExpression", "\"Ü\"+$Name"); }, "übeta"},
+    };
+    for (const Step& step : steps) {
+        // A stale name is never shown, so a kept one shows itself.
+        record.typeahead.lower = "stale";
+        step.change();
+        EXPECT_EQ(shown(), step.name) << step.what;
+    }
 }
