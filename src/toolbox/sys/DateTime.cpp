@@ -181,20 +181,17 @@ bool LocalZoneOffsets::SameZone() {
     // The zone is read from TZ when the C library sets it; its names and standard offset
     // show which zone it set.
     const char* tz = std::getenv("TZ");
-    mScratch.clear();
-    mScratch += tz ? '=' : '-';
-    mScratch += tz ? tz : "";
-    for (const char* name : {tzname[0], tzname[1]}) {
-        mScratch += '\0';
-        mScratch += name ? name : "";
-    }
-    mScratch += '\0';
+    const char* names[2] = {tzname[0] ? tzname[0] : "", tzname[1] ? tzname[1] : ""};
     const long standard = timezone;
-    mScratch.append(reinterpret_cast<const char*>(&standard), sizeof standard);
-    if (mKnown && mScratch == mZone)
+    if (mKnown && (tz != nullptr) == mHasTZ && (!tz || mTZ == tz) && mNames[0] == names[0] &&
+        mNames[1] == names[1] && mStandard == standard)
         return true;
-    std::swap(mZone, mScratch);
     mKnown = true;
+    mHasTZ = tz != nullptr;
+    mTZ = tz ? tz : "";
+    mNames[0] = names[0];
+    mNames[1] = names[1];
+    mStandard = standard;
     return false;
 }
 

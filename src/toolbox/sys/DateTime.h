@@ -76,8 +76,11 @@ private:
     bool SameZone();
 
     std::vector<Span> mSpans; // in time order, apart from one another
-    std::string mZone;
-    std::string mScratch;
+    // The zone the spans were found in.
+    std::string mTZ;
+    std::string mNames[2];
+    long mStandard = 0;
+    bool mHasTZ = false;
     bool mKnown = false;
 };
 
