@@ -154,27 +154,36 @@ void LocalZoneOffsets::Held(SInt64 from, SInt64 to, long offset) {
     // by the same rule as above: spans that near join.
     constexpr SInt64 kReach = 2 * kDay;
     constexpr std::size_t kMostSpans = 4096;
+    // The spans are in time order and apart: the one that could hold these moments is the
+    // first to end at or after them, and those within reach are one run.
+    const auto endsAfter = [this](SInt64 t) {
+        return std::lower_bound(mSpans.begin(), mSpans.end(), t,
+                                [](const Span& s, SInt64 moment) { return s.to < moment; });
+    };
+    if (const auto cover = endsAfter(from);
+        cover != mSpans.end() && cover->from <= from && cover->to >= to && cover->offset == offset)
+        return;
     if (mSpans.size() >= kMostSpans)
         mSpans.clear();
+    const auto first = endsAfter(from - kReach);
     Span joined{from, to, offset};
-    auto near = [&](const Span& s) {
-        return s.to >= joined.from - kReach && s.from <= joined.to + kReach;
-    };
-    for (auto it = mSpans.begin(); it != mSpans.end();) {
-        if (it->offset == offset && near(*it)) {
-            joined.from = std::min(joined.from, it->from);
-            joined.to = std::max(joined.to, it->to);
-            it = mSpans.erase(it);
-        } else {
-            ++it;
+    auto last = first;
+    for (; last != mSpans.end() && last->from <= joined.to + kReach; ++last) {
+        if (last->offset == offset) {
+            joined.from = std::min(joined.from, last->from);
+            joined.to = std::max(joined.to, last->to);
         }
     }
-    // A span of another offset inside this one would break that rule: it goes.
-    std::erase_if(mSpans,
-                  [&](const Span& s) { return s.to >= joined.from && s.from <= joined.to; });
-    const auto at = std::upper_bound(mSpans.begin(), mSpans.end(), joined.from,
-                                     [](SInt64 t, const Span& s) { return t < s.from; });
-    mSpans.insert(at, joined);
+    // Spans of another offset stay beside it; one inside it would break that rule and goes.
+    std::vector<Span> run;
+    for (auto it = first; it != last; ++it)
+        if (it->offset != offset && (it->to < joined.from || it->from > joined.to))
+            run.push_back(*it);
+    run.insert(std::upper_bound(run.begin(), run.end(), joined.from,
+                                [](SInt64 t, const Span& s) { return t < s.from; }),
+               joined);
+    const auto at = mSpans.erase(first, last);
+    mSpans.insert(at, run.begin(), run.end());
 }
 
 bool LocalZoneOffsets::SameZone() {
