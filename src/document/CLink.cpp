@@ -34,6 +34,13 @@ int StyleItemFor(const LinkStyle& style) {
 
 } // namespace
 
+void CLink::SetCSSClass(const std::string& cssClass) {
+    if (cssClass.empty())
+        mCSSClass.reset();
+    else
+        mCSSClass = std::make_unique<std::string>(cssClass);
+}
+
 CLink::CLink(const LinkRecord& record) : AnchoredLink(record), mStyle(record.mStyle) {
     CLink::SetSource(record.mSource);
     SetDest(record.mDest);
@@ -42,7 +49,8 @@ CLink::CLink(const LinkRecord& record) : AnchoredLink(record), mStyle(record.mSt
         SetTarget(record.mTarget);
         SetTitle(record.mTitle);
     }
-    mCSSClass = record.mCSSClass;
+    if (!record.mCSSClass.empty())
+        mCSSClass = std::make_unique<std::string>(record.mCSSClass);
     if (Hypertext* document = GetHypertext()) {
         if (LinkManager* links = document->Links())
             links->Add(this);

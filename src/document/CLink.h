@@ -7,6 +7,9 @@
 #include "model/AnchoredLink.h"
 #include "platform/SRect.h"
 
+#include <memory>
+#include <string>
+
 class LinkRecord;
 class LinkType;
 
@@ -34,8 +37,8 @@ public:
     bool Visible() const override;
     bool ShowLabel() const override;
 
-    std::string GetCSSClass() const override { return mCSSClass; }
-    void SetCSSClass(const std::string& cssClass) override { mCSSClass = cssClass; }
+    std::string GetCSSClass() const override { return mCSSClass ? *mCSSClass : std::string(); }
+    void SetCSSClass(const std::string& cssClass) override;
     // Always empty: links of these documents are not drawn from a picture's rectangle.
     const SRect& GetGraphicRect() const override { return mRect; }
     void SetGraphicRect(const Rect&) override {}
@@ -68,6 +71,7 @@ private:
     bool GetType(LinkType& out) const;
 
     SRect mRect;
-    std::string mCSSClass;
+    // Few links have a class: a document holds two links or more for each note.
+    std::unique_ptr<std::string> mCSSClass;
     LinkStyle mStyle;
 };

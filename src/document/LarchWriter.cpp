@@ -41,8 +41,8 @@
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <ostream>
+#include <streambuf>
 #include <unistd.h>
 #include <unordered_set>
 #include <utility>
@@ -116,6 +116,86 @@ void WriteUnicodeXML(std::ostream& out, const std::string& text) {
         XMLWriter::WriteXML(out, XMLWriter::ToUnicode(text));
 }
 
+// The save's own buffer over the temporary file: the writer hands it millions of small
+// pieces, each a copy into the buffer, and the buffer goes to the file in large writes. A
+// failed write fails the stream.
+class FileSink : public std::streambuf {
+public:
+    explicit FileSink(std::size_t size) : mBuffer(size) {
+        setp(mBuffer.data(), mBuffer.data() + mBuffer.size());
+    }
+    FileSink(const FileSink&) = delete;
+    FileSink& operator=(const FileSink&) = delete;
+    ~FileSink() override { Close(); }
+
+    bool Open(const std::string& path) {
+        mFile = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        return mFile >= 0;
+    }
+    // Writes what is buffered and closes the file; false when any write failed.
+    bool Close() {
+        if (mFile < 0)
+            return !mFailed;
+        const bool drained = Drain();
+        const bool closed = ::close(mFile) == 0;
+        mFile = -1;
+        return drained && closed && !mFailed;
+    }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (!Drain())
+            return traits_type::eof();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+    int sync() override { return Drain() ? 0 : -1; }
+    std::streamsize xsputn(const char* bytes, std::streamsize count) override {
+        if (count <= epptr() - pptr()) {
+            std::memcpy(pptr(), bytes, std::size_t(count));
+            pbump(int(count));
+            return count;
+        }
+        if (!Drain())
+            return 0;
+        if (std::size_t(count) >= mBuffer.size())
+            return WriteAll(bytes, std::size_t(count)) ? count : 0;
+        std::memcpy(pptr(), bytes, std::size_t(count));
+        pbump(int(count));
+        return count;
+    }
+
+private:
+    bool WriteAll(const char* bytes, std::size_t count) {
+        while (count > 0 && !mFailed) {
+            const ssize_t n = ::write(mFile, bytes, count);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                mFailed = true;
+                break;
+            }
+            bytes += n;
+            count -= std::size_t(n);
+        }
+        return !mFailed;
+    }
+    bool Drain() {
+        const bool written = mFile >= 0 && WriteAll(pbase(), std::size_t(pptr() - pbase()));
+        setp(mBuffer.data(), mBuffer.data() + mBuffer.size());
+        if (!written)
+            mFailed = true;
+        return written;
+    }
+
+    std::vector<char> mBuffer;
+    int mFile = -1;
+    bool mFailed = false;
+};
+
 // Makes the file exclusively, so that no file already there is ever touched; the name takes
 // a number when the plain one is taken.
 bool CreateTemporary(const std::string& folder, std::string& path) {
@@ -183,23 +263,21 @@ OSErr LarchWriter::Write(SFile& target) {
     temp.SetType('Larc');
     {
         // One large buffer: the file is written in few, large writes.
-        std::vector<char> buffer(kWriteBuffer);
-        std::ofstream out;
-        out.rdbuf()->pubsetbuf(buffer.data(), std::streamsize(buffer.size()));
-        out.open(tempPath, std::ios::binary | std::ios::trunc);
-        if (!out) {
+        FileSink sink(kWriteBuffer);
+        if (!sink.Open(tempPath)) {
             temp.Delete();
             Fail(-1, "Couldn't open a temporary file for saving");
         }
+        std::ostream out(&sink);
         try {
             Write(out);
         } catch (...) {
-            out.close();
+            sink.Close();
             temp.Delete();
             throw;
         }
-        out.close();
-        if (out.fail()) {
+        const bool written = out.good() && sink.Close();
+        if (!written) {
             temp.Delete();
             Fail(-1, std::string());
         }
@@ -419,22 +497,22 @@ void LarchWriter::WriteTextElement(std::ostream& out, const std::string& tag,
 
 void LarchWriter::WriteTextItems(std::ostream& out, const Node* note) {
     if (note->HasText() && !note->IsAlias()) {
-        WriteTextElement(out, "text", note->GetText());
-        if (const Content* content = note->GetContent()) {
-            if (content->HasStyle())
-                WriteStyles(out, content);
-            if (content->HasRTF())
-                WriteTextElement(out, "rtf", content->GetRTF());
-            else
-                WritePictures(out, content);
-            const std::vector<TextSpan> spans = content->GetStrike();
-            if (!spans.empty()) {
-                Open(out, "strike");
-                EndTag(out, true);
-                for (const TextSpan& span : spans)
-                    out << span.Start() << ' ' << span.Length() << ' ';
-                Close(out, "strike");
-            }
+        // The text as the content holds it, without a copy.
+        const Content* content = note->GetContent();
+        WriteTextElement(out, "text", content->GetText());
+        if (content->HasStyle())
+            WriteStyles(out, content);
+        if (content->HasRTF())
+            WriteTextElement(out, "rtf", content->GetRTF());
+        else
+            WritePictures(out, content);
+        const std::vector<TextSpan> spans = content->GetStrike();
+        if (!spans.empty()) {
+            Open(out, "strike");
+            EndTag(out, true);
+            for (const TextSpan& span : spans)
+                out << span.Start() << ' ' << span.Length() << ' ';
+            Close(out, "strike");
         }
     }
     const ScriptingPolicy* policy = note->GetScriptingPolicy();

@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -77,6 +78,22 @@ struct Offset {
 Offset SplitOffset(long seconds) {
     const long magnitude = std::labs(seconds);
     return {seconds < 0 ? '-' : '+', magnitude / 3600, magnitude / 60 % 60};
+}
+
+// The separator, then a number of at least two digits, as "%02d" writes a count.
+char* TwoDigits(char* at, char separator, long n) {
+    *at++ = separator;
+    if (n >= 0 && n < 100) {
+        *at++ = char('0' + n / 10);
+        *at++ = char('0' + n % 10);
+        return at;
+    }
+    if (n < 0 && n > -10) {
+        *at++ = '-';
+        *at++ = char('0' - n);
+        return at;
+    }
+    return std::to_chars(at, at + 21, n).ptr;
 }
 
 bool Contains(const std::string& text, const char* part) {
@@ -162,10 +179,19 @@ std::string STime::ShortDateString() const {
 }
 
 std::string STime::ISO8601DateString() const {
+    // Written for every date of a saved document: the digits go straight into the text.
     const DateTimeRec r = GetDateTimeRec();
     const Offset zone = SplitOffset(Impl().OffsetAtLocal(mLong));
-    return Printf("%d-%02d-%02dT%02d:%02d:%02d%c%02ld:%02ld", r.year, r.month, r.day, r.hour,
-                  r.minute, r.second, zone.sign, zone.hours, zone.minutes);
+    char text[200];
+    char* at = std::to_chars(text, text + 16, r.year).ptr;
+    at = TwoDigits(at, '-', r.month);
+    at = TwoDigits(at, '-', r.day);
+    at = TwoDigits(at, 'T', r.hour);
+    at = TwoDigits(at, ':', r.minute);
+    at = TwoDigits(at, ':', r.second);
+    at = TwoDigits(at, zone.sign, zone.hours);
+    at = TwoDigits(at, ':', zone.minutes);
+    return std::string(text, at);
 }
 
 std::string STime::RFC822DateString() const {

@@ -218,7 +218,8 @@ void Hypertext::HoldChanges(bool on) {
         for (std::size_t i = 0; i < mDeferredIndex.size(); ++i)
             if (Node* note = std::exchange(mDeferredIndex[i], nullptr))
                 note->IndexWaiting();
-        mDeferredIndex.clear();
+        // A batch may have waited for every note: what it held goes back.
+        std::vector<Node*>().swap(mDeferredIndex);
     }
 }
 

@@ -5,7 +5,9 @@
 void NodeIndex::Add(Node* note, std::size_t position) {
     if (!note || mNodes.count(note))
         return;
-    mByNumber[note->GetFablegroveID()].push_back(note);
+    const auto [first, made] = mByNumber.emplace(note->GetFablegroveID(), note);
+    if (!made)
+        mMoreByNumber[first->first].push_back(note);
     mNodes.emplace(note, position);
 }
 
@@ -23,33 +25,47 @@ void NodeIndex::Remove(Node* note) {
     if (!note)
         return;
     mNodes.erase(note);
-    const auto it = mByNumber.find(note->GetFablegroveID());
-    if (it == mByNumber.end())
+    const auto first = mByNumber.find(note->GetFablegroveID());
+    if (first == mByNumber.end())
         return;
-    std::erase(it->second, note);
-    if (it->second.empty())
-        mByNumber.erase(it);
+    const auto more = mMoreByNumber.find(first->first);
+    if (first->second == note) {
+        if (more == mMoreByNumber.end()) {
+            mByNumber.erase(first);
+            return;
+        }
+        // The next one filed comes first.
+        first->second = more->second.front();
+        more->second.erase(more->second.begin());
+    } else if (more != mMoreByNumber.end()) {
+        std::erase(more->second, note);
+    }
+    if (more != mMoreByNumber.end() && more->second.empty())
+        mMoreByNumber.erase(more);
+}
+
+template <typename Visit> Node* NodeIndex::FirstOf(unsigned long id, Visit visit) const {
+    const auto first = mByNumber.find(id);
+    if (first == mByNumber.end())
+        return nullptr;
+    if (visit(first->second))
+        return first->second;
+    if (const auto more = mMoreByNumber.find(id); more != mMoreByNumber.end())
+        for (Node* note : more->second)
+            if (visit(note))
+                return note;
+    return nullptr;
 }
 
 Node* NodeIndex::Find(unsigned long id) const {
-    const auto it = mByNumber.find(id);
-    return it == mByNumber.end() ? nullptr : it->second.front();
+    return FirstOf(id, [](const Node*) { return true; });
 }
 
 Node* NodeIndex::FindCreatorPrefix(unsigned long id, const std::string& prefix) const {
-    const auto it = mByNumber.find(id);
-    if (it != mByNumber.end())
-        for (Node* note : it->second)
-            if (note->GetFablegroveCreator().starts_with(prefix))
-                return note;
-    return nullptr;
+    return FirstOf(
+        id, [&](const Node* note) { return note->GetFablegroveCreator().starts_with(prefix); });
 }
 
 Node* NodeIndex::Find(unsigned long id, const std::string& creator) const {
-    const auto it = mByNumber.find(id);
-    if (it != mByNumber.end())
-        for (Node* note : it->second)
-            if (note->GetFablegroveCreator() == creator)
-                return note;
-    return nullptr;
+    return FirstOf(id, [&](const Node* note) { return note->GetFablegroveCreator() == creator; });
 }

@@ -28,8 +28,13 @@ public:
     void SetPosition(const Node* note, std::size_t position);
 
 private:
-    // Each number's notes in the order they were filed; hashed, so that a lookup costs the
-    // same in a document of any size.
-    std::unordered_map<unsigned long, std::vector<Node*>> mByNumber;
+    // Each number's notes in the order they were filed: the first, and those filed after it
+    // under the same number, which few numbers have; hashed, so that a lookup costs the same
+    // in a document of any size.
+    std::unordered_map<unsigned long, Node*> mByNumber;
+    std::unordered_map<unsigned long, std::vector<Node*>> mMoreByNumber;
+
+    // Calls visit with each note of the number in filing order until it answers true.
+    template <typename Visit> Node* FirstOf(unsigned long id, Visit visit) const;
     std::unordered_map<const Node*, std::size_t> mNodes;
 };

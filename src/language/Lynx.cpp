@@ -97,6 +97,41 @@ Lynx::Lynx(std::shared_ptr<WordTable> words, const std::string& text) : mWords(s
 
 Lynx::~Lynx() = default;
 
+void Lynx::Keep(const Entries& entries) {
+    const bool wide = std::any_of(entries.begin(), entries.end(), [](const Entry& e) {
+        return e.id > (~std::uint32_t(0) >> kCountBits) || e.count < 0 ||
+               std::uint32_t(e.count) > kCountMask;
+    });
+    std::vector<std::uint32_t> packed;
+    packed.reserve(wide ? 2 * entries.size() : entries.size());
+    for (const Entry& e : entries) {
+        if (wide) {
+            packed.push_back(e.id);
+            packed.push_back(std::uint32_t(e.count));
+        } else {
+            packed.push_back(e.id << kCountBits | std::uint32_t(e.count));
+        }
+    }
+    mPacked = std::move(packed);
+    mWide = wide;
+}
+
+template <typename Visit> void Lynx::ForEach(Visit visit) const {
+    if (mWide) {
+        for (std::size_t i = 0; i + 1 < mPacked.size(); i += 2)
+            visit(Entry{mPacked[i], int(mPacked[i + 1])});
+    } else {
+        for (const std::uint32_t p : mPacked)
+            visit(Entry{p >> kCountBits, int(p & kCountMask)});
+    }
+}
+
+void Lynx::Unpack(Entries& out) const {
+    out.clear();
+    out.reserve(size());
+    ForEach([&out](const Entry& e) { out.push_back(e); });
+}
+
 void Lynx::Scan(const std::string& text) {
     clear();
     Extend(text);
@@ -144,18 +179,30 @@ void Lynx::Extend(const std::string* const* texts, std::size_t count) {
         else
             counted.push_back({id, 1});
     }
-    if (mEntries.empty()) {
-        counted.shrink_to_fit();
-        mEntries = std::move(counted);
+    if (empty()) {
+        Keep(counted);
     } else {
         Combine(counted, [](int mine, int theirs) { return mine + theirs; });
     }
 }
 
 int Lynx::CountOf(std::uint32_t id) const {
-    const auto it = std::lower_bound(mEntries.begin(), mEntries.end(), id,
-                                     [](const Entry& e, std::uint32_t w) { return e.id < w; });
-    return it != mEntries.end() && it->id == id ? it->count : 0;
+    if (!mWide) {
+        if (id > (~std::uint32_t(0) >> kCountBits))
+            return 0;
+        const auto it = std::lower_bound(mPacked.begin(), mPacked.end(), id << kCountBits);
+        return it != mPacked.end() && (*it >> kCountBits) == id ? int(*it & kCountMask) : 0;
+    }
+    // Pairs: the search runs over the numbers, every other element.
+    std::size_t low = 0, high = mPacked.size() / 2;
+    while (low < high) {
+        const std::size_t middle = (low + high) / 2;
+        if (mPacked[2 * middle] < id)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low < mPacked.size() / 2 && mPacked[2 * low] == id ? int(mPacked[2 * low + 1]) : 0;
 }
 
 int Lynx::Count(std::string_view word) const {
@@ -166,31 +213,35 @@ int Lynx::Count(std::string_view word) const {
 int Lynx::Get(const std::string& word) const { return Count(Filter(word)); }
 
 const Lynx::Entries& Lynx::Aligned(const Lynx& other, Entries& scratch, bool intern) const {
-    if (other.mWords == mWords)
-        return other.mEntries;
+    if (other.mWords == mWords) {
+        other.Unpack(scratch);
+        return scratch;
+    }
     scratch.clear();
-    scratch.reserve(other.mEntries.size());
-    for (const Entry& e : other.mEntries) {
+    scratch.reserve(other.size());
+    other.ForEach([&](const Entry& e) {
         const std::string_view word = other.mWords->Word(e.id);
         const std::uint32_t id = intern ? mWords->Intern(word) : mWords->Find(word);
         if (id != WordTable::kAbsent)
             scratch.push_back({id, e.count});
-    }
+    });
     std::sort(scratch.begin(), scratch.end(),
               [](const Entry& a, const Entry& b) { return a.id < b.id; });
     return scratch;
 }
 
 template <typename Both> void Lynx::Combine(const Entries& other, Both both) {
+    Entries entries;
+    Unpack(entries);
     Entries merged;
-    merged.reserve(mEntries.size() + other.size());
-    auto mine = mEntries.begin();
+    merged.reserve(entries.size() + other.size());
+    auto mine = entries.begin();
     auto theirs = other.begin();
-    while (mine != mEntries.end() || theirs != other.end()) {
-        if (theirs == other.end() || (mine != mEntries.end() && mine->id < theirs->id)) {
+    while (mine != entries.end() || theirs != other.end()) {
+        if (theirs == other.end() || (mine != entries.end() && mine->id < theirs->id)) {
             merged.push_back(*mine);
             ++mine;
-        } else if (mine == mEntries.end() || theirs->id < mine->id) {
+        } else if (mine == entries.end() || theirs->id < mine->id) {
             merged.push_back({theirs->id, both(0, theirs->count)});
             ++theirs;
         } else {
@@ -199,15 +250,13 @@ template <typename Both> void Lynx::Combine(const Entries& other, Both both) {
             ++theirs;
         }
     }
-    merged.shrink_to_fit();
-    mEntries = std::move(merged);
+    Keep(merged);
 }
 
 std::vector<std::pair<std::string_view, int>> Lynx::InWordOrder() const {
     std::vector<std::pair<std::string_view, int>> listed;
-    listed.reserve(mEntries.size());
-    for (const Entry& e : mEntries)
-        listed.emplace_back(mWords->Word(e.id), e.count);
+    listed.reserve(size());
+    ForEach([&](const Entry& e) { listed.emplace_back(mWords->Word(e.id), e.count); });
     std::sort(listed.begin(), listed.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     return listed;
@@ -215,7 +264,7 @@ std::vector<std::pair<std::string_view, int>> Lynx::InWordOrder() const {
 
 std::vector<WordRecord> Lynx::Words() const {
     std::vector<WordRecord> words;
-    words.reserve(mEntries.size());
+    words.reserve(size());
     for (const auto& [word, count] : InWordOrder())
         words.emplace_back(std::string(word), count);
     return words;
@@ -230,24 +279,24 @@ void Lynx::Merge(const Lynx* other) {
 void Lynx::Merge(const std::vector<const Lynx*>& others) {
     // Profiles of another table are taken into this one's numbers first.
     std::vector<Entries> foreign;
-    std::vector<const Entries*> all;
-    all.reserve(others.size());
+    std::vector<const Lynx*> own;
+    own.reserve(others.size());
     for (const Lynx* other : others) {
         if (!other)
             continue;
         if (other->mWords == mWords) {
-            all.push_back(&other->mEntries);
+            own.push_back(other);
         } else {
             Entries scratch;
             Aligned(*other, scratch, true);
             foreign.push_back(std::move(scratch));
         }
     }
-    for (const Entries& e : foreign)
-        all.push_back(&e);
     std::vector<int> holding(mWords->size(), 0);
-    for (const Entries* entries : all)
-        for (const Entry& e : *entries)
+    for (const Lynx* other : own)
+        other->ForEach([&holding](const Entry& e) { ++holding[e.id]; });
+    for (const Entries& entries : foreign)
+        for (const Entry& e : entries)
             ++holding[e.id];
     Entries counted;
     for (std::uint32_t id = 0; id < holding.size(); ++id)
@@ -327,18 +376,18 @@ std::vector<Lynx::WeightedWord> Lynx::Weigh(Hypertext* document, const Lynx* ove
         return p.mWords == mWords ? p.CountOf(e.id) : p.Count(mWords->Word(e.id));
     };
     std::vector<WeightedWord> words;
-    words.reserve(mEntries.size());
-    for (const Entry& e : mEntries) {
+    words.reserve(size());
+    ForEach([&](const Entry& e) {
         // The other profile's count is what Get answers: the filter leaves a stored word as
         // it is, but turns a leading apostrophe into a space, which no stored word holds.
         if (mWords->Word(e.id).front() == '\'')
-            continue;
+            return;
         int d = countIn(*profile, e);
         if (overlay)
             d += countIn(*overlay, e);
         d = std::max(d, 1);
         words.push_back({e.id, 0, std::log(double(notes) / double(d + k))});
-    }
+    });
     std::vector<std::uint32_t> order(words.size());
     for (std::uint32_t i = 0; i < order.size(); ++i)
         order[i] = i;
@@ -363,7 +412,7 @@ public:
     }
 
     double Score(const Lynx& other) {
-        if (other.mEntries.empty())
+        if (other.empty())
             return 0.0;
         const Entries& theirs = mTarget.Aligned(other, mScratch, false);
         auto it = theirs.begin();

@@ -37,13 +37,16 @@ public:
     // Adds the words of each text, as one Extend after another would, in one pass.
     void Extend(const std::vector<std::string>& texts);
     // Distinct words, also those that Subtract brought to 0.
-    virtual std::size_t size() const { return mEntries.size(); }
+    virtual std::size_t size() const { return mWide ? mPacked.size() / 2 : mPacked.size(); }
     // The count of the word as the filter turns it; 0 when absent.
     virtual int Get(const std::string& word) const;
     // How much this profile's words tell of the other's; not symmetric. Raises 'nilP' when
     // the document has no profile of its own.
     virtual double Similarity(const Lynx* other, Hypertext* document) const;
-    virtual void clear() { mEntries.clear(); }
+    virtual void clear() {
+        mPacked.clear();
+        mWide = false;
+    }
     // Adds 1 for each word of the other: a sum of merges counts profiles per word.
     virtual void Merge(const Lynx* other);
     // The same as merging each in turn, in one pass over them all.
@@ -90,6 +93,16 @@ private:
     };
     using Entries = std::vector<Entry>;
 
+    // The entries are kept packed, four bytes each (the number above a count of 0 to 255),
+    // while every number and count fits, as in a note's own profile; else as pairs of number
+    // and count, as in the document's.
+    static constexpr std::uint32_t kCountBits = 8;
+    static constexpr std::uint32_t kCountMask = (1u << kCountBits) - 1;
+    bool empty() const { return mPacked.empty(); }
+    void Keep(const Entries& entries);
+    void Unpack(Entries& out) const;
+    template <typename Visit> void ForEach(Visit visit) const;
+
     int Count(std::string_view word) const;
     // The count of a word of this profile's table.
     int CountOf(std::uint32_t id) const;
@@ -118,6 +131,7 @@ private:
     std::vector<WordRecord> MostCommon(int n, const WordList* stop) const;
 
     std::shared_ptr<WordTable> mWords;
-    Entries mEntries;
+    std::vector<std::uint32_t> mPacked;
     int mMinimumLength = 2;
+    bool mWide = false;
 };

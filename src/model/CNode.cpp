@@ -17,6 +17,7 @@
 #include "model/LinkBundle.h"
 #include "model/LinkManager.h"
 #include "model/LinkRecord.h"
+#include "model/StringValue.h"
 #include "model/Value.h"
 #include "platform/PColor.h"
 #include "toolbox/framework/LException.h"
@@ -25,8 +26,33 @@
 #include <algorithm>
 #include <cctype>
 #include <sstream>
+#include <typeinfo>
 
 namespace {
+
+// The "Creator" value: nearly every note of a document names one of a few creators, so the
+// notes of the last one share one counted value of the text.
+const Value* CreatorValue(const std::string& creator) {
+    thread_local struct Last {
+        std::string text;
+        const Value* value = nullptr;
+        ~Last() {
+            if (value)
+                value->Delete();
+        }
+    } last;
+    if (last.value && last.text == creator)
+        return last.value->Clone();
+    const Value* made = Value::Create(creator);
+    if (typeid(*made) != typeid(StringValue))
+        return made;
+    made->Delete();
+    if (last.value)
+        last.value->Delete();
+    last.text = creator;
+    last.value = new CountedStringValue(creator);
+    return last.value->Clone();
+}
 
 constexpr int kMostBequeathedChildren = 251;
 constexpr unsigned long long kFetchInterval = 300;
@@ -68,7 +94,7 @@ CNode::~CNode() {
         GetHypertext()->ForgetIndex(mIndexPlace, this);
     // The aliases hidden with this note are out of the tree and owned by nothing else: they
     // go with it, and their links with them. Each one's going takes it off the list.
-    const NodeVector hidden = mHiddenAliases;
+    const NodeVector hidden = HiddenAliases();
     for (int i = 0; i < hidden.size(); ++i) {
         Node* alias = hidden.at(i);
         if (alias && alias->IsHidden() && !alias->Father())
@@ -114,7 +140,13 @@ void CNode::Initialize() {
 
 void CNode::AliasGone(AliasNode* alias) {
     Node::AliasGone(alias);
-    mHiddenAliases.Remove(alias);
+    if (mHiddenAliases)
+        mHiddenAliases->Remove(alias);
+}
+
+const NodeVector& CNode::HiddenAliases() const {
+    static const NodeVector kNone;
+    return mHiddenAliases ? *mHiddenAliases : kNone;
 }
 
 // Values
@@ -450,7 +482,7 @@ void CNode::SetID(const NodeID& id) {
     const bool forwarding = CanForward();
     CanForward(false);
     SetUnsigned("ID", id.GetID());
-    Set("Creator", Value::Create(id.GetCreator()));
+    Set("Creator", CreatorValue(id.GetCreator()));
     CanForward(forwarding);
     // A note given its identity is in the document's index, also one read from a record.
     if (Hypertext* h = GetHypertext())
@@ -490,12 +522,14 @@ bool CNode::SortNow() {
 void CNode::WillHide(bool hide) {
     if (!hide || IsAlias())
         return;
-    mHiddenAliases.clear();
+    mHiddenAliases.reset();
     // Aliases already hidden on their own stay so when the note shows again.
     for (AliasNode* alias : Aliases()) {
         if (alias->IsHidden())
             continue;
-        mHiddenAliases.push_back(alias);
+        if (!mHiddenAliases)
+            mHiddenAliases = std::make_unique<NodeVector>();
+        mHiddenAliases->push_back(alias);
         alias->Hide(true);
     }
 }
@@ -504,8 +538,8 @@ void CNode::DidHide(bool hide) {
     if (hide || IsAlias())
         return;
     // Shown again, they are the tree's once more, and no longer this note's to delete.
-    const NodeVector shown = mHiddenAliases;
-    mHiddenAliases.clear();
+    const NodeVector shown = HiddenAliases();
+    mHiddenAliases.reset();
     for (int i = 0; i < shown.size(); ++i) {
         if (Node* alias = shown.at(i))
             alias->Hide(false);

@@ -137,7 +137,7 @@ public:
     int Do(NodeVector& found, bool) override;
 
     // Aliases hide and show with the note, and are told when it goes.
-    const NodeVector& HiddenAliases() const { return mHiddenAliases; }
+    const NodeVector& HiddenAliases() const;
     void AliasGone(AliasNode* alias) override;
 
     // The word profile: the text, then the name and the user string attributes. A note
@@ -164,7 +164,8 @@ private:
     // Counts the words of the text, the name and the user texts afresh.
     void CountWords();
 
-    NodeVector mHiddenAliases;
+    // Made when the note first hides with aliases: most notes never do.
+    std::unique_ptr<NodeVector> mHiddenAliases;
     const Link* mPrototypeLink = nullptr;
     // Made when the note is first indexed.
     std::unique_ptr<Lynx> mLynx;

@@ -1,13 +1,26 @@
 #include "model/DateValue.h"
 
-DateValue::DateValue(const STime& time) : mSeconds(time.GetNew()), mTime(time) {}
+// A deferred date, with the expression it is translated from.
+class DateValue::Deferral final : public DateValue {
+public:
+    explicit Deferral(const std::string& expression) : mExpression(expression) {}
+    const std::string mExpression;
+
+private:
+    ~Deferral() override = default;
+};
+
+DateValue::DateValue(const STime& time) : mSeconds(time.GetNew()) {}
 
 const Value* DateValue::Deferred(const std::string& expression) {
-    auto* date = new DateValue;
-    date->mExpression = expression;
+    auto* date = new Deferral(expression);
     date->mResolved = false;
     date->mDeferred = true;
     return date;
+}
+
+const std::string& DateValue::Expression() const {
+    return static_cast<const Deferral*>(this)->mExpression;
 }
 
 const Value* DateValue::Clone() const {
@@ -24,31 +37,30 @@ void DateValue::Resolve() const {
     if (mResolved)
         return;
     mResolved = true;
-    const Value* translated = Value::ForDate(mExpression);
+    const Value* translated = Value::ForDate(Expression());
     mSeconds = translated->AsDate();
-    mTime = translated->AsTime();
     translated->Delete();
 }
 
 std::string DateValue::AsString() const {
     if (mDeferred)
-        return "\"" + mExpression + "\"";
-    return mTime.AsString();
+        return "\"" + Expression() + "\"";
+    return Time().AsString();
 }
 
 std::string DateValue::AsXML() const {
     Resolve();
-    return mTime.IsNever() ? STime::never : mTime.ISO8601DateString();
+    return Time().IsNever() ? STime::never : Time().ISO8601DateString();
 }
 
 std::string DateValue::AsShortString() const {
     Resolve();
-    return mTime.AsShortString();
+    return Time().AsShortString();
 }
 
 std::string DateValue::AsExportString(const std::string& format, Hypertext*) const {
     Resolve();
-    return mTime.AsExportString(format);
+    return Time().AsExportString(format);
 }
 
 SInt32 DateValue::AsLong() const {
@@ -63,22 +75,22 @@ SInt64 DateValue::AsDate() const {
 
 STime DateValue::AsTime() const {
     Resolve();
-    return mTime;
+    return Time();
 }
 
 int DateValue::compare(const Value* other) const {
     Resolve();
     const STime theirs = other->AsTime();
-    if (mTime == theirs)
+    if (Time() == theirs)
         return 0;
     if (theirs.IsNever())
         return -1;
-    if (mTime.IsNever())
+    if (Time().IsNever())
         return 1;
-    return mTime > theirs ? 1 : -1;
+    return Time() > theirs ? 1 : -1;
 }
 
 bool DateValue::equal(const Value* other) const {
     Resolve();
-    return mTime.SameDayAs(other->AsTime());
+    return Time().SameDayAs(other->AsTime());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A date value, counted and shared. A deferred date keeps the text of its date expression
-// and translates it once, on first use.
+// and translates it once, on first use. A plain date holds its count of seconds alone: a
+// document holds two for every note.
 
 #include "foundation/STime.h"
 #include "model/Value.h"
@@ -37,14 +38,15 @@ public:
 
 protected:
     ~DateValue() override = default;
+    DateValue() = default;
 
 private:
-    DateValue() = default;
+    class Deferral;
+    STime Time() const { return STime(static_cast<long long>(mSeconds)); }
+    const std::string& Expression() const;
 
     mutable SInt64 mSeconds = 0;
     ValueCount mCount;
     mutable bool mResolved = true;
     bool mDeferred = false;
-    mutable STime mTime{0LL};
-    std::string mExpression;
 };

@@ -28,9 +28,14 @@ protected:
     ~StringValue() override;
 
 private:
+    // The action and the expression parsed from the text, made when first asked for.
+    struct Parsed;
+    struct ParsedTable;
+    Parsed& ParsedForms() const;
+
+    // The text alone: there are several values a note, and few are ever parsed, so what
+    // parsing makes is kept aside.
     std::string mText;
-    mutable Action* mAction = nullptr;
-    mutable AAValue* mExpression = nullptr;
 };
 
 class CountedStringValue : public StringValue {

@@ -24,7 +24,16 @@ ValueTable::const_iterator ValueTable::find(const Attribute* a) const {
 
 const Value*& ValueTable::operator[](const Attribute* a) {
     auto it = std::lower_bound(mEntries.begin(), mEntries.end(), a, Before);
-    if (it == mEntries.end() || AttributeComparator()(a, it->first))
+    if (it == mEntries.end() || AttributeComparator()(a, it->first)) {
+        // A note holds a handful of values and there is a table for every note: the table
+        // grows by a quarter, not by doubling, which costs no more than the insertion's own
+        // move of the entries after it.
+        if (mEntries.size() == mEntries.capacity()) {
+            const std::size_t at = std::size_t(it - mEntries.begin());
+            mEntries.reserve(mEntries.size() + std::max<std::size_t>(2, mEntries.size() / 4));
+            it = mEntries.begin() + std::ptrdiff_t(at);
+        }
         it = mEntries.insert(it, value_type(a, nullptr));
+    }
     return it->second;
 }

@@ -2,10 +2,15 @@
 
 #include "support/TimeEnvironment.h"
 #include "toolbox/sys/Clock.h"
+#include "toolbox/sys/DateTime.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -67,6 +72,60 @@ TEST(STime, StoredFormsCarryTheOffsetInForceAtThatTime) {
         EXPECT_EQ(t.RFC822DateString(), c.rfc) << c.zone;
         EXPECT_EQ(t.AsExportString("="), c.iso);
         EXPECT_EQ(t.AsExportString("*"), c.rfc);
+    }
+}
+
+// The stored form as written with the C library's formatting and the zone database asked
+// afresh for every time.
+std::string PlainISO8601(const STime& t) {
+    const DateTimeRec r = t.GetDateTimeRec();
+    const long offset = toolbox::GMTOffsetAtLocal(t.GetNew());
+    const long magnitude = offset < 0 ? -offset : offset;
+    char text[128];
+    std::snprintf(text, sizeof text, "%d-%02d-%02dT%02d:%02d:%02d%c%02ld:%02ld", r.year, r.month,
+                  r.day, r.hour, r.minute, r.second, offset < 0 ? '-' : '+', magnitude / 3600,
+                  magnitude / 60 % 60);
+    return text;
+}
+
+TEST(STime, StoredFormIsTheSameWhateverTheZoneKeepsInMind) {
+    constexpr SInt64 kHour = 3600, kDay = 24 * kHour;
+    std::vector<SInt64> times;
+    // Every quarter of an hour for a day around the changes of offset of 2021 in each zone
+    // below (the 30-minute change of Lord Howe included), and the same around 1950 and 2070.
+    for (int year : {1950, 2021, 2070})
+        for (int month : {3, 4, 9, 10, 11})
+            for (int day : {1, 3, 4, 7, 14, 26, 28, 31})
+                for (SInt64 q = -48; q <= 48; ++q)
+                    times.push_back(toolbox::SecondsFromFields(year, month, day, 2, 0, 0) +
+                                    q * kHour / 4);
+    // Seconds either side of the hour of a change, times before 1904, before year 0 and
+    // beyond year 9999, and far ones.
+    for (SInt64 s = -3; s <= 3; ++s)
+        times.push_back(toolbox::SecondsFromFields(2021, 3, 14, 2, 0, 0) + s);
+    for (SInt64 t : {SInt64(-1), SInt64(-kDay), SInt64(-2082844800), SInt64(-64000000000),
+                     SInt64(300000000000), SInt64(-300000000000), SInt64(40000000000000),
+                     SInt64(-40000000000000), SInt64(1) << 50, -(SInt64(1) << 50)})
+        times.push_back(t);
+    // Times over four centuries in a scattered order, so that what the zone keeps is met
+    // from either side.
+    std::mt19937_64 random(11);
+    std::uniform_int_distribution<SInt64> anywhen(toolbox::SecondsFromFields(1800, 1, 1, 0, 0, 0),
+                                                  toolbox::SecondsFromFields(2200, 1, 1, 0, 0, 0));
+    for (int i = 0; i < 3000; ++i)
+        times.push_back(anywhen(random));
+    std::shuffle(times.begin(), times.end(), random);
+
+    TimeEnvironment environment("UTC", "en_US");
+    // Each zone twice, after another, so that nothing one zone left is read in the next.
+    for (const char* zone : {"America/New_York", "Europe/Berlin", "Australia/Lord_Howe",
+                             "Europe/Dublin", "Asia/Kolkata", "America/Sao_Paulo", "UTC",
+                             "America/New_York", "Europe/Berlin", "Australia/Lord_Howe"}) {
+        TimeEnvironment::SetZone(zone);
+        for (SInt64 t : times) {
+            const STime time(static_cast<long long>(t));
+            ASSERT_EQ(time.ISO8601DateString(), PlainISO8601(time)) << zone << ' ' << t;
+        }
     }
 }
 

@@ -85,6 +85,30 @@ TEST_F(Model, FindsNotesByNumberCreatorAndName) {
     delete hidden;
 }
 
+TEST_F(Model, NotesOfOneNumberAreFoundInTheOrderTheyWereFiled) {
+    Node* a = Make("a", root);
+    Node* b = Make("b", root);
+    Node* c = Make("c", root);
+    a->SetID(77, "desk");
+    b->SetID(77, "lap");
+    c->SetID(77, "phone");
+    delete b;
+    EXPECT_EQ(model->FindNode(77), a);
+    EXPECT_EQ(model->FindNode(77, "lap"), nullptr);
+    EXPECT_EQ(model->FindNode(77, "phone"), c);
+    delete a;
+    EXPECT_EQ(model->FindNode(77), c);
+    EXPECT_EQ(model->FindNode(77, "desk"), nullptr);
+    Node* d = Make("d", root);
+    d->SetID(77, "desk");
+    EXPECT_EQ(model->FindNode(77), c);
+    EXPECT_EQ(model->FindNode(77, "desk"), d);
+    delete c;
+    EXPECT_EQ(model->FindNode(77), d);
+    delete d;
+    EXPECT_EQ(model->FindNode(77), nullptr);
+}
+
 TEST_F(Model, ValidationFailsOnANoteReachedTwice) {
     Node* a = Make("a", root);
     std::vector<const Node*> seen;

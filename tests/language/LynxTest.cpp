@@ -108,6 +108,29 @@ TEST(Lynx, MergeCountsProfilesWhileAddAndSubtractCountWords) {
     EXPECT_EQ(sum.size(), 3u);
 }
 
+TEST(Lynx, CountsBeyondAByteAndBelowNothingKeepTheirValues) {
+    // A word many hundreds of times, and counts that subtraction takes below 0, are kept
+    // apart from the short counts a note's profile mostly has; each answers as before.
+    std::string text;
+    for (int i = 0; i < 300; ++i)
+        text += "tide ";
+    Lynx profile(text + "moon");
+    EXPECT_EQ(Words(profile), (Strings{"moon=1", "tide=300"}));
+    EXPECT_EQ(profile.Get("Tide"), 300);
+    const Lynx twice("moon moon");
+    profile.Subtract(&twice);
+    EXPECT_EQ(Words(profile), (Strings{"moon=-1", "tide=300"}));
+    EXPECT_EQ(profile.Get("moon"), -1);
+    Lynx sum;
+    sum.Add(&profile);
+    sum.Add(&twice);
+    EXPECT_EQ(Words(sum), (Strings{"moon=1", "tide=300"}));
+    profile.Scan("moon tide");
+    EXPECT_EQ(Words(profile), (Strings{"moon=1", "tide=1"}));
+    EXPECT_EQ(profile.Get("tide"), 1);
+    EXPECT_EQ(profile.Get("sun"), 0);
+}
+
 TEST(Lynx, CommonWordsKeepTheMostFrequentInAlphabeticalOrder) {
     const Lynx lynx("the the the cat cat sat on mat mat mat mat");
     auto names = [](const std::vector<WordRecord>& records) {

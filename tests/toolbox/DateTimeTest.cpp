@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 TEST(DateTime, LocalTimesAroundAChangeOfOffsetReadOneWayEverywhere) {
     constexpr long kHour = 3600;
     const struct {
@@ -46,5 +49,24 @@ TEST(DateTime, LocalTimesAroundAChangeOfOffsetReadOneWayEverywhere) {
         // The moment found has the offset it was read with, unless the time never happened.
         if (c.happens)
             EXPECT_EQ(toolbox::GMTOffsetAtGMT(local - offset), offset) << c.zone;
+    }
+}
+
+TEST(DateTime, FieldsOfSecondsReadBackAsTheSameSeconds) {
+    std::mt19937_64 random(5);
+    // Up to 2^55 seconds, a billion years: years past 32 bits wrap.
+    std::vector<SInt64> seconds = {
+        0, -1, 1, 86399, 86400, -86400, -86401, SInt64(1) << 55, -(SInt64(1) << 55)};
+    for (int shift = 9; shift < 64; shift += 3)
+        for (int i = 0; i < 20; ++i) {
+            const SInt64 s = SInt64(random() >> shift);
+            seconds.push_back(s);
+            seconds.push_back(-s);
+        }
+    for (SInt64 s : seconds) {
+        const LongDateRec r = toolbox::FieldsFromSeconds(s);
+        EXPECT_EQ(toolbox::SecondsFromFields(r.year, r.month, r.day, r.hour, r.minute, r.second), s)
+            << s;
+        EXPECT_TRUE(r.month >= 1 && r.month <= 12 && r.day >= 1 && r.day <= 31) << s;
     }
 }

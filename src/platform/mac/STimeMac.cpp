@@ -49,7 +49,11 @@ LongDateRec STimeMac::SecondsToDate(long long seconds) {
 
 UInt32 STimeMac::Ticks() { return toolbox::Clock::Ticks(); }
 
-long STimeMac::OffsetAtLocal(long long seconds) { return toolbox::GMTOffsetAtLocal(seconds); }
+long STimeMac::OffsetAtLocal(long long seconds) {
+    // Documents write two dates a note: the zone's offsets are looked up once a span.
+    thread_local toolbox::LocalZoneOffsets offsets;
+    return offsets.At(seconds);
+}
 
 long STimeMac::OffsetAtGMT(long long seconds) { return toolbox::GMTOffsetAtGMT(seconds); }
 

@@ -4,6 +4,9 @@
 
 #include "toolbox/framework/MacTypes.h"
 
+#include <string>
+#include <vector>
+
 // A date and time by its fields; day of week 1 = Sunday. The fields are 32-bit so that
 // relative arithmetic and typed years cannot wrap.
 struct DateTimeRec {
@@ -50,6 +53,36 @@ SInt64 CurrentLocalSeconds();
 // given in local seconds since 1904.
 long GMTOffsetAtGMT(SInt64 gmtSeconds);
 long GMTOffsetAtLocal(SInt64 localSeconds);
+
+// The offsets of the local zone at local instants, as GMTOffsetAtLocal answers them, kept
+// for the spans over which the zone was found to keep one offset: the many dates of a
+// document then cost few look-ups in the time-zone database. What it keeps is dropped when
+// the zone (TZ, or the names and offset the C library set for it) changes. Not shared
+// between threads.
+class LocalZoneOffsets {
+public:
+    long At(SInt64 localSeconds);
+
+private:
+    // Seconds since 1970 from `from` to `to`, both ends looked up, over which the offset held.
+    struct Span {
+        SInt64 from, to;
+        long offset;
+    };
+    // The offset at a moment in seconds since 1970, from a span when one holds it.
+    long AtUnix(SInt64 unixSeconds);
+    // Records that the offset held from one moment to the other.
+    void Held(SInt64 from, SInt64 to, long offset);
+    bool SameZone();
+
+    std::vector<Span> mSpans; // in time order, apart from one another
+    // The zone the spans were found in.
+    std::string mTZ;
+    std::string mNames[2];
+    long mStandard = 0;
+    bool mHasTZ = false;
+    bool mKnown = false;
+};
 
 // Blocks for that many ticks; a frozen clock is moved on instead.
 void Delay(UInt32 ticks);
