@@ -83,7 +83,8 @@ TEST_F(ChildInclusion, RandomChildOfFindsTheNoteByItsNameAsWritten) {
 }
 
 // A chain far deeper than the stack, each note rendering its children: the renderings inside
-// one another end at their limit with the circular-include text.
+// one another end at their limit with the circular-include text, and the walk over every
+// note inside costs one step a note.
 TEST(DeepInclusion, AChainOfAHundredThousandEndsAtTheRenderingLimit) {
     Larch larch{nullptr};
     std::vector<CNode*> notes;
@@ -101,6 +102,10 @@ TEST(DeepInclusion, AChainOfAHundredThousandEndsAtTheRenderingLimit) {
     chain->SetBoolean("IsTemplate", true);
     chain->SetBoolean("HTMLDontExport", true);
     chain->SetText("<^title^>^children(chain)^");
+    CNode* dot = CNode::Create("dot", larch.Root(), nullptr, 0, 0, true);
+    dot->SetBoolean("IsTemplate", true);
+    dot->SetBoolean("HTMLDontExport", true);
+    dot->SetText(".");
     HTMLExporter exporter(&larch);
     exporter.IsExporting(notes[0]);
     ExportTemplate page("^children(chain)^", &exporter, nullptr);
@@ -112,4 +117,10 @@ TEST(DeepInclusion, AChainOfAHundredThousandEndsAtTheRenderingLimit) {
     expected +=
         "<^include(n" + std::to_string(ExportTemplate::kRenderingLimit) + ",):: circular include>";
     EXPECT_EQ(out.str(), expected);
+
+    // Every note inside, walked in one pass.
+    ExportTemplate all("^descendants(dot)^", &exporter, nullptr);
+    std::ostringstream dots;
+    all.Export(dots, notes[0], notes[0], nullptr);
+    EXPECT_EQ(dots.str(), std::string(notes.size() - 1, '.'));
 }

@@ -63,7 +63,10 @@ std::string MarkupIncludeChildrenHere::ExportValue(const Node* node, const Expor
     std::map<std::pair<const Node*, std::string>, std::unique_ptr<ExportTemplate>> own;
     std::ostringstream out;
     int count = 0;
-    for (Node* c = parent->Son(); c != nullptr && c->IsDescendedFrom(parent); c = Next(c)) {
+    // Where the walk leaves the note, found once: asking each note whether it lies inside
+    // would cost the depth of the tree at every step.
+    const Node* after = parent->AfterDescendants();
+    for (Node* c = parent->Son(); c != nullptr && c != after; c = Next(c)) {
         if (AlreadyIncluded(c, tmpl))
             return CircularText(c, tmpl);
         if (!c->CanBeExported())
