@@ -91,6 +91,10 @@ TEST_F(NavigationTest, SourceAndDestinationNameTheEndsOfEachListedLinkAndOnlyThe
                    a1),
               "A1><a href=\"A2.html\" class=\"nav\"  title=\"Onward\" target=\"_top\">A2</a>"
               "<A2A1><a href=\"../B.html\">B</a><B|A1");
+    // A list inside an item text gives the outer list its link back.
+    EXPECT_EQ(Page("^outboundlinks(,,[^inboundlinks(,,,,back)^|^title(destination)^],,next)^", a1),
+              "<a href=\"A2.html\" class=\"nav\"  title=\"Onward\" target=\"_top\">A2</a>"
+              "[<a href=\"A2.html\">A2</a>|A2]");
 }
 
 TEST_F(NavigationTest, LinkAttributesAreEscapedAndThePagePassesTidy) {
