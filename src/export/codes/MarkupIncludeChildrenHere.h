@@ -18,13 +18,11 @@ public:
 
     // No limit.
     static constexpr int kUnlimited = -1;
-    int Limit() const { return mLimit; }
-
-    // The whole number the item begins with, sign included; none when it begins with no
-    // number or the number does not fit in 32 bits.
-    static int LimitFrom(const std::string& item);
 
 private:
+    // The whole number the item begins with, sign included; no limit when it begins with no
+    // number or the number does not fit in 32 bits.
+    static int LimitFrom(const std::string& item);
     std::string CircularText(const Node* note, const ExportTemplate* tmpl) const;
 
     std::string mTemplateName;
