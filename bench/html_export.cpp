@@ -1,15 +1,19 @@
 // A whole HTML export of N notes (about 80 words each, three levels, three attributes of the
-// user's own) through a template file of ^title^, ^text^, ^get^, ^if^ and ^include^, at
-// N = 1,000 and 10,000, into an empty folder:
+// user's own) through a template file of ^title^, ^text^, ^get^, ^if^, ^include^,
+// ^ancestors^, ^url(parent)^ and ^childlinks^, at N = 1,000 and 10,000, into an empty folder:
 // - HTMLExport/N: the export as the command runs it once the folder is chosen;
 // - PlainWrites/N: the same bytes to the same paths with plain file writes, folders made and
 //   one flush at the end, as the export does: the export should take at most 3 times as long;
 // - UnchangedExport/N: the export again over a site that holds every page already.
+// - ChildrenInclusion/N: one page holding its N children through ^children^, each child
+//   rendered through the template note it names: the template is parsed once, not N times.
 // Time per note (items_per_second) should stay within 1.2 times from 1,000 to 10,000 notes.
 
 #include "app/Prefs.h"
 #include "export/ExportFileManager.h"
+#include "export/ExportTemplate.h"
 #include "export/HTMLExporter.h"
+#include "foundation/Change.h"
 #include "hypertext/Larch.h"
 #include "model/CNode.h"
 #include "model/Props.h"
@@ -24,6 +28,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,10 +44,11 @@ struct Workspace {
         fs::create_directories(root + "/templates");
         std::ofstream(root + "/templates/page.html")
             << "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n"
-               "<title>^title^</title>\n</head>\n<body>\n<h1>^title^</h1>\n"
+               "<title>^title^</title>\n</head>\n<body>\n<nav>^ancestors^</nav>\n"
+               "<p><a href=\"^url(parent)^\">Up</a></p>\n<h1>^title^</h1>\n"
                "<p class=\"status\">^get(Status)^</p>\n"
                "^if(Done)^<p>Done.</p>^else^<p>Open.</p>^endif^\n^text^\n"
-               "^include(this,part.html)^\n</body>\n</html>\n";
+               "^childlinks^\n^include(this,part.html)^\n</body>\n</html>\n";
         std::ofstream(root + "/templates/part.html") << "<footer>Score ^get(Score)^</footer>";
     }
     ~Workspace() {
@@ -146,8 +152,37 @@ void UnchangedExport(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void ChildrenInclusion(benchmark::State& state) {
+    Larch larch{nullptr};
+    larch.Attributes()->CreateBasicAttribute("Score", "User", true, Attribute::kNumberType);
+    Node* parent = CNode::Create("Parent", larch.Root(), nullptr, 0, 0, true);
+    Node* item = CNode::Create("item", larch.Root(), parent, 0, 0, true);
+    item->SetBoolean("IsTemplate", true);
+    item->SetBoolean("HTMLDontExport", true);
+    item->SetText("<li>^title^ ^get(Score)^ ^if(^childlinks^)^more^endif^</li>");
+    {
+        StChanges batch(&larch);
+        for (long i = 0; i < state.range(0); ++i) {
+            Node* child = CNode::Create(("Child " + std::to_string(i)).c_str(), parent,
+                                        parent->YoungestSon(), 0, 0, true);
+            child->SetLong("Score", i % 100);
+            child->Set("HTMLExportTemplate", "/item");
+        }
+    }
+    HTMLExporter exporter(&larch);
+    for (auto _ : state) {
+        exporter.IsExporting(parent);
+        ExportTemplate page("<ul>^children^</ul>", &exporter, nullptr);
+        std::ostringstream out;
+        page.Export(out, parent, parent, nullptr);
+        benchmark::DoNotOptimize(out.str().size());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 } // namespace
 
 BENCHMARK(HTMLExport)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainWrites)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(UnchangedExport)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChildrenInclusion)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,8 @@
 #include "export/ExportTemplate.h"
 #include "hypertext/Larch.h"
 #include "model/CNode.h"
+#include "model/Link.h"
+#include "model/LinkRecord.h"
 
 #include <stdexcept>
 
@@ -25,12 +27,23 @@ struct Fixture {
     Node* book = nullptr;
     Fixture() {
         book = CNode::Create("Book", larch.Root(), nullptr, 0, 0, true);
-        CNode::Create("Intro", book, nullptr, 0, 0, true);
+        Node* intro = CNode::Create("Intro", book, nullptr, 0, 0, true);
         Node* templates = CNode::Create("T", larch.Root(), book, 0, 0, true);
         templates->SetBoolean("IsTemplate", true);
         templates->SetText("[^title^ ^include(child)^]");
         book->Set("HTMLExportTemplate", "/T");
         larch.SetMacro("m", "$1 ^title^");
+        // Links for the link lists to walk, one with a title and a web address.
+        LinkRecord next;
+        next.mSource = book;
+        next.mDest = intro;
+        next.mName = "next";
+        larch.CreateLink(next)->SetTitle("a \"b\" <c>");
+        LinkRecord back = next;
+        back.mSource = intro;
+        back.mDest = book;
+        back.mURL = "http://example.com/?a&b";
+        larch.CreateLink(back);
     }
 };
 

@@ -152,12 +152,18 @@ MarkupExportElement::LoadExportTemplate(const std::string& name, const Node* nod
 std::unique_ptr<ExportTemplate>
 MarkupExportElement::LoadExportTemplate(const Node* node, const ExportTemplate* tmpl) const {
     const Exporter* exporter = tmpl ? tmpl->GetExporter() : nullptr;
+    if (const Node* named = TemplateNoteFor(node, tmpl))
+        return std::make_unique<ExportTemplate>(named->GetText(), exporter, tmpl);
+    return std::make_unique<ExportTemplate>(ExportTemplateFor(node), exporter, tmpl);
+}
+
+const Node* MarkupExportElement::TemplateNoteFor(const Node* node,
+                                                 const ExportTemplate* tmpl) const {
+    const Exporter* exporter = tmpl ? tmpl->GetExporter() : nullptr;
     const std::string designator = node ? node->GetString("HTMLExportTemplate") : std::string();
     const Node* named =
         exporter ? exporter->DesignatedNote(designator, node) : ExportTemplateInNote(node);
-    if (named != nullptr && named->IsTemplate())
-        return std::make_unique<ExportTemplate>(named->GetText(), exporter, tmpl);
-    return std::make_unique<ExportTemplate>(ExportTemplateFor(node), exporter, tmpl);
+    return named != nullptr && named->IsTemplate() ? named : nullptr;
 }
 
 Node* MarkupExportElement::ExportTemplateInNote(const Node* node) const {

@@ -49,6 +49,9 @@ public:
     virtual std::unique_ptr<ExportTemplate> LoadExportTemplate(const Node* node,
                                                                const ExportTemplate* tmpl) const;
     virtual Node* ExportTemplateInNote(const Node* node) const;
+    // The template note that renders the note in place of a template file; none when a file
+    // does.
+    const Node* TemplateNoteFor(const Node* node, const ExportTemplate* tmpl) const;
     // The argument with the caret codes in it evaluated; unchanged past 20 evaluations
     // inside one another, empty when evaluating fails.
     virtual std::string EvaluateArgument(const std::string& arg, const Node* node,

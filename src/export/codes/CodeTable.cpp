@@ -5,9 +5,12 @@
 #include "export/LiteralElement.h"
 #include "export/MarkupExportElement.h"
 #include "export/codes/MarkupAction.h"
+#include "export/codes/MarkupAncestors.h"
 #include "export/codes/MarkupAny.h"
 #include "export/codes/MarkupBackslashEncode.h"
+#include "export/codes/MarkupBasicLinks.h"
 #include "export/codes/MarkupBeginsWith.h"
+#include "export/codes/MarkupChildLinks.h"
 #include "export/codes/MarkupCloud.h"
 #include "export/codes/MarkupCloudDocument.h"
 #include "export/codes/MarkupCloudSection.h"
@@ -17,6 +20,7 @@
 #include "export/codes/MarkupCreated.h"
 #include "export/codes/MarkupCreator.h"
 #include "export/codes/MarkupDays.h"
+#include "export/codes/MarkupDirectory.h"
 #include "export/codes/MarkupDo.h"
 #include "export/codes/MarkupDocumentTitle.h"
 #include "export/codes/MarkupElse.h"
@@ -26,6 +30,7 @@
 #include "export/codes/MarkupEqual.h"
 #include "export/codes/MarkupEvery.h"
 #include "export/codes/MarkupExists.h"
+#include "export/codes/MarkupFileName.h"
 #include "export/codes/MarkupFilterCapitalize.h"
 #include "export/codes/MarkupFilterFirstWord.h"
 #include "export/codes/MarkupFilterLastWord.h"
@@ -34,28 +39,44 @@
 #include "export/codes/MarkupFirstParagraphs.h"
 #include "export/codes/MarkupGetAttribute.h"
 #include "export/codes/MarkupGetAttributeFrom.h"
+#include "export/codes/MarkupHost.h"
 #include "export/codes/MarkupIDEncode.h"
 #include "export/codes/MarkupIf.h"
+#include "export/codes/MarkupInboundBasicLinks.h"
+#include "export/codes/MarkupInboundLinks.h"
+#include "export/codes/MarkupInboundTextLinks.h"
 #include "export/codes/MarkupInclude.h"
+#include "export/codes/MarkupIncludeChildrenHere.h"
+#include "export/codes/MarkupIncludeJustChildrenHere.h"
 #include "export/codes/MarkupIndent.h"
 #include "export/codes/MarkupIsDescendedFrom.h"
 #include "export/codes/MarkupIsInside.h"
+#include "export/codes/MarkupLinkTo.h"
 #include "export/codes/MarkupMax.h"
 #include "export/codes/MarkupMean.h"
 #include "export/codes/MarkupMin.h"
 #include "export/codes/MarkupModified.h"
 #include "export/codes/MarkupNot.h"
 #include "export/codes/MarkupOPMLEncode.h"
+#include "export/codes/MarkupOutboundBasicLinks.h"
+#include "export/codes/MarkupOutboundTextLinks.h"
+#include "export/codes/MarkupPath.h"
+#include "export/codes/MarkupRandomChild.h"
 #include "export/codes/MarkupRandomLine.h"
+#include "export/codes/MarkupRoot.h"
 #include "export/codes/MarkupSectionNumber.h"
+#include "export/codes/MarkupSetRoot.h"
+#include "export/codes/MarkupSiblings.h"
 #include "export/codes/MarkupSimilar.h"
 #include "export/codes/MarkupSum.h"
 #include "export/codes/MarkupText.h"
 #include "export/codes/MarkupTitle.h"
 #include "export/codes/MarkupToday.h"
+#include "export/codes/MarkupURL.h"
 #include "export/codes/MarkupURLEncode.h"
 #include "export/codes/MarkupValue.h"
 #include "export/codes/MarkupVersion.h"
+#include "export/codes/MarkupWebLinks.h"
 
 #include <cctype>
 
@@ -67,6 +88,21 @@ template <typename Code>
 std::unique_ptr<ExportElement> Make(const std::string& name, const std::string& arguments) {
     return std::make_unique<Code>(name, arguments);
 }
+
+// One of the fixed forms of ^url^: the code made with the name "url" and the designator as
+// its only argument, whatever argument the template gave.
+template <const char* Designator>
+std::unique_ptr<ExportElement> MakeURL(const std::string&, const std::string&) {
+    return std::make_unique<MarkupURL>("url", Designator);
+}
+
+constexpr char kCover[] = "cover";
+constexpr char kParent[] = "parent";
+constexpr char kChild[] = "child";
+constexpr char kNextSibling[] = "nextsibling";
+constexpr char kPrevSibling[] = "prevsibling";
+constexpr char kPrevious[] = "previous";
+constexpr char kNext[] = "next";
 
 struct Row {
     const char* keyword;
@@ -87,12 +123,30 @@ const Row kCodes[] = {
     {"get", &Make<MarkupGetAttribute>},
     {"getfor", &Make<MarkupGetAttributeFrom>},
     {"include", &Make<MarkupInclude>},
+    {"descendents", &Make<MarkupIncludeChildrenHere>},
+    {"descendants", &Make<MarkupIncludeChildrenHere>},
+    {"justchildren", &Make<MarkupIncludeJustChildrenHere>},
+    {"children", &Make<MarkupIncludeJustChildrenHere>},
+    {"randomchildof", &Make<MarkupRandomChild>},
     {"version", &Make<MarkupVersion>},
     {"today", &Make<MarkupToday>},
     {"created", &Make<MarkupCreated>},
     {"lastmodified", &Make<MarkupModified>},
     {"modified", &Make<MarkupModified>},
     {"creator", &Make<MarkupCreator>},
+    {"file", &Make<MarkupFileName>},
+    {"path", &Make<MarkupPath>},
+    {"directory", &Make<MarkupDirectory>},
+    {"url", &Make<MarkupURL>},
+    {"host", &Make<MarkupHost>},
+    {"coverurl", &MakeURL<kCover>},
+    {"parenturl", &MakeURL<kParent>},
+    {"childurl", &MakeURL<kChild>},
+    {"nextsibling", &MakeURL<kNextSibling>},
+    {"previoussibling", &MakeURL<kPrevSibling>},
+    {"prevsibling", &MakeURL<kPrevSibling>},
+    {"previousurl", &MakeURL<kPrevious>},
+    {"nexturl", &MakeURL<kNext>},
     {"exists", &Make<MarkupExists>},
     {"if", &Make<MarkupIf>},
     {"else", &Make<MarkupElse>},
@@ -102,10 +156,24 @@ const Row kCodes[] = {
     {"equal", &Make<MarkupEqual>},
     {"isinside", &Make<MarkupIsInside>},
     {"isdescendedfrom", &Make<MarkupIsDescendedFrom>},
+    {"linkto", &Make<MarkupLinkTo>},
+    {"ancestors", &Make<MarkupAncestors>},
+    {"siblings", &Make<MarkupSiblings>},
+    {"childlinks", &Make<MarkupChildLinks>},
+    {"basiclinks", &Make<MarkupBasicLinks>},
+    {"outboundlinks", &Make<MarkupBasicLinks>},
+    {"inboundlinks", &Make<MarkupInboundLinks>},
+    {"inboundtextlinks", &Make<MarkupInboundTextLinks>},
+    {"outboundtextlinks", &Make<MarkupOutboundTextLinks>},
+    {"inboundbasiclinks", &Make<MarkupInboundBasicLinks>},
+    {"outboundbasiclinks", &Make<MarkupOutboundBasicLinks>},
+    {"outboundweblinks", &Make<MarkupWebLinks>},
     {"contains", &Make<MarkupContains>},
     {"beginswith", &Make<MarkupBeginsWith>},
     {"endswith", &Make<MarkupEndsWith>},
     {"days", &Make<MarkupDays>},
+    {"root", &Make<MarkupRoot>},
+    {"setroot", &Make<MarkupSetRoot>},
     {"sectionnumber", &Make<MarkupSectionNumber>},
     {"similarto", &Make<MarkupSimilar>},
     {"notecloud", &Make<MarkupCloud>},

@@ -12,6 +12,10 @@ public:
     std::string ExportValue(const Node* node, const ExportTemplate* tmpl) override;
     virtual Node* ChosenNode(const Node* node, const ExportTemplate* tmpl) const;
 
+protected:
+    // The designator as written: the whole argument text, or its first item.
+    const std::string& Designator() const { return mDesignator; }
+
 private:
     std::string CircularText(const ExportTemplate* tmpl) const;
 

@@ -1,0 +1,12 @@
+#include "export/codes/MarkupBasicLinks.h"
+
+#include "model/Link.h"
+#include "model/LinkManager.h"
+#include "model/Node.h"
+
+LinkBundle MarkupBasicLinks::GetLinks(const Node* node) const {
+    const LinkManager* links = LinksOf(node);
+    if (links == nullptr)
+        return {};
+    return OfType(links->ListBasicLinksFrom(node, false).OmitWebLinks());
+}

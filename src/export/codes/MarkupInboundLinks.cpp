@@ -1,0 +1,16 @@
+#include "export/codes/MarkupInboundLinks.h"
+
+#include "model/Link.h"
+#include "model/LinkManager.h"
+#include "model/Node.h"
+
+LinkBundle MarkupInboundLinks::GetLinks(const Node* node) const {
+    const LinkManager* links = LinksOf(node);
+    if (links == nullptr)
+        return {};
+    return OfType(links->ListBasicLinksTo(node, false));
+}
+
+Node* MarkupInboundLinks::Target(const Link* link) const {
+    return link != nullptr ? link->SourceNode() : nullptr;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// ^inboundtextlinks^: the text links ending at the current note, one for each source note, each to
+// its source.
+
+#include "export/codes/MarkupLinkList.h"
+
+class MarkupInboundTextLinks : public MarkupLinkList {
+public:
+    using MarkupLinkList::MarkupLinkList;
+    LinkBundle GetLinks(const Node* node) const override;
+    Node* Target(const Link* link) const override;
+};
