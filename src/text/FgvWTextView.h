@@ -7,6 +7,7 @@
 // TextDisplay.
 
 #include "text/CSpellCheckingWaste.h"
+#include "model/LinkRecord.h"
 #include "text/TextModRecord.h"
 #include "toolbox/gfx/QuickDraw.h"
 #include "views/Recipient.h"
@@ -120,6 +121,10 @@ public:
     virtual OSErr Paste(const std::string& text);
     virtual void Insert(const std::string& text);
     virtual void PasteLinks(const TextSpan& at);
+    // The links the clipboard's link text gives for text pasted at the span into the note's
+    // text of that length.
+    static std::vector<LinkRecord> PastedLinks(const std::string& bytes, Hypertext* document,
+                                               Node* note, const TextSpan& at, long length);
     virtual LinkBundle TextLinksInSelection(const TextSpan& range) const;
     virtual void HideLinkColorsWhileEditing();
     virtual bool LinkColorsAreHidden() const { return mLinkColorsHidden; }

@@ -254,20 +254,15 @@ OSErr FgvWTextView::Paste(const std::string& text) {
 
 void FgvWTextView::Insert(const std::string& text) { Paste(text); }
 
-void FgvWTextView::PasteLinks(const TextSpan& at) {
-    Node* note = Viewing();
-    Hypertext* document = GetHypertext();
-    toolbox::Pasteboard* board = Clipboard();
-    if (note == nullptr || document == nullptr || board == nullptr)
-        return;
-    std::string bytes;
-    if (board->ItemFlavorData(1, LinksType(), bytes) != noErr || bytes.empty())
-        return;
-    // Any program can write this flavour: a record counts only when it reads whole, its
-    // ends are notes of this document, and it is no link of the note to itself. The mark
-    // after the last record lets that one read whole too.
+std::vector<LinkRecord> FgvWTextView::PastedLinks(const std::string& bytes, Hypertext* document,
+                                                  Node* note, const TextSpan& at, long length) {
+    std::vector<LinkRecord> records;
+    if (document == nullptr || note == nullptr)
+        return records;
+    // Any program can write the flavour: a record counts only when it reads whole, its ends
+    // are notes of this document, and it is no link of the note to itself. The mark after
+    // the last record lets that one read whole too.
     std::istringstream in(bytes + "#");
-    const long length = GetTextLength();
     while (true) {
         unsigned long destination = 0;
         if (!PeekDestination(in, destination))
@@ -297,6 +292,17 @@ void FgvWTextView::PasteLinks(const TextSpan& at) {
             continue;
         record.mSourceStart = start;
         record.mSourceLength = count;
-        CreateLink(record);
+        records.push_back(record);
     }
+    return records;
+}
+
+void FgvWTextView::PasteLinks(const TextSpan& at) {
+    toolbox::Pasteboard* board = Clipboard();
+    std::string bytes;
+    if (board == nullptr || board->ItemFlavorData(1, LinksType(), bytes) != noErr || bytes.empty())
+        return;
+    for (const LinkRecord& record :
+         PastedLinks(bytes, GetHypertext(), Viewing(), at, GetTextLength()))
+        CreateLink(record);
 }

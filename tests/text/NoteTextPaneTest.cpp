@@ -7,6 +7,7 @@
 #include "model/Content.h"
 #include "model/Link.h"
 #include "model/LinkManager.h"
+#include "model/LinkBundle.h"
 #include "model/LinkRecord.h"
 #include "model/Node.h"
 #include "model/StyleElement.h"
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -266,6 +268,261 @@ TEST_F(NoteTextTest, EditsWithoutAWindowOrEditableContentAreNotRecorded) {
     EXPECT_NO_THROW(alone->Key(u'x', 0));
     EXPECT_EQ(alone->LastEdit(), TextModRecord());
     EXPECT_EQ(alone->Text(), "x");
+}
+
+// The clipboard
+
+TEST_F(NoteTextTest, CopyAndPasteCarryTextLinksToAnotherNote) {
+    Node* from = Note("from", "see other here");
+    Node* other = Note("other", "target");
+    Node* to = Note("to", "start: ");
+    Join(from, other, 4, 5); // "other"
+    Join(from, to, 10, 4);   // "here", a link to the note pasted into
+    Show(from);
+    pane->SetTextSelection(4, 14);
+    ASSERT_EQ(pane->Copy(), noErr);
+
+    Show(to);
+    pane->SetTextSelection(7, 7);
+    ASSERT_EQ(pane->Paste(), noErr);
+    EXPECT_EQ(pane->Text(), "start: other here");
+    const LinkBundle links = to->OutboundLinks();
+    ASSERT_EQ(links.size(), 1u) << "the link to the note itself is dropped";
+    EXPECT_EQ(links[0]->Dest(), other);
+    EXPECT_EQ(links[0]->GetSourceStart(), 7);
+    EXPECT_EQ(links[0]->GetSourceLength(), 5);
+}
+
+TEST_F(NoteTextTest, PastedLinkRecordsThatNameNoNoteOfTheDocumentAreDropped) {
+    Node* a = Note("a", "");
+    Node* b = Note("b", "");
+    auto record = [&](unsigned long destination, long start, long length) {
+        std::ostringstream out;
+        out << a->GetFablegroveID() << ' ' << a->Creator() << '\0' << destination << ' '
+            << (destination == b->GetFablegroveID() ? b->Creator() : std::string()) << '\0'
+            << "type" << '\0' << '\0' << '\0' << '\0' << '\0' << start << ' ' << length
+            << " -1 0 -1 -1 -1 -1 ";
+        return out.str();
+    };
+    const std::string missing = record(987654, 0, 2);
+    const std::string good = record(b->GetFablegroveID(), 2, 2);
+    const std::string self = record(a->GetFablegroveID(), 0, 1);
+    toolbox::Pasteboard* board = toolbox::Display::Get().GetPasteboard();
+    board->Clear();
+    board->PutItemFlavor(1, toolbox::Pasteboard::kUTF8TextType, "abcdef");
+    board->PutItemFlavor(1, toolbox::Pasteboard::TypeForFlavor(FgvWTextView::kLinksFlavor),
+                         missing + good + self + "12 broken");
+    Show(a);
+    ASSERT_EQ(pane->Paste(), noErr);
+    const LinkBundle links = a->OutboundLinks();
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_EQ(links[0]->Dest(), b);
+    EXPECT_EQ(links[0]->GetSourceStart(), 2);
+}
+
+TEST_F(NoteTextTest, TheWordAtAnOffset) {
+    Show(Note("words", "abc-def café au lait"));
+    const struct {
+        long offset;
+        bool toWhiteSpace;
+        const char* word;
+    } cases[] = {
+        {2, false, "abc"},      {2, true, "abc-def"}, {8, false, "café"},
+        {12, false, "café"},    {13, false, "au"},    {7, false, "def"},
+    };
+    for (const auto& c : cases) {
+        std::string word;
+        pane->FindWordAt(c.offset, word, c.toWhiteSpace);
+        EXPECT_EQ(word, c.word) << c.offset;
+    }
+    pane->SetTextSelection(2, 2);
+    EXPECT_EQ(pane->SelectedWord(), "abc");
+    pane->SetTextSelection(9, 9);
+    EXPECT_EQ(pane->AsTextDisplay()->SelectedWord(), "café");
+    pane->SetTextSelection(8, 13);
+    EXPECT_EQ(pane->SelectedText(), "café ");
+    // The display's character is the signed Mac Roman one.
+    EXPECT_LT(pane->AsTextDisplay()->GetChar(11), 0);
+}
+
+// The write-back form
+
+TEST_F(NoteTextTest, StyleRunsAndStrikeSpans) {
+    Show(Note("styles", "one two three"));
+    EXPECT_EQ(pane->GetStyles().size(), 1u);
+    EXPECT_TRUE(pane->GetStrike().empty());
+    // Two struck runs side by side, of different styles, make one span; a struck run that
+    // reaches the end closes at the length.
+    pane->SetTextSelection(0, 2);
+    pane->Strike();
+    pane->SetTextSelection(2, 4);
+    pane->Strike();
+    TextStyle bold;
+    bold.tsFace = 1;
+    pane->SetStyle(kWTextSetFace, bold);
+    pane->SetTextSelection(8, 13);
+    pane->Strike();
+    const std::vector<TextSpan> spans = pane->GetStrike();
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_EQ(spans[0].Start(), 0);
+    EXPECT_EQ(spans[0].End(), 4);
+    EXPECT_EQ(spans[1].Start(), 8);
+    EXPECT_EQ(spans[1].End(), 13);
+    const std::vector<StyleElement> runs = pane->GetStyles();
+    ASSERT_GE(runs.size(), 3u);
+    EXPECT_EQ(runs[1].Start(), 2);
+    EXPECT_TRUE(runs[1].Bold());
+    EXPECT_FALSE(runs[0].Bold());
+    // Partly struck: all of it is struck; fully struck: none is.
+    pane->SetTextSelection(0, 6);
+    pane->Strike();
+    EXPECT_EQ(pane->GetStrike()[0].End(), 6);
+    pane->Strike();
+    EXPECT_EQ(pane->GetStrike()[0].Start(), 8);
+}
+
+TEST_F(NoteTextTest, AnAnchorStaysOnItsCharactersThroughEditWriteBackAndReload) {
+    Node* note = Note("café", "café link here");
+    Node* other = Note("other", "");
+    Link* link = Join(note, other, 5, 4); // "link", after the two-byte é
+    Handle image = NewHandleFrom(std::string("\0\x0c\0\0\0\0\0\x14\0\x1e", 10));
+    note->GetContent()->AddPicture(9, Rect{0, 0, 20, 30}, image, false);
+    DisposeHandle(image);
+    Show(note);
+    EXPECT_EQ(pane->GetTextLength(), 15) << "the picture is in the text";
+    pane->SetTextSelection(0, 0);
+    Type(u"X");
+    EXPECT_EQ(link->GetSourceStart(), 6);
+    window->WriteBack(*note);
+    EXPECT_EQ(note->GetContent()->GetText(), "Xcafé link here");
+    EXPECT_EQ(note->GetContent()->CountPictures(), 1);
+
+    Show(note);
+    EXPECT_EQ(pane->Text().substr(0, 11), "Xcafé link");
+    pane->SetTextSelection(SInt32(link->GetSourceStart()), SInt32(link->GetSourceEnd()));
+    EXPECT_EQ(pane->SelectedText(), "link");
+    EXPECT_EQ(pane->GetTextLength(), 16);
+    EXPECT_EQ(note->GetContent()->GetPicturePosition(0), 10);
+}
+
+TEST_F(NoteTextTest, SizesAreStoredAtScaleOne) {
+    Node* note = Note("scaled", "text");
+    StyleElement run;
+    run.SetStart(0);
+    run.SetFontSize(12);
+    note->GetContent()->SetStyle({run});
+    window->scale = 2;
+    Show(note);
+    EXPECT_EQ(pane->GetFontSize(0), 24 * kPoint);
+    EXPECT_EQ(pane->GetStyles()[0].FontSize(), 24);
+    window->WriteBack(*note);
+    window->scale = 1;
+    Show(note);
+    EXPECT_EQ(pane->GetFontSize(0), 12 * kPoint);
+    // The runs the pane gives, stored through the note's content, come back the same way.
+    window->scale = 2;
+    Show(note);
+    note->GetContent()->SetStyle(pane->GetStyles(), 2, PColor::Black().GetRGBColor());
+    EXPECT_EQ(note->GetContent()->GetStyleElement(0).FontSize(), 12);
+}
+
+// Lists and indents
+
+struct ListTest : NoteTextTest {
+    Node* note = nullptr;
+    void SetUp() override {
+        NoteTextTest::SetUp();
+        note = Note("list", "");
+        note->SetLong("LeftMargin", 1); // 9 points
+        note->SetBoolean("AutomaticIndent", true);
+        note->SetBoolean("HTMLMarkupText", true);
+        Show(note);
+    }
+    long LeftPoints(long offset) { return pane->GetLeftMargin(offset) >> 16; }
+};
+
+TEST_F(ListTest, ListParagraphsIndentAsTheyAreTyped) {
+    Type(u"* one\r## two\ra* not\r");
+    EXPECT_EQ(LeftPoints(0), 9 + 36);
+    EXPECT_TRUE(FgvWTextView::WasQuicklistIndented(pane->GetLeftMargin(0)));
+    EXPECT_EQ(pane->GetFirstIndent(0), -18 * kPoint) << "a hanging indent of 18 points";
+    EXPECT_EQ(LeftPoints(6), 9 + 54);
+    EXPECT_EQ(LeftPoints(13), 9);
+    EXPECT_EQ(pane->GetFirstIndent(13), 0);
+
+    // Taking the list character away puts the paragraph back on the margin.
+    pane->SetTextSelection(0, 1);
+    pane->Delete();
+    EXPECT_EQ(LeftPoints(0), 9);
+    EXPECT_FALSE(FgvWTextView::WasQuicklistIndented(pane->GetLeftMargin(0)));
+}
+
+TEST_F(ListTest, AUserIndentIsKeptAndOutdentStopsAtTheMargin) {
+    Type(u"plain");
+    pane->Indent();
+    pane->Indent();
+    EXPECT_EQ(LeftPoints(0), 9 + 36);
+    Type(u" more");
+    EXPECT_EQ(LeftPoints(0), 9 + 36);
+    for (int i = 0; i < 4; ++i)
+        pane->Outdent();
+    EXPECT_EQ(LeftPoints(0), 9);
+}
+
+TEST_F(ListTest, NothingIsListedWhereTheNoteDoesNotAskForIt) {
+    for (const char* off : {"AutomaticIndent", "HTMLMarkupText", "IsTemplate"}) {
+        Node* plain = Note(off, "");
+        plain->SetBoolean("AutomaticIndent", true);
+        plain->SetBoolean("HTMLMarkupText", true);
+        plain->SetBoolean(off, std::string(off) == "IsTemplate");
+        Show(plain);
+        Type(u"* item");
+        EXPECT_FALSE(FgvWTextView::WasQuicklistIndented(pane->GetLeftMargin(0))) << off;
+    }
+}
+
+TEST_F(NoteTextTest, SubscriptAndSuperscriptToggle) {
+    Node* note = Note("shift", "H2O x2");
+    Show(note);
+    const SInt32 half = SInt32(note->TextFontSize() * kPoint / 2);
+    pane->SetTextSelection(1, 2);
+    pane->Subscript();
+    EXPECT_EQ(Attribute32(1, FourCC("xshf")), -half);
+    pane->Subscript();
+    EXPECT_EQ(Attribute32(1, FourCC("xshf")), 0);
+    pane->SetTextSelection(5, 6);
+    pane->Superscript();
+    EXPECT_EQ(Attribute32(5, FourCC("xshf")), half);
+    pane->Subscript();
+    EXPECT_EQ(Attribute32(5, FourCC("xshf")), -half);
+    pane->Unshift();
+    EXPECT_EQ(Attribute32(5, FourCC("xshf")), 0);
+}
+
+TEST_F(NoteTextTest, StyleTestsAnswerForTheWholeSelection) {
+    Show(Note("tests", "plain bold"));
+    pane->SetTextSelection(6, 10);
+    TextStyle bold;
+    bold.tsFace = 1;
+    pane->SetStyle(kWTextSetFace, bold);
+    EXPECT_TRUE(pane->ContinuousStyle(1));
+    EXPECT_FALSE(pane->ContinuousStyle(2));
+    EXPECT_FALSE(pane->ContinuousStyle(8));
+    pane->SetTextSelection(0, 10);
+    EXPECT_FALSE(pane->ContinuousStyle(1));
+    EXPECT_TRUE(pane->FontColorIs(window->policy->TextColor()));
+    EXPECT_FALSE(pane->FontColorIs(PColor(0xFFFF, 0, 0)));
+    // A second highlight of the colour gives the text the pane's background again.
+    const auto background = [&](const std::string& rgb) {
+        Boolean present = false, continuous = false;
+        pane->MatchAttributes(0, 10, FourCC("pbcl"), 6, 1, rgb.data(), present, continuous);
+        return present && continuous;
+    };
+    const PColor yellow(0xFFFF, 0xFFFF, 0);
+    pane->Highlight(yellow);
+    EXPECT_TRUE(background(std::string("\xff\xff\xff\xff\0\0", 6)));
+    pane->Highlight(yellow);
+    EXPECT_TRUE(background(std::string(6, '\xff')));
 }
 
 } // namespace
