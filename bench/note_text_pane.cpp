@@ -2,6 +2,7 @@
 // links, at 10 KB, 100 KB and 1 MB of text: each key's record, list scan of its paragraph,
 // anchor moves, word-count mark and broadcast. The cost should not follow the text's length.
 
+#include "interface_resources.h"
 #include "note_text.h"
 
 #include "hypertext/Larch.h"
@@ -33,6 +34,7 @@ struct Window : HypertextView {
 };
 
 void BM_KeyInANoteWithLinks(benchmark::State& state) {
+    bench::LoadInterface();
     const std::size_t bytes = std::size_t(state.range(0));
     Larch document(nullptr);
     Node* root = document.Root();

@@ -68,8 +68,10 @@ void TextLinkManager::DontColorOptionSpace(long offset) {
 }
 
 void TextLinkManager::DeleteLink(Link* link) {
+    // Taken off the document's list, which tells both ends, and gone with it.
     if (mDocument != nullptr && mDocument->Links() != nullptr)
         mDocument->Links()->Remove(link);
+    link->Delete();
 }
 
 void TextLinkManager::UpdateOutboundLink(Link* link, const TextModRecord& edit) {

@@ -30,6 +30,8 @@ struct NoteTextWindow : HypertextView {
     int edits = 0;
     int wordCounts = 0;
     int inscribes = 0;
+    int enterKeys = 0;
+    int paneSwitches = 0;
     FgvWTextView* pane = nullptr;
     NoteTextPolicy* policy = nullptr;
 
@@ -42,6 +44,8 @@ struct NoteTextWindow : HypertextView {
     void Edited() override { ++edits; }
     void UpdateWordCount() override { ++wordCounts; }
     LPane* GetTextPane() const override { return pane; }
+    void DoEnterKey() override { ++enterKeys; }
+    void DoSwitchPanes() override { ++paneSwitches; }
     void DoInscribe(Node* note) override {
         ++inscribes;
         WriteBack(*note);

@@ -6,8 +6,8 @@
 #include "hypertext/Larch.h"
 #include "model/Content.h"
 #include "model/Link.h"
-#include "model/LinkManager.h"
 #include "model/LinkBundle.h"
+#include "model/LinkManager.h"
 #include "model/LinkRecord.h"
 #include "model/Node.h"
 #include "model/StyleElement.h"
@@ -16,6 +16,7 @@
 #include "support/Resources.h"
 #include "text/FgvWTextView.h"
 #include "text/TextDisplay.h"
+#include "text/TextLinkManager.h"
 #include "toolbox/display/HeadlessDisplay.h"
 #include "toolbox/display/Pasteboard.h"
 #include "toolbox/framework/ByteOrder.h"
@@ -25,8 +26,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -327,8 +328,8 @@ TEST_F(NoteTextTest, TheWordAtAnOffset) {
         bool toWhiteSpace;
         const char* word;
     } cases[] = {
-        {2, false, "abc"},      {2, true, "abc-def"}, {8, false, "café"},
-        {12, false, "café"},    {13, false, "au"},    {7, false, "def"},
+        {2, false, "abc"},   {2, true, "abc-def"}, {8, false, "café"},
+        {12, false, "café"}, {13, false, "au"},    {7, false, "def"},
     };
     for (const auto& c : cases) {
         std::string word;
@@ -523,6 +524,74 @@ TEST_F(NoteTextTest, StyleTestsAnswerForTheWholeSelection) {
     EXPECT_TRUE(background(std::string("\xff\xff\xff\xff\0\0", 6)));
     pane->Highlight(yellow);
     EXPECT_TRUE(background(std::string(6, '\xff')));
+}
+
+TEST_F(NoteTextTest, EnterAndOptionTabGoToTheWindowAndInsertNothing) {
+    Show(Note("keys", "ab"));
+    pane->SetTextSelection(1, 1);
+    pane->Key(3, 0);
+    pane->Key(9, 0x0800);
+    EXPECT_EQ(pane->Text(), "ab");
+    EXPECT_EQ(window->enterKeys, 1);
+    EXPECT_EQ(window->paneSwitches, 1);
+    pane->Key(9, 0);
+    EXPECT_EQ(pane->Text(), "a\tb");
+}
+
+// Text-link anchors
+
+TEST(TextLinkManager, AnchorsFollowAnEdit) {
+    const struct {
+        const char* what;
+        long start, length; // the edit: an insertion when length is 0
+        long delta;
+        bool grow;
+        long anchorStart, anchorLength;
+    } cases[] = {
+        {"insert before", 2, 0, 3, true, 13, 5},
+        {"insert at the first character", 10, 0, 1, true, 11, 5},
+        {"insert inside", 12, 0, 2, true, 10, 7},
+        {"insert at the end grows", 15, 0, 2, true, 10, 7},
+        {"a no-break space at the end does not", 15, 0, 1, false, 10, 5},
+        {"insert after", 16, 0, 4, true, 10, 5},
+        {"remove before", 2, 3, -3, true, 7, 5},
+        {"remove into it", 8, 4, -4, true, 8, 3},
+        {"remove inside", 11, 2, -2, true, 10, 3},
+        {"remove from inside past it", 13, 5, -5, true, 10, 3},
+        {"remove all of it", 9, 8, -8, true, 9, 0},
+    };
+    const TextSpan anchor(10, 5);
+    for (const auto& c : cases) {
+        const TextSpan r = TextLinkManager::AdjustSpan(
+            anchor, TextSpan(c.start, (unsigned long)c.length), c.delta, c.grow);
+        EXPECT_EQ(r.Start(), c.anchorStart) << c.what;
+        EXPECT_EQ(long(r.Length()), c.anchorLength) << c.what;
+    }
+    // An empty anchor takes what is typed where it stands.
+    const TextSpan filled = TextLinkManager::AdjustSpan(TextSpan(4, 0), TextSpan(4, 0), 3, true);
+    EXPECT_EQ(filled.Start(), 4);
+    EXPECT_EQ(filled.Length(), 3u);
+}
+
+TEST_F(NoteTextTest, ALinkWhoseTextIsDeletedGoesAtTheNextEditElsewhere) {
+    Node* note = Note("n", "some link text");
+    Node* other = Note("other", "o");
+    Join(note, other, 5, 4);
+    Show(note);
+    pane->SetTextSelection(5, 9);
+    pane->Delete();
+    ASSERT_EQ(note->OutboundLinks().size(), 1u) << "kept while typing may refill it";
+    EXPECT_EQ(note->OutboundLinks()[0]->GetSourceLength(), 0);
+    pane->SetTextSelection(0, 0);
+    Type(u"X");
+    EXPECT_TRUE(note->OutboundLinks().empty());
+    // Inbound anchors move but are never removed here.
+    Link* in = Join(other, note, 0, 1);
+    in->SetDestStart(3);
+    in->SetDestLength(2);
+    pane->SetTextSelection(0, 0);
+    Type(u"YY");
+    EXPECT_EQ(in->GetDestStart(), 5);
 }
 
 } // namespace
