@@ -213,15 +213,7 @@ void FgvWTextView::EndOfText() {
     SetTextSelection(end, end);
 }
 
-// Activation and the target
-
-void FgvWTextView::ActivateSelf() { CSpellCheckingWaste::ActivateSelf(); }
-
-void FgvWTextView::DeactivateSelf() { CSpellCheckingWaste::DeactivateSelf(); }
-
-void FgvWTextView::BeTarget() { CSpellCheckingWaste::BeTarget(); }
-
-void FgvWTextView::DontBeTarget() { CSpellCheckingWaste::DontBeTarget(); }
+// The selection
 
 void FgvWTextView::SetTextSelection(SInt32 start, SInt32 end) {
     CSpellCheckingWaste::SetTextSelection(start, end);

@@ -6,8 +6,8 @@
 // the window writes into the note. Code that is not the pane reaches it through its
 // TextDisplay.
 
-#include "text/CSpellCheckingWaste.h"
 #include "model/LinkRecord.h"
+#include "text/CSpellCheckingWaste.h"
 #include "text/TextModRecord.h"
 #include "toolbox/gfx/QuickDraw.h"
 #include "views/Recipient.h"
@@ -104,6 +104,8 @@ public:
     bool ScavengesEmptyLinks() const { return mScavenge; }
     virtual void UpdateLinks();
     void SpendTime(const EventRecord& event) override;
+    // After the engine's edit is done: the list scan of the paragraphs it touched.
+    void UserChangedText() override;
     virtual std::string SelectedText() const;
     virtual std::string SelectedWord() const;
     std::string SelectedWord() override { return std::as_const(*this).SelectedWord(); }
@@ -193,10 +195,6 @@ public:
 
 protected:
     void FinishCreateSelf() override;
-    void ActivateSelf() override;
-    void DeactivateSelf() override;
-    void BeTarget() override;
-    void DontBeTarget() override;
     void UpdateFontWindow() override;
     virtual void Initialize();
 
@@ -225,6 +223,10 @@ private:
     void SetOverSelection(OSType tag, const std::string& value);
     void Shift(bool up);
     bool ListsApply() const;
+    // The paragraphs an edit touched wait for their list scan until the engine's edit is over:
+    // a scan from inside its change hook would change the rulers in the middle of the edit.
+    void NoteListScan(const TextSpan& paragraph, long offset, long delta);
+    void RunListScan();
     // The UTF-16 unit at the offset; 0 outside the text.
     char16_t UnitAt(long offset) const;
 
@@ -235,13 +237,14 @@ private:
     long mLeftMargin = 0;
     long mRightMargin = 0;
     bool mScavenge = false;
-    bool mDropReceived = false;
     HypertextView* mViewer = nullptr; // not owned
     TextModRecord mLastEdit;
     bool mTracking = true;
     std::unique_ptr<MacTextDisplay> mDisplay;
     std::unique_ptr<TextPanePictures> mPictures;
     bool mWordCountPending = false;
+    long mListScanStart = -1; // the paragraphs awaiting their list scan; -1 none
+    long mListScanEnd = -1;
     bool mLinkColorsHidden = false;
     bool mSearchCase = false;
     std::string mSearchString;

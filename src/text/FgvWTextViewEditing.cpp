@@ -59,10 +59,8 @@ void FgvWTextView::Edited(long offset, long delta) {
     if (!CanEditContent() || !mTracking)
         return;
     mViewer->Edited();
-    if (!InlineSession()) {
-        const TextSpan paragraph = CurrentParagraph();
-        ScanForLists(paragraph.Start(), paragraph.End());
-    }
+    if (!InlineSession())
+        NoteListScan(CurrentParagraph(), offset, delta);
     mLastEdit.Record(SInt32(offset), SInt32(delta));
     if (delta == 1)
         mLastEdit.SetCharacter(UnitAt(offset));
@@ -102,7 +100,34 @@ void FgvWTextView::UpdateLinks() {}
 
 void FgvWTextView::HideLinkColorsWhileEditing() {}
 
+void FgvWTextView::NoteListScan(const TextSpan& paragraph, long offset, long delta) {
+    // What awaits its scan already moves with this edit.
+    if (mListScanStart >= 0 && delta != 0 && offset >= 0 && offset <= mListScanEnd)
+        mListScanEnd = std::max(mListScanStart, mListScanEnd + delta);
+    if (mListScanStart < 0) {
+        mListScanStart = paragraph.Start();
+        mListScanEnd = paragraph.End();
+    } else {
+        mListScanStart = std::min(mListScanStart, paragraph.Start());
+        mListScanEnd = std::max(mListScanEnd, paragraph.End());
+    }
+}
+
+void FgvWTextView::RunListScan() {
+    if (mListScanStart < 0)
+        return;
+    const long start = mListScanStart, end = mListScanEnd;
+    mListScanStart = mListScanEnd = -1;
+    ScanForLists(start, end);
+}
+
+void FgvWTextView::UserChangedText() {
+    CSpellCheckingWaste::UserChangedText();
+    RunListScan();
+}
+
 void FgvWTextView::SpendTime(const EventRecord& event) {
+    RunListScan();
     CSpellCheckingWaste::SpendTime(event);
     if (mWordCountPending) {
         mWordCountPending = false;
@@ -169,22 +194,30 @@ bool FgvWTextView::FindWordAt(long offset, std::string& word, bool toWhiteSpace)
 
 OSErr FgvWTextView::Delete() {
     HideLinkColorsWhileEditing();
-    return WText::Delete();
+    const OSErr err = WText::Delete();
+    RunListScan();
+    return err;
 }
 
 OSErr FgvWTextView::Cut() {
     HideLinkColorsWhileEditing();
-    return WText::Cut();
+    const OSErr err = WText::Cut();
+    RunListScan();
+    return err;
 }
 
 OSErr FgvWTextView::Undo() {
     HideLinkColorsWhileEditing();
-    return WText::Undo();
+    const OSErr err = WText::Undo();
+    RunListScan();
+    return err;
 }
 
 OSErr FgvWTextView::Redo() {
     HideLinkColorsWhileEditing();
-    return WText::Redo();
+    const OSErr err = WText::Redo();
+    RunListScan();
+    return err;
 }
 
 // The clipboard
@@ -238,6 +271,7 @@ OSErr FgvWTextView::Paste() {
         applyRuler();
         WText::SetTextSelection(SInt32(after.Start()), SInt32(after.Start()));
         PasteLinks(before);
+        mListScanStart = mListScanEnd = -1;
         ScanForLists();
     }
     return err;
@@ -248,8 +282,10 @@ SInt16 FgvWTextView::PasteUnformatted() { return WText::PasteUnformatted(); }
 OSErr FgvWTextView::Paste(const std::string& text) {
     SInt32 start = 0, end = 0;
     GetTextSelection(start, end);
-    return WText::Put(start, end, text.data(), SInt32(text.size()), kEncodingUTF8, 0, 0, nullptr,
-                      nullptr);
+    const OSErr err = WText::Put(start, end, text.data(), SInt32(text.size()), kEncodingUTF8, 0, 0,
+                                 nullptr, nullptr);
+    RunListScan();
+    return err;
 }
 
 void FgvWTextView::Insert(const std::string& text) { Paste(text); }

@@ -58,6 +58,7 @@ RGBColor ShownColor(const StyleElement& run, const PColor& textColor) {
 void FgvWTextView::Layout(Node* note) {
     mLinkHighlight = false;
     mTracking = false;
+    mListScanStart = mListScanEnd = -1;
     StFeatureFlag editable(weFReadOnly, kWEFeatureClear, this);
     StFeatureFlag noRecal(weFInhibitRecal, kWEFeatureSet, this);
 

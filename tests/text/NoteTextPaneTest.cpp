@@ -20,7 +20,9 @@
 #include "toolbox/display/HeadlessDisplay.h"
 #include "toolbox/display/Pasteboard.h"
 #include "toolbox/framework/ByteOrder.h"
+#include "toolbox/framework/Events.h"
 #include "toolbox/framework/LException.h"
+#include "toolbox/text/TextUnits.h"
 #include "toolbox/text/WEReference.h"
 
 #include <gtest/gtest.h>
@@ -75,10 +77,14 @@ struct NoteTextTest : ::testing::Test {
         r.mSourceLength = length;
         return document.CreateLink(r);
     }
-    // Keys as the engine takes them, at the selection.
+    // Keys as the user types them, at the selection.
     void Type(const std::u16string& keys) {
-        for (char16_t k : keys)
-            pane->Key(k, 0);
+        EventRecord key;
+        key.what = keyDown;
+        for (char16_t k : keys) {
+            key.message = toolbox::text::TextUnits::MacRomanByte(k);
+            pane->HandleKeyPress(key);
+        }
     }
     SInt32 Attribute32(long offset, OSType tag) {
         char bytes[4] = {};
