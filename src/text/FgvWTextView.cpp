@@ -105,6 +105,8 @@ TextDisplay* FgvWTextView::AsTextDisplay() const { return mDisplay.get(); }
 
 void FgvWTextView::SetViewer(HypertextView* view) {
     mViewer = view;
+    // The text menu's commands go on to the window.
+    SetView(view);
     LoadUserDictionary();
     SetCheckAsYouType(PrefersDynamicSpelling());
 }
