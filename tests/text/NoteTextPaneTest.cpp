@@ -476,6 +476,20 @@ TEST_F(ListTest, AUserIndentIsKeptAndOutdentStopsAtTheMargin) {
     EXPECT_EQ(LeftPoints(0), 9);
 }
 
+TEST_F(NoteTextTest, TheParagraphAnEditRescansReachesAboutAHundredCharacters) {
+    Show(Note("long", "first\r" + std::string(500, 'a') + "\rlast"));
+    pane->SetTextSelection(10, 10);
+    TextSpan paragraph = pane->CurrentParagraph();
+    EXPECT_EQ(paragraph.Start(), 6);
+    EXPECT_EQ(paragraph.End(), 106);
+    pane->SetTextSelection(10, 300);
+    EXPECT_EQ(pane->CurrentParagraph().End(), 300);
+    pane->SetTextSelection(2, 2);
+    paragraph = pane->CurrentParagraph();
+    EXPECT_EQ(paragraph.Start(), 0);
+    EXPECT_EQ(paragraph.End(), 5);
+}
+
 TEST_F(ListTest, NothingIsListedWhereTheNoteDoesNotAskForIt) {
     for (const char* off : {"AutomaticIndent", "HTMLMarkupText", "IsTemplate"}) {
         Node* plain = Note(off, "");
