@@ -30,13 +30,12 @@ CSpellCheckingWaste::~CSpellCheckingWaste() { SetContextualMenu(nullptr); }
 void CSpellCheckingWaste::RegisterClass() {
     static const bool registered = [] {
         WTextView::RegisterClass();
-        toolbox::PaneRegistry::Get().RegisterPane(
-            class_ID, [](const toolbox::PaneResource& r, LCommander* commander) {
-                LHandleStream data;
-                WTextView::WriteStream(r, data);
-                return std::unique_ptr<LPane>(
-                    std::make_unique<CSpellCheckingWaste>(r.paneID, r.frame, commander, data));
-            });
+        RegisterTextPaneClass(class_ID,
+                              [](PaneIDT paneID, Rect frame, LCommander* commander,
+                                 LStream& data) -> std::unique_ptr<LPane> {
+                                  return std::make_unique<CSpellCheckingWaste>(paneID, frame,
+                                                                               commander, data);
+                              });
         return true;
     }();
     (void)registered;

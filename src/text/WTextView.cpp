@@ -120,6 +120,15 @@ void WTextView::RegisterClass() {
     (void)registered;
 }
 
+void WTextView::RegisterTextPaneClass(ClassIDT classID, Maker make) {
+    toolbox::PaneRegistry::Get().RegisterPane(
+        classID, [make](const toolbox::PaneResource& r, LCommander* commander) {
+            LHandleStream data;
+            WriteStream(r, data);
+            return make(r.paneID, r.frame, commander, data);
+        });
+}
+
 void WTextView::WriteStream(const toolbox::PaneResource& r, LStream& data) {
     data << UInt16(Setting(r, "attributes",
                            textAttr_Editable | textAttr_Selectable | textAttr_WordWrap))

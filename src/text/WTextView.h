@@ -71,6 +71,10 @@ public:
     static void RegisterClass();
     // The stream a resource gives the constructor, its marker at the start.
     static void WriteStream(const toolbox::PaneResource& resource, LStream& data);
+    // Registers a text pane class whose resources give the settings of a WTextView.
+    using Maker = std::unique_ptr<LPane> (*)(PaneIDT paneID, Rect frame, LCommander* commander,
+                                             LStream& data);
+    static void RegisterTextPaneClass(ClassIDT classID, Maker make);
     // The pane an engine instance belongs to; null for one no pane made.
     static WTextView* FromEngine(WEReference we);
 

@@ -16,6 +16,7 @@
 #include "platform/Browser.h"
 #include "platform/Window.h"
 #include "text/Exploder.h"
+#include "text/FgvWTextView.h"
 #include "text/TextDisplay.h"
 #include "views/HypertextView.h"
 #include "views/MapPolicy.h"
@@ -291,7 +292,11 @@ Node* CommandPolicy::MyPlace() const { return mView->MyPlace(); }
 MapPane* CommandPolicy::GetMapPane() const { return mView->GetMapPane(); }
 
 TextDisplay* CommandPolicy::GetTextDisplay() const {
-    return dynamic_cast<TextDisplay*>(mView->GetTextPane());
+    LPane* pane = mView->GetTextPane();
+    // The note text pane shows itself through the display it owns.
+    if (auto* text = dynamic_cast<FgvWTextView*>(pane))
+        return text->AsTextDisplay();
+    return dynamic_cast<TextDisplay*>(pane);
 }
 
 Node* CommandPolicy::GetSelectedCell() const {

@@ -12,6 +12,7 @@
 #include "model/NodeVector.h"
 #include "platform/CAppleScript.h"
 #include "support/Resources.h"
+#include "support/NullTextDisplay.h"
 #include "text/TextDisplay.h"
 #include "toolbox/display/HeadlessDisplay.h"
 #include "toolbox/framework/LPane.h"
@@ -92,7 +93,7 @@ struct CommandModel : Larch {
 
 // A note text pane: its bounds as set, the occurrences a search finds in turn, and a log of
 // what it was asked.
-struct ScriptedText : LPane, TextDisplay {
+struct ScriptedText : LPane, testsupport::NullTextDisplay {
     Rect bounds{0, 0, 100, 200};
     std::vector<bool> finds; // the answers of Find, in turn; false once used up
     std::string word;        // the word at any offset

@@ -1,0 +1,93 @@
+// What the pane hands its window for the write-back into the note: the whole text, its
+// style runs and its struck spans, in the forms the note stores.
+
+#include "text/FgvWTextView.h"
+
+#include "model/StyleElement.h"
+#include "model/TextSpan.h"
+#include "platform/PColor.h"
+#include "toolbox/framework/ByteOrder.h"
+#include "toolbox/text/TextUnits.h"
+#include "views/HypertextView.h"
+
+using toolbox::GetSInt16BE;
+using toolbox::GetSInt32BE;
+using toolbox::GetUInt16BE;
+
+void FgvWTextView::PrepareToInscribe() {
+    UpdateLinks();
+    Edited(-1, 0);
+}
+
+void FgvWTextView::Inscribe() {
+    if (mViewer != nullptr)
+        mViewer->Inscribe();
+}
+
+void FgvWTextView::UpdateAfterInscribe() {
+    if (mViewer != nullptr)
+        mViewer->UpdateAfterInscribe();
+}
+
+std::string FgvWTextView::Text() const {
+    WEReference we = GetWEHandle();
+    return we != nullptr ? toolbox::text::TextUnits::ToUTF8(we->Model().Text()) : std::string();
+}
+
+std::vector<StyleElement> FgvWTextView::GetStyles() const {
+    std::vector<StyleElement> runs;
+    WEReference we = GetWEHandle();
+    if (we == nullptr)
+        return runs;
+    auto* self = const_cast<FgvWTextView*>(this);
+    const SInt32 count = self->CountRuns();
+    runs.reserve(std::size_t(std::max(0, count)));
+    for (SInt32 i = 0; i < count; ++i) {
+        SInt32 start = 0, end = 0;
+        self->GetRunRange(i, start, end);
+        char font[2] = {}, size[4] = {}, bold = 0, italic = 0, underline = 0, color[6] = {};
+        self->GetOneAttribute(start, FourCC("font"), font, 2);
+        self->GetOneAttribute(start, FourCC("ptsz"), size, 4);
+        self->GetOneAttribute(start, FourCC("bold"), &bold, 1);
+        self->GetOneAttribute(start, FourCC("ital"), &italic, 1);
+        self->GetOneAttribute(start, FourCC("undl"), &underline, 1);
+        self->GetOneAttribute(start, FourCC("colr"), color, 6);
+        StyleElement run;
+        run.SetStart(start);
+        run.SetFont(GetSInt16BE(font));
+        run.SetFontSize(double(GetSInt32BE(size) >> 16));
+        run.SetBold(bold != 0);
+        run.SetItalic(italic != 0);
+        run.SetUnderline(underline != 0);
+        run.SetColor(
+            PColor(RGBColor{GetUInt16BE(color), GetUInt16BE(color + 2), GetUInt16BE(color + 4)}));
+        runs.push_back(run);
+    }
+    return runs;
+}
+
+std::vector<TextSpan> FgvWTextView::GetStrike() const {
+    std::vector<TextSpan> spans;
+    if (GetWEHandle() == nullptr)
+        return spans;
+    auto* self = const_cast<FgvWTextView*>(this);
+    const SInt32 count = self->CountRuns();
+    bool struck = false;
+    SInt32 from = 0;
+    for (SInt32 i = 0; i < count; ++i) {
+        SInt32 start = 0, end = 0;
+        self->GetRunRange(i, start, end);
+        char strike = 0;
+        self->GetOneAttribute(start, FourCC("strk"), &strike, 1);
+        if ((strike != 0) == struck)
+            continue;
+        if (strike != 0)
+            from = start;
+        else
+            spans.emplace_back(from, (unsigned long)(start - from));
+        struck = strike != 0;
+    }
+    if (struck)
+        spans.emplace_back(from, (unsigned long)(self->GetTextLength() - from));
+    return spans;
+}
