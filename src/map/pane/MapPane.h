@@ -36,6 +36,8 @@
 class ColumnLayout;
 class DC;
 class Drag;
+class Editor;
+class EditRequest;
 class DrawingPolicy;
 class Hypertext;
 class HypertextView;
@@ -54,6 +56,9 @@ class Node;
 class NodeVector;
 class SEvent;
 class SFont;
+class SLocalPoint;
+class StLayoutDisabled;
+class TextSpan;
 namespace toolbox {
 struct PaneResource;
 }
@@ -197,8 +202,8 @@ public:
     virtual int ChooseColumnWidth(const std::string& attribute);
     virtual int ChooseColumnWidth(const std::string& attribute, const Node* note, SFont& font);
     virtual SFont ColumnFont(const Node* note);
-    // No title is edited in place in this pane.
-    virtual bool EditingName() const { return false; }
+    // The editor shows on a note that is not hidden.
+    virtual bool EditingName() const;
     virtual bool IsPrinting() const;
     virtual SRect GetShadowRect() const { return mShadowRect; }
     void SetBackgroundColor(const PColor& c) override { mBackgroundColor = c; }
@@ -251,7 +256,7 @@ public:
     virtual void Describe(const MapItem& item);
     virtual double Leading(bool printing) const;
     virtual void RememberScrollPosition();
-    // No editor messages reach a pane without an in-place editor; others are ignored.
+    // The in-place editor's messages; others are ignored.
     void ListenToMessage(MessageT message, void* param) override;
     virtual void Cleanup();
 
@@ -314,14 +319,39 @@ public:
     virtual void AdjustTitleHeight(LayoutInfo* info, const SEvent& e);
 
     // What a click hands on to the title editor, the drag out and the contextual menus.
-    // This pane has no title editor and offers neither drags nor menus; the panes that do
-    // override these.
-    virtual bool HasEditor() const { return false; }
+    virtual bool HasEditor() const { return mEditor != nullptr; }
+    // A press on the note's title or cell that opens its editor once held still long enough.
     virtual void EditRequest(Node* note, int column, const std::string& attribute,
                              const SPoint& where);
-    virtual void CancelEditRequest() {}
-    virtual void CloseEditor(bool) {}
-    virtual void UpdateFontWindow() {}
+    virtual void CancelEditRequest();
+    // Commits the editor's text and puts it away; the flag lets an empty new note go.
+    virtual void CloseEditor(bool mayDeleteEmpty);
+    virtual void UpdateFontWindow();
+
+    // In-place editing of titles and column values.
+    // The window's editor; none turns in-place editing off. Not owned.
+    virtual void SetEditor(Editor* editor);
+    Editor* GetEditor() const { return mEditor; }
+    virtual void EditAt(const SPoint& p);
+    virtual void EditName(Node* note, int column, const std::string& attribute);
+    // The note was just made to be named here: an empty one goes again when its editor closes.
+    virtual void MadeForEditing(Node* note) { mMadeForEditing = note; }
+    virtual void EditorEOL();
+    virtual void TextWindowForNewNote(Node* note);
+    virtual void FrameEditor(DC* dc);
+    virtual void UnframeEditor(DC* dc);
+    virtual void ReframeEditor();
+    virtual void DeleteMistakenNote(Node* note, const std::string& newName,
+                                    const std::string& oldName);
+    virtual void CancelEditor();
+    virtual void ContinueEditing(const TextSpan& span);
+    virtual void EditInPlace();
+    virtual void UpdateTitleRect(Node* note);
+    virtual void CloseEditorAndSplit(long offset);
+    virtual void DontEditIfMoved(const SLocalPoint& p);
+    virtual void GrowEditor(LayoutInfo* info);
+    // How long a press must stay still on a title before its editor opens, in ticks.
+    virtual UInt32 DelayTime() const;
     // Whether the press turned into a drag of the item's notes.
     virtual bool StartingDrag(const SEvent& e, const MapItem& item);
     // Whether a press held still opened the pane's menu.
@@ -416,6 +446,22 @@ private:
     std::unique_ptr<KeyPolicy> mKeyPolicy;
     bool mShowingColumns = false;
     std::string mColumnSpec = "ChildCount";
+
+    // In-place editing.
+    // The editor's note, still in the document.
+    Node* EditedNote() const;
+    // Hides the editor, forgets its note and lets the document lay out again.
+    void PutEditorAway();
+    void ReleaseLayout();
+    // Idle time: opens the editor of a press held still long enough.
+    void PollEditRequest();
+    Editor* mEditor = nullptr;         // not owned
+    Node* mTextWindowNote = nullptr;   // not owned
+    Node* mMadeForEditing = nullptr;   // not owned; compared only
+    std::unique_ptr<::EditRequest> mEditRequest;
+    std::unique_ptr<StLayoutDisabled> mLayoutOff;
+    bool mCreating = false;
+    bool mSplitMade = false;
 };
 
 template <typename P> void MapPane::RegisterPaneClass() {

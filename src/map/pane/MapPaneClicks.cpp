@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_set>
+#include <utility>
 
 namespace {
 
@@ -466,15 +467,16 @@ void MapPane::AttemptToCreate(const SEvent& e) {
         SysBeep(10);
         return;
     }
+    // The note made here and named at once goes again if it is left empty.
+    const bool was = std::exchange(mCreating, true);
     if (x == 0.0 && y == 0.0)
         mViewer->CreateNode(container, container->YoungestSon());
     else
         mViewer->CreateNode(container, x, y);
+    mCreating = was;
 }
 
 // What later stages of a click hand on to.
-
-void MapPane::EditRequest(Node*, int, const std::string&, const SPoint&) {}
 
 bool MapPane::StartingDrag(const SEvent&, const MapItem&) { return false; }
 
