@@ -454,7 +454,7 @@ void MapPane::FrameEditor(DC* dc) {
     const PColor ground = policy ? policy->MapBackgroundColor() : PColor::White();
     if (dc && dc->GetCG()) {
         ring.Fill(dc, ground, 1.0);
-        dc->Stroke(PColor::Gray(kRingGray));
+        PColor::Gray(kRingGray).Stroke(dc);
         dc->PenSize(1.0);
         ring.FrameRounded(dc, kRingRadius);
         return;

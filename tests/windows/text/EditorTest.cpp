@@ -3,6 +3,7 @@
 #include "platform/PColor.h"
 #include "platform/SPoint.h"
 #include "support/Resources.h"
+#include "support/TypeKeys.h"
 #include "text/CSpellCheck.h"
 #include "text/RecordingSpeller.h"
 #include "toolbox/display/HeadlessDisplay.h"
@@ -70,16 +71,9 @@ struct EditorFixture {
     }
 
     void Key(unsigned char character, UInt16 modifiers = 0) {
-        EventRecord event;
-        event.what = keyDown;
-        event.message = character;
-        event.modifiers = modifiers;
-        editor->HandleKeyPress(event);
+        testsupport::PressKey(*editor, character, modifiers);
     }
-    void Type(const std::string& text) {
-        for (unsigned char c : text)
-            Key(c);
-    }
+    void Type(const std::string& text) { testsupport::TypeKeys(*editor, text); }
 };
 
 using Messages = std::vector<long>;
