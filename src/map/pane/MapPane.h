@@ -44,10 +44,12 @@ class HypertextView;
 class LayoutInfo;
 class LayoutPolicy;
 class KeyPolicy;
+class Link;
 class LinkBundle;
 class LinkRecord;
 class LinkPolicy;
 class MapArtist;
+class MapItemMenu;
 class MapLayout;
 class MapPolicy;
 class MapScale;
@@ -57,6 +59,7 @@ class NodeVector;
 class SEvent;
 class SFont;
 class SLocalPoint;
+class SMenu;
 class StLayoutDisabled;
 class TextSpan;
 namespace toolbox {
@@ -273,7 +276,7 @@ public:
 
     // Selection.
     virtual void DoSelect(LayoutInfo* outer, LayoutInfo* item, bool command, bool shift);
-    virtual void Select(Node* note, bool scroll, bool flag);
+    void Select(Node* note, bool scroll, bool flag) override;
     virtual void MarqueeSelect(const SEvent& e);
     virtual void SelectWithin(const SRect& r, bool extend);
 
@@ -356,10 +359,31 @@ public:
     virtual bool StartingDrag(const SEvent& e, const MapItem& item);
     // Whether a press held still opened the pane's menu.
     virtual bool DoContextualMenu(const SEvent& e);
+    // The background menu at the point.
+    virtual void DoMenu(const SPoint& where, bool control);
     virtual void DoItemMenu(const SPoint& where, LayoutInfo* info, bool control);
     virtual void DoLinkMenu(const SPoint& where, LayoutInfo* info, bool control);
     virtual void DoBadgeMenu(const SPoint& where, LayoutInfo* info);
     virtual void DoPrototypeMenu(const SPoint& where, LayoutInfo* info);
+
+    // What the contextual menus list and ask of the pane.
+    virtual NodeVector NodesForContextualMenu();
+    virtual LinkBundle ListLinksFrom(Node* note);
+    virtual LinkBundle ListLinksTo(Node* note);
+    virtual bool CanMenuCreateChildren() const;
+    int SelectionCount() const override;
+    NodeVector GetSelectedCells() const override;
+    void EditLink(Link* link) override;
+    void MenuSelect(Node* note) override;
+    void ProcessMenuCommand(long command, const SPoint& point) override;
+    virtual void ProcessMenuCommand(long command, Node* note);
+    bool CanPastePicture() const override;
+    virtual void EnableContextualMenuCommand(SMenu* menu, long command, bool on);
+    virtual void ContextualMenuTitle(SMenu* menu, long command, const std::string& text);
+    // Kind 0 a note, 1 an agent, 2 an adornment, made at the point; this pane makes none.
+    virtual void MakeNote(int kind, const SPoint& point);
+    // The clipboard's picture as an adornment at the point; not in this pane.
+    virtual void PastePictureToMap(const SPoint& point);
 
     // Typed keys handled before the commander chain; none when null.
     void SetKeyPolicy(KeyPolicy* policy);
@@ -379,6 +403,8 @@ public:
     int GetHitTolerance() const { return mHitTolerance; }
     SPoint GetOrigin() const { return mOrigin; }
     bool MarginsInhibited() const { return mMarginsInhibited; }
+    // The prototype chooser's menu.
+    static constexpr short kPrototypeMenuID = 1109;
     // Ticks between autoscroll steps, shared by every pane.
     static UInt32 sLastAutoscroll;
 
@@ -401,6 +427,8 @@ protected:
     bool Enacted() const;
     // The document's selected notes.
     NodeVector SelectedNotes() const;
+    // Builds the note's menu over the notes its links lead to, and shows it.
+    void RunItemMenu(MapItemMenu& menu, const SPoint& where, LayoutInfo* info, bool control);
 
     // A rectangle of the image in the port's coordinates.
     SRect PortRectOf(const SRect& local) const;

@@ -480,12 +480,3 @@ void MapPane::AttemptToCreate(const SEvent& e) {
 
 bool MapPane::StartingDrag(const SEvent&, const MapItem&) { return false; }
 
-bool MapPane::DoContextualMenu(const SEvent&) { return false; }
-
-void MapPane::DoItemMenu(const SPoint&, LayoutInfo*, bool) {}
-
-void MapPane::DoLinkMenu(const SPoint&, LayoutInfo*, bool) {}
-
-void MapPane::DoBadgeMenu(const SPoint&, LayoutInfo*) {}
-
-void MapPane::DoPrototypeMenu(const SPoint&, LayoutInfo*) {}

@@ -6,6 +6,7 @@
 #include "actions/NodeDeleteAction.h"
 #include "actions/RenameAction.h"
 #include "document/LarchDoc.h"
+#include "hypertext/SelectionPolicy.h"
 #include "map/pane/CMapPane.h"
 #include "map/pane/PaneFixture.h"
 #include "support/Resources.h"
