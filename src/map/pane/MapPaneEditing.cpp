@@ -311,6 +311,8 @@ void MapPane::CloseEditor(bool mayDeleteEmpty) {
     mTextWindowNote = nullptr;
     if (stillThere && mViewer)
         mViewer->Renamed(note);
+    // A pass refused while the editor was open runs now, once.
+    LayoutIfNeeded();
 }
 
 void MapPane::DeleteMistakenNote(Node* note, const std::string& newName,

@@ -1,5 +1,6 @@
 #include "map/pane/BadgeMenu.h"
 #include "map/pane/EditingFixture.h"
+#include "map/pane/ShapeMenu.h"
 #include "map/render/LayoutInfo.h"
 #include "model/Node.h"
 #include "platform/SMenu.h"
@@ -134,4 +135,20 @@ TEST_F(Badges, TheBadgePartsMenuIsTheChooserForTheSelection) {
     EXPECT_EQ(toolbox::HeadlessDisplay::Get().ShownPopUps()[0].items[3], "flag");
     EXPECT_EQ(b->GetString("Badge"), "flag");
     EXPECT_EQ(a->GetString("Badge"), "");
+}
+
+TEST_F(Badges, ShapeItemsShowTheirPictureAndKeepTheirNames) {
+    const std::string elements = app.Bundle() + "/Resources/elements";
+    std::filesystem::create_directories(elements);
+    testsupport::WriteFile(
+        elements + "/oval.png",
+        testsupport::ReadFile(std::string(QF_RESOURCES) + "/Resources/elements/oval.png"));
+    ShapeMenu::Install();
+    const SMenu* menu = ShapeMenu::Get();
+    EXPECT_EQ(menu->GetUTF8String(1), "rectangle");
+    EXPECT_FALSE(HasIcon(*menu, 1));
+    EXPECT_EQ(menu->GetUTF8String(2), "");
+    EXPECT_TRUE(HasIcon(*menu, 2));
+    EXPECT_EQ(ShapeMenu::Choice(2), "oval");
+    ShapeMenu::Remove();
 }
