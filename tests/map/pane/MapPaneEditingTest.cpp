@@ -5,7 +5,9 @@
 #include "map/render/LayoutInfo.h"
 #include "model/Node.h"
 #include "platform/SPortPoint.h"
+#include "toolbox/display/FontPanel.h"
 #include "toolbox/gfx/Canvas.h"
+#include "views/MapPolicy.h"
 
 #include <gtest/gtest.h>
 
@@ -370,4 +372,21 @@ TEST_F(Editing, DraggingTheTitleHeightStaysWithinTheNote) {
         EXPECT_NEAR(b->GetDouble("TitleHeight"), c.height, 0.05);
     }
     EXPECT_TRUE(posted->empty());
+}
+
+TEST_F(Editing, TheFontPanelFollowsTheSelectedNotesWhenTheyShareAFont) {
+    auto& panel = static_cast<toolbox::HeadlessFontPanel&>(toolbox::FontPanel::Get());
+    viewer->Select();
+    a->Set("NameFont", std::string("DejaVu Sans"));
+    b->Set("NameFont", std::string("DejaVu Sans"));
+    b->SetDouble("MapTextSize", 150);
+    a->Select(false);
+    b->Select(true);
+    const int before = panel.SelectionCount();
+    pane->UpdateFontWindow();
+    ASSERT_EQ(panel.SelectionCount(), before + 1);
+    EXPECT_EQ(panel.LastSelection().size, int(pane->GetMapPolicy()->GetTextSize() * 150 / 100));
+    b->Set("NameFont", std::string("DejaVu Serif"));
+    pane->UpdateFontWindow();
+    EXPECT_EQ(panel.SelectionCount(), before + 1);
 }
