@@ -7,6 +7,7 @@
 #include "foundation/Change.h"
 #include "growth.h"
 #include "hypertext/Larch.h"
+#include "interface_resources.h"
 #include "map/pane/CMapPane.h"
 #include "model/CNode.h"
 #include "toolbox/framework/Events.h"
@@ -17,7 +18,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -42,6 +42,7 @@ struct Scene {
     Node* shown = nullptr;
 
     explicit Scene(int notes) {
+        bench::LoadInterface();
         {
             StChanges batch(larch.get());
             Node* root = larch->Root();
@@ -90,10 +91,8 @@ struct Scene {
 };
 
 void RenameInPlace(benchmark::State& state) {
-    static std::map<long, std::unique_ptr<Scene>> scenes;
-    auto& scene = scenes[state.range(0)];
-    if (!scene)
-        scene = std::make_unique<Scene>(int(state.range(0)));
+    // Made for each run and gone before the program's display is.
+    const auto scene = std::make_unique<Scene>(int(state.range(0)));
     Node* note = scene->shown->Son()->Brother();
     const std::string typed = "abcdefghij";
     double seconds = 0;

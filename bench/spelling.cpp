@@ -7,7 +7,7 @@
 #include "growth.h"
 #include "note_text.h"
 
-#include "platform/ResourceReader.h"
+#include "interface_resources.h"
 #include "text/CSpellCheck.h"
 #include "text/CSpellCheckingWaste.h"
 #include "text/HunspellBackend.h"
@@ -57,21 +57,11 @@ std::string Join(const std::vector<std::string>& words) {
     return text + "end";
 }
 
-// The interface resources of the source tree, for the pane's contextual menu.
-void LoadInterface() {
-    static const bool loaded = [] {
-        std::string folder = __FILE__;
-        folder.erase(folder.find_last_of('/') + 1);
-        return LoadResources(folder + "../resources/Resources/interface");
-    }();
-    (void)loaded;
-}
-
 struct Pane {
     std::unique_ptr<LWindow> window;
     CSpellCheckingWaste* pane = nullptr;
     explicit Pane(const std::string& text) {
-        LoadInterface();
+        bench::LoadInterface();
         window = std::make_unique<LWindow>(1, "bench", Rect{0, 0, 600, 400}, nullptr);
         LHandleStream data;
         data << UInt16(textAttr_Editable | textAttr_Selectable | textAttr_WordWrap) << SInt16(0)
