@@ -10,9 +10,9 @@
 #include "map/render/DrawingPolicy.h"
 #include "map/render/LayoutInfo.h"
 #include "model/CNode.h"
+#include "support/InPlaceEditor.h"
 #include "support/Resources.h"
 #include "toolbox/display/gtk/GtkDisplay.h"
-#include "toolbox/framework/LStream.h"
 #include "windows/text/Editor.h"
 
 #include <gdk/gdk.h>
@@ -49,13 +49,7 @@ protected:
         window->SetPreferences(&prefs);
         window->ForHypertext(&larch);
         window->SetParent(larch.Root());
-        LHandleStream data;
-        data << UInt16(textAttr_Editable | textAttr_Selectable | textAttr_WordWrap) << SInt16(0)
-             << SInt16(0) << UInt32(1u << 8) << UInt16(0xFFFF) << UInt16(0xFFFF) << UInt16(0xFFFF);
-        data.SetMarker(0);
-        editor = static_cast<Editor*>(window->AddSubPane(std::make_unique<Editor>(
-            MapPane::editorPaneID, Rect{0, 0, 20, 100}, window.get(), data)));
-        editor->FinishCreate();
+        editor = testsupport::AddInPlaceEditor(*window);
         pane = static_cast<CMapPane*>(
             window->AddSubPane(std::make_unique<CMapPane>(7, Rect{0, 0, 300, 500})));
         window->pane = pane;

@@ -9,12 +9,12 @@
 #include "hypertext/SelectionPolicy.h"
 #include "map/pane/CMapPane.h"
 #include "map/pane/PaneFixture.h"
+#include "support/InPlaceEditor.h"
 #include "support/Resources.h"
 #include "support/TypeKeys.h"
 #include "toolbox/display/HeadlessDisplay.h"
 #include "toolbox/framework/Events.h"
 #include "toolbox/framework/LAttachment.h"
-#include "toolbox/framework/LStream.h"
 #include "toolbox/sys/Clock.h"
 #include "windows/text/Editor.h"
 
@@ -57,13 +57,7 @@ struct EditingTest : PaneTestOf<CMapPane> {
         c = Make("gamma", root, 12, 0, 4, 2);
         PaneTestOf::SetUp();
         prefs.mInPlaceEditing = 1;
-        LHandleStream data;
-        data << UInt16(textAttr_Editable | textAttr_Selectable | textAttr_WordWrap) << SInt16(0)
-             << SInt16(0) << UInt32(1u << 8) << UInt16(0xFFFF) << UInt16(0xFFFF) << UInt16(0xFFFF);
-        data.SetMarker(0);
-        editor = static_cast<Editor*>(viewer->AddSubPane(std::make_unique<Editor>(
-            MapPane::editorPaneID, Rect{0, 0, 20, 100}, viewer.get(), data)));
-        editor->FinishCreate();
+        editor = testsupport::AddInPlaceEditor(*viewer);
         // The pane finds the window's editor as it is finished.
         pane->FinishCreateSelf();
         doc = LarchDoc::Create(nullptr);
