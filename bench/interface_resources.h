@@ -1,5 +1,6 @@
 #pragma once
-// The interface resources of the source tree, which the text panes' contextual menu needs.
+// The interface resources of the source tree (menus, strings), for benchmarks whose panes
+// build their menus as they are made.
 
 #include "platform/ResourceReader.h"
 

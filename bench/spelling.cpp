@@ -8,7 +8,7 @@
 #include "interface_resources.h"
 #include "note_text.h"
 
-#include "platform/ResourceReader.h"
+#include "interface_resources.h"
 #include "text/CSpellCheck.h"
 #include "text/CSpellCheckingWaste.h"
 #include "text/HunspellBackend.h"

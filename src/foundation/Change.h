@@ -25,7 +25,14 @@ public:
     // A null note stands for the whole document.
     virtual void Add(const Node* note, unsigned long flags);
     virtual void Add(const Change& other);
-    virtual void Clear() { mEntries.clear(); }
+    // A batch of the whole document leaves a large table; clearing it must not cost that
+    // table's size at every small batch after it, so a large one is let go.
+    virtual void Clear() {
+        if (mEntries.bucket_count() > kKeptBuckets)
+            std::unordered_map<const Node*, unsigned long>().swap(mEntries);
+        else
+            mEntries.clear();
+    }
     virtual void Remove(const Node* note);
     virtual void Enable(unsigned char on) { mEnabled = on != 0; }
     virtual void Enable() { mEnabled = true; }
@@ -48,6 +55,7 @@ public:
     virtual void UpdateToolbar(const Node* note);
 
 private:
+    static constexpr std::size_t kKeptBuckets = 1024;
     bool mEnabled = true;
     bool mHolding = false;
     // Hashed, as a large batch adds to it once for every report; delivery takes the notes

@@ -14,6 +14,7 @@
 #include "views/HypertextView.h"
 #include "views/MapPolicy.h"
 #include "views/NeighborhoodEnactment.h"
+#include "windows/text/Editor.h"
 
 #include <algorithm>
 
@@ -46,6 +47,9 @@ void CMapPane::FinishCreateSelf() {
     SetLayoutPolicy(new LarchMapLayoutPolicy(mDefaultInteriorScale));
     SetLinkPolicy(new BezierLinkPolicy);
     mMenuHoldTime = 2 * toolbox::Display::Get().DoubleClickTicks();
+    // Titles are edited in place only where the window holds an editor.
+    if (LWindow* window = GetHostWindow())
+        SetEditor(dynamic_cast<Editor*>(window->FindPaneByID(editorPaneID)));
 }
 
 void CMapPane::BeTarget() {

@@ -26,6 +26,13 @@ public:
     // The outline of the container whose interior the pane shows.
     virtual void DrawShadow();
 
+    // The application map's menus, which also make agents, adornments and pictures.
+    void DoMenu(const SPoint& where, bool control) override;
+    void DoItemMenu(const SPoint& where, LayoutInfo* info, bool control) override;
+    void ProcessMenuCommand(long command, const SPoint& point) override;
+    using MapPane::ProcessMenuCommand;
+    void MakeNote(int kind, const SPoint& point) override;
+
     // The selected note's resize handles and link widget.
     void ClickOnResizeHandle(const SEvent& e, LayoutInfo* info, int handle) override;
     void ClickOnLinkWidget(const SEvent& e, LayoutInfo* info, int part) override;

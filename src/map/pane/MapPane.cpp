@@ -3,7 +3,9 @@
 #include "app/Prefs.h"
 #include "hypertext/Hypertext.h"
 #include "hypertext/SelectionPolicy.h"
+#include "map/pane/EditRequest.h"
 #include "map/pane/MapScale.h"
+#include "map/pane/StLayoutDisabled.h"
 #include "map/render/ColumnLayout.h"
 #include "map/render/DrawingPolicy.h"
 #include "map/render/LayoutInfo.h"
@@ -179,9 +181,8 @@ void MapPane::DontBeTarget() { RedrawSelectedCells(); }
 void MapPane::SpendTime(const EventRecord&) {
     if (!EditingName())
         AnimateLinks();
+    PollEditRequest();
 }
-
-void MapPane::ListenToMessage(MessageT, void*) {}
 
 // Change notification.
 

@@ -36,16 +36,20 @@
 class ColumnLayout;
 class DC;
 class Drag;
+class Editor;
+class EditRequest;
 class DrawingPolicy;
 class Hypertext;
 class HypertextView;
 class LayoutInfo;
 class LayoutPolicy;
 class KeyPolicy;
+class Link;
 class LinkBundle;
 class LinkRecord;
 class LinkPolicy;
 class MapArtist;
+class MapItemMenu;
 class MapLayout;
 class MapPolicy;
 class MapScale;
@@ -54,6 +58,10 @@ class Node;
 class NodeVector;
 class SEvent;
 class SFont;
+class SLocalPoint;
+class SMenu;
+class StLayoutDisabled;
+class TextSpan;
 namespace toolbox {
 struct PaneResource;
 }
@@ -197,8 +205,8 @@ public:
     virtual int ChooseColumnWidth(const std::string& attribute);
     virtual int ChooseColumnWidth(const std::string& attribute, const Node* note, SFont& font);
     virtual SFont ColumnFont(const Node* note);
-    // No title is edited in place in this pane.
-    virtual bool EditingName() const { return false; }
+    // The editor shows on a note that is not hidden.
+    virtual bool EditingName() const;
     virtual bool IsPrinting() const;
     virtual SRect GetShadowRect() const { return mShadowRect; }
     void SetBackgroundColor(const PColor& c) override { mBackgroundColor = c; }
@@ -251,7 +259,7 @@ public:
     virtual void Describe(const MapItem& item);
     virtual double Leading(bool printing) const;
     virtual void RememberScrollPosition();
-    // No editor messages reach a pane without an in-place editor; others are ignored.
+    // The in-place editor's messages; others are ignored.
     void ListenToMessage(MessageT message, void* param) override;
     virtual void Cleanup();
 
@@ -268,7 +276,7 @@ public:
 
     // Selection.
     virtual void DoSelect(LayoutInfo* outer, LayoutInfo* item, bool command, bool shift);
-    virtual void Select(Node* note, bool scroll, bool flag);
+    void Select(Node* note, bool scroll, bool flag) override;
     virtual void MarqueeSelect(const SEvent& e);
     virtual void SelectWithin(const SRect& r, bool extend);
 
@@ -314,22 +322,68 @@ public:
     virtual void AdjustTitleHeight(LayoutInfo* info, const SEvent& e);
 
     // What a click hands on to the title editor, the drag out and the contextual menus.
-    // This pane has no title editor and offers neither drags nor menus; the panes that do
-    // override these.
-    virtual bool HasEditor() const { return false; }
+    virtual bool HasEditor() const { return mEditor != nullptr; }
+    // A press on the note's title or cell that opens its editor once held still long enough.
     virtual void EditRequest(Node* note, int column, const std::string& attribute,
                              const SPoint& where);
-    virtual void CancelEditRequest() {}
-    virtual void CloseEditor(bool) {}
-    virtual void UpdateFontWindow() {}
+    virtual void CancelEditRequest();
+    // Commits the editor's text and puts it away; the flag lets an empty new note go.
+    virtual void CloseEditor(bool mayDeleteEmpty);
+    virtual void UpdateFontWindow();
+
+    // In-place editing of titles and column values.
+    // The window's editor; none turns in-place editing off. Not owned.
+    virtual void SetEditor(Editor* editor);
+    Editor* GetEditor() const { return mEditor; }
+    virtual void EditAt(const SPoint& p);
+    virtual void EditName(Node* note, int column, const std::string& attribute);
+    // The note was just made to be named here: an empty one goes again when its editor closes.
+    virtual void MadeForEditing(Node* note) { mMadeForEditing = note; }
+    virtual void EditorEOL();
+    virtual void TextWindowForNewNote(Node* note);
+    virtual void FrameEditor(DC* dc);
+    virtual void UnframeEditor(DC* dc);
+    virtual void ReframeEditor();
+    virtual void DeleteMistakenNote(Node* note, const std::string& newName,
+                                    const std::string& oldName);
+    virtual void CancelEditor();
+    virtual void ContinueEditing(const TextSpan& span);
+    virtual void EditInPlace();
+    virtual void UpdateTitleRect(Node* note);
+    virtual void CloseEditorAndSplit(long offset);
+    virtual void DontEditIfMoved(const SLocalPoint& p);
+    virtual void GrowEditor(LayoutInfo* info);
+    // How long a press must stay still on a title before its editor opens, in ticks.
+    virtual UInt32 DelayTime() const;
     // Whether the press turned into a drag of the item's notes.
     virtual bool StartingDrag(const SEvent& e, const MapItem& item);
     // Whether a press held still opened the pane's menu.
     virtual bool DoContextualMenu(const SEvent& e);
+    // The background menu at the point.
+    virtual void DoMenu(const SPoint& where, bool control);
     virtual void DoItemMenu(const SPoint& where, LayoutInfo* info, bool control);
     virtual void DoLinkMenu(const SPoint& where, LayoutInfo* info, bool control);
     virtual void DoBadgeMenu(const SPoint& where, LayoutInfo* info);
     virtual void DoPrototypeMenu(const SPoint& where, LayoutInfo* info);
+
+    // What the contextual menus list and ask of the pane.
+    virtual NodeVector NodesForContextualMenu();
+    virtual LinkBundle ListLinksFrom(Node* note);
+    virtual LinkBundle ListLinksTo(Node* note);
+    virtual bool CanMenuCreateChildren() const;
+    int SelectionCount() const override;
+    NodeVector GetSelectedCells() const override;
+    void EditLink(Link* link) override;
+    void MenuSelect(Node* note) override;
+    void ProcessMenuCommand(long command, const SPoint& point) override;
+    virtual void ProcessMenuCommand(long command, Node* note);
+    bool CanPastePicture() const override;
+    virtual void EnableContextualMenuCommand(SMenu* menu, long command, bool on);
+    virtual void ContextualMenuTitle(SMenu* menu, long command, const std::string& text);
+    // Kind 0 a note, 1 an agent, 2 an adornment, made at the point; this pane makes none.
+    virtual void MakeNote(int kind, const SPoint& point);
+    // The clipboard's picture as an adornment at the point; not in this pane.
+    virtual void PastePictureToMap(const SPoint& point);
 
     // Typed keys handled before the commander chain; none when null.
     void SetKeyPolicy(KeyPolicy* policy);
@@ -349,6 +403,8 @@ public:
     int GetHitTolerance() const { return mHitTolerance; }
     SPoint GetOrigin() const { return mOrigin; }
     bool MarginsInhibited() const { return mMarginsInhibited; }
+    // The prototype chooser's menu.
+    static constexpr short kPrototypeMenuID = 1109;
     // Ticks between autoscroll steps, shared by every pane.
     static UInt32 sLastAutoscroll;
 
@@ -371,6 +427,8 @@ protected:
     bool Enacted() const;
     // The document's selected notes.
     NodeVector SelectedNotes() const;
+    // Builds the note's menu over the notes its links lead to, and shows it.
+    void RunItemMenu(MapItemMenu& menu, const SPoint& where, LayoutInfo* info, bool control);
 
     // A rectangle of the image in the port's coordinates.
     SRect PortRectOf(const SRect& local) const;
@@ -416,6 +474,22 @@ private:
     std::unique_ptr<KeyPolicy> mKeyPolicy;
     bool mShowingColumns = false;
     std::string mColumnSpec = "ChildCount";
+
+    // In-place editing.
+    // The editor's note, still in the document.
+    Node* EditedNote() const;
+    // Hides the editor, forgets its note and lets the document lay out again.
+    void PutEditorAway();
+    void ReleaseLayout();
+    // Idle time: opens the editor of a press held still long enough.
+    void PollEditRequest();
+    Editor* mEditor = nullptr;         // not owned
+    Node* mTextWindowNote = nullptr;   // not owned
+    Node* mMadeForEditing = nullptr;   // not owned; compared only
+    std::unique_ptr<::EditRequest> mEditRequest;
+    std::unique_ptr<StLayoutDisabled> mLayoutOff;
+    bool mCreating = false;
+    bool mSplitMade = false;
 };
 
 template <typename P> void MapPane::RegisterPaneClass() {

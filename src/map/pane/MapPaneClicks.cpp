@@ -468,24 +468,16 @@ void MapPane::AttemptToCreate(const SEvent& e) {
         SysBeep(10);
         return;
     }
+    // The note made here and named at once goes again if it is left empty.
+    const bool was = std::exchange(mCreating, true);
     if (x == 0.0 && y == 0.0)
         mViewer->CreateNode(container, container->YoungestSon());
     else
         mViewer->CreateNode(container, x, y);
+    mCreating = was;
 }
 
 // What later stages of a click hand on to.
 
-void MapPane::EditRequest(Node*, int, const std::string&, const SPoint&) {}
-
 bool MapPane::StartingDrag(const SEvent&, const MapItem&) { return false; }
 
-bool MapPane::DoContextualMenu(const SEvent&) { return false; }
-
-void MapPane::DoItemMenu(const SPoint&, LayoutInfo*, bool) {}
-
-void MapPane::DoLinkMenu(const SPoint&, LayoutInfo*, bool) {}
-
-void MapPane::DoBadgeMenu(const SPoint&, LayoutInfo*) {}
-
-void MapPane::DoPrototypeMenu(const SPoint&, LayoutInfo*) {}

@@ -16,6 +16,7 @@ void MapPane::AdjustMouseSelf(Point portPoint, const EventRecord& event, toolbox
     Point local = portPoint;
     LView::PortToLocalPoint(local);
     const SPoint p(local);
+    DontEditIfMoved(SLocalPoint(this, p));
     const MapItem item = FindNodeAt(SLocalPoint(this, p), true);
     Describe(item);
     const SEvent e(event, this);

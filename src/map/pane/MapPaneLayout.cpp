@@ -23,6 +23,7 @@
 #include "toolbox/gfx/QuickDraw.h"
 #include "views/HypertextView.h"
 #include "views/MapPolicy.h"
+#include "windows/text/Editor.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -163,6 +164,8 @@ void MapPane::DrawSelf() {
     SetDC(new QuartzDC(static_cast<LPane*>(this)));
     SelectMapFont(mDC.get(), mViewer);
     DrawMap(LocalFrame(), PortFrame());
+    if (EditingName())
+        FrameEditor(mDC.get());
     SetDC(new QuickdrawDC(this));
 }
 
@@ -184,7 +187,14 @@ void MapPane::PrepareToDraw() {
     mArtist->SetLayout(mLayoutMap);
 }
 
-void MapPane::PrepareToUpdate() {}
+void MapPane::PrepareToUpdate() {
+    if (!HasEditor())
+        return;
+    // An edit left open on a note no longer selected is committed first.
+    if (EditingName() && GetEditor()->Current() != GetSelectedCell())
+        CloseEditor(true);
+    ViewHasChanged();
+}
 
 void MapPane::DrawItem(const LayoutInfo* info, const SRect& bounds) {
     if (!mArtist)

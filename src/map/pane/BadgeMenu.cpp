@@ -1,0 +1,126 @@
+#include "map/pane/BadgeMenu.h"
+
+#include "actions/BundleAttributeAction.h"
+#include "foundation/SFile.h"
+#include "map/pane/ViewMenu.h"
+#include "model/Node.h"
+#include "platform/PNGImage.h"
+#include "platform/SMenu.h"
+#include "toolbox/gfx/CGContext.h"
+#include "toolbox/sys/FileManager.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+constexpr int kAsSubmenu = -1;
+
+// The badge files of a folder, by name; none when it is missing.
+std::vector<std::string> BadgeFiles(const SFile& folder) {
+    std::vector<std::string> names;
+    if (!folder.Exists() || !folder.IsDirectory())
+        return names;
+    if (toolbox::FileManager::ListFolder(folder.GetSpecifier().Path(), names) != noErr)
+        return {};
+    std::erase_if(names, [](const std::string& n) { return n.empty() || n[0] == '.'; });
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string BadgeName(const std::string& fileName) {
+    return fileName.substr(0, fileName.find('.'));
+}
+
+} // namespace
+
+BadgeMenu::~BadgeMenu() {
+    if (mOwnsMenu)
+        delete mMenu;
+    for (CGImage* icon : mIcons)
+        CGImageRelease(icon);
+}
+
+void BadgeMenu::Build() {
+    if (mBuilt || !mMenu)
+        return;
+    mBuilt = true;
+    mMenu->Clear();
+    mMenu->AddUTF("none", 0);
+    mMenu->AddUTF("normal", 0);
+    mMenu->AddSeparator();
+    const std::vector<std::string> user = BadgeFiles(SFile::UserBadgeFolder());
+    for (const std::string& file : user)
+        AddBadge(file);
+    if (!user.empty())
+        mMenu->AddSeparator();
+    // A user's badge stands in for the application's of the same file name.
+    const std::set<std::string> shadowing(user.begin(), user.end());
+    for (const std::string& file : BadgeFiles(SFile::BadgeFolder()))
+        if (!shadowing.contains(file))
+            AddBadge(file);
+}
+
+void BadgeMenu::AddBadge(const std::string& fileName) {
+    const std::string name = BadgeName(fileName);
+    if (name.empty())
+        return;
+    mMenu->AddUTF(name, 0);
+    PNGBadge badge(name);
+    if (!badge.IsValid())
+        return;
+    if (CGImage* thumbnail = badge.CreateThumbnail()) {
+        mIcons.push_back(thumbnail);
+        mMenu->SetIcon(mMenu->GetCount(), thumbnail);
+    }
+}
+
+void BadgeMenu::Do(int item) {
+    if (item <= 0 || item == kSeparatorItem || !mMenu || item > mMenu->GetCount())
+        return;
+    if (item == kNoneItem)
+        SetBadge(mNotes, "");
+    else if (item == kNormalItem)
+        RemoveBadge(mNotes);
+    else
+        SetBadge(mNotes, mMenu->GetUTF8String(item));
+}
+
+int BadgeMenu::GetCount() const { return mMenu ? mMenu->GetCount() : 0; }
+
+NodeVector& BadgeMenu::For(const NodeVector& notes) {
+    mNotes = notes;
+    return mNotes;
+}
+
+void BadgeMenu::SetBadge(const NodeVector& notes, const std::string& badge) {
+    if (notes.size() == 0 || !notes[0])
+        return;
+    notes[0]->PostAction(new BundleBadgeAction(notes, badge));
+}
+
+void BadgeMenu::RemoveBadge(const NodeVector& notes) { SetBadge(notes, "inherited"); }
+
+BadgeMenu* BadgeMenu::GetBadgeMenu() {
+    static BadgeMenu* shared = [] {
+        auto* chooser = new BadgeMenu(ViewMenu::Create(kMenuID).release());
+        chooser->OwnsMenu(true);
+        chooser->Build();
+        chooser->GetMenu()->Install(kAsSubmenu);
+        return chooser;
+    }();
+    return shared;
+}
+
+void BadgeMenu::Install() { GetBadgeMenu()->GetMenu()->Install(kAsSubmenu); }
+
+void BadgeMenu::Remove() { GetBadgeMenu()->GetMenu()->Remove(); }
+
+std::unique_ptr<BadgeMenu> BadgeMenu::ForButton(LMenuController* button) {
+    if (!button)
+        return nullptr;
+    auto chooser = std::make_unique<BadgeMenu>(SMenu::Create(button).release());
+    chooser->OwnsMenu(true);
+    chooser->Build();
+    return chooser;
+}
