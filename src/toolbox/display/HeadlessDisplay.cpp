@@ -177,7 +177,12 @@ SInt16 HeadlessDisplay::PopUpMenu(const PopUpRequest& request) {
 
 bool HeadlessDisplay::Drag(const DragRequest& request) {
     mDrags.push_back(request);
-    return false;
+    mLastDragToTrash = false;
+    if (!mDragHandler)
+        return false;
+    const DragOutcome outcome = mDragHandler(request);
+    mLastDragToTrash = outcome.trash;
+    return outcome.taken;
 }
 
 void HeadlessDisplay::ShowBalloon(const Balloon& balloon) {
@@ -265,6 +270,8 @@ void HeadlessDisplay::Reset() {
     mPopUpChoices.clear();
     mPopUps.clear();
     mDrags.clear();
+    mDragHandler = nullptr;
+    mLastDragToTrash = false;
     mDropTarget = nullptr;
     mDropDrag = nullptr;
     mScreenLines.clear();

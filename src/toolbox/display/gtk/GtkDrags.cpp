@@ -8,6 +8,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace toolbox::gtk {
@@ -19,6 +20,40 @@ constexpr GdkDragAction kActions =
 GdkDevice* Pointer() {
     GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
     return seat ? gdk_seat_get_pointer(seat) : nullptr;
+}
+
+// The drag image under the pointer, where the outline lies about the press.
+void SetIcon(GdkDragContext* context, const Display::DragImage& image, const Rect& outline, int x,
+             int y, GdkWindow* window) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() < std::size_t(image.width) * std::size_t(image.height))
+        return;
+    cairo_surface_t* pixels =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
+    cairo_surface_flush(pixels);
+    unsigned char* data = cairo_image_surface_get_data(pixels);
+    const int stride = cairo_image_surface_get_stride(pixels);
+    for (int row = 0; row < image.height; ++row)
+        std::memcpy(data + std::size_t(row) * std::size_t(stride),
+                    &image.pixels[std::size_t(row) * std::size_t(image.width)],
+                    std::size_t(image.width) * 4);
+    cairo_surface_mark_dirty(pixels);
+    cairo_surface_t* icon =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
+    cairo_t* cr = cairo_create(icon);
+    cairo_set_source_surface(cr, pixels, 0, 0);
+    cairo_paint_with_alpha(cr, image.opacity);
+    cairo_destroy(cr);
+    cairo_surface_destroy(pixels);
+    // The press, in the image's pixels: the hot spot.
+    int originX = 0, originY = 0;
+    if (window != nullptr)
+        gdk_window_get_origin(window, &originX, &originY);
+    const int pressX = originX + x - (outline.left - image.offset.h);
+    const int pressY = originY + y - (outline.top - image.offset.v);
+    cairo_surface_set_device_offset(icon, -pressX, -pressY);
+    gtk_drag_set_icon_surface(context, icon);
+    cairo_surface_destroy(icon);
 }
 
 } // namespace
@@ -237,9 +272,9 @@ bool DropSite::Drag(GtkWidget* area, const Display::DragRequest& request) {
             if (MimeFlavors::Export(item.flavor, mime, item.data).empty() && !item.data.empty())
                 continue;
             // The program's private flavours go only to this process.
+            const bool ownOnly = item.senderOnly || MimeFlavors::IsPrivate(item.flavor);
             gtk_target_list_add(targets, gdk_atom_intern(mime.c_str(), FALSE),
-                                MimeFlavors::IsPrivate(item.flavor) ? GTK_TARGET_SAME_APP : 0,
-                                guint(source.offered.size()));
+                                ownOnly ? GTK_TARGET_SAME_APP : 0, guint(source.offered.size()));
             source.offered.push_back({i, mime});
         }
     }
@@ -265,6 +300,8 @@ bool DropSite::Drag(GtkWidget* area, const Display::DragRequest& request) {
     GdkDragContext* context =
         gtk_drag_begin_with_coordinates(area, targets, kActions, 1, nullptr, x, y);
     gtk_target_list_unref(targets);
+    if (context != nullptr && request.image)
+        SetIcon(context, *request.image, request.outline, x, y, gdk);
     if (context != nullptr)
         while (!source.done)
             g_main_context_iteration(nullptr, TRUE);
