@@ -476,8 +476,6 @@ void MapPane::AttemptToCreate(const SEvent& e) {
 
 void MapPane::EditRequest(Node*, int, const std::string&, const SPoint&) {}
 
-bool MapPane::StartingDrag(const SEvent&, const MapItem&) { return false; }
-
 bool MapPane::DoContextualMenu(const SEvent&) { return false; }
 
 void MapPane::DoItemMenu(const SPoint&, LayoutInfo*, bool) {}

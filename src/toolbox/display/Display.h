@@ -117,6 +117,7 @@ public:
     struct DragRequest {
         std::vector<DragItem> items;
         Rect outline;
+        Point press; // global: where the drag began
         std::optional<DragImage> image;
     };
     virtual bool HasDragAndDrop() const { return true; }

@@ -200,6 +200,7 @@ DragReference HeadlessDisplay::ReferenceFor(const DragRequest& request) {
     drag.SetFromThisProcess(true);
     drag.SetMouseLocation(Get().MouseLocation());
     drag.SetAttributes(kDragInsideSenderApplication);
+    drag.SetSenderOutline(request.outline, request.press);
     std::vector<std::pair<UInt32, ItemReference>> numbered; // request's number, item
     for (const DragItem& entry : request.items) {
         ItemReference item = 0;

@@ -122,6 +122,7 @@ bool LDragTask::DoDrag() {
                 {flavor.type, flavor.data, item.reference,
                  (GetFlavorFlags(item.reference, flavor.type) & flavorSenderOnly) != 0});
     request.outline = region.Bounds();
+    request.press = mEvent.where;
     request.image = mImage;
     const bool taken = toolbox::Display::Get().Drag(request);
     mOnTrash = toolbox::Display::Get().LastDragWentToTrash();

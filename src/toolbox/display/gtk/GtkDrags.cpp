@@ -17,6 +17,9 @@ namespace {
 constexpr GdkDragAction kActions =
     GdkDragAction(GDK_ACTION_COPY | GDK_ACTION_MOVE | GDK_ACTION_LINK);
 
+// The drag out of this process in progress; its outline places what a drop of it receives.
+const Display::DragRequest* sOutgoing = nullptr;
+
 GdkDevice* Pointer() {
     GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
     return seat ? gdk_seat_get_pointer(seat) : nullptr;
@@ -137,6 +140,8 @@ void DropSite::Received(GdkDragContext* context, GtkSelectionData* data, unsigne
     const bool ours = gtk_drag_get_source_widget(context) != nullptr;
     mDrag->SetFromThisProcess(ours);
     mDrag->SetAttributes(ours ? kDragInsideSenderApplication : 0);
+    if (ours && sOutgoing != nullptr)
+        mDrag->SetSenderOutline(sOutgoing->outline, sOutgoing->press);
     std::map<std::size_t, ItemReference> items;
     for (const auto& [mime, bytes] : mData)
         for (const MimeFlavors::Imported& i : MimeFlavors::Import(mime, bytes)) {
@@ -302,9 +307,12 @@ bool DropSite::Drag(GtkWidget* area, const Display::DragRequest& request) {
     gtk_target_list_unref(targets);
     if (context != nullptr && request.image)
         SetIcon(context, *request.image, request.outline, x, y, gdk);
+    const Display::DragRequest* outer = sOutgoing;
+    sOutgoing = &request;
     if (context != nullptr)
         while (!source.done)
             g_main_context_iteration(nullptr, TRUE);
+    sOutgoing = outer;
     g_signal_handlers_disconnect_matched(area, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr,
                                          &source);
     return source.taken;
