@@ -188,7 +188,7 @@ void MapPane::DoReceiveText(const std::string& text, const std::string& name, Dr
 
 void MapPane::DoReceiveText(SFile& file, Drag* drag, DragAttributes, const Rect& bounds) {
     StHandleBlock text(TextImporter::TextFromFile(file));
-    if (!text.Get())
+    if (!text.Get() || GetHandleSize(text.Get()) == 0)
         return;
     StHandleBlock styles(TextImporter::StyleFromFile(file));
     const DropTarget target = FindDropTarget(drag, nullptr);
@@ -467,7 +467,7 @@ bool MapPane::ReceiveFolder(SFile& folder, Drag* drag, DragAttributes, const Rec
             continue;
         StHandleBlock text(TextImporter::TextFromFile(file));
         // A file that yields no text is skipped; the others still come in.
-        if (!text.Get())
+        if (!text.Get() || GetHandleSize(text.Get()) == 0)
             continue;
         StHandleBlock styles(TextImporter::StyleFromFile(file));
         ReceiveOrReplace(target, text.Get(), styles.Get(), file.UnicodeName(), at, &children);
