@@ -17,6 +17,9 @@ namespace {
 constexpr GdkDragAction kActions =
     GdkDragAction(GDK_ACTION_COPY | GDK_ACTION_MOVE | GDK_ACTION_LINK);
 
+constexpr OSType kFileFlavorType = FourCC("hfs ");
+constexpr OSType kURLFlavorType = FourCC("url ");
+
 // The drag out of this process in progress; its outline places what a drop of it receives.
 const Display::DragRequest* sOutgoing = nullptr;
 
@@ -143,14 +146,27 @@ void DropSite::Received(GdkDragContext* context, GtkSelectionData* data, unsigne
     if (ours && sOutgoing != nullptr)
         mDrag->SetSenderOutline(sOutgoing->outline, sOutgoing->press);
     std::map<std::size_t, ItemReference> items;
+    std::vector<MimeFlavors::Imported> imported;
     for (const auto& [mime, bytes] : mData)
-        for (const MimeFlavors::Imported& i : MimeFlavors::Import(mime, bytes)) {
+        for (MimeFlavors::Imported& i : MimeFlavors::Import(mime, bytes))
+            imported.push_back(std::move(i));
+    // A dragged file is a file, as a file manager's drag is, not also a web address.
+    const auto isFile = [&](std::size_t item) {
+        return std::any_of(imported.begin(), imported.end(), [&](const MimeFlavors::Imported& i) {
+            return i.item == item && i.flavor == kFileFlavorType;
+        });
+    };
+    for (const MimeFlavors::Imported& i : imported) {
+        if (i.flavor == kURLFlavorType && isFile(i.item))
+            continue;
+        {
             auto it = items.find(i.item);
             if (it == items.end())
                 it = items.emplace(i.item, mDrag->AddItem().reference).first;
             if (mDrag->FindFlavor(it->second, i.flavor) == nullptr)
                 mDrag->AddFlavor(it->second, i.flavor, i.data);
         }
+    }
     if (mDropWaiting) {
         Drop(context, mX, mY, mDropTime);
         return;
