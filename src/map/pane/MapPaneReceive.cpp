@@ -460,6 +460,8 @@ bool MapPane::ReceiveFolder(SFile& folder, Drag* drag, DragAttributes, const Rec
     std::unordered_map<std::string, Node*> children;
     for (Node* child = container->Son(); child; child = child->Brother())
         children.emplace(child->Name(), child);
+    // The views catch up once, when the whole folder is in.
+    StChanges batch(GetHypertext());
     Rect at = bounds;
     for (int i = 0; i < list.GetCount(); ++i) {
         SFile file = list.GetFile(i);

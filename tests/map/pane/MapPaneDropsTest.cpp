@@ -82,14 +82,17 @@ TEST_F(Drops, WhereANoteMayLandAndTheSecondCheckOfATargetTakesIt) {
         EXPECT_FALSE(first) << c.what;
         EXPECT_EQ(second, c.accepted) << c.what;
         const DropTarget target = pane->FindDropTarget(reader.get(), dragged);
-        if (dragged == ad)
+        if (dragged == ad) {
             EXPECT_EQ(target, DropTarget(nullptr, DrawingPolicy::kBackgroundPart)) << c.what;
-        if (c.over == c.dragged)
+        }
+        if (c.over == c.dragged) {
             EXPECT_EQ(target, DropTarget(dragged, DropTarget::kOwnBackgroundPart)) << c.what;
+        }
         // A new target is refused once again.
         auto elsewhere = NotesAt(Background(), notes);
-        if (c.accepted && c.over != c.dragged && dragged != ad)
+        if (c.accepted && c.over != c.dragged && dragged != ad) {
             EXPECT_FALSE(Drag::Create(&elsewhere, 1)->IsAcceptable(pane)) << c.what;
+        }
     }
 }
 

@@ -287,3 +287,28 @@ TEST_F(TextDrops, ADroppedPictureIsRefusedOnANoteAndPlacedOnTheBackground) {
     EXPECT_NEAR(adornment->GetDouble("Xpos"), (at.x - pane->GetOffset().x) / scale, 1.0);
     EXPECT_NEAR(adornment->GetDouble("Ypos"), (at.y - pane->GetOffset().y) / scale, 1.0);
 }
+
+TEST_F(TextDrops, AnOutlineFileBecomesATreeUnderANoteNamedAfterItAndABrokenOneBeeps) {
+    WriteFile(folder / "plan.opml", "<?xml version=\"1.0\"?><opml version=\"2.0\"><head/><body>"
+                                    "<outline text=\"First\"><outline text=\"Inner\"/></outline>"
+                                    "<outline text=\"Second\"/></body></opml>");
+    auto drag = FileAt(Background(), folder / "plan.opml");
+    EXPECT_TRUE(Drop(drag));
+    Node* plan = nullptr;
+    for (Node* n = root->Son(); n; n = n->Brother())
+        if (n->Name() == "plan.opml" || n->Name() == "plan")
+            plan = n;
+    ASSERT_TRUE(plan);
+    ASSERT_TRUE(plan->Son());
+    EXPECT_EQ(plan->Son()->Name(), "First");
+    EXPECT_TRUE(plan->IsSelected());
+
+    HeadlessDisplay::Get().Reset();
+    const int notes = int(Made().size());
+    WriteFile(folder / "broken.opml", "<opml><body><outline text=");
+    pane->Layout(false);
+    auto broken = FileAt(Background(), folder / "broken.opml");
+    Drop(broken);
+    EXPECT_EQ(int(Made().size()), notes);
+    EXPECT_EQ(HeadlessDisplay::Get().Beeps().size(), 1u);
+}
