@@ -70,6 +70,9 @@ BundleMoveAction::~BundleMoveAction() {
 }
 
 void BundleMoveAction::Sort() {
+    // One note needs no order, and numbering the document's notes costs every note.
+    if (Notes().size() < 2)
+        return;
     if (Hypertext* hypertext = mDragged->GetHypertext())
         hypertext->UpdateOutlineOrder();
     std::vector<Node*> siblings, others;

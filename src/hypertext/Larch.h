@@ -84,6 +84,8 @@ public:
     // A feed reader's news item or source on the clipboard becomes a note after `after` (or
     // first in the container); false when the clipboard holds none.
     bool DoNetNewsWirePaste(Node* container, Node* after) override;
+    // The reader of a feed reader's news item or source; none while the program has none.
+    std::unique_ptr<NetNewsWireReader> NewsReaderFor(const std::string& propertyList);
     // The last mail check started, or none.
     Mailer* GetMailer() const { return mMailer.get(); }
     // Replaces the fetcher, which the model then listens to.

@@ -189,6 +189,10 @@ std::unique_ptr<SimplenoteImporter> Larch::MakeSimplenoteImporter(const std::str
     return nullptr;
 }
 
+std::unique_ptr<NetNewsWireReader> Larch::NewsReaderFor(const std::string& propertyList) {
+    return MakeNewsReader(propertyList);
+}
+
 std::unique_ptr<NetNewsWireReader> Larch::MakeNewsReader(const std::string&) {
     // The news-item reader is not part of the program yet.
     return nullptr;

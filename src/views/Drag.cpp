@@ -10,6 +10,7 @@
 #include "views/Recipient.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 std::unique_ptr<Drag> Drag::Create(DragReference drag, ItemReference item) {
@@ -101,6 +102,16 @@ bool Drag::CommandKey() const { return mDrag && (mDrag->Modifiers() & cmdKey); }
 
 bool Drag::IsURL() const {
     return HasFlavor(kTextFlavor) && Parser::Trim(Read(kTextFlavor)).starts_with("http://");
+}
+
+bool Drag::IsWebAddress(const std::string& text) {
+    const auto startsWith = [&text](const std::string& scheme) {
+        return text.size() >= scheme.size() &&
+               std::equal(scheme.begin(), scheme.end(), text.begin(), [](char a, char b) {
+                   return a == std::tolower(static_cast<unsigned char>(b));
+               });
+    };
+    return startsWith("http://") || startsWith("https://");
 }
 
 // Each kind answers the recipient's operations for itself.

@@ -45,6 +45,9 @@ public:
     virtual bool CommandKey() const;
     // Whether the item's text, trimmed, is a web address.
     virtual bool IsURL() const;
+    // Whether the text starts with "http://" or "https://", the scheme in any case (the
+    // readers' own test above takes only what is dragged as a web address).
+    static bool IsWebAddress(const std::string& text);
 
 protected:
     std::unique_ptr<Drag> DragFactory() const;

@@ -129,7 +129,7 @@ TEST_F(GtkDragTest, ADropOfTextAndAURIListOnAPaneDeliversItsFlavoursPositionAndM
     EXPECT_EQ(*d.FindFlavor(first, FourCC("TEXT")), "Top\r\tChild\r");
     EXPECT_EQ(*d.FindFlavor(first, FourCC("utf8")), "Top\n\tChild\n");
     EXPECT_EQ(*d.FindFlavor(first, FourCC("url ")), "http://e.org/a");
-    EXPECT_EQ(*d.FindFlavor(second, FourCC("url ")), "file:///tmp/b.txt");
+    EXPECT_EQ(d.FindFlavor(second, FourCC("url ")), nullptr); // a file, not a web address
     const std::string* file = d.FindFlavor(second, FourCC("hfs "));
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(HFSFlavor::FromBytes(*file)->fileSpec.Path(), "/tmp/b.txt");

@@ -32,6 +32,17 @@ public:
     void ProcessMenuCommand(long command, const SPoint& point) override;
     using MapPane::ProcessMenuCommand;
     void MakeNote(int kind, const SPoint& point) override;
+    // The clipboard's picture as an adornment at a point.
+    void PastePictureToMap(const SPoint& point) override;
+    // Pictures dropped on the background become adornments; notes of this document dropped
+    // here move together; news items become notes.
+    using MapPane::Accept;
+    using MapPane::IsAcceptable;
+    bool Accept(PictureDrag* drag, DragAttributes attributes, const Rect& bounds) override;
+    bool IsAcceptable(SyndicationDrag* drag) override;
+    bool Accept(SyndicationDrag* drag, DragAttributes attributes, const Rect& bounds) override;
+    bool Accept(NativeDrag* drag, DragAttributes attributes, const Rect& bounds) override;
+    bool ImportWebBrindlew(SFile& file, Node* note) override;
 
     // The selected note's resize handles and link widget.
     void ClickOnResizeHandle(const SEvent& e, LayoutInfo* info, int handle) override;
@@ -43,6 +54,9 @@ public:
     virtual void AdjustResizeFrame(SRect& frame, int handle, const SPoint& mouse) const;
 
 protected:
+    // A transparent adornment holding the picture, sized to it at the pane's scale, after the
+    // container's youngest child at the map position.
+    Node* MakePictureAdornment(Handle picture, double x, double y);
     // As above, at a scale of its own: notes inside a container are drawn smaller.
     static void AdjustResizeFrame(SRect& frame, int handle, const SPoint& mouse, double scale);
     void ActivateSelf() override;

@@ -4,12 +4,14 @@
 class AbstractView;
 class EnactmentPane;
 class CMapPane;
+class DropTarget;
 class MapCursor;
 class MapCursorImpl;
 class MapCursorMac;
 class MapMenuUser;
 class MapPane;
 class Neighborhood;
+class NodeDragTask;
 class MapScale;
 class Matcher;
 class SEvent;

@@ -7,6 +7,7 @@
 // them over; the pane owns them from then on.
 
 #include "map/pane/AbstractView.h"
+#include "map/pane/DropTarget.h"
 #include "map/pane/EnactmentPane.h"
 #include "map/pane/MapMenuUser.h"
 #include "map/render/LayoutMap.h"
@@ -25,11 +26,13 @@
 #include "toolbox/framework/LView.h"
 #include "toolbox/framework/MacTypes.h"
 #include "toolbox/framework/PaneRegistry.h"
+#include "toolbox/gfx/Region.h"
 #include "views/EnactmentStage.h"
 #include "views/Recipient.h"
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -57,6 +60,7 @@ class Neighborhood;
 class Node;
 class NodeVector;
 class SEvent;
+class SFile;
 class SFont;
 class SLocalPoint;
 class SMenu;
@@ -97,6 +101,8 @@ public:
     // Told to the window: open the note's text, go inside the note.
     static constexpr MessageT kOpenTextMessage = 3000;
     static constexpr MessageT kGoInsideMessage = 3007;
+    // Told to the window: the note was dragged to the trash.
+    static constexpr MessageT kTrashMessage = 3040;
     // The window's command that makes a child of the note.
     static constexpr CommandT kCreateChildCommand = 1046;
 
@@ -355,7 +361,8 @@ public:
     virtual void GrowEditor(LayoutInfo* info);
     // How long a press must stay still on a title before its editor opens, in ticks.
     virtual UInt32 DelayTime() const;
-    // Whether the press turned into a drag of the item's notes.
+    // Whether the press turned into a drag of the item's notes (or, on a locked note, into
+    // panning the map).
     virtual bool StartingDrag(const SEvent& e, const MapItem& item);
     // Whether a press held still opened the pane's menu.
     virtual bool DoContextualMenu(const SEvent& e);
@@ -384,6 +391,90 @@ public:
     virtual void MakeNote(int kind, const SPoint& point);
     // The clipboard's picture as an adornment at the point; not in this pane.
     virtual void PastePictureToMap(const SPoint& point);
+
+    // Dragging notes out: the image a dragged note shows under the pointer.
+    virtual std::unique_ptr<Offscreen> MakeDragImage(LayoutInfo* info);
+
+    // Drops. The pane as a drop area asks the item's reader, which calls back the pane's
+    // operation for the item's kind.
+    bool ItemIsAcceptable(DragReference drag, ItemReference item) override;
+    void InsideDropArea(DragReference drag) override;
+    void ReceiveDragItem(DragReference drag, DragAttributes attributes, ItemReference item,
+                         Rect& bounds) override;
+    void HiliteDropArea(DragReference drag) override;
+    using Recipient::Accept;
+    using Recipient::IsAcceptable;
+    bool IsAcceptable(NativeDrag* drag) override;
+    bool IsAcceptable(PictureDrag* drag) override;
+    bool IsAcceptable(FileDrag* drag) override;
+    bool IsAcceptable(TextDrag* drag) override;
+    bool IsAcceptable(AttributeDrag* drag) override;
+    bool IsAcceptable(URLDrag* drag) override;
+    bool IsAcceptable(ColorDrag* drag) override;
+    bool IsAcceptable(MacroDrag* drag) override;
+    bool IsAcceptable(VCardDrag* drag) override;
+    bool Accept(NativeDrag* drag, DragAttributes attributes, const Rect& bounds) override;
+    bool Accept(AttributeDrag* drag, DragAttributes attributes, const Rect& bounds) override;
+    bool Accept(URLDrag* drag, DragAttributes attributes, const Rect& bounds) override;
+    bool Accept(TextDrag* drag, DragAttributes attributes, const Rect& bounds) override;
+    bool Accept(PictureDrag* drag, DragAttributes attributes, const Rect& bounds) override;
+    bool Accept(FileDrag* drag, DragAttributes attributes, const Rect& bounds) override;
+    bool Accept(ColorDrag* drag, DragAttributes attributes, const Rect& bounds) override;
+    bool Accept(MacroDrag* drag, DragAttributes attributes, const Rect& bounds) override;
+    bool Accept(VCardDrag* drag, DragAttributes attributes, const Rect& bounds) override;
+    // The note and part under the drag; the dragged note is null for all but note drags.
+    virtual DropTarget FindDropTarget(const Drag* drag, Node* dragged) const;
+    virtual bool CanAcceptDrop(Node* note, DropTarget target) const;
+    virtual bool CanAcceptDrop(Node* container, int part) const;
+    // Drags that make new notes: the target is remembered and accepted at the next check.
+    virtual bool CanCreateNodeFrom(const Drag* drag);
+    virtual bool NativeItemIsAcceptable(NativeDrag* drag);
+    virtual bool NativeItemIsOurs(NativeDrag* drag) const;
+    virtual bool QuillfernClippingIsAcceptable(NativeDrag* drag);
+    // Puts the note where the target says: moved, duplicated (option) or aliased (option
+    // and command), with the others; point and rect are in pane coordinates.
+    virtual void DoDrop(Node* note, DropTarget target, SPoint point, SRect rect, bool option,
+                        bool command, const NodeVector& others);
+    // Notes dragged from another document, copied in from their clipping.
+    virtual void ReceiveNativeClipping(Drag* drag, DragAttributes attributes, const Rect& bounds);
+    virtual void AdjustCursorDrag(int kind);
+    virtual void AdjustCursorDrag(const DropTarget& target);
+    // The target the last acceptance check settled on, highlighted.
+    const DropTarget& RememberedTarget() const { return mDropTarget; }
+
+    // Text, URLs, cards, pictures and files dropped: new notes, or what lands on a note.
+    virtual void DoReceiveText(const std::string& text, const std::string& name, Drag* drag,
+                               DragAttributes attributes, const Rect& bounds);
+    virtual void DoReceiveText(Handle text, Handle styles, const char* name, Drag* drag,
+                               DragAttributes attributes, const Rect& bounds);
+    virtual void DoReceiveText(SFile& file, Drag* drag, DragAttributes attributes,
+                               const Rect& bounds);
+    // Makes the note of the text at the target; none when the target takes no new note.
+    virtual Node* DoReceiveText(Node* target, int part, Handle text, Handle styles,
+                                const char* name, const Rect& bounds);
+    virtual void DoReceiveOrReplaceText(DropTarget& target, Handle text, Handle styles,
+                                        const char* name, Drag* drag, DragAttributes attributes,
+                                        const Rect& bounds);
+    virtual bool ReceiveTextFile(SFile& file, Drag* drag, DragAttributes a, const Rect& bounds);
+    virtual bool ReceiveImageFile(SFile& file, Drag* drag, DragAttributes a, const Rect& bounds);
+    virtual bool ReceiveOPML(SFile& file, Drag* drag, DragAttributes a, const Rect& bounds);
+    virtual bool ReceiveFreemind(SFile& file, Drag* drag, DragAttributes a, const Rect& bounds);
+    virtual bool ReceiveColorsFile(SFile& file, Drag* drag, DragAttributes a, const Rect& bounds);
+    virtual bool ReceiveFolder(SFile& file, Drag* drag, DragAttributes a, const Rect& bounds);
+    virtual bool ReceiveWebBrindlewFile(SFile& file, Drag* drag, DragAttributes a,
+                                        const Rect& bounds);
+    virtual bool ReceiveFablegroveFile(SFile& file, Drag* drag, DragAttributes a,
+                                       const Rect& bounds);
+    virtual bool IsTextFile(SFile& file) const;
+    virtual bool IsFolder(SFile& file) const;
+    virtual bool IsFolderAlias(SFile& file) const;
+    virtual bool IsWebBrindlewFile(SFile& file) const;
+    // Fills the note from a web-capture file; the base pane reads none.
+    virtual bool ImportWebBrindlew(SFile& file, Node* note);
+    // Whether the text starts with a web address's scheme.
+    static bool IsURL(const std::string& text);
+    virtual bool DroppingURLOn(const DropTarget& target, URLDrag* drag) const;
+    virtual void PerformURLEnactment(Node* note, const std::string& label);
 
     // Typed keys handled before the commander chain; none when null.
     void SetKeyPolicy(KeyPolicy* policy);
@@ -440,6 +531,31 @@ protected:
     // Tells the painter that the note looks different; answers `around` joined with the area
     // of the image that its next paint draws again.
     SRect NoteChanged(const Node* note, const SRect& around);
+    // The note of this document that a drop of notes moves, with the others; none when the
+    // drop is settled already (refused, or copied in from another document), taken its answer.
+    Node* DroppedNote(NativeDrag* drag, DragAttributes attributes, const Rect& bounds,
+                      NodeVector& others, bool& taken);
+    // The drag's mouse in pane coordinates.
+    SPoint DropPoint(const Drag* drag) const;
+    // A global rectangle in pane coordinates.
+    SRect LocalBounds(const Rect& global) const;
+    // Makes the target the remembered one when it differs (by note, or by note and part),
+    // answering false; otherwise true when it has a note or lands on a background.
+    bool RememberTarget(const DropTarget& target, bool compareParts);
+    // Places a new note at the centre of the bounds and selects it.
+    void PlaceNew(Node* note, const DropTarget& target, const Rect& bounds);
+    // The note of dropped text, the text of a file taken as UTF-8 when it is.
+    Node* ReceiveNewText(Node* target, int part, Handle text, Handle styles, const char* name,
+                         const Rect& bounds, bool mayBeUTF8);
+    // A new note of the text, or the text given to the container's note of that name; the
+    // container's notes by name when the caller keeps them.
+    void ReceiveOrReplace(const DropTarget& target, Handle text, Handle styles,
+                          const std::string& name, const Rect& bounds,
+                          std::unordered_map<std::string, Node*>* children);
+    // A note made for the file and filled by fill, placed when it was.
+    bool ReceiveTree(SFile& file, Drag* drag, const Rect& bounds,
+                     bool (MapPane::*fill)(SFile&, Node*));
+    bool ImportTree(SFile& file, Node* note);
 
 private:
     // The links the pass routes: those with an end among the laid-out notes, in the
@@ -490,6 +606,8 @@ private:
     std::unique_ptr<StLayoutDisabled> mLayoutOff;
     bool mCreating = false;
     bool mSplitMade = false;
+    DropTarget mDropTarget; // the remembered highlight target
+    toolbox::Region mHiliteArea;
 };
 
 template <typename P> void MapPane::RegisterPaneClass() {

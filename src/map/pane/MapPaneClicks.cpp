@@ -476,8 +476,3 @@ void MapPane::AttemptToCreate(const SEvent& e) {
         mViewer->CreateNode(container, x, y);
     mCreating = was;
 }
-
-// What later stages of a click hand on to.
-
-bool MapPane::StartingDrag(const SEvent&, const MapItem&) { return false; }
-

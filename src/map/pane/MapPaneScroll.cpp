@@ -243,9 +243,14 @@ void MapPane::Autoscroll(const Drag& drag) {
 }
 
 void MapPane::UnhiliteDropArea(DragReference) {
-    // The display draws a drop area's highlight itself; the pane only gets ready to draw.
+    // What the highlight covered is drawn again.
     FocusDraw();
     ApplyForeAndBackColors();
+    if (!mHiliteArea.IsEmpty()) {
+        const toolbox::Region area = mHiliteArea;
+        mHiliteArea = toolbox::Region();
+        RefreshRgn(&area);
+    }
 }
 
 // Point conversions.

@@ -103,13 +103,28 @@ public:
         // Entries with the same non-zero number are flavours of one dragged item; every other
         // entry is an item of its own.
         UInt32 item = 0;
+        // Offered only to this process: the flavour means nothing elsewhere.
+        bool senderOnly = false;
+    };
+    // What the pointer carries instead of the outline: premultiplied 32-bit pixels, row by
+    // row, drawn at the opacity, with the outline's top left `offset` from the image's.
+    struct DragImage {
+        int width = 0, height = 0;
+        std::vector<UInt32> pixels;
+        Point offset;
+        double opacity = 1.0;
     };
     struct DragRequest {
         std::vector<DragItem> items;
         Rect outline;
+        Point press; // global: where the drag began
+        std::optional<DragImage> image;
     };
     virtual bool HasDragAndDrop() const { return true; }
     virtual bool Drag(const DragRequest& request) = 0;
+    // Whether the last drag out ended on the desktop's trash. The desktop's drag protocol
+    // does not tell the trash from other drops, so a screen never says so.
+    virtual bool LastDragWentToTrash() const { return false; }
 
     // A press or release of the mouse button, or a move while it is held.
     struct MouseEvent {

@@ -88,4 +88,18 @@ std::optional<UInt32> DragReference::TokenFromBytes(const std::string& bytes) {
     return token;
 }
 
+void DragReference::SetSenderOutline(const Rect& outline, Point press) {
+    mSenderOutline = outline;
+    mPress = press;
+}
+
+Rect DragReference::CurrentBounds() const {
+    if (!mSenderOutline)
+        return Rect{mMouse.v, mMouse.h, mMouse.v, mMouse.h};
+    const int dh = mMouse.h - mPress.h, dv = mMouse.v - mPress.v;
+    const Rect& r = *mSenderOutline;
+    return Rect{SInt16(r.top + dv), SInt16(r.left + dh), SInt16(r.bottom + dv),
+                SInt16(r.right + dh)};
+}
+
 } // namespace toolbox

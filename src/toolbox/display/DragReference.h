@@ -56,6 +56,12 @@ public:
     void SetMouseLocation(Point where) { mMouse = where; }
     DragAttributes Attributes() const { return mAttributes; }
     void SetAttributes(DragAttributes attributes) { mAttributes = attributes; }
+    // Where the sender's outline lay when the drag began, and the press it began from, both
+    // global; known only for a drag of this process.
+    void SetSenderOutline(const Rect& outline, Point press);
+    // Where the items lie now: the sender's outline moved with the mouse, or an empty
+    // rectangle at the mouse when the sender's outline is unknown.
+    Rect CurrentBounds() const;
 
     // The registry of live drags. A drag in progress registers the object that answers for it
     // under the flavour it is written in; the token goes into the flavour's four bytes. Tokens
@@ -74,6 +80,8 @@ private:
     UInt16 mModifiers = 0;
     Point mMouse;
     DragAttributes mAttributes = 0;
+    std::optional<Rect> mSenderOutline;
+    Point mPress;
 };
 
 // Keeps an object registered as a live drag for a scope.

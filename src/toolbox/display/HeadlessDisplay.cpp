@@ -177,7 +177,12 @@ SInt16 HeadlessDisplay::PopUpMenu(const PopUpRequest& request) {
 
 bool HeadlessDisplay::Drag(const DragRequest& request) {
     mDrags.push_back(request);
-    return false;
+    mLastDragToTrash = false;
+    if (!mDragHandler)
+        return false;
+    const DragOutcome outcome = mDragHandler(request);
+    mLastDragToTrash = outcome.trash;
+    return outcome.taken;
 }
 
 void HeadlessDisplay::ShowBalloon(const Balloon& balloon) {
@@ -195,6 +200,7 @@ DragReference HeadlessDisplay::ReferenceFor(const DragRequest& request) {
     drag.SetFromThisProcess(true);
     drag.SetMouseLocation(Get().MouseLocation());
     drag.SetAttributes(kDragInsideSenderApplication);
+    drag.SetSenderOutline(request.outline, request.press);
     std::vector<std::pair<UInt32, ItemReference>> numbered; // request's number, item
     for (const DragItem& entry : request.items) {
         ItemReference item = 0;
@@ -265,6 +271,8 @@ void HeadlessDisplay::Reset() {
     mPopUpChoices.clear();
     mPopUps.clear();
     mDrags.clear();
+    mDragHandler = nullptr;
+    mLastDragToTrash = false;
     mDropTarget = nullptr;
     mDropDrag = nullptr;
     mScreenLines.clear();

@@ -7,6 +7,7 @@
 #include "toolbox/display/Pasteboard.h"
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -130,8 +131,17 @@ public:
     };
     const std::vector<ShownPopUp>& ShownPopUps() const { return mPopUps; }
 
-    // Drags are recorded; nothing takes them.
+    // Drags are recorded; nothing takes them unless a test set a handler, which is where the
+    // drag goes while it runs (drops scripted inside it reach the sender's live drag) and
+    // which answers how it ended.
+    struct DragOutcome {
+        bool taken = false;
+        bool trash = false;
+    };
+    using DragHandler = std::function<DragOutcome(const DragRequest&)>;
     bool Drag(const DragRequest& request) override;
+    void OnDrag(DragHandler handler) { mDragHandler = std::move(handler); }
+    bool LastDragWentToTrash() const override { return mLastDragToTrash; }
     const std::vector<DragRequest>& Drags() const { return mDrags; }
     // A recorded drag as a drop target would see it: its items, sent by this process, with
     // the mouse where it is now.
@@ -219,6 +229,8 @@ private:
     std::deque<SInt16> mPopUpChoices;
     std::vector<ShownPopUp> mPopUps;
     std::vector<DragRequest> mDrags;
+    DragHandler mDragHandler;
+    bool mLastDragToTrash = false;
     std::vector<Balloon> mBalloons;
     std::optional<Balloon> mBalloonUp;
     std::vector<ScreenLine> mScreenLines;

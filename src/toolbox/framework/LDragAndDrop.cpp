@@ -41,6 +41,17 @@ void LDragAndDrop::EnterDropArea(DragReference drag) {
     }
 }
 
+void LDragAndDrop::Reconsider(DragReference drag) {
+    mCanAcceptCurrentDrag = DragIsAcceptable(drag);
+    if (mCanAcceptCurrentDrag && !mHilited) {
+        mHilited = true;
+        HiliteDropArea(drag);
+    } else if (!mCanAcceptCurrentDrag && mHilited) {
+        mHilited = false;
+        UnhiliteDropArea(drag);
+    }
+}
+
 void LDragAndDrop::LeaveDropArea(DragReference drag) {
     if (mHilited) {
         mHilited = false;
@@ -52,7 +63,7 @@ bool LDragAndDrop::ReceiveDrop(DragReference drag) {
     if (!mCanAcceptCurrentDrag || !drag)
         return false;
     for (UInt16 i = 1; i <= drag->CountItems(); ++i) {
-        Rect bounds;
+        Rect bounds = drag->CurrentBounds();
         ReceiveDragItem(drag, drag->Attributes(), drag->GetItemReference(i), bounds);
     }
     return true;

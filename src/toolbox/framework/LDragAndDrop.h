@@ -47,6 +47,11 @@ public:
     virtual bool ReceiveDrop(DragReference drag);
     virtual void ReceiveDragItem(DragReference, DragAttributes, ItemReference, Rect&) {}
 
+protected:
+    // Asks again whether the drag is acceptable, as it may no longer be (or now be) where the
+    // mouse has gone, and highlights or unhighlights the area to match.
+    void Reconsider(DragReference drag);
+
 private:
     LPane* mPane;
     bool mHilited = false;

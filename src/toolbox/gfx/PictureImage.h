@@ -3,6 +3,7 @@
 // picture's header.
 
 #include <cstddef>
+#include <string>
 
 typedef struct _cairo_surface cairo_surface_t;
 
@@ -11,5 +12,9 @@ namespace toolbox {
 // The decoded image of the first PNG or JPEG stream that starts after the 10-byte header
 // (anywhere, for a picture shorter than that); null when there is none or it does not decode.
 cairo_surface_t* DecodePictureImage(const unsigned char* data, std::size_t size);
+
+// A picture of the image file's bytes: PNG and JPEG as they are, GIF made PNG, behind the
+// header that gives the image's size; empty when the bytes are no image that decodes.
+std::string PictureFromImageFile(const std::string& bytes);
 
 } // namespace toolbox

@@ -53,9 +53,10 @@ struct RecordingPane : CMapPane {
     }
     void CancelEditRequest() override { Log("cancel edit"); }
     void CloseEditor(bool) override { Log("close editor"); }
-    bool StartingDrag(const SEvent&, const MapItem& item) override {
+    bool realDrags = false; // the pane's own drag out, not the scripted answer
+    bool StartingDrag(const SEvent& e, const MapItem& item) override {
         Log("drag " + Name(item.node));
-        return drags;
+        return realDrags ? CMapPane::StartingDrag(e, item) : drags;
     }
     bool DoContextualMenu(const SEvent&) override {
         Log("contextual menu");

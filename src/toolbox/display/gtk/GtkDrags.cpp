@@ -8,6 +8,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace toolbox::gtk {
@@ -16,9 +17,49 @@ namespace {
 constexpr GdkDragAction kActions =
     GdkDragAction(GDK_ACTION_COPY | GDK_ACTION_MOVE | GDK_ACTION_LINK);
 
+constexpr OSType kFileFlavorType = FourCC("hfs ");
+constexpr OSType kURLFlavorType = FourCC("url ");
+
+// The drag out of this process in progress; its outline places what a drop of it receives.
+const Display::DragRequest* sOutgoing = nullptr;
+
 GdkDevice* Pointer() {
     GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
     return seat ? gdk_seat_get_pointer(seat) : nullptr;
+}
+
+// The drag image under the pointer, where the outline lies about the press.
+void SetIcon(GdkDragContext* context, const Display::DragImage& image, const Rect& outline, int x,
+             int y, GdkWindow* window) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.pixels.size() < std::size_t(image.width) * std::size_t(image.height))
+        return;
+    cairo_surface_t* pixels =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
+    cairo_surface_flush(pixels);
+    unsigned char* data = cairo_image_surface_get_data(pixels);
+    const int stride = cairo_image_surface_get_stride(pixels);
+    for (int row = 0; row < image.height; ++row)
+        std::memcpy(data + std::size_t(row) * std::size_t(stride),
+                    &image.pixels[std::size_t(row) * std::size_t(image.width)],
+                    std::size_t(image.width) * 4);
+    cairo_surface_mark_dirty(pixels);
+    cairo_surface_t* icon =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
+    cairo_t* cr = cairo_create(icon);
+    cairo_set_source_surface(cr, pixels, 0, 0);
+    cairo_paint_with_alpha(cr, image.opacity);
+    cairo_destroy(cr);
+    cairo_surface_destroy(pixels);
+    // The press, in the image's pixels: the hot spot.
+    int originX = 0, originY = 0;
+    if (window != nullptr)
+        gdk_window_get_origin(window, &originX, &originY);
+    const int pressX = originX + x - (outline.left - image.offset.h);
+    const int pressY = originY + y - (outline.top - image.offset.v);
+    cairo_surface_set_device_offset(icon, -pressX, -pressY);
+    gtk_drag_set_icon_surface(context, icon);
+    cairo_surface_destroy(icon);
 }
 
 } // namespace
@@ -102,15 +143,30 @@ void DropSite::Received(GdkDragContext* context, GtkSelectionData* data, unsigne
     const bool ours = gtk_drag_get_source_widget(context) != nullptr;
     mDrag->SetFromThisProcess(ours);
     mDrag->SetAttributes(ours ? kDragInsideSenderApplication : 0);
+    if (ours && sOutgoing != nullptr)
+        mDrag->SetSenderOutline(sOutgoing->outline, sOutgoing->press);
     std::map<std::size_t, ItemReference> items;
+    std::vector<MimeFlavors::Imported> imported;
     for (const auto& [mime, bytes] : mData)
-        for (const MimeFlavors::Imported& i : MimeFlavors::Import(mime, bytes)) {
+        for (MimeFlavors::Imported& i : MimeFlavors::Import(mime, bytes))
+            imported.push_back(std::move(i));
+    // A dragged file is a file, as a file manager's drag is, not also a web address.
+    const auto isFile = [&](std::size_t item) {
+        return std::any_of(imported.begin(), imported.end(), [&](const MimeFlavors::Imported& i) {
+            return i.item == item && i.flavor == kFileFlavorType;
+        });
+    };
+    for (const MimeFlavors::Imported& i : imported) {
+        if (i.flavor == kURLFlavorType && isFile(i.item))
+            continue;
+        {
             auto it = items.find(i.item);
             if (it == items.end())
                 it = items.emplace(i.item, mDrag->AddItem().reference).first;
             if (mDrag->FindFlavor(it->second, i.flavor) == nullptr)
                 mDrag->AddFlavor(it->second, i.flavor, i.data);
         }
+    }
     if (mDropWaiting) {
         Drop(context, mX, mY, mDropTime);
         return;
@@ -237,9 +293,9 @@ bool DropSite::Drag(GtkWidget* area, const Display::DragRequest& request) {
             if (MimeFlavors::Export(item.flavor, mime, item.data).empty() && !item.data.empty())
                 continue;
             // The program's private flavours go only to this process.
+            const bool ownOnly = item.senderOnly || MimeFlavors::IsPrivate(item.flavor);
             gtk_target_list_add(targets, gdk_atom_intern(mime.c_str(), FALSE),
-                                MimeFlavors::IsPrivate(item.flavor) ? GTK_TARGET_SAME_APP : 0,
-                                guint(source.offered.size()));
+                                ownOnly ? GTK_TARGET_SAME_APP : 0, guint(source.offered.size()));
             source.offered.push_back({i, mime});
         }
     }
@@ -265,9 +321,14 @@ bool DropSite::Drag(GtkWidget* area, const Display::DragRequest& request) {
     GdkDragContext* context =
         gtk_drag_begin_with_coordinates(area, targets, kActions, 1, nullptr, x, y);
     gtk_target_list_unref(targets);
+    if (context != nullptr && request.image)
+        SetIcon(context, *request.image, request.outline, x, y, gdk);
+    const Display::DragRequest* outer = sOutgoing;
+    sOutgoing = &request;
     if (context != nullptr)
         while (!source.done)
             g_main_context_iteration(nullptr, TRUE);
+    sOutgoing = outer;
     g_signal_handlers_disconnect_matched(area, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr,
                                          &source);
     return source.taken;
