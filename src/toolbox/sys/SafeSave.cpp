@@ -30,7 +30,14 @@ bool Lexists(const std::string& path) {
 std::string UniqueName(const FSSpec& beside) {
     // Seeded once from the system: the names need only differ, and a taken one is tried
     // again (O_EXCL), so the system's entropy is not asked for at every save.
-    static thread_local std::mt19937_64 random{std::random_device{}()};
+    // A process forked after the first save seeds its own, or it would try its parent's names
+    // in the same order as every sibling saving beside it.
+    static thread_local std::mt19937_64 random;
+    static thread_local pid_t seededBy = 0;
+    if (seededBy != ::getpid()) {
+        random.seed(std::random_device{}());
+        seededBy = ::getpid();
+    }
     char suffix[24];
     std::snprintf(suffix, sizeof suffix, ".%08x%08x", unsigned(random()), unsigned(random()));
     return FSSpec{beside.parent,
@@ -61,9 +68,13 @@ OSErr KeepUnderNewName(const std::string& path, std::string& kept) {
             const std::string header = AppleDouble::SidecarPath(path);
             if (Lexists(header) &&
                 ::link(header.c_str(), AppleDouble::SidecarPath(kept).c_str()) != 0) {
-                const OSErr err = FileManager::FromErrno(errno);
+                const int error = errno;
                 ::unlink(kept.c_str());
-                return err;
+                // The name's header is still another save's, which has just moved its file
+                // on: the name is taken as well.
+                if (error == EEXIST)
+                    continue;
+                return FileManager::FromErrno(error);
             }
             return noErr;
         }
