@@ -1,4 +1,5 @@
-// Drops on the map on a real screen: files from another program's window become notes.
+// Drops on the map on a real screen: files from another program's window become notes, and a
+// note dragged out of one map window moves into the note another window shows.
 
 #include "MapWindow.h"
 #include "ScreenInput.h"
@@ -147,4 +148,28 @@ TEST_F(MapDropScreen, ATextFileAndAPictureFromAnotherProgramBecomeTwoNotes) {
     EXPECT_EQ(shot->Name(), "shot.png");
     EXPECT_EQ(shot->CountPictures(), 1);
     gtk_widget_destroy(source);
+}
+
+// The map's image lies scrolled in its frame, so the press finds the note only at the point of
+// the image, not of the window.
+TEST_F(MapDropScreen, ANoteDraggedIntoAnotherMapWindowMovesIntoItsNoteAsOneUndoStep) {
+    CNode* box = CNode::Create("box", larch.Root(), nullptr, 1, 1, true);
+    CNode* note = CNode::Create("moved", larch.Root(), nullptr, 1, 1, true);
+    note->SetDouble("Width", 4);
+    note->SetDouble("Height", 2);
+    MapWindow* from = Open(Rect{100, 300, 400, 700}, larch.Root());
+    MapWindow* into = Open(Rect{100, 750, 400, 1150}, box);
+    from->Select();
+    ASSERT_TRUE(RunUntil([&] { return from->pane->FindInfoFor(note) != nullptr; }));
+    const LayoutInfo* info = from->pane->FindInfoFor(note);
+    const SPoint centre = info->rect.Center();
+    testsupport::ShiftKey(false);
+    ScriptedHand hand(ScriptedHand::DragPath(Global(*from, centre),
+                                             Global(*into, into->pane->LocalFrame().Center())));
+    ASSERT_TRUE(RunUntil([&] { return note->Father() == box; }));
+    EXPECT_EQ(Children(box), 1);
+    EXPECT_TRUE(RunUntil([&] { return hand.Finished(); }));
+    doc->DispatchCommand(cmd_Undo, nullptr);
+    EXPECT_EQ(note->Father(), larch.Root());
+    EXPECT_EQ(Children(box), 0);
 }

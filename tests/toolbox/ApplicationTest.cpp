@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 using testsupport::RecordingPane;
 using testsupport::RecordingTarget;
@@ -31,8 +32,16 @@ EventRecord Key(char c, UInt16 modifiers = 0) {
     return Event(keyDown, {}, UInt32(UInt8(c)), modifiers);
 }
 
-// A window at (200, 100) on the screen with panes side by side and one inside a view, a
-// second window behind it, a target below the first, and a menu of two keyed items.
+// A view whose image is scrolled, keeping the presses it takes.
+struct ScrolledView : LView {
+    using LView::LView;
+    void ClickSelf(const SMouseDownEvent& e) override { clicks.push_back(e); }
+    std::vector<SMouseDownEvent> clicks;
+};
+
+// A window at (200, 100) on the screen with panes side by side, one inside a view and a
+// scrolled view, a second window behind it, a target below the first, and a menu of two
+// keyed items.
 struct World {
     LApplication app;
     LMenuBar bar;
@@ -44,6 +53,7 @@ struct World {
     LView* view = Add<LView>(*front, 3, Rect{100, 10, 200, 210});
     RecordingPane* inner = Add<RecordingPane>(*view, 4, Rect{10, 20, 40, 80});
     RecordingPane* b = Add<RecordingPane>(*front, 5, Rect{250, 300, 290, 390});
+    ScrolledView* scrolled = Add<ScrolledView>(*front, 6, Rect{150, 250, 240, 390});
     RecordingTarget target{front};
 
     template <typename P> static P* Add(LView& into, PaneIDT id, Rect frame) {
@@ -53,6 +63,8 @@ struct World {
     World() {
         toolbox::HeadlessDisplay::Get().FlushEvents(everyEvent);
         disabled->Disable();
+        scrolled->ResizeImageTo(5000, 5000, false);
+        scrolled->ScrollImageTo(1000, 2000, false);
         menu.AppendItems("Knock/K");
         menu.GetItem(1)->command = kKnock;
         menu.AppendItems("Knock harder/K");
@@ -112,6 +124,17 @@ TEST(ApplicationTest, DispatchesEachKindOfEvent) {
              EXPECT_EQ(w.inner->clicks[0].whereLocal.v, 115);
              EXPECT_EQ(w.inner->clicks[0].whereLocal.h, 40);
              EXPECT_EQ(w.Clicks(), 1);
+         }},
+        {"a press in a scrolled view reaches it at the point of its image", none,
+         [](World&) {
+             return Event(mouseDown, Point{270, 500});
+         },
+         [](World& w) {
+             ASSERT_EQ(w.scrolled->clicks.size(), 1u);
+             EXPECT_EQ(w.scrolled->clicks[0].whereLocal.v, 2020);
+             EXPECT_EQ(w.scrolled->clicks[0].whereLocal.h, 1050);
+             EXPECT_EQ(w.scrolled->clicks[0].wherePort.v, 170);
+             EXPECT_EQ(w.Clicks(), 0);
          }},
         {"a press on a disabled pane goes nowhere", none,
          [](World&) {

@@ -127,8 +127,11 @@ void LApplication::HandleMouseDown(const EventRecord& event) {
     down.wherePort = event.where;
     window->GlobalToPortPoint(down.wherePort);
     down.whereLocal = down.wherePort;
-    if (LPane* pane = FindPaneAt(*window, down.wherePort))
+    if (LPane* pane = FindPaneAt(*window, down.wherePort)) {
+        // A scrolled view takes the press at the point of its image.
+        pane->PortToLocalPoint(down.whereLocal);
         pane->Click(down);
+    }
 }
 
 CommandT LApplication::ItemCommand(ResIDT menuID, SInt16 item, CommandT own) {
