@@ -1,12 +1,11 @@
 // The spelling contextual menu on a spell-checking pane over a recording checker: the
 // click it sends the pane, the guesses in the menu, and the replacement chosen.
 
-#include "support/PaneText.h"
 #include "app/CSpellingCMAttachment.h"
 #include "support/Resources.h"
 #include "text/CSpellCheck.h"
 #include "text/CSpellCheckingWaste.h"
-#include "text/RecordingSpeller.h"
+#include "support/SpellingPaneWindow.h"
 #include "toolbox/display/HeadlessDisplay.h"
 #include "toolbox/framework/Events.h"
 #include "toolbox/framework/LException.h"
@@ -28,8 +27,6 @@ using toolbox::HeadlessDisplay;
 
 namespace {
 
-constexpr UInt16 kEditable = textAttr_Editable | textAttr_Selectable | textAttr_WordWrap;
-
 // A pane that, when a plain click reaches it, sends itself a contextual click as well.
 struct NestingPane : CSpellCheckingWaste {
     using CSpellCheckingWaste::CSpellCheckingWaste;
@@ -46,47 +43,17 @@ struct NestingPane : CSpellCheckingWaste {
 };
 
 // A window with one spell-checking pane, the target, carrying the attachment.
-struct Fixture {
-    RecordingSpeller::Shared speller;
-    std::unique_ptr<LWindow> window;
-    CSpellCheckingWaste* pane = nullptr;
+struct Fixture : testsupport::SpellingPaneWindow<NestingPane> {
     CSpellingCMAttachment* attachment = new CSpellingCMAttachment;
 
     Fixture() {
-        LoadApplicationResourcesForTests();
-        HeadlessDisplay::Get().Reset();
-        CSpellCheck::Use(std::make_unique<RecordingSpeller>(speller));
         speller.misspelled = {"Teh", "privet"};
         speller.guesses["Teh"] = {"The", "Ten"};
         speller.guesses["privet"] = {"привет"};
-        window = std::make_unique<LWindow>(1, "text", Rect{100, 100, 400, 500}, nullptr);
-        LHandleStream data;
-        data << kEditable << SInt16(0) << SInt16(0) << UInt32(1u << 8) << UInt16(0xFFFF)
-             << UInt16(0xFFFF) << UInt16(0xFFFF);
-        data.SetMarker(0);
-        pane = static_cast<CSpellCheckingWaste*>(window->AddSubPane(
-            std::make_unique<NestingPane>(10, Rect{10, 10, 110, 210}, window.get(), data)));
-        pane->FinishCreate();
         pane->AddAttachment(attachment);
-        LCommander::SwitchTarget(pane);
         pane->SetCheckAsYouType(true);
     }
-    ~Fixture() {
-        LCommander::SwitchTarget(nullptr);
-        CSpellCheck::Use(nullptr);
-    }
-
-    void Type(const std::string& utf8) {
-        {
-            StFeatureFlag editable(5, 0, pane);
-            pane->Put(0, pane->GetTextLength(), utf8.data(), SInt32(utf8.size()),
-                      toolbox::text::kEncodingUTF8, 0, 0, nullptr, nullptr);
-        }
-        pane->UserChangedText();
-    }
-    std::string Text() const {
-        return testsupport::PaneText(*pane);
-    }
+    void Type(const std::string& utf8) { Put(utf8); }
     // A contextual click on the character at the offset, as the application delivers it.
     void RightClickAt(SInt32 offset) {
         pane->SetTextSelection(0, 0);
@@ -153,7 +120,7 @@ TEST(SpellingContextualMenu, ChoosingAGuessReplacesTheWordWhole) {
 TEST(SpellingContextualMenu, AContextualClickWhileBusyIsLeftToThePane) {
     Fixture f;
     f.Type("a Teh cat ");
-    static_cast<NestingPane*>(f.pane)->nest = true;
+    f.pane->nest = true;
     HeadlessDisplay::Get().QueuePopUpChoice(0);
     HeadlessDisplay::Get().QueuePopUpChoice(0);
     f.RightClickAt(3);

@@ -183,6 +183,32 @@ inline void DismissMenu() {
         gtk_menu_shell_deactivate(GTK_MENU_SHELL(menu));
 }
 
+// The labels of the menu that is up into `shown`, a divider as "-", and the first item
+// labelled `choice` chosen; false while no menu is up or it holds no such item.
+inline bool ChooseInMenu(const std::string& choice, std::vector<std::string>& shown) {
+    GtkWidget* menu = MenuUp();
+    if (menu == nullptr)
+        return false;
+    shown.clear();
+    GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
+    GtkWidget* chosen = nullptr;
+    for (GList* i = items; i != nullptr; i = i->next) {
+        if (GTK_IS_SEPARATOR_MENU_ITEM(i->data)) {
+            shown.emplace_back("-");
+            continue;
+        }
+        const char* label = gtk_menu_item_get_label(GTK_MENU_ITEM(i->data));
+        shown.emplace_back(label != nullptr ? label : "");
+        if (chosen == nullptr && shown.back() == choice)
+            chosen = GTK_WIDGET(i->data);
+    }
+    g_list_free(items);
+    if (chosen == nullptr)
+        return false;
+    gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu), chosen, TRUE);
+    return true;
+}
+
 // While the code under test runs a modal loop of its own, acts as the user from inside it:
 // every few milliseconds `step` is called until it answers true; when the loop still runs
 // a few seconds on, `rescue` ends it so that a failing test does not hang.

@@ -2,15 +2,10 @@
 // resource that gives it the attachment, the other button pressed through GDK on a
 // misspelled word, and a menu item that shows an icon.
 
-#include "support/PaneText.h"
-#include "GtkFixture.h"
-#include "ScreenInput.h"
-#include "TextPaneScreen.h"
 #include "app/CSpellingCMAttachment.h"
+#include "SpellingPaneScreen.h"
 #include "platform/ResourceReader.h"
-#include "text/CSpellCheck.h"
 #include "text/CSpellCheckingWaste.h"
-#include "text/HunspellBackend.h"
 #include "toolbox/display/gtk/GtkDisplay.h"
 #include "toolbox/framework/LMenu.h"
 #include "toolbox/framework/LWindow.h"
@@ -31,10 +26,9 @@
 namespace {
 
 constexpr ResIDT kWindowID = 3071;
-constexpr PaneIDT kTextPane = 7;
 constexpr Rect kBounds{150, 170, 350, 490}; // global
 
-class SpellingMenuScreenTest : public testsupport::GtkScreenTest {
+class SpellingMenuScreenTest : public testsupport::SpellingPaneScreen {
 protected:
     static void SetUpTestSuite() {
         ASSERT_TRUE(testsupport::OpenTestScreen()) << "these tests need a screen";
@@ -47,78 +41,22 @@ protected:
         window.panes[0].attachments = {{CSpellingCMAttachment::class_ID, {}}};
         toolbox::ResourceStore::Get().AddWindow(window);
     }
-
-    void CloseWindows() override {
-        delete window;
-        window = nullptr;
-        CSpellCheck::Use(nullptr);
-    }
-
-    std::string Text() const {
-        return testsupport::PaneText(*pane);
-    }
-
-    LWindow* window = nullptr;
-    CSpellCheckingWaste* pane = nullptr;
-    testsupport::KeptPointer keptPointer;
 };
 
 TEST_F(SpellingMenuScreenTest, TheOtherButtonOnAMisspelledWordOffersItsGuessesFirst) {
-    CSpellCheck::Use(HunspellBackend::Open("en_US"));
-    ASSERT_TRUE(CSpellCheck::SpellCheckingIsAvailable()) << "the en_US dictionary is missing";
-    window = LWindow::CreateWindow(kWindowID, &app).release();
-    pane = dynamic_cast<CSpellCheckingWaste*>(window->FindPaneByID(kTextPane));
-    ASSERT_NE(pane, nullptr);
-    pane->SetCheckAsYouType(true);
-    LCommander::SwitchTarget(pane);
-    GtkWidget* toplevel = display->WidgetOf(*window);
-    for (guint key : {guint(GDK_KEY_a), guint(GDK_KEY_space), guint(GDK_KEY_T), guint(GDK_KEY_e),
-                      guint(GDK_KEY_h), guint(GDK_KEY_space)})
-        EXPECT_TRUE(testsupport::TypeIn(toplevel, key));
+    ASSERT_TRUE(OpenAndType(kWindowID, {GDK_KEY_a, GDK_KEY_space, GDK_KEY_T, GDK_KEY_e, GDK_KEY_h,
+                                        GDK_KEY_space}));
     ASSERT_TRUE(RunUntil([&] { return Text() == "a Teh "; })) << Text();
 
     // The menu shows the guesses, then a divider; "The" is chosen.
     std::vector<std::string> shown;
-    bool dividerAfterGuesses = false;
-    testsupport::UserDuring choose(
-        [&] {
-            GtkWidget* menu = testsupport::MenuUp();
-            if (menu == nullptr)
-                return false;
-            GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
-            GtkWidget* the = nullptr;
-            bool sawDivider = false;
-            for (GList* i = items; i != nullptr; i = i->next) {
-                if (GTK_IS_SEPARATOR_MENU_ITEM(i->data)) {
-                    sawDivider = true;
-                    shown.emplace_back("-");
-                    continue;
-                }
-                const char* label = gtk_menu_item_get_label(GTK_MENU_ITEM(i->data));
-                shown.emplace_back(label != nullptr ? label : "");
-                if (the == nullptr && shown.back() == "The") {
-                    the = GTK_WIDGET(i->data);
-                    dividerAfterGuesses = !sawDivider;
-                }
-            }
-            g_list_free(items);
-            if (the == nullptr)
-                return false;
-            gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu), the, TRUE);
-            return true;
-        },
-        &testsupport::DismissMenu);
-    LongPt word;
-    SInt16 height = 0;
-    pane->GetPoint(3, 0, word, height);
-    const Rect b = window->GetGlobalBounds();
-    GdkWindow* gdk = gtk_widget_get_window(toplevel);
-    int ox = 0, oy = 0;
-    gdk_window_get_origin(gdk, &ox, &oy);
-    const int x = b.left + word.h + 3 - ox, y = b.top + word.v + height / 2 - oy;
+    testsupport::UserDuring choose([&] { return testsupport::ChooseInMenu("The", shown); },
+                                   &testsupport::DismissMenu);
+    const GdkPoint on = PointOn(3);
     // Pressed and let go: the click the menu sends the pane first ends at the release.
-    ASSERT_TRUE(gdk_test_simulate_button(gdk, x, y, 3, GdkModifierType(0), GDK_BUTTON_PRESS));
-    gdk_test_simulate_button(gdk, x, y, 3, GdkModifierType(0), GDK_BUTTON_RELEASE);
+    ASSERT_TRUE(
+        gdk_test_simulate_button(Screen(), on.x, on.y, 3, GdkModifierType(0), GDK_BUTTON_PRESS));
+    gdk_test_simulate_button(Screen(), on.x, on.y, 3, GdkModifierType(0), GDK_BUTTON_RELEASE);
     ASSERT_TRUE(RunUntil([&] { return choose.Done() || choose.Rescued(); }));
     EXPECT_FALSE(choose.Rescued());
     // The dictionary's guesses in its order, then the divider, then the text menu's items.
@@ -129,7 +67,6 @@ TEST_F(SpellingMenuScreenTest, TheOtherButtonOnAMisspelledWordOffersItsGuessesFi
               guesses);
     EXPECT_EQ(shown[guesses.size()], "-");
     EXPECT_EQ(shown[guesses.size() + 1], "Cut");
-    EXPECT_TRUE(dividerAfterGuesses);
     EXPECT_TRUE(RunUntil([&] { return Text() == "a The "; })) << Text();
 }
 

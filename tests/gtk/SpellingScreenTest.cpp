@@ -2,17 +2,12 @@
 // types through GDK, its misspelled word underlined in red, the contextual menu opened with
 // the other button offering the dictionary's suggestion, and the font panel's window.
 
-#include "support/PaneText.h"
-#include "GtkFixture.h"
-#include "ScreenInput.h"
-#include "TextPaneScreen.h"
+#include "SpellingPaneScreen.h"
 #include "platform/ResourceReader.h"
 #include "support/FontChoiceTarget.h"
-#include "text/CSpellCheck.h"
 #include "text/CSpellCheckingWaste.h"
 #include "text/FontPanelData.h"
 #include "text/FontWindow.h"
-#include "text/HunspellBackend.h"
 #include "text/TextMenu.h"
 #include "toolbox/display/gtk/GtkDisplay.h"
 #include "toolbox/display/gtk/GtkFontPanel.h"
@@ -32,10 +27,9 @@
 namespace {
 
 constexpr ResIDT kWindowID = 3061;
-constexpr PaneIDT kTextPane = 7;
 constexpr Rect kBounds{150, 170, 350, 490}; // global
 
-class SpellingScreenTest : public testsupport::GtkScreenTest {
+class SpellingScreenTest : public testsupport::SpellingPaneScreen {
 protected:
     static void SetUpTestSuite() {
         ASSERT_TRUE(testsupport::OpenTestScreen()) << "these tests need a screen";
@@ -43,16 +37,6 @@ protected:
         CSpellCheckingWaste::RegisterClass();
         testsupport::AddTextPaneWindow(kWindowID, "Spelling", kBounds,
                                        CSpellCheckingWaste::class_ID, kTextPane);
-    }
-
-    void CloseWindows() override {
-        delete window;
-        window = nullptr;
-        CSpellCheck::Use(nullptr);
-    }
-
-    std::string Text() const {
-        return testsupport::PaneText(*pane);
     }
 
     // Red pixels in the band from the top of the offset's line to just below it, between
@@ -71,24 +55,11 @@ protected:
             }
         return red;
     }
-
-    LWindow* window = nullptr;
-    CSpellCheckingWaste* pane = nullptr;
-    testsupport::KeptPointer keptPointer;
 };
 
 TEST_F(SpellingScreenTest, TypedMisspellingIsUnderlinedAndTheMenuMendsIt) {
-    CSpellCheck::Use(HunspellBackend::Open("en_US"));
-    ASSERT_TRUE(CSpellCheck::SpellCheckingIsAvailable()) << "the en_US dictionary is missing";
-    window = LWindow::CreateWindow(kWindowID, &app).release();
-    pane = dynamic_cast<CSpellCheckingWaste*>(window->FindPaneByID(kTextPane));
-    ASSERT_NE(pane, nullptr);
-    pane->SetCheckAsYouType(true);
-    LCommander::SwitchTarget(pane);
-    GtkWidget* toplevel = display->WidgetOf(*window);
-    for (guint key : {guint(GDK_KEY_T), guint(GDK_KEY_e), guint(GDK_KEY_h), guint(GDK_KEY_space),
-                      guint(GDK_KEY_c), guint(GDK_KEY_a), guint(GDK_KEY_t), guint(GDK_KEY_space)})
-        EXPECT_TRUE(testsupport::TypeIn(toplevel, key));
+    ASSERT_TRUE(OpenAndType(kWindowID, {GDK_KEY_T, GDK_KEY_e, GDK_KEY_h, GDK_KEY_space, GDK_KEY_c,
+                                        GDK_KEY_a, GDK_KEY_t, GDK_KEY_space}));
     ASSERT_TRUE(RunUntil([&] { return Text() == "Teh cat "; })) << Text();
     EXPECT_EQ(pane->GetRuns(), (std::vector<SpellCheckRun>{{0, 3}}));
     // Red under "Teh" only.
@@ -97,40 +68,13 @@ TEST_F(SpellingScreenTest, TypedMisspellingIsUnderlinedAndTheMenuMendsIt) {
 
     // The other button on "Teh" opens the text menu; its suggestion "The" is chosen.
     std::vector<std::string> shown;
-    testsupport::UserDuring choose(
-        [&] {
-            GtkWidget* menu = testsupport::MenuUp();
-            if (menu == nullptr)
-                return false;
-            GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
-            GtkWidget* the = nullptr;
-            for (GList* i = items; i != nullptr; i = i->next) {
-                const char* label = gtk_menu_item_get_label(GTK_MENU_ITEM(i->data));
-                shown.emplace_back(label != nullptr ? label : "");
-                if (the == nullptr && shown.back() == "The")
-                    the = GTK_WIDGET(i->data);
-            }
-            g_list_free(items);
-            if (the == nullptr)
-                return false;
-            gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu), the, TRUE);
-            return true;
-        },
-        [&] {
-            if (GtkWidget* menu = testsupport::MenuUp())
-                gtk_menu_shell_deactivate(GTK_MENU_SHELL(menu));
-        });
-    LongPt word;
-    SInt16 height = 0;
-    pane->GetPoint(1, 0, word, height);
-    const Rect b = window->GetGlobalBounds();
-    GdkWindow* gdk = gtk_widget_get_window(toplevel);
-    int ox = 0, oy = 0;
-    gdk_window_get_origin(gdk, &ox, &oy);
-    const int x = b.left + word.h + 3 - ox, y = b.top + word.v + height / 2 - oy;
-    ASSERT_TRUE(gdk_test_simulate_button(gdk, x, y, 3, GdkModifierType(0), GDK_BUTTON_PRESS));
+    testsupport::UserDuring choose([&] { return testsupport::ChooseInMenu("The", shown); },
+                                   &testsupport::DismissMenu);
+    const GdkPoint on = PointOn(1);
+    ASSERT_TRUE(
+        gdk_test_simulate_button(Screen(), on.x, on.y, 3, GdkModifierType(0), GDK_BUTTON_PRESS));
     ASSERT_TRUE(RunUntil([&] { return choose.Done() || choose.Rescued(); }));
-    gdk_test_simulate_button(gdk, x, y, 3, GdkModifierType(0), GDK_BUTTON_RELEASE);
+    gdk_test_simulate_button(Screen(), on.x, on.y, 3, GdkModifierType(0), GDK_BUTTON_RELEASE);
     EXPECT_FALSE(choose.Rescued());
     EXPECT_NE(std::find(shown.begin(), shown.end(), "The"), shown.end());
     EXPECT_TRUE(RunUntil([&] { return Text() == "The cat "; })) << Text();

@@ -1,8 +1,7 @@
 // Check-as-you-type over a recording checker and the real dictionary, the learned-words
 // file, and the text contextual menu's suggestions.
 
-#include "support/PaneText.h"
-#include "RecordingSpeller.h"
+#include "support/SpellingPaneWindow.h"
 #include "model/TextSpan.h"
 #include "platform/SMenu.h"
 #include "support/Resources.h"
@@ -33,48 +32,14 @@ using toolbox::HeadlessDisplay;
 
 namespace {
 
-constexpr UInt16 kEditable = textAttr_Editable | textAttr_Selectable | textAttr_WordWrap;
-
 // A window holding one spell-checking pane over a recording checker, the pane the target.
-struct SpellFixture {
-    RecordingSpeller::Shared speller;
-    std::unique_ptr<LWindow> window;
-    CSpellCheckingWaste* pane = nullptr;
-
+struct SpellFixture : testsupport::SpellingPaneWindow<CSpellCheckingWaste> {
     SpellFixture() {
-        LoadApplicationResourcesForTests();
-        HeadlessDisplay::Get().Reset();
-        CSpellCheck::Use(std::make_unique<RecordingSpeller>(speller));
         speller.misspelled = {"Teh", "xyz", "b", "i", "qwik"};
         speller.guesses["Teh"] = {"The", "Ten"};
-        window = std::make_unique<LWindow>(1, "text", Rect{100, 100, 400, 500}, nullptr);
-        LHandleStream data;
-        data << kEditable << SInt16(0) << SInt16(0) << UInt32(1u << 8) << UInt16(0xFFFF)
-             << UInt16(0xFFFF) << UInt16(0xFFFF);
-        data.SetMarker(0);
-        pane = static_cast<CSpellCheckingWaste*>(window->AddSubPane(
-            std::make_unique<CSpellCheckingWaste>(10, Rect{10, 10, 110, 210}, window.get(), data)));
-        pane->FinishCreate();
-        LCommander::SwitchTarget(pane);
     }
-    ~SpellFixture() {
-        LCommander::SwitchTarget(nullptr);
-        toolbox::Clock::Thaw();
-        CSpellCheck::Use(nullptr);
-    }
+    void Type(const std::string& utf8) { Put(utf8); }
 
-    // Puts the text as the user would have changed it.
-    void Type(const std::string& utf8) {
-        {
-            StFeatureFlag editable(5, 0, pane);
-            pane->Put(0, pane->GetTextLength(), utf8.data(), SInt32(utf8.size()),
-                      toolbox::text::kEncodingUTF8, 0, 0, nullptr, nullptr);
-        }
-        pane->UserChangedText();
-    }
-    std::string Text() const {
-        return testsupport::PaneText(*pane);
-    }
     // The words the runs cover, as UTF-8.
     std::vector<std::string> Marked() const {
         std::vector<std::string> words;

@@ -5,7 +5,7 @@
 #include "support/Resources.h"
 #include "support/TypeKeys.h"
 #include "text/CSpellCheck.h"
-#include "text/RecordingSpeller.h"
+#include "support/SpellingPaneWindow.h"
 #include "toolbox/display/HeadlessDisplay.h"
 #include "toolbox/framework/Events.h"
 #include "toolbox/framework/LBroadcaster.h"
@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr UInt16 kEditable = textAttr_Editable | textAttr_Selectable | textAttr_WordWrap;
 constexpr UInt16 kShift = 0x0200;
 constexpr UInt16 kControl = 0x1000;
 
@@ -43,32 +42,12 @@ struct HeardEdits : LListener {
 };
 
 // A window holding one editor, the editor the target and heard by a listener.
-struct EditorFixture {
-    testsupport::RecordingSpeller::Shared speller;
-    std::unique_ptr<LWindow> window;
-    Editor* editor = nullptr;
+struct EditorFixture : testsupport::SpellingPaneWindow<Editor> {
+    Editor* editor = pane;
     HeardEdits heard;
 
-    EditorFixture() {
-        LoadApplicationResourcesForTests();
-        toolbox::HeadlessDisplay::Get().Reset();
-        CSpellCheck::Use(std::make_unique<testsupport::RecordingSpeller>(speller));
-        window = std::make_unique<LWindow>(1, "map", Rect{100, 100, 400, 500}, nullptr);
-        LHandleStream data;
-        data << kEditable << SInt16(0) << SInt16(0) << UInt32(1u << 8) << UInt16(0xFFFF)
-             << UInt16(0xFFFF) << UInt16(0xFFFF);
-        data.SetMarker(0);
-        editor = static_cast<Editor*>(window->AddSubPane(
-            std::make_unique<Editor>(2200, Rect{20, 20, 40, 220}, window.get(), data)));
-        editor->FinishCreate();
-        editor->AddListener(&heard);
-        LCommander::SwitchTarget(editor);
-    }
-    ~EditorFixture() {
-        editor->RemoveListener(&heard);
-        LCommander::SwitchTarget(nullptr);
-        CSpellCheck::Use(nullptr);
-    }
+    EditorFixture() : SpellingPaneWindow(2200, Rect{20, 20, 40, 220}) { editor->AddListener(&heard); }
+    ~EditorFixture() { editor->RemoveListener(&heard); }
 
     void Key(unsigned char character, UInt16 modifiers = 0) {
         testsupport::PressKey(*editor, character, modifiers);
