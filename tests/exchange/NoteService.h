@@ -68,6 +68,11 @@ public:
                  {"deleted", deleted ? "true" : "false"}},
                 text);
     }
+    // Notes "k0" to "k<count - 1>" with the texts "note 0" ..., changed at the time.
+    void Fill(int count, long long modify) const {
+        Control("/notes/fill",
+                {{"count", std::to_string(count)}, {"modify", std::to_string(modify)}}, "");
+    }
     // The requests to the service so far.
     int Count() const { return std::stoi(Control("/notes/count", {})); }
     // One line per request: method, target, Base64 of the body.

@@ -176,6 +176,27 @@ TEST_F(Sync, ANewRemoteNoteComesDownToTheEndAndIsThenInStep) {
     EXPECT_EQ(Children(Box()).size(), 2u);
 }
 
+TEST_F(Sync, AnAccountInStepSendsOnlyTheNoteChangedHere) {
+    constexpr int kNotes = 500;
+    service.Fill(kNotes, kNoon - 600);
+    Node* changed = nullptr;
+    for (int i = 0; i < kNotes; ++i) {
+        Node* note = Synced("note", "note " + std::to_string(i), "k" + std::to_string(i),
+                            kNoon - 600, kNoon - 600);
+        if (i == kNotes / 2)
+            changed = note;
+    }
+    changed->SetText("changed here");
+    changed->Set("Modified", Value::ForDate(Local(kNoon)));
+    larch->Sync();
+    const std::vector<std::string> log = service.Log();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].substr(0, 16), "POST /api/login ");
+    EXPECT_EQ(log[1].substr(0, 15), "GET /api/index?");
+    EXPECT_EQ(log[2].substr(0, 23), "POST /api/note?key=k250");
+    EXPECT_EQ(service.Find("k250").text, "changed here");
+}
+
 TEST_F(Sync, ADeletedEntryHidesItsNoteAndAFreshNoteGoesUp) {
     Node* gone = Synced("gone", "text", "k1", kNoon - 600, kNoon - 600);
     service.Put("k1", "text", kNoon - 10, true);

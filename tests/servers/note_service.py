@@ -15,6 +15,7 @@ clock as the note's modification time.
 The test's own paths, not counted among the requests:
   POST /notes/reset?email=E&password=P&token=T&clock=S  forgets every note and request
   POST /notes/put?key=K&modify=S&deleted=true|false     body: the note's text
+  POST /notes/fill?count=N&modify=S   notes "k0" to "k<N-1>", texts "note 0" ..., changed at S
   GET  /notes/store       one line per note: key, modify (seconds), deleted, Base64 text, by tabs
   GET  /notes/count       the number of requests to /api so far
   GET  /notes/log         one line per request: its method, its target, Base64 of its body
@@ -148,6 +149,10 @@ def _control(path, query, body):
     if path == "/notes/put":
         _put(query["key"], body, float(query.get("modify", _now())),
              query.get("deleted") == "true")
+        return b"ok"
+    if path == "/notes/fill":
+        for i in range(int(query["count"])):
+            _put("k%d" % i, b"note %d" % i, float(query["modify"]))
         return b"ok"
     if path == "/notes/store":
         lines = []
