@@ -3,6 +3,7 @@
 // one upload, and the local work grows with the notes: "growth_from_1000" at most 11 for
 // 10,000 notes.
 
+#include "app/Prefs.h"
 #include "exchange/SimpleNote.h"
 #include "exchange/SimplenoteImporter.h"
 #include "growth.h"
@@ -74,7 +75,7 @@ protected:
 
 // Each note's time, GMT as the service sends it: one second apart.
 std::string Sent(long i) {
-    char text[40];
+    char text[96];
     std::snprintf(text, sizeof text, "2024-03-15 %02ld:%02ld:%02ld.000000", 1 + i / 3600,
                   i / 60 % 60, i % 60);
     return text;
@@ -107,8 +108,7 @@ void SyncOneChange(benchmark::State& state) {
     double seconds = 0;
     for (auto _ : state) {
         // Changed here since its last exchange.
-        changed->Set("Modified",
-                     Value::ForDate(changed->GetDate("SimplenoteModified") + 1000));
+        changed->Set("Modified", Value::ForDate(changed->GetDate("SimplenoteModified") + 1000));
         larch.requests = 0;
         larch.uploads = 0;
         const auto start = std::chrono::steady_clock::now();

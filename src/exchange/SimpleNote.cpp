@@ -5,6 +5,7 @@
 #include "foundation/ArgList.h"
 #include "foundation/Parser.h"
 
+#include <cctype>
 #include <sstream>
 
 SimpleNote::SimpleNote(const std::string& server, const std::string& email,

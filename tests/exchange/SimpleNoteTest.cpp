@@ -50,8 +50,9 @@ TEST(SimpleNoteIndex, ReadsAnArrayOfObjects) {
         EXPECT_EQ(client.IsValid(), c.keys.empty() || !c.deleted.empty()) << c.text;
         for (int i = 0; i < client.GetCount(); ++i) {
             EXPECT_EQ(client.Key(i), c.keys[std::size_t(i)]) << c.text;
-            if (!c.deleted.empty())
+            if (!c.deleted.empty()) {
                 EXPECT_EQ(client.Deleted(i), c.deleted[std::size_t(i)]) << c.text;
+            }
         }
     }
 }
