@@ -34,6 +34,9 @@ public:
     std::string SiteServer;
     // The page the preferences open for the Simplenote service; empty: no such button works.
     std::string SimplenoteHomePage = "https://app.simplenote.com/";
+    // The base address of the web note service that documents keep in step with (an https
+    // address); empty: nothing is sent.
+    std::string SimplenoteServer;
 };
 
 class ConfigReader : public XMLReader {

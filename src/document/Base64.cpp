@@ -13,6 +13,10 @@ const char* const Base64::Table =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 void Base64::Encode(std::ostream& out, const char* data, unsigned long length) {
+    Encode(out, data, length, true);
+}
+
+void Base64::Encode(std::ostream& out, const char* data, unsigned long length, bool breakLines) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(data);
     unsigned long i = 0;
     int count = 0;
@@ -23,7 +27,7 @@ void Base64::Encode(std::ostream& out, const char* data, unsigned long length) {
         out.put(Table[((b1 & 15) << 2) | (b2 >> 6)]);
         out.put(Table[b2 & 63]);
         count += 4;
-        if (count > 72) {
+        if (breakLines && count > 72) {
             out.put('\r');
             count = 0;
         }
@@ -42,7 +46,8 @@ void Base64::Encode(std::ostream& out, const char* data, unsigned long length) {
         out.put(Table[(b1 & 15) << 2]);
         out.put('=');
     }
-    out.put('\r');
+    if (breakLines)
+        out.put('\r');
 }
 
 void Base64::Encode(std::ostream& out, Handle data) {
@@ -59,6 +64,12 @@ std::string Base64::Encode(Handle data) {
 std::string Base64::Encode(const std::string& data) {
     std::ostringstream out;
     Encode(out, data.data(), data.size());
+    return out.str();
+}
+
+std::string Base64::EncodeUnbroken(const std::string& data) {
+    std::ostringstream out;
+    Encode(out, data.data(), data.size(), false);
     return out.str();
 }
 

@@ -18,6 +18,9 @@ public:
     static void Encode(std::ostream& out, Handle data);
     static std::string Encode(Handle data);
     static std::string Encode(const std::string& data);
+    // One unbroken line, without a line end: the form request bodies take.
+    static void Encode(std::ostream& out, const char* data, unsigned long length, bool breakLines);
+    static std::string EncodeUnbroken(const std::string& data);
 
     static std::string Decode(const std::string& text);
     // New handles that the caller owns; memFullErr when one cannot be made.

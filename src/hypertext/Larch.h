@@ -234,4 +234,6 @@ private:
     std::string mDefaultPathname;
     std::unique_ptr<Mailer> mMailer;
     unsigned long mSortingVisits = 0;
+    // What last kept the sync from reaching its service, once said.
+    std::string mToldSyncProblem;
 };

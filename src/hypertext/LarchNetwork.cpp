@@ -4,6 +4,7 @@
 #include "hypertext/Larch.h"
 
 #include "actions/NodeCreateAction.h"
+#include "app/Config.h"
 #include "app/Prefs.h"
 #include "exchange/Fetcher.h"
 #include "exchange/Mailer.h"
@@ -13,6 +14,7 @@
 #include "language/Action.h"
 #include "model/CNode.h"
 #include "platform/Clipboard.h"
+#include "platform/PDialog.h"
 #include "platform/StPlacard.h"
 
 #include <vector>
@@ -104,7 +106,17 @@ void Larch::SyncSimplenote() {
         return;
     std::unique_ptr<SimplenoteImporter> importer =
         MakeSimplenoteImporter(prefs->mSimplenoteEmail, prefs->mSimplenotePassword);
-    if (!importer || !importer->Authorize() || !importer->GetIndex())
+    if (!importer)
+        return;
+    if (!importer->Authorize()) {
+        // What keeps every sync from reaching the service is said once.
+        if (!importer->Problem().empty() && importer->Problem() != mToldSyncProblem) {
+            mToldSyncProblem = importer->Problem();
+            warn(mToldSyncProblem);
+        }
+        return;
+    }
+    if (!importer->GetIndex())
         return;
     const int count = importer->GetCount();
     int uploads = 0, downloads = 0, leftOut = 0;
@@ -119,6 +131,11 @@ void Larch::SyncSimplenote() {
         case SimplenoteImporter::kLeftOut:
             ++leftOut;
             break;
+        case SimplenoteImporter::kConflict:
+            // Both texts are kept: the local one goes up, the remote one comes down.
+            ++uploads;
+            ++downloads;
+            break;
         default:
             break;
         }
@@ -131,6 +148,7 @@ void Larch::SyncSimplenote() {
         if (!name.empty())
             placard.Subtitle(name);
     }
+    importer->HideDeleted();
     if (Node* container = importer->Container()) {
         // Notes made here since the last synchronisation have no key yet.
         std::vector<Node*> fresh;
@@ -145,7 +163,9 @@ void Larch::SyncSimplenote() {
 
 void Larch::AboutToDelete(Node* note) {
     const Prefs* prefs = GetPreferences();
-    if (note == nullptr || !prefs->mCheckSimplenote || !MayRunCommands())
+    // A note without a key has no remote copy to delete.
+    if (note == nullptr || !prefs->mCheckSimplenote || note->GetString("SimplenoteKey").empty() ||
+        !MayRunCommands())
         return;
     std::unique_ptr<SimplenoteImporter> importer =
         MakeSimplenoteImporter(prefs->mSimplenoteEmail, prefs->mSimplenotePassword);
@@ -183,10 +203,10 @@ std::unique_ptr<RemoteWeblog> Larch::MakeWeblog() const {
     return nullptr;
 }
 
-std::unique_ptr<SimplenoteImporter> Larch::MakeSimplenoteImporter(const std::string&,
-                                                                  const std::string&) {
-    // The web note service's client is not part of the program yet.
-    return nullptr;
+std::unique_ptr<SimplenoteImporter> Larch::MakeSimplenoteImporter(const std::string& email,
+                                                                  const std::string& password) {
+    // The service's address comes from the machine's configuration, never from a document.
+    return std::make_unique<SimplenoteImporter>(this, Config().SimplenoteServer, email, password);
 }
 
 std::unique_ptr<NetNewsWireReader> Larch::NewsReaderFor(const std::string& propertyList) {

@@ -41,6 +41,13 @@ TEST(Base64, EncodesTailsAndBreaksLinesAfterEvery76Characters) {
     EXPECT_EQ(more.substr(79), "==\r");
     for (std::size_t n : {0, 1, 2, 3, 57, 58, 1000})
         EXPECT_EQ(Base64::Decode(Base64::Encode(Bytes(n))), Bytes(n)) << n;
+
+    // The unbroken form is the same characters on one line with no line end.
+    for (std::size_t n : {0, 1, 57, 58, 1000}) {
+        std::string broken = Base64::Encode(Bytes(n));
+        std::erase(broken, '\r');
+        EXPECT_EQ(Base64::EncodeUnbroken(Bytes(n)), broken) << n;
+    }
 }
 
 TEST(Base64, DecodingSkipsNoiseAndReadsHighBitCharactersAsTheirLowHalf) {

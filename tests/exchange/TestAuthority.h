@@ -29,7 +29,7 @@ struct TestAuthority {
                       name + ".csr -subj /CN=" + name + " && openssl x509 -req -days 1 -in " +
                       name + ".csr -CA ca.pem -CAkey ca.key -CAcreateserial -extfile " + name +
                       ".ext -out " + name + ".pem";
-        made = std::system((script + " >/dev/null 2>&1").c_str()) == 0;
+        made = std::system(("(" + script + ") >/dev/null 2>&1").c_str()) == 0;
         LHTTPConnection::SetCertificateAuthorities((folder / "ca.pem").string());
     }
     ~TestAuthority() { LHTTPConnection::SetCertificateAuthorities(""); }

@@ -245,8 +245,8 @@ TEST_F(Network, OnlyAUsersDeleteReachesTheService) {
     EXPECT_TRUE(larch->HasNode(synced));
 
     doc.PostAction(new NodeDeleteAction(other));
-    EXPECT_EQ(log, (Log{"made importer for me@example.org", "made importer for me@example.org",
-                        "authorize", "delete renamed"}));
+    // Only the note with a remote copy asks the service.
+    EXPECT_EQ(log, (Log{"made importer for me@example.org", "authorize", "delete renamed"}));
     EXPECT_EQ(synced->GetString("SimplenoteKey"), "");
 
     // With the preference off the service is not contacted.

@@ -24,6 +24,7 @@ arguments, it speaks TLS with them. Paths choose what it answers:
                    true, "fault" fault 4, "bare" a message without flerror, "word" a flerror
                    that is no number; any other flerror false; the message tells the number
                    of parameters
+  /api/..., /notes/...  the web note service of note_service.py
   anything else: 200, the raw bytes of the request as the body
 """
 import socket
@@ -33,6 +34,8 @@ import threading
 import time
 import xmlrpc.server
 from xmlrpc.client import Fault
+
+import note_service
 
 connections = 0
 lock = threading.Lock()
@@ -130,6 +133,8 @@ def serve(conn, seen, tls):
             mode = target.partition(b"?")[2]
             answer(conn, b"200 OK", dispatcher(mode)._marshaled_dispatch(body),
                    b"Content-Type: text/xml\r\n")
+        elif note_service.handles(target):
+            note_service.serve(conn, request, answer)
         elif target == b"/count":
             answer(conn, b"200 OK", str(seen).encode())
         else:
