@@ -38,7 +38,8 @@ bool ConfigReader::Finish() {
                   {"GoogleServer", &Config::GoogleServer},
                   {"GoogleMethod", &Config::GoogleMethod},
                   {"SiteServer", &Config::SiteServer},
-                  {"SimplenoteHomePage", &Config::SimplenoteHomePage}};
+                  {"SimplenoteHomePage", &Config::SimplenoteHomePage},
+                  {"WeblogAppKey", &Config::WeblogAppKey}};
     if (!GetRoot())
         return false;
     for (const auto& child : GetRoot()->Children()) {

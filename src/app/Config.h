@@ -34,6 +34,8 @@ public:
     std::string SiteServer;
     // The page the preferences open for the Simplenote service; empty: no such button works.
     std::string SimplenoteHomePage = "https://app.simplenote.com/";
+    // The key the weblog clients send first on every blogger.* call; empty unless set.
+    std::string WeblogAppKey;
 };
 
 class ConfigReader : public XMLReader {
