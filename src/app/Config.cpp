@@ -39,7 +39,8 @@ bool ConfigReader::Finish() {
                   {"GoogleMethod", &Config::GoogleMethod},
                   {"SiteServer", &Config::SiteServer},
                   {"SimplenoteHomePage", &Config::SimplenoteHomePage},
-                  {"SimplenoteServer", &Config::SimplenoteServer}};
+                  {"SimplenoteServer", &Config::SimplenoteServer},
+                  {"WeblogAppKey", &Config::WeblogAppKey}};
     if (!GetRoot())
         return false;
     for (const auto& child : GetRoot()->Children()) {

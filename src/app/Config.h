@@ -37,6 +37,8 @@ public:
     // The base address of the web note service that documents keep in step with (an https
     // address); empty: nothing is sent.
     std::string SimplenoteServer;
+    // The key the weblog clients send first on every blogger.* call; empty unless set.
+    std::string WeblogAppKey;
 };
 
 class ConfigReader : public XMLReader {

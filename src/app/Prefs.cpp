@@ -9,6 +9,7 @@
 #include "foundation/UnicodeString.h"
 #include "toolbox/gfx/FontCatalog.h"
 #include "toolbox/gfx/ThemeFont.h"
+#include "toolbox/sys/Keychain.h"
 
 std::unique_ptr<Prefs> Prefs::sGlobalPrefs;
 
@@ -249,6 +250,11 @@ void Prefs::UseDefaultValues() {
     mSimplenotePassword.clear();
     mMagnifyFonts = 1;
     RestorePing();
+}
+
+std::string Prefs::WeblogPassword() const {
+    return toolbox::Keychain::Find({"WeblogPassword", mWeblogServer, mWeblogUser})
+        .value_or(std::string());
 }
 
 void Prefs::RestorePing() {

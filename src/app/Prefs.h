@@ -217,6 +217,9 @@ public:
     virtual int GetHTMLViewFontSize() const;
     virtual int GetTextExportViewFontSize() const;
     virtual bool CanPing() const;
+    // The password the credential store keeps for "WeblogServer" and "WeblogUser" (the entry
+    // the "WeblogPassword" item keeps it under); empty when it holds none for that account.
+    virtual std::string WeblogPassword() const;
     // "UpdateViewShown" becomes now, as text.
     virtual void UpdateViewHasBeenShown();
     virtual double GetInteriorScale() const;

@@ -3,6 +3,7 @@
 
 class AbstractFetchThread;
 class AbstractFetcher;
+class Blogger;
 class BrindlewImporter;
 class FetchThread;
 class Fetcher;
@@ -13,6 +14,7 @@ class ImportWalk;
 class MailText;
 class MailThread;
 class Mailer;
+class MovableType;
 class NetNewsWireReader;
 class OPMLReader;
 class Ping;
@@ -26,6 +28,9 @@ class TabbedTextReader;
 class TextImporter;
 class URL;
 class VCard;
+class WeblogInfo;
+class WeblogOutcome;
+class WeblogPost;
 class XmlRpc;
 class XmlRpcStruct;
 class XmlRpcThread;

@@ -16,7 +16,9 @@
 #include "platform/Clipboard.h"
 #include "platform/PDialog.h"
 #include "platform/StPlacard.h"
+#include "toolbox/framework/LException.h"
 
+#include <functional>
 #include <vector>
 
 void Larch::SetFetcher(std::unique_ptr<Fetcher> fetcher) {
@@ -79,18 +81,35 @@ bool Larch::CanPostToWeblog() const {
     return weblog && weblog->CanPost(this);
 }
 
+namespace {
+
+// Runs a weblog command and tells in one warning what it could not do; an answer the
+// weblog cannot read is told the same way.
+void RunWeblogCommand(const std::function<WeblogOutcome()>& command) {
+    WeblogOutcome outcome;
+    try {
+        outcome = command();
+    } catch (const LException&) {
+        outcome.NotFetched("the weblog's answer could not be read");
+    }
+    if (!outcome.IsEmpty())
+        warn(outcome.Message());
+}
+
+} // namespace
+
 void Larch::PostToWeblog() {
     if (!MayRunCommands())
         return;
     if (const std::unique_ptr<RemoteWeblog> weblog = MakeWeblog())
-        weblog->PostToWeblog(this);
+        RunWeblogCommand([&] { return weblog->PostToWeblog(this); });
 }
 
 void Larch::GetRecentPosts() {
     if (!MayRunCommands())
         return;
     if (const std::unique_ptr<RemoteWeblog> weblog = MakeWeblog())
-        weblog->GetRecentPosts(this);
+        RunWeblogCommand([&] { return weblog->GetRecentPosts(this); });
 }
 
 void Larch::Sync() { SyncSimplenote(); }
@@ -198,10 +217,7 @@ bool Larch::DoNetNewsWirePaste(Node* container, Node* after) {
 
 std::unique_ptr<Mailer> Larch::MakeMailer() { return std::make_unique<Mailer>(this); }
 
-std::unique_ptr<RemoteWeblog> Larch::MakeWeblog() const {
-    // The weblog client is not part of the program yet.
-    return nullptr;
-}
+std::unique_ptr<RemoteWeblog> Larch::MakeWeblog() const { return std::make_unique<RemoteWeblog>(); }
 
 std::unique_ptr<SimplenoteImporter> Larch::MakeSimplenoteImporter(const std::string& email,
                                                                   const std::string& password) {

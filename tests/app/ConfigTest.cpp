@@ -62,6 +62,7 @@ TEST_F(Configuration, DefaultsStandWhereTheFileSaysNothing) {
     EXPECT_EQ(none.GoogleServer, "");
     EXPECT_EQ(none.GoogleMethod, "");
     EXPECT_EQ(none.SiteServer, "");
+    EXPECT_EQ(none.WeblogAppKey, ""); // no key is built in
 
     UserFile("config.xml", "<config/>");
     const Config empty;
@@ -153,6 +154,7 @@ TEST_F(Configuration, TheShippedFilesHoldTheBuiltInSettings) {
     shipped.TechnoratiServer = shipped.TechnoratiMethod = shipped.WeblogsComServer =
         shipped.WeblogsComMethod = shipped.FeedsterServer = shipped.FeedsterMethod =
             shipped.GoogleServer = shipped.GoogleMethod = shipped.SiteServer = "unset";
+    shipped.WeblogAppKey = "unset";
     shipped.Initialize();
     EXPECT_EQ(shipped.RecentPostLimit, builtIn.RecentPostLimit);
     EXPECT_EQ(shipped.RecentFileLimit, builtIn.RecentFileLimit);
@@ -166,6 +168,7 @@ TEST_F(Configuration, TheShippedFilesHoldTheBuiltInSettings) {
     EXPECT_EQ(shipped.GoogleServer, builtIn.GoogleServer);
     EXPECT_EQ(shipped.GoogleMethod, builtIn.GoogleMethod);
     EXPECT_EQ(shipped.SiteServer, builtIn.SiteServer);
+    EXPECT_EQ(shipped.WeblogAppKey, builtIn.WeblogAppKey);
 
     const Helpers fromFile = Helpers::ForHTML();
     Helpers::Default();

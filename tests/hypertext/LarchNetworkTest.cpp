@@ -58,8 +58,14 @@ struct RecordingWeblog : RemoteWeblog {
         log->push_back("can post");
         return true;
     }
-    void PostToWeblog(Hypertext*) override { log->push_back("post"); }
-    void GetRecentPosts(Hypertext*) override { log->push_back("recent"); }
+    WeblogOutcome PostToWeblog(Hypertext*) override {
+        log->push_back("post");
+        return {};
+    }
+    WeblogOutcome GetRecentPosts(Hypertext*) override {
+        log->push_back("recent");
+        return {};
+    }
 };
 
 struct RecordingImporter : SimplenoteImporter {

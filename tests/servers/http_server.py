@@ -25,6 +25,8 @@ arguments, it speaks TLS with them. Paths choose what it answers:
                    that is no number; any other flerror false; the message tells the number
                    of parameters
   /api/..., /notes/...  the web note service of note_service.py
+  /weblog?mode  a weblog for a POST, holding its posts in memory and recording every call
+               (see weblog_dispatcher)
   anything else: 200, the raw bytes of the request as the body
 """
 import socket
@@ -32,6 +34,7 @@ import ssl
 import sys
 import threading
 import time
+import xmlrpc.client
 import xmlrpc.server
 from xmlrpc.client import Fault
 
@@ -91,6 +94,125 @@ def dispatcher(mode):
     return rpc
 
 
+weblog_posts = []
+weblog_calls = []
+weblog_lock = threading.Lock()
+
+
+def weblog_text(value):
+    """A parameter as the tests read it back: booleans as 1 or 0, dates as their text."""
+    if isinstance(value, bool):
+        return "1" if value else "0"
+    if isinstance(value, xmlrpc.client.DateTime):
+        return value.value
+    return str(value)
+
+
+def weblog_dispatcher(mode, body):
+    """The blogger.* and metaWeblog.* methods over posts held in memory.
+
+    Every call of those methods is recorded with its method, the types of its parameters,
+    their values (a struct's members as "pN.name") and the raw request. By the mode: "fault"
+    answers every weblog method with fault 4 "The weblog is closed"; "plain" answers the
+    recent-posts methods with a plain text where the array belongs.
+    The test.* methods read and fill the weblog without being recorded:
+      test.calls()                 the methods called, one "method type type ..." a call
+      test.call(i)                 call i as a struct: method, request, p0, p1, p3.title ...
+      test.add(postid, n1, v1, ...)  holds a post with those members (all strings)
+      test.posts()                 the number of posts held
+    """
+    def record(method, params):
+        types = []
+        entry = {"method": method, "request": body.decode("utf-8", "replace")}
+        for i, p in enumerate(params):
+            if isinstance(p, dict):
+                types.append("struct")
+                for name, value in p.items():
+                    entry["p%d.%s" % (i, name)] = weblog_text(value)
+            else:
+                types.append({bool: "boolean", int: "int", str: "string"}.get(
+                    type(p), "dateTime" if isinstance(p, xmlrpc.client.DateTime) else "other"))
+                entry["p%d" % i] = weblog_text(p)
+        entry["signature"] = " ".join([method] + types)
+        with weblog_lock:
+            weblog_calls.append(entry)
+
+    def find(postid):
+        for post in weblog_posts:
+            if post["postid"] == postid:
+                return post
+        raise Fault(5, "No post " + postid)
+
+    def recent(count):
+        if mode == b"plain":
+            return "no posts today"
+        return list(reversed(weblog_posts))[:count]
+
+    def new_post(blogid, members):
+        post = dict(members)
+        post["postid"] = str(1001 + len(weblog_posts))
+        post.setdefault("userid", "u7")
+        weblog_posts.append(post)
+        return post["postid"]
+
+    def blog_methods(method, params):
+        if mode == b"fault":
+            raise Fault(4, "The weblog is closed")
+        if method == "blogger.getUserInfo":
+            return {"userid": "u7", "nickname": params[1]}
+        if method == "blogger.getUsersBlogs":
+            return [{"blogName": "Field notes", "url": "https://example.org/", "blogid": "b1"}]
+        if method == "blogger.newPost":
+            return new_post(params[1], {"description": params[4]})
+        if method == "blogger.editPost":
+            find(params[1])["description"] = params[4]
+            return True
+        if method == "blogger.deletePost":
+            weblog_posts.remove(find(params[1]))
+            return True
+        if method == "blogger.getRecentPosts":
+            found = recent(params[4])
+            if isinstance(found, str):
+                return found
+            return [{"content": p.get("description", ""), "userid": p.get("userid", ""),
+                     "postid": p["postid"], "dateCreated": p.get("dateCreated", "")}
+                    for p in found]
+        if method == "metaWeblog.newPost":
+            return new_post(params[0], params[3])
+        if method == "metaWeblog.editPost":
+            find(params[0]).update(params[3])
+            return True
+        if method == "metaWeblog.getRecentPosts":
+            return recent(params[3])
+        if method == "metaWeblog.getRecentPostTitles":
+            found = recent(params[3])
+            if isinstance(found, str):
+                return found
+            return [{"postid": p["postid"], "title": p.get("title", "")} for p in found]
+        if method == "metaWeblog.getPost":
+            return find(params[0])
+        raise Fault(1, "No method " + method)
+
+    class Weblog(xmlrpc.server.SimpleXMLRPCDispatcher):
+        def _dispatch(self, method, params):
+            if method == "test.calls":
+                return [c["signature"] for c in weblog_calls]
+            if method == "test.call":
+                return weblog_calls[params[0]]
+            if method == "test.add":
+                post = {"postid": params[0]}
+                post.update(zip(params[1::2], params[2::2]))
+                weblog_posts.append(post)
+                return True
+            if method == "test.posts":
+                return len(weblog_posts)
+            record(method, params)
+            with weblog_lock:
+                return blog_methods(method, params)
+
+    return Weblog(allow_none=True, encoding="utf-8")
+
+
 def answer(conn, status, body, extra=b""):
     head = b"HTTP/1.0 " + status + b"\r\nContent-Length: " + str(len(body)).encode() + b"\r\n"
     conn.sendall(head + extra + b"\r\n" + body)
@@ -135,6 +257,11 @@ def serve(conn, seen, tls):
                    b"Content-Type: text/xml\r\n")
         elif note_service.handles(target):
             note_service.serve(conn, request, answer)
+        elif target.split(b"?")[0] == b"/weblog":
+            body = request.partition(b"\r\n\r\n")[2]
+            answer(conn, b"200 OK",
+                   weblog_dispatcher(target.partition(b"?")[2], body)._marshaled_dispatch(body),
+                   b"Content-Type: text/xml\r\n")
         elif target == b"/count":
             answer(conn, b"200 OK", str(seen).encode())
         else:

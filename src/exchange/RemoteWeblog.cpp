@@ -1,0 +1,192 @@
+#include "exchange/RemoteWeblog.h"
+
+#include "app/Prefs.h"
+#include "exchange/Blogger.h"
+#include "exchange/WeblogPost.h"
+#include "foundation/Change.h"
+#include "foundation/LineBreaks.h"
+#include "hypertext/Hypertext.h"
+#include "hypertext/SelectionPolicy.h"
+#include "model/Node.h"
+#include "model/NodeVector.h"
+#include "model/Value.h"
+#include "toolbox/framework/LException.h"
+
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+// The interface kind whose posts carry the two mt_* numbers.
+constexpr int kMetaWeblogKind = 2;
+
+// 'asrt' for none.
+template <typename T> T* Given(T* object) {
+    ThrowIf_(object == nullptr);
+    return object;
+}
+
+const Prefs& PreferencesOf(const Hypertext* hypertext) {
+    return *Given(Given(hypertext)->GetPreferences());
+}
+
+} // namespace
+
+// The notes that hold a post, by post id (the first in the document's order for an id),
+// and where the notes of new posts go: the parent of the first note holding a post.
+class RemoteWeblog::PostIndex {
+public:
+    explicit PostIndex(const Hypertext* hypertext) {
+        const Node* root = hypertext->Root();
+        // Found once: the walk reads one attribute of every note.
+        const Attribute* postID = root ? root->GetAttribute("WeblogPostID") : nullptr;
+        if (postID == nullptr)
+            return;
+        for (Node* note : hypertext->GetAllNodes()) {
+            // A deleted note waiting for undo is no longer in the document.
+            if (note->IsAlias() || note->IsAdornment() || note->IsHidden())
+                continue;
+            const Value* value = note->Get(postID);
+            std::string id = value ? value->AsString() : std::string();
+            if (id.empty())
+                continue;
+            if (mContainer == nullptr)
+                mContainer = note->Father();
+            mNotes.emplace(std::move(id), note);
+        }
+    }
+
+    Node* Find(const std::string& id) const {
+        const auto found = mNotes.find(id);
+        return found == mNotes.end() ? nullptr : found->second;
+    }
+    void Add(const std::string& id, Node* note) { mNotes.emplace(id, note); }
+    Node* Container() const { return mContainer; }
+
+private:
+    std::unordered_map<std::string, Node*> mNotes;
+    Node* mContainer = nullptr;
+};
+
+RemoteWeblog::RemoteWeblog() = default;
+
+RemoteWeblog::~RemoteWeblog() = default;
+
+bool RemoteWeblog::CanPost(const Hypertext* hypertext) {
+    return !PreferencesOf(hypertext).mWeblogUser.empty();
+}
+
+std::unique_ptr<Blogger> RemoteWeblog::MakeClient(const Prefs& prefs) const {
+    return Blogger::CreateWeblog(prefs.mWeblogKind, prefs.mWeblogServer, prefs.mWeblogUser,
+                                 prefs.WeblogPassword());
+}
+
+WeblogOutcome RemoteWeblog::PostToWeblog(Hypertext* hypertext) {
+    Given(hypertext);
+    WeblogOutcome outcome;
+    const SelectionPolicy* selection = hypertext->Selection();
+    if (selection == nullptr)
+        return outcome;
+    for (Node* note : selection->GetSelectedCells()) {
+        if (note == nullptr)
+            continue;
+        const std::string reason = PostToWeblog(note);
+        if (!reason.empty())
+            outcome.NotPosted(note->Name(), reason);
+    }
+    return outcome;
+}
+
+std::string RemoteWeblog::PostToWeblog(Node* note) {
+    const Prefs& prefs = *Given(Given(note)->GetPreferences());
+    const WeblogPost post(note);
+    const std::string postID = note->GetString("WeblogPostID");
+    const std::unique_ptr<Blogger> client = MakeClient(prefs);
+    if (postID.empty()) {
+        const std::string made = client->NewPost(prefs.mWeblogID, post, true);
+        if (made.empty())
+            return client->GetFailure();
+        note->Set("WeblogPostID", made);
+        return std::string();
+    }
+    return client->EditPost(postID, post, true) ? std::string() : client->GetFailure();
+}
+
+WeblogOutcome RemoteWeblog::GetRecentPosts(Hypertext* hypertext) {
+    const Prefs& prefs = PreferencesOf(hypertext);
+    WeblogOutcome outcome;
+    if (prefs.mWeblogID.empty())
+        return outcome;
+    const std::unique_ptr<Blogger> client = MakeClient(prefs);
+    std::vector<WeblogPost> posts;
+    if (!client->GetRecentPosts(prefs.mWeblogID, posts)) {
+        outcome.NotFetched(client->GetFailure());
+        return outcome;
+    }
+    // One walk of the notes for the whole fetch, however many posts came.
+    mIndex = std::make_unique<PostIndex>(hypertext);
+    mIndexed = hypertext;
+    struct StForget {
+        RemoteWeblog& weblog;
+        ~StForget() {
+            weblog.mIndex.reset();
+            weblog.mIndexed = nullptr;
+        }
+    } forget{*this};
+    for (const WeblogPost& post : posts)
+        UpdateWeblogPost(hypertext, post);
+    return outcome;
+}
+
+void RemoteWeblog::UpdateWeblogPost(Hypertext* hypertext, const WeblogPost& post) {
+    Given(hypertext);
+    if (mIndex && mIndexed == hypertext) {
+        Update(hypertext, *mIndex, post);
+        return;
+    }
+    PostIndex index(hypertext);
+    Update(hypertext, index, post);
+}
+
+void RemoteWeblog::Update(Hypertext* hypertext, PostIndex& index, const WeblogPost& post) {
+    if (post.mPostID.empty())
+        return;
+    Node* note = index.Find(post.mPostID);
+    // A note the document let go of since the walk is not written into.
+    if (note != nullptr && (!hypertext->HasNode(note) || note->IsHidden()))
+        note = nullptr;
+    StChanges batch(hypertext);
+    if (note == nullptr) {
+        Node* container = index.Container();
+        if (container == nullptr || !hypertext->HasNode(container) || container->IsHidden())
+            container = hypertext->Root();
+        if (container == nullptr)
+            return;
+        Node* last = container->YoungestSon();
+        double x = 0, y = 0;
+        if (last != nullptr) {
+            last->GetPosition(x, y);
+            x += last->GetWidth();
+        }
+        note = hypertext->MakeNode(post.mTitle, container, last, x, y);
+        if (note == nullptr)
+            return;
+        index.Add(post.mPostID, note);
+    }
+    note->SetText(LineBreaks::ToReturns(post.mDescription));
+    if (post.mTitle.empty())
+        note->SetNameFromText();
+    else
+        note->SetName(post.mTitle);
+    note->Set("WeblogPostID", post.mPostID);
+    note->Set("URL", post.mLink);
+    // The blogger interface sends no numbers: a note keeps its own.
+    if (const Prefs* prefs = hypertext->GetPreferences();
+        prefs != nullptr && prefs->mWeblogKind == kMetaWeblogKind) {
+        note->SetLong("mt_allow_comments", post.mAllowComments);
+        note->SetLong("mt_allow_pings", post.mAllowPings);
+    }
+    note->Set("mt_convert_breaks", post.mConvertBreaks);
+    note->Set("mt_keywords", post.mKeywords);
+    note->SetBoolean("HTMLMarkupText", false);
+}
