@@ -13,6 +13,7 @@ class ImportWalk;
 class MailText;
 class MailThread;
 class Mailer;
+class NameFetcher;
 class NetNewsWireReader;
 class OPMLReader;
 class Ping;
