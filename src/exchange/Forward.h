@@ -15,6 +15,7 @@ class MailText;
 class MailThread;
 class Mailer;
 class MovableType;
+class NameFetcher;
 class NetNewsWireReader;
 class OPMLReader;
 class Ping;

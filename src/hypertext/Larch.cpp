@@ -11,6 +11,7 @@
 #include "document/StampMenu.h"
 #include "exchange/Fetcher.h"
 #include "exchange/Mailer.h"
+#include "exchange/NameFetcher.h"
 #include "foundation/Change.h"
 #include "foundation/SFile.h"
 #include "foundation/XMLItem.h"
@@ -69,6 +70,8 @@ Larch::~Larch() {
         StampMenu::SetStamps(nullptr);
         StampMenu::ClearMenu();
     }
+    // No name fetch may answer once the notes go.
+    mNameFetchers.clear();
     mFetcher.reset();
     mMailer.reset();
     mColors.reset();

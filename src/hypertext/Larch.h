@@ -15,6 +15,7 @@ class Fetcher;
 class LCommander;
 class LinkTypes;
 class Mailer;
+class NameFetcher;
 class NetNewsWireReader;
 class RemoteWeblog;
 class SimplenoteImporter;
@@ -64,8 +65,15 @@ public:
     // Runs the note's "AutoFetchCommand" on it; else, when the document may reach servers,
     // hands a note with a "URL" to the fetcher.
     void FetchFromNetwork(Node* note) override;
-    // The fetcher forgets the note too.
+    // The fetcher and the name fetches forget the note too.
     void NoteLeaving(Node* note) override;
+    // Renames the note after the title of the page its "URL" names. The fetch stays with the
+    // model until it ends or the model goes; those that ended go as the next one starts.
+    virtual void FetchName(Node* note);
+    // The name fetches not let go of yet.
+    const std::vector<std::unique_ptr<NameFetcher>>& GetNameFetchers() const {
+        return mNameFetchers;
+    }
 
     // Network, weblog, mail and sync. None reaches a server unless the document may
     // (MayRunCommands); each service stays behind its maker, which answers none while the
@@ -218,6 +226,7 @@ protected:
     virtual std::unique_ptr<SimplenoteImporter> MakeSimplenoteImporter(const std::string& email,
                                                                        const std::string& password);
     virtual std::unique_ptr<NetNewsWireReader> MakeNewsReader(const std::string& propertyList);
+    virtual std::unique_ptr<NameFetcher> MakeNameFetcher(Node* note);
 
 private:
     void UseConcreteRoot();
@@ -233,6 +242,7 @@ private:
     Node* mDefaultPrototype = nullptr;
     std::string mDefaultPathname;
     std::unique_ptr<Mailer> mMailer;
+    std::vector<std::unique_ptr<NameFetcher>> mNameFetchers;
     unsigned long mSortingVisits = 0;
     // What last kept the sync from reaching its service, once said.
     std::string mToldSyncProblem;

@@ -8,6 +8,7 @@
 #include "app/Prefs.h"
 #include "exchange/Fetcher.h"
 #include "exchange/Mailer.h"
+#include "exchange/NameFetcher.h"
 #include "exchange/NetNewsWireReader.h"
 #include "exchange/RemoteWeblog.h"
 #include "exchange/SimplenoteImporter.h"
@@ -64,6 +65,22 @@ void Larch::NoteLeaving(Node* note) {
     Hypertext::NoteLeaving(note);
     if (mFetcher)
         mFetcher->NoteLeaving(note);
+    for (const std::unique_ptr<NameFetcher>& fetcher : mNameFetchers)
+        fetcher->NoteLeaving(note);
+}
+
+void Larch::FetchName(Node* note) {
+    if (note == nullptr)
+        return;
+    std::erase_if(mNameFetchers, [](const std::unique_ptr<NameFetcher>& fetcher) {
+        return !fetcher->IsRunning();
+    });
+    std::unique_ptr<NameFetcher> made = MakeNameFetcher(note);
+    if (!made)
+        return;
+    mNameFetchers.push_back(std::move(made));
+    NameFetcher* fetcher = mNameFetchers.back().get();
+    fetcher->Fetch();
 }
 
 void Larch::CheckForMail() {
@@ -229,7 +246,10 @@ std::unique_ptr<NetNewsWireReader> Larch::NewsReaderFor(const std::string& prope
     return MakeNewsReader(propertyList);
 }
 
-std::unique_ptr<NetNewsWireReader> Larch::MakeNewsReader(const std::string&) {
-    // The news-item reader is not part of the program yet.
-    return nullptr;
+std::unique_ptr<NetNewsWireReader> Larch::MakeNewsReader(const std::string& propertyList) {
+    return std::make_unique<NetNewsWireReader>(propertyList);
+}
+
+std::unique_ptr<NameFetcher> Larch::MakeNameFetcher(Node* note) {
+    return std::make_unique<NameFetcher>(note);
 }

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <spawn.h>
@@ -62,12 +63,39 @@ public:
     std::string URL(const std::string& target, const std::string& scheme = "http") const {
         return scheme + "://127.0.0.1:" + std::to_string(mPort) + target;
     }
+    // The connections the HTTP server accepted so far, asked over one more.
+    int Connections() const {
+        const int s = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<uint16_t>(mPort));
+        std::string answer;
+        if (connect(s, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+            const char request[] = "GET /count HTTP/1.0\r\n\r\n";
+            if (write(s, request, sizeof request - 1) == ssize_t(sizeof request - 1)) {
+                char buffer[512];
+                for (ssize_t n; (n = read(s, buffer, sizeof buffer)) > 0;)
+                    answer.append(buffer, std::size_t(n));
+            }
+        }
+        close(s);
+        const auto body = answer.find("\r\n\r\n");
+        return body == std::string::npos ? -1 : std::stoi(answer.substr(body + 4));
+    }
 
 private:
     pid_t mPid = -1;
     int mInput = -1;
     int mPort = 0;
 };
+
+// No proxy of the machine running the tests stands between the program and the server.
+inline void UnsetProxies() {
+    for (const char* name :
+         {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY", "all_proxy", "ALL_PROXY"})
+        unsetenv(name);
+}
 
 // A port on 127.0.0.1 that nothing listens on.
 inline int UnusedPort() {

@@ -100,7 +100,7 @@ struct RecordingImporter : SimplenoteImporter {
 struct RecordingReader : NetNewsWireReader {
     Log* log;
     std::string list;
-    RecordingReader(Log* l, std::string p) : log(l), list(std::move(p)) {}
+    RecordingReader(Log* l, std::string p) : NetNewsWireReader(p), log(l), list(std::move(p)) {}
     void SetNode(OSType flavor, Node* note) override {
         log->push_back(std::string("news ") + (flavor == kItemFlavor ? "item " : "source ") + list);
         note->SetName("From the feed");

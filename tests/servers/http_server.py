@@ -15,6 +15,9 @@ arguments, it speaks TLS with them. Paths choose what it answers:
   /drip        200, a byte every tenth of a second for ten seconds
   /cut         200 promising a thousand bytes, then ten and the connection closed
   /notxml      200, a text that is no XML
+  /page        200, an HTML page titled "A page title"
+  /slowpage?S  the same page after S seconds
+  /feed        200, an RSS feed of one channel, "Loopback news", with two items
   /RPC2?mode   an XML-RPC service for a POST, its methods:
                  echo.plain(v, ...)  the first parameter back
                  echo.struct(...)    {"name": "quill", "count": the number of parameters}
@@ -211,6 +214,12 @@ def weblog_dispatcher(mode, body):
                 return blog_methods(method, params)
 
     return Weblog(allow_none=True, encoding="utf-8")
+PAGE = (b"<html><head><meta charset='utf-8'><title>A page title</title></head>"
+        b"<body><p>The page.</p></body></html>")
+FEED = (b"<?xml version='1.0'?><rss version='2.0'><channel><title>Loopback news</title>"
+        b"<item><title>First story</title><link>http://127.0.0.1/1</link></item>"
+        b"<item><title>Second story</title><link>http://127.0.0.1/2</link></item>"
+        b"</channel></rss>")
 
 
 def answer(conn, status, body, extra=b""):
@@ -250,6 +259,13 @@ def serve(conn, seen, tls):
             conn.sendall(b"HTTP/1.0 200 OK\r\nContent-Length: 1000\r\n\r\n0123456789")
         elif target == b"/notxml":
             answer(conn, b"200 OK", b"this is { not xml")
+        elif target == b"/page":
+            answer(conn, b"200 OK", PAGE, b"Content-Type: text/html\r\n")
+        elif target.startswith(b"/slowpage?"):
+            time.sleep(float(target[10:]))
+            answer(conn, b"200 OK", PAGE, b"Content-Type: text/html\r\n")
+        elif target == b"/feed":
+            answer(conn, b"200 OK", FEED, b"Content-Type: application/rss+xml\r\n")
         elif target.split(b"?")[0] == b"/RPC2":
             body = request.partition(b"\r\n\r\n")[2]
             mode = target.partition(b"?")[2]

@@ -72,12 +72,7 @@ OSType NewsFlavor(const Drag* drag) {
 } // namespace
 
 bool CMapPane::IsAcceptable(SyndicationDrag* drag) {
-    // Refused while the program has no reader of news items.
-    auto* larch = dynamic_cast<Larch*>(GetHypertext());
-    const OSType flavor = NewsFlavor(drag);
-    std::string data(std::size_t(std::max(0L, drag->GetSize(flavor))), '\0');
-    drag->GetData(flavor, data.data(), long(data.size()));
-    return larch && larch->NewsReaderFor(data) && CanCreateNodeFrom(drag);
+    return dynamic_cast<Larch*>(GetHypertext()) != nullptr && CanCreateNodeFrom(drag);
 }
 
 bool CMapPane::Accept(SyndicationDrag* drag, DragAttributes attributes, const Rect& bounds) {
@@ -89,14 +84,15 @@ bool CMapPane::Accept(SyndicationDrag* drag, DragAttributes attributes, const Re
     if (drag->GetData(flavor, data.data(), size) != size)
         return false;
     auto* larch = dynamic_cast<Larch*>(GetHypertext());
-    std::unique_ptr<NetNewsWireReader> reader = larch ? larch->NewsReaderFor(data) : nullptr;
-    if (!reader)
+    if (!larch)
         return false;
     const Node* before = GetSelectedCell();
     DoReceiveText(std::string(), std::string(), drag, attributes, bounds);
     Node* made = GetSelectedCell();
+    // A text that is no property list leaves the new note as it was made.
     if (made && made != before)
-        reader->SetNode(flavor, made);
+        if (std::unique_ptr<NetNewsWireReader> reader = larch->NewsReaderFor(data))
+            reader->SetNode(flavor, made);
     return true;
 }
 

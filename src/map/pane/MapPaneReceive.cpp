@@ -14,6 +14,7 @@
 #include "foundation/UnicodeString.h"
 #include "foundation/Unicoder.h"
 #include "hypertext/Hypertext.h"
+#include "hypertext/Larch.h"
 #include "map/pane/MapPane.h"
 #include "map/render/DrawingPolicy.h"
 #include "map/render/LayoutInfo.h"
@@ -262,7 +263,9 @@ bool MapPane::Accept(URLDrag* drag, DragAttributes attributes, const Rect& bound
     DoReceiveText(UnicodeString::MacRomanFromUTF8(url), name.empty() ? url : name, drag, attributes,
                   bounds);
     Node* made = GetSelectedCell();
-    if (made && made != before) {
+    if (!made || made == before)
+        return true;
+    {
         const bool platformText = drag->HasFlavor(kTextFlavor);
         const std::string text = drag->GetText();
         StChanges batch(made);
@@ -272,6 +275,10 @@ bool MapPane::Accept(URLDrag* drag, DragAttributes attributes, const Rect& bound
         made->SetBoolean("ViewInBrowser", true);
         made->Changed(kURLChange);
     }
+    // A note named after its address takes the page's title when the page gives one.
+    if (name.empty())
+        if (auto* larch = dynamic_cast<Larch*>(GetHypertext()))
+            larch->FetchName(made);
     return true;
 }
 

@@ -1,3 +1,4 @@
+#include "exchange/LoopbackServer.h"
 #include "map/pane/DropFixture.h"
 #include "model/Adornment.h"
 #include "support/TempFolder.h"
@@ -141,12 +142,14 @@ TEST_F(TextDrops, AWebAddressGoesToTheNoteOrBecomesAWebNote) {
         EXPECT_EQ(made->GetText(), "the page");
         pane->Layout(false);
     }
-    // Without a name the address names the note.
-    auto unnamed = DragAt(Background(), {{kURLFlavor, "http://example.org/x"}});
+    // Without a name the address names the note, until its page gives a title; a server
+    // that cannot be reached gives none.
+    const std::string nowhere = "http://127.0.0.1:" + std::to_string(UnusedPort()) + "/x";
+    auto unnamed = DragAt(Background(), {{kURLFlavor, nowhere}});
     EXPECT_TRUE(Drop(unnamed));
     Node* named = Newest();
     ASSERT_TRUE(named);
-    EXPECT_EQ(named->Name(), "http://example.org/x");
+    EXPECT_EQ(named->Name(), nowhere);
 }
 
 TEST_F(TextDrops, AWideContactCardIsReadAsUnicode) {
