@@ -90,7 +90,7 @@ void FgvWTextView::AdjustMouseSelf(Point portPoint, const EventRecord& event,
         UCursor::SetCursorID(kGrabbyHandCursor);
         return;
     }
-    if (mEditable && !mLinkHighlight && (modifiers & cmdKey) == 0) {
+    if (!ReadOnlyPane() && !mLinkHighlight && (modifiers & cmdKey) == 0) {
         CSpellCheckingWaste::AdjustMouseSelf(portPoint, event, mouseRegion);
         return;
     }

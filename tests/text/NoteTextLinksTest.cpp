@@ -191,6 +191,39 @@ TEST_F(NoteTextLinks, ALinkPressReleasedOutsideIsNotFollowed) {
     EXPECT_TRUE(heard.messages.empty());
 }
 
+TEST_F(NoteTextLinks, TheCursorShowsWhatAClickWouldDo) {
+    Node* other = Note("other", "o");
+    Node* note = Note("note", "a link to http://x.org/ or plain");
+    Join(note, other, 2, 4);
+    Show(note);
+    const struct {
+        bool editable;
+        UInt16 modifiers;
+        long at;
+        SInt16 cursor; // -1: the text's own
+    } cases[] = {
+        {true, 0, 3, -1},
+        {true, optionKey, 3, 9000},
+        {true, cmdKey, 3, 9006},
+        {false, 0, 3, 9006},
+        {false, 0, 14, 9006},
+        {false, 0, 28, 0},
+        {false, optionKey, 28, 9000},
+    };
+    for (const auto& c : cases) {
+        pane->BeEditable(c.editable);
+        EventRecord event;
+        event.modifiers = c.modifiers;
+        screen.SetCursor(-5);
+        pane->AdjustMouseSelf(PointOf(c.at), event, nullptr);
+        const SInt16 shown = screen.CurrentCursor();
+        if (c.cursor < 0)
+            EXPECT_TRUE(shown != 9006 && shown != 9000 && shown != -5) << c.at;
+        else
+            EXPECT_EQ(shown, c.cursor) << c.at << " " << c.modifiers;
+    }
+}
+
 TEST_F(NoteTextLinks, WordsWithASchemeAreURLs) {
     Show(Note("note", "go to http://example.org/a now"));
     const auto at = [&](long offset) {
