@@ -5,6 +5,7 @@
 #include "actions/NoteAttributesAction.h"
 #include "hypertext/Larch.h"
 #include "model/Content.h"
+#include "model/FgvLink.h"
 #include "model/Link.h"
 #include "model/LinkRecord.h"
 #include "model/Node.h"
@@ -13,13 +14,16 @@
 #include "support/Resources.h"
 #include "support/TestPort.h"
 #include "text/FgvWTextView.h"
+#include "text/TextLinkHighlighter.h"
 #include "text/TextPaneLinks.h"
 #include "toolbox/display/Display.h"
 #include "toolbox/display/DragReference.h"
 #include "toolbox/display/HeadlessDisplay.h"
+#include "toolbox/framework/ByteOrder.h"
 #include "toolbox/framework/Events.h"
 #include "toolbox/framework/LBroadcaster.h"
 #include "toolbox/gfx/Canvas.h"
+#include "toolbox/sys/Memory.h"
 #include "views/Drag.h"
 #include "views/DragFlavors.h"
 #include "views/Recipient.h"
@@ -170,6 +174,38 @@ TEST_F(NoteTextLinks, ClicksFollowLinksOnlyInLinkModeOrAReadOnlyPane) {
         else
             EXPECT_EQ(heard.messages[0].word, c.word) << c.what;
     }
+}
+
+TEST_F(NoteTextLinks, AClickInAPicturesLinkRectangleChoosesThatLink) {
+    Node* other = Note("other", "o");
+    Node* note = Note("note", "ab");
+    Handle picture = NewHandle(10);
+    toolbox::PutUInt16BE(*picture, 10);
+    toolbox::PutRectBE(*picture + 2, Rect{0, 0, 60, 80});
+    note->GetContent()->AddPicture(0, Rect{0, 0, 60, 80}, picture, false);
+    DisposeHandle(picture);
+    LinkRecord r;
+    r.mSource = note;
+    r.mDest = other;
+    r.mSourceStart = 0;
+    r.mSourceLength = 1;
+    r.mRect = Rect{10, 5, 40, 30};
+    // Links from picture rectangles come from the sibling format's documents.
+    Link* link = new FgvLink(r);
+    Show(note);
+    pane->BeEditable(false);
+    const TextLinkHighlighter highlighter(pane->AsTextDisplay());
+    const SRect shown = highlighter.ResizeHandleRect(link, int(highlighter.LineOffset(link)), 0);
+    ASSERT_FALSE(shown.IsEmpty());
+    SMouseDownEvent press;
+    press.whereLocal = press.wherePort = Point{SInt16(shown.Top() + 4), SInt16(shown.Left() + 4)};
+    Point global = press.wherePort;
+    pane->PortToGlobalPoint(global);
+    screen.ScriptMouse({{HeadlessDisplay::MouseStep::kNext, global, false}});
+    pane->ClickSelf(press);
+    ASSERT_EQ(heard.messages.size(), 1u);
+    EXPECT_EQ(heard.messages[0].message, msg_GraphicLinkChosen);
+    EXPECT_EQ(heard.messages[0].link, link);
 }
 
 TEST_F(NoteTextLinks, ALinkPressReleasedOutsideIsNotFollowed) {
