@@ -125,6 +125,7 @@ BENCHMARK(BM_DrawWithASearch)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_MarkingASearch(benchmark::State& state) {
     LinkedNote shown(1000000);
+    shown.pane->SearchFor("river", false);
     for (auto _ : state)
         shown.pane->HighlightStrings("river", false);
     state.counters["occurrences"] = double(shown.pane->SearchMatches().size());
