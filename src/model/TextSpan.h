@@ -48,6 +48,8 @@ private:
 class SpanBundle : public std::vector<std::unique_ptr<TextSpan>> {
 public:
     SpanBundle() = default;
+    SpanBundle(SpanBundle&&) = default;
+    SpanBundle& operator=(SpanBundle&&) = default;
     virtual ~SpanBundle() = default;
 
     virtual void Add(const TextSpan& span);

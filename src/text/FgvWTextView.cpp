@@ -9,8 +9,10 @@
 #include "platform/SPoint.h"
 #include "text/CSpellCheck.h"
 #include "text/CSpellCheckIgnoreList.h"
+#include "text/LinkPainter.h"
 #include "text/MacTextDisplay.h"
 #include "text/MovieMedia.h"
+#include "text/TextPaneLinks.h"
 #include "text/TextPanePictures.h"
 #include "toolbox/framework/LCommander.h"
 #include "toolbox/framework/LException.h"
@@ -63,7 +65,9 @@ CSpellCheckIgnoreList* sIgnoreList = nullptr;
 FgvWTextView::FgvWTextView(PaneIDT paneID, Rect frame, LCommander* superCommander, LStream& data)
     : CSpellCheckingWaste(paneID, frame, superCommander, data),
       mDisplay(std::make_unique<MacTextDisplay>(this)),
-      mPictures(std::make_unique<TextPanePictures>(mDisplay.get())) {}
+      mPictures(std::make_unique<TextPanePictures>(mDisplay.get())),
+      mLinks(std::make_unique<TextPaneLinks>(mDisplay.get())),
+      mPainter(std::make_unique<LinkPainter>(mDisplay.get())) {}
 
 FgvWTextView::~FgvWTextView() = default;
 
@@ -225,8 +229,18 @@ void FgvWTextView::SetTextSelection(SInt32 start, SInt32 end) {
 // The engine's callbacks
 
 void FgvWTextView::FluxProc(SInt32 offset, SInt32 delta, void* engine) {
-    if (FgvWTextView* pane = PaneOf(engine))
+    FgvWTextView* pane = PaneOf(engine);
+    if (pane == nullptr)
+        return;
+    const bool was = pane->mInEngineEdit;
+    pane->mInEngineEdit = true;
+    try {
         pane->Edited(offset, delta);
+    } catch (...) {
+        pane->mInEngineEdit = was;
+        throw;
+    }
+    pane->mInEngineEdit = was;
 }
 
 OSErr FgvWTextView::FgvWTextFilter(void*, Handle text, UInt16 modifiers, UInt32, void* engine) {
@@ -260,11 +274,7 @@ bool FgvWTextView::HasRead(const Node* note) const {
     return history != nullptr && history->HasRead(note);
 }
 
-bool FgvWTextView::IsValid(const Link* link) const {
-    const Hypertext* document = GetHypertext();
-    return link != nullptr && document != nullptr && document->Links() != nullptr &&
-           document->Links()->Has(link);
-}
+bool FgvWTextView::IsValid(const Link* link) const { return mLinks->IsValid(link); }
 
 bool FgvWTextView::IsValid(const Node* note) const {
     const Hypertext* document = GetHypertext();
@@ -280,17 +290,67 @@ Link* FgvWTextView::CreateLink(const LinkRecord& record) {
     return link;
 }
 
-bool FgvWTextView::ColoredTextLinks(const PColor&, const PColor&, const PColor&, bool) {
-    // The coloured spans are those of the pane's links object; without one none is coloured.
-    return false;
+struct FgvWTextView::PendingColors {
+    PColor text, link, visited;
+    bool show = false;
+};
+
+bool FgvWTextView::ColoredTextLinks(const PColor& text, const PColor& link, const PColor& visited,
+                                    bool show) {
+    // The engine's runs are in the middle of changing while it reports an edit.
+    if (mInEngineEdit) {
+        mPendingColors = std::make_unique<PendingColors>(PendingColors{text, link, visited, show});
+        return false;
+    }
+    if (GetWEHandle() == nullptr)
+        return false;
+    SpanBundle spans = mLinks->TextLinkSpans();
+    if (spans.empty())
+        return false;
+    bool coloured = false;
+    {
+        StFeatureFlag noRedraw(weFInhibitRedraw, kWEFeatureSet, this);
+        StFeatureFlag editable(weFReadOnly, kWEFeatureClear, this);
+        // Colours are the pane's showing of the links, not an edit to undo.
+        StFeatureFlag noUndo(weFUndo, kWEFeatureClear, this);
+        StUntracked untracked(mTracking);
+        for (const std::unique_ptr<TextSpan>& span : spans)
+            coloured |= mPainter->ColorTextSpan(span.get(), text, link, visited, show);
+    }
+    if (coloured)
+        RefreshEngineArea();
+    return coloured;
 }
+
+void FgvWTextView::RunPendingColors() {
+    if (mInEngineEdit)
+        return;
+    if (mPendingColors != nullptr) {
+        const PendingColors colors = *mPendingColors;
+        mPendingColors.reset();
+        ColoredTextLinks(colors.text, colors.link, colors.visited, colors.show);
+    }
+    const std::vector<long> plain = std::move(mPendingPlain);
+    mPendingPlain.clear();
+    for (long offset : plain)
+        DontColor(offset);
+}
+
+bool FgvWTextView::LinkColorsAreHidden() const { return mPainter->LinkColorsAreHidden(); }
+
+void FgvWTextView::LinkColorsAreHidden(bool hidden) { mPainter->LinkColorsAreHidden(hidden); }
 
 void FgvWTextView::DontColor(long offset) {
     const TextPolicy* policy = GetTextPolicy();
     if (policy == nullptr || !policy->AlwaysShowColoredTextLinks() || offset <= 0)
         return;
+    if (mInEngineEdit) {
+        mPendingPlain.push_back(offset);
+        return;
+    }
     StFeatureFlag noRedraw(weFInhibitRedraw, kWEFeatureSet, this);
     StFeatureFlag editable(weFReadOnly, kWEFeatureClear, this);
+    StFeatureFlag noUndo(weFUndo, kWEFeatureClear, this);
     SInt32 start = 0, end = 0;
     GetTextSelection(start, end);
     WText::SetTextSelection(SInt32(offset), SInt32(offset + 1));

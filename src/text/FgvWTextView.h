@@ -7,6 +7,7 @@
 // TextDisplay.
 
 #include "model/LinkRecord.h"
+#include "model/TextSpan.h"
 #include "text/CSpellCheckingWaste.h"
 #include "text/TextModRecord.h"
 #include "toolbox/gfx/QuickDraw.h"
@@ -17,15 +18,18 @@
 #include <utility>
 #include <vector>
 
+class DC;
 class Hypertext;
 class Link;
 class LinkBundle;
+class LinkHit;
 class LinkPainter;
 class LinkRecord;
 class MacTextDisplay;
 class Node;
 class PColor;
 class SPoint;
+class SRect;
 class StyleElement;
 class TextDisplay;
 class TextPaneLinks;
@@ -35,6 +39,12 @@ struct FSSpec;
 
 // What the pane broadcasts after each recorded edit; no parameter.
 constexpr MessageT msg_NoteTextEdited = 3008;
+// A text link was clicked and released on; the parameter points to the offset (32-bit).
+constexpr MessageT msg_TextLinkClicked = 1000;
+// A word that is no link was clicked in link mode; the parameter is its NUL-ended characters.
+constexpr MessageT msg_WordClicked = 1001;
+// A graphic link was clicked and one chosen; the parameter is the link.
+constexpr MessageT msg_GraphicLinkChosen = 1012;
 
 class FgvWTextView : public CSpellCheckingWaste, public Recipient {
 public:
@@ -54,9 +64,9 @@ public:
     // The window and what it says.
     virtual TextPolicy* GetTextPolicy() const;
     virtual TextPanePictures* Pictures() const { return mPictures.get(); }
-    virtual TextPaneLinks* Links() const { return nullptr; }
+    virtual TextPaneLinks* Links() const { return mLinks.get(); }
     virtual TextDisplay* AsTextDisplay() const;
-    virtual LinkPainter* GetLinkPainter() const { return nullptr; }
+    virtual LinkPainter* GetLinkPainter() const { return mPainter.get(); }
     virtual void SetViewer(HypertextView* view);
     HypertextView* GetView() override { return mViewer; }
     virtual HypertextView* GetViewer() const { return mViewer; }
@@ -129,8 +139,8 @@ public:
                                                Node* note, const TextSpan& at, long length);
     virtual LinkBundle TextLinksInSelection(const TextSpan& range) const;
     virtual void HideLinkColorsWhileEditing();
-    virtual bool LinkColorsAreHidden() const { return mLinkColorsHidden; }
-    virtual void LinkColorsAreHidden(bool hidden) { mLinkColorsHidden = hidden; }
+    virtual bool LinkColorsAreHidden() const;
+    virtual void LinkColorsAreHidden(bool hidden);
     bool ShowsLinksHighlighted() const { return mLinkHighlight; }
 
     // The write-back form.
@@ -174,6 +184,16 @@ public:
     // Find, links and objects the display passes on.
     virtual bool Find(const std::string& text, bool matchCase, bool wrap);
     virtual long DoFind(const char* text, long from) const;
+    // The search the pane highlights, kept without searching.
+    virtual void SearchFor(const std::string& text, bool matchCase);
+    // Marks every occurrence of the text.
+    virtual void HighlightStrings(const std::string& text, bool matchCase);
+    virtual void HighlightSearchString();
+    const std::string& SearchString() const { return mSearchString; }
+    // The occurrences of the last search the pane shows, found again only after the text or
+    // the search changed.
+    const std::vector<TextSpan>& SearchMatches();
+    void DrawSpellingErrors() override;
     virtual void ExpandSelectionToWordBoundary();
     virtual void ScrollTextTo(long offset);
     virtual LongPt GetPosition(long offset) const;
@@ -181,12 +201,59 @@ public:
     virtual bool IsValid(const Link* link) const;
     virtual bool IsValid(const Node* note) const;
     virtual Link* CreateLink(const LinkRecord& record);
-    virtual bool ColoredTextLinks(const PColor& link, const PColor& visited, const PColor& active,
-                                  bool on);
+    virtual bool ColoredTextLinks(const PColor& text, const PColor& link, const PColor& visited,
+                                  bool show);
     virtual void DontColor(long offset);
     virtual OSErr AddPicture(PicHandle picture, const SPoint& size);
     virtual void AddMovie(const FSSpec& file, short kind);
     virtual void AddMovie(Handle movie, short kind);
+    // A movie of the document's own file.
+    virtual void AddMovie(short kind);
+    // A press on a movie goes to it; false when none is under the press.
+    virtual bool ClickObjects(const SMouseDownEvent& event);
+    virtual bool GetObjectFrameAt(long offset, LongRect& frame);
+    virtual bool IsCurrentSelectionAPicture() const;
+    // The selected picture's frame from the top margin, or all four edges -1.
+    virtual SRect GetAnchorForGraphicLink() const;
+
+    // Drawing, the cursor and clicks.
+    void DrawSelf() override;
+    // A drawing context on the engine's current view; the caller owns it.
+    virtual std::unique_ptr<DC> CreateDC() const;
+    void AdjustMouseSelf(Point portPoint, const EventRecord& event,
+                         toolbox::Region* mouseRegion) override;
+    void ClickSelf(const SMouseDownEvent& event) override;
+    virtual void DoClick(Point where, UInt16 modifiers, UInt32 when);
+    void BeginDrag(const SMouseDownEvent& event) override;
+    // The text follows the hand while the button is down.
+    virtual void GrabbyHand(Point where);
+    static bool GrabbyHandKeys(UInt16 m) { return (m & 0x0800) != 0 && (m & 0x0100) == 0; }
+    static bool CmdOptionKeys(UInt16 m) { return (m & 0x0800) != 0 && (m & 0x0100) != 0; }
+    static bool CmdKeyOnly(UInt16 m) { return (m & 0x0100) != 0 && (m & 0x0800) == 0; }
+    // Link mode: a resize handle, graphic links, a text link or a word at the point.
+    virtual void ChooseLink(const LongPt& point);
+    virtual void ClickOnTextLink(Link* link, long offset);
+    virtual void ClickOnGraphicLink(const LinkBundle& links);
+    virtual void ClickOnResizeHandle(const LinkHit& hit, const LongPt& point);
+    virtual void ClickOnAWord(long offset);
+    virtual bool TrackLink(Link* link);
+    // Whether the word under the point, up to white space, holds "://".
+    virtual bool UrlAt(const LongPt& point) const;
+    virtual bool IsResizeHandle(const LongPt& point) const;
+
+    // Drops.
+    bool DragIsAcceptable(DragReference drag) override;
+    void DoDragReceive(DragReference drag) override;
+    bool ItemIsAcceptable(DragReference drag, ItemReference item) override;
+    void ReceiveDragItem(DragReference drag, DragAttributes attributes, ItemReference item,
+                         Rect& bounds) override;
+    bool IsAcceptable(AttributeDrag*) override { return true; }
+    bool IsAcceptable(URLDrag*) override;
+    bool IsAcceptable(AttributeTableDrag* drag) override;
+    bool Accept(AttributeDrag* drag, DragAttributes attributes, const Rect& bounds) override;
+    bool Accept(AttributeTableDrag* drag, DragAttributes attributes, const Rect& bounds) override;
+    bool Accept(URLDrag* drag, DragAttributes attributes, const Rect& bounds) override;
+    bool DropReceived() const { return mDropReceived; }
 
     // The engine's callbacks, found through the pane the engine carries.
     static void FluxProc(SInt32 offset, SInt32 delta, void* engine);
@@ -194,6 +261,7 @@ public:
                                 void* engine);
 
 protected:
+    using CSpellCheckingWaste::DoClick;
     void FinishCreateSelf() override;
     void UpdateFontWindow() override;
     virtual void Initialize();
@@ -226,7 +294,11 @@ private:
     // The paragraphs an edit touched wait for their list scan until the engine's edit is over:
     // a scan from inside its change hook would change the rulers in the middle of the edit.
     void NoteListScan(const TextSpan& paragraph, long offset, long delta);
+    // What waits for the engine's edit to end: the list scan and the link colours.
     void RunListScan();
+    // Link colours asked for from inside an engine edit wait for its end as well.
+    struct PendingColors;
+    void RunPendingColors();
     // The UTF-16 unit at the offset; 0 outside the text.
     char16_t UnitAt(long offset) const;
 
@@ -242,10 +314,17 @@ private:
     bool mTracking = true;
     std::unique_ptr<MacTextDisplay> mDisplay;
     std::unique_ptr<TextPanePictures> mPictures;
+    std::unique_ptr<TextPaneLinks> mLinks;
+    std::unique_ptr<LinkPainter> mPainter;
+    bool mDropReceived = false;
+    bool mInEngineEdit = false;
+    std::unique_ptr<PendingColors> mPendingColors;
+    std::vector<long> mPendingPlain; // characters whose link colour waits to be taken off
+    std::vector<TextSpan> mSearchMatches;
+    bool mMatchesStale = true;
     bool mWordCountPending = false;
     long mListScanStart = -1; // the paragraphs awaiting their list scan; -1 none
     long mListScanEnd = -1;
-    bool mLinkColorsHidden = false;
     bool mSearchCase = false;
     std::string mSearchString;
 };

@@ -11,8 +11,10 @@
 #include "model/LinkRecord.h"
 #include "model/Node.h"
 #include "model/TextSpan.h"
+#include "text/LinkPainter.h"
 #include "text/MacTextDisplay.h"
 #include "text/TextLinkManager.h"
+#include "text/TextPaneLinks.h"
 #include "toolbox/display/Display.h"
 #include "toolbox/display/Pasteboard.h"
 #include "toolbox/text/TextUnits.h"
@@ -53,6 +55,8 @@ bool PeekDestination(std::istream& in, unsigned long& destination) {
 } // namespace
 
 void FgvWTextView::Edited(long offset, long delta) {
+    if (delta != 0)
+        mMatchesStale = true;
     // Reached from inside an engine edit: with no window to tell, the edit stays untracked.
     if (mViewer == nullptr)
         return;
@@ -94,11 +98,9 @@ void FgvWTextView::ScavengeEmptyLinks(bool on) {
         Edited(-1, 0);
 }
 
-// The links object that keeps the pane's links comes with the link painting; until then the
-// pane reads the note's links when it needs them.
-void FgvWTextView::UpdateLinks() {}
+void FgvWTextView::UpdateLinks() { mLinks->UpdateLinks(Viewing()); }
 
-void FgvWTextView::HideLinkColorsWhileEditing() {}
+void FgvWTextView::HideLinkColorsWhileEditing() { mPainter->HideLinkColorsWhileEditing(); }
 
 void FgvWTextView::NoteListScan(const TextSpan& paragraph, long offset, long delta) {
     // What awaits its scan already moves with this edit.
@@ -114,6 +116,7 @@ void FgvWTextView::NoteListScan(const TextSpan& paragraph, long offset, long del
 }
 
 void FgvWTextView::RunListScan() {
+    RunPendingColors();
     if (mListScanStart < 0)
         return;
     const long start = mListScanStart, end = mListScanEnd;
@@ -133,6 +136,23 @@ void FgvWTextView::SpendTime(const EventRecord& event) {
         mWordCountPending = false;
         if (mViewer != nullptr)
             mViewer->UpdateWordCount();
+    }
+    // Command and Option held show every link of the text; the frames are drawn with the
+    // text, so that nothing the engine draws meanwhile wipes them.
+    const UInt16 modifiers = event.modifiers | toolbox::Display::Get().HeldModifiers();
+    if (CmdOptionKeys(modifiers)) {
+        if (!mLinkHighlight) {
+            mLinkHighlight = true;
+            FocusDraw();
+            mPainter->RefreshColoredTextLinks();
+            Refresh();
+        }
+    } else if (mLinkHighlight) {
+        mLinkHighlight = false;
+        const TextPolicy* policy = GetTextPolicy();
+        if (policy == nullptr || !policy->AlwaysShowColoredTextLinks())
+            mPainter->HideColoredTextLinks();
+        Refresh();
     }
 }
 
@@ -227,7 +247,7 @@ LinkBundle FgvWTextView::TextLinksInSelection(const TextSpan& range) const {
     const Node* note = Viewing();
     if (note == nullptr)
         return found;
-    for (Link* link : note->OutboundLinks())
+    for (Link* link : mLinks->GetLinks())
         if (IsValid(link) && link->IsTextLink() && link->GetSourceEnd() > range.Start() &&
             link->GetSourceStart() < range.End())
             found.push_back(link);

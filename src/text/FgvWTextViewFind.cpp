@@ -1,9 +1,13 @@
-// Finding text in the pane and bringing an offset into view.
+// Finding text in the pane, marking every occurrence of the last search, and bringing an
+// offset into view.
 
 #include "text/FgvWTextView.h"
 
 #include "toolbox/framework/Events.h"
+#include "toolbox/text/TextPainter.h"
 #include "toolbox/text/TextUnits.h"
+
+#include <algorithm>
 
 using namespace toolbox::text;
 
@@ -15,8 +19,7 @@ constexpr SInt16 kPointDirection = 50;
 } // namespace
 
 bool FgvWTextView::Find(const std::string& text, bool matchCase, bool wrap) {
-    mSearchString = text;
-    mSearchCase = matchCase;
+    SearchFor(text, matchCase);
     WEReference we = GetWEHandle();
     if (we == nullptr || text.empty())
         return false;
@@ -71,4 +74,58 @@ void FgvWTextView::ScrollTextTo(long offset) {
     const Rect frame = GetFrame();
     if (point.v < 0 || point.v > frame.bottom - frame.top)
         ScrollPinnedImageBy(0, point.v, true);
+}
+
+void FgvWTextView::SearchFor(const std::string& text, bool matchCase) {
+    if (text != mSearchString || matchCase != mSearchCase)
+        mMatchesStale = true;
+    mSearchString = text;
+    mSearchCase = matchCase;
+}
+
+void FgvWTextView::HighlightStrings(const std::string& text, bool matchCase) {
+    WEReference we = GetWEHandle();
+    std::vector<TextSpan> matches;
+    if (we != nullptr && !text.empty()) {
+        const UInt32 options = matchCase ? 0 : kIgnoreCase;
+        const SInt32 length = GetTextLength();
+        SInt32 from = 0;
+        while (from <= length) {
+            SInt32 foundStart = 0, foundEnd = 0;
+            if (WEFind(text.data(), SInt32(text.size()), kEncodingUTF8, options, from, length,
+                       &foundStart, &foundEnd, we) != noErr)
+                break;
+            matches.push_back(TextSpan(foundStart, (unsigned long)(foundEnd - foundStart)));
+            // On past the hit, always forward, so that adjacent occurrences are all marked.
+            from = std::max(foundEnd, foundStart + 1);
+        }
+    }
+    const bool same = std::equal(matches.begin(), matches.end(), mSearchMatches.begin(),
+                                 mSearchMatches.end(), [](const TextSpan& a, const TextSpan& b) {
+                                     return a.Start() == b.Start() && a.Length() == b.Length();
+                                 });
+    mSearchMatches = std::move(matches);
+    if (text == mSearchString && matchCase == mSearchCase)
+        mMatchesStale = false;
+    // The marks share the engine's highlight layer with the misspelled words.
+    if (!same)
+        DrawSpellingErrors();
+}
+
+void FgvWTextView::HighlightSearchString() { HighlightStrings(mSearchString, mSearchCase); }
+
+const std::vector<TextSpan>& FgvWTextView::SearchMatches() {
+    if (mMatchesStale)
+        HighlightSearchString();
+    return mSearchMatches;
+}
+
+void FgvWTextView::DrawSpellingErrors() {
+    CSpellCheckingWaste::DrawSpellingErrors();
+    WEReference we = GetWEHandle();
+    if (we == nullptr || mSearchMatches.empty())
+        return;
+    for (const TextSpan& match : mSearchMatches)
+        WESetTSMHilite(SInt32(match.Start()), SInt32(match.End()), kHiliteMarked, we);
+    RefreshEngineArea();
 }

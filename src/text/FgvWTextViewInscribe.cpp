@@ -6,15 +6,24 @@
 #include "model/StyleElement.h"
 #include "model/TextSpan.h"
 #include "platform/PColor.h"
+#include "text/LinkPainter.h"
 #include "toolbox/framework/ByteOrder.h"
 #include "toolbox/text/TextUnits.h"
 #include "views/HypertextView.h"
+#include "views/TextPolicy.h"
 
 using toolbox::GetSInt16BE;
 using toolbox::GetSInt32BE;
 using toolbox::GetUInt16BE;
 
 void FgvWTextView::PrepareToInscribe() {
+    // The link colours are the pane's showing, never the note's own: they stay off what is
+    // written back, until the next load shows them again.
+    const TextPolicy* policy = GetTextPolicy();
+    if (policy != nullptr && policy->AlwaysShowColoredTextLinks()) {
+        mPainter->HideColoredTextLinks();
+        mPainter->LinkColorsAreHidden(true);
+    }
     UpdateLinks();
     Edited(-1, 0);
 }

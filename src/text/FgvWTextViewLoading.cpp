@@ -8,6 +8,8 @@
 #include "model/Node.h"
 #include "model/StyleElement.h"
 #include "platform/PColor.h"
+#include "text/LinkPainter.h"
+#include "text/TextPaneLinks.h"
 #include "text/TextPanePictures.h"
 #include "toolbox/framework/ByteOrder.h"
 #include "toolbox/framework/LException.h"
@@ -58,6 +60,10 @@ RGBColor ShownColor(const StyleElement& run, const PColor& textColor) {
 void FgvWTextView::Layout(Node* note) {
     mLinkHighlight = false;
     mTracking = false;
+    mMatchesStale = true;
+    mLinks->ClearLinks();
+    // Colours hidden while the last note was edited show again on the next.
+    mPainter->LinkColorsAreHidden(false);
     mListScanStart = mListScanEnd = -1;
     StFeatureFlag editable(weFReadOnly, kWEFeatureClear, this);
     StFeatureFlag noRecal(weFInhibitRecal, kWEFeatureSet, this);
@@ -124,6 +130,7 @@ void FgvWTextView::Layout(Node* note) {
     const long pictureWidth = mPictures->InstallPicturesFor(note);
     mTracking = true;
     ScavengeEmptyLinks(false);
+    mLinks->UpdateLinks(note);
     ScavengeEmptyLinks(true);
     ScanForLists();
     SetWidth(0);

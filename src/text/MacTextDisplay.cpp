@@ -16,9 +16,9 @@ std::string MacTextDisplay::Text() const { return mPane->Text(); }
 void MacTextDisplay::ForNode(Node* note) { mPane->Layout(note); }
 bool MacTextDisplay::HasRead(const Node* note) const { return mPane->HasRead(note); }
 
-bool MacTextDisplay::ColoredTextLinks(const PColor& link, const PColor& visited,
-                                      const PColor& active, bool on) {
-    return mPane->ColoredTextLinks(link, visited, active, on);
+bool MacTextDisplay::ColoredTextLinks(const PColor& text, const PColor& link,
+                                      const PColor& visited, bool show) {
+    return mPane->ColoredTextLinks(text, link, visited, show);
 }
 
 TextSpan MacTextDisplay::GetSelection() const { return mPane->GetSelectionSpan(); }

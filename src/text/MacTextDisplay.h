@@ -17,8 +17,8 @@ public:
     std::string Text() const override;
     void ForNode(Node* note) override;
     bool HasRead(const Node* note) const override;
-    bool ColoredTextLinks(const PColor& link, const PColor& visited, const PColor& active,
-                          bool on) override;
+    bool ColoredTextLinks(const PColor& text, const PColor& link, const PColor& visited,
+                          bool show) override;
     TextSpan GetSelection() const override;
     std::string SelectedText() const override;
     std::string SelectedWord() const override;

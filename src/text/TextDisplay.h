@@ -43,8 +43,8 @@ public:
     // Shows the note's text.
     virtual void ForNode(Node*) {}
     virtual bool HasRead(const Node* note) const = 0;
-    virtual bool ColoredTextLinks(const PColor& link, const PColor& visited, const PColor& active,
-                                  bool on) = 0;
+    virtual bool ColoredTextLinks(const PColor& text, const PColor& link, const PColor& visited,
+                                  bool show) = 0;
     virtual TextSpan GetSelection() const = 0;
     virtual std::string SelectedText() const { return {}; }
     virtual std::string SelectedWord() const { return {}; }

@@ -31,6 +31,7 @@ class MapPolicy;
 class Node;
 class NodeVector;
 class Prefs;
+class Recipient;
 class SelectionPolicy;
 class TextPolicy;
 class Window;
@@ -191,6 +192,9 @@ public:
     virtual void SetSplitPosition(int) {}
     virtual void ShowPanel() {}
     virtual void LayoutTable() {}
+    // The window's table of the shown note's attributes, as a drop recipient; none until the
+    // window has one.
+    virtual Recipient* GetAttributeListTable() const { return nullptr; }
     virtual void KeyAttributesChanged() {}
     // Opens the outline rows an outline file's expansion state names: their positions,
     // separated by ",".

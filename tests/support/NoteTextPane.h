@@ -20,8 +20,12 @@ namespace testsupport {
 // The text policy of a note text window, its content editable unless told otherwise.
 struct NoteTextPolicy : TextPolicy {
     bool editable = true;
+    bool alwaysShowLinks = false;
+    bool linkFrames = false;
     using TextPolicy::TextPolicy;
     bool CanEditContent() const override { return editable; }
+    bool AlwaysShowColoredTextLinks() const override { return alwaysShowLinks; }
+    bool ShowLinkFrames() const override { return linkFrames; }
 };
 
 struct NoteTextWindow : HypertextView {
@@ -34,6 +38,9 @@ struct NoteTextWindow : HypertextView {
     int paneSwitches = 0;
     FgvWTextView* pane = nullptr;
     NoteTextPolicy* policy = nullptr;
+    Recipient* attributeTable = nullptr; // not owned
+    int tableLayouts = 0;
+    int keyChanges = 0;
 
     NoteTextWindow() : HypertextView(1, "note", Rect{40, 40, 440, 540}) {
         policy = new NoteTextPolicy(this);
@@ -45,6 +52,9 @@ struct NoteTextWindow : HypertextView {
     void UpdateWordCount() override { ++wordCounts; }
     LPane* GetTextPane() const override { return pane; }
     void DoEnterKey() override { ++enterKeys; }
+    Recipient* GetAttributeListTable() const override { return attributeTable; }
+    void LayoutTable() override { ++tableLayouts; }
+    void KeyAttributesChanged() override { ++keyChanges; }
     void DoSwitchPanes() override { ++paneSwitches; }
     void DoInscribe(Node* note) override {
         ++inscribes;

@@ -575,6 +575,7 @@ TEST(TextLinkManager, AnchorsFollowAnEdit) {
         {"a no-break space at the end does not", 15, 0, 1, false, 10, 5},
         {"insert after", 16, 0, 4, true, 10, 5},
         {"remove before", 2, 3, -3, true, 7, 5},
+        {"remove up to its first character", 7, 3, -3, true, 7, 5},
         {"remove into it", 8, 4, -4, true, 8, 3},
         {"remove inside", 11, 2, -2, true, 10, 3},
         {"remove from inside past it", 13, 5, -5, true, 10, 3},

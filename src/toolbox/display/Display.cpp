@@ -94,9 +94,23 @@ LWindow* Display::FindWindowAt(Point global) const {
     return nullptr;
 }
 
+UInt16 Display::HeldModifiers() const {
+    UInt16 modifiers = 0;
+    if (IsKeyDown(kCommandKey))
+        modifiers |= cmdKey;
+    if (IsKeyDown(kShiftKey))
+        modifiers |= shiftKey;
+    if (IsKeyDown(kOptionKey))
+        modifiers |= optionKey;
+    if (IsKeyDown(kControlKey))
+        modifiers |= controlKey;
+    return modifiers;
+}
+
 void Display::Idle() {
     EventRecord event;
     event.when = TickCount();
+    event.modifiers = HeldModifiers();
     LPeriodical::DevoteTimeToRepeaters(event);
     LPeriodical::DevoteTimeToIdlers(event);
 }

@@ -157,8 +157,13 @@ public:
     static constexpr UInt16 kEscapeKey = 0x35;
     static constexpr UInt16 kPeriodKey = 0x2F;
     static constexpr UInt16 kCommandKey = 0x37;
+    static constexpr UInt16 kShiftKey = 0x38;
+    static constexpr UInt16 kOptionKey = 0x3A;
+    static constexpr UInt16 kControlKey = 0x3B;
     bool IsKeyDown(UInt16 key) const { return mKeysDown.contains(key); }
     void SetKeyDown(UInt16 key, bool down);
+    // The modifier keys held down now, as an event's modifier bits.
+    UInt16 HeldModifiers() const;
 
     // The general clipboard; none when it cannot be reached.
     virtual Pasteboard* GetPasteboard() = 0;
