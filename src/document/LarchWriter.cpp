@@ -515,7 +515,8 @@ void LarchWriter::WriteTextItems(std::ostream& out, const Node* note) {
             Close(out, "strike");
         }
     }
-    const ScriptingPolicy* policy = note->GetScriptingPolicy();
+    // A policy not made yet holds no script.
+    const ScriptingPolicy* policy = note->ScriptingPolicyIfMade();
     if (policy && policy->HasScript()) {
         StHandleBlock script(policy->GetScript());
         Open(out, "script");
