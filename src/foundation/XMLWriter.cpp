@@ -10,6 +10,9 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 Unicoder XMLWriter::outputConverter(kUnicodeUTF8Format, kTextEncodingMacRoman);
 
@@ -65,11 +68,31 @@ bool AllPlain(std::uint64_t x) {
             holds('\'')) == 0;
 }
 
+#if defined(__SSE2__)
+// The same test over sixteen bytes: as signed bytes, controls and everything beyond ASCII
+// are below the space.
+bool AllPlain(const char* bytes) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    __m128i found = _mm_cmplt_epi8(v, _mm_set1_epi8(0x20));
+    for (const char c : {'&', '<', '>', '"', '\''})
+        found = _mm_or_si128(found, _mm_cmpeq_epi8(v, _mm_set1_epi8(c)));
+    return _mm_movemask_epi8(found) == 0;
+}
+#endif
+
 Needs NeedsOf(const std::string& text, bool attribute) {
     unsigned char seen = 0;
     const char* bytes = text.data();
     const std::size_t size = text.size();
     std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= size; i += 16) {
+        if (AllPlain(bytes + i))
+            continue;
+        for (std::size_t k = i; k < i + 16; ++k)
+            seen |= kByteClasses.of[static_cast<unsigned char>(bytes[k])];
+    }
+#endif
     for (; i + 8 <= size; i += 8) {
         std::uint64_t eight;
         std::memcpy(&eight, bytes + i, 8);
