@@ -4,7 +4,8 @@
 //   open (the reader, then the built-in prototypes, as a document opens) against a bare
 //     expat parse of the same bytes; the peak resident memory of the open against the file's
 //     size; the heap each note holds after the open, counted at the allocator;
-//   the safe save to a file against one plain write of the same bytes with fsync;
+//   the safe save to a file against one plain write of the same bytes with fsync, and the
+//     processor time of the writer alone, its bytes dropped;
 //   the query `$Status=="open" & Text(river)` over every note against a bare regular
 //     expression loop over the same texts;
 //   building the notes in one change batch against filling plain structs.
@@ -34,8 +35,11 @@
 #include <malloc.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -249,6 +253,35 @@ double PlainWrite(const std::string& path, const std::string& text) {
     return Since(start);
 }
 
+// Bytes handed over and dropped, a buffer at a time, as a file would take them.
+class DiscardingBuffer : public std::streambuf {
+public:
+    DiscardingBuffer() { setp(mBytes.data(), mBytes.data() + mBytes.size()); }
+
+protected:
+    int_type overflow(int_type c) override {
+        setp(mBytes.data(), mBytes.data() + mBytes.size());
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char* bytes, std::streamsize count) override {
+        if (count > epptr() - pptr())
+            setp(mBytes.data(), mBytes.data() + mBytes.size());
+        const std::streamsize taken = std::min(count, std::streamsize(epptr() - pptr()));
+        std::memcpy(pptr(), bytes, std::size_t(taken));
+        pbump(int(taken));
+        return count;
+    }
+
+private:
+    std::vector<char> mBytes = std::vector<char>(std::size_t(1) << 20);
+};
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
 void BM_SaveBesidePlainWrite(benchmark::State& state) {
     const long count = state.range(0);
     const std::string& text = Document(count);
@@ -263,7 +296,7 @@ void BM_SaveBesidePlainWrite(benchmark::State& state) {
         std::abort();
     const std::string target = std::string(folder) + "/document.qfn";
     const std::string plain = std::string(folder) + "/plain.qfn";
-    double save = 0, bare = 0;
+    double save = 0, bare = 0, writer = 0;
     // The document's file is there already, as when the Save command runs.
     PlainWrite(target, first);
     for (auto _ : state) {
@@ -272,9 +305,16 @@ void BM_SaveBesidePlainWrite(benchmark::State& state) {
         const auto start = Clock::now();
         LarchWriter(model.get()).Write(file);
         save += Since(start);
+        // The writer alone, without the file: the processor time of making the bytes.
+        DiscardingBuffer dropped;
+        std::ostream out(&dropped);
+        const double cpu = ThreadSeconds();
+        LarchWriter(model.get()).Write(out);
+        writer += ThreadSeconds() - cpu;
     }
     std::filesystem::remove_all(folder);
     Report(state, "save", "plain_write_fsync", save, bare);
+    state.counters["writer_alone_cpu_ms"] = 1000 * writer / double(state.iterations());
 }
 
 void BM_QueryBesideBareRegex(benchmark::State& state) {

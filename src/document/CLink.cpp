@@ -8,6 +8,7 @@
 #include "model/Linked.h"
 #include "model/Node.h"
 #include "platform/PDialog.h"
+#include "platform/SRect.h"
 #include "toolbox/framework/LCommander.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/framework/LPopupButton.h"
@@ -41,7 +42,7 @@ void CLink::SetCSSClass(const std::string& cssClass) {
         mCSSClass = std::make_unique<std::string>(cssClass);
 }
 
-CLink::CLink(const LinkRecord& record) : AnchoredLink(record), mStyle(record.mStyle) {
+CLink::CLink(const LinkRecord& record) : AnchoredLink(record), mStyle(StyleBits(record.mStyle)) {
     CLink::SetSource(record.mSource);
     SetDest(record.mDest);
     if (!record.mURL.empty()) {
@@ -90,9 +91,14 @@ std::string CLink::GetColorString() const {
     return GetType(type) ? type.ColorString() : Link::GetColorString();
 }
 
+const SRect& CLink::GetGraphicRect() const {
+    static const SRect empty;
+    return empty;
+}
+
 LinkStyle CLink::GetStyle() const {
-    if (!mStyle.IsNormal())
-        return mStyle;
+    if (mStyle != 0)
+        return GetStyleImmediate();
     LinkType type;
     return GetType(type) ? type.Style() : LinkStyle(0);
 }

@@ -5,13 +5,13 @@
 // document's link manager.
 
 #include "model/AnchoredLink.h"
-#include "platform/SRect.h"
 
 #include <memory>
 #include <string>
 
 class LinkRecord;
 class LinkType;
+class SRect;
 
 class CLink : public AnchoredLink {
 public:
@@ -32,15 +32,15 @@ public:
     std::string GetColorString() const override;
     // The own style, else the type's.
     LinkStyle GetStyle() const override;
-    LinkStyle GetStyleImmediate() const override { return mStyle; }
-    void SetStyle(const LinkStyle& style) override { mStyle = style; }
+    LinkStyle GetStyleImmediate() const override { return LinkStyle(int(mStyle)); }
+    void SetStyle(const LinkStyle& style) override { mStyle = StyleBits(style); }
     bool Visible() const override;
     bool ShowLabel() const override;
 
     std::string GetCSSClass() const override { return mCSSClass ? *mCSSClass : std::string(); }
     void SetCSSClass(const std::string& cssClass) override;
     // Always empty: links of these documents are not drawn from a picture's rectangle.
-    const SRect& GetGraphicRect() const override { return mRect; }
+    const SRect& GetGraphicRect() const override;
     void SetGraphicRect(const Rect&) override {}
 
     bool Edit(LCommander* commander, LinkRecord& record) override;
@@ -70,8 +70,10 @@ private:
     // The type through the document's link types; false when it has none.
     bool GetType(LinkType& out) const;
 
-    SRect mRect;
+    // A style's flags, which LinkStyle reads back unchanged.
+    static unsigned StyleBits(const LinkStyle& style) { return unsigned(style.AsInt()); }
+
     // Few links have a class: a document holds two links or more for each note.
     std::unique_ptr<std::string> mCSSClass;
-    LinkStyle mStyle;
+    unsigned mStyle;
 };

@@ -46,6 +46,9 @@
 #include <unistd.h>
 #include <unordered_set>
 #include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -56,7 +59,17 @@ bool IsUTF8(const std::string& text) {
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n) {
-        // Eight bytes of ASCII at a time.
+#if defined(__SSE2__)
+        // Sixteen bytes of ASCII at a time, then eight.
+        if (i + 16 <= n) {
+            const __m128i sixteen =
+                _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+            if (_mm_movemask_epi8(sixteen) == 0) {
+                i += 16;
+                continue;
+            }
+        }
+#endif
         if (i + 8 <= n) {
             std::uint64_t eight;
             std::memcpy(&eight, text.data() + i, 8);
@@ -515,7 +528,8 @@ void LarchWriter::WriteTextItems(std::ostream& out, const Node* note) {
             Close(out, "strike");
         }
     }
-    const ScriptingPolicy* policy = note->GetScriptingPolicy();
+    // A policy not made yet holds no script.
+    const ScriptingPolicy* policy = note->ScriptingPolicyIfMade();
     if (policy && policy->HasScript()) {
         StHandleBlock script(policy->GetScript());
         Open(out, "script");

@@ -5,9 +5,14 @@
 #include "platform/SRect.h"
 
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <string_view>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 Unicoder XMLWriter::outputConverter(kUnicodeUTF8Format, kTextEncodingMacRoman);
 
@@ -48,10 +53,56 @@ struct ByteClasses {
 };
 constexpr ByteClasses kByteClasses;
 
+// Whether eight bytes are all printable ASCII that stands as itself everywhere: no control,
+// nothing beyond ASCII and none of & < > " '. Each test finds whether some byte is below a
+// bound, or is zero after a mask, without a false finding.
+bool AllPlain(std::uint64_t x) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+    const auto below = [x](unsigned char bound) { return (x - kOnes * bound) & ~x & kHigh; };
+    const auto holds = [x](unsigned char c) {
+        const std::uint64_t v = x ^ (kOnes * c);
+        return (v - kOnes) & ~v & kHigh;
+    };
+    return ((x & kHigh) | below(0x20) | holds('&') | holds('<') | holds('>') | holds('"') |
+            holds('\'')) == 0;
+}
+
+#if defined(__SSE2__)
+// The same test over sixteen bytes: as signed bytes, controls and everything beyond ASCII
+// are below the space.
+bool AllPlain(const char* bytes) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    __m128i found = _mm_cmplt_epi8(v, _mm_set1_epi8(0x20));
+    for (const char c : {'&', '<', '>', '"', '\''})
+        found = _mm_or_si128(found, _mm_cmpeq_epi8(v, _mm_set1_epi8(c)));
+    return _mm_movemask_epi8(found) == 0;
+}
+#endif
+
 Needs NeedsOf(const std::string& text, bool attribute) {
     unsigned char seen = 0;
-    for (char ch : text)
-        seen |= kByteClasses.of[static_cast<unsigned char>(ch)];
+    const char* bytes = text.data();
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= size; i += 16) {
+        if (AllPlain(bytes + i))
+            continue;
+        for (std::size_t k = i; k < i + 16; ++k)
+            seen |= kByteClasses.of[static_cast<unsigned char>(bytes[k])];
+    }
+#endif
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, bytes + i, 8);
+        if (AllPlain(eight))
+            continue;
+        for (std::size_t k = i; k < i + 8; ++k)
+            seen |= kByteClasses.of[static_cast<unsigned char>(bytes[k])];
+    }
+    for (; i < size; ++i)
+        seen |= kByteClasses.of[static_cast<unsigned char>(bytes[i])];
     Needs needs;
     needs.escaping = (seen & kEscaped) || (attribute && (seen & kEscapedInValues));
     needs.mending = (seen & kMended) || ((seen & kBeyondASCII) && !UTF8Text::IsXMLText(text));
@@ -129,22 +180,59 @@ void Emit(std::ostream& out, const char* bytes, std::size_t count) {
         out.setstate(std::ios::badbit);
 }
 
-void Emit(std::ostream& out, std::string_view text) { Emit(out, text.data(), text.size()); }
-
 void Escape(std::ostream& out, const std::string& given, bool keepQuotes, bool attribute) {
     Escape(given, keepQuotes, attribute,
            [&out](const char* bytes, std::size_t count) { Emit(out, bytes, count); });
 }
 
+// The pieces of a tag or an attribute gathered and handed to the stream at once: each hand
+// over is a call through the stream's buffer, and a document is millions of pieces. A piece
+// too long for the gathering goes on its own, in its turn.
+class Gathered {
+public:
+    explicit Gathered(std::ostream& out) : mOut(out) {}
+    Gathered(const Gathered&) = delete;
+    Gathered& operator=(const Gathered&) = delete;
+
+    void Add(const char* bytes, std::size_t count) {
+        if (mUsed + count > sizeof mBytes) {
+            Flush();
+            if (count > sizeof mBytes) {
+                Emit(mOut, bytes, count);
+                return;
+            }
+        }
+        std::memcpy(mBytes + mUsed, bytes, count);
+        mUsed += count;
+    }
+    void Add(std::string_view text) { Add(text.data(), text.size()); }
+    void AddEscaped(const std::string& text, bool attribute) {
+        Escape(text, false, attribute,
+               [this](const char* bytes, std::size_t count) { Add(bytes, count); });
+    }
+    void Flush() {
+        if (mUsed)
+            Emit(mOut, mBytes, mUsed);
+        mUsed = 0;
+    }
+
+private:
+    std::ostream& mOut;
+    char mBytes[240];
+    std::size_t mUsed = 0;
+};
+
 // name="digits" : numbers need no escaping.
 template <typename Number>
 void PutNumber(std::ostream& out, const std::string& name, Number value) {
-    XMLWriter::WriteXML(out, name);
+    Gathered gathered(out);
+    gathered.AddEscaped(name, false);
     char digits[32] = {'=', '"'};
     const auto end = std::to_chars(digits + 2, digits + sizeof digits - 2, value).ptr;
     end[0] = '"';
     end[1] = ' ';
-    Emit(out, digits, std::size_t(end + 2 - digits));
+    gathered.Add(digits, std::size_t(end + 2 - digits));
+    gathered.Flush();
 }
 
 } // namespace
@@ -154,9 +242,11 @@ void XMLWriter::XMLHeader(std::ostream& out) {
 }
 
 void XMLWriter::Open(std::ostream& out, const std::string& tag) {
-    Emit(out, "<", 1);
-    Emit(out, tag);
-    Emit(out, " ", 1);
+    Gathered gathered(out);
+    gathered.Add("<", 1);
+    gathered.Add(tag);
+    gathered.Add(" ", 1);
+    gathered.Flush();
     mOpenTag = tag;
 }
 
@@ -167,10 +257,12 @@ void XMLWriter::EndTag(std::ostream& out, bool noLineEnd) {
 }
 
 void XMLWriter::Close(std::ostream& out, const std::string& tag) {
-    Emit(out, "</", 2);
-    Emit(out, tag);
+    Gathered gathered(out);
+    gathered.Add("</", 2);
+    gathered.Add(tag);
     const char end[2] = {'>', mLineEnd};
-    Emit(out, end, 2);
+    gathered.Add(end, 2);
+    gathered.Flush();
 }
 
 void XMLWriter::Close(std::ostream& out) {
@@ -180,10 +272,12 @@ void XMLWriter::Close(std::ostream& out) {
 }
 
 void XMLWriter::Put(std::ostream& out, const std::string& name, const std::string& value) {
-    WriteXML(out, name);
-    Emit(out, "=\"", 2);
-    WriteXMLAttribute(out, value);
-    Emit(out, "\" ", 2);
+    Gathered gathered(out);
+    gathered.AddEscaped(name, false);
+    gathered.Add("=\"", 2);
+    gathered.AddEscaped(value, true);
+    gathered.Add("\" ", 2);
+    gathered.Flush();
 }
 
 void XMLWriter::Put(std::ostream& out, const std::string& name, long value) {
@@ -195,8 +289,10 @@ void XMLWriter::PutUnsigned(std::ostream& out, const std::string& name, unsigned
 }
 
 void XMLWriter::PutBoolean(std::ostream& out, const std::string& name, bool value) {
-    WriteXML(out, name);
-    Emit(out, value ? "=\"1\" " : "=\"0\" ", 5);
+    Gathered gathered(out);
+    gathered.AddEscaped(name, false);
+    gathered.Add(value ? "=\"1\" " : "=\"0\" ", 5);
+    gathered.Flush();
 }
 
 void XMLWriter::PutRect(std::ostream& out, const std::string& name, const Rect& r) {

@@ -97,11 +97,69 @@ Lynx::Lynx(std::shared_ptr<WordTable> words, const std::string& text) : mWords(s
 
 Lynx::~Lynx() = default;
 
+namespace {
+
+std::size_t VarintBytes(std::uint64_t v) {
+    std::size_t n = 1;
+    while (v >= 0x80) {
+        v >>= 7;
+        ++n;
+    }
+    return n;
+}
+
+unsigned char* PutVarint(unsigned char* at, std::uint64_t v) {
+    while (v >= 0x80) {
+        *at++ = static_cast<unsigned char>(v | 0x80);
+        v >>= 7;
+    }
+    *at++ = static_cast<unsigned char>(v);
+    return at;
+}
+
+std::uint64_t GetVarint(const unsigned char*& at) {
+    std::uint64_t v = 0;
+    for (unsigned shift = 0;; shift += 7) {
+        const unsigned char byte = *at++;
+        v |= std::uint64_t(byte & 0x7F) << shift;
+        if (byte < 0x80)
+            return v;
+    }
+}
+
+} // namespace
+
 void Lynx::Keep(const Entries& entries) {
-    const bool wide = std::any_of(entries.begin(), entries.end(), [](const Entry& e) {
-        return e.id > (~std::uint32_t(0) >> kCountBits) || e.count < 0 ||
-               std::uint32_t(e.count) > kCountMask;
-    });
+    mCount = std::uint32_t(entries.size());
+    const bool negative =
+        std::any_of(entries.begin(), entries.end(), [](const Entry& e) { return e.count < 0; });
+    if (!negative && entries.size() <= kMostDeltas) {
+        // (number - previous) << 1 | (count != 1), then the count unless it is 1.
+        std::size_t bytes = 0;
+        std::uint32_t previous = 0;
+        for (const Entry& e : entries) {
+            bytes += VarintBytes(std::uint64_t(e.id - previous) << 1);
+            if (e.count != 1)
+                bytes += VarintBytes(std::uint64_t(e.count));
+            previous = e.id;
+        }
+        std::vector<std::uint32_t> packed((bytes + 3) / 4);
+        auto* at = reinterpret_cast<unsigned char*>(packed.data());
+        previous = 0;
+        for (const Entry& e : entries) {
+            at = PutVarint(at, std::uint64_t(e.id - previous) << 1 | (e.count != 1 ? 1 : 0));
+            if (e.count != 1)
+                at = PutVarint(at, std::uint64_t(e.count));
+            previous = e.id;
+        }
+        mPacked = std::move(packed);
+        mForm = Form::kDeltas;
+        return;
+    }
+    const bool wide =
+        negative || std::any_of(entries.begin(), entries.end(), [](const Entry& e) {
+            return e.id > (~std::uint32_t(0) >> kCountBits) || std::uint32_t(e.count) > kCountMask;
+        });
     std::vector<std::uint32_t> packed;
     packed.reserve(wide ? 2 * entries.size() : entries.size());
     for (const Entry& e : entries) {
@@ -113,16 +171,29 @@ void Lynx::Keep(const Entries& entries) {
         }
     }
     mPacked = std::move(packed);
-    mWide = wide;
+    mForm = wide ? Form::kPairs : Form::kPacked;
 }
 
 template <typename Visit> void Lynx::ForEach(Visit visit) const {
-    if (mWide) {
+    switch (mForm) {
+    case Form::kDeltas: {
+        const auto* at = reinterpret_cast<const unsigned char*>(mPacked.data());
+        std::uint32_t id = 0;
+        for (std::uint32_t i = 0; i < mCount; ++i) {
+            const std::uint64_t step = GetVarint(at);
+            id += std::uint32_t(step >> 1);
+            visit(Entry{id, (step & 1) ? int(GetVarint(at)) : 1});
+        }
+        break;
+    }
+    case Form::kPairs:
         for (std::size_t i = 0; i + 1 < mPacked.size(); i += 2)
             visit(Entry{mPacked[i], int(mPacked[i + 1])});
-    } else {
+        break;
+    case Form::kPacked:
         for (const std::uint32_t p : mPacked)
             visit(Entry{p >> kCountBits, int(p & kCountMask)});
+        break;
     }
 }
 
@@ -187,7 +258,19 @@ void Lynx::Extend(const std::string* const* texts, std::size_t count) {
 }
 
 int Lynx::CountOf(std::uint32_t id) const {
-    if (!mWide) {
+    if (mForm == Form::kDeltas) {
+        const auto* at = reinterpret_cast<const unsigned char*>(mPacked.data());
+        std::uint32_t held = 0;
+        for (std::uint32_t i = 0; i < mCount; ++i) {
+            const std::uint64_t step = GetVarint(at);
+            held += std::uint32_t(step >> 1);
+            const int count = (step & 1) ? int(GetVarint(at)) : 1;
+            if (held >= id)
+                return held == id ? count : 0;
+        }
+        return 0;
+    }
+    if (mForm == Form::kPacked) {
         if (id > (~std::uint32_t(0) >> kCountBits))
             return 0;
         const auto it = std::lower_bound(mPacked.begin(), mPacked.end(), id << kCountBits);

@@ -37,7 +37,7 @@ public:
     // Adds the words of each text, as one Extend after another would, in one pass.
     void Extend(const std::vector<std::string>& texts);
     // Distinct words, also those that Subtract brought to 0.
-    virtual std::size_t size() const { return mWide ? mPacked.size() / 2 : mPacked.size(); }
+    virtual std::size_t size() const { return mCount; }
     // The count of the word as the filter turns it; 0 when absent.
     virtual int Get(const std::string& word) const;
     // How much this profile's words tell of the other's; not symmetric. Raises 'nilP' when
@@ -45,7 +45,8 @@ public:
     virtual double Similarity(const Lynx* other, Hypertext* document) const;
     virtual void clear() {
         mPacked.clear();
-        mWide = false;
+        mCount = 0;
+        mForm = Form::kDeltas;
     }
     // Adds 1 for each word of the other: a sum of merges counts profiles per word.
     virtual void Merge(const Lynx* other);
@@ -93,12 +94,18 @@ private:
     };
     using Entries = std::vector<Entry>;
 
-    // The entries are kept packed, four bytes each (the number above a count of 0 to 255),
-    // while every number and count fits, as in a note's own profile; else as pairs of number
-    // and count, as in the document's.
+    // How the entries are kept. A note's own profile, of some dozens of words, as deltas: for
+    // each entry a variable-length number (seven bits a byte, the low byte first) of the
+    // difference from the previous word's number shifted up by one, the low bit set when the
+    // count is not 1, and then that count in the same form; about a byte and a half a word.
+    // Longer profiles (the document's), which are searched by number, as packed words of
+    // four bytes (the number above a count of 0 to 255) while every number and count fits,
+    // else as pairs of number and count. A negative count is kept only in pairs.
+    enum class Form : std::uint8_t { kDeltas, kPacked, kPairs };
+    static constexpr std::size_t kMostDeltas = 512;
     static constexpr std::uint32_t kCountBits = 8;
     static constexpr std::uint32_t kCountMask = (1u << kCountBits) - 1;
-    bool empty() const { return mPacked.empty(); }
+    bool empty() const { return mCount == 0; }
     void Keep(const Entries& entries);
     void Unpack(Entries& out) const;
     template <typename Visit> void ForEach(Visit visit) const;
@@ -131,7 +138,9 @@ private:
     std::vector<WordRecord> MostCommon(int n, const WordList* stop) const;
 
     std::shared_ptr<WordTable> mWords;
+    // The entries in their form; deltas take the words' bytes in order.
     std::vector<std::uint32_t> mPacked;
-    int mMinimumLength = 2;
-    bool mWide = false;
+    std::uint32_t mCount = 0;
+    std::uint8_t mMinimumLength = 2;
+    Form mForm = Form::kDeltas;
 };

@@ -16,23 +16,17 @@ unsigned long Length(long n) { return n < 0 ? 0 : static_cast<unsigned long>(n);
 AnchoredLink::AnchoredLink(const LinkRecord& record)
     : Link(DocumentOf(record), record.mName.c_str(), record.mGuard.c_str(), record.mSource,
            record.mDest),
-      mSourceAnchor(record.mSourceStart, Length(record.mSourceLength), false),
-      mDestAnchor(record.mDestStart, Length(record.mDestLength), false) {}
+      mSourceAnchor{record.mSourceStart, Length(record.mSourceLength)},
+      mDestAnchor{record.mDestStart, Length(record.mDestLength)} {}
 
-void AnchoredLink::SetSourceStart(long start) {
-    mSourceAnchor.Set(start, mSourceAnchor.Length(), false);
-}
+void AnchoredLink::SetSourceStart(long start) { mSourceAnchor.start = start; }
 
-void AnchoredLink::SetSourceLength(long length) {
-    mSourceAnchor.Set(mSourceAnchor.Start(), Length(length), false);
-}
+void AnchoredLink::SetSourceLength(long length) { mSourceAnchor.length = Length(length); }
 
 void AnchoredLink::SetSourceEnd(long end) { SetSourceLength(end - GetSourceStart()); }
 
-void AnchoredLink::SetDestStart(long start) { mDestAnchor.Set(start, mDestAnchor.Length(), false); }
+void AnchoredLink::SetDestStart(long start) { mDestAnchor.start = start; }
 
-void AnchoredLink::SetDestLength(long length) {
-    mDestAnchor.Set(mDestAnchor.Start(), Length(length), false);
-}
+void AnchoredLink::SetDestLength(long length) { mDestAnchor.length = Length(length); }
 
 void AnchoredLink::SetDestEnd(long end) { SetDestLength(end - GetDestStart()); }

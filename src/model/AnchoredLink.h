@@ -11,14 +11,14 @@ class LinkRecord;
 class AnchoredLink : public Link {
 public:
     // A source anchor starting at 0 or later.
-    bool IsTextLink() const override { return mSourceAnchor.Start() >= 0; }
-    bool IsPlainLink() const override { return mSourceAnchor.IsEmpty(); }
+    bool IsTextLink() const override { return mSourceAnchor.start >= 0; }
+    bool IsPlainLink() const override { return mSourceAnchor.length == 0; }
 
-    long GetSourceStart() const override { return mSourceAnchor.Start(); }
-    long GetSourceLength() const override { return long(mSourceAnchor.Length()); }
+    long GetSourceStart() const override { return mSourceAnchor.start; }
+    long GetSourceLength() const override { return long(mSourceAnchor.length); }
     long GetSourceEnd() const override { return GetSourceStart() + GetSourceLength(); }
-    long GetDestStart() const override { return mDestAnchor.Start(); }
-    long GetDestLength() const override { return long(mDestAnchor.Length()); }
+    long GetDestStart() const override { return mDestAnchor.start; }
+    long GetDestLength() const override { return long(mDestAnchor.length); }
     long GetDestEnd() const override { return GetDestStart() + GetDestLength(); }
     void SetSourceStart(long start) override;
     void SetSourceLength(long length) override;
@@ -27,8 +27,8 @@ public:
     void SetDestEnd(long end) override;
     void SetDestLength(long length) override;
 
-    const TextSpan& SourceAnchor() const { return mSourceAnchor; }
-    const TextSpan& DestAnchor() const { return mDestAnchor; }
+    TextSpan SourceAnchor() const { return mSourceAnchor.Span(); }
+    TextSpan DestAnchor() const { return mDestAnchor.Span(); }
 
 protected:
     // The record's name, guard, ends and anchors, in the document of its source end (none
@@ -36,6 +36,13 @@ protected:
     explicit AnchoredLink(const LinkRecord& record);
 
 private:
-    TextSpan mSourceAnchor;
-    TextSpan mDestAnchor;
+    // A document holds a few links for each note: an anchor is kept as two plain numbers.
+    struct Anchor {
+        long start;
+        unsigned long length;
+        TextSpan Span() const { return TextSpan(start, length, false); }
+    };
+
+    Anchor mSourceAnchor;
+    Anchor mDestAnchor;
 };

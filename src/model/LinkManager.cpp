@@ -8,67 +8,138 @@
 #include "toolbox/framework/LException.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <utility>
 
-namespace {
+LinkManager::EndLinks::EndLinks(EndLinks&& other) noexcept
+    : mWords(std::exchange(other.mWords, nullptr)), mSize(std::exchange(other.mSize, 0)),
+      mGaps(std::exchange(other.mGaps, 0)) {}
 
-bool Earlier(const Link* a, const Link* b) { return a->Order() < b->Order(); }
-
-} // namespace
-
-std::vector<LinkManager::EndLinks::Entry>::const_iterator
-LinkManager::EndLinks::Seek(const Link* link) const {
-    return std::lower_bound(
-        mEntries.begin(), mEntries.end(), link->Order(),
-        [](const Entry& e, unsigned long long order) { return e.order < order; });
+LinkManager::EndLinks& LinkManager::EndLinks::operator=(EndLinks&& other) noexcept {
+    if (this != &other) {
+        std::free(mWords);
+        mWords = std::exchange(other.mWords, nullptr);
+        mSize = std::exchange(other.mSize, 0);
+        mGaps = std::exchange(other.mGaps, 0);
+    }
+    return *this;
 }
 
-void LinkManager::EndLinks::Append(Link* link) { mEntries.push_back({link->Order(), link}); }
+LinkManager::EndLinks::~EndLinks() { std::free(mWords); }
 
-void LinkManager::EndLinks::Place(Link* link) {
-    auto it = mEntries.begin() + (Seek(link) - mEntries.cbegin());
-    if (it != mEntries.end() && it->order == link->Order() && !it->link) {
-        it->link = link;
+LinkManager::EndLinks::Word LinkManager::EndLinks::LiveWord(const Link* link, Side side) {
+    static_assert(alignof(Link) >= 8);
+    return reinterpret_cast<Word>(link) | (Word(side) << 1);
+}
+
+unsigned long long LinkManager::EndLinks::KeyOf(const Link* link, Side side) {
+    return 2 * link->Order() + side;
+}
+
+unsigned long long LinkManager::EndLinks::KeyOf(Word w) {
+    return IsGap(w) ? (w >> 1) : KeyOf(LinkOf(w), SideOf(w));
+}
+
+std::uint32_t LinkManager::EndLinks::Seek(unsigned long long key) const {
+    return std::uint32_t(
+        std::partition_point(mWords, mWords + mSize, [key](Word w) { return KeyOf(w) < key; }) -
+        mWords);
+}
+
+void LinkManager::EndLinks::Resize(std::uint32_t capacity) {
+    if (capacity == 0) {
+        std::free(mWords);
+        mWords = nullptr;
+        return;
+    }
+    auto* words = static_cast<Word*>(std::realloc(mWords, capacity * sizeof(Word)));
+    if (!words)
+        throw std::bad_alloc();
+    mWords = words;
+}
+
+void LinkManager::EndLinks::InsertAt(std::uint32_t at, Word w) {
+    // The block holds the next power of two at or above the size: a full one doubles.
+    if (mSize == 0 || std::has_single_bit(mSize))
+        Resize(mSize ? 2 * mSize : 1);
+    std::memmove(mWords + at + 1, mWords + at, (mSize - at) * sizeof(Word));
+    mWords[at] = w;
+    ++mSize;
+}
+
+void LinkManager::EndLinks::CloseGaps() {
+    const Word* kept = std::remove_if(mWords, mWords + mSize, IsGap);
+    mSize = std::uint32_t(kept - mWords);
+    mGaps = 0;
+    Resize(mSize ? std::bit_ceil(mSize) : 0);
+}
+
+void LinkManager::EndLinks::Append(Link* link, Side side) { InsertAt(mSize, LiveWord(link, side)); }
+
+void LinkManager::EndLinks::Place(Link* link, Side side) {
+    const unsigned long long key = KeyOf(link, side);
+    const std::uint32_t at = Seek(key);
+    if (at < mSize && IsGap(mWords[at]) && KeyOf(mWords[at]) == key) {
+        mWords[at] = LiveWord(link, side);
         --mGaps;
         return;
     }
-    mEntries.insert(it, {link->Order(), link});
+    InsertAt(at, LiveWord(link, side));
 }
 
-void LinkManager::EndLinks::Drop(const Link* link) {
-    auto it = mEntries.begin() + (Seek(link) - mEntries.cbegin());
-    if (it == mEntries.end() || it->link != link)
+void LinkManager::EndLinks::Drop(const Link* link, Side side) {
+    const std::uint32_t at = Seek(KeyOf(link, side));
+    if (at == mSize || mWords[at] != LiveWord(link, side))
         return;
-    if (it + 1 == mEntries.end()) {
-        mEntries.pop_back();
+    if (at + 1 == mSize) {
+        --mSize;
     } else {
-        it->link = nullptr;
+        mWords[at] = (Word(KeyOf(link, side)) << 1) | 1;
         ++mGaps;
     }
-    if (mGaps * 2 > mEntries.size()) {
-        std::erase_if(mEntries, [](const Entry& e) { return !e.link; });
-        mGaps = 0;
-    }
+    if (mGaps * 2 > mSize || mSize == 0)
+        CloseGaps();
 }
 
-bool LinkManager::EndLinks::Has(const Link* link) const {
-    const auto it = Seek(link);
-    return it != mEntries.end() && it->link == link;
+bool LinkManager::EndLinks::Has(const Link* link, Side side) const {
+    const std::uint32_t at = Seek(KeyOf(link, side));
+    return at < mSize && mWords[at] == LiveWord(link, side);
 }
 
-LinkBundle LinkManager::EndLinks::Links(bool includeHidden) const {
+LinkBundle LinkManager::EndLinks::Links(Side side, bool includeHidden) const {
     LinkBundle links;
-    links.reserve(mEntries.size() - mGaps);
-    for (const Entry& e : mEntries)
-        if (e.link && (includeHidden || !e.link->IsHidden()))
-            links.push_back(e.link);
+    for (std::uint32_t i = 0; i < mSize; ++i) {
+        const Word w = mWords[i];
+        if (!IsGap(w) && SideOf(w) == side && (includeHidden || !LinkOf(w)->IsHidden()))
+            links.push_back(LinkOf(w));
+    }
+    return links;
+}
+
+LinkBundle LinkManager::EndLinks::AllLinks(bool includeHidden) const {
+    LinkBundle links;
+    links.reserve(mSize - mGaps);
+    for (std::uint32_t i = 0; i < mSize; ++i) {
+        const Word w = mWords[i];
+        if (IsGap(w))
+            continue;
+        // A link from the end to itself has its two entries side by side.
+        Link* link = LinkOf(w);
+        if (!links.empty() && links.back() == link)
+            continue;
+        if (includeHidden || !link->IsHidden())
+            links.push_back(link);
+    }
     return links;
 }
 
 void LinkManager::EndLinks::Reorder() {
-    std::erase_if(mEntries, [](const Entry& e) { return !e.link; });
-    mGaps = 0;
-    for (Entry& e : mEntries)
-        e.order = e.link->Order();
+    // A renumbering keeps the links' relative order: only the gaps' orders are stale.
+    if (mGaps)
+        CloseGaps();
 }
 
 LinkManager::LinkManager(Hypertext* document)
@@ -85,8 +156,8 @@ void LinkManager::Clear() {
     mAll->clear();
     mOrders.clear();
     mGaps = 0;
-    mEnds.clear();
-    mListed.clear();
+    mEnds.Clear();
+    mListed.Clear();
 }
 
 LinkBundle LinkManager::All() const {
@@ -136,25 +207,22 @@ void LinkManager::Renumber() {
         all[i]->SetOrder(i);
         mOrders[i] = i;
     }
-    for (auto& [end, ends] : mEnds) {
-        ends.from.Reorder();
-        ends.to.Reorder();
-    }
+    mEnds.ForEach([](const Linked*, EndLinks& links) { links.Reorder(); });
 }
 
 void LinkManager::Enlist(Link* link) {
-    mEnds[link->Source()].from.Place(link);
-    mEnds[link->Dest()].to.Place(link);
+    mEnds[link->Source()].Place(link, kFrom);
+    mEnds[link->Dest()].Place(link, kTo);
 }
 
 void LinkManager::Delist(const Link* link, const Linked* source, const Linked* dest) {
-    for (auto [end, side] : {std::pair{source, &Ends::from}, std::pair{dest, &Ends::to}}) {
-        auto it = mEnds.find(end);
-        if (it == mEnds.end())
+    for (auto [end, side] : {std::pair{source, kFrom}, std::pair{dest, kTo}}) {
+        EndLinks* links = mEnds.Find(end);
+        if (!links)
             continue;
-        (it->second.*side).Drop(link);
-        if (it->second.from.empty() && it->second.to.empty())
-            mEnds.erase(it);
+        links->Drop(link, side);
+        if (links->empty())
+            mEnds.Erase(end);
     }
 }
 
@@ -166,9 +234,9 @@ void LinkManager::Add(Link* link) {
     link->SetOrder(mOrders.empty() ? 0 : mOrders.back() + 1);
     mAll->push_back(link);
     mOrders.push_back(link->Order());
-    mListed.insert(link);
-    mEnds[link->Source()].from.Append(link);
-    mEnds[link->Dest()].to.Append(link);
+    mListed[link];
+    mEnds[link->Source()].Append(link, kFrom);
+    mEnds[link->Dest()].Append(link, kTo);
     if (!mDocument)
         return;
     StChanges batch(mDocument);
@@ -183,7 +251,7 @@ bool LinkManager::Unlist(Link* link) {
     const std::size_t at = Find(link);
     if (at == kNowhere)
         return false;
-    mListed.erase(link);
+    mListed.Erase(link);
     Delist(link, link->Source(), link->Dest());
     if (at + 1 == mAll->size()) {
         mAll->pop_back();
@@ -219,59 +287,50 @@ LinkBundle LinkManager::HiddenLinks() const {
     return hidden;
 }
 
-LinkBundle LinkManager::Select(const Linked* end, EndLinks Ends::*side, Filter filter,
+LinkBundle LinkManager::Select(const Linked* end, Side side, Filter filter,
                                unsigned char includeHidden) const {
     if (!includeHidden && end && end->IsHidden())
         return {};
-    const auto it = mEnds.find(end);
-    if (it == mEnds.end())
+    const EndLinks* ends = mEnds.Find(end);
+    if (!ends)
         return {};
-    const LinkBundle links = (it->second.*side).Links(includeHidden != 0);
+    const LinkBundle links = ends->Links(side, includeHidden != 0);
     return filter ? (links.*filter)(end, true) : links;
 }
 
 LinkBundle LinkManager::ListLinksFrom(const Linked* end, unsigned char includeHidden) const {
-    return Select(end, &Ends::from, nullptr, includeHidden);
+    return Select(end, kFrom, nullptr, includeHidden);
 }
 
 LinkBundle LinkManager::ListLinksTo(const Linked* end, unsigned char includeHidden) const {
-    return Select(end, &Ends::to, nullptr, includeHidden);
+    return Select(end, kTo, nullptr, includeHidden);
 }
 
 LinkBundle LinkManager::ListLinks(const Linked* end, unsigned char includeHidden) const {
     if (!includeHidden && end && end->IsHidden())
         return {};
-    const auto it = mEnds.find(end);
-    if (it == mEnds.end())
-        return {};
-    // Both lists merged in priority order; a link from the end to itself is in both.
-    const LinkBundle from = it->second.from.Links(includeHidden != 0);
-    const LinkBundle to = it->second.to.Links(includeHidden != 0);
-    LinkBundle both;
-    both.reserve(from.size() + to.size());
-    std::set_union(from.begin(), from.end(), to.begin(), to.end(), std::back_inserter(both),
-                   Earlier);
-    return both;
+    const EndLinks* ends = mEnds.Find(end);
+    return ends ? ends->AllLinks(includeHidden != 0) : LinkBundle();
 }
 
 LinkBundle LinkManager::ListTextLinksFrom(const Linked* end, unsigned char includeHidden) const {
-    return Select(end, &Ends::from, &LinkBundle::ListTextLinksFrom, includeHidden);
+    return Select(end, kFrom, &LinkBundle::ListTextLinksFrom, includeHidden);
 }
 
 LinkBundle LinkManager::ListTextLinksTo(const Linked* end, unsigned char includeHidden) const {
-    return Select(end, &Ends::to, &LinkBundle::ListTextLinksTo, includeHidden);
+    return Select(end, kTo, &LinkBundle::ListTextLinksTo, includeHidden);
 }
 
 LinkBundle LinkManager::ListBasicLinksFrom(const Linked* end, unsigned char includeHidden) const {
-    return Select(end, &Ends::from, &LinkBundle::ListBasicLinksFrom, includeHidden);
+    return Select(end, kFrom, &LinkBundle::ListBasicLinksFrom, includeHidden);
 }
 
 LinkBundle LinkManager::ListBasicLinksTo(const Linked* end, unsigned char includeHidden) const {
-    return Select(end, &Ends::to, &LinkBundle::ListBasicLinksTo, includeHidden);
+    return Select(end, kTo, &LinkBundle::ListBasicLinksTo, includeHidden);
 }
 
 LinkBundle LinkManager::ListWebLinksFrom(const Linked* end, unsigned char includeHidden) const {
-    return Select(end, &Ends::from, &LinkBundle::ListWebLinksFrom, includeHidden);
+    return Select(end, kFrom, &LinkBundle::ListWebLinksFrom, includeHidden);
 }
 
 LinkBundle LinkManager::LinksOnPath(const Path* path, unsigned char includeHidden) const {
@@ -289,7 +348,7 @@ unsigned long LinkManager::PriorityOf(const Link* link) const {
 }
 
 void LinkManager::InsertChanged(Link* link) {
-    mListed.insert(link);
+    mListed[link];
     Renumber();
     Enlist(link);
     if (mDocument) {
@@ -325,18 +384,18 @@ void LinkManager::EndChanged(const Link* link, const Linked* oldEnd, const Linke
         return;
     Link* listed = const_cast<Link*>(link);
     // Out of the old end's list for the side that changed, into the new end's for it.
-    if (auto it = mEnds.find(oldEnd); it != mEnds.end()) {
+    if (EndLinks* links = mEnds.Find(oldEnd)) {
         if (link->Source() != oldEnd)
-            it->second.from.Drop(link);
+            links->Drop(link, kFrom);
         if (link->Dest() != oldEnd)
-            it->second.to.Drop(link);
-        if (it->second.from.empty() && it->second.to.empty())
-            mEnds.erase(it);
+            links->Drop(link, kTo);
+        if (links->empty())
+            mEnds.Erase(oldEnd);
     }
-    if (link->Source() == newEnd && !mEnds[newEnd].from.Has(link))
-        mEnds[newEnd].from.Place(listed);
-    if (link->Dest() == newEnd && !mEnds[newEnd].to.Has(link))
-        mEnds[newEnd].to.Place(listed);
+    if (link->Source() == newEnd && !mEnds[newEnd].Has(link, kFrom))
+        mEnds[newEnd].Place(listed, kFrom);
+    if (link->Dest() == newEnd && !mEnds[newEnd].Has(link, kTo))
+        mEnds[newEnd].Place(listed, kTo);
 }
 
 void LinkManager::VisibilityChanged(const Linked*) {

@@ -5,10 +5,10 @@
 // manager at a time. Adding or removing a link tells both ends and the document.
 
 #include "model/LinkBundle.h"
+#include "model/PointerTable.h"
 
+#include <cstdint>
 #include <memory>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 class Hypertext;
@@ -58,39 +58,54 @@ public:
     virtual void VisibilityChanged(const Linked* note);
 
 private:
-    // The links at one end on one side, hidden ones included, in priority order: each with
-    // its order key, so that one is found by a binary search, and a removed one leaves a gap
-    // until gaps are half the list.
+    enum Side : unsigned { kFrom = 0, kTo = 1 };
+
+    // The links at one end, from it and to it, hidden ones included, in priority order with
+    // a link's entry from the end before its entry to it: one word an entry, found by a
+    // binary search on the order. A word is the link's address with the side in bit 1, or,
+    // where a link was removed, its order shifted up by two, the side, and bit 0 set, until
+    // such gaps are half the list. A document has an end for nearly every note, so the list
+    // takes one allocation and no spare capacity beyond the next power of two.
     class EndLinks {
     public:
-        void Append(Link* link);
-        void Place(Link* link);
-        void Drop(const Link* link);
-        bool Has(const Link* link) const;
-        bool empty() const { return mEntries.size() == mGaps; }
+        EndLinks() = default;
+        EndLinks(EndLinks&& other) noexcept;
+        EndLinks& operator=(EndLinks&& other) noexcept;
+        ~EndLinks();
+
+        void Append(Link* link, Side side);
+        void Place(Link* link, Side side);
+        void Drop(const Link* link, Side side);
+        bool Has(const Link* link, Side side) const;
+        bool empty() const { return mSize == mGaps; }
         // Hidden ones only when asked for.
-        LinkBundle Links(bool includeHidden) const;
+        LinkBundle Links(Side side, bool includeHidden) const;
+        // Both sides, a link from the end to itself once.
+        LinkBundle AllLinks(bool includeHidden) const;
         // After the links were numbered again.
         void Reorder();
 
     private:
-        struct Entry {
-            unsigned long long order;
-            Link* link;
-        };
-        std::vector<Entry>::const_iterator Seek(const Link* link) const;
+        using Word = std::uintptr_t;
+        static Word LiveWord(const Link* link, Side side);
+        static bool IsGap(Word w) { return (w & 1) != 0; }
+        static Link* LinkOf(Word w) { return reinterpret_cast<Link*>(w & ~Word(7)); }
+        static Side SideOf(Word w) { return Side((w >> 1) & 1); }
+        static unsigned long long KeyOf(Word w);
+        static unsigned long long KeyOf(const Link* link, Side side);
+        std::uint32_t Seek(unsigned long long key) const;
+        void InsertAt(std::uint32_t at, Word w);
+        void Resize(std::uint32_t capacity);
+        void CloseGaps();
 
-        std::vector<Entry> mEntries;
-        std::size_t mGaps = 0;
-    };
-    struct Ends {
-        EndLinks from;
-        EndLinks to;
+        Word* mWords = nullptr;
+        std::uint32_t mSize = 0;
+        std::uint32_t mGaps = 0;
     };
     // A kind of link, kept from a list of the end's links; none keeps them all.
     using Filter = LinkBundle (LinkBundle::*)(const Linked*, bool) const;
 
-    LinkBundle Select(const Linked* end, EndLinks Ends::*side, Filter filter,
+    LinkBundle Select(const Linked* end, Side side, Filter filter,
                       unsigned char includeHidden) const;
     // Where the link stands in the list, or kNowhere when it is not listed.
     std::size_t Find(const Link* link) const;
@@ -113,7 +128,7 @@ private:
     std::shared_ptr<LinkBundle> mAll;
     mutable std::vector<unsigned long long> mOrders;
     mutable std::size_t mGaps = 0;
-    std::unordered_map<const Linked*, Ends> mEnds;
+    PointerTable<Linked, EndLinks> mEnds;
     // The links listed, asked about without reading them.
-    std::unordered_set<const Link*> mListed;
+    PointerTable<Link> mListed;
 };

@@ -422,6 +422,10 @@ protected:
     void MarkFatherAsHoldingAdornments();
 
 private:
+    // The writer asks for the script without making a policy for each note it writes.
+    friend class LarchWriter;
+    const ScriptingPolicy* ScriptingPolicyIfMade() const { return mScript.get(); }
+
     void Initialize(Hypertext* hypertext);
     // This note alone joins the document.
     void ReHome(Hypertext* hypertext);

@@ -44,6 +44,25 @@ TEST(XMLWriter, EscapesOnlyWhatItMust) {
     }
 }
 
+TEST(XMLWriter, FindsEveryByteThatNeedsWritingWhereverItStandsInALongText) {
+    // Each byte alone in a run of plain text, at every place of the runs that are tested
+    // a word at a time: it is written as it is written alone.
+    const std::string plain = "Plain words, and (more) 0-9;";
+    for (int b = 1; b < 256; ++b) {
+        const std::string one(1, char(b));
+        for (std::size_t at = 0; at <= plain.size(); ++at) {
+            const std::string text = plain.substr(0, at) + one + plain.substr(at);
+            const std::string before = plain.substr(0, at);
+            const std::string after = plain.substr(at);
+            ASSERT_EQ(XMLWriter::ToXML(text), before + XMLWriter::ToXML(one) + after)
+                << b << " at " << at;
+            ASSERT_EQ(XMLWriter::ToXMLAttribute(text),
+                      before + XMLWriter::ToXMLAttribute(one) + after)
+                << b << " at " << at;
+        }
+    }
+}
+
 TEST(XMLWriter, WritesTagsAndAttributesWithTheirSpacing) {
     XMLWriter writer;
     std::ostringstream out;

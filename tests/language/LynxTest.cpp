@@ -2,6 +2,7 @@
 #include "foundation/SFile.h"
 #include "language/WordList.h"
 #include "language/WordRecord.h"
+#include "language/WordTable.h"
 #include "support/ConcreteFixture.h"
 #include "support/TempFolder.h"
 
@@ -129,6 +130,60 @@ TEST(Lynx, CountsBeyondAByteAndBelowNothingKeepTheirValues) {
     EXPECT_EQ(Words(profile), (Strings{"moon=1", "tide=1"}));
     EXPECT_EQ(profile.Get("tide"), 1);
     EXPECT_EQ(profile.Get("sun"), 0);
+}
+
+TEST(Lynx, ProfilesOfEverySizeAndSpreadOfWordNumbersKeepTheirCounts) {
+    // A shared table of many words, so that the later words' numbers and the gaps between
+    // a profile's numbers take several bytes; counts of 1, a few, past a byte and 0.
+    auto table = std::make_shared<WordTable>();
+    const auto word = [](unsigned n) {
+        std::string w = "w";
+        for (; n > 0; n /= 26)
+            w += char('a' + n % 26);
+        return w + "z";
+    };
+    for (unsigned n = 0; n < 70000; ++n)
+        table->Intern(word(n));
+    struct Case {
+        const char* what;
+        std::vector<unsigned> numbers;
+        int count;
+    };
+    std::vector<unsigned> many;
+    for (unsigned n = 0; n < 600; ++n)
+        many.push_back(n * 97);
+    const std::vector<Case> cases = {
+        {"close numbers, once each", {3, 4, 5, 9}, 1},
+        {"far numbers, twice each", {0, 200, 20000, 69999}, 2},
+        {"past a byte's count", {17, 60000}, 300},
+        {"more words than deltas hold", many, 1},
+        {"more words, counts past a byte", many, 260},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text;
+        for (const unsigned n : c.numbers)
+            for (int i = 0; i < c.count; ++i)
+                text += word(n) + " ";
+        Lynx profile(table, text);
+        EXPECT_EQ(profile.size(), c.numbers.size());
+        for (const unsigned n : c.numbers)
+            EXPECT_EQ(profile.Get(word(n)), c.count) << word(n);
+        EXPECT_EQ(profile.Get(word(1)), 0);
+        EXPECT_EQ(profile.Get(word(69998)), 0);
+        EXPECT_EQ(int(profile.Words().size()), int(c.numbers.size()));
+        // Taken down to 0 the words stay listed; taken below it they count below 0.
+        const Lynx same(table, text);
+        profile.Subtract(&same);
+        EXPECT_EQ(profile.size(), c.numbers.size());
+        EXPECT_EQ(profile.Get(word(c.numbers.back())), 0);
+        profile.Subtract(&same);
+        EXPECT_EQ(profile.Get(word(c.numbers.front())), -c.count);
+        profile.Add(&same);
+        profile.Add(&same);
+        for (const unsigned n : c.numbers)
+            EXPECT_EQ(profile.Get(word(n)), c.count) << word(n);
+    }
 }
 
 TEST(Lynx, CommonWordsKeepTheMostFrequentInAlphabeticalOrder) {

@@ -1,0 +1,139 @@
+#pragma once
+// A hash table keyed by pointers, the null pointer included, with the slots in one array
+// (open addressing, linear probing, at most three quarters full): a few bytes a key where a
+// node-based map spends a node and a bucket. An erase moves later keys of its run back, so
+// there are no tombstones. Erasing or adding moves values: no reference to a value survives
+// either. Iteration is in no particular order.
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+// The value of a table that is a set.
+struct PointerTableNothing {};
+
+template <class Key, class Value = PointerTableNothing> class PointerTable {
+public:
+    PointerTable() = default;
+    PointerTable(const PointerTable&) = delete;
+    PointerTable& operator=(const PointerTable&) = delete;
+
+    std::size_t size() const { return mSize; }
+    bool contains(const Key* key) const { return Find(key) != nullptr; }
+
+    Value* Find(const Key* key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }
+    const Value* Find(const Key* key) const {
+        const std::size_t at = Locate(key);
+        return at == kNone ? nullptr : &mSlots[at].value;
+    }
+
+    // The key's value, a default one added first when the key is new.
+    Value& operator[](const Key* key) {
+        if (Value* held = Find(key))
+            return *held;
+        if (4 * (mSize + 1) > 3 * Capacity())
+            Grow();
+        Slot& slot = mSlots[FreeSlot(key)];
+        slot.key = key;
+        slot.value = Value();
+        ++mSize;
+        return slot.value;
+    }
+
+    // False when the key was not there.
+    bool Erase(const Key* key) {
+        std::size_t hole = Locate(key);
+        if (hole == kNone)
+            return false;
+        // Each later key of the run whose home is not between the hole and itself fills it.
+        for (std::size_t at = (hole + 1) & mMask; mSlots[at].key != Empty();
+             at = (at + 1) & mMask) {
+            const std::size_t home = Home(mSlots[at].key);
+            const bool stays =
+                hole <= at ? (hole < home && home <= at) : (hole < home || home <= at);
+            if (stays)
+                continue;
+            mSlots[hole].key = mSlots[at].key;
+            mSlots[hole].value = std::move(mSlots[at].value);
+            hole = at;
+        }
+        mSlots[hole].key = Empty();
+        mSlots[hole].value = Value();
+        --mSize;
+        return true;
+    }
+
+    void Clear() {
+        mSlots.reset();
+        mMask = 0;
+        mSize = 0;
+    }
+
+    // f(key, value) for each key.
+    template <class F> void ForEach(F f) {
+        for (std::size_t at = 0; at < Capacity(); ++at)
+            if (mSlots[at].key != Empty())
+                f(mSlots[at].key, mSlots[at].value);
+    }
+
+private:
+    // An empty slot holds the address of a byte of this class, which no key can be.
+    static const Key* Empty() { return reinterpret_cast<const Key*>(&sEmptyMark); }
+    static inline const char sEmptyMark = 0;
+
+    struct Slot {
+        const Key* key = Empty();
+        [[no_unique_address]] Value value;
+    };
+
+    static constexpr std::size_t kNone = std::size_t(-1);
+
+    std::size_t Locate(const Key* key) const {
+        if (mSize == 0)
+            return kNone;
+        for (std::size_t at = Home(key);; at = (at + 1) & mMask) {
+            if (mSlots[at].key == key)
+                return at;
+            if (mSlots[at].key == Empty())
+                return kNone;
+        }
+    }
+
+    std::size_t FreeSlot(const Key* key) const {
+        std::size_t at = Home(key);
+        while (mSlots[at].key != Empty())
+            at = (at + 1) & mMask;
+        return at;
+    }
+
+    std::size_t Capacity() const { return mSlots ? mMask + 1 : 0; }
+
+    std::size_t Home(const Key* key) const {
+        // Fibonacci hashing of the address: the high bits of the product spread well.
+        const auto bits = std::uint64_t(reinterpret_cast<std::uintptr_t>(key));
+        return std::size_t((bits * 0x9E3779B97F4A7C15ull) >> mShift) & mMask;
+    }
+
+    void Grow() {
+        const std::size_t oldCapacity = Capacity();
+        const std::size_t capacity = oldCapacity ? 2 * oldCapacity : 8;
+        std::unique_ptr<Slot[]> old = std::move(mSlots);
+        mSlots = std::make_unique<Slot[]>(capacity);
+        mMask = capacity - 1;
+        mShift = 64 - unsigned(std::countr_zero(capacity));
+        for (std::size_t i = 0; i < oldCapacity; ++i) {
+            if (old[i].key == Empty())
+                continue;
+            Slot& slot = mSlots[FreeSlot(old[i].key)];
+            slot.key = old[i].key;
+            slot.value = std::move(old[i].value);
+        }
+    }
+
+    std::unique_ptr<Slot[]> mSlots;
+    std::size_t mMask = 0;
+    unsigned mShift = 64;
+    std::size_t mSize = 0;
+};

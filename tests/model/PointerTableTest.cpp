@@ -1,0 +1,77 @@
+// The pointer table answers as a node-based map through adds and erases in any order, runs
+// that wrap round the end of its slots included.
+
+#include "model/PointerTable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(PointerTable, AnswersAsAMapThroughAddsAndErasesInAnyOrder) {
+    // Keys next to one another and far apart, the null pointer among them.
+    std::vector<int> cells(3000);
+    std::vector<const int*> keys{nullptr};
+    for (std::size_t i = 0; i < cells.size(); i += (i % 7) + 1)
+        keys.push_back(&cells[i]);
+    std::mt19937 random(11);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        PointerTable<int, std::string> table;
+        std::map<const int*, std::string> expected;
+        std::shuffle(keys.begin(), keys.end(), random);
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            table[keys[i]] = std::to_string(i);
+            expected[keys[i]] = std::to_string(i);
+            // Erase some as the table grows, so that holes open inside long runs.
+            if (i % 3 == 2) {
+                const int* gone = keys[random() % (i + 1)];
+                EXPECT_EQ(table.Erase(gone), expected.erase(gone) == 1);
+            }
+        }
+        std::shuffle(keys.begin(), keys.end(), random);
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (i % 2 == 0)
+                EXPECT_EQ(table.Erase(keys[i]), expected.erase(keys[i]) == 1);
+            if (i % 50 == 0) {
+                ASSERT_EQ(table.size(), expected.size());
+                for (const int* key : keys) {
+                    const std::string* held = table.Find(key);
+                    const auto it = expected.find(key);
+                    ASSERT_EQ(held != nullptr, it != expected.end());
+                    if (held)
+                        EXPECT_EQ(*held, it->second);
+                }
+            }
+        }
+        std::map<const int*, std::string> visited;
+        table.ForEach([&](const int* key, std::string& value) { visited[key] = value; });
+        EXPECT_EQ(visited, expected);
+        EXPECT_EQ(table.Erase(&cells[1]), expected.erase(&cells[1]) == 1);
+    }
+}
+
+TEST(PointerTable, ASetHoldsOnlyItsKeys) {
+    int cells[4];
+    PointerTable<int> set;
+    EXPECT_FALSE(set.contains(nullptr));
+    set[&cells[0]];
+    set[nullptr];
+    set[&cells[0]];
+    EXPECT_EQ(set.size(), 2u);
+    EXPECT_TRUE(set.contains(nullptr));
+    EXPECT_TRUE(set.contains(&cells[0]));
+    EXPECT_FALSE(set.contains(&cells[1]));
+    EXPECT_TRUE(set.Erase(nullptr));
+    EXPECT_FALSE(set.Erase(nullptr));
+    set.Clear();
+    EXPECT_EQ(set.size(), 0u);
+    EXPECT_FALSE(set.contains(&cells[0]));
+}
+
+} // namespace
