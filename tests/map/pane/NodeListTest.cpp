@@ -11,6 +11,7 @@
 #include "platform/SMenu.h"
 #include "support/ConcreteFixture.h"
 #include "support/Resources.h"
+#include "support/TypeKeys.h"
 #include "toolbox/framework/Events.h"
 #include "toolbox/framework/LMenu.h"
 #include "toolbox/gfx/Canvas.h"
@@ -43,13 +44,6 @@ struct Heard : LListener {
     std::vector<MessageT> messages;
     void ListenToMessage(MessageT m, void*) override { messages.push_back(m); }
 };
-
-EventRecord Key(UInt16 code) {
-    EventRecord e{};
-    e.what = keyDown;
-    e.message = code;
-    return e;
-}
 
 struct NodeListTest : ConcreteTest {
     Prefs prefs{nullptr};
@@ -117,9 +111,9 @@ TEST_F(NodeListTest, ListsTheNotesInOrderAtTheLabelSizesRowHeight) {
 TEST_F(NodeListTest, EmptyListChoosesNothingButReturnStillAnnouncesTheSelection) {
     EXPECT_EQ(list->ChosenNode(), nullptr);
     for (UInt16 key : {UInt16(1), UInt16(4), UInt16(30), UInt16(31)})
-        EXPECT_TRUE(list->HandleKeyPress(Key(key)));
+        EXPECT_TRUE(list->HandleKeyPress(testsupport::KeyDown(key)));
     EXPECT_TRUE(heard.messages.empty());
-    EXPECT_TRUE(list->HandleKeyPress(Key(13)));
+    EXPECT_TRUE(list->HandleKeyPress(testsupport::KeyDown(13)));
     EXPECT_EQ(heard.messages, std::vector<MessageT>{kSelection});
 }
 
@@ -138,7 +132,7 @@ TEST_F(NodeListTest, KeysMoveTheSelectionWithinTheListQuietly) {
         if (c.from != 0)
             list->SelectCell(STableCell(c.from, 1));
         heard.messages.clear();
-        EXPECT_TRUE(list->HandleKeyPress(Key(c.key)));
+        EXPECT_TRUE(list->HandleKeyPress(testsupport::KeyDown(c.key)));
         EXPECT_EQ(SelectedRow(), c.to) << "from " << c.from << " key " << c.key;
         EXPECT_TRUE(heard.messages.empty());
         NodeVector selected;
