@@ -3,6 +3,7 @@
 
 #include "GtkFixture.h"
 #include "ScreenInput.h"
+#include "app/Prefs.h"
 #include "document/HypertextDoc.h"
 #include "hypertext/Hypertext.h"
 #include "map/pane/NodeList.h"
@@ -159,4 +160,24 @@ TEST_F(RoadmapScreenTest, ShowsTheLinkingNotesAsRowsAndWalksFromRowToRow) {
     ASSERT_TRUE(RunUntil([&] { return roadmap->Viewing() == a; }));
     EXPECT_EQ(destinations->CountRows(), 2u);
     EXPECT_TRUE(RunUntil([&] { return InkIn(destinations, 2); }));
+}
+
+TEST_F(RoadmapScreenTest, AWindowTheUserResizesKeepsItsSizeForTheNextRoadmap) {
+    const Prefs* prefs = doc->GetHypertext()->GetPreferences();
+    ASSERT_NE(prefs, nullptr);
+    const Rect before = roadmap->GetGlobalBounds();
+    const int width = before.right - before.left, height = before.bottom - before.top;
+    Rect list;
+    roadmap->GetDestinationList()->CalcPortFrameRect(list);
+    const int gap = width - list.right;
+    GtkWidget* w = display->WidgetOf(*roadmap);
+    int outerWidth = 0, outerHeight = 0;
+    gtk_window_get_size(GTK_WINDOW(w), &outerWidth, &outerHeight);
+    gtk_window_resize(GTK_WINDOW(w), outerWidth + 90, outerHeight + 40);
+    ASSERT_TRUE(RunUntil([&] { return prefs->mRoadmapWindowWidth == width + 90; }))
+        << prefs->mRoadmapWindowWidth;
+    EXPECT_EQ(prefs->mRoadmapWindowHeight, height + 40);
+    // The panes followed: the destination list keeps to the right edge.
+    roadmap->GetDestinationList()->CalcPortFrameRect(list);
+    EXPECT_EQ(width + 90 - list.right, gap);
 }
