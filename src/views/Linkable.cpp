@@ -1,8 +1,10 @@
 #include "views/Linkable.h"
 
+#include "foundation/STime.h"
 #include "model/LinkRecord.h"
 #include "model/Linked.h"
 #include "toolbox/display/Display.h"
+#include "toolbox/display/Mouse.h"
 #include "toolbox/framework/LWindow.h"
 #include "toolbox/gfx/QuickDraw.h"
 #include "toolbox/sys/Clock.h"
@@ -51,6 +53,15 @@ Linkable::EventSource Linkable::DisplayEvents() {
                 return event;
             },
             [] { toolbox::Display::Get().FlushEvents(mDownMask | mUpMask); }};
+}
+
+void Linkable::EndAt(LinkRecord& record, Linked* note) {
+    record.mDest = note;
+    record.mDestStart = -1;
+    record.mDestLength = 0;
+    while (Button())
+        STime::SlowDown(1);
+    toolbox::Display::Get().FlushEvents(mDownMask | mUpMask);
 }
 
 bool Linkable::Track(const Point& start, LinkRecord& record) {

@@ -8,6 +8,7 @@
 #include <functional>
 
 class LinkRecord;
+class Linked;
 class LWindow;
 
 class Linkable {
@@ -39,6 +40,10 @@ public:
     // a click-and-hold. Otherwise true, whether or not a link was made.
     static bool Track(const Point& start, LinkRecord& record);
     static bool Track(const Point& start, LinkRecord& record, const EventSource& events);
+
+    // The far end of a drawn link is the note: the record takes it, with no text anchor, once
+    // the button is up, and the presses and releases still queued are dropped.
+    static void EndAt(LinkRecord& record, Linked* note);
 
     // The line's width over a window that would take the link, and elsewhere.
     static constexpr SInt16 kTakingWidth = 4;

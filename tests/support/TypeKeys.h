@@ -7,12 +7,16 @@
 
 namespace testsupport {
 
-template <class Pane> void PressKey(Pane& pane, unsigned char character, UInt16 modifiers = 0) {
-    EventRecord event;
+inline EventRecord KeyDown(unsigned char character, UInt16 modifiers = 0) {
+    EventRecord event{};
     event.what = keyDown;
     event.message = character;
     event.modifiers = modifiers;
-    pane.HandleKeyPress(event);
+    return event;
+}
+
+template <class Pane> void PressKey(Pane& pane, unsigned char character, UInt16 modifiers = 0) {
+    pane.HandleKeyPress(KeyDown(character, modifiers));
 }
 
 template <class Pane> void TypeKeys(Pane& pane, const std::string& text) {

@@ -432,12 +432,7 @@ void MapPane::MakeLink(Point global, LinkRecord& record) {
     Node* note = FindNodeAt(SLocalPoint(this, local), false).node;
     if (!note)
         return;
-    record.mDest = note;
-    record.mDestStart = -1;
-    record.mDestLength = 0;
-    while (Button())
-        STime::SlowDown(1);
-    toolbox::Display::Get().FlushEvents(mDownMask | mUpMask);
+    Linkable::EndAt(record, note);
     if (mViewer)
         mViewer->CreateLink(record);
 }

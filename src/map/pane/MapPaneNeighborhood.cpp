@@ -20,6 +20,11 @@ constexpr double kDimmed = 0.25;
 void MapPane::UpdateNeighborhood(bool animate) {
     if (!Enacted() || !FocusDraw())
         return;
+    if (mViewer && mViewer->IsRoadmap()) {
+        // Nothing fades in a roadmap: every note stays in the neighbourhood.
+        ClearNeighborhood(Neighborhood(NodeVector(), {}));
+        return;
+    }
     if (animate)
         NeighborhoodEnactment(mViewer, 1.0).Run();
     const NodeVector selection = SelectedNotes();

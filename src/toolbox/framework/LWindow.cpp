@@ -184,6 +184,14 @@ void LWindow::ResizeWindowTo(SInt16 width, SInt16 height) {
                      SInt16(mGlobalBounds.left + width)});
 }
 
+void LWindow::ClickInGrow(const EventRecord& event) {
+    const auto size = [](int extent) {
+        return SInt16(std::clamp<int>(extent, kMinimumGrowSize, 32767));
+    };
+    ResizeWindowTo(size(event.where.h - mGlobalBounds.left),
+                   size(event.where.v - mGlobalBounds.top));
+}
+
 void LWindow::Show() {
     LPane::Show();
     if (toolbox::Display* display = toolbox::Display::Installed())

@@ -43,6 +43,10 @@ public:
     virtual void DoSetBounds(const Rect& bounds);
     void MoveWindowTo(SInt16 left, SInt16 top);
     void ResizeWindowTo(SInt16 width, SInt16 height);
+    // The user's drag of the grow box: the window's bottom right goes where the button came
+    // up (the event's point, global), the window never smaller than kMinimumGrowSize.
+    virtual void ClickInGrow(const EventRecord& event);
+    static constexpr SInt16 kMinimumGrowSize = 64;
 
     void Show() override;
     void Hide() override;

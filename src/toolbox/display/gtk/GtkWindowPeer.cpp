@@ -279,8 +279,19 @@ void WindowPeer::FollowScreen() {
     if (now.top == was.top && now.left == was.left && now.bottom == was.bottom &&
         now.right == was.right)
         return;
+    const bool resized = now.right - now.left != was.right - was.left ||
+                         now.bottom - now.top != was.bottom - was.top;
     mPlacing = true;
-    Guarded("following a window's bounds", [&] { mWindow.DoSetBounds(now); });
+    Guarded("following a window's bounds", [&] {
+        mWindow.DoSetBounds(now);
+        // The user dragged the window's edge: the framework's grow, ended at the new corner.
+        if (resized) {
+            EventRecord grow{};
+            grow.what = mouseDown;
+            grow.where = Point{now.bottom, now.right};
+            mWindow.ClickInGrow(grow);
+        }
+    });
     mPlacing = false;
 }
 
