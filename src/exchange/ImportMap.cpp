@@ -5,9 +5,15 @@
 #include <ostream>
 
 ImportMap::ImportMap(const XMLItem* first) {
-    // The model holds UTF-8, so the element's text is kept as the reader gave it.
-    for (const XMLItem* item = first; item != nullptr; item = item->Brother())
-        emplace(item->Kind(), item->UnicodeText());
+    // The model holds UTF-8, so the element's text is kept as the reader gave it. A name seen
+    // before copies nothing: a channel lists thousands of items.
+    const std::string* previous = nullptr;
+    for (const XMLItem* item = first; item != nullptr; item = item->Brother()) {
+        const std::string& kind = item->Kind();
+        if (previous == nullptr || kind != *previous)
+            try_emplace(kind, item->UnicodeText());
+        previous = &kind;
+    }
 }
 
 void ImportMap::Put(std::ostream& out, const std::string& name) const {

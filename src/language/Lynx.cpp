@@ -25,6 +25,8 @@ constexpr double kLeastScore = 0.0001;
 constexpr int kFewestNotesDamped = 11;
 constexpr int kDamping = 3;
 constexpr double kLengthPadding = 50.0;
+// Below this many words a text's numbers are sorted rather than counted.
+constexpr std::size_t kFewestCounted = 256;
 
 // The character that ends a caret code, which is taken with it; an opening parenthesis
 // starts the code's arguments.
@@ -157,27 +159,44 @@ void Lynx::Extend(const std::string* const* texts, std::size_t count) {
     const std::size_t least = std::size_t(mMinimumLength);
     for (std::size_t t = 0; t < count; ++t) {
         const std::string filtered = Filter(*texts[t]);
-        const std::string_view all(filtered);
-        std::size_t at = 0;
-        while (at < all.size()) {
-            const std::size_t end = std::min(all.find(' ', at), all.size());
-            const std::string_view word = all.substr(at, end - at);
-            at = end + 1;
-            if (word.empty())
+        const char* at = filtered.data();
+        const char* const end = at + filtered.size();
+        while (at < end) {
+            if (*at == ' ') {
+                ++at;
                 continue;
-            // A character takes at most four bytes: only short words need counting.
-            if (word.size() < 4 * least && toolbox::CountUTF8Characters(word) < least)
+            }
+            const char* const start = at;
+            bool ascii = true;
+            for (; at < end && *at != ' '; ++at)
+                ascii = ascii && static_cast<unsigned char>(*at) < 0x80;
+            const std::string_view word(start, std::size_t(at - start));
+            // A character takes one to four bytes: only short words that are not ASCII need
+            // counting.
+            if (word.size() < least)
+                continue;
+            if (!ascii && word.size() < 4 * least && toolbox::CountUTF8Characters(word) < least)
                 continue;
             ids.push_back(table.Intern(word));
         }
     }
-    std::sort(ids.begin(), ids.end());
     Entries counted;
-    for (const std::uint32_t id : ids) {
-        if (!counted.empty() && counted.back().id == id)
-            ++counted.back().count;
-        else
-            counted.push_back({id, 1});
+    if (ids.size() >= kFewestCounted && table.size() <= 4 * ids.size()) {
+        // A long text repeats its words: counting by number costs less than sorting.
+        std::vector<int> counts(table.size(), 0);
+        for (const std::uint32_t id : ids)
+            ++counts[id];
+        for (std::uint32_t id = 0; id < counts.size(); ++id)
+            if (counts[id] != 0)
+                counted.push_back({id, counts[id]});
+    } else {
+        std::sort(ids.begin(), ids.end());
+        for (const std::uint32_t id : ids) {
+            if (!counted.empty() && counted.back().id == id)
+                ++counted.back().count;
+            else
+                counted.push_back({id, 1});
+        }
     }
     if (empty()) {
         Keep(counted);
@@ -317,28 +336,45 @@ void Lynx::Subtract(const Lynx* other) {
         Combine(Aligned(*other, scratch, true), [](int mine, int theirs) { return mine - theirs; });
 }
 
+namespace {
+
+// What the filter makes of each byte but the caret and the apostrophe: letters lower-cased,
+// white space, digits and ASCII punctuation a space, the rest as it is.
+struct FilterTable {
+    char to[256];
+    constexpr FilterTable() : to() {
+        for (int c = 0; c < 256; ++c) {
+            if (ascii::IsLetter(c))
+                to[c] = char(ascii::ToLower(c));
+            else if (ascii::IsSpace(c) || ascii::IsDigit(c) || ascii::IsPunct(c))
+                to[c] = ' ';
+            else
+                to[c] = char(c);
+        }
+    }
+};
+constexpr FilterTable kFilter;
+
+} // namespace
+
 std::string Lynx::Filter(const std::string& text) const {
-    std::string out;
-    out.reserve(text.size());
+    // Never longer than the text: a caret code becomes one space.
+    std::string out(text.size(), '\0');
+    char* to = out.data();
     for (std::size_t i = 0; i < text.size();) {
         const int c = static_cast<unsigned char>(text[i]);
         const bool first = i == 0;
         ++i;
         if (c == '^') {
             i = SkipMarkup(text, i);
-            out += ' ';
-        } else if (ascii::IsLetter(c)) {
-            out += char(ascii::ToLower(c));
+            *to++ = ' ';
         } else if (c == '\'') {
-            out += first ? ' ' : '\'';
-        } else if (ascii::IsSpace(c) || ascii::IsDigit(c) || ascii::IsPunct(c)) {
-            out += ' ';
+            *to++ = first ? ' ' : '\'';
         } else {
-            // The upper half (UTF-8 sequences whole, accented letters as they are) and the
-            // remaining control bytes.
-            out += char(c);
+            *to++ = kFilter.to[c];
         }
     }
+    out.resize(std::size_t(to - out.data()));
     return out;
 }
 

@@ -2,11 +2,14 @@
 #include "foundation/SFile.h"
 #include "language/WordList.h"
 #include "language/WordRecord.h"
+#include "language/WordTable.h"
 #include "support/ConcreteFixture.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -63,6 +66,33 @@ TEST(Lynx, CountsWordsOfTwoCharactersOrMore) {
              Case{"\xC3\xA9 \xC3\xA9\xC3\xA9", {"\xC3\xA9\xC3\xA9=1"}},
          })
         EXPECT_EQ(Words(Lynx(c.text)), c.words) << c.text;
+}
+
+TEST(Lynx, ALongTextCountsAsItsPiecesDo) {
+    // A long text is counted by word number, a short one sorted: both give the same profile,
+    // also in a table that holds many more words than the text.
+    std::string text;
+    for (int i = 0; i < 600; ++i)
+        text += (i % 3 == 0   ? "alpha "
+                 : i % 5 == 0 ? "Beta, "
+                              : "gamma caf\xC3\xA9 ") +
+                std::string(i % 7 == 0 ? "\xC3\xA9 x " : "");
+    Lynx whole(text);
+    Lynx pieces;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find(' ', std::min(text.size(), at + 20));
+        end = end == std::string::npos ? text.size() : end;
+        pieces.Extend(text.substr(at, end - at));
+        at = end;
+    }
+    EXPECT_EQ(Words(whole), Words(pieces));
+    EXPECT_EQ(whole.Get("alpha"), 200);
+    EXPECT_EQ(whole.Get("caf\xC3\xA9"), whole.Get("gamma"));
+
+    auto table = std::make_shared<WordTable>();
+    for (int i = 0; i < 5000; ++i)
+        table->Intern("w" + std::to_string(i));
+    EXPECT_EQ(Words(Lynx(table, text)), Words(whole));
 }
 
 TEST(Lynx, GetFiltersTheWordItLooksUp) {
