@@ -173,7 +173,7 @@ void Fetcher::ParseRSS(const std::string& text, Node* note) {
         if (limit > 0 && count >= limit)
             break;
     }
-    std::string result = out.str();
+    std::string result = std::move(out).str();
     std::replace(result.begin(), result.end(), '\n', '\r');
     Store(note, result);
 }
@@ -197,9 +197,9 @@ void Fetcher::FormatRSSChannel(std::ostream& out, const XMLItem* channel, const 
 }
 
 void Fetcher::FormatRSSItem(std::ostream& out, const XMLItem* item) const {
-    ImportMap map(item->Son());
+    mItemFields.Refill(item->Son());
     if (mItemTemplate)
-        mItemTemplate->Import(out, map);
+        mItemTemplate->Import(out, mItemFields);
 }
 
 bool Fetcher::IsTemplateName(const std::string& name) {

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 Unicoder XMLItem::inputConverter(kUnicodeUTF8Format, kTextEncodingMacRoman);
@@ -45,7 +47,16 @@ template <> unsigned long ReadLeading<unsigned long>(const std::string& text) {
 }
 
 bool IsASCII(const char* chars, unsigned long length) {
-    for (unsigned long i = 0; i < length; ++i)
+    // Eight bytes at a time: a text is ASCII when no byte has its top bit set.
+    constexpr std::uint64_t kTopBits = 0x8080808080808080ull;
+    unsigned long i = 0;
+    for (; i + 8 <= length; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, chars + i, 8);
+        if (word & kTopBits)
+            return false;
+    }
+    for (; i < length; ++i)
         if (static_cast<unsigned char>(chars[i]) >= 0x80)
             return false;
     return true;

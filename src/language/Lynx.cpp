@@ -27,6 +27,8 @@ constexpr int kDamping = 3;
 constexpr double kLengthPadding = 50.0;
 // Below this many words a text's numbers are sorted rather than counted.
 constexpr std::size_t kFewestCounted = 256;
+// Below this many bytes of text the words are looked up in the table alone.
+constexpr std::size_t kFewestBytesRemembered = 4096;
 
 // The character that ends a caret code, which is taken with it; an opening parenthesis
 // starts the code's arguments.
@@ -73,6 +75,63 @@ bool ChildrenMayExport(const Node* father, std::unordered_map<const Node*, bool>
     }
     return allowed;
 }
+
+// The numbers of a long text's short words, found by the word packed into one number with its
+// length: a long text repeats its words, and these are found again without hashing or
+// comparing their bytes. Longer words, and every word of a short text, go to the table.
+class ShortWords {
+public:
+    ShortWords(WordTable& table, bool used) : mTable(table), mUsed(used) {}
+
+    std::uint32_t Intern(std::string_view word) {
+        if (!mUsed || word.size() > kLongest)
+            return mTable.Intern(word);
+        std::uint64_t key = std::uint64_t(word.size()) << 56;
+        for (std::size_t i = 0; i < word.size(); ++i)
+            key |= std::uint64_t(static_cast<unsigned char>(word[i])) << (8 * i);
+        if (2 * (mCount + 1) > mKeys.size())
+            Grow();
+        const std::size_t slot = SlotOf(key);
+        if (mKeys[slot] == 0) {
+            mKeys[slot] = key;
+            mIds[slot] = mTable.Intern(word);
+            ++mCount;
+        }
+        return mIds[slot];
+    }
+
+private:
+    static constexpr std::size_t kLongest = 7;
+
+    std::size_t SlotOf(std::uint64_t key) const {
+        const std::size_t mask = mKeys.size() - 1;
+        for (std::size_t slot = std::size_t((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;;
+             slot = (slot + 1) & mask)
+            if (mKeys[slot] == key || mKeys[slot] == 0)
+                return slot;
+    }
+
+    void Grow() {
+        std::vector<std::uint64_t> keys(mKeys.empty() ? 256 : 2 * mKeys.size(), 0);
+        std::vector<std::uint32_t> ids(keys.size(), 0);
+        keys.swap(mKeys);
+        ids.swap(mIds);
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (keys[i] == 0)
+                continue;
+            const std::size_t slot = SlotOf(keys[i]);
+            mKeys[slot] = keys[i];
+            mIds[slot] = ids[i];
+        }
+    }
+
+    WordTable& mTable;
+    const bool mUsed;
+    // A packed word is never 0: its length is in its top byte.
+    std::vector<std::uint64_t> mKeys;
+    std::vector<std::uint32_t> mIds;
+    std::size_t mCount = 0;
+};
 
 NodeVector BestOf(std::vector<LynxRecord>& kept, int max) {
     const std::size_t count = std::min(kept.size(), std::size_t(std::max(max, 0)));
@@ -157,6 +216,10 @@ void Lynx::Extend(const std::string* const* texts, std::size_t count) {
     std::vector<std::uint32_t> ids;
     WordTable& table = *mWords;
     const std::size_t least = std::size_t(mMinimumLength);
+    std::size_t bytes = 0;
+    for (std::size_t t = 0; t < count; ++t)
+        bytes += texts[t]->size();
+    ShortWords words(table, bytes >= kFewestBytesRemembered);
     for (std::size_t t = 0; t < count; ++t) {
         const std::string filtered = Filter(*texts[t]);
         const char* at = filtered.data();
@@ -177,7 +240,7 @@ void Lynx::Extend(const std::string* const* texts, std::size_t count) {
                 continue;
             if (!ascii && word.size() < 4 * least && toolbox::CountUTF8Characters(word) < least)
                 continue;
-            ids.push_back(table.Intern(word));
+            ids.push_back(words.Intern(word));
         }
     }
     Entries counted;

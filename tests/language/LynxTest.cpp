@@ -69,13 +69,14 @@ TEST(Lynx, CountsWordsOfTwoCharactersOrMore) {
 }
 
 TEST(Lynx, ALongTextCountsAsItsPiecesDo) {
-    // A long text is counted by word number, a short one sorted: both give the same profile,
-    // also in a table that holds many more words than the text.
+    // A long text is counted by word number, its short words remembered as numbers, and a
+    // short text sorted: both give the same profile, also in a table that holds many more
+    // words than the text.
     std::string text;
     for (int i = 0; i < 600; ++i)
         text += (i % 3 == 0   ? "alpha "
                  : i % 5 == 0 ? "Beta, "
-                              : "gamma caf\xC3\xA9 ") +
+                              : "gamma caf\xC3\xA9 seventh sevenths ") +
                 std::string(i % 7 == 0 ? "\xC3\xA9 x " : "");
     Lynx whole(text);
     Lynx pieces;
@@ -88,6 +89,7 @@ TEST(Lynx, ALongTextCountsAsItsPiecesDo) {
     EXPECT_EQ(Words(whole), Words(pieces));
     EXPECT_EQ(whole.Get("alpha"), 200);
     EXPECT_EQ(whole.Get("caf\xC3\xA9"), whole.Get("gamma"));
+    EXPECT_EQ(whole.Get("sevenths"), whole.Get("seventh"));
 
     auto table = std::make_shared<WordTable>();
     for (int i = 0; i < 5000; ++i)
