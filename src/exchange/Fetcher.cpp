@@ -6,6 +6,7 @@
 #include "exchange/PageText.h"
 #include "foundation/Change.h"
 #include "foundation/SFile.h"
+#include "foundation/UTF8Text.h"
 #include "foundation/XMLItem.h"
 #include "foundation/XMLReader.h"
 #include "hypertext/Hypertext.h"
@@ -144,8 +145,11 @@ void Fetcher::Fetched(const std::string& text, Node* note) {
 }
 
 void Fetcher::Store(Node* note, const std::string& text) const {
-    // A note never receives invalid UTF-8.
-    note->SetText(PageText::RepairUTF8(text));
+    // A note never receives invalid UTF-8; valid text goes in without a copy first.
+    if (UTF8Text::IsValid(text))
+        note->SetText(text);
+    else
+        note->SetText(PageText::RepairUTF8(text));
 }
 
 void Fetcher::ParseRSS(const std::string& text, Node* note) {
@@ -173,7 +177,7 @@ void Fetcher::ParseRSS(const std::string& text, Node* note) {
         if (limit > 0 && count >= limit)
             break;
     }
-    std::string result = out.str();
+    std::string result = std::move(out).str();
     std::replace(result.begin(), result.end(), '\n', '\r');
     Store(note, result);
 }
@@ -197,9 +201,9 @@ void Fetcher::FormatRSSChannel(std::ostream& out, const XMLItem* channel, const 
 }
 
 void Fetcher::FormatRSSItem(std::ostream& out, const XMLItem* item) const {
-    ImportMap map(item->Son());
+    mItemFields.Refill(item->Son());
     if (mItemTemplate)
-        mItemTemplate->Import(out, map);
+        mItemTemplate->Import(out, mItemFields);
 }
 
 bool Fetcher::IsTemplateName(const std::string& name) {

@@ -4,6 +4,7 @@
 // text. It tells its listeners, the document model among them, whenever its status changes.
 
 #include "exchange/AbstractFetcher.h"
+#include "exchange/ImportMap.h"
 
 #include <chrono>
 #include <deque>
@@ -86,6 +87,8 @@ protected:
     SInt32 mOfflineCount = 0;
     std::unique_ptr<ImportTemplate> mChannelTemplate;
     std::unique_ptr<ImportTemplate> mItemTemplate;
+    // The fields of the item being written, kept from item to item.
+    mutable ImportMap mItemFields;
     std::string mLastFailure;
     std::chrono::milliseconds mSilence{20000};
     std::chrono::milliseconds mWhole{120000};

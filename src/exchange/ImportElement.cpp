@@ -188,8 +188,11 @@ std::unique_ptr<ImportFieldElement> ImportFieldElement::FromReader(ImportReader&
     return std::make_unique<ImportFieldElement>(std::move(name), std::move(arguments), depth);
 }
 
-int ImportFieldElement::Import(std::ostream& out, ImportMap& map, const ImportTemplate* owner) {
-    out << ImportValue(map, owner);
+int ImportFieldElement::Import(std::ostream& out, ImportMap& map, const ImportTemplate*) {
+    // The value where the map keeps it, without a copy.
+    const auto found = map.find(mName);
+    if (found != map.end())
+        out << found->second;
     return 0;
 }
 

@@ -4,10 +4,33 @@
 
 #include <ostream>
 
-ImportMap::ImportMap(const XMLItem* first) {
-    // The model holds UTF-8, so the element's text is kept as the reader gave it.
-    for (const XMLItem* item = first; item != nullptr; item = item->Brother())
-        emplace(item->Kind(), item->UnicodeText());
+ImportMap::ImportMap(const XMLItem* first) { Refill(first); }
+
+void ImportMap::Refill(const XMLItem* first) {
+    // The fields held give their entries to the new ones, so that a feed's thousands of
+    // items allocate little.
+    ImportMap spare;
+    swap(spare);
+    // The model holds UTF-8, so the element's text is kept as the reader gave it. A name seen
+    // just before is not looked up again: a channel lists thousands of items.
+    const std::string* previous = nullptr;
+    for (const XMLItem* item = first; item != nullptr; item = item->Brother()) {
+        const std::string& kind = item->Kind();
+        if (previous != nullptr && kind == *previous)
+            continue;
+        previous = &kind;
+        const auto at = lower_bound(kind);
+        if (at != end() && at->first == kind)
+            continue;
+        if (spare.empty()) {
+            emplace_hint(at, kind, item->UnicodeText());
+            continue;
+        }
+        auto entry = spare.extract(spare.begin());
+        entry.key() = kind;
+        entry.mapped() = item->UnicodeText();
+        insert(at, std::move(entry));
+    }
 }
 
 void ImportMap::Put(std::ostream& out, const std::string& name) const {

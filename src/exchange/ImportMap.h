@@ -15,6 +15,10 @@ public:
     explicit ImportMap(const XMLItem* first);
     virtual ~ImportMap() = default;
 
+    // The fields of first and its siblings in place of those held, as the constructor makes
+    // them; the room the fields held took is used again.
+    void Refill(const XMLItem* first);
+
     // The value and a carriage return, when the field exists.
     virtual void Put(std::ostream& out, const std::string& name) const;
     // prefix, value and suffix, when the field exists; otherwise nothing.

@@ -226,6 +226,7 @@ void XmlRpc::ExtractArray(std::vector<std::string>& into, const XMLItem* element
     const XMLItem* data = element->Son();
     if (data == nullptr)
         return;
+    into.reserve(into.size() + data->Children().size());
     for (const auto& value : data->Children()) {
         const XMLItem* typed = value->Son();
         into.push_back(typed != nullptr ? typed->UnicodeText() : value->UnicodeText());

@@ -4,7 +4,7 @@
 #include "toolbox/framework/LException.h"
 
 #include <algorithm>
-#include <iterator>
+#include <cstdint>
 
 XmlRpcStruct::XmlRpcStruct(const XMLItem* element) {
     try {
@@ -16,9 +16,42 @@ XmlRpcStruct::XmlRpcStruct(const XMLItem* element) {
 
 namespace {
 
-bool ByName(const std::pair<std::string, std::string>& a,
-            const std::pair<std::string, std::string>& b) {
-    return a.first < b.first;
+// The first eight bytes of a name as a number that orders as the names do, so that most
+// comparisons of a sort look at no name.
+std::uint64_t Prefix(const std::string& name) {
+    std::uint64_t key = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        key = key << 8 | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0u);
+    return key;
+}
+
+// The members in name order, of each name only the one read last.
+void SortKeepingLast(XmlRpcStruct::Members& members) {
+    struct Key {
+        std::uint64_t prefix;
+        std::uint32_t index;
+    };
+    std::vector<Key> keys;
+    keys.reserve(members.size());
+    for (std::size_t i = 0; i < members.size(); ++i)
+        keys.push_back({Prefix(members[i].first), std::uint32_t(i)});
+    // By name, and of one name in the order read.
+    std::sort(keys.begin(), keys.end(), [&members](const Key& a, const Key& b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        const int order = members[a.index].first.compare(members[b.index].first);
+        return order != 0 ? order < 0 : a.index < b.index;
+    });
+    XmlRpcStruct::Members sorted;
+    sorted.reserve(keys.size());
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        const std::size_t next = k + 1;
+        if (next < keys.size() && keys[next].prefix == keys[k].prefix &&
+            members[keys[next].index].first == members[keys[k].index].first)
+            continue;
+        sorted.push_back(std::move(members[keys[k].index]));
+    }
+    members = std::move(sorted);
 }
 
 } // namespace
@@ -31,20 +64,7 @@ void XmlRpcStruct::FromXml(const XMLItem* element) {
     // the reading ends.
     struct StSorted {
         Members& members;
-        ~StSorted() {
-            std::stable_sort(members.begin(), members.end(), ByName);
-            // Of each run of one name the last member read is the one kept.
-            auto kept = members.begin();
-            for (auto at = members.begin(); at != members.end(); ++at) {
-                auto next = std::next(at);
-                if (next != members.end() && next->first == at->first)
-                    continue;
-                if (kept != at)
-                    *kept = std::move(*at);
-                ++kept;
-            }
-            members.erase(kept, members.end());
-        }
+        ~StSorted() { SortKeepingLast(members); }
     } sorted{mMembers};
     mMembers.reserve(element->Children().size());
     for (const auto& member : element->Children()) {

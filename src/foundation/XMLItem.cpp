@@ -1,10 +1,13 @@
 #include "foundation/XMLItem.h"
 
+#include "foundation/SlabPool.h"
 #include "platform/PColor.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 Unicoder XMLItem::inputConverter(kUnicodeUTF8Format, kTextEncodingMacRoman);
@@ -44,7 +47,16 @@ template <> unsigned long ReadLeading<unsigned long>(const std::string& text) {
 }
 
 bool IsASCII(const char* chars, unsigned long length) {
-    for (unsigned long i = 0; i < length; ++i)
+    // Eight bytes at a time: a text is ASCII when no byte has its top bit set.
+    constexpr std::uint64_t kTopBits = 0x8080808080808080ull;
+    unsigned long i = 0;
+    for (; i + 8 <= length; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, chars + i, 8);
+        if (word & kTopBits)
+            return false;
+    }
+    for (; i < length; ++i)
         if (static_cast<unsigned char>(chars[i]) >= 0x80)
             return false;
     return true;
@@ -86,20 +98,45 @@ const std::string& XMLAttributes::Get(const std::string& name) const {
 
 bool XMLAttributes::Has(const std::string& name) const { return Find(name) != mMap.end(); }
 
+namespace {
+
+SlabPool& Pool() {
+    thread_local SlabPool pool(sizeof(XMLItem));
+    return pool;
+}
+
+} // namespace
+
+void* XMLItem::operator new(std::size_t size) {
+    // A derived element of another size is allocated as any object is.
+    return size == sizeof(XMLItem) ? Pool().Allocate() : ::operator new(size);
+}
+
+void XMLItem::operator delete(void* item, std::size_t size) {
+    if (size == sizeof(XMLItem))
+        SlabPool::Free(item, size);
+    else
+        ::operator delete(item);
+}
+
 XMLItem::XMLItem(std::string nameSpace, std::string kind, XMLItem* parent)
-    : mParent(parent), mKind(std::move(kind)), mNamespace(std::move(nameSpace)) {
+    : mParent(parent), mKind(std::move(kind)),
+      mNamespace(nameSpace.empty() ? nullptr
+                                   : std::make_unique<std::string>(std::move(nameSpace))) {
     if (parent != nullptr)
         parent->AddChild(this);
 }
 
 XMLItem::~XMLItem() {
-    // Deep documents come from outside: take the subtree apart without recursion.
+    // Deep documents come from outside: take the subtree apart without recursion. The
+    // elements go in document order, the order they were made and lie in memory in.
     ChildList pending = std::move(mChildren);
+    std::reverse(pending.begin(), pending.end());
     while (!pending.empty()) {
         std::unique_ptr<XMLItem> item = std::move(pending.back());
         pending.pop_back();
-        for (auto& child : item->mChildren)
-            pending.push_back(std::move(child));
+        for (auto child = item->mChildren.rbegin(); child != item->mChildren.rend(); ++child)
+            pending.push_back(std::move(*child));
         item->mChildren.clear();
     }
 }
@@ -109,6 +146,8 @@ void XMLItem::ReleaseChildren() {
     ChildList gone = std::move(mChildren);
     mChildren.clear();
 }
+
+const std::string& XMLItem::Namespace() const { return mNamespace ? *mNamespace : kEmpty; }
 
 XMLItem* XMLItem::Son() const { return mChildren.empty() ? nullptr : mChildren.front().get(); }
 
@@ -161,17 +200,25 @@ void XMLItem::AddAttribute(const std::string& name, const std::string& value) {
 void XMLItem::AddText(const char* chars, unsigned long length) {
     mUnicodeText.append(chars, length);
     mASCII = mASCII && IsASCII(chars, length);
-    mTextMade = false;
+    mText.reset();
+}
+
+void XMLItem::TakeText(std::string& text) {
+    if (!mUnicodeText.empty()) {
+        AddText(text.data(), text.size());
+        return;
+    }
+    mASCII = mASCII && IsASCII(text.data(), text.size());
+    mUnicodeText.swap(text);
+    mText.reset();
 }
 
 const std::string& XMLItem::Text() const {
     if (mASCII)
         return mUnicodeText;
-    if (!mTextMade) {
-        mText = inputConverter.FromUnicode(mUnicodeText);
-        mTextMade = true;
-    }
-    return mText;
+    if (!mText)
+        mText = std::make_unique<std::string>(inputConverter.FromUnicode(mUnicodeText));
+    return *mText;
 }
 
 void XMLItem::AddText(const std::string& text) { AddText(text.data(), text.size()); }
@@ -205,6 +252,9 @@ void XMLItem::AddChild(XMLItem* child) {
     if (XMLItem* last = LastChild()) {
         child->mElderBrother = last;
         last->mBrother = child;
+    } else {
+        // Room for a few at once: most elements that have children have several.
+        mChildren.reserve(4);
     }
     mChildren.emplace_back(child);
 }

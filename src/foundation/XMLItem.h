@@ -4,6 +4,7 @@
 
 #include "foundation/Unicoder.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,11 @@ public:
     XMLItem& operator=(const XMLItem&) = delete;
     virtual ~XMLItem();
 
+    // Elements are made in great numbers and mostly freed with their whole tree: they are
+    // cut from shared blocks rather than allocated one by one.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* item, std::size_t size);
+
     virtual XMLItem* Parent() const { return mParent; }
     virtual bool IsRoot() const { return mParent == nullptr; }
     virtual XMLItem* Son() const;
@@ -69,7 +75,7 @@ public:
     virtual bool Is(const std::string& kind) const { return mKind == kind; }
     virtual const std::string& Kind() const { return mKind; }
     virtual std::string Kind() { return mKind; }
-    const std::string& Namespace() const { return mNamespace; }
+    const std::string& Namespace() const;
     // The character data directly inside, in Mac Roman and as UTF-8.
     virtual const std::string& Text() const;
     virtual const std::string& UnicodeText() const { return mUnicodeText; }
@@ -104,17 +110,22 @@ public:
     static Unicoder inputConverter;
 
 private:
+    // The reader hands a long text over without copying it.
+    friend class XMLReader;
+    // Appends the text, taking its bytes when this element has none yet.
+    void TakeText(std::string& text);
+
     XMLItem* mParent;
     XMLItem* mBrother = nullptr;
     XMLItem* mElderBrother = nullptr;
     ChildList mChildren;
     XMLAttributes mAttributes;
     std::string mKind;
-    std::string mNamespace;
+    // Most elements have no namespace: none is kept for them.
+    std::unique_ptr<std::string> mNamespace;
     std::string mUnicodeText;
-    // Made from the UTF-8 text when first asked for. ASCII reads the same in both, and most
-    // text is ASCII.
-    mutable std::string mText;
-    mutable bool mTextMade = false;
+    // Made from the UTF-8 text when first asked for, and none until then. ASCII reads the
+    // same in both, and most text is ASCII.
+    mutable std::unique_ptr<std::string> mText;
     bool mASCII = true;
 };

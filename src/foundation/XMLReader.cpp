@@ -122,6 +122,7 @@ void XMLReader::Dispose() {
         delete mRoot;
     mRoot = nullptr;
     mCurrent = nullptr;
+    mPendingText.clear();
     // A released tree is its taker's; whatever is read next is ours again.
     mOwnsRoot = true;
     mPending = nullptr;
@@ -152,6 +153,8 @@ bool XMLReader::Feed(const char* bytes, std::size_t count, bool isFinal) {
         const std::size_t piece = std::min(count, kLargestCall);
         const bool last = piece == count;
         const XML_Status status = XML_Parse(mParser, bytes, int(piece), last && isFinal);
+        // Whatever the parse came to, the tree holds every text read so far.
+        FlushText();
         if (mPending) {
             std::exception_ptr pending = mPending;
             mPending = nullptr;
@@ -315,7 +318,25 @@ void XMLReader::HandleErrors(bool show) {
              std::to_string(XML_GetCurrentLineNumber(mParser)) + ")");
 }
 
+void XMLReader::FlushText() {
+    if (mPendingText.empty())
+        return;
+    // A long text is moved rather than copied; a short one is copied, so that the buffer
+    // keeps its room for the next.
+    constexpr std::size_t kMoved = 65536;
+    if (mCurrent == nullptr) {
+        mPendingText.clear();
+    } else if (mPendingText.size() >= kMoved) {
+        mCurrent->TakeText(mPendingText);
+        mPendingText = std::string();
+    } else {
+        mCurrent->AddText(mPendingText.data(), mPendingText.size());
+        mPendingText.clear();
+    }
+}
+
 void XMLReader::StartElement(const char* name, const char** attributes) {
+    FlushText();
     if (mCurrent == nullptr && mRoot != nullptr) {
         // A reader used again without Dispose starts a new tree.
         if (mOwnsRoot)
@@ -342,13 +363,14 @@ void XMLReader::StartElement(const char* name, const char** attributes) {
 }
 
 void XMLReader::EndElement(const char*) {
+    FlushText();
     if (mCurrent != nullptr)
         mCurrent = mCurrent->Parent();
 }
 
 void XMLReader::CharData(const char* chars, int length) {
     if (mCurrent != nullptr && length > 0)
-        mCurrent->AddText(chars, static_cast<unsigned long>(length));
+        mPendingText.append(chars, static_cast<std::size_t>(length));
 }
 
 bool XMLReader::Finish() { return true; }

@@ -86,7 +86,14 @@ private:
     bool Feed(const char* bytes, std::size_t count, bool isFinal);
     void ShowPlacard(long total);
 
+    // Hands the character data gathered so far to the element it belongs to.
+    void FlushText();
+
     XML_ParserStruct* mParser = nullptr;
+    // The parser gives an element's text in pieces (at each entity, line end and buffer
+    // edge): they are gathered here and handed over whole, so that the element's text is
+    // allocated once.
+    std::string mPendingText;
     std::exception_ptr mPending;
     // The parser's events so far: a chunk that brings none ended inside a token.
     long mEvents = 0;

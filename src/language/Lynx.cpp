@@ -25,6 +25,10 @@ constexpr double kLeastScore = 0.0001;
 constexpr int kFewestNotesDamped = 11;
 constexpr int kDamping = 3;
 constexpr double kLengthPadding = 50.0;
+// Below this many words a text's numbers are sorted rather than counted.
+constexpr std::size_t kFewestCounted = 256;
+// Below this many bytes of text the words are looked up in the table alone.
+constexpr std::size_t kFewestBytesRemembered = 4096;
 
 // The character that ends a caret code, which is taken with it; an opening parenthesis
 // starts the code's arguments.
@@ -71,6 +75,63 @@ bool ChildrenMayExport(const Node* father, std::unordered_map<const Node*, bool>
     }
     return allowed;
 }
+
+// The numbers of a long text's short words, found by the word packed into one number with its
+// length: a long text repeats its words, and these are found again without hashing or
+// comparing their bytes. Longer words, and every word of a short text, go to the table.
+class ShortWords {
+public:
+    ShortWords(WordTable& table, bool used) : mTable(table), mUsed(used) {}
+
+    std::uint32_t Intern(std::string_view word) {
+        if (!mUsed || word.size() > kLongest)
+            return mTable.Intern(word);
+        std::uint64_t key = std::uint64_t(word.size()) << 56;
+        for (std::size_t i = 0; i < word.size(); ++i)
+            key |= std::uint64_t(static_cast<unsigned char>(word[i])) << (8 * i);
+        if (2 * (mCount + 1) > mKeys.size())
+            Grow();
+        const std::size_t slot = SlotOf(key);
+        if (mKeys[slot] == 0) {
+            mKeys[slot] = key;
+            mIds[slot] = mTable.Intern(word);
+            ++mCount;
+        }
+        return mIds[slot];
+    }
+
+private:
+    static constexpr std::size_t kLongest = 7;
+
+    std::size_t SlotOf(std::uint64_t key) const {
+        const std::size_t mask = mKeys.size() - 1;
+        for (std::size_t slot = std::size_t((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;;
+             slot = (slot + 1) & mask)
+            if (mKeys[slot] == key || mKeys[slot] == 0)
+                return slot;
+    }
+
+    void Grow() {
+        std::vector<std::uint64_t> keys(mKeys.empty() ? 256 : 2 * mKeys.size(), 0);
+        std::vector<std::uint32_t> ids(keys.size(), 0);
+        keys.swap(mKeys);
+        ids.swap(mIds);
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (keys[i] == 0)
+                continue;
+            const std::size_t slot = SlotOf(keys[i]);
+            mKeys[slot] = keys[i];
+            mIds[slot] = ids[i];
+        }
+    }
+
+    WordTable& mTable;
+    const bool mUsed;
+    // A packed word is never 0: its length is in its top byte.
+    std::vector<std::uint64_t> mKeys;
+    std::vector<std::uint32_t> mIds;
+    std::size_t mCount = 0;
+};
 
 NodeVector BestOf(std::vector<LynxRecord>& kept, int max) {
     const std::size_t count = std::min(kept.size(), std::size_t(std::max(max, 0)));
@@ -226,29 +287,50 @@ void Lynx::Extend(const std::string* const* texts, std::size_t count) {
     std::vector<std::uint32_t> ids;
     WordTable& table = *mWords;
     const std::size_t least = std::size_t(mMinimumLength);
+    std::size_t bytes = 0;
+    for (std::size_t t = 0; t < count; ++t)
+        bytes += texts[t]->size();
+    ShortWords words(table, bytes >= kFewestBytesRemembered);
     for (std::size_t t = 0; t < count; ++t) {
         const std::string filtered = Filter(*texts[t]);
-        const std::string_view all(filtered);
-        std::size_t at = 0;
-        while (at < all.size()) {
-            const std::size_t end = std::min(all.find(' ', at), all.size());
-            const std::string_view word = all.substr(at, end - at);
-            at = end + 1;
-            if (word.empty())
+        const char* at = filtered.data();
+        const char* const end = at + filtered.size();
+        while (at < end) {
+            if (*at == ' ') {
+                ++at;
                 continue;
-            // A character takes at most four bytes: only short words need counting.
-            if (word.size() < 4 * least && toolbox::CountUTF8Characters(word) < least)
+            }
+            const char* const start = at;
+            bool ascii = true;
+            for (; at < end && *at != ' '; ++at)
+                ascii = ascii && static_cast<unsigned char>(*at) < 0x80;
+            const std::string_view word(start, std::size_t(at - start));
+            // A character takes one to four bytes: only short words that are not ASCII need
+            // counting.
+            if (word.size() < least)
                 continue;
-            ids.push_back(table.Intern(word));
+            if (!ascii && word.size() < 4 * least && toolbox::CountUTF8Characters(word) < least)
+                continue;
+            ids.push_back(words.Intern(word));
         }
     }
-    std::sort(ids.begin(), ids.end());
     Entries counted;
-    for (const std::uint32_t id : ids) {
-        if (!counted.empty() && counted.back().id == id)
-            ++counted.back().count;
-        else
-            counted.push_back({id, 1});
+    if (ids.size() >= kFewestCounted && table.size() <= 4 * ids.size()) {
+        // A long text repeats its words: counting by number costs less than sorting.
+        std::vector<int> counts(table.size(), 0);
+        for (const std::uint32_t id : ids)
+            ++counts[id];
+        for (std::uint32_t id = 0; id < counts.size(); ++id)
+            if (counts[id] != 0)
+                counted.push_back({id, counts[id]});
+    } else {
+        std::sort(ids.begin(), ids.end());
+        for (const std::uint32_t id : ids) {
+            if (!counted.empty() && counted.back().id == id)
+                ++counted.back().count;
+            else
+                counted.push_back({id, 1});
+        }
     }
     if (empty()) {
         Keep(counted);
@@ -400,28 +482,45 @@ void Lynx::Subtract(const Lynx* other) {
         Combine(Aligned(*other, scratch, true), [](int mine, int theirs) { return mine - theirs; });
 }
 
+namespace {
+
+// What the filter makes of each byte but the caret and the apostrophe: letters lower-cased,
+// white space, digits and ASCII punctuation a space, the rest as it is.
+struct FilterTable {
+    char to[256];
+    constexpr FilterTable() : to() {
+        for (int c = 0; c < 256; ++c) {
+            if (ascii::IsLetter(c))
+                to[c] = char(ascii::ToLower(c));
+            else if (ascii::IsSpace(c) || ascii::IsDigit(c) || ascii::IsPunct(c))
+                to[c] = ' ';
+            else
+                to[c] = char(c);
+        }
+    }
+};
+constexpr FilterTable kFilter;
+
+} // namespace
+
 std::string Lynx::Filter(const std::string& text) const {
-    std::string out;
-    out.reserve(text.size());
+    // Never longer than the text: a caret code becomes one space.
+    std::string out(text.size(), '\0');
+    char* to = out.data();
     for (std::size_t i = 0; i < text.size();) {
         const int c = static_cast<unsigned char>(text[i]);
         const bool first = i == 0;
         ++i;
         if (c == '^') {
             i = SkipMarkup(text, i);
-            out += ' ';
-        } else if (ascii::IsLetter(c)) {
-            out += char(ascii::ToLower(c));
+            *to++ = ' ';
         } else if (c == '\'') {
-            out += first ? ' ' : '\'';
-        } else if (ascii::IsSpace(c) || ascii::IsDigit(c) || ascii::IsPunct(c)) {
-            out += ' ';
+            *to++ = first ? ' ' : '\'';
         } else {
-            // The upper half (UTF-8 sequences whole, accented letters as they are) and the
-            // remaining control bytes.
-            out += char(c);
+            *to++ = kFilter.to[c];
         }
     }
+    out.resize(std::size_t(to - out.data()));
     return out;
 }
 

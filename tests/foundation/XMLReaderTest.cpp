@@ -478,3 +478,40 @@ TEST_F(XMLFiles, ALongTokenReadsWholeThroughEveryPath) {
     }
     EXPECT_TRUE(Shown().empty());
 }
+
+TEST(XMLReader, TextsAroundChildrenAndChunkEdgesComeTogetherInOrder) {
+    // Texts longer than a chunk, beside entities and children, read through memory and
+    // through a stream, whose chunks end inside them.
+    const std::string longText(100000, 't');
+    const std::string accented = std::string(70000, 'e') + "caf\xC3\xA9";
+    struct Case {
+        std::string body;
+        std::string rootText;
+        std::string childText;
+    };
+    const Case cases[] = {
+        {longText + "<b>x</b>tail&amp;" + longText, longText + "tail&" + longText, "x"},
+        {"head<b>" + longText + "</b>" + longText, "head" + longText, longText},
+        {"a&lt;" + accented + "<b/>", "a<" + accented, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string text = "<doc>" + c.body + "</doc>";
+        auto check = [&](const XMLReader& reader) {
+            const XMLItem* root = reader.GetRoot();
+            ASSERT_NE(root, nullptr);
+            EXPECT_EQ(root->UnicodeText(), c.rootText);
+            EXPECT_EQ(root->Son()->UnicodeText(), c.childText);
+        };
+        XMLReader inMemory;
+        ASSERT_TRUE(inMemory.Parse(text));
+        check(inMemory);
+        XMLReader streamed;
+        std::istringstream in(text);
+        ASSERT_TRUE(streamed.Parse(in, long(text.size())));
+        check(streamed);
+    }
+    // A long text that is not ASCII still reads in both encodings.
+    XMLReader reader;
+    ASSERT_TRUE(reader.Parse("<doc>" + accented + "</doc>"));
+    EXPECT_EQ(reader.GetRoot()->Text(), std::string(70000, 'e') + "caf\x8E");
+}

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -64,6 +66,35 @@ TEST(Lynx, CountsWordsOfTwoCharactersOrMore) {
              Case{"\xC3\xA9 \xC3\xA9\xC3\xA9", {"\xC3\xA9\xC3\xA9=1"}},
          })
         EXPECT_EQ(Words(Lynx(c.text)), c.words) << c.text;
+}
+
+TEST(Lynx, ALongTextCountsAsItsPiecesDo) {
+    // A long text is counted by word number, its short words remembered as numbers, and a
+    // short text sorted: both give the same profile, also in a table that holds many more
+    // words than the text.
+    std::string text;
+    for (int i = 0; i < 600; ++i)
+        text += (i % 3 == 0   ? "alpha "
+                 : i % 5 == 0 ? "Beta, "
+                              : "gamma caf\xC3\xA9 seventh sevenths ") +
+                std::string(i % 7 == 0 ? "\xC3\xA9 x " : "");
+    Lynx whole(text);
+    Lynx pieces;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find(' ', std::min(text.size(), at + 20));
+        end = end == std::string::npos ? text.size() : end;
+        pieces.Extend(text.substr(at, end - at));
+        at = end;
+    }
+    EXPECT_EQ(Words(whole), Words(pieces));
+    EXPECT_EQ(whole.Get("alpha"), 200);
+    EXPECT_EQ(whole.Get("caf\xC3\xA9"), whole.Get("gamma"));
+    EXPECT_EQ(whole.Get("sevenths"), whole.Get("seventh"));
+
+    auto table = std::make_shared<WordTable>();
+    for (int i = 0; i < 5000; ++i)
+        table->Intern("w" + std::to_string(i));
+    EXPECT_EQ(Words(Lynx(table, text)), Words(whole));
 }
 
 TEST(Lynx, GetFiltersTheWordItLooksUp) {
