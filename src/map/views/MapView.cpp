@@ -2,6 +2,7 @@
 
 #include "app/Prefs.h"
 #include "document/HypertextDoc.h"
+#include "foundation/Change.h"
 #include "foundation/UnicodeString.h"
 #include "hypertext/Hypertext.h"
 #include "hypertext/WindowMakers.h"
@@ -289,10 +290,16 @@ void MapView::DoTypeahead() {
     // The buffer holds the keys' platform characters; names are UTF-8.
     const std::string text = UnicodeString::UTF8FromMacRoman(typed);
     if (InPlaceEditing(viewed) && !viewed->HasChildren()) {
-        Node* made = hypertext ? hypertext->MakeNode("", viewed, nullptr, 0, 0) : nullptr;
+        // Made directly, not as an action, in one batch of changes.
+        Node* made = nullptr;
+        if (hypertext) {
+            StChanges batch(hypertext);
+            made = hypertext->MakeNode("", viewed, nullptr, 0, 0);
+            if (made)
+                made->SetName(text);
+        }
         if (!made)
             return;
-        made->SetName(text);
         mPane->UpdateTitleRect(made);
         mPane->EditName(made, 0, "Name");
         mPane->EditorEOL();

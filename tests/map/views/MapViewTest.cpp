@@ -226,6 +226,8 @@ TEST_F(Typeahead, NamesANewChildOfAChildlessNoteAndEditsIt) {
     Node* empty = Make("empty", root);
     Open(empty);
     Type("Pl");
+    // The buffer is acted on again in idle time until it is forgotten.
+    window->DoTypeahead();
     ASSERT_NE(empty->Son(), nullptr);
     EXPECT_EQ(empty->Son(), empty->YoungestSon());
     EXPECT_EQ(empty->Son()->Name(), "Pl");
