@@ -234,4 +234,7 @@ private:
     std::string mDefaultPathname;
     std::unique_ptr<Mailer> mMailer;
     unsigned long mSortingVisits = 0;
+    // The tree and its shape when the notes were last numbered in outline order.
+    const Node* mNumberedRoot = nullptr; // compared only
+    unsigned long long mNumberedShape = 0;
 };
