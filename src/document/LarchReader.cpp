@@ -694,7 +694,11 @@ void LarchReader::MakeWindow(const XMLItem* item) {
     HypertextView* view = ViewFactory::Create(mHypertext, type, note, true);
     if (view == nullptr)
         return;
+    MapPolicy* map = view->GetMapPolicy();
+    if (map)
+        map->DontRecordScroll(true);
     SPoint32 scroll{SInt32(item->GetLong("x")), SInt32(item->GetLong("y"))};
+    const long scale = item->GetLong("scale");
     StLayoutEnabled layout(mHypertext);
     Window* window = view->GetWindow();
     if (hasBounds && window) {
@@ -715,10 +719,26 @@ void LarchReader::MakeWindow(const XMLItem* item) {
         window->MoveWindowTo(bounds.left, bounds.top);
         window->ResizeWindowTo(SInt16(bounds.right - bounds.left),
                                SInt16(bounds.bottom - bounds.top));
+        if (map && scale != 0)
+            map->SetScale(int(scale));
+    }
+    if (map) {
+        ExpandWindowNotes(map, item->Get("collapsed"), false);
+        ExpandWindowNotes(map, item->Get("expanded"), true);
     }
     if (window)
         window->Show();
-    if (hasBounds)
-        if (MapPolicy* map = view->GetMapPolicy())
-            map->SetMapScrollPosition(scroll);
+    if (map)
+        map->DontRecordScroll(false);
+    if (hasBounds && map)
+        map->SetMapScrollPosition(scroll);
+}
+
+void LarchReader::ExpandWindowNotes(MapPolicy* map, const std::string& numbers, bool expand) {
+    std::istringstream in(numbers);
+    unsigned long number = 0;
+    // Read until reading fails; numbers of no note are passed over.
+    while (in >> number)
+        if (Node* note = mHypertext->FindNode(number))
+            map->ExpandNode(note, expand);
 }

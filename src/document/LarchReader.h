@@ -18,6 +18,7 @@
 class Attribute;
 class Hypertext;
 class Larch;
+class MapPolicy;
 class Node;
 class NodeVector;
 class SFile;
@@ -71,6 +72,8 @@ public:
     virtual void MakePrefs(const XMLItem* item);
     virtual void MakeWindows(const XMLItem* item);
     virtual void MakeWindow(const XMLItem* item);
+    // Expands or collapses in the view the notes of the numbers, separated by spaces.
+    void ExpandWindowNotes(MapPolicy* map, const std::string& numbers, bool expand);
     virtual bool IsItem(const XMLItem* item) const;
     // The first visible note of that identity: a note this read made under that clipping
     // number first, else one of the document's.

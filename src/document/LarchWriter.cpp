@@ -747,11 +747,23 @@ void LarchWriter::WriteWindow(std::ostream& out, HypertextView* view) {
         window->GlobalFrameRect(bounds);
     Put(out, "bounds", bounds);
     SPoint32 scroll{};
-    if (const MapPolicy* map = view->GetMapPolicy())
+    const MapPolicy* map = view->GetMapPolicy();
+    if (map)
         map->GetMapScrollPosition(scroll);
     Put(out, "x", long(scroll.h));
     Put(out, "y", long(scroll.v));
-    Put(out, "scale", 0L);
+    Put(out, "scale", long(map ? map->GetScale() : 0));
+    // The containers the view shows expanded and collapsed, by number.
+    const auto numbers = [](const NodeVector& notes) {
+        std::string text;
+        for (int i = 0; i < notes.size(); ++i)
+            text += std::to_string(notes[i]->GetID().GetID()) + ' ';
+        return text;
+    };
+    if (NodeVector notes; map && map->ExpandedNodes(notes) > 0)
+        Put(out, "expanded", numbers(notes));
+    if (NodeVector notes; map && map->CollapsedNodes(notes) > 0)
+        Put(out, "collapsed", numbers(notes));
     Close(out);
 }
 

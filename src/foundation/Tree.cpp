@@ -149,6 +149,8 @@ bool Tree::IsDescendedFrom(const Tree* t) const {
 }
 
 void Tree::Unhook() {
+    // Every move of a node starts here.
+    ++sShapeGeneration;
     if (mElderBrother)
         mElderBrother->mBrother = mBrother;
     else if (mFather && mFather->mSon == this)
@@ -179,6 +181,7 @@ void Tree::ArrangeChildren(const std::function<void(std::vector<Tree*>&)>& order
     for (Tree* t = mSon; t; t = t->mBrother)
         sons.push_back(t);
     order(sons);
+    ++sShapeGeneration;
     mSon = sons.front();
     mYoungestSon = sons.back();
     for (size_t i = 0; i < sons.size(); ++i) {

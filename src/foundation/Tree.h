@@ -69,12 +69,16 @@ public:
     // The pre-order successor of the last node inside this one, where a walk of this
     // subtree ends; none for a root.
     Tree* AfterDescendants() const;
+    // Grows whenever any tree takes, loses or reorders a node, so that what is worked out
+    // from the order of a tree can tell that it is still current.
+    static unsigned long long ShapeGeneration() { return sShapeGeneration; }
 
 protected:
     // Told after the node has taken its place under a new father.
     virtual void Adopted() {}
 
 private:
+    inline static unsigned long long sShapeGeneration = 0;
     Tree* mFather = nullptr;
     Tree* mBrother = nullptr; // the younger brother
     Tree* mSon = nullptr;     // the first son

@@ -182,9 +182,14 @@ Node* Larch::MakeNode(const std::string& name, Node* parent, Node* after, double
 }
 
 void Larch::UpdateOutlineOrder() {
+    // Numbered already, and no tree has changed shape since: every layout asks.
+    if (Root() == mNumberedRoot && Tree::ShapeGeneration() == mNumberedShape)
+        return;
     unsigned long order = 0;
     for (Node* n = Root(); n != nullptr; n = n->Next())
         n->SetOutlineOrder(order++);
+    mNumberedRoot = Root();
+    mNumberedShape = Tree::ShapeGeneration();
 }
 
 void Larch::Sort() {

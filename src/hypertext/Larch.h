@@ -246,4 +246,7 @@ private:
     unsigned long mSortingVisits = 0;
     // What last kept the sync from reaching its service, once said.
     std::string mToldSyncProblem;
+    // The tree and its shape when the notes were last numbered in outline order.
+    const Node* mNumberedRoot = nullptr; // compared only
+    unsigned long long mNumberedShape = 0;
 };

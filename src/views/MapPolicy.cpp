@@ -102,7 +102,9 @@ int MapPolicy::Containers(NodeVector& notes, bool expanded) const {
     if (!pane || !parent)
         return 0;
     int added = 0;
-    for (Node* n = parent; n && (n == parent || n->IsDescendedFrom(parent)); n = n->Next())
+    // The walk ends where the parent's descendants end: no note asks after its ancestors.
+    const Node* end = parent->AfterDescendants();
+    for (Node* n = parent; n && n != end; n = n->Next())
         if (n->HasChildren() && pane->IsExpanded(n) == expanded) {
             notes.push_back(n);
             ++added;

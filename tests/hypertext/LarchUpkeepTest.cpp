@@ -8,6 +8,7 @@
 #include "toolbox/sys/Clock.h"
 #include "views/Changeable.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -20,6 +21,32 @@ TEST_F(ConcreteTest, OutlineOrderNumbersEveryNoteInPreorderFromTheRoot) {
     EXPECT_EQ(a->GetOutlineOrder(), 1u);
     EXPECT_EQ(a1->GetOutlineOrder(), 2u);
     EXPECT_EQ(b->GetOutlineOrder(), 3u);
+}
+
+// The notes are numbered again only once the tree has changed shape: by a move, a new or a
+// removed note, or children put in another order.
+TEST_F(ConcreteTest, OutlineOrderFollowsEveryChangeOfTheTreesShape) {
+    CNode* a = Make("A");
+    CNode* b = Make("B");
+    CNode* c = Make("C");
+    const auto order = [&] {
+        larch.UpdateOutlineOrder();
+        return std::vector<unsigned long>{a->GetOutlineOrder(), b->GetOutlineOrder(),
+                                          c->GetOutlineOrder()};
+    };
+    EXPECT_EQ(order(), (std::vector<unsigned long>{1, 2, 3}));
+    // Unchanged, the numbers stand as they are.
+    a->SetOutlineOrder(99);
+    EXPECT_EQ(order(), (std::vector<unsigned long>{99, 2, 3}));
+    a->AddElderBrother(c);
+    EXPECT_EQ(order(), (std::vector<unsigned long>{2, 3, 1}));
+    root->ArrangeChildren([](std::vector<Tree*>& sons) { std::reverse(sons.begin(), sons.end()); });
+    EXPECT_EQ(order(), (std::vector<unsigned long>{2, 1, 3}));
+    b->AddSon(a);
+    EXPECT_EQ(order(), (std::vector<unsigned long>{2, 1, 3}));
+    CNode* d = Make("D", b);
+    EXPECT_EQ(order(), (std::vector<unsigned long>{2, 1, 4}));
+    EXPECT_EQ(d->GetOutlineOrder(), 3u);
 }
 
 // Sorting reaches containers at every depth; retyping the sort key sorts the document again,

@@ -164,7 +164,11 @@ TEST(PopupButton, CurrentItemStaysWithinItsMenuAndBroadcastsChanges) {
     LPopupButton popup(5, Rect{}, 777, 30002);
     struct Hears : LListener {
         int heard = 0;
-        void ListenToMessage(MessageT m, void*) override { heard += m == 777; }
+        SInt32 value = 0;
+        void ListenToMessage(MessageT m, void* param) override {
+            heard += m == 777;
+            value = *static_cast<SInt32*>(param);
+        }
     } listener;
     popup.AddListener(&listener);
     EXPECT_EQ(popup.GetValue(), 1);
@@ -173,6 +177,8 @@ TEST(PopupButton, CurrentItemStaysWithinItsMenuAndBroadcastsChanges) {
     popup.SetValue(4);
     EXPECT_EQ(popup.GetValue(), 2);
     EXPECT_EQ(listener.heard, 1);
+    // The message carries the item chosen.
+    EXPECT_EQ(listener.value, 2);
     popup.AppendMenu("-"); // literal text, not a separator line
     EXPECT_TRUE(popup.GetMenu()->GetItem(4)->enabled);
     EXPECT_FALSE(popup.GetMenu()->GetItem(3)->enabled);
@@ -187,13 +193,18 @@ TEST(BevelButton, EveryChoiceIsHeardAndTheItemChosenLastIsChecked) {
     button.GetMenu()->GetItem(3)->mark = 0x2022; // a mark of the menu's own
     struct Hears : LListener {
         int heard = 0;
-        void ListenToMessage(MessageT m, void*) override { heard += m == 778; }
+        SInt32 value = 0;
+        void ListenToMessage(MessageT m, void* param) override {
+            heard += m == 778;
+            value = *static_cast<SInt32*>(param);
+        }
     } listener;
     button.AddListener(&listener);
     button.SetValue(2);
     button.SetValue(2);
     button.SetValue(9);
     EXPECT_EQ(listener.heard, 2);
+    EXPECT_EQ(listener.value, 2);
     EXPECT_EQ(button.GetMenu()->GetItem(2)->mark, LBevelButton::kCheckMark);
     button.SetValue(1);
     EXPECT_EQ(button.GetMenu()->GetItem(2)->mark, 0);

@@ -1,6 +1,8 @@
 #include "toolbox/framework/LScroller.h"
 #include "toolbox/framework/LScrollBar.h"
 #include "toolbox/framework/LView.h"
+#include "toolbox/framework/LWindow.h"
+#include "toolbox/framework/ResourceStore.h"
 
 #include <gtest/gtest.h>
 
@@ -84,4 +86,33 @@ TEST(LScroller, TheBarsFollowTheViewAndScrollIt) {
     EXPECT_EQ(Position(*view).h, 100);
     EXPECT_EQ(across->GetMaxValue(), 100);
     EXPECT_EQ(across->GetValue(), 100);
+}
+
+TEST(LScroller, AWindowResourceScrollsTheFirstViewItHolds) {
+    toolbox::WindowResource w;
+    w.id = 29001;
+    w.bounds = Rect{40, 40, 240, 340};
+    toolbox::PaneResource scroller;
+    scroller.classID = LScroller::class_ID;
+    scroller.paneID = 10;
+    scroller.frame = Rect{0, 0, 200, 300};
+    toolbox::PaneResource view;
+    view.classID = LView::class_ID;
+    view.paneID = 11;
+    toolbox::PaneResource other = view;
+    other.paneID = 12;
+    scroller.children = {view, other};
+    w.panes = {scroller};
+    toolbox::ResourceStore::Get().AddWindow(w);
+
+    const std::unique_ptr<LWindow> window = LWindow::CreateWindow(w.id, nullptr);
+    auto* made = dynamic_cast<LScroller*>(window->FindPaneByID(10));
+    ASSERT_NE(made, nullptr);
+    ASSERT_NE(made->GetScrollingView(), nullptr);
+    EXPECT_EQ(made->GetScrollingView()->GetPaneID(), 11);
+    // The view fills the scroller less its bars; the second view is an ordinary pane.
+    const Rect frame = made->GetScrollingView()->GetFrame();
+    EXPECT_EQ(frame.right - frame.left, 300 - LScroller::kBarWidth);
+    EXPECT_EQ(frame.bottom - frame.top, 200 - LScroller::kBarWidth);
+    EXPECT_NE(window->FindPaneByID(12), nullptr);
 }

@@ -5,6 +5,7 @@
 #include "map/render/LarchMapDrawingPolicy.h"
 #include "map/render/LarchMapLayoutPolicy.h"
 #include "map/render/LayoutInfo.h"
+#include "map/views/LarchMapKeyPolicy.h"
 #include "model/CNode.h"
 #include "platform/PColor.h"
 #include "toolbox/display/Display.h"
@@ -46,6 +47,7 @@ void CMapPane::FinishCreateSelf() {
     InstallDrawingPolicy(new LarchMapDrawingPolicy);
     SetLayoutPolicy(new LarchMapLayoutPolicy(mDefaultInteriorScale));
     SetLinkPolicy(new BezierLinkPolicy);
+    SetKeyPolicy(new LarchMapKeyPolicy);
     mMenuHoldTime = 2 * toolbox::Display::Get().DoubleClickTicks();
     // Titles are edited in place only where the window holds an editor.
     if (LWindow* window = GetHostWindow())

@@ -1,4 +1,12 @@
 #pragma once
 // The classes of the hierarchical views, declared.
 
+class ChartKeyPolicy;
 class KeyPolicy;
+class KeyTable;
+class LarchMapKeyPolicy;
+class MapKeyPolicy;
+class MapView;
+class OutlineKeyPolicy;
+class StatusText;
+class TreemapKeyPolicy;

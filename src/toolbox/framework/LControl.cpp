@@ -70,7 +70,8 @@ bool LControl::PointInHotSpot(Point where, SInt16) const {
 
 void LControl::BroadcastValueMessage() {
     if (mValueMessage != msg_Nothing) {
-        SInt32 value = mValue;
+        // A pop-up button's value is its current item.
+        SInt32 value = GetValue();
         BroadcastMessage(mValueMessage, &value);
     }
 }

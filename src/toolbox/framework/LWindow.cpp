@@ -2,6 +2,7 @@
 
 #include "toolbox/display/Display.h"
 #include "toolbox/framework/LException.h"
+#include "toolbox/framework/LScroller.h"
 #include "toolbox/framework/PaneRegistry.h"
 #include "toolbox/framework/ResourceStore.h"
 #include "toolbox/gfx/Canvas.h"
@@ -79,7 +80,17 @@ void LWindow::BuildPanes(LView& into, const std::vector<toolbox::PaneResource>& 
         std::unique_ptr<LPane> pane = toolbox::PaneRegistry::Get().MakePane(r, commander);
         if (pane == nullptr)
             Throw_(err_AssertFailed); // unregistered pane class
-        LPane* added = into.AddSubPane(std::move(pane));
+        // A scroller scrolls the first view among its panes.
+        auto* scroller = dynamic_cast<LScroller*>(&into);
+        auto* scrolled =
+            scroller && !scroller->GetScrollingView() ? dynamic_cast<LView*>(pane.get()) : nullptr;
+        LPane* added = nullptr;
+        if (scrolled) {
+            pane.release();
+            added = scroller->InstallView(std::unique_ptr<LView>(scrolled));
+        } else {
+            added = into.AddSubPane(std::move(pane));
+        }
         if (!r.visible)
             added->Hide();
         if (!r.enabled)

@@ -8,6 +8,7 @@
 #include "toolbox/framework/LGAColorSwatchControl.h"
 #include "toolbox/framework/LPopupButton.h"
 #include "toolbox/framework/LProgressBar.h"
+#include "toolbox/framework/LScroller.h"
 #include "toolbox/framework/LSlider.h"
 #include "toolbox/framework/LStdPopupMenu.h"
 #include "toolbox/framework/LTableView.h"
@@ -87,6 +88,10 @@ PaneRegistry::PaneRegistry() {
     RegisterPane(LProgressBar::class_ID, [](const PaneResource& r, LCommander*) {
         return std::make_unique<LProgressBar>(r.paneID, r.frame, r.value, r.minValue,
                                               r.maxValue > r.minValue ? r.maxValue : 100);
+    });
+    // The first view among its panes is the view it scrolls.
+    RegisterPane(LScroller::class_ID, [](const PaneResource& r, LCommander*) {
+        return std::make_unique<LScroller>(r.paneID, r.frame);
     });
     RegisterPane(LTableView::class_ID, [](const PaneResource& r, LCommander*) {
         return std::make_unique<LTableView>(r.paneID, r.frame, r.message);
