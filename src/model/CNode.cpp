@@ -492,7 +492,9 @@ void CNode::SetID(const NodeID& id) {
 // Sorting
 
 bool CNode::SortNow() {
-    if (ChildCount() < 2)
+    // Fewer than two children never reorder; asked of every container above each changed
+    // note, so the test must not count a long list of children.
+    if (!Son() || !Son()->Brother())
         return false;
     Attribute* primary = SortAttribute();
     if (!primary || !primary->IsValid())
