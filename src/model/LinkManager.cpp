@@ -267,14 +267,17 @@ bool LinkManager::Unlist(Link* link) {
 void LinkManager::Remove(Link* link) {
     if (!link)
         return;
-    if (mDocument) {
-        mDocument->LinkRemoved(link);
-        StChanges batch(mDocument);
-        if (mDocument->HasNode(link->SourceNode()))
-            link->Source()->Changed(Node::kChangeLinks);
-        if (mDocument->HasNode(link->DestNode()))
-            link->Dest()->Changed(Node::kChangeLinks);
+    if (!mDocument) {
+        Unlist(link);
+        return;
     }
+    mDocument->LinkRemoved(link);
+    // The ends hear of it when the batch closes, with the link already off their lists.
+    StChanges batch(mDocument);
+    if (mDocument->HasNode(link->SourceNode()))
+        link->Source()->Changed(Node::kChangeLinks);
+    if (mDocument->HasNode(link->DestNode()))
+        link->Dest()->Changed(Node::kChangeLinks);
     Unlist(link);
 }
 

@@ -122,6 +122,28 @@ TEST_F(Manager, AddingAndRemovingTellBothEndsInOneBatch) {
     delete b;
 }
 
+// A view that, as a delivery reaches it, counts the links each named note has then.
+struct LinkCounter : NoteRecorder {
+    LinkManager* links = nullptr;
+    std::vector<std::size_t> counted;
+    bool IsLayoutNeeded(const Node* note, unsigned long f) override {
+        if (note)
+            counted.push_back(links->ListLinks(note, true).size());
+        return NoteRecorder::IsLayoutNeeded(note, f);
+    }
+};
+
+TEST_F(Manager, ARemovedLinkIsOffTheListsWhenItsEndsHearOfIt) {
+    Link* ab = Join(a, b);
+    LinkCounter counter;
+    counter.links = links;
+    doc.Views()->Add(&counter);
+    links->Remove(ab);
+    doc.Views()->Remove(&counter);
+    EXPECT_EQ(counter.counted, (std::vector<std::size_t>{0, 0}));
+    delete ab;
+}
+
 struct CountingModel : Hypertext {
     int added = 0;
     int removed = 0;

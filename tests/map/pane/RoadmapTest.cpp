@@ -4,6 +4,7 @@
 
 #include "map/pane/Roadmap.h"
 #include "app/Prefs.h"
+#include "foundation/Change.h"
 #include "hypertext/SelectionPolicy.h"
 #include "hypertext/WindowMakers.h"
 #include "map/pane/MapPane.h"
@@ -146,8 +147,9 @@ TEST_F(RoadmapTest, OpeningWithNoSelectedRowOrAnAbsentLinkDoesNothing) {
     roadmap->ListenToMessage(Roadmap::kOpenDestination, nullptr);
     EXPECT_EQ(roadmap->Viewing(), a);
 
-    // The link is gone when its row is opened: the row's note is not gone to, and the lists
-    // now show what there is.
+    // The link is gone when its row is opened, inside a batch the roadmap has not heard of
+    // yet: the row's note is not gone to, and the lists now show what there is.
+    StChanges batch(model);
     Link::Delete(ab);
     roadmap->GetDestinationList()->SelectCell(STableCell(1, 1));
     roadmap->ListenToMessage(Roadmap::kOpenDestination, nullptr);
@@ -190,11 +192,18 @@ TEST_F(RoadmapTest, UpdatesAreNeededForTheViewedNotesNameOrStructureAndForLinkCh
 
 TEST_F(RoadmapTest, ALinkDeletedElsewhereLeavesTheListsAtTheNextChangeNotice) {
     Open(a);
-    Link::Delete(ad);
-    EXPECT_TRUE(roadmap->IsInView(e)); // a kept link is gone: every change concerns it
-    model->Changed(e, 0x20);
+    {
+        StChanges batch(model); // the deletion is heard of when the batch closes
+        Link::Delete(ad);
+        EXPECT_TRUE(roadmap->IsInView(e)); // a kept link is gone: every change concerns it
+        model->Changed(e, 0x20);
+        EXPECT_EQ(Rows(roadmap->GetDestinationList()), (Names{"b", "d"}));
+    }
     EXPECT_EQ(Rows(roadmap->GetDestinationList()), Names{"b"});
     EXPECT_FALSE(roadmap->IsInView(e));
+    // Outside a batch, the lists leave the link as it goes.
+    Link::Delete(ab);
+    EXPECT_EQ(Rows(roadmap->GetDestinationList()), Names{});
 
     // A new link of the shown note's shows once it is announced.
     Join(e, a);
