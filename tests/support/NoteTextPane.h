@@ -5,12 +5,18 @@
 
 #include "hypertext/Larch.h"
 #include "model/Content.h"
+#include "model/LinkRecord.h"
 #include "model/Node.h"
+#include "support/Resources.h"
 #include "text/FgvWTextView.h"
+#include "toolbox/display/HeadlessDisplay.h"
+#include "toolbox/framework/LCommander.h"
 #include "toolbox/framework/LStream.h"
 #include "toolbox/sys/Memory.h"
 #include "views/HypertextView.h"
 #include "views/TextPolicy.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
@@ -89,5 +95,45 @@ inline FgvWTextView* AddNoteTextPane(NoteTextWindow& window, Rect frame = Rect{0
     window.pane->FinishCreate();
     return window.pane;
 }
+
+// A test of a note text pane in its window over a fresh document, with notes to show and
+// links between them.
+struct NoteTextPaneTest : ::testing::Test {
+    Larch document{nullptr};
+    std::unique_ptr<NoteTextWindow> window;
+    FgvWTextView* pane = nullptr;
+
+    void SetUp() override {
+        LoadApplicationResourcesForTests();
+        toolbox::HeadlessDisplay::Get().Reset();
+        window = std::make_unique<NoteTextWindow>();
+        window->ForHypertext(&document);
+        pane = AddNoteTextPane(*window);
+        pane->SetViewer(window.get());
+    }
+    void TearDown() override {
+        LCommander::SwitchTarget(nullptr);
+        window.reset();
+    }
+
+    Node* Note(const std::string& name, const std::string& text = "") {
+        Node* root = document.Root();
+        Node* note = Node::Create(name.c_str(), root, root->YoungestSon(), 0, 0);
+        note->GetContent()->SetText(text);
+        return note;
+    }
+    void Show(Node* note) {
+        window->shown = note;
+        pane->Layout(note);
+    }
+    Link* Join(Node* from, Node* to, long start, long length) {
+        LinkRecord r;
+        r.mSource = from;
+        r.mDest = to;
+        r.mSourceStart = start;
+        r.mSourceLength = length;
+        return document.CreateLink(r);
+    }
+};
 
 } // namespace testsupport

@@ -72,46 +72,19 @@ struct RecordingTable : Recipient {
     bool Accept(AttributeTableDrag*, DragAttributes, const Rect&) override { return ++tables; }
 };
 
-struct NoteTextLinks : ::testing::Test {
-    Larch document{nullptr};
-    std::unique_ptr<NoteTextWindow> window;
-    FgvWTextView* pane = nullptr;
+struct NoteTextLinks : testsupport::NoteTextPaneTest {
     Heard heard;
     HeadlessDisplay& screen = HeadlessDisplay::Get();
 
     void SetUp() override {
-        LoadApplicationResourcesForTests();
-        screen.Reset();
-        window = std::make_unique<NoteTextWindow>();
-        window->ForHypertext(&document);
-        pane = testsupport::AddNoteTextPane(*window);
-        pane->SetViewer(window.get());
+        NoteTextPaneTest::SetUp();
         pane->AddListener(&heard);
     }
     void TearDown() override {
-        LCommander::SwitchTarget(nullptr);
-        window.reset();
+        NoteTextPaneTest::TearDown();
         screen.Reset();
         for (UInt16 key : {toolbox::Display::kCommandKey, toolbox::Display::kOptionKey})
             screen.SetKeyDown(key, false);
-    }
-    Node* Note(const std::string& name, const std::string& text = "") {
-        Node* root = document.Root();
-        Node* note = Node::Create(name.c_str(), root, root->YoungestSon(), 0, 0);
-        note->GetContent()->SetText(text);
-        return note;
-    }
-    void Show(Node* note) {
-        window->shown = note;
-        pane->Layout(note);
-    }
-    Link* Join(Node* from, Node* to, long start, long length) {
-        LinkRecord r;
-        r.mSource = from;
-        r.mDest = to;
-        r.mSourceStart = start;
-        r.mSourceLength = length;
-        return document.CreateLink(r);
     }
     // The middle of the character at the offset, in the pane.
     Point PointOf(long offset) {

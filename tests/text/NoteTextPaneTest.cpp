@@ -41,42 +41,7 @@ namespace {
 
 constexpr SInt32 kPoint = 1 << 16;
 
-struct NoteTextTest : ::testing::Test {
-    Larch document{nullptr};
-    std::unique_ptr<NoteTextWindow> window;
-    FgvWTextView* pane = nullptr;
-
-    void SetUp() override {
-        LoadApplicationResourcesForTests();
-        toolbox::HeadlessDisplay::Get().Reset();
-        window = std::make_unique<NoteTextWindow>();
-        window->ForHypertext(&document);
-        pane = testsupport::AddNoteTextPane(*window);
-        pane->SetViewer(window.get());
-    }
-    void TearDown() override {
-        LCommander::SwitchTarget(nullptr);
-        window.reset();
-    }
-
-    Node* Note(const std::string& name, const std::string& text = "") {
-        Node* root = document.Root();
-        Node* note = Node::Create(name.c_str(), root, root->YoungestSon(), 0, 0);
-        note->GetContent()->SetText(text);
-        return note;
-    }
-    void Show(Node* note) {
-        window->shown = note;
-        pane->Layout(note);
-    }
-    Link* Join(Node* from, Node* to, long start, long length) {
-        LinkRecord r;
-        r.mSource = from;
-        r.mDest = to;
-        r.mSourceStart = start;
-        r.mSourceLength = length;
-        return document.CreateLink(r);
-    }
+struct NoteTextTest : testsupport::NoteTextPaneTest {
     // Keys as the user types them, at the selection.
     void Type(const std::u16string& keys) {
         EventRecord key;
