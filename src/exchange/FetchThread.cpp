@@ -52,9 +52,9 @@ void* FetchThread::Run() {
         return nullptr;
     try {
         const toolbox::URLParts parts = toolbox::ParseURL(mURL);
-        std::string target = toolbox::RequestTarget(parts);
-        target.resize(std::min(target.size(), kTargetLimit));
-        const std::string host = parts.host.substr(0, kTargetLimit);
+        // The address goes out whole: a host or path cut short would fetch another page.
+        const std::string target = toolbox::RequestTarget(parts);
+        const std::string& host = parts.host;
 
         mMessage = std::make_unique<LHTTPMessage>();
         mMessage->SetContentType("text/html");

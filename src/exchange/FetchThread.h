@@ -42,8 +42,6 @@ public:
     // The host the address names, empty when it names none.
     std::string GetHost() const;
 
-    static constexpr std::size_t kTargetLimit = 255;
-
 protected:
     void* Run() override;
 

@@ -167,7 +167,7 @@ TEST_F(Fetching, TheRequestOnTheWireIsExactlyTheProgramsOwn) {
         {server.URL(""), "/"},
         {server.URL("/a/b"), "/a/b"},
         {server.URL("/a?x=1&y=2"), "/a?x=1&y=2"},
-        {server.URL(longPath), longPath.substr(0, 255)},
+        {server.URL(longPath), longPath},
     };
     for (const auto& c : cases)
         EXPECT_EQ(FetchOnce(c.url),
