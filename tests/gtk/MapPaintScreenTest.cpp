@@ -88,23 +88,12 @@ protected:
     // `light`, nearly white.
     int Ink(const SRect& local, bool light = false) const {
         const SPoint port = pane->LocalToPortPoint(local.TopLeft());
-        GdkPixbuf* shot =
-            gdk_pixbuf_get_from_window(gdk_get_default_root_window(), kBounds.left + port.x,
-                                       kBounds.top + port.y, local.Width(), local.Height());
-        if (shot == nullptr)
-            return -1;
-        const int channels = gdk_pixbuf_get_n_channels(shot);
-        const int stride = gdk_pixbuf_get_rowstride(shot);
-        const guchar* pixels = gdk_pixbuf_get_pixels(shot);
-        int dark = 0;
-        for (int y = 0; y < gdk_pixbuf_get_height(shot); ++y)
-            for (int x = 0; x < gdk_pixbuf_get_width(shot); ++x) {
-                const guchar* p = pixels + y * stride + x * channels;
-                dark += light ? p[0] > 240 && p[1] > 240 && p[2] > 240
-                              : p[0] < 110 && p[1] < 110 && p[2] < 110;
-            }
-        g_object_unref(shot);
-        return dark;
+        return testsupport::ScreenPixelsWhere(
+            GdkPoint{kBounds.left + port.x, kBounds.top + port.y}, local.Width(), local.Height(),
+            [light](const guchar* p) {
+                return light ? p[0] > 240 && p[1] > 240 && p[2] > 240
+                             : p[0] < 110 && p[1] < 110 && p[2] < 110;
+            });
     }
 
     // Below the title, clear of the note's frame.

@@ -74,22 +74,10 @@ protected:
 
 // How many of the screen's pixels in the area are near the colour.
 int Coloured(GdkPoint topLeft, int width, int height, const int (&rgb)[3]) {
-    GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), topLeft.x,
-                                                 topLeft.y, width, height);
-    if (shot == nullptr)
-        return 0;
-    const int channels = gdk_pixbuf_get_n_channels(shot);
-    const int stride = gdk_pixbuf_get_rowstride(shot);
-    const guchar* pixels = gdk_pixbuf_get_pixels(shot);
-    int near = 0;
-    for (int y = 0; y < gdk_pixbuf_get_height(shot); ++y)
-        for (int x = 0; x < gdk_pixbuf_get_width(shot); ++x) {
-            const guchar* p = pixels + y * stride + x * channels;
-            near += std::abs(p[0] - rgb[0]) < 40 && std::abs(p[1] - rgb[1]) < 40 &&
-                    std::abs(p[2] - rgb[2]) < 40;
-        }
-    g_object_unref(shot);
-    return near;
+    return testsupport::ScreenPixelsWhere(topLeft, width, height, [&](const guchar* p) {
+        return std::abs(p[0] - rgb[0]) < 40 && std::abs(p[1] - rgb[1]) < 40 &&
+               std::abs(p[2] - rgb[2]) < 40;
+    });
 }
 
 TEST_F(MapViewScreen, OpensWhereItsResourceSaysShowsItsNotesAndFindsThemByTyping) {

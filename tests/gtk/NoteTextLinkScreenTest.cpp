@@ -74,24 +74,13 @@ protected:
         Point origin{SInt16(at.v), SInt16(at.h)};
         window->pane->PortToGlobalPoint(origin);
         const int width = std::max(1, int(next.h - at.h));
-        GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), origin.h,
-                                                     origin.v, width, height);
-        if (shot == nullptr)
-            return 0;
         const RGBColor c = colour.GetRGBColor();
-        const int stride = gdk_pixbuf_get_rowstride(shot);
-        const int channels = gdk_pixbuf_get_n_channels(shot);
-        const guchar* pixels = gdk_pixbuf_get_pixels(shot);
-        int count = 0;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                const guchar* p = pixels + y * stride + x * channels;
-                count += std::abs(p[0] - (c.red >> 8)) + std::abs(p[1] - (c.green >> 8)) +
-                             std::abs(p[2] - (c.blue >> 8)) <
-                         120;
-            }
-        g_object_unref(shot);
-        return count;
+        return testsupport::ScreenPixelsWhere(
+            GdkPoint{origin.h, origin.v}, width, height, [&](const guchar* p) {
+                return std::abs(p[0] - (c.red >> 8)) + std::abs(p[1] - (c.green >> 8)) +
+                           std::abs(p[2] - (c.blue >> 8)) <
+                       120;
+            });
     }
 
     Larch document{nullptr};

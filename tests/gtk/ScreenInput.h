@@ -150,6 +150,25 @@ inline GdkRGBA ScreenPixel(GdkPoint global) {
     return colour;
 }
 
+// How many of the screen's pixels in the area, from a global point, the test holds for (given
+// each pixel's red, green and blue, 0 to 255); -1 when the screen cannot be read there.
+inline int ScreenPixelsWhere(GdkPoint topLeft, int width, int height,
+                             const std::function<bool(const guchar* rgb)>& holds) {
+    GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), topLeft.x,
+                                                 topLeft.y, width, height);
+    if (shot == nullptr)
+        return -1;
+    const int channels = gdk_pixbuf_get_n_channels(shot);
+    const int stride = gdk_pixbuf_get_rowstride(shot);
+    const guchar* pixels = gdk_pixbuf_get_pixels(shot);
+    int count = 0;
+    for (int y = 0; y < gdk_pixbuf_get_height(shot); ++y)
+        for (int x = 0; x < gdk_pixbuf_get_width(shot); ++x)
+            count += holds(pixels + y * stride + x * channels);
+    g_object_unref(shot);
+    return count;
+}
+
 // Takes steps (one pass of the GLib loop unless told otherwise) until the condition holds;
 // false when it did not within a few seconds.
 inline bool LoopUntil(
