@@ -21,7 +21,7 @@
 #include "model/Value.h"
 #include "platform/PColor.h"
 #include "toolbox/framework/LException.h"
-#include "toolbox/sys/Clock.h"
+#include "toolbox/sys/DateTime.h"
 
 #include <algorithm>
 #include <cctype>
@@ -56,7 +56,6 @@ const Value* CreatorValue(const std::string& creator) {
 
 constexpr int kMostBequeathedChildren = 251;
 constexpr unsigned long long kFetchInterval = 300;
-constexpr long long kUnixEpochFrom1904 = 2082844800LL;
 constexpr std::size_t kLongestName = 511;
 // The model holds UTF-8.
 const char* const kEllipsis = "\xE2\x80\xA6";
@@ -424,7 +423,8 @@ void CNode::UpdateFromNetwork(bool force) {
     if (GetString("AutoFetchCommand").empty() && GetString("URL").empty())
         return;
     if (!force) {
-        const long long now = (long long)toolbox::Clock::UnixNow() + kUnixEpochFrom1904;
+        // "LastFetched" is a local date, so now is too.
+        const long long now = toolbox::CurrentLocalSeconds();
         // Unsigned, so a time in the future counts as long ago.
         const auto since = (unsigned long long)(now - GetDate("LastFetched"));
         if (since < kFetchInterval)

@@ -25,7 +25,7 @@
 #include "model/Value.h"
 #include "toolbox/framework/LAction.h"
 #include "toolbox/framework/LException.h"
-#include "toolbox/sys/Clock.h"
+#include "toolbox/sys/DateTime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,9 +37,8 @@ const std::string Node::kExitScript = "ExitScript";
 
 namespace {
 
-constexpr long long kUnixEpochFrom1904 = 2082844800LL;
-
-long long Now1904() { return (long long)toolbox::Clock::UnixNow() + kUnixEpochFrom1904; }
+// Dates are local seconds since 1904, as every other date the program keeps.
+long long Now1904() { return toolbox::CurrentLocalSeconds(); }
 
 // Visits the subtree of top without recursion: before(n) as each note is reached, after(n)
 // once its children are done. Each step reads the tree as it is then, so a visit may take

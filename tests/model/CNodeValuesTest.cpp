@@ -2,9 +2,11 @@
 #include "model/Value.h"
 #include "support/ConcreteFixture.h"
 #include "support/TempFolder.h"
+#include "support/TimeEnvironment.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/gfx/FontCatalog.h"
 #include "toolbox/sys/Clock.h"
+#include "toolbox/sys/DateTime.h"
 
 #include <filesystem>
 
@@ -112,13 +114,15 @@ struct CountingLarch : Larch {
     int fetches = 0;
 };
 
-constexpr double kNow = 1.3e9;
-constexpr long long kNow1904 = 1300000000LL + 2082844800LL;
-
+// Dates are local: the fixture's zone is five and a half hours east of GMT, so a time taken as
+// GMT would be hours off.
 struct NetworkRefresh : ::testing::Test {
+    TimeEnvironment time{"Asia/Kolkata", "en_US"};
+    const long long now = toolbox::SecondsFromFields(2011, 3, 13, 9, 30, 0);
     CountingLarch larch;
     CNode* note;
     NetworkRefresh() {
+        TimeEnvironment::FreezeAt(2011, 3, 13, 9, 30, 0);
         Props* props = larch.Attributes();
         props->CreateBasicAttribute("AutoFetch", "System", true, Attribute::kBooleanType);
         for (const char* name : {"AutoFetchCommand", "URL", "Fetched"})
@@ -127,9 +131,7 @@ struct NetworkRefresh : ::testing::Test {
         note = CNode::Create("note", larch.Root(), nullptr, 0, 0, true);
         note->SetBoolean("AutoFetch", true);
         note->Set("URL", std::string("http://example.invalid/feed"));
-        toolbox::Clock::Freeze(1000, kNow);
     }
-    ~NetworkRefresh() override { toolbox::Clock::Thaw(); }
 
     int FetchesAfter(long long lastFetched, bool force) {
         note->Set("LastFetched", Value::ForDate(lastFetched));
@@ -142,11 +144,17 @@ struct NetworkRefresh : ::testing::Test {
 } // namespace
 
 TEST_F(NetworkRefresh, FetchesAtMostEveryFiveMinutesUnlessForced) {
-    EXPECT_EQ(FetchesAfter(kNow1904 - 299, false), 0);
-    EXPECT_EQ(FetchesAfter(kNow1904 - 299, true), 1);
-    EXPECT_EQ(FetchesAfter(kNow1904 - 300, false), 1);
+    EXPECT_EQ(FetchesAfter(now - 299, false), 0);
+    EXPECT_EQ(FetchesAfter(now - 299, true), 1);
+    EXPECT_EQ(FetchesAfter(now - 300, false), 1);
     // A time in the future counts as long ago.
-    EXPECT_EQ(FetchesAfter(kNow1904 + 60, false), 1);
+    EXPECT_EQ(FetchesAfter(now + 60, false), 1);
+}
+
+TEST_F(NetworkRefresh, ANewNoteIsCreatedAndModifiedAtTheLocalTimeNow) {
+    const Node* made = CNode::Create("made", larch.Root(), nullptr, 0, 0, true);
+    EXPECT_EQ(made->Created(), now);
+    EXPECT_EQ(made->Modified(), now);
 }
 
 TEST_F(NetworkRefresh, NeedsAutoFetchAndSomethingToFetchAndAnOriginal) {
