@@ -176,12 +176,14 @@ void CTextFind::ShowSecondRow(bool show) {
     for (PaneIDT id : {kSecondQuery, kCombinator, kFewerRows})
         ShowPane(id, show);
     EPane::Enable(kMoreRows, !show);
-    // What lies below the rows moves with the window's bottom edge.
+    // What lies below the second row's line moves with the window's bottom edge.
     const SInt16 dv = show ? kRowHeight : SInt16(-kRowHeight);
-    const SInt16 below = mQuery2 ? mQuery2->GetFrame().bottom : SInt16(0);
+    const SInt16 line = mQuery2 ? mQuery2->GetFrame().top : SInt16(0);
     for (const auto& pane : GetSubPanes()) {
         const Rect frame = pane->GetFrame();
-        if (mQuery2 && frame.top >= below)
+        const PaneIDT id = pane->GetPaneID();
+        if (mQuery2 && frame.top >= line && id != kSecondQuery && id != kCombinator &&
+            id != kFewerRows)
             pane->PlaceInSuperFrameAt(frame.left, SInt16(frame.top + dv));
     }
     const Rect bounds = GetGlobalBounds();
@@ -272,7 +274,7 @@ void CTextFind::Refind() { DoFind(mResults && mResults->GetCount() == 0 ? kTypin
 void CTextFind::Find(const std::string& text) {
     if (mQuery1) {
         StDontListen quiet(this);
-        SetUTF8EditText(kFirstQuery, text);
+        mQuery1->SetUTF8EditText(QueryPane::kValueField, text);
     }
     DoFind();
 }

@@ -89,7 +89,7 @@ struct FindTest : ConcreteTest {
         prefs->mFindWindowX = 500;
         prefs->mFindWindowY = 120;
         // Keeps the document open while the find window closes.
-        behind = std::make_unique<ShowingWindow>(1);
+        behind = std::make_unique<ShowingWindow>(9);
         behind->log = &log;
         behind->ForHypertext(&larch);
         behind->Show();
