@@ -89,23 +89,12 @@ protected:
         Point topLeft{SInt16(h * int(row - 1)), 0};
         list->LocalToPortPoint(topLeft);
         const Rect bounds = roadmap->GetGlobalBounds();
-        GdkPixbuf* shot =
-            gdk_pixbuf_get_from_window(gdk_get_default_root_window(), bounds.left + topLeft.h,
-                                       bounds.top + topLeft.v, list->GetColWidth(1), h);
-        if (shot == nullptr)
-            return -1;
-        const int stride = gdk_pixbuf_get_rowstride(shot);
-        const int channels = gdk_pixbuf_get_n_channels(shot);
-        const guchar* pixels = gdk_pixbuf_get_pixels(shot);
-        int count = 0;
-        for (int y = 0; y < gdk_pixbuf_get_height(shot); ++y)
-            for (int x = 0; x < gdk_pixbuf_get_width(shot); ++x) {
-                const guchar* p = pixels + y * stride + x * channels;
-                count += light ? !(p[0] > 240 && p[1] > 240 && p[2] > 240)
-                               : p[0] < 90 && p[1] < 90 && p[2] < 90;
-            }
-        g_object_unref(shot);
-        return count;
+        return testsupport::CountScreenPixels(
+            bounds.left + topLeft.h, bounds.top + topLeft.v, list->GetColWidth(1), h,
+            [light](const guchar* p) {
+                return light ? !(p[0] > 240 && p[1] > 240 && p[2] > 240)
+                             : p[0] < 90 && p[1] < 90 && p[2] < 90;
+            });
     }
     bool InkIn(NodeList* list, UInt32 row) const { return Count(list, row) > 5; }
     bool Blank(NodeList* list, UInt32 row) const { return Count(list, row, true) == 0; }

@@ -150,6 +150,25 @@ inline GdkRGBA ScreenPixel(GdkPoint global) {
     return colour;
 }
 
+// How many pixels of a rectangle of the screen (global) the test counts, given each pixel's
+// red, green and blue; -1 when the screen gives none.
+inline int CountScreenPixels(int left, int top, int width, int height,
+                             const std::function<bool(const guchar*)>& counts) {
+    GdkPixbuf* shot =
+        gdk_pixbuf_get_from_window(gdk_get_default_root_window(), left, top, width, height);
+    if (shot == nullptr)
+        return -1;
+    const int stride = gdk_pixbuf_get_rowstride(shot);
+    const int channels = gdk_pixbuf_get_n_channels(shot);
+    const guchar* pixels = gdk_pixbuf_get_pixels(shot);
+    int count = 0;
+    for (int y = 0; y < gdk_pixbuf_get_height(shot); ++y)
+        for (int x = 0; x < gdk_pixbuf_get_width(shot); ++x)
+            count += counts(pixels + y * stride + x * channels);
+    g_object_unref(shot);
+    return count;
+}
+
 // Takes steps (one pass of the GLib loop unless told otherwise) until the condition holds;
 // false when it did not within a few seconds.
 inline bool LoopUntil(
