@@ -104,6 +104,7 @@ std::string CTextFind::QueryString() { return sQuery; }
 void CTextFind::ReadCaseSetting() {
     const Prefs* prefs = GetPreferences();
     mCaseSensitive = prefs && prefs->mFindCaseSensitive ? 1 : 0;
+    StDontListen quiet(this);
     SetCheckbox(kCaseSensitive, mCaseSensitive != 0);
 }
 
@@ -204,7 +205,7 @@ void CTextFind::BuildAttributeMenu() {
 // Searching.
 
 std::string CTextFind::GetQueryString() {
-    ThrowIfNil_(mQuery1);
+    ThrowIf_(mQuery1 == nullptr);
     std::string query = "(" + mQuery1->Get() + ")";
     if (mQueries == 2 && mQuery2 && mQuery2->HasQuery(1)) {
         if (const std::string second = mQuery2->Get(); !second.empty())
@@ -228,7 +229,7 @@ NodeVector CTextFind::Search(const std::string& query) const {
 void CTextFind::DoFind() {
     Hypertext* hypertext = GetHypertext();
     StChanges batch(hypertext ? hypertext->Root() : nullptr);
-    ThrowIfNil_(mQuery1);
+    ThrowIf_(mQuery1 == nullptr);
     if (!mQuery1->HasQuery(1)) {
         Tell(std::string());
         return;
@@ -237,8 +238,8 @@ void CTextFind::DoFind() {
     const std::string query = GetQueryString();
     mCaseSensitive = GetCheckbox(kCaseSensitive) ? 1 : 0;
     NodeVector found = hypertext ? Search(query) : NodeVector();
-    std::stable_sort(found.GetList().begin(), found.GetList().end(),
-                     TextCommandPolicy::NameComparator());
+    // Notes of one name keep the document's order, so the same notes list the same way.
+    TextCommandPolicy::NameComparator::Sort(found.GetList());
     if (found == mPrevious)
         return;
     Clear();

@@ -6,8 +6,10 @@
 #include "hypertext/WindowMakers.h"
 #include "platform/SRect.h"
 #include "platform/Window.h"
+#include "support/ErrorCode.h"
 #include "support/TypeKeys.h"
 #include "toolbox/framework/LControl.h"
+#include "toolbox/framework/ResourceStore.h"
 #include "views/StDontListen.h"
 #include "windows/secondary/TextFind.h"
 
@@ -372,4 +374,23 @@ TEST_F(FindTest, ChangesThatMayChangeWhatIsFoundSearchAgain) {
     apple->SetText("vegetable");
     larch.Changed(apple, 0x04);
     EXPECT_EQ(Listed(), Listing{"banana"});
+}
+
+TEST_F(FindTest, AWindowWithoutItsListOrFirstRowFails) {
+    auto& store = toolbox::ResourceStore::Get();
+    const toolbox::WindowResource original = *store.FindWindow(CTextFind::kWindowID);
+    const auto without = [&](PaneIDT id) {
+        toolbox::WindowResource lacking = original;
+        std::erase_if(lacking.panes, [id](const auto& pane) { return pane.paneID == id; });
+        store.AddWindow(lacking);
+    };
+    without(CTextFind::kResultList);
+    EXPECT_EQ(ErrorCodeOf([&] { CTextFind::Find(&larch, nullptr, &doc); }), err_NilPointer);
+
+    without(CTextFind::kFirstQuery);
+    CTextFind* rowless = CTextFind::Find(&larch, nullptr, &doc);
+    EXPECT_EQ(ErrorCodeOf([&] { rowless->DoFind(); }), err_AssertFailed);
+    EXPECT_EQ(ErrorCodeOf([&] { rowless->GetQueryString(); }), err_AssertFailed);
+    rowless->DoClose();
+    store.AddWindow(original);
 }
