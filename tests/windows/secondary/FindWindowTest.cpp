@@ -10,6 +10,8 @@
 #include "support/TypeKeys.h"
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/ResourceStore.h"
+#include "toolbox/gfx/Canvas.h"
+#include "toolbox/gfx/QuickDraw.h"
 #include "views/StDontListen.h"
 #include "windows/secondary/TextFind.h"
 
@@ -393,4 +395,22 @@ TEST_F(FindTest, AWindowWithoutItsListOrFirstRowFails) {
     EXPECT_EQ(ErrorCodeOf([&] { rowless->GetQueryString(); }), err_AssertFailed);
     rowless->DoClose();
     store.AddWindow(original);
+}
+
+TEST_F(FindTest, ALineAcrossTheWindowSetsTheStatusApart) {
+    Open();
+    find->Refresh();
+    find->UpdatePort();
+    const toolbox::Canvas* canvas = find->GetMacPort()->GetCanvas();
+    Rect frame;
+    find->CalcPortFrameRect(frame);
+    const auto dark = [&](int x, int y) {
+        const toolbox::RGBA8 p = canvas->PixelAt(x, y);
+        return p.r < 100 && p.g < 100 && p.b < 100;
+    };
+    const int line = frame.bottom - 15;
+    for (int x : {frame.left + 1, (frame.left + frame.right) / 2, frame.right - 2})
+        EXPECT_TRUE(dark(x, line)) << x;
+    EXPECT_FALSE(dark((frame.left + frame.right) / 2, line - 3));
+    EXPECT_FALSE(dark((frame.left + frame.right) / 2, line + 1));
 }
