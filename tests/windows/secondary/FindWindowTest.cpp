@@ -214,8 +214,9 @@ TEST_F(FindTest, TabMovesFromRowToRowToTheList) {
         LCommander::SwitchTarget(c.from == 2 ? static_cast<LCommander*>(list) : Field(c.from));
         EXPECT_TRUE(LCommander::GetTarget()->HandleKeyPress(testsupport::KeyDown('\t')));
         EXPECT_EQ(LCommander::GetTarget(), c.to(*this));
-        if (c.to(*this) == list)
+        if (c.to(*this) == list) {
             EXPECT_EQ(list->ChosenNode()->Name(), "apple");
+        }
     }
 }
 
