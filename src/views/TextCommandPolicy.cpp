@@ -25,6 +25,17 @@ bool TextCommandPolicy::NameComparator::operator()(const Node* a, const Node* b)
     return a->Name() < b->Name();
 }
 
+void TextCommandPolicy::NameComparator::Sort(std::vector<Node*>& notes) {
+    std::vector<std::pair<std::string, Node*>> named;
+    named.reserve(notes.size());
+    for (Node* note : notes)
+        named.emplace_back(note->Name(), note);
+    std::stable_sort(named.begin(), named.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < named.size(); ++i)
+        notes[i] = named[i].second;
+}
+
 bool TextCommandPolicy::Navigate() {
     const long start = GetTextSelection().Start();
     if (GetView()->CanEdit())
@@ -88,8 +99,8 @@ bool TextCommandPolicy::FindAgain(unsigned char wrap, unsigned char thisNoteOnly
     NodeVector hits;
     hypertext->Find(mFindString.c_str(), nullptr, mMatchCase, hits);
     std::vector<Node*>& list = hits.GetList();
-    // Stable, so that notes of one name keep the document's order.
-    std::stable_sort(list.begin(), list.end(), NameComparator());
+    // Notes of one name keep the document's order.
+    NameComparator::Sort(list);
     const auto here = std::find(list.begin(), list.end(), MyPlace());
     if (here == list.end() || here + 1 == list.end()) {
         SysBeep(kNotFoundBeep);

@@ -5,12 +5,16 @@
 #include "views/CommandPolicy.h"
 
 #include <string>
+#include <vector>
 
 class TextCommandPolicy : public CommandPolicy {
 public:
     // Orders notes by name, byte by byte and case-sensitively.
     struct NameComparator {
         bool operator()(const Node* a, const Node* b) const;
+        // Sorts the notes in this order, stably, so that notes of one name keep theirs; each
+        // name is read once.
+        static void Sort(std::vector<Node*>& notes);
     };
 
     using CommandPolicy::CommandPolicy;

@@ -85,11 +85,14 @@ void NodeList::Set(const NodeVector& notes) {
         mPolicy->SetTextSize(size);
     StDontBroadcast quiet(this);
     RemoveAllRows(false);
+    // All the rows at once: the list's image is measured once, not once a row.
+    InsertRows(UInt32(notes.size()), 0, nullptr, 0, false);
     for (int i = 0; i < notes.size(); ++i) {
         Node* note = notes[i];
-        InsertRows(1, CountRows(), &note, sizeof note, false);
+        const STableCell cell(UInt32(i + 1), 1);
+        SetNode(cell, note);
         if (note && note->IsSelected())
-            LColumnView::SelectCell(STableCell(CountRows(), 1));
+            LColumnView::SelectCell(cell);
     }
     SetRowHeight(UInt16(size * kRowFactor), 1, CountRows());
     Refresh();
