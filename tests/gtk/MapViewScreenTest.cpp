@@ -72,26 +72,6 @@ protected:
     Rect bounds = toolbox::ResourceStore::Get().FindWindow(MapView::kWindowID)->bounds;
 };
 
-// How many of the screen's pixels in the area are near the colour.
-int Coloured(GdkPoint topLeft, int width, int height, const int (&rgb)[3]) {
-    GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), topLeft.x,
-                                                 topLeft.y, width, height);
-    if (shot == nullptr)
-        return 0;
-    const int channels = gdk_pixbuf_get_n_channels(shot);
-    const int stride = gdk_pixbuf_get_rowstride(shot);
-    const guchar* pixels = gdk_pixbuf_get_pixels(shot);
-    int near = 0;
-    for (int y = 0; y < gdk_pixbuf_get_height(shot); ++y)
-        for (int x = 0; x < gdk_pixbuf_get_width(shot); ++x) {
-            const guchar* p = pixels + y * stride + x * channels;
-            near += std::abs(p[0] - rgb[0]) < 40 && std::abs(p[1] - rgb[1]) < 40 &&
-                    std::abs(p[2] - rgb[2]) < 40;
-        }
-    g_object_unref(shot);
-    return near;
-}
-
 TEST_F(MapViewScreen, OpensWhereItsResourceSaysShowsItsNotesAndFindsThemByTyping) {
     GtkWidget* toplevel = display->WidgetOf(*window);
     ASSERT_NE(toplevel, nullptr);
@@ -111,7 +91,8 @@ TEST_F(MapViewScreen, OpensWhereItsResourceSaysShowsItsNotesAndFindsThemByTyping
         ASSERT_NE(info, nullptr);
         const SRect r = info->rect;
         EXPECT_TRUE(RunUntil([&] {
-            return Coloured(Global(r.TopLeft()), r.Width(), r.Height(), fills[i]) > r.Height();
+            return testsupport::ColouredPixels(Global(r.TopLeft()), r.Width(), r.Height(), fills[i],
+                                               40) > r.Height();
         })) << children[i]->Name();
     }
 

@@ -6,6 +6,7 @@
 #include <gtk/gtk.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +27,28 @@ inline bool OpenTestScreen() {
         return true;
     }();
     return extended && gtk_init_check(nullptr, nullptr);
+}
+
+// How many of the screen's pixels in the area are within the tolerance of the colour in each
+// channel.
+inline int ColouredPixels(GdkPoint topLeft, int width, int height, const int (&rgb)[3],
+                          int tolerance) {
+    GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), topLeft.x,
+                                                 topLeft.y, width, height);
+    if (shot == nullptr)
+        return 0;
+    const int channels = gdk_pixbuf_get_n_channels(shot);
+    const int stride = gdk_pixbuf_get_rowstride(shot);
+    const guchar* pixels = gdk_pixbuf_get_pixels(shot);
+    int near = 0;
+    for (int y = 0; y < gdk_pixbuf_get_height(shot); ++y)
+        for (int x = 0; x < gdk_pixbuf_get_width(shot); ++x) {
+            const guchar* p = pixels + y * stride + x * channels;
+            near += std::abs(p[0] - rgb[0]) < tolerance && std::abs(p[1] - rgb[1]) < tolerance &&
+                    std::abs(p[2] - rgb[2]) < tolerance;
+        }
+    g_object_unref(shot);
+    return near;
 }
 
 // Presses and releases the button at a global point of a GTK window.
