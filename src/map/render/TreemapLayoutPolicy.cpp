@@ -37,6 +37,7 @@ void TreemapLayoutPolicy::DoPrepare(const Node* top, LayoutMap& map, const SRect
         bool sideBySide;
     };
     std::vector<Slice> pending{{top, area, topSideBySide}};
+    std::vector<const Node*> children;
     while (!pending.empty()) {
         const Slice slice = pending.back();
         pending.pop_back();
@@ -53,7 +54,11 @@ void TreemapLayoutPolicy::DoPrepare(const Node* top, LayoutMap& map, const SRect
         info->expanded = 1;
         info->rect = rect;
         info->scale = 36.0;
-        const int n = CountChildren(note);
+        children.clear();
+        for (const Node* child = note->Son(); child; child = child->Brother())
+            if (CanLayout(child))
+                children.push_back(child);
+        const int n = int(children.size());
         if (n == 0)
             continue;
         const int left = rect.Left() + kGap, right = rect.Right() - kGap;
@@ -70,9 +75,7 @@ void TreemapLayoutPolicy::DoPrepare(const Node* top, LayoutMap& map, const SRect
             info->expanded = 0;
             continue;
         }
-        for (const Node* child = note->Son(); child; child = child->Brother()) {
-            if (!CanLayout(child))
-                continue;
+        for (const Node* child : children) {
             pending.push_back({child, cell, !slice.sideBySide});
             if (slice.sideBySide)
                 cell.Offset(short(w + kGap), 0);

@@ -70,6 +70,16 @@ TEST_F(ChartLooks, PartsOfABox) {
     EXPECT_EQ(larchPolicy.GetPart(parentInfo, SPoint(140, 48)), 9);
     EXPECT_EQ(larchPolicy.GetPart(parentInfo, SPoint(30, 60)), 6);
     EXPECT_EQ(larchPolicy.GetLinkWidgetRect(childInfo, childInfo->rect), SRect(-1, -1, -1, -1));
+
+    // Its title editor covers the box, indented as far as the title less 4.
+    EXPECT_EQ(larchPolicy.TitleEditingRect(parentInfo, SRect(), 0), parentInfo->rect);
+    EXPECT_EQ(larchPolicy.TitleEditingRect(nullptr, SRect(1, 2, 3, 4), 0), SRect(1, 2, 3, 4));
+    const std::pair<int, int> indents[] = {{0, 0}, {4, 4}, {5, 1}, {15, 11}};
+    for (const auto& [title, indent] : indents) {
+        parentInfo->titleRect = SRect(short(10 + title), 46, 150, 66);
+        EXPECT_EQ(larchPolicy.TitleEditingIndent(parentInfo, SRect(), 0), indent) << title;
+    }
+    EXPECT_EQ(larchPolicy.TitleEditingIndent(nullptr, SRect(), 0), 0);
 }
 
 TEST_F(ChartLooks, WidgetsBelongToParents) {
@@ -125,6 +135,22 @@ TEST_F(ChartLooks, SelectedLeavesAreFilledAndParentsFramed) {
     EXPECT_TRUE(Blank(ctx.At(120, 64)));
     EXPECT_TRUE(Inked(ctx, 157, 56, 56));
     EXPECT_TRUE(Blank(ctx.At(156, 47)));
+}
+
+TEST_F(ChartLooks, TitlesOfSixPointsOrLessAreNotDrawn) {
+    child->SetName("WWWWWWWW");
+    auto inkInside = [&](int size) {
+        TestContext ctx(400, 120);
+        childInfo->titleFontSize = size;
+        policy.Draw(&ctx.dc, childInfo, childInfo->rect, map, false, true);
+        int inked = 0;
+        for (int x = 176; x < 334; ++x)
+            for (int y = 13; y < 30; ++y)
+                inked += Blank(ctx.At(x, y)) ? 0 : 1;
+        return inked;
+    };
+    EXPECT_GT(inkInside(16), 20);
+    EXPECT_EQ(inkInside(6), 0);
 }
 
 TEST_F(ChartLooks, ElbowsJoinEachParentToItsChildrenUnlessCollapsed) {

@@ -68,6 +68,20 @@ TEST_F(Treemaps, TooSmallForItsChildrenIsACollapsedContainer) {
     EXPECT_EQ(Of(child)->expanded, 0);
 }
 
+TEST_F(Treemaps, NoNoteInARectangleOfFourPixelsOrLess) {
+    const std::pair<SRect, bool> cases[] = {
+        {SRect(0, 0, 4, 50), false},
+        {SRect(0, 0, 50, 4), false},
+        {SRect(0, 0, 5, 5), true},
+        {SRect(0, 0, 5, 50), true},
+    };
+    for (const auto& [rect, made] : cases) {
+        map.Clear();
+        policy.DoPrepare(viewed, map, rect, true);
+        EXPECT_EQ(Of(viewed) != nullptr, made) << rect.ToString();
+    }
+}
+
 TEST_F(Treemaps, AdornmentsAndSeparatorsGetNoRectangle) {
     CNode* plain = Make("plain", viewed);
     CNode* separator = Make("separator", viewed);
