@@ -34,5 +34,6 @@ class TextCommandPolicy;
 class TextPolicy;
 class Toolbar;
 class TreemapCommandPolicy;
+class TreemapMapPolicy;
 class URLEnactment;
 class ViewMenu;

@@ -72,14 +72,6 @@ protected:
     Rect bounds = toolbox::ResourceStore::Get().FindWindow(MapView::kWindowID)->bounds;
 };
 
-// How many of the screen's pixels in the area are near the colour.
-int Coloured(GdkPoint topLeft, int width, int height, const int (&rgb)[3]) {
-    return testsupport::ScreenPixelsWhere(topLeft, width, height, [&](const guchar* p) {
-        return std::abs(p[0] - rgb[0]) < 40 && std::abs(p[1] - rgb[1]) < 40 &&
-               std::abs(p[2] - rgb[2]) < 40;
-    });
-}
-
 TEST_F(MapViewScreen, OpensWhereItsResourceSaysShowsItsNotesAndFindsThemByTyping) {
     GtkWidget* toplevel = display->WidgetOf(*window);
     ASSERT_NE(toplevel, nullptr);
@@ -99,7 +91,8 @@ TEST_F(MapViewScreen, OpensWhereItsResourceSaysShowsItsNotesAndFindsThemByTyping
         ASSERT_NE(info, nullptr);
         const SRect r = info->rect;
         EXPECT_TRUE(RunUntil([&] {
-            return Coloured(Global(r.TopLeft()), r.Width(), r.Height(), fills[i]) > r.Height();
+            return testsupport::ColouredPixels(Global(r.TopLeft()), r.Width(), r.Height(), fills[i],
+                                               40) > r.Height();
         })) << children[i]->Name();
     }
 

@@ -6,6 +6,7 @@
 #include <gtk/gtk.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -167,6 +168,16 @@ inline int ScreenPixelsWhere(GdkPoint topLeft, int width, int height,
             count += holds(pixels + y * stride + x * channels);
     g_object_unref(shot);
     return count;
+}
+
+// How many of the screen's pixels in the area are within the tolerance of the colour in each
+// channel; -1 when the screen cannot be read there.
+inline int ColouredPixels(GdkPoint topLeft, int width, int height, const int (&rgb)[3],
+                          int tolerance) {
+    return ScreenPixelsWhere(topLeft, width, height, [&](const guchar* p) {
+        return std::abs(p[0] - rgb[0]) < tolerance && std::abs(p[1] - rgb[1]) < tolerance &&
+               std::abs(p[2] - rgb[2]) < tolerance;
+    });
 }
 
 // Takes steps (one pass of the GLib loop unless told otherwise) until the condition holds;

@@ -15,22 +15,26 @@ void LayoutPolicy::Prepare(double scale, const Node* parent, LayoutMap& map, con
     ConstNodeVector list;
     ListPostOrder(parent, list, true);
     StTextState keepTextState;
-    for (int i = 0; i < list.size(); ++i) {
-        const Node* note = list[i];
-        LayoutInfo* info = map.Get(note);
-        if (!info) {
-            info = map.CreateFor(note);
-            info->visible = 1;
-            info->expanded = InitiallyExpanded(note, parent) ? 1 : 0;
-            if (!CanLayout(note))
-                info->visible = 0;
-        }
-        info->node = const_cast<Node*>(note);
-        info->arrowSize = arrowSize;
-        info->titleHeight = 0;
-    }
+    for (int i = 0; i < list.size(); ++i)
+        PrepareRecord(list[i], parent, map, arrowSize);
     for (int i = 0; i < list.size(); ++i)
         CalcSize(scale, map.Get(list[i]), frame);
+}
+
+LayoutInfo* LayoutPolicy::PrepareRecord(const Node* note, const Node* parent, LayoutMap& map,
+                                        int arrowSize) const {
+    LayoutInfo* info = map.Get(note);
+    if (!info) {
+        info = map.CreateFor(note);
+        info->visible = 1;
+        info->expanded = InitiallyExpanded(note, parent) ? 1 : 0;
+        if (!CanLayout(note))
+            info->visible = 0;
+    }
+    info->node = const_cast<Node*>(note);
+    info->arrowSize = arrowSize;
+    info->titleHeight = 0;
+    return info;
 }
 
 void LayoutPolicy::ChangingLayout(LayoutMap& map, const Node* parent) {

@@ -86,6 +86,11 @@ public:
     int pageHeight = 0;
 
 protected:
+    // The note's record for a new pass: made when missing, shown as CanLayout says and
+    // expanded as InitiallyExpanded says, its title to be measured again.
+    LayoutInfo* PrepareRecord(const Node* note, const Node* parent, LayoutMap& map,
+                              int arrowSize) const;
+
     // A menu lists no more notes than this, and one more shows that others were left out.
     static constexpr int kMenuNotes = 100;
 };

@@ -2,6 +2,8 @@
 // The classes of the hierarchical views, declared.
 
 class ChartKeyPolicy;
+class ChartView;
+class HMapView;
 class KeyPolicy;
 class KeyTable;
 class LarchMapKeyPolicy;
@@ -10,3 +12,4 @@ class MapView;
 class OutlineKeyPolicy;
 class StatusText;
 class TreemapKeyPolicy;
+class TreemapView;

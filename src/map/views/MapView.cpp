@@ -284,37 +284,48 @@ void MapView::ShowTypeahead() { Tell(TypeaheadString()); }
 void MapView::DoTypeahead() {
     const std::string typed = TypeaheadString();
     Node* viewed = GetParentNode();
-    Hypertext* hypertext = GetHypertext();
     if (typed.empty() || !viewed || !mPane)
         return;
     // The buffer holds the keys' platform characters; names are UTF-8.
     const std::string text = UnicodeString::UTF8FromMacRoman(typed);
     if (InPlaceEditing(viewed) && !viewed->HasChildren()) {
-        // Made directly, not as an action, in one batch of changes.
-        Node* made = nullptr;
-        if (hypertext) {
-            StChanges batch(hypertext);
-            made = hypertext->MakeNode("", viewed, nullptr, 0, 0);
-            if (made)
-                made->SetName(text);
-        }
-        if (!made)
-            return;
-        mPane->UpdateTitleRect(made);
-        mPane->EditName(made, 0, "Name");
-        mPane->EditorEOL();
+        CreateTypedChild(viewed, text);
         return;
     }
     Matcher matcher;
-    for (Node* child = viewed->Son(); child; child = child->Brother())
-        if (mPane->IsInView(child))
-            matcher.Add(child);
+    AddTypeaheadCandidates(matcher, viewed);
     // An untitled child stands for no typed text: the choice of nothing is no note.
     Node* choice = matcher.Choice(Matcher::Lower(text));
     if (!choice)
         return;
     mPane->Select(choice, true, false);
     Tell(choice);
+}
+
+void MapView::AddTypeaheadCandidates(Matcher& matcher, Node* viewed) const {
+    for (Node* child = viewed->Son(); child; child = child->Brother())
+        if (mPane->IsInView(child))
+            matcher.Add(child);
+}
+
+bool MapView::CreateTypedChild(Node* viewed, const std::string& text) {
+    Hypertext* hypertext = GetHypertext();
+    if (!viewed || !hypertext || !mPane)
+        return false;
+    // Made directly, not as an action, in one batch of changes.
+    Node* made = nullptr;
+    {
+        StChanges batch(hypertext);
+        made = hypertext->MakeNode("", viewed, nullptr, 0, 0);
+        if (made)
+            made->SetName(text);
+    }
+    if (!made)
+        return false;
+    mPane->UpdateTitleRect(made);
+    mPane->EditName(made, 0, "Name");
+    mPane->EditorEOL();
+    return true;
 }
 
 void MapView::Tell(const Node* note) {

@@ -11,6 +11,7 @@
 
 class LBevelButton;
 class LControl;
+class Matcher;
 class StatusText;
 
 class MapView : public HypertextView {
@@ -108,6 +109,12 @@ public:
     void MouseWheelHorizontalShift(int d) override;
 
 protected:
+    // Typing into a viewed note without children: a child named by the text, its title
+    // editor open with the caret at the end. False when no note could be made.
+    bool CreateTypedChild(Node* viewed, const std::string& text);
+    // The notes typeahead chooses among: the shown children of the viewed note.
+    virtual void AddTypeaheadCandidates(Matcher& matcher, Node* viewed) const;
+
     // Empty except while the window prints.
     SRect mPageRect;
 

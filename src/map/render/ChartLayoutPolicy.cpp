@@ -1,0 +1,310 @@
+#include "map/render/ChartLayoutPolicy.h"
+
+#include "foundation/UnicodeString.h"
+#include "map/render/LayoutInfo.h"
+#include "map/render/LayoutMap.h"
+#include "map/render/PixelEdges.h"
+#include "map/render/SubtreeWalk.h"
+#include "model/Node.h"
+#include "model/NodeVector.h"
+#include "platform/SFont.h"
+#include "toolbox/framework/LException.h"
+#include "toolbox/gfx/QuickDraw.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The drop parts of a box.
+constexpr int kBeforePart = 5;
+constexpr int kAfterPart = 6;
+constexpr int kInsidePart = 7;
+
+LayoutInfo* RecordOf(const LayoutMap& map, const Node* note) { return ThrowIfNil_(map.Get(note)); }
+
+} // namespace
+
+int ChartLayoutPolicy::TextSizeFor(double scale) { return int(scale * 16.0 / 36.0 + 4.0); }
+
+int ChartLayoutPolicy::WidgetWidthFor(double scale) { return int(scale * 0.25 + 8.0); }
+
+bool ChartLayoutPolicy::CanLayout(const Node* node) const {
+    if (!node || node->IsAdornment())
+        return false;
+    return !node->IsSeparator() || node->HasChildren();
+}
+
+void ChartLayoutPolicy::Prepare(double scale, const Node* root, LayoutMap& map, const Rect& frame,
+                                int arrowSize) {
+    Initialize();
+    if (!root)
+        return;
+    // The descendants of a collapsed note keep records, which hold their own expansion, but
+    // are not measured: they are not shown, and every pass measures the shown notes afresh.
+    std::vector<LayoutInfo*> shown;
+    subtree_walk::Subtree(root, [&](const Node* note) {
+        LayoutInfo* info = PrepareRecord(note, root, map, arrowSize);
+        shown.push_back(info);
+        if (info->expanded)
+            return true;
+        subtree_walk::Descendants(note, [&](const Node* hidden) {
+            PrepareRecord(hidden, root, map, arrowSize)->rect = SRect();
+            return true;
+        });
+        return false;
+    });
+    StTextState keepTextState;
+    for (LayoutInfo* info : shown)
+        CalcSize(scale, info, frame);
+}
+
+void ChartLayoutPolicy::CalcSize(double scale, LayoutInfo* info, const Rect&) {
+    if (!info || !info->node)
+        return;
+    const Node* note = info->node;
+    const int t = TextSizeFor(scale);
+    const int w = int(scale * 4.0 + t);
+    SRect box(0, 0, short(w), short(t + 2));
+    SRect working = box;
+    info->scale = scale;
+
+    SFont font((unsigned long)note->NameFont());
+    int face = note->GetBoolean("NameBold") ? bold : normal;
+    if (note->IsAlias())
+        face += italic;
+    font.SetStyle(face);
+    const int fontSize = t - 4;
+    font.Size(fontSize);
+    info->titleFontSize = fontSize;
+
+    const bool parent = note->HasChildren();
+    if (parent) {
+        const int widget = WidgetWidthFor(scale);
+        box.SetRight(box.Right() - widget);
+        working.SetRight(working.Right() - widget);
+    }
+    const std::string name = note->DisplayName();
+    const int indent = std::min(fontSize, 24);
+    SRect text = working;
+    text.SetLeft(text.Left() + indent);
+
+    int th = info->titleHeight;
+    if (fontSize > 8)
+        th = NeededHeight(font, name, text) + 2;
+    if (th > box.Height() && !parent) {
+        const int wide = int(scale * 400.0 / 36.0);
+        box.SetRight(box.Left() + wide);
+        text.SetRight(text.Left() + wide - indent);
+        th = NeededHeight(font, name, text);
+    }
+    if (th > working.Height())
+        box.SetBottom(box.Top() + th);
+    info->titleHeight = th;
+    info->rect = box;
+}
+
+int ChartLayoutPolicy::NeededHeight(const SFont& font, const std::string& text,
+                                    const SRect& r) const {
+    return font.NeededHeight(UnicodeString(text, true), r);
+}
+
+void ChartLayoutPolicy::Layout(double scale, const Node* root, LayoutMap& map, const Rect&) {
+    mRoot = root;
+    const LayoutInfo* info = root ? map.Get(root) : nullptr;
+    if (!info || !info->visible)
+        return;
+    mColumnWidth = info->rect.Width();
+    mHorizontalGap = kHorizontalGap;
+    mVerticalGap = info->rect.Height() / 2 + 2;
+    PlaceInChart(scale, root, map, 0);
+    AdjustChart(scale, root, map);
+}
+
+int ChartLayoutPolicy::PlaceInChart(double scale, const Node* note, LayoutMap& map, int column) {
+    if (!CanLayout(note))
+        return 0;
+    // Depth first with a stack of our own, so that a chain of any length is placed. A note
+    // whose children take less room than itself moves them down; those moves are gathered per
+    // note and applied once, after the whole subtree is placed.
+    struct Placed {
+        LayoutInfo* info;
+        int parent; // index in `placed`, or -1
+        long long shift;
+    };
+    struct Open {
+        const Node* note;
+        int index; // in `placed`
+        int column;
+        int extent; // the note's own: its box and the vertical gap
+        long long children;
+        const Node* next; // the next child to place
+    };
+    std::vector<Placed> placed;
+    std::vector<Open> open;
+    auto enter = [&](const Node* n, int col, int parent) {
+        LayoutInfo* info = RecordOf(map, n);
+        info->visible = 1;
+        info->inside = 0;
+        info->used = 1;
+        placed.push_back({info, parent, 0});
+        const Node* first = n->Son();
+        if (!info->expanded) {
+            // Every child with its later siblings and their descendants, in one walk.
+            if (first)
+                HideInChart(scale, first, map, col + 1);
+            first = nullptr;
+        }
+        open.push_back(
+            {n, int(placed.size()) - 1, col, info->rect.Height() + mVerticalGap, 0, first});
+    };
+    enter(note, column, -1);
+    long long result = 0;
+    while (!open.empty()) {
+        if (const Node* child = open.back().next) {
+            open.back().next = child->Brother();
+            if (CanLayout(child))
+                enter(child, open.back().column + 1, open.back().index);
+            continue;
+        }
+        const Open done = open.back();
+        open.pop_back();
+        Placed& p = placed[std::size_t(done.index)];
+        LayoutInfo* info = p.info;
+        const long long h = done.extent, s = done.children;
+        info->chartX = done.column;
+        long long extent = 0;
+        if (s == 0) {
+            info->chartY = double(mRunning);
+            mRunning = int(mRunning + h);
+            extent = h;
+        } else if (s < h) {
+            mRunning = int(h + (mRunning - s));
+            p.shift += (h - s) / 2;
+            info->chartY = double(mRunning - h);
+            extent = h;
+        } else {
+            info->chartY = double(mRunning) - double(s) / 2.0 - double(h) / 2.0;
+            extent = s;
+        }
+        if (open.empty())
+            result = extent;
+        else
+            open.back().children += extent;
+    }
+    // Each note moves by what its ancestors moved their descendants; parents come first.
+    std::vector<long long> moved(placed.size(), 0);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const int parent = placed[i].parent;
+        if (parent < 0)
+            continue;
+        moved[i] = moved[std::size_t(parent)] + placed[std::size_t(parent)].shift;
+        placed[i].info->chartY += double(moved[i]);
+    }
+    return int(result);
+}
+
+void ChartLayoutPolicy::HideInChart(double, const Node* note, LayoutMap& map, int) {
+    for (const Node* sibling = note; sibling; sibling = sibling->Brother())
+        subtree_walk::Subtree(sibling, [&](const Node* n) {
+            if (n->IsAdornment())
+                return false;
+            LayoutInfo* info = RecordOf(map, n);
+            info->used = 1;
+            info->visible = 0;
+            return true;
+        });
+}
+
+void ChartLayoutPolicy::MoveDescendants(const Node* note, LayoutMap& map, int offset) {
+    subtree_walk::Descendants(note, [&](const Node* n) {
+        LayoutInfo* info = map.Get(n);
+        if (!info)
+            return false;
+        info->chartY += offset;
+        return true;
+    });
+}
+
+void ChartLayoutPolicy::AdjustChart(double, const Node*, LayoutMap& map) {
+    const double step = double(mColumnWidth) + mHorizontalGap;
+    for (auto& entry : map) {
+        LayoutInfo* info = entry.second;
+        if (!info)
+            continue;
+        const long long x = pixel_edges::Truncate(step * info->chartX + kChartMargin);
+        const long long y = pixel_edges::Truncate(info->chartY + kChartMargin);
+        pixel_edges::Offset(info->rect, x, y);
+    }
+}
+
+void ChartLayoutPolicy::Expand(double, const Node* note, const Node*, LayoutMap& map, Rect&,
+                               unsigned char siblingsToo, unsigned char descendantsToo) {
+    LayoutInfo* info = map.Get(note);
+    if (!info)
+        return;
+    const int state = info->expanded ? 0 : 1;
+    info->expanded = state;
+    if (descendantsToo)
+        subtree_walk::Descendants(note, [&](const Node* n) {
+            if (LayoutInfo* below = map.Get(n))
+                below->expanded = state;
+            return true;
+        });
+    if (siblingsToo && !note->IsRoot())
+        for (const Node* sibling = note->Father()->Son(); sibling; sibling = sibling->Brother())
+            if (LayoutInfo* other = map.Get(sibling))
+                other->expanded = state;
+}
+
+void ChartLayoutPolicy::MoveTo(double, Node* target, int part, Point, Node* moved, LayoutMap&,
+                               const Rect&, bool duplicate, bool alias, const NodeVector& notes) {
+    if (!target || !moved)
+        Throw_(err_AssertFailed);
+    Node* parent = nullptr;
+    Node* after = nullptr;
+    switch (part) {
+    case kBeforePart:
+    case kAfterPart:
+        // The root has no siblings to join.
+        if (target->IsRoot())
+            return;
+        parent = target->Father();
+        after = part == kBeforePart ? target->ElderBrother() : target;
+        break;
+    case kInsidePart:
+        parent = target;
+        break;
+    default:
+        return;
+    }
+    if (!parent)
+        return;
+    moved->MoveTo(parent, after, duplicate, alias, notes);
+}
+
+NodeVector ChartLayoutPolicy::DoRangeSelect(Node* from, Node* to, LayoutMap& map) {
+    NodeVector notes;
+    Node* note = from;
+    while (note) {
+        notes.Add(note);
+        if (note == to)
+            break;
+        const LayoutInfo* info = map.Get(note);
+        if (note->IsAdornment() || !info) {
+            note = note->Brother();
+        } else if (!info->expanded) {
+            if (note->Brother()) {
+                note = note->Brother();
+            } else {
+                Node* father = note->Father();
+                if (!father || father->IsRoot())
+                    break;
+                note = father->Brother();
+            }
+        } else {
+            note = note->Next();
+        }
+    }
+    return notes;
+}

@@ -1,0 +1,68 @@
+#include "map/views/HMapView.h"
+
+#include "map/pane/MapPane.h"
+#include "map/pane/Matcher.h"
+#include "map/render/LayoutInfo.h"
+#include "map/render/SubtreeWalk.h"
+#include "model/Node.h"
+#include "views/HMapCommandPolicy.h"
+#include "views/HMapPolicy.h"
+
+CommandPolicy* HMapView::CreateCommandPolicy() { return new HMapCommandPolicy(this); }
+
+MapPolicy* HMapView::CreateMapPolicy() { return new HMapPolicy(this); }
+
+void HMapView::HMapDoGoTo(Node* note, long) {
+    if (!note)
+        return;
+    CancelEditRequest();
+    MapPane* pane = GetMapPane();
+    const Node* viewed = GetParentNode();
+    if (viewed && note->IsDescendedFrom(viewed)) {
+        if (note->IsAdornment()) {
+            // Its first sibling that is not an adornment stands for it.
+            Node* father = note->Father();
+            for (Node* sibling = father ? father->Son() : nullptr; sibling;
+                 sibling = sibling->Brother())
+                if (!sibling->IsAdornment()) {
+                    note = sibling;
+                    break;
+                }
+        }
+        if (pane && pane->CanSelect(note)) {
+            pane->Select(note, true, false);
+            pane->ScrollTo(note, true);
+            EnableUpButton();
+            return;
+        }
+    }
+    SetParent(note->IsRoot() || !note->Father() ? note : note->Father());
+    EnableUpButton();
+}
+
+bool HMapView::CanHoist(const Node*) const {
+    const MapPane* pane = GetMapPane();
+    return !(pane && pane->EditingName());
+}
+
+void HMapView::ExpandViewSelf(Node* note) {
+    if (note)
+        DoGoTo(note, 0);
+}
+
+void HMapView::AddTypeaheadCandidates(Matcher& matcher, Node* viewed) const {
+    // The walk never enters a collapsed note and stays inside the viewed tree: past its end
+    // no note has a record, and following the pane's next note from there would visit the
+    // rest of the document.
+    const MapPane* pane = GetMapPane();
+    if (!pane)
+        return;
+    subtree_walk::Descendants(viewed, [&](const Node* note) {
+        LayoutInfo* info = pane->FindInfoFor(note);
+        if (!info)
+            return false;
+        if (info->visible)
+            matcher.Add(*info);
+        return info->expanded != 0;
+    });
+}
