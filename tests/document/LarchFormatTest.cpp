@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -592,7 +593,7 @@ TEST_F(DocumentFormat, ClippingOfAnAliasHoldsItsOriginal) {
 // read back, every note keeps its name, text, own values, parent, place and links; saved
 // again, the bytes are the same.
 TEST_F(DocumentFormat, GeneratedDocumentReadsBackWholeAndSavesAgainToTheSameBytes) {
-    constexpr int kNotes = 3000;
+    constexpr int kNotes = 3200;
     for (const char* name : {"Owner", "Status"})
         larch->Attributes()->CreateBasicAttribute(name, "User", true, Attribute::kStringType);
     std::vector<Node*> notes;
@@ -660,4 +661,53 @@ TEST_F(DocumentFormat, GeneratedDocumentReadsBackWholeAndSavesAgainToTheSameByte
     const std::string second = Write(*read);
     EXPECT_TRUE(SameBytes(first, second));
     EXPECT_TRUE(SameBytes(second, Write(*Read(second))));
+    // Saved to a file, megabytes pass through the save's buffers in turn: the same bytes.
+    ASSERT_GT(second.size(), std::size_t(3) << 20);
+    TempFolder folder;
+    const std::string path = folder / "generated.qfn";
+    WriteFile(path, "old contents");
+    SFile target(FSSpec::FromPath(path));
+    LarchWriter(read.get()).Write(target);
+    EXPECT_TRUE(SameBytes(ReadFile(path), second));
+}
+
+TEST_F(DocumentFormat, ValuesAreWrittenInNameOrderAfterARenameAndAnAliasTakesItsNumbersPlace) {
+    // More values than a note's table holds in place, one renamed out of its place.
+    Node* note = Note("n", larch->Root(), 200);
+    std::vector<std::string> names;
+    for (char c = 'B'; c <= 'U'; ++c) {
+        const std::string name = std::string(1, c) + "Value";
+        larch->Attributes()->CreateBasicAttribute(name, "User", true, Attribute::kStringType);
+        note->Set(name, std::string("v") + c);
+    }
+    larch->Attributes()->GetAttribute("CValue")->SetName("ZValue");
+    AliasNode* alias = AliasNode::CreateFor(note, larch->Root(), note, 0, 0, true);
+    alias->SetID(201, "tester");
+    alias->Set("BValue", "own");
+    const std::string text = Write(*larch);
+    // The names of the values written for the notes of these numbers, in the file's order.
+    auto written = [&](const std::string& id) {
+        std::vector<std::string> found;
+        std::size_t at = text.find("<item ID=\"" + id + "\"");
+        const std::size_t end = text.find("</item>", at);
+        while ((at = text.find("<attribute name=\"", at)) < end) {
+            at += 17;
+            found.push_back(text.substr(at, text.find('"', at) - at));
+        }
+        return found;
+    };
+    const std::vector<std::string> values = written("200");
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+    EXPECT_NE(std::find(values.begin(), values.end(), "ZValue"), values.end());
+    EXPECT_EQ(std::find(values.begin(), values.end(), "CValue"), values.end());
+    const std::vector<std::string> aliasValues = written("201");
+    EXPECT_TRUE(std::is_sorted(aliasValues.begin(), aliasValues.end()));
+    EXPECT_EQ(std::count(aliasValues.begin(), aliasValues.end(), "Alias"), 1);
+    EXPECT_EQ(std::count(aliasValues.begin(), aliasValues.end(), "Name"), 0);
+    EXPECT_NE(text.find("<attribute name=\"Alias\" >200</attribute>"), std::string::npos);
+    auto copy = Read(text);
+    const Node* original = copy->FindNode(201, "tester")->Original();
+    ASSERT_NE(original, nullptr);
+    EXPECT_EQ(original->GetID().GetID(), 200u);
+    EXPECT_EQ(original->GetString("ZValue"), "vC");
 }
