@@ -342,6 +342,84 @@ TEST_F(DocumentFormat, ReaderCasesIdsProxiesUrlsAndUnknownElements) {
     EXPECT_EQ(links[0]->DestNode(), root);
 }
 
+// A document is read as the parser goes when its text allows, else through the element
+// tree: read both ways, from a text and from a file, each case gives the same answer, the
+// same warnings and a model that writes the same bytes.
+TEST_F(DocumentFormat, ReadAsParsedAnswersAsTheTreeWalk) {
+    const std::string head = "<?xml version=\"1.0\" ?><quillfern version=\"2\" revision=\"8\">";
+    const std::string note = "<item ID=\"1\" Creator=\"tester\">";
+    Fill();
+    const std::string cases[] = {
+        Write(*larch),
+        // Values after other children: the walk reads them first.
+        head + note +
+            "<item ID=\"5\" Creator=\"tester\"><text>t</text>"
+            "<attribute name=\"Name\">late</attribute></item></item></quillfern>",
+        // Unknown elements below a note are notes; a picture below a plain note too.
+        head + note +
+            "<item ID=\"6\"><attribute name=\"Name\">a</attribute><odd x=\"1\">"
+            "<attribute name=\"Name\">odd</attribute></odd><picture>AAAA</picture>"
+            "<agent ID=\"7\"><attribute name=\"Name\">ag</attribute></agent>"
+            "</item></item></quillfern>",
+        // An adornment reads its picture and values wherever they stand, and nothing else.
+        head + note +
+            "<adornment ID=\"8\"><item ID=\"9\" /><picture>YmFja2Ryb3A=</picture>"
+            "<attribute name=\"Name\">ad</attribute></adornment>"
+            "<item ID=\"10\" /></item></quillfern>",
+        // Sections: repeated, misplaced, unknown, two windows sections, links with children.
+        head +
+            "<attrib Name=\"Extra\" parent=\"User\" /><attrib Name=\"More\" "
+            "parent=\"User\" /><menu name=\"Value\" kind=\"stamps\"><stamp name=\"s\" "
+            "attribute=\"Extra\">1</stamp></menu><linkTypes><linkType name=\"k\" />"
+            "</linkTypes><unknown><item ID=\"77\" /></unknown>" +
+            note +
+            "<item ID=\"20\"><attribute name=\"Extra\">x</attribute></item></item>"
+            "<item ID=\"21\" /><links><link name=\"k\" sourceid=\"20\" "
+            "sourcecreator=\"tester\" destid=\"21\" destcreator=\"tester\"><x />"
+            "</link></links><windows /><macros><macro name=\"m\">v</macro></macros>"
+            "<windows /><attrib Name=\"TooLate\" /></quillfern>",
+        head + "<macros /><item ID=\"1\"><item ID=\"5\" /></item></quillfern>",
+        // Proxies, refusals, repairs and failures.
+        head + note +
+            "<item ID=\"30\" /><item ID=\"31\"><attribute name=\"Alias\">30"
+            "</attribute></item><item ID=\"32\"><attribute name=\"Alias\">99"
+            "</attribute></item></item><links /></quillfern>",
+        "<quillfern version=\"3\">" + note + "<item ID=\"5\" /></item></quillfern>",
+        "<quillfern version=\"2\" revision=\"4\">" + note +
+            "<item ID=\"5\"><text>x</text><pictures><picture>AAAA</picture></pictures></item>"
+            "</item></quillfern>",
+        head + note + "<item ID=\"5\"><text>bad \xFF byte</text></item></item></quillfern>",
+        head + note + "<item ID=\"5\">",
+        "not a document",
+    };
+    TempFolder folder;
+    const std::string path = folder / "case.qfn";
+    for (const std::string& text : cases) {
+        WriteFile(path, text);
+        for (bool fromFile : {false, true}) {
+            std::string written[2];
+            bool read[2];
+            std::size_t shown[2];
+            for (int streamed = 0; streamed < 2; ++streamed) {
+                toolbox::HeadlessDisplay::Get().Reset();
+                NodeID::last_id = 500;
+                auto model = MakeModel();
+                LarchReader reader(model->Root(), nullptr, true);
+                SFile file(FSSpec::FromPath(path));
+                read[streamed] = streamed ? (fromFile ? reader.Parse(file) : reader.Parse(text))
+                                          : (fromFile ? reader.XMLReader::Parse(file)
+                                                      : reader.XMLReader::Parse(text));
+                shown[streamed] = Shown().size();
+                written[streamed] = Write(*model);
+            }
+            EXPECT_EQ(read[0], read[1]) << text;
+            EXPECT_EQ(shown[0], shown[1]) << text;
+            if (read[0])
+                EXPECT_TRUE(SameBytes(written[0], written[1])) << text;
+        }
+    }
+}
+
 TEST_F(DocumentFormat, MisplacedSectionEndsTheWalk) {
     auto model = Read("<quillfern version=\"2\" revision=\"8\"><macros><macro name=\"m\">x</macro>"
                       "</macros><item ID=\"1\" Creator=\"tester\"><item ID=\"5\" "
