@@ -28,21 +28,6 @@ const char* LocalName(const char* name) {
     return star ? star + 1 : name;
 }
 
-XMLItem* NewItem(const char* name, const char** attributes, XMLItem* parent) {
-    std::string nameSpace;
-    std::string kind;
-    if (const char* star = std::strchr(name, '*')) {
-        nameSpace.assign(name, std::size_t(star - name));
-        kind.assign(star + 1);
-    } else {
-        kind.assign(name);
-    }
-    auto* item = new XMLItem(std::move(nameSpace), std::move(kind), parent);
-    if (attributes != nullptr)
-        item->SetAttributes(attributes);
-    return item;
-}
-
 // The sections of a document in the order the walk takes them: a step that repeats takes
 // every fitting section in a row, the others one; making the aliases takes none.
 enum class Step {
@@ -272,13 +257,13 @@ void LarchReaderStream::Start(const char* name, const char** attributes) {
         if (mIgnored > 0) {
             ++mIgnored;
         } else if (mTreeCursor != nullptr) {
-            mTreeCursor = NewItem(name, attributes, mTreeCursor);
+            mTreeCursor = XMLItem::ForParsed(name, attributes, mTreeCursor);
         } else if (!mRootSeen) {
             mRootSeen = true;
             StartRoot(attributes);
         } else {
             Frame& frame = mFrames.back();
-            auto item = std::unique_ptr<XMLItem>(NewItem(name, attributes, nullptr));
+            auto item = std::unique_ptr<XMLItem>(XMLItem::ForParsed(name, attributes, nullptr));
             if (frame.kind == Frame::Kind::Root) {
                 StartSection(item.release());
             } else if (frame.kind == Frame::Kind::Links) {
