@@ -1,13 +1,17 @@
 // Any bytes read as a document file or as a pasted clipping must neither crash nor leak, and
-// whatever was read must write out and read back. The first byte picks the mode.
+// whatever was read must write out and read back. The first byte picks the mode. A document
+// is read both as the parser goes and through the element tree: the two give the same
+// answer, the same warnings and a model that writes the same bytes.
 
 #include "document/LarchReader.h"
 #include "document/LarchWriter.h"
 #include "hypertext/Larch.h"
 #include "model/Node.h"
+#include "model/NodeID.h"
 #include "model/NodeVector.h"
 #include "toolbox/display/HeadlessDisplay.h"
 #include "toolbox/framework/LException.h"
+#include "toolbox/sys/Clock.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,14 +26,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const bool asDocument = (data[0] & 1) == 0;
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+    // Both reads see the same clock and hand out the same fresh numbers.
+    toolbox::Clock::Freeze(1000, 1.7e9);
+    const UInt32 numbers = NodeID::last_id;
     try {
+        std::string tree;
+        std::size_t treeShown = 0;
+        bool treeRead = false;
+        if (asDocument) {
+            Larch larch(nullptr);
+            LarchReader reader(larch.Root(), nullptr, true);
+            treeRead = reader.XMLReader::Parse(text);
+            treeShown = toolbox::HeadlessDisplay::Get().Shown().size();
+            if (treeRead) {
+                std::ostringstream written;
+                LarchWriter(&larch).Write(written);
+                tree = written.str();
+            }
+            toolbox::HeadlessDisplay::Get().Reset();
+            NodeID::last_id = numbers;
+        }
         Larch larch(nullptr);
         Node* root = larch.Root();
         LarchReader reader(root, asDocument ? nullptr : root->YoungestSon(), asDocument);
-        if (!reader.Parse(text))
+        const bool read = reader.Parse(text);
+        if (asDocument &&
+            (read != treeRead || toolbox::HeadlessDisplay::Get().Shown().size() != treeShown))
+            std::abort();
+        if (!read)
             return 0;
         std::ostringstream written;
         LarchWriter(&larch).Write(written);
+        if (asDocument && written.str() != tree)
+            std::abort();
         Larch again(nullptr);
         LarchReader second(again.Root(), nullptr, true);
         if (!second.Parse(written.str()))

@@ -4,6 +4,7 @@
 #include "document/Base64.h"
 #include "document/Colors.h"
 #include "document/HypertextDoc.h"
+#include "document/LarchReaderStream.h"
 #include "document/LinkTypes.h"
 #include "foundation/Change.h"
 #include "foundation/LineBreaks.h"
@@ -63,12 +64,7 @@ constexpr const char* kSections[] = {"attrib",  "colors", "menu",       "linkTyp
                                      "item",    "agent",  "adornment",  "links",
                                      "windows", "macros", "preferences"};
 
-bool IsSection(const XMLItem* item) {
-    for (const char* name : kSections)
-        if (item->Kind() == name)
-            return true;
-    return false;
-}
+bool IsSection(const XMLItem* item) { return LarchReader::IsSectionName(item->Kind()); }
 
 std::string ReturnsForLineFeeds(const std::string& text) { return LineBreaks::ToReturns(text); }
 
@@ -104,6 +100,13 @@ std::size_t LarchReader::IdentityHash::operator()(const std::pair<UInt32, std::s
     return std::hash<std::string>()(key.second) * 31u + key.first;
 }
 
+bool LarchReader::IsSectionName(const std::string& kind) {
+    for (const char* name : kSections)
+        if (kind == name)
+            return true;
+    return false;
+}
+
 LarchReader::LarchReader(Node* parent, Node* after, bool asDocument)
     : mParent(parent), mAfter(after), mHypertext(parent ? parent->GetHypertext() : nullptr),
       mLarch(dynamic_cast<Larch*>(mHypertext)), mAsDocument(asDocument) {}
@@ -126,17 +129,23 @@ NodeVector LarchReader::GetNodeList() const {
 
 bool LarchReader::Finish() {
     const XMLItem* root = GetRoot();
-    if (root == nullptr)
+    if (root == nullptr || !Accept(*root))
         return false;
-    mVersion = root->GetLong("version");
-    mRevision = root->GetLong("revision");
+    Make();
+    return Finished();
+}
+
+bool LarchReader::Accept(const XMLItem& root) {
+    mVersion = root.GetLong("version");
+    mRevision = root.GetLong("revision");
     if (mVersion > 2) {
         warn(kNewerWarning + sUpgradeAddress + " ");
         return false;
     }
-    if (mHypertext == nullptr || mParent == nullptr)
-        return false;
-    Make();
+    return mHypertext != nullptr && mParent != nullptr;
+}
+
+bool LarchReader::Finished() {
     if (mLarch)
         mLarch->Check();
     if (mVersion <= 1)
@@ -150,6 +159,31 @@ bool LarchReader::Finish() {
         warn(kImageWarning);
     }
     return true;
+}
+
+bool LarchReader::Parse(const std::string& text) {
+    if (mAsDocument && mHypertext && mParent) {
+        LarchReaderStream stream(*this);
+        if (stream.Survey(text))
+            return stream.Read(text);
+    }
+    return XMLReader::Parse(text);
+}
+
+bool LarchReader::Parse(SFile& file) {
+    if (mAsDocument && mHypertext && mParent) {
+        LarchReaderStream stream(*this);
+        if (stream.Survey(file)) {
+            // As a file read through the tree: whatever fails, the answer is false.
+            try {
+                return stream.Read(file);
+            } catch (...) {
+                DeletePlacard();
+                return false;
+            }
+        }
+    }
+    return XMLReader::Parse(file);
 }
 
 void LarchReader::Bump() {

@@ -37,7 +37,14 @@ public:
     // Whether the file's root element names this format.
     static bool CouldBeXML(SFile& file);
 
+    // A whole document is read as the parser goes, when its text allows (see
+    // LarchReaderStream); anything else through the element tree.
+    using XMLReader::Parse;
+    bool Parse(const std::string& text) override;
+    bool Parse(SFile& file) override;
     bool Finish() override;
+    // Whether a child of the root element of that name is one of the format's sections.
+    static bool IsSectionName(const std::string& kind);
 
     virtual Node* FirstNode() const { return mFirst; }
     // The top-level notes read, in order, aliases in place of the proxies they replaced.
@@ -84,6 +91,14 @@ public:
     virtual void Bump();
 
 private:
+    friend class LarchReaderStream;
+
+    // The root element's version and revision read; false, with the newer-version warning,
+    // for a file of a newer format, and false when there is no model to read into.
+    bool Accept(const XMLItem& root);
+    // What follows the walk: the model checked, and the warnings of older files.
+    bool Finished();
+
     struct IdentityHash {
         std::size_t operator()(const std::pair<UInt32, std::string>& key) const;
     };

@@ -24,6 +24,7 @@
 #include "model/Props.h"
 #include "model/ScriptingPolicy.h"
 #include "model/TextSpan.h"
+#include "model/Value.h"
 #include "platform/PColor.h"
 #include "platform/SRect.h"
 #include "platform/StPlacard.h"
@@ -38,11 +39,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
+#include <mutex>
 #include <ostream>
 #include <streambuf>
+#include <thread>
 #include <unistd.h>
 #include <unordered_set>
 #include <utility>
@@ -53,6 +58,13 @@
 namespace {
 
 constexpr std::size_t kWriteBuffer = std::size_t(1) << 20;
+
+// The names written for every note, made once.
+const std::string kAttributeTag = "attribute";
+const std::string kNameKey = "name";
+const std::string kIDKey = "ID";
+const std::string kCreatorKey = "Creator";
+const std::string kTextTag = "text";
 
 // Whether the bytes are well-formed UTF-8.
 bool IsUTF8(const std::string& text) {
@@ -129,35 +141,51 @@ void WriteUnicodeXML(std::ostream& out, const std::string& text) {
         XMLWriter::WriteXML(out, XMLWriter::ToUnicode(text));
 }
 
-// The save's own buffer over the temporary file: the writer hands it millions of small
-// pieces, each a copy into the buffer, and the buffer goes to the file in large writes. A
-// failed write fails the stream.
+// The save's own buffers over the temporary file: the writer hands them millions of small
+// pieces, each a copy into the buffer being filled, and each full buffer goes to the file in
+// one large write on a thread of its own, which also starts the disk's writing of what it
+// wrote, so that the file's writes and the final flush overlap the making of the bytes. The
+// thread touches nothing but the buffers it is handed and the file. A failed write fails the
+// stream.
 class FileSink : public std::streambuf {
 public:
-    explicit FileSink(std::size_t size) : mBuffer(size) {
-        setp(mBuffer.data(), mBuffer.data() + mBuffer.size());
-    }
+    explicit FileSink(std::size_t size) : mSize(size) {}
     FileSink(const FileSink&) = delete;
     FileSink& operator=(const FileSink&) = delete;
     ~FileSink() override { Close(); }
 
     bool Open(const std::string& path) {
         mFile = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        return mFile >= 0;
+        if (mFile < 0)
+            return false;
+        for (auto& buffer : mBuffers)
+            buffer.resize(mSize);
+        for (std::size_t i = 1; i < kBuffers; ++i)
+            mFree.push_back(i);
+        Fill(0);
+        mWriter = std::thread([this] { WriteHanded(); });
+        return true;
     }
     // Writes what is buffered and closes the file; false when any write failed.
     bool Close() {
         if (mFile < 0)
             return !mFailed;
-        const bool drained = Drain();
+        HandOver();
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            mClosing = true;
+        }
+        mChanged.notify_all();
+        mWriter.join();
         const bool closed = ::close(mFile) == 0;
         mFile = -1;
-        return drained && closed && !mFailed;
+        setp(nullptr, nullptr);
+        return closed && !mFailed;
     }
 
 protected:
     int_type overflow(int_type c) override {
-        if (!Drain())
+        if (!HandOver())
             return traits_type::eof();
         if (!traits_type::eq_int_type(c, traits_type::eof())) {
             *pptr() = traits_type::to_char_type(c);
@@ -165,47 +193,101 @@ protected:
         }
         return traits_type::not_eof(c);
     }
-    int sync() override { return Drain() ? 0 : -1; }
+    int sync() override { return HandOver() ? 0 : -1; }
     std::streamsize xsputn(const char* bytes, std::streamsize count) override {
-        if (count <= epptr() - pptr()) {
-            std::memcpy(pptr(), bytes, std::size_t(count));
-            pbump(int(count));
-            return count;
+        std::streamsize done = 0;
+        while (done < count) {
+            if (pptr() == epptr() && !HandOver())
+                return done;
+            const std::streamsize room = std::min(count - done, std::streamsize(epptr() - pptr()));
+            std::memcpy(pptr(), bytes + done, std::size_t(room));
+            pbump(int(room));
+            done += room;
         }
-        if (!Drain())
-            return 0;
-        if (std::size_t(count) >= mBuffer.size())
-            return WriteAll(bytes, std::size_t(count)) ? count : 0;
-        std::memcpy(pptr(), bytes, std::size_t(count));
-        pbump(int(count));
-        return count;
+        return done;
     }
 
 private:
-    bool WriteAll(const char* bytes, std::size_t count) {
-        while (count > 0 && !mFailed) {
-            const ssize_t n = ::write(mFile, bytes, count);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                mFailed = true;
-                break;
+    static constexpr std::size_t kBuffers = 3;
+    struct Handed {
+        std::size_t buffer;
+        std::size_t count;
+    };
+
+    void Fill(std::size_t buffer) {
+        mFilling = buffer;
+        char* start = mBuffers[buffer].data();
+        setp(start, start + mSize);
+    }
+    // Hands the buffer being filled to the thread and takes a free one, waiting for it when
+    // the file is behind; false once a write has failed.
+    bool HandOver() {
+        if (mFile < 0)
+            return false;
+        const std::size_t count = std::size_t(pptr() - pbase());
+        std::unique_lock<std::mutex> lock(mMutex);
+        if (count > 0) {
+            mHanded.push_back({mFilling, count});
+            mChanged.notify_all();
+            mChanged.wait(lock, [this] { return !mFree.empty() || mFailed; });
+            if (!mFailed) {
+                const std::size_t next = mFree.front();
+                mFree.pop_front();
+                lock.unlock();
+                Fill(next);
+                return true;
             }
-            bytes += n;
-            count -= std::size_t(n);
         }
         return !mFailed;
     }
-    bool Drain() {
-        const bool written = mFile >= 0 && WriteAll(pbase(), std::size_t(pptr() - pbase()));
-        setp(mBuffer.data(), mBuffer.data() + mBuffer.size());
-        if (!written)
-            mFailed = true;
-        return written;
+    void WriteHanded() {
+        off_t written = 0;
+        std::unique_lock<std::mutex> lock(mMutex);
+        for (;;) {
+            mChanged.wait(lock, [this] { return !mHanded.empty() || mClosing; });
+            if (mHanded.empty())
+                return;
+            const Handed handed = mHanded.front();
+            mHanded.pop_front();
+            const bool failed = mFailed;
+            lock.unlock();
+            bool ok = !failed && WriteAll(mBuffers[handed.buffer].data(), handed.count);
+#if defined(SYNC_FILE_RANGE_WRITE)
+            // Starts the disk's writing now, so that the final flush finds little left.
+            if (ok)
+                ::sync_file_range(mFile, written, off_t(handed.count), SYNC_FILE_RANGE_WRITE);
+#endif
+            written += off_t(handed.count);
+            lock.lock();
+            if (!ok)
+                mFailed = true;
+            mFree.push_back(handed.buffer);
+            mChanged.notify_all();
+        }
+    }
+    bool WriteAll(const char* bytes, std::size_t count) {
+        while (count > 0) {
+            const ssize_t n = ::write(mFile, bytes, count);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            bytes += n;
+            count -= std::size_t(n);
+        }
+        return true;
     }
 
-    std::vector<char> mBuffer;
+    const std::size_t mSize;
+    std::vector<char> mBuffers[kBuffers];
+    std::size_t mFilling = 0;
     int mFile = -1;
+    std::thread mWriter;
+    std::mutex mMutex;
+    std::condition_variable mChanged;
+    std::deque<Handed> mHanded;
+    std::deque<std::size_t> mFree;
+    bool mClosing = false;
     bool mFailed = false;
 };
 
@@ -443,13 +525,21 @@ bool LarchWriter::OpenNode(std::ostream& out, const Node* note, unsigned long& c
     }
     Open(out, note->XMLKind());
     if (counter == 0) {
-        PutUnsigned(out, "ID", note->GetID().GetID());
+        PutUnsigned(out, kIDKey, note->GetID().GetID());
     } else {
         mNumbers[note->GetID().GetID()] = UInt32(counter);
-        PutUnsigned(out, "ID", counter);
+        PutUnsigned(out, kIDKey, counter);
         ++counter;
     }
-    PutUnicode(*this, out, "Creator", note->GetString("Creator"));
+    // The attribute is looked up by name once for the whole document.
+    if (mCreatorAttribute == nullptr)
+        mCreatorAttribute = note->GetAttribute(kCreatorKey);
+    if (mCreatorAttribute != nullptr) {
+        const Value* creator = note->Get(mCreatorAttribute);
+        PutUnicode(*this, out, kCreatorKey, creator ? creator->AsString() : std::string());
+    } else {
+        PutUnicode(*this, out, kCreatorKey, note->GetString(kCreatorKey));
+    }
     EndTag(out, false);
     WriteValues(out, note);
     WriteTextItems(out, note);
@@ -472,31 +562,64 @@ void LarchWriter::CloseNode(std::ostream& out, const Node* note) {
 }
 
 void LarchWriter::WriteValues(std::ostream& out, const Node* note) {
-    // Each value by its attribute's name, written in the order of the names.
-    std::vector<std::pair<const std::string*, std::string>> values;
+    // Each value by its attribute's name, written in the order of the names. A note keeps its
+    // values in that order already: they are sorted only when a renamed attribute has left
+    // one out of its place.
+    struct Entry {
+        const std::string* name;
+        const Value* value;
+    };
+    constexpr std::size_t kKept = 16;
+    Entry kept[kKept];
+    std::vector<Entry> more;
+    std::size_t count = 0;
+    bool sorted = true;
+    const auto add = [&](const std::string& name, const Value* value) {
+        if (count > 0) {
+            const Entry& last = count <= kKept ? kept[count - 1] : more.back();
+            sorted = sorted && *last.name < name;
+        }
+        if (count < kKept) {
+            kept[count] = {&name, value};
+        } else {
+            if (count == kKept)
+                more.assign(kept, kept + kKept);
+            more.push_back({&name, value});
+        }
+        ++count;
+    };
     const bool alias = note->IsAlias();
+    static const std::string kAlias = "Alias";
+    // An alias carries its original's number, whatever it held when it was made: it takes
+    // the place of the alias's own number among the names.
+    bool aliasNumber = alias;
     for (const auto& entry : note->Properties()) {
         if (entry.first == nullptr || entry.second == nullptr)
             continue;
         const std::string& name = entry.first->GetName();
-        // An alias's name is its original's; its number is written below.
-        if (alias && (name == "Alias" || name == "Name"))
+        if (aliasNumber && !(name < kAlias)) {
+            add(kAlias, nullptr);
+            aliasNumber = false;
+        }
+        // An alias's name is its original's; its number is written in its place.
+        if (alias && (name == kAlias || name == "Name"))
             continue;
         if (note->NeedToWrite(entry))
-            values.emplace_back(&name, entry.second->AsXML());
+            add(name, entry.second);
     }
-    // An alias carries its original's number, whatever it held when it was made.
-    static const std::string kAlias = "Alias";
-    if (alias)
-        values.emplace_back(&kAlias, std::to_string(note->Original()->GetID().GetID()));
-    std::sort(values.begin(), values.end(),
-              [](const auto& a, const auto& b) { return *a.first < *b.first; });
-    for (const auto& [name, text] : values) {
-        Open(out, "attribute");
-        Put(out, "name", *name);
-        EndTag(out, true);
-        WriteUnicodeXML(out, text);
-        Close(out, "attribute");
+    if (aliasNumber)
+        add(kAlias, nullptr);
+    Entry* begin = count <= kKept ? kept : more.data();
+    Entry* end = begin + count;
+    if (!sorted)
+        std::sort(begin, end, [](const Entry& a, const Entry& b) { return *a.name < *b.name; });
+    for (const Entry* e = begin; e != end; ++e) {
+        const std::string text =
+            e->value ? e->value->AsXML() : std::to_string(note->Original()->GetID().GetID());
+        if (IsUTF8(text))
+            PutElement(out, kAttributeTag, kNameKey, *e->name, text);
+        else
+            PutElement(out, kAttributeTag, kNameKey, *e->name, ToUnicode(text));
     }
 }
 
@@ -512,7 +635,7 @@ void LarchWriter::WriteTextItems(std::ostream& out, const Node* note) {
     if (note->HasText() && !note->IsAlias()) {
         // The text as the content holds it, without a copy.
         const Content* content = note->GetContent();
-        WriteTextElement(out, "text", content->GetText());
+        WriteTextElement(out, kTextTag, content->GetText());
         if (content->HasStyle())
             WriteStyles(out, content);
         if (content->HasRTF())
@@ -813,31 +936,47 @@ bool LarchWriter::ShouldExport(const Link* link, const NodeVector& notes) const 
 }
 
 void LarchWriter::WriteLink(std::ostream& out, const Link* link) {
+    // Made once: a document has many links.
+    static const std::string kLink = "link";
+    static const std::string kSourceid = "sourceid";
+    static const std::string kSstart = "sstart";
+    static const std::string kSlen = "slen";
+    static const std::string kStyle = "style";
+    static const std::string kDestid = "destid";
+    static const std::string kDstart = "dstart";
+    static const std::string kDlen = "dlen";
+    static const std::string kName = "name";
+    static const std::string kSourcecreator = "sourcecreator";
+    static const std::string kDestcreator = "destcreator";
+    static const std::string kURL = "URL";
+    static const std::string kTitle = "title";
+    static const std::string kClass = "class";
+    static const std::string kTarget = "target";
     const Node* source = link->SourceNode();
     const Node* dest = link->DestNode();
     if (source == nullptr || dest == nullptr)
         return;
-    Open(out, "link");
-    PutUnicode(*this, out, "name", link->Name());
-    PutUnsigned(out, "sourceid", Mapped(source->GetID().GetID()));
-    PutUnicode(*this, out, "sourcecreator", source->GetID().GetCreator());
-    Put(out, "sstart", link->GetSourceStart());
-    Put(out, "slen", link->GetSourceLength());
-    Put(out, "style", long(link->GetStyleImmediate().AsInt()));
-    PutUnsigned(out, "destid", Mapped(dest->GetID().GetID()));
-    PutUnicode(*this, out, "destcreator", dest->GetID().GetCreator());
+    Open(out, kLink);
+    PutUnicode(*this, out, kName, link->Name());
+    PutUnsigned(out, kSourceid, Mapped(source->GetID().GetID()));
+    PutUnicode(*this, out, kSourcecreator, source->GetID().GetCreator());
+    Put(out, kSstart, link->GetSourceStart());
+    Put(out, kSlen, link->GetSourceLength());
+    Put(out, kStyle, long(link->GetStyleImmediate().AsInt()));
+    PutUnsigned(out, kDestid, Mapped(dest->GetID().GetID()));
+    PutUnicode(*this, out, kDestcreator, dest->GetID().GetCreator());
     if (link->IsWebLink())
-        PutUnicode(*this, out, "URL", link->URL());
+        PutUnicode(*this, out, kURL, link->URL());
     if (link->GetDestLength() > 0) {
-        Put(out, "dstart", link->GetDestStart());
-        Put(out, "dlen", link->GetDestLength());
+        Put(out, kDstart, link->GetDestStart());
+        Put(out, kDlen, link->GetDestLength());
     }
     if (!link->Title().empty())
-        PutUnicode(*this, out, "title", link->Title());
+        PutUnicode(*this, out, kTitle, link->Title());
     if (!link->GetCSSClass().empty())
-        PutUnicode(*this, out, "class", link->GetCSSClass());
+        PutUnicode(*this, out, kClass, link->GetCSSClass());
     if (!link->Target().empty())
-        PutUnicode(*this, out, "target", link->Target());
+        PutUnicode(*this, out, kTarget, link->Target());
     Close(out);
 }
 

@@ -107,6 +107,7 @@ private:
     void Advance(int n);
 
     const Hypertext* mDocument;
+    const Attribute* mCreatorAttribute = nullptr;
     std::map<UInt32, UInt32> mNumbers;
     std::unique_ptr<StPlacard> mPlacard;
     int mStep = kProgressStep;

@@ -127,6 +127,21 @@ XMLItem::XMLItem(std::string nameSpace, std::string kind, XMLItem* parent)
         parent->AddChild(this);
 }
 
+XMLItem* XMLItem::ForParsed(const char* name, const char** attributes, XMLItem* parent) {
+    std::string nameSpace;
+    std::string kind;
+    if (const char* star = std::strchr(name, '*')) {
+        nameSpace.assign(name, std::size_t(star - name));
+        kind.assign(star + 1);
+    } else {
+        kind.assign(name);
+    }
+    auto* item = new XMLItem(std::move(nameSpace), std::move(kind), parent);
+    if (attributes != nullptr)
+        item->SetAttributes(attributes);
+    return item;
+}
+
 XMLItem::~XMLItem() {
     // Deep documents come from outside: take the subtree apart without recursion. The
     // elements go in document order, the order they were made and lie in memory in.

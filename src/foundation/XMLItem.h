@@ -47,6 +47,9 @@ public:
 
     // Links itself as the last child of parent, which then owns it.
     XMLItem(std::string nameSpace, std::string kind, XMLItem* parent);
+    // An element as the parser gives it: its name "namespace*kind" or "kind", and its name
+    // and value pairs up to a terminating null.
+    static XMLItem* ForParsed(const char* name, const char** attributes, XMLItem* parent);
     XMLItem(const XMLItem&) = delete;
     XMLItem& operator=(const XMLItem&) = delete;
     virtual ~XMLItem();

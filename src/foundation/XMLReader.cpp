@@ -344,22 +344,12 @@ void XMLReader::StartElement(const char* name, const char** attributes) {
         mRoot = nullptr;
         mOwnsRoot = true;
     }
-    std::string nameSpace;
-    std::string kind;
-    if (const char* star = std::strchr(name, '*')) {
-        nameSpace.assign(name, std::size_t(star - name));
-        kind.assign(star + 1);
-    } else {
-        kind.assign(name);
-    }
     ++mElementCount;
-    auto* item = new XMLItem(std::move(nameSpace), std::move(kind),
-                             mCurrent); // owned by mCurrent, or the root
+    XMLItem* item =
+        XMLItem::ForParsed(name, attributes, mCurrent); // owned by mCurrent, or the root
     if (mRoot == nullptr)
         mRoot = item;
     mCurrent = item;
-    if (attributes != nullptr)
-        item->SetAttributes(attributes);
 }
 
 void XMLReader::EndElement(const char*) {

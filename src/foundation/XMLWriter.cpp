@@ -307,6 +307,25 @@ void XMLWriter::Put(std::ostream& out, const std::string& name, const SRect& r) 
     Put(out, name, r.ToString());
 }
 
+void XMLWriter::PutElement(std::ostream& out, const std::string& tag, const std::string& name,
+                           const std::string& value, const std::string& text) {
+    Gathered gathered(out);
+    gathered.Add("<", 1);
+    gathered.Add(tag);
+    gathered.Add(" ", 1);
+    gathered.AddEscaped(name, false);
+    gathered.Add("=\"", 2);
+    gathered.AddEscaped(value, true);
+    gathered.Add("\" >", 3);
+    gathered.AddEscaped(text, false);
+    gathered.Add("</", 2);
+    gathered.Add(tag);
+    const char end[2] = {'>', mLineEnd};
+    gathered.Add(end, 2);
+    gathered.Flush();
+    mOpenTag.clear();
+}
+
 std::string XMLWriter::ToXML(const std::string& text, bool keepQuotes) {
     return Escaped(text, keepQuotes, false);
 }

@@ -34,6 +34,10 @@ public:
     virtual void PutRect(std::ostream& out, const std::string& name, const Rect& r);
     virtual void Put(std::ostream& out, const std::string& name, const RGBColor& color);
     virtual void Put(std::ostream& out, const std::string& name, const SRect& r);
+    // A whole element of one attribute and character data, as Open, Put, EndTag(out, true),
+    // WriteXML and Close(out, tag) write it, handed to the stream in as few pieces as it fits.
+    virtual void PutElement(std::ostream& out, const std::string& tag, const std::string& name,
+                            const std::string& value, const std::string& text);
 
     const std::string& GetOpenTag() const { return mOpenTag; }
 

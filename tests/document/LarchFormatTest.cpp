@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -341,6 +342,84 @@ TEST_F(DocumentFormat, ReaderCasesIdsProxiesUrlsAndUnknownElements) {
     EXPECT_EQ(links[0]->DestNode(), root);
 }
 
+// A document is read as the parser goes when its text allows, else through the element
+// tree: read both ways, from a text and from a file, each case gives the same answer, the
+// same warnings and a model that writes the same bytes.
+TEST_F(DocumentFormat, ReadAsParsedAnswersAsTheTreeWalk) {
+    const std::string head = "<?xml version=\"1.0\" ?><quillfern version=\"2\" revision=\"8\">";
+    const std::string note = "<item ID=\"1\" Creator=\"tester\">";
+    Fill();
+    const std::string cases[] = {
+        Write(*larch),
+        // Values after other children: the walk reads them first.
+        head + note +
+            "<item ID=\"5\" Creator=\"tester\"><text>t</text>"
+            "<attribute name=\"Name\">late</attribute></item></item></quillfern>",
+        // Unknown elements below a note are notes; a picture below a plain note too.
+        head + note +
+            "<item ID=\"6\"><attribute name=\"Name\">a</attribute><odd x=\"1\">"
+            "<attribute name=\"Name\">odd</attribute></odd><picture>AAAA</picture>"
+            "<agent ID=\"7\"><attribute name=\"Name\">ag</attribute></agent>"
+            "</item></item></quillfern>",
+        // An adornment reads its picture and values wherever they stand, and nothing else.
+        head + note +
+            "<adornment ID=\"8\"><item ID=\"9\" /><picture>YmFja2Ryb3A=</picture>"
+            "<attribute name=\"Name\">ad</attribute></adornment>"
+            "<item ID=\"10\" /></item></quillfern>",
+        // Sections: repeated, misplaced, unknown, two windows sections, links with children.
+        head +
+            "<attrib Name=\"Extra\" parent=\"User\" /><attrib Name=\"More\" "
+            "parent=\"User\" /><menu name=\"Value\" kind=\"stamps\"><stamp name=\"s\" "
+            "attribute=\"Extra\">1</stamp></menu><linkTypes><linkType name=\"k\" />"
+            "</linkTypes><unknown><item ID=\"77\" /></unknown>" +
+            note +
+            "<item ID=\"20\"><attribute name=\"Extra\">x</attribute></item></item>"
+            "<item ID=\"21\" /><links><link name=\"k\" sourceid=\"20\" "
+            "sourcecreator=\"tester\" destid=\"21\" destcreator=\"tester\"><x />"
+            "</link></links><windows /><macros><macro name=\"m\">v</macro></macros>"
+            "<windows /><attrib Name=\"TooLate\" /></quillfern>",
+        head + "<macros /><item ID=\"1\"><item ID=\"5\" /></item></quillfern>",
+        // Proxies, refusals, repairs and failures.
+        head + note +
+            "<item ID=\"30\" /><item ID=\"31\"><attribute name=\"Alias\">30"
+            "</attribute></item><item ID=\"32\"><attribute name=\"Alias\">99"
+            "</attribute></item></item><links /></quillfern>",
+        "<quillfern version=\"3\">" + note + "<item ID=\"5\" /></item></quillfern>",
+        "<quillfern version=\"2\" revision=\"4\">" + note +
+            "<item ID=\"5\"><text>x</text><pictures><picture>AAAA</picture></pictures></item>"
+            "</item></quillfern>",
+        head + note + "<item ID=\"5\"><text>bad \xFF byte</text></item></item></quillfern>",
+        head + note + "<item ID=\"5\">",
+        "not a document",
+    };
+    TempFolder folder;
+    const std::string path = folder / "case.qfn";
+    for (const std::string& text : cases) {
+        WriteFile(path, text);
+        for (bool fromFile : {false, true}) {
+            std::string written[2];
+            bool read[2];
+            std::size_t shown[2];
+            for (int streamed = 0; streamed < 2; ++streamed) {
+                toolbox::HeadlessDisplay::Get().Reset();
+                NodeID::last_id = 500;
+                auto model = MakeModel();
+                LarchReader reader(model->Root(), nullptr, true);
+                SFile file(FSSpec::FromPath(path));
+                read[streamed] = streamed ? (fromFile ? reader.Parse(file) : reader.Parse(text))
+                                          : (fromFile ? reader.XMLReader::Parse(file)
+                                                      : reader.XMLReader::Parse(text));
+                shown[streamed] = Shown().size();
+                written[streamed] = Write(*model);
+            }
+            EXPECT_EQ(read[0], read[1]) << text;
+            EXPECT_EQ(shown[0], shown[1]) << text;
+            if (read[0])
+                EXPECT_TRUE(SameBytes(written[0], written[1])) << text;
+        }
+    }
+}
+
 TEST_F(DocumentFormat, MisplacedSectionEndsTheWalk) {
     auto model = Read("<quillfern version=\"2\" revision=\"8\"><macros><macro name=\"m\">x</macro>"
                       "</macros><item ID=\"1\" Creator=\"tester\"><item ID=\"5\" "
@@ -592,7 +671,7 @@ TEST_F(DocumentFormat, ClippingOfAnAliasHoldsItsOriginal) {
 // read back, every note keeps its name, text, own values, parent, place and links; saved
 // again, the bytes are the same.
 TEST_F(DocumentFormat, GeneratedDocumentReadsBackWholeAndSavesAgainToTheSameBytes) {
-    constexpr int kNotes = 3000;
+    constexpr int kNotes = 3200;
     for (const char* name : {"Owner", "Status"})
         larch->Attributes()->CreateBasicAttribute(name, "User", true, Attribute::kStringType);
     std::vector<Node*> notes;
@@ -660,4 +739,53 @@ TEST_F(DocumentFormat, GeneratedDocumentReadsBackWholeAndSavesAgainToTheSameByte
     const std::string second = Write(*read);
     EXPECT_TRUE(SameBytes(first, second));
     EXPECT_TRUE(SameBytes(second, Write(*Read(second))));
+    // Saved to a file, megabytes pass through the save's buffers in turn: the same bytes.
+    ASSERT_GT(second.size(), std::size_t(3) << 20);
+    TempFolder folder;
+    const std::string path = folder / "generated.qfn";
+    WriteFile(path, "old contents");
+    SFile target(FSSpec::FromPath(path));
+    LarchWriter(read.get()).Write(target);
+    EXPECT_TRUE(SameBytes(ReadFile(path), second));
+}
+
+TEST_F(DocumentFormat, ValuesAreWrittenInNameOrderAfterARenameAndAnAliasTakesItsNumbersPlace) {
+    // More values than a note's table holds in place, one renamed out of its place.
+    Node* note = Note("n", larch->Root(), 200);
+    std::vector<std::string> names;
+    for (char c = 'B'; c <= 'U'; ++c) {
+        const std::string name = std::string(1, c) + "Value";
+        larch->Attributes()->CreateBasicAttribute(name, "User", true, Attribute::kStringType);
+        note->Set(name, std::string("v") + c);
+    }
+    larch->Attributes()->GetAttribute("CValue")->SetName("ZValue");
+    AliasNode* alias = AliasNode::CreateFor(note, larch->Root(), note, 0, 0, true);
+    alias->SetID(201, "tester");
+    alias->Set("BValue", "own");
+    const std::string text = Write(*larch);
+    // The names of the values written for the notes of these numbers, in the file's order.
+    auto written = [&](const std::string& id) {
+        std::vector<std::string> found;
+        std::size_t at = text.find("<item ID=\"" + id + "\"");
+        const std::size_t end = text.find("</item>", at);
+        while ((at = text.find("<attribute name=\"", at)) < end) {
+            at += 17;
+            found.push_back(text.substr(at, text.find('"', at) - at));
+        }
+        return found;
+    };
+    const std::vector<std::string> values = written("200");
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+    EXPECT_NE(std::find(values.begin(), values.end(), "ZValue"), values.end());
+    EXPECT_EQ(std::find(values.begin(), values.end(), "CValue"), values.end());
+    const std::vector<std::string> aliasValues = written("201");
+    EXPECT_TRUE(std::is_sorted(aliasValues.begin(), aliasValues.end()));
+    EXPECT_EQ(std::count(aliasValues.begin(), aliasValues.end(), "Alias"), 1);
+    EXPECT_EQ(std::count(aliasValues.begin(), aliasValues.end(), "Name"), 0);
+    EXPECT_NE(text.find("<attribute name=\"Alias\" >200</attribute>"), std::string::npos);
+    auto copy = Read(text);
+    const Node* original = copy->FindNode(201, "tester")->Original();
+    ASSERT_NE(original, nullptr);
+    EXPECT_EQ(original->GetID().GetID(), 200u);
+    EXPECT_EQ(original->GetString("ZValue"), "vC");
 }
