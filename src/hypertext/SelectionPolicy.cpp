@@ -73,7 +73,7 @@ void LarchSelectionPolicy::ClearSelection() {
         if (n)
             n->Changed(Node::kChangeSelection);
     mSelected.clear();
-    mMembers.clear();
+    mMembers.Clear();
     mGaps = 0;
 }
 
@@ -95,7 +95,6 @@ void LarchSelectionPolicy::SetSelection(const NodeVector& notes, bool extend) {
         ClearSelection();
     // Looked up once: a marquee or Select All hands every note of a map over here.
     const Attribute* count = nullptr;
-    mMembers.reserve(mMembers.size() + std::size_t(notes.size()));
     for (Node* n : notes) {
         if (!n)
             continue;
@@ -106,8 +105,11 @@ void LarchSelectionPolicy::SetSelection(const NodeVector& notes, bool extend) {
 }
 
 void LarchSelectionPolicy::Add(Node* note, const Attribute* count) {
-    if (!mMembers.emplace(note, mSelected.size()).second)
+    const std::size_t members = mMembers.size();
+    std::size_t& place = mMembers[note];
+    if (mMembers.size() == members)
         return;
+    place = mSelected.size();
     mSelected.push_back(note);
     const Value* times = note->Get(count);
     note->Set(count, Value::ForInt(SInt32((times ? times->AsLong() : 0) + 1)));
@@ -115,13 +117,13 @@ void LarchSelectionPolicy::Add(Node* note, const Attribute* count) {
 }
 
 void LarchSelectionPolicy::Deselect(const Node* note) {
-    const auto member = note ? mMembers.find(note) : mMembers.end();
-    if (member == mMembers.end())
+    const std::size_t* place = note ? mMembers.Find(note) : nullptr;
+    if (!place)
         return;
     // A gap at its place, closed once gaps are half the list: deleting every selected note
     // deselects each in turn.
-    mSelected.GetList()[member->second] = nullptr;
-    mMembers.erase(member);
+    mSelected.GetList()[*place] = nullptr;
+    mMembers.Erase(note);
     if (++mGaps * 2 > mSelected.GetList().size()) {
         auto& list = mSelected.GetList();
         list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
@@ -133,5 +135,5 @@ void LarchSelectionPolicy::Deselect(const Node* note) {
 }
 
 bool LarchSelectionPolicy::IsSelected(const Node* note) const {
-    return note && mMembers.count(note) != 0;
+    return note && mMembers.contains(note);
 }

@@ -3,8 +3,7 @@
 // its policy and may replace it. Every change of the selection reports flag 16.
 
 #include "model/NodeVector.h"
-
-#include <unordered_map>
+#include "model/PointerTable.h"
 
 class Attribute;
 class Hypertext;
@@ -74,7 +73,8 @@ private:
     // Selects the note when it is not selected, counting the selection in its attribute.
     void Add(Node* note, const Attribute* count);
 
-    // Each selected note's place in mSelected, where a note let go leaves a null gap.
-    std::unordered_map<const Node*, std::size_t> mMembers;
+    // Each selected note's place in mSelected, where a note let go leaves a null gap; a
+    // table in one array, so that selecting thousands of notes allocates nothing for each.
+    PointerTable<Node, std::size_t> mMembers;
     std::size_t mGaps = 0;
 };

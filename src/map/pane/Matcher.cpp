@@ -40,11 +40,8 @@ std::u32string Characters(const std::string& text) {
     return out;
 }
 
-bool IsASCII(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return (unsigned char)c < 0x80; });
-}
-
-// Whether the name holds the pattern's characters in order, not necessarily together.
+// Whether the name holds the pattern's characters in order, not necessarily together. On the
+// bytes of UTF-8 it may answer yes where the characters do not, never the other way round.
 template <typename C>
 bool HoldsInOrder(std::basic_string_view<C> name, std::basic_string_view<C> pattern) {
     size_t i = 0;
@@ -54,9 +51,27 @@ bool HoldsInOrder(std::basic_string_view<C> name, std::basic_string_view<C> patt
     return i == pattern.size();
 }
 
-// The score of the name's characters against the pattern's.
-template <typename C>
-unsigned long ScoreCharacters(std::basic_string_view<C> n, std::basic_string_view<C> p) {
+// A well-formed pattern found in the bytes of well-formed UTF-8 starts and ends on characters,
+// so the bytes find what the characters would; only lengths are counted apart.
+using Walk = TypeaheadName::Form;
+
+template <Walk W, typename C> size_t CharactersIn(std::basic_string_view<C> text) {
+    if constexpr (W == Walk::UTF8)
+        return size_t(std::count_if(text.begin(), text.end(),
+                                    [](char b) { return (uint8_t(b) & 0xC0) != 0x80; }));
+    return text.size();
+}
+
+template <Walk W, typename C> size_t FirstCharacterLength(std::basic_string_view<C> text) {
+    if constexpr (W == Walk::UTF8)
+        return std::min(text.size(), size_t(U8_COUNT_TRAIL_BYTES(uint8_t(text.front())) + 1));
+    return 1;
+}
+
+// The score of the name against the pattern, of `length` and `patternLength` characters.
+template <Walk W, typename C>
+unsigned long ScoreName(std::basic_string_view<C> n, size_t length, std::basic_string_view<C> p,
+                        size_t patternLength) {
     using View = std::basic_string_view<C>;
     constexpr unsigned long kSkipPenalty = Matcher::kSkipPenalty;
     constexpr unsigned long kNoMatch = Matcher::kNoMatch;
@@ -64,26 +79,61 @@ unsigned long ScoreCharacters(std::basic_string_view<C> n, std::basic_string_vie
     // name and of the pattern, adding what the step cost; a loop, so that a long pattern
     // needs no deep stack. A pattern whose letters the name does not hold in order occurs whole at
     // no step, and its steps are only the letters' first places: a long pasted pattern costs the
-    // name's length, not its length times the pattern's.
-    const bool wholeMayOccur = HoldsInOrder(n, p);
+    // name's length, not its length times the pattern's. A short pattern is looked for at once:
+    // the check would cost more than the searches it saves.
+    constexpr size_t kShortPattern = 8;
+    const bool wholeMayOccur = p.size() <= kShortPattern || HoldsInOrder(n, p);
     unsigned long total = 0;
     for (;;) {
         if (p.empty())
-            return total + n.size();
+            return total + length;
         if (n.empty())
             return total + kNoMatch;
-        if (const size_t at = wholeMayOccur ? n.find(p) : View::npos; at != View::npos)
-            return total + at + (at > 0 ? kSkipPenalty : 0) + (n.size() - at - p.size());
-        const size_t c = n.find(p.front());
+        if (const size_t at = wholeMayOccur ? n.find(p) : View::npos; at != View::npos) {
+            const size_t before = CharactersIn<W>(n.substr(0, at));
+            return total + before + (before > 0 ? kSkipPenalty : 0) +
+                   (length - before - patternLength);
+        }
+        const size_t first = FirstCharacterLength<W>(p);
+        const size_t c = first == 1 ? n.find(p.front()) : n.find(p.substr(0, first));
         if (c == View::npos)
             return total + kNoMatch;
-        total += c + (c > 0 ? kSkipPenalty : 0);
-        n.remove_prefix(c + 1);
-        p.remove_prefix(1);
+        const size_t skipped = CharactersIn<W>(n.substr(0, c));
+        total += skipped + (skipped > 0 ? kSkipPenalty : 0);
+        n.remove_prefix(c + first);
+        p.remove_prefix(first);
+        length -= skipped + 1;
+        --patternLength;
     }
 }
 
+// The characters of UTF-8 text and whether it is well-formed.
+std::pair<size_t, bool> CountCharacters(const std::string& text) {
+    size_t count = 0;
+    bool wellFormed = true;
+    ForEachCharacter(text, [&](size_t, size_t, UChar32 c) {
+        ++count;
+        wellFormed = wellFormed && c >= 0;
+    });
+    return {count, wellFormed};
+}
+
 } // namespace
+
+Matcher::Matcher() { mEntries.swap(Spare()); }
+
+Matcher::~Matcher() {
+    // A very large array is not worth keeping.
+    constexpr size_t kMostKept = size_t(1) << 17;
+    mEntries.clear();
+    if (mEntries.capacity() <= kMostKept && mEntries.capacity() > Spare().capacity())
+        mEntries.swap(Spare());
+}
+
+std::vector<Matcher::Entry>& Matcher::Spare() {
+    thread_local std::vector<Entry> spare;
+    return spare;
+}
 
 char Matcher::lc(char c) { return char(ascii::ToLower(static_cast<unsigned char>(c))); }
 
@@ -133,7 +183,7 @@ void Matcher::Add(LayoutInfo& record) {
         name.marks = now;
         name.read = true;
     }
-    mEntries.push_back({&name, note});
+    AddEntry(name, note);
 }
 
 TypeaheadName::Marks Matcher::MarksOf(const Hypertext* document) {
@@ -159,16 +209,23 @@ TypeaheadName::Marks Matcher::MarksOf(const Hypertext* document) {
 void Matcher::Add(const std::string& name) { AddEntry(name, nullptr); }
 
 void Matcher::Prepare(TypeaheadName& name, std::string lower) {
-    const bool ascii = IsASCII(lower);
-    name.characters = ascii ? std::u32string() : Characters(lower);
-    name.length = ascii ? lower.size() : name.characters.size();
+    const auto [length, wellFormed] = CountCharacters(lower);
+    name.characters = wellFormed ? std::u32string() : Characters(lower);
+    name.length = length;
+    name.form = !wellFormed              ? TypeaheadName::Form::Characters
+                : length == lower.size() ? TypeaheadName::Form::Bytes
+                                         : TypeaheadName::Form::UTF8;
     name.lower = std::move(lower);
 }
 
 void Matcher::AddEntry(std::string name, Node* note) {
     TypeaheadName& kept = mNames.emplace_back();
     Prepare(kept, std::move(name));
-    mEntries.push_back({&kept, note});
+    AddEntry(kept, note);
+}
+
+void Matcher::AddEntry(const TypeaheadName& name, Node* note) {
+    mEntries.push_back({&name, note, name.lower, name.length, name.form});
 }
 
 void Matcher::Clear() {
@@ -177,29 +234,53 @@ void Matcher::Clear() {
 }
 
 unsigned long Matcher::Score(const std::string& name, const std::string& pattern) {
-    return ScoreCharacters(std::u32string_view(Characters(name)),
-                           std::u32string_view(Characters(pattern)));
+    const std::u32string n = Characters(name), p = Characters(pattern);
+    return ScoreName<Walk::Characters>(std::u32string_view(n), n.size(), std::u32string_view(p),
+                                       p.size());
 }
 
 std::string Matcher::Find(const std::string& pattern) {
     const size_t best = FindEntry(pattern);
-    return best < mEntries.size() ? mEntries[best].name->lower : std::string();
+    return best < mEntries.size() ? std::string(mEntries[best].lower) : std::string();
 }
 
 size_t Matcher::FindEntry(const std::string& pattern) const {
     const std::u32string typed = Characters(pattern);
+    const std::u32string_view typedView(typed);
+    const std::string_view bytes(pattern);
+    const bool wellFormed = CountCharacters(pattern).second;
     size_t best = mEntries.size();
     unsigned long bestScore = kNoMatch;
+    // The names lie wherever their records do: each is asked for from memory some entries
+    // before it is scored, so that a long list waits for no name in turn.
+    constexpr size_t kAhead = 8;
     for (size_t i = 0; i < mEntries.size(); ++i) {
-        const TypeaheadName& name = *mEntries[i].name;
-        if (name.length < typed.size())
+        if (i + kAhead < mEntries.size())
+            __builtin_prefetch(mEntries[i + kAhead].lower.data());
+        const Entry& entry = mEntries[i];
+        if (entry.length < typed.size())
             continue;
-        // A name of ASCII only is scored on its bytes: a byte of the typed text beyond
-        // ASCII fails there just as its character would.
-        const unsigned long s =
-            name.characters.empty() && !name.lower.empty()
-                ? ScoreCharacters(std::string_view(name.lower), std::string_view(pattern))
-                : ScoreCharacters(std::u32string_view(name.characters), std::u32string_view(typed));
+        unsigned long s = kNoMatch;
+        switch (entry.form) {
+        case TypeaheadName::Form::Bytes:
+            // A byte of the typed text beyond ASCII fails here just as its character would.
+            s = ScoreName<Walk::Bytes>(entry.lower, entry.length, bytes, typed.size());
+            break;
+        case TypeaheadName::Form::UTF8:
+            if (wellFormed) {
+                s = ScoreName<Walk::UTF8>(entry.lower, entry.length, bytes, typed.size());
+            } else {
+                // Bytes of no character typed could match inside a character of the name.
+                const std::u32string name = Characters(std::string(entry.lower));
+                s = ScoreName<Walk::Characters>(std::u32string_view(name), name.size(), typedView,
+                                                typed.size());
+            }
+            break;
+        case TypeaheadName::Form::Characters:
+            s = ScoreName<Walk::Characters>(std::u32string_view(entry.name->characters),
+                                            entry.length, typedView, typed.size());
+            break;
+        }
         if (s == 0)
             return i;
         if (s < bestScore) {
@@ -214,12 +295,12 @@ Node* Matcher::Choice(const std::string& pattern) {
     if (pattern.empty())
         return nullptr;
     const size_t best = FindEntry(pattern);
-    if (best >= mEntries.size() || mEntries[best].name->lower.empty())
+    if (best >= mEntries.size() || mEntries[best].lower.empty())
         return nullptr;
     // A name added again stands for what it was added with last.
-    const std::string& chosen = mEntries[best].name->lower;
+    const std::string_view chosen = mEntries[best].lower;
     for (size_t i = mEntries.size(); i-- > best;)
-        if (mEntries[i].name->lower == chosen)
+        if (mEntries[i].lower == chosen)
             return mEntries[i].note;
     return nullptr;
 }

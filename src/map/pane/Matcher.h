@@ -24,11 +24,11 @@ public:
     // The score of a name that does not hold the pattern.
     static constexpr unsigned long kNoMatch = 99999999;
 
-    Matcher() = default;
+    Matcher();
     // Its entries view the names it keeps.
     Matcher(const Matcher&) = delete;
     Matcher& operator=(const Matcher&) = delete;
-    virtual ~Matcher() = default;
+    virtual ~Matcher();
 
     // The note's display name, lower-cased, standing for the note; the later of two notes
     // of one name is the one it stands for.
@@ -55,9 +55,19 @@ private:
     struct Entry {
         const TypeaheadName* name; // a record's or one of mNames
         Node* note;                // not owned
+        // What scoring reads of the name, kept here so that a lookup reads the entries in a
+        // row and, of each name, only its bytes.
+        std::string_view lower;
+        std::size_t length;
+        TypeaheadName::Form form;
     };
 
     void AddEntry(std::string name, Node* note);
+    void AddEntry(const TypeaheadName& name, Node* note);
+    // The storage of entries that the last matcher let go, kept for the next: a keystroke
+    // makes a matcher over every shown note, and storage for thousands of entries made afresh
+    // costs its pages again at each keystroke.
+    static std::vector<Entry>& Spare();
     // Keeps the lower-cased name with its characters.
     static void Prepare(TypeaheadName& name, std::string lower);
     // The place of the best name; the number of names when none holds the pattern.

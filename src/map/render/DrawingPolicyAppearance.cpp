@@ -140,12 +140,21 @@ void DrawingPolicy::BevelRect(const LayoutInfo* info, const SRect& r, int alpha,
         return;
     }
     DC* dc = GetDC();
+    const int bevel = BevelType(node);
+    const PColor colour = node->GetColor();
+    // An opaque body covers its whole rectangle and hides everything of its shadow but what
+    // falls outside: the shadow is cast once, for the rectangle, instead of by each ring and
+    // the fill in turn.
+    const bool castOnce = withShadow && alpha >= 65535 && colour.Alpha() >= 1.0 &&
+                          (bevel == kNoBevel || bevel == kRaisedBevel);
+    if (castOnce)
+        DrawShadow(info, r);
     dc->Save();
-    if (withShadow)
+    if (withShadow && !castOnce)
         SetShadow(info);
     dc->Opacity(Alpha(alpha));
-    BevelRect(info, r, GetBorderColor(node), node->GetColor(), node->GetColor("Color2"), pattern,
-              border, BevelType(node), alpha, info->inside != 0);
+    BevelRect(info, r, GetBorderColor(node), colour, node->GetColor("Color2"), pattern, border,
+              bevel, alpha, info->inside != 0);
     dc->Restore();
     DrawFill(info, r);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // A laid-out note's display name as typeahead matches it, kept in the note's layout record so
-// that a keystroke only scores: the name in lower case, its characters when it is not ASCII,
-// and the marks of the document it was read under. The name is read again once a name, a
-// display expression, an attribute's default, a prototype or the attribute table may have
-// changed; a name made by a display expression, once anything in the document has.
+// that a keystroke only scores: the name in lower case, its characters when it holds bytes of no
+// character (a well-formed name is scored on its bytes), and the marks of the document it was read
+// under. The name is read again once a name, a display expression, an attribute's default, a
+// prototype or the attribute table may have changed; a name made by a display expression, once
+// anything in the document has.
 
 #include "toolbox/framework/MacTypes.h"
 
@@ -13,6 +14,10 @@
 class Hypertext;
 
 struct TypeaheadName {
+    // How the name is scored: on its bytes, each a character; on the bytes of well-formed
+    // UTF-8, its characters counted; or on the characters kept for it.
+    enum class Form : unsigned char { Bytes, UTF8, Characters };
+
     // What the display names of a document were read under.
     struct Marks {
         const Hypertext* document = nullptr;
@@ -35,8 +40,9 @@ struct TypeaheadName {
     }
 
     std::string lower;
-    std::u32string characters; // empty for a name of ASCII only
+    std::u32string characters; // empty for well-formed UTF-8
     std::size_t length = 0;    // in characters
+    Form form = Form::Bytes;
     bool byExpression = false; // a display expression made the name
     bool read = false;
     Marks marks;

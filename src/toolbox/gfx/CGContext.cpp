@@ -8,12 +8,51 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
 using toolbox::Canvas;
 
 namespace {
+
+using Sample = std::array<CGFloat, 4>;
+
+// Which of evenly spaced samples of a colour ramp the ramp needs as stops: a sample that lies
+// within a quarter of an 8-bit level of the line between the stops kept around it is drawn the
+// same without it. Splits at the sample farthest from the line, without recursion.
+std::vector<bool> NeededStops(const std::vector<Sample>& samples) {
+    constexpr CGFloat kClose = CGFloat(0.25 / 255);
+    const std::size_t n = samples.size();
+    std::vector<bool> needed(n, n <= 2);
+    if (n <= 2)
+        return needed;
+    needed.front() = needed.back() = true;
+    std::vector<std::pair<std::size_t, std::size_t>> spans{{0, n - 1}};
+    while (!spans.empty()) {
+        const auto [a, b] = spans.back();
+        spans.pop_back();
+        std::size_t farthest = a;
+        CGFloat distance = 0;
+        for (std::size_t i = a + 1; i < b; ++i) {
+            const CGFloat t = CGFloat(i - a) / CGFloat(b - a);
+            for (std::size_t k = 0; k < 4; ++k) {
+                const CGFloat d = std::fabs(samples[i][k] -
+                                            (samples[a][k] + t * (samples[b][k] - samples[a][k])));
+                if (d > distance) {
+                    distance = d;
+                    farthest = i;
+                }
+            }
+        }
+        if (distance <= kClose)
+            continue;
+        needed[farthest] = true;
+        spans.emplace_back(a, farthest);
+        spans.emplace_back(farthest, b);
+    }
+    return needed;
+}
 
 cairo_operator_t Operator(CGBlendMode mode) {
     switch (mode) {
@@ -498,13 +537,21 @@ void CGContext::DrawShading(const CGShading* shading) {
                                    ? cairo_pattern_create_linear(a.x, a.y, b.x, b.y)
                                    : cairo_pattern_create_radial(a.x, a.y, shading->StartRadius(),
                                                                  b.x, b.y, shading->EndRadius());
-    // The function sampled at as many points as an 8-bit channel has values.
+    // The function sampled at as many points as an 8-bit channel has values; of those, the
+    // ramp keeps only the stops it needs (the two ends of a plain blend of two colours).
     constexpr int kStops = 256;
+    std::vector<Sample> samples(kStops, Sample{0, 0, 0, 0});
     for (int i = 0; i < kStops; ++i) {
         const CGFloat t = CGFloat(i) / (kStops - 1);
-        CGFloat c[4] = {0, 0, 0, 0};
-        shading->Function().Evaluate(&t, c);
-        cairo_pattern_add_color_stop_rgba(pattern, t, c[0], c[1], c[2], c[3]);
+        shading->Function().Evaluate(&t, samples[std::size_t(i)].data());
+    }
+    const std::vector<bool> needed = NeededStops(samples);
+    for (int i = 0; i < kStops; ++i) {
+        if (!needed[std::size_t(i)])
+            continue;
+        const Sample& c = samples[std::size_t(i)];
+        cairo_pattern_add_color_stop_rgba(pattern, CGFloat(i) / (kStops - 1), c[0], c[1], c[2],
+                                          c[3]);
     }
     // Cairo extends both ends alike: a shading extended at either end is drawn extended at
     // both.

@@ -240,9 +240,15 @@ void TextBlock::DrawLine(cairo_t* cr, int line, double x, double baseline, bool 
     cairo_save(cr);
     cairo_new_path(cr);
     cairo_move_to(cr, x, baseline);
-    pango_cairo_layout_line_path(cr, l);
-    cairo_set_antialias(cr, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
-    cairo_fill(cr);
+    if (antialias) {
+        // Through the glyph cache: each glyph is rasterised once, not filled as an outline at
+        // every drawing.
+        pango_cairo_show_layout_line(cr, l);
+    } else {
+        pango_cairo_layout_line_path(cr, l);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_fill(cr);
+    }
     cairo_restore(cr);
 }
 

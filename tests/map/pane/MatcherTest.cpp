@@ -38,6 +38,29 @@ TEST(Matcher, ScoresPreferABeginningThenAWholeOccurrenceThenLettersInOrder) {
         EXPECT_EQ(m.Score(c.name, c.pattern), c.score) << c.name << " / " << c.pattern;
 }
 
+// A lookup scores names by their bytes where it can; whichever way, of any two names it picks
+// the one the characters' score prefers, the earlier on a tie and none for a miss.
+TEST(Matcher, ALookupPrefersWhatTheCharactersScorePrefers) {
+    const std::string names[] = {"garden école", "école garden", "gar",     "über gar",    "caféx",
+                                 "fx",           "a\xffgar",     "\xc3gar", "ga\xcc\x81r", "",
+                                 "ééé"};
+    const std::string patterns[] = {"gar", "é",      "éc", "fx", "\xa9", "a\xff",
+                                    "ü",   "ga\xcc", "r",  "",   "zz",   "éé"};
+    Matcher scorer;
+    for (const std::string& pattern : patterns)
+        for (const std::string& a : names)
+            for (const std::string& b : names) {
+                const unsigned long sa = scorer.Score(a, pattern), sb = scorer.Score(b, pattern);
+                const std::string expected = std::min(sa, sb) >= Matcher::kNoMatch ? ""
+                                             : sa <= sb                            ? a
+                                                                                   : b;
+                Matcher m;
+                m.Add(a);
+                m.Add(b);
+                EXPECT_EQ(m.Find(pattern), expected) << a << " / " << b << " for " << pattern;
+            }
+}
+
 TEST(Matcher, ALongPastedPatternIsScoredWithoutDeepRecursion) {
     const std::string name(200000, 'a');
     Matcher m;

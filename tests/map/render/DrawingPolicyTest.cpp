@@ -413,6 +413,42 @@ TEST_F(Policies, RaisedBevelRings) {
     }
 }
 
+// However many rings a shadowed opaque note has, what lies around it is the shadow of its
+// rectangle: the rings do not each cast one more.
+TEST_F(Policies, AnOpaqueNoteCastsOneShadowWhateverItsRings) {
+    note->SetBoolean("Shadow", true);
+    note->SetDouble("ShadowDistance", 4);
+    note->SetDouble("ShadowBlur", 4);
+    note->Set("ShadowColor", std::string("#000000"));
+    note->Set("Pattern", std::string("solid"));
+    info->rect = SRect(20, 20, 80, 60);
+    // The pixels two or more away from the rectangle, past a ring's smoothed edge.
+    auto around = [&](const char* bevel, long border) {
+        note->Set("BorderBevel", std::string(bevel));
+        note->SetLong("Border", border);
+        CGLayer layer(110, 90);
+        TestContext::Prepare(layer, true);
+        policy.SetDC(new QuartzDC(&layer));
+        policy.BevelRect(info, info->rect, 65535, false, true, false);
+        policy.SetDC(nullptr);
+        std::vector<RGBA8> pixels;
+        const SRect& r = info->rect;
+        for (int y = 0; y < 90; ++y)
+            for (int x = 0; x < 110; ++x)
+                if (x < r.Left() - 2 || x >= r.Right() + 2 || y < r.Top() - 2 ||
+                    y >= r.Bottom() + 2)
+                    pixels.push_back(layer.GetContext()->GetCanvas().PixelAt(x, y));
+        return pixels;
+    };
+    const std::vector<RGBA8> flat = around("none", 0);
+    ASSERT_TRUE(std::any_of(flat.begin(), flat.end(), [](RGBA8 p) {
+        return !Near(p, kWhitePixel, 16);
+    })) << "a shadow shows";
+    const std::vector<RGBA8> rings = around("raised", 4);
+    EXPECT_TRUE(std::equal(flat.begin(), flat.end(), rings.begin(), rings.end(),
+                           [](RGBA8 a, RGBA8 b) { return Near(a, b, 0); }));
+}
+
 TEST_F(Policies, DogEarFromScaleFifteenAndAtMostTwentyFourPixels) {
     note->Set("Color", std::string("#000000"));
     const SRect rect(0, 0, 100, 80);

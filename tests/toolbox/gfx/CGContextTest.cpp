@@ -1,4 +1,5 @@
 #include "toolbox/gfx/CGContext.h"
+#include "toolbox/gfx/CGShading.h"
 #include "toolbox/gfx/Canvas.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 using toolbox::RGBA8;
@@ -91,4 +93,51 @@ TEST(CGContext, DrawsTranslucentPathsAsTheirCompositeAtTheAlpha) {
         CGContextRelease(direct);
         CGContextRelease(composite);
     }
+}
+
+namespace {
+
+// Red rises and falls back, green follows a curve, blue rises straight, alpha stays whole.
+void Ramp(void*, const CGFloat* in, CGFloat* out) {
+    const CGFloat t = in[0];
+    out[0] = 1 - std::abs(2 * t - 1);
+    out[1] = CGFloat(0.5 + 0.5 * std::sin(6.0 * t));
+    out[2] = t;
+    out[3] = 1;
+}
+
+} // namespace
+
+// A shading keeps only the stops its ramp needs, and is drawn as with a stop at every one of
+// 256 samples to within a level of each channel: bends and curves keep their stops.
+TEST(CGContext, AShadingDrawsAsItsFunctionSampledAtEveryLevel) {
+    const CGFloat domain[] = {0, 1};
+    const CGFloat range[] = {0, 1, 0, 1, 0, 1, 0, 1};
+    const CGFunctionCallbacks callbacks{0, &Ramp, nullptr};
+    CGFunction* function = CGFunctionCreate(nullptr, 1, domain, 4, range, &callbacks);
+    CGShading* shading =
+        CGShadingCreateAxial(nullptr, CGPoint{0, 0}, CGPoint{kSize, 0}, function, true, true);
+    CGContext* drawn = CGContext::CreateBitmap(kSize, kSize);
+    drawn->DrawShading(shading);
+    CGContext* sampled = CGContext::CreateBitmap(kSize, kSize);
+    sampled->Render([](cairo_t* cr) {
+        cairo_pattern_t* pattern = cairo_pattern_create_linear(0, 0, kSize, 0);
+        for (int i = 0; i < 256; ++i) {
+            const CGFloat t = CGFloat(i) / 255;
+            CGFloat c[4];
+            Ramp(nullptr, &t, c);
+            cairo_pattern_add_color_stop_rgba(pattern, t, c[0], c[1], c[2], c[3]);
+        }
+        cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+        cairo_set_source(cr, pattern);
+        cairo_paint(cr);
+        cairo_pattern_destroy(pattern);
+    });
+    EXPECT_LE(Difference(drawn->GetCanvas(), sampled->GetCanvas()), 1);
+    // Without the bend's stop red would come out flat at its middle.
+    EXPECT_GE(drawn->GetCanvas().PixelAt(kSize / 2, 5).r, 240);
+    CGContextRelease(drawn);
+    CGContextRelease(sampled);
+    CGShadingRelease(shading);
+    CGFunctionRelease(function);
 }
