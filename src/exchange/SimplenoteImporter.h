@@ -103,8 +103,8 @@ private:
     long long DateOf(const Node* note, const Attribute* attribute, const char* name) const;
 
     // What was worked out for an entry: its note as the key map gave it (or that the map has
-    // none), and its disposition. It stands while no note's key or times changed since (the
-    // attributes' revisions) and the note is still in the container: a sync asks for each
+    // none), and its disposition. It stands while no note's key or times changed (the
+    // attributes' revisions) and no note moved (the trees' shape): a sync asks for each
     // entry's disposition twice, counting before it brings any entry in step.
     struct Known {
         unsigned long generation = 0;
