@@ -1,5 +1,6 @@
 // The web note service's answers: the bytes as the index of an account's notes, and as one
-// note object of it. Whatever they hold, every entry read can be asked for.
+// note object of it. Whatever they hold, every entry read can be asked for, and the index read
+// in place holds the entries the argument-list tokenizers read from the same bytes.
 
 #include "exchange/SimpleNote.h"
 
@@ -7,21 +8,43 @@
 #include <cstdint>
 #include <string>
 
+namespace {
+
+class Index : public SimpleNote {
+public:
+    Index() : SimpleNote("", "", "") {}
+    using SimpleNote::ParseIndexThroughTokenizer;
+    using SimpleNote::ParseNoteThroughTokenizer;
+};
+
+// Every entry of both alike; the times only where the lists pair up.
+void ExpectSame(const Index& a, const Index& b) {
+    if (a.GetCount() != b.GetCount() || a.IsValid() != b.IsValid())
+        __builtin_trap();
+    for (int i = 0; i < a.GetCount(); ++i) {
+        if (a.Key(i) != b.Key(i))
+            __builtin_trap();
+        if (a.IsValid() && (a.Deleted(i) != b.Deleted(i) || !(a.Modified(i) == b.Modified(i))))
+            __builtin_trap();
+    }
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    SimpleNote index("", "", "");
+    Index index, tokenized;
     const bool read = index.ParseIndex(text);
     if (!read && index.GetCount() != 0)
         __builtin_trap();
-    if (index.IsValid())
-        for (int i = 0; i < index.GetCount(); ++i) {
-            (void)index.Key(i);
-            (void)index.Deleted(i);
-            (void)index.Modified(i);
-        }
+    if (read != tokenized.ParseIndexThroughTokenizer(text))
+        __builtin_trap();
+    ExpectSame(index, tokenized);
 
-    SimpleNote object("", "", "");
+    Index object, objectTokenized;
     object.ParseNote(text);
+    objectTokenized.ParseNoteThroughTokenizer(text);
+    ExpectSame(object, objectTokenized);
     if (object.IsValid() && object.GetCount() > 0)
         (void)object.Modified(0);
     return 0;

@@ -7,11 +7,14 @@
 #include "foundation/LineBreaks.h"
 #include "hypertext/Hypertext.h"
 #include "hypertext/SelectionPolicy.h"
+#include "model/BasicAttribute.h"
 #include "model/Node.h"
 #include "model/NodeVector.h"
 #include "model/Value.h"
 #include "toolbox/framework/LException.h"
 
+#include <algorithm>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -30,6 +33,27 @@ const Prefs& PreferencesOf(const Hypertext* hypertext) {
     return *Given(Given(hypertext)->GetPreferences());
 }
 
+// How many notes ahead a walk of every note asks for their memory, and the lines it asks for.
+constexpr std::size_t kAhead = 16;
+constexpr std::size_t kLine = 64;
+
+void FetchSoon(const void* at, std::size_t bytes) {
+    for (std::size_t line = 0; line < bytes; line += kLine)
+        __builtin_prefetch(static_cast<const char*>(at) + line);
+}
+
+std::string Text(const Value* value) {
+    return value != nullptr ? value->AsString() : std::string();
+}
+
+// A note's own values, whose table a lookup scans.
+void FetchValuesSoon(const Node* note) {
+    const Node::ValueMap& values = note->Properties();
+    if (!values.empty())
+        FetchSoon(&*values.begin(),
+                  std::min<std::size_t>(values.size(), 64) * sizeof(Node::ValueMap::value_type));
+}
+
 } // namespace
 
 // The notes that hold a post, by post id (the first in the document's order for an id),
@@ -42,17 +66,36 @@ public:
         const Attribute* postID = root ? root->GetAttribute("WeblogPostID") : nullptr;
         if (postID == nullptr)
             return;
-        for (Node* note : hypertext->GetAllNodes()) {
+        // A plain stored attribute gives a note its own value, else its prototype's, else the
+        // default: while no note has a prototype and the default is empty, a note holds an
+        // id only in its own table.
+        const bool inherits = typeid(*postID) != typeid(BasicAttribute) ||
+                              hypertext->UsingPrototypes() ||
+                              !Text(postID->GetDefaultValue(root)).empty();
+        const NodeVector& notes = hypertext->GetAllNodes();
+        const auto first = notes.begin();
+        const std::size_t count = std::size_t(notes.end() - first);
+        for (std::size_t i = 0; i < count; ++i) {
+            // The walk waits on memory, not on work: the notes a few steps on are fetched
+            // meanwhile, each note before its table of values.
+            if (i + 2 * kAhead < count)
+                FetchSoon(first[std::ptrdiff_t(i + 2 * kAhead)], 2 * kLine);
+            if (i + kAhead < count)
+                FetchValuesSoon(first[std::ptrdiff_t(i + kAhead)]);
+            Node* note = first[std::ptrdiff_t(i)];
+            const auto own = note->Properties().find(postID);
+            const bool held = own != note->Properties().end() && own->second != nullptr;
+            if (!held && !inherits)
+                continue;
             // A deleted note waiting for undo is no longer in the document.
             if (note->IsAlias() || note->IsAdornment() || note->IsHidden())
                 continue;
-            const Value* value = note->Get(postID);
-            std::string id = value ? value->AsString() : std::string();
+            const std::string id = held ? own->second->AsString() : Text(note->Get(postID));
             if (id.empty())
                 continue;
             if (mContainer == nullptr)
                 mContainer = note->Father();
-            mNotes.emplace(std::move(id), note);
+            mNotes.emplace(id, note);
         }
     }
 

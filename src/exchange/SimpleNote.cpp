@@ -3,10 +3,95 @@
 #include "document/Base64.h"
 #include "exchange/URL.h"
 #include "foundation/ArgList.h"
+#include "foundation/CharacterClass.h"
 #include "foundation/Parser.h"
 
 #include <cctype>
 #include <sstream>
+
+namespace {
+
+// What the tokenizers rewrite as they read: escapes, parenthesised groups, single quotes. A
+// text without them reads to the same items in place.
+bool IsPlain(std::string_view text, std::string_view specials) {
+    // One search of the text for each character, not one search of the few for each of its.
+    for (const char c : specials)
+        if (text.find(c) != std::string_view::npos)
+            return false;
+    return true;
+}
+
+bool IsSpace(char c) { return ascii::IsSpace(static_cast<unsigned char>(c)); }
+
+// One item of a separated list, read in place: its text, and whether a double quote left open
+// in it is closed after it, as the argument-list tokenizer closes one.
+struct Item {
+    std::string_view text;
+    bool closedAfter = false;
+};
+
+// Cuts the next item off a plain list as the argument-list tokenizer does: separators inside
+// double quotes do not count, white space before an item is passed over and after it cut off,
+// and a quote left open runs to the end. False at the end of the list; an item may be empty.
+bool NextItem(std::string_view& rest, char separator, Item& item) {
+    while (!rest.empty() && IsSpace(rest.front()))
+        rest.remove_prefix(1);
+    if (rest.empty())
+        return false;
+    item.closedAfter = false;
+    std::size_t end = 0;
+    while (end < rest.size() && rest[end] != separator) {
+        if (rest[end] == '"') {
+            const std::size_t close = rest.find('"', end + 1);
+            if (close == std::string_view::npos) {
+                item.closedAfter = true;
+                end = rest.size();
+                break;
+            }
+            end = close;
+        }
+        ++end;
+    }
+    item.text = rest.substr(0, end);
+    rest.remove_prefix(end < rest.size() ? end + 1 : end);
+    if (!item.closedAfter)
+        while (!item.text.empty() && IsSpace(item.text.back()))
+            item.text.remove_suffix(1);
+    return true;
+}
+
+// The next item that is not empty.
+bool NextFilledItem(std::string_view& rest, char separator, Item& item) {
+    while (NextItem(rest, separator, item))
+        if (!item.text.empty())
+            return true;
+    return false;
+}
+
+// An item's text with the double quotes around it taken off.
+std::string_view Unquoted(const Item& item, std::string& scratch) {
+    const std::string_view text = item.text;
+    if (item.closedAfter) {
+        if (text.front() == '"')
+            return text.substr(1);
+        scratch.assign(text);
+        scratch += '"';
+        return scratch;
+    }
+    if (text.size() < 2 || text.front() != '"' || text.back() != '"')
+        return text.size() == 1 && text.front() == '"' ? std::string_view() : text;
+    return text.substr(1, text.size() - 2);
+}
+
+} // namespace
+
+SimpleNote::Member SimpleNote::MemberNamed(std::string_view name) {
+    if (name == "key")
+        return Member::kKey;
+    if (name == "modify")
+        return Member::kModify;
+    return name == "deleted" ? Member::kDeleted : Member::kOther;
+}
 
 SimpleNote::SimpleNote(const std::string& server, const std::string& email,
                        const std::string& password)
@@ -122,30 +207,109 @@ bool SimpleNote::IsValid() const {
 
 int SimpleNote::GetCount() const { return int(mKeys.size()); }
 
-std::string SimpleNote::Key(int i) const { return mKeys.at(std::size_t(i)); }
+const std::string& SimpleNote::Key(int i) const { return mKeys.at(std::size_t(i)); }
 
-bool SimpleNote::Deleted(int i) const { return mDeleted.at(std::size_t(i)) == "true"; }
+bool SimpleNote::Deleted(int i) const { return mDeleted.at(std::size_t(i)); }
 
 STime SimpleNote::Modified(int i) const {
     const std::size_t at = std::size_t(i);
-    const std::string& text = mModify.at(at);
+    const auto [from, length] = mModify.at(at);
     if (mTimes.size() < mModify.size())
         mTimes.resize(mModify.size());
     if (!mTimes[at]) {
-        const STime sent = STime::For(text);
-        mTimes[at] = std::make_unique<STime>(sent.IsNever() ? sent : sent.FromGMT());
+        const STime sent = STime::For(mModifyText.substr(from, length));
+        mTimes[at] = sent.IsNever() ? sent : sent.FromGMT();
     }
     return *mTimes[at];
 }
 
 void SimpleNote::Clear() {
     mKeys.clear();
+    mModifyText.clear();
     mModify.clear();
     mDeleted.clear();
     mTimes.clear();
 }
 
 bool SimpleNote::ParseIndex(const std::string& text) {
+    Clear();
+    if (text.empty() || text.front() != '[' || text.back() != ']')
+        return false;
+    // An escape changes what the brace reader keeps of an object.
+    if (!IsPlain(text, "\\"))
+        return ParseIndexThroughTokenizer(text);
+    std::string_view rest(text.data() + 1, text.size() - 2);
+    for (;;) {
+        // To the next object; what stands between objects is not theirs.
+        const std::size_t open = rest.find('{');
+        if (open == std::string_view::npos)
+            break;
+        // Its inside, to the brace that closes it; braces in quoted text do not count.
+        std::size_t at = open + 1;
+        int depth = 1;
+        while (at < rest.size() && depth > 0) {
+            const char c = rest[at++];
+            if (c == '"') {
+                const std::size_t close = rest.find('"', at);
+                at = close == std::string_view::npos ? rest.size() : close + 1;
+            } else if (c == '{') {
+                ++depth;
+            } else if (c == '}') {
+                --depth;
+            }
+        }
+        if (depth > 0)
+            break; // an object left open ends the list
+        std::string_view object = rest.substr(open + 1, at - open - 2);
+        const std::size_t first = object.find_first_not_of(" \t\r\n");
+        object.remove_prefix(first == std::string_view::npos ? object.size() : first);
+        while (!object.empty() && IsSpace(object.back()))
+            object.remove_suffix(1);
+        if (!object.empty())
+            ReadObject(object);
+        // Past the comma after it.
+        const std::size_t comma = rest.find(',', at);
+        rest.remove_prefix(comma == std::string_view::npos ? rest.size() : comma + 1);
+    }
+    return true;
+}
+
+void SimpleNote::ParseNote(const std::string& object) { ReadObject(object); }
+
+void SimpleNote::ReadObject(std::string_view object) {
+    if (!IsPlain(object, "\\('")) {
+        ParseNoteThroughTokenizer(std::string(object));
+        return;
+    }
+    std::string scratch;
+    Item member, name, value;
+    while (NextFilledItem(object, ',', member)) {
+        std::string_view parts = member.text;
+        if (!NextFilledItem(parts, ':', name) || !NextFilledItem(parts, ':', value))
+            continue;
+        if (const Member kept = MemberNamed(Unquoted(name, scratch)); kept != Member::kOther)
+            AddMember(kept, Unquoted(value, scratch));
+    }
+}
+
+void SimpleNote::AddMember(Member member, std::string_view value) {
+    switch (member) {
+    case Member::kKey:
+        mKeys.emplace_back(value);
+        break;
+    case Member::kModify:
+        mModify.emplace_back(mModifyText.size(), value.size());
+        mModifyText.append(value);
+        break;
+    case Member::kDeleted:
+        mDeleted.push_back(value == "true");
+        break;
+    case Member::kOther:
+        break;
+    }
+}
+
+bool SimpleNote::ParseIndexThroughTokenizer(const std::string& text) {
     Clear();
     if (text.empty() || text.front() != '[' || text.back() != ']')
         return false;
@@ -174,23 +338,17 @@ bool SimpleNote::ParseIndex(const std::string& text) {
             in.get();
     }
     for (const std::string& group : groups)
-        ParseNote(group);
+        ParseNoteThroughTokenizer(group);
     return true;
 }
 
-void SimpleNote::ParseNote(const std::string& object) {
+void SimpleNote::ParseNoteThroughTokenizer(const std::string& object) {
     const ArgList items(object, ',');
     for (int i = 0; i < items.size(); ++i) {
         const ArgList parts(items.at(i), ':');
         if (parts.size() < 2)
             continue;
-        const std::string name = Parser::TrimQuotes(Parser::Trim(parts.at(0)));
-        const std::string value = Parser::TrimQuotes(Parser::Trim(parts.at(1)));
-        if (name == "key")
-            mKeys.push_back(value);
-        else if (name == "modify")
-            mModify.push_back(value);
-        else if (name == "deleted")
-            mDeleted.push_back(value);
+        AddMember(MemberNamed(Parser::TrimQuotes(Parser::Trim(parts.at(0)))),
+                  Parser::TrimQuotes(Parser::Trim(parts.at(1))));
     }
 }

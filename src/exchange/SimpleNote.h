@@ -8,7 +8,9 @@
 #include "foundation/UnicodeString.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class URL;
@@ -40,7 +42,7 @@ public:
     virtual bool IsValid() const;
     virtual int GetCount() const;
     // Entry i, which must be in range.
-    virtual std::string Key(int i) const;
+    virtual const std::string& Key(int i) const;
     virtual bool Deleted(int i) const;
     // The modification time, sent in GMT, in local time; never when it is no date.
     virtual STime Modified(int i) const;
@@ -62,6 +64,11 @@ public:
     bool IsSecure() const;
 
 protected:
+    // The index and one object read through the argument-list tokenizers, as a text holding
+    // escapes is read: the reading in place gives the same entries for every other text.
+    bool ParseIndexThroughTokenizer(const std::string& text);
+    void ParseNoteThroughTokenizer(const std::string& object);
+
     // The time now, by the program's clock.
     virtual STime Now() const;
     // A request to the path, with the account's token and e-mail in the query when asked.
@@ -69,6 +76,12 @@ protected:
 
 private:
     std::string Request(URL& url, const std::string* body);
+    // The members of an object that the index keeps.
+    enum class Member { kKey, kModify, kDeleted, kOther };
+    static Member MemberNamed(std::string_view name);
+    // Appends the members of one object's inside, read in place when its text allows.
+    void ReadObject(std::string_view object);
+    void AddMember(Member member, std::string_view value);
 
     std::string mServer;
     std::string mEmail;
@@ -76,9 +89,13 @@ private:
     std::string mToken;
     STime mTokenTime{0};
     std::vector<std::string> mKeys;
-    std::vector<std::string> mModify;
-    std::vector<std::string> mDeleted;
+    // The modification times as sent, one after another in one text: where each begins and
+    // its length.
+    std::string mModifyText;
+    std::vector<std::pair<std::size_t, std::size_t>> mModify;
+    // Whether each entry's flag was "true".
+    std::vector<bool> mDeleted;
     // Modified of each entry, read once.
-    mutable std::vector<std::unique_ptr<STime>> mTimes;
+    mutable std::vector<std::optional<STime>> mTimes;
     bool mLastFailed = false;
 };

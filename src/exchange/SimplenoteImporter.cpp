@@ -6,6 +6,7 @@
 #include "foundation/LineBreaks.h"
 #include "foundation/STime.h"
 #include "hypertext/Hypertext.h"
+#include "model/Attribute.h"
 #include "model/HTPath.h"
 #include "model/Node.h"
 #include "model/NodeVector.h"
@@ -52,6 +53,9 @@ bool SimplenoteImporter::Authorize() {
 bool SimplenoteImporter::GetIndex() {
     mMapped = false;
     mByKey.clear();
+    mMappedNotes.clear();
+    mKnown.clear();
+    ++mGeneration;
     mClient->GetIndex();
     return !mClient->LastRequestFailed() && mClient->IsValid();
 }
@@ -67,32 +71,143 @@ void SimplenoteImporter::MapKeys() const {
     if (mMapped)
         return;
     mByKey.clear();
+    mMappedNotes.clear();
+    mCursor = 0;
     mMappedContainer = Container();
     Node* container = mMappedContainer;
     mMapped = true;
+    mKeyAttribute = mModifiedAttribute = mExchangedAttribute = nullptr;
     if (container == nullptr)
         return;
+    mKeyAttribute = container->GetAttribute(kKey);
+    mModifiedAttribute = container->GetAttribute("Modified");
+    mExchangedAttribute = container->GetAttribute(kExchanged);
+    mMapMarks = CurrentMarks();
+    mMapGeneration = Generation();
+    mUnkeyed.clear();
     for (Node* child = container->Son(); child != nullptr; child = child->Brother()) {
         if (child->IsAlias())
             continue;
-        const std::string key = child->GetString(kKey);
-        if (!key.empty())
-            mByKey.emplace(key, child); // the first in child order keeps the key
+        const Value* key = mKeyAttribute != nullptr ? child->Get(mKeyAttribute) : nullptr;
+        std::string text = key != nullptr ? key->AsString() : std::string();
+        if (text.empty()) {
+            mUnkeyed.push_back(child);
+            continue;
+        }
+        // The times every entry compares are read while the note is at hand.
+        AddMapped(text, child, DateOf(child, mModifiedAttribute, "Modified"),
+                  DateOf(child, mExchangedAttribute, kExchanged));
     }
+}
+
+void SimplenoteImporter::AddMapped(const std::string& key, Node* note, long long modified,
+                                   long long exchanged) const {
+    // The first in child order keeps the key.
+    const bool first = mByKey.emplace(key, mMappedNotes.size()).second;
+    mMappedNotes.push_back(Mapped{key, note, modified, exchanged, first});
+}
+
+const SimplenoteImporter::Mapped* SimplenoteImporter::MappedFor(const std::string& key) const {
+    const Mapped* found = nullptr;
+    if (mCursor < mMappedNotes.size() && mMappedNotes[mCursor].first &&
+        mMappedNotes[mCursor].key == key) {
+        found = &mMappedNotes[mCursor];
+    } else if (const auto at = mByKey.find(key); at != mByKey.end()) {
+        found = &mMappedNotes[at->second];
+    }
+    if (found != nullptr)
+        mCursor = std::size_t(found - mMappedNotes.data()) + 1;
+    return found;
+}
+
+std::vector<Node*> SimplenoteImporter::FreshNotes() const {
+    std::vector<Node*> fresh;
+    Node* container = Container();
+    if (container == nullptr)
+        return fresh;
+    const Marks now = CurrentMarks();
+    if (mMapped && container == mMappedContainer && mKeyAttribute != nullptr &&
+        now.key == mMapMarks.key && now.shape == mMapMarks.shape) {
+        // No note was keyed, made, moved or reordered since the keys were mapped.
+        for (Node* child : mUnkeyed)
+            if (!child->IsAdornment())
+                fresh.push_back(child);
+        return fresh;
+    }
+    for (Node* child = container->Son(); child != nullptr; child = child->Brother())
+        if (!child->IsAlias() && !child->IsAdornment() && child->GetString(kKey).empty())
+            fresh.push_back(child);
+    return fresh;
 }
 
 Node* SimplenoteImporter::ExistingNoteFor(int i) const {
     MapKeys();
     if (mMappedContainer == nullptr)
         return nullptr;
-    const auto found = mByKey.find(mClient->Key(i));
-    if (found == mByKey.end())
+    Known* known = KnownEntry(i);
+    if (known != nullptr && known->note != nullptr)
+        return known->note;
+    if (known != nullptr && known->unmapped)
         return nullptr;
-    Node* note = found->second;
+    const Mapped* found = MappedFor(mClient->Key(i));
+    if (found == nullptr) {
+        if (known != nullptr)
+            known->unmapped = true;
+        return nullptr;
+    }
+    Node* note = found->note;
     // A note moved out or rekeyed since the map was made is no longer this entry's.
-    if (note->Father() != mMappedContainer || note->GetString(kKey) != mClient->Key(i))
+    const Marks now = CurrentMarks();
+    const bool moved = now.shape != mMapMarks.shape;
+    const bool rekeyed = mKeyAttribute == nullptr || now.key != mMapMarks.key;
+    if ((moved && note->Father() != mMappedContainer) ||
+        (rekeyed && note->GetString(kKey) != mClient->Key(i)))
         return FindChildWith(mMappedContainer, kKey, mClient->Key(i));
+    if (known != nullptr) {
+        known->note = note;
+        if (known->generation == mMapGeneration) {
+            known->dated = true;
+            known->modified = found->modified;
+            known->exchanged = found->exchanged;
+        }
+    }
     return note;
+}
+
+SimplenoteImporter::Marks SimplenoteImporter::CurrentMarks() const {
+    return Marks{mKeyAttribute != nullptr ? mKeyAttribute->Revision() : 0,
+                 mModifiedAttribute != nullptr ? mModifiedAttribute->Revision() : 0,
+                 mExchangedAttribute != nullptr ? mExchangedAttribute->Revision() : 0,
+                 Tree::ShapeGeneration()};
+}
+
+unsigned long SimplenoteImporter::Generation() const {
+    if (const Marks now = CurrentMarks(); !(now == mKnownMarks)) {
+        // Some note's key or time changed, or a note moved: nothing worked out before stands.
+        mKnownMarks = now;
+        ++mGeneration;
+    }
+    return mGeneration;
+}
+
+SimplenoteImporter::Known* SimplenoteImporter::KnownEntry(int i) const {
+    if (i < 0 || i >= GetCount())
+        return nullptr;
+    const unsigned long generation = Generation();
+    if (mKnown.size() != std::size_t(GetCount()))
+        mKnown.assign(std::size_t(GetCount()), Known());
+    Known& known = mKnown[std::size_t(i)];
+    if (known.generation != generation)
+        known = Known{generation};
+    return &known;
+}
+
+long long SimplenoteImporter::DateOf(const Node* note, const Attribute* attribute,
+                                     const char* name) const {
+    if (attribute == nullptr)
+        return note->GetDate(name);
+    const Value* value = note->Get(attribute);
+    return value != nullptr ? value->AsDate() : 0;
 }
 
 Node* SimplenoteImporter::FindChildWith(Node* parent, const std::string& attribute,
@@ -121,24 +236,35 @@ long long SimplenoteImporter::TimeDifference(int i) const {
     if (note == nullptr)
         return kNoLocalNote;
     const long long remote = mClient->Modified(i).GetNew();
-    const long long local = std::max(note->GetDate("Modified"), note->GetDate(kExchanged));
+    if (const Known* known = KnownEntry(i); known != nullptr && known->dated && known->note == note)
+        return std::max(known->modified, known->exchanged) - remote;
+    const long long local = std::max(DateOf(note, mModifiedAttribute, "Modified"),
+                                     DateOf(note, mExchangedAttribute, kExchanged));
     return local - remote;
 }
 
 int SimplenoteImporter::Disposition(int i) const {
     if (Deleted(i))
         return kLeftOut;
+    MapKeys();
+    Known* known = KnownEntry(i);
+    if (known != nullptr && known->disposition >= 0)
+        return known->disposition;
     const long long d = TimeDifference(i);
-    if (d > -kSameTime && d < kSameTime)
-        return kInStep;
-    if (const Node* note = ExistingNoteFor(i)) {
+    int disposition = d >= kSameTime ? kUpload : kDownload;
+    if (d > -kSameTime && d < kSameTime) {
+        disposition = kInStep;
+    } else if (const Node* note = ExistingNoteFor(i)) {
         // Both sides changed since the last exchange: neither text may be lost.
         const long long exchanged = note->GetDate(kExchanged);
         if (note->GetDate("Modified") - exchanged >= kSameTime &&
             mClient->Modified(i).GetNew() - exchanged >= kSameTime)
-            return kConflict;
+            disposition = kConflict;
     }
-    return d >= kSameTime ? kUpload : kDownload;
+    // Kept only for an entry whose note, or whose want of one, the key map told.
+    if (known = KnownEntry(i); known != nullptr && (known->unmapped || known->note != nullptr))
+        known->disposition = static_cast<signed char>(disposition);
+    return disposition;
 }
 
 std::string SimplenoteImporter::Synchronize(int i) {
@@ -198,7 +324,7 @@ void SimplenoteImporter::Upload(Node* note) {
     note->Set(kExchanged, Value::ForDate(Now()));
     note->Set(kKey, key);
     if (mMapped)
-        mByKey.emplace(key, note);
+        AddMapped(key, note, 0, 0);
 }
 
 void SimplenoteImporter::Delete(Node* note) {
@@ -228,7 +354,7 @@ Node* SimplenoteImporter::Download(int i) {
         if (note == nullptr)
             return nullptr;
         if (mMapped)
-            mByKey.emplace(mClient->Key(i), note);
+            AddMapped(mClient->Key(i), note, 0, 0);
     }
     FinishDownload(note, i, text);
     return note;

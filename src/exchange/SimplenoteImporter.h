@@ -13,6 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
+class Attribute;
 class Hypertext;
 class Node;
 class SimpleNote;
@@ -69,6 +70,9 @@ public:
     virtual Node* Container() const;
     virtual Node* ExistingNoteFor(int i) const;
     virtual bool Deleted(int i) const;
+    // The children of the container that are neither aliases nor adornments and have no key
+    // yet: made here since the last synchronisation, in child order.
+    virtual std::vector<Node*> FreshNotes() const;
     // The first direct child of the parent, in child order, that is no alias and whose
     // attribute's text is the value.
     virtual Node* FindChildWith(Node* parent, const std::string& attribute,
@@ -95,12 +99,71 @@ private:
     static std::string OutgoingText(const Node* note);
     // The local note of each key, mapped once per index.
     void MapKeys() const;
+    // The note's date of the attribute found when the keys were mapped, else by its name.
+    long long DateOf(const Node* note, const Attribute* attribute, const char* name) const;
+
+    // What was worked out for an entry: its note as the key map gave it (or that the map has
+    // none), and its disposition. It stands while no note's key or times changed (the
+    // attributes' revisions) and no note moved (the trees' shape): a sync asks for each
+    // entry's disposition twice, counting before it brings any entry in step.
+    struct Known {
+        unsigned long generation = 0;
+        Node* note = nullptr;
+        bool unmapped = false;
+        signed char disposition = -1;
+        // The note's "Modified" and "SimplenoteModified" as the key map read them.
+        bool dated = false;
+        long long modified = 0;
+        long long exchanged = 0;
+    };
+    Known* KnownEntry(int i) const;
+    // The revisions of the attributes every entry reads, and the shape of the trees.
+    struct Marks {
+        unsigned long key = 0;
+        unsigned long modified = 0;
+        unsigned long exchanged = 0;
+        unsigned long long shape = 0;
+        bool operator==(const Marks&) const = default;
+    };
+    Marks CurrentMarks() const;
+    // The generation of what is known: a new one once some note's key or time has changed or
+    // a note has moved.
+    unsigned long Generation() const;
+
+    // A mapped note with its key and the times the map read of it (when it read them);
+    // whether it is the first child of its key, the one the map answers.
+    struct Mapped {
+        std::string key;
+        Node* note;
+        long long modified;
+        long long exchanged;
+        bool first;
+    };
+    // The mapped note of a key: the one after the last found when it holds the key (entries
+    // come in the order their notes were made), else the one the map holds.
+    const Mapped* MappedFor(const std::string& key) const;
+    void AddMapped(const std::string& key, Node* note, long long modified,
+                   long long exchanged) const;
 
     Hypertext* mDocument; // not owned
     std::unique_ptr<SimpleNote> mClient;
     std::string mProblem;
     std::vector<Node*> mDeleted;
-    mutable std::unordered_map<std::string, Node*> mByKey;
+    mutable std::vector<Mapped> mMappedNotes; // in child order, then as made
+    mutable std::unordered_map<std::string, std::size_t> mByKey;
+    mutable std::size_t mCursor = 0;
+    mutable unsigned long mMapGeneration = 0;
     mutable Node* mMappedContainer = nullptr;
     mutable bool mMapped = false;
+    // What every entry reads of its note, found once per index; and the marks then: while
+    // they stand, no note's key, time or place has changed since the keys were mapped.
+    mutable const Attribute* mKeyAttribute = nullptr;
+    mutable const Attribute* mModifiedAttribute = nullptr;
+    mutable const Attribute* mExchangedAttribute = nullptr;
+    mutable Marks mMapMarks;
+    // The children the key map found without a key, in child order.
+    mutable std::vector<Node*> mUnkeyed;
+    mutable std::vector<Known> mKnown;
+    mutable unsigned long mGeneration = 1;
+    mutable Marks mKnownMarks;
 };

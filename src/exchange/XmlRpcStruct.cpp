@@ -25,23 +25,49 @@ std::uint64_t Prefix(const std::string& name) {
     return key;
 }
 
+struct Key {
+    std::uint64_t prefix;
+    std::uint32_t index;
+};
+
+// Orders the keys by prefix, keeping the order of equal ones: a radix sort a byte at a time,
+// linear in the number of keys, passing over the bytes that all keys share.
+void SortByPrefix(std::vector<Key>& keys) {
+    std::vector<Key> sorted(keys.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        std::size_t starts[257] = {};
+        for (const Key& key : keys)
+            ++starts[(key.prefix >> shift & 0xFF) + 1];
+        if (std::find(std::begin(starts), std::end(starts), keys.size()) != std::end(starts))
+            continue; // one byte for all
+        for (std::size_t b = 1; b < 257; ++b)
+            starts[b] += starts[b - 1];
+        for (const Key& key : keys)
+            sorted[starts[key.prefix >> shift & 0xFF]++] = key;
+        keys.swap(sorted);
+    }
+}
+
 // The members in name order, of each name only the one read last.
 void SortKeepingLast(XmlRpcStruct::Members& members) {
-    struct Key {
-        std::uint64_t prefix;
-        std::uint32_t index;
-    };
     std::vector<Key> keys;
     keys.reserve(members.size());
     for (std::size_t i = 0; i < members.size(); ++i)
         keys.push_back({Prefix(members[i].first), std::uint32_t(i)});
-    // By name, and of one name in the order read.
-    std::sort(keys.begin(), keys.end(), [&members](const Key& a, const Key& b) {
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
-        const int order = members[a.index].first.compare(members[b.index].first);
-        return order != 0 ? order < 0 : a.index < b.index;
-    });
+    // By name, and of one name in the order read: by the prefixes, then each run of one
+    // prefix by the whole names (the order read kept among equal ones).
+    SortByPrefix(keys);
+    for (std::size_t from = 0; from < keys.size();) {
+        std::size_t to = from + 1;
+        while (to < keys.size() && keys[to].prefix == keys[from].prefix)
+            ++to;
+        if (to - from > 1)
+            std::stable_sort(keys.begin() + std::ptrdiff_t(from), keys.begin() + std::ptrdiff_t(to),
+                             [&members](const Key& a, const Key& b) {
+                                 return members[a.index].first < members[b.index].first;
+                             });
+        from = to;
+    }
     XmlRpcStruct::Members sorted;
     sorted.reserve(keys.size());
     for (std::size_t k = 0; k < keys.size(); ++k) {

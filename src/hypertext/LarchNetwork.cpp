@@ -185,16 +185,9 @@ void Larch::SyncSimplenote() {
             placard.Subtitle(name);
     }
     importer->HideDeleted();
-    if (Node* container = importer->Container()) {
-        // Notes made here since the last synchronisation have no key yet.
-        std::vector<Node*> fresh;
-        for (Node* child = container->Son(); child; child = child->Brother())
-            if (!child->IsAlias() && !child->IsAdornment() &&
-                child->GetString("SimplenoteKey").empty())
-                fresh.push_back(child);
-        for (Node* child : fresh)
-            importer->Upload(child);
-    }
+    // Notes made here since the last synchronisation have no key yet.
+    for (Node* child : importer->FreshNotes())
+        importer->Upload(child);
 }
 
 void Larch::AboutToDelete(Node* note) {

@@ -67,6 +67,63 @@ TEST(SimpleNoteIndex, ATimeSentInGMTComesBackInLocalTime) {
     EXPECT_TRUE(client.Modified(1).IsNever());
 }
 
+// The reading in place against the argument-list tokenizers that a text with escapes goes
+// through: entry for entry the same, keys, flags and times.
+class TokenizedIndex : public SimpleNote {
+public:
+    TokenizedIndex() : SimpleNote("", "", "") {}
+    using SimpleNote::ParseIndexThroughTokenizer;
+    using SimpleNote::ParseNoteThroughTokenizer;
+};
+
+std::string Entries(const SimpleNote& index, bool read) {
+    std::string out = std::string(read ? "read" : "not read") + (index.IsValid() ? "" : " invalid");
+    for (int i = 0; i < index.GetCount(); ++i) {
+        out += " [" + index.Key(i) + "]";
+        if (index.IsValid())
+            out += (index.Deleted(i) ? "D" : "-") + std::to_string(index.Modified(i).GetNew());
+    }
+    return out;
+}
+
+TEST(SimpleNoteIndex, ReadsInPlaceAsTheTokenizersRead) {
+    TimeEnvironment zone("UTC", "en_US");
+    const char* m = "\"modify\": \"2024-03-15 10:00:07\"";
+    const std::string texts[] = {
+        // Quotes: separators inside them, a quote left open, one that does not begin an item.
+        std::string("[{\"key\": \"a,b:c\", ") + m + ", \"deleted\": true}]",
+        std::string("[{") + m + ", \"deleted\": false, \"key\": \"open}]",
+        std::string("[{") + m + ", \"deleted\": false, \"key\": x\"y}]",
+        std::string("[{") + m + ", \"deleted\": false, key: \"k\" \"l\"}]",
+        std::string("[{") + m + ", \"deleted\": false, \"key\" : \" spaced \" }]",
+        // Empty items and parts, white space of every kind, a value with more colons.
+        std::string("[{,,") + m + ",\v\"deleted\":\tfalse\f, :\"key\": \"k\": \"j\",}]",
+        std::string("[{") + m + ", \"deleted\": \"true\", \"key\": \"\"}, {\"key\"}]",
+        // Braces: nested, quoted, left open; objects with nothing or no comma between them.
+        std::string("[{\"meta\": {\"key\": \"in\"}, \"key\": \"{x}\", ") + m +
+            ", \"deleted\": false}{\"key\": \"skipped\"}, { }, {\"key\": \"c\"]",
+        std::string("[{\"key\": \"q\", ") + m + ", \"deleted\": false, \"x\": \"}\"]",
+        // What the tokenizers rewrite: escapes, parenthesised groups, single quotes.
+        std::string("[{\"key\": \"a\\\"b\", ") + m + ", \"deleted\": false}]",
+        std::string("[{\"key\": (a, b), ") + m + ", \"deleted\": false}]",
+        std::string("[{'key': 'k', ") + m + ", \"deleted\": false}]",
+        std::string("[{\"key\": \"z\", ") + m + ", \"deleted\": false}, {\"key\": \"\\\\}\"}]",
+    };
+    for (const std::string& text : texts) {
+        TokenizedIndex inPlace, tokenized;
+        const bool read = inPlace.ParseIndex(text);
+        EXPECT_EQ(Entries(inPlace, read),
+                  Entries(tokenized, tokenized.ParseIndexThroughTokenizer(text)))
+            << text;
+        // The same inside as one object.
+        const std::string object = text.substr(2, text.size() - 4);
+        TokenizedIndex one, oneTokenized;
+        one.ParseNote(object);
+        oneTokenized.ParseNoteThroughTokenizer(object);
+        EXPECT_EQ(Entries(one, true), Entries(oneTokenized, true)) << object;
+    }
+}
+
 class SimpleNoteService : public ::testing::Test {
 protected:
     TimeEnvironment time{"UTC", "en_US"};

@@ -220,6 +220,30 @@ TEST_F(Sync, ADeletedEntryHidesItsNoteAndAFreshNoteGoesUp) {
     EXPECT_EQ(service.Store().size(), 3u);
 }
 
+// An entry asked about again (as the sync asks, counting first) follows every change to its
+// note's times, key or place made in between.
+TEST_F(Sync, AnEntryAskedAgainFollowsItsNotesChanges) {
+    using D = SimplenoteImporter;
+    Node* note = Synced("note", "text", "k", kNoon, kNoon);
+    Node* twin = Synced("twin", "text", "k", kNoon - 100, kNoon - 100);
+    service.Put("k", "text", kNoon);
+    const auto importer = Importer();
+    ASSERT_EQ(importer->Disposition(0), D::kInStep);
+    note->Set("Modified", Value::ForDate(Local(kNoon + 60)));
+    EXPECT_EQ(importer->Disposition(0), D::kUpload);
+    note->Set("SimplenoteModified", Value::ForDate(Local(kNoon + 60)));
+    note->Set("Modified", Value::ForDate(Local(kNoon)));
+    EXPECT_EQ(importer->Disposition(0), D::kUpload);
+    EXPECT_EQ(importer->ExistingNoteFor(0), note);
+    // Moved out, the next child with the key answers; rekeyed, none.
+    note->DoMoveTo(larch->Root(), larch->Root()->YoungestSon());
+    EXPECT_EQ(importer->ExistingNoteFor(0), twin);
+    EXPECT_EQ(importer->Disposition(0), D::kDownload);
+    twin->Set("SimplenoteKey", std::string("other"));
+    EXPECT_EQ(importer->ExistingNoteFor(0), nullptr);
+    EXPECT_EQ(importer->TimeDifference(0), D::kNoLocalNote);
+}
+
 TEST_F(Sync, OnlyTheContainersOwnChildrenAreMatched) {
     Node* outside = Synced("outside", "out", "k1", kNoon, kNoon, larch->Root());
     Node* inner = Make("inner", Box());

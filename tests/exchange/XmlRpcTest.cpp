@@ -41,6 +41,26 @@ std::string ParamsAnswer(const std::string& value) {
            "</param></params></methodResponse>";
 }
 
+// A struct's members in name order, one a name (the one read last), whatever the names share
+// at their start or hold past it.
+TEST(XmlRpcStruct, OrdersItsMembersByNameKeepingTheLastOfAName) {
+    const char* names[] = {"prefix00b", "prefix00a", "pre", "prefix00a",  "\xC3\xA9t\xC3\xA9",
+                           "prefix00",  "z",         "",    "prefix00ab", "pre"};
+    std::string members;
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        members += "<member><name>" + std::string(names[i]) + "</name><value>" + std::to_string(i) +
+                   "</value></member>";
+    XmlRpc call("http://127.0.0.1/RPC2");
+    Answer(call, ParamsAnswer("<value><struct>" + members + "</struct></value>"));
+    std::vector<std::string> read;
+    for (const auto& [name, value] : call.GetResults().GetMembers())
+        read.push_back(name + "=" + value);
+    const std::vector<std::string> expected = {
+        "=7",           "pre=9",       "prefix00=5", "prefix00a=3",
+        "prefix00ab=8", "prefix00b=0", "z=6",        "\xC3\xA9t\xC3\xA9=4"};
+    EXPECT_EQ(read, expected);
+}
+
 TEST(XmlRpcRequest, IsWrittenByteForByte) {
     const struct {
         const char* name;
