@@ -8,6 +8,7 @@
 #include "hypertext/Larch.h"
 #include "map/pane/MapPane.h"
 #include "map/render/LayoutInfo.h"
+#include "map/views/LarchMapView.h"
 #include "map/views/MapView.h"
 #include "map/views/StatusText.h"
 #include "model/CNode.h"
@@ -28,7 +29,7 @@ protected:
     static void SetUpTestSuite() {
         ASSERT_TRUE(testsupport::OpenTestScreen()) << "these tests need a screen";
         LoadApplicationResourcesForTests();
-        MapView::Register();
+        LarchMapView::Register();
     }
 
     void SetUp() override {

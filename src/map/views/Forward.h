@@ -5,6 +5,7 @@ class ChartKeyPolicy;
 class KeyPolicy;
 class KeyTable;
 class LarchMapKeyPolicy;
+class LarchMapView;
 class MapKeyPolicy;
 class MapView;
 class OutlineKeyPolicy;
