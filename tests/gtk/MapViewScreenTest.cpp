@@ -30,7 +30,15 @@ protected:
         ASSERT_TRUE(testsupport::OpenTestScreen()) << "these tests need a screen";
         LoadApplicationResourcesForTests();
         LarchMapView::Register();
+        // The plain map window, over the plain map pane.
+        auto& store = toolbox::ResourceStore::Get();
+        toolbox::WindowResource plain = *store.FindWindow(MapView::kWindowID);
+        plain.id = kPlainWindow;
+        plain.classID = MapView::class_ID;
+        plain.panes.front().children.front().classID = MapPane::class_ID;
+        store.AddWindow(plain);
     }
+    static constexpr ResIDT kPlainWindow = 9207;
 
     void SetUp() override {
         GtkScreenTest::SetUp();
@@ -51,7 +59,7 @@ protected:
             note->SetBoolean("Shadow", false);
             children.push_back(note);
         }
-        window = MapView::CreateMap(&larch, larch.Root(), nullptr);
+        window = MapView::CreateFrom(kPlainWindow, &larch, larch.Root(), nullptr);
     }
 
     void CloseWindows() override {
