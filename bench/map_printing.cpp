@@ -48,6 +48,8 @@ struct Scene {
                                   double(i % 100) * 5.0, double(i / 100) * 3.0, false);
                 n->SetDouble("Width", 4);
                 n->SetDouble("Height", 2);
+                // Printing draws no shadows: neither does the paint it is held against.
+                n->SetBoolean("Shadow", false);
             }
         }
         window = MapView::CreateFrom(MapView::kWindowID, &larch, larch.Root(), doc);
@@ -55,8 +57,9 @@ struct Scene {
 };
 
 Scene& SceneOf(int notes) {
-    static std::map<int, std::unique_ptr<Scene>> scenes;
-    auto& scene = scenes[notes];
+    // Kept to the end of the program, past the services its document started.
+    static auto* scenes = new std::map<int, std::unique_ptr<Scene>>;
+    auto& scene = (*scenes)[notes];
     if (!scene)
         scene = std::make_unique<Scene>(notes);
     return *scene;
