@@ -7,6 +7,7 @@
 #include "hypertext/Larch.h"
 #include "interface_resources.h"
 #include "map/pane/MapPane.h"
+#include "map/views/LarchMapView.h"
 #include "map/views/MapView.h"
 #include "model/CNode.h"
 
@@ -67,7 +68,7 @@ Scene& SceneOf(int notes) {
 
 void Prepare() {
     bench::LoadInterface();
-    MapView::Register();
+    LarchMapView::Register();
 }
 
 void OpenMapWindow(benchmark::State& state) {

@@ -22,6 +22,7 @@ class ArgList;
 class CAppleScript;
 class CommandPolicy;
 class DC;
+class FontPanelData;
 class Hypertext;
 class HypertextDoc;
 class LinkRecord;
@@ -75,6 +76,8 @@ public:
     virtual Window* GetWindow() const { return mWindowPolicy.get(); }
     virtual TextPolicy* GetTextPolicy() const { return mTextPolicy.get(); }
     virtual bool IsPrinting() const { return mPrinting; }
+    // The dots per inch the window prints at while it prints.
+    SInt16 PrintResolution() const { return mPrintResolution; }
     virtual bool CanEdit() const;
     // Every window belongs to a null document.
     virtual bool IsIn(HypertextDoc* doc) const;
@@ -208,7 +211,8 @@ public:
     virtual void ScrollTo(Node*) {}
     virtual void ScrollColumnHeaderBy(long) {}
     virtual void SearchFor(const std::string&) {}
-    virtual void FontPanelSelection() {}
+    // A choice in the font panel, for the window's selection.
+    virtual void FontPanelSelection(const FontPanelData&) {}
     virtual void Renamed(Node*) {}
     virtual void UpdateWordCount() {}
     virtual void DoInscribe(Node*) {}
@@ -373,6 +377,10 @@ public:
     virtual void MapImageToScrap();
 
 protected:
+    void SetPrinting(bool on, SInt16 resolution) {
+        mPrinting = on;
+        mPrintResolution = resolution;
+    }
     void ActivateSelf() override;
     void DeactivateSelf() override;
     // Inscribes, deactivates, hides and remembers the map's scroll place, hearing no changes
@@ -391,6 +399,7 @@ private:
     std::unique_ptr<CommandPolicy> mCommandPolicy;
     const Prefs* mPreferences;
     bool mPrinting = false;
+    SInt16 mPrintResolution = toolbox::PrintSession::kScreenResolution;
     // Set while the window closes: it hears no changes.
     bool mClosing = false;
     // Set when the window is to close on the next pass of the event loop.

@@ -340,7 +340,8 @@ bool HypertextView::ObeyCommand(CommandT command, void* param) {
         PostAction(new UnhoistAction(this));
         return true;
     case cmd_FontPanel:
-        FontPanelSelection();
+        if (param)
+            FontPanelSelection(*static_cast<const FontPanelData*>(param));
         return true;
     case cmd_NoteTool:
         NoteTool(false);

@@ -8,6 +8,7 @@
 #include "hypertext/Larch.h"
 #include "map/pane/MapPane.h"
 #include "map/render/LayoutInfo.h"
+#include "map/views/LarchMapView.h"
 #include "map/views/MapView.h"
 #include "map/views/StatusText.h"
 #include "model/CNode.h"
@@ -28,8 +29,16 @@ protected:
     static void SetUpTestSuite() {
         ASSERT_TRUE(testsupport::OpenTestScreen()) << "these tests need a screen";
         LoadApplicationResourcesForTests();
-        MapView::Register();
+        LarchMapView::Register();
+        // The plain map window, over the plain map pane.
+        auto& store = toolbox::ResourceStore::Get();
+        toolbox::WindowResource plain = *store.FindWindow(MapView::kWindowID);
+        plain.id = kPlainWindow;
+        plain.classID = MapView::class_ID;
+        plain.panes.front().children.front().classID = MapPane::class_ID;
+        store.AddWindow(plain);
     }
+    static constexpr ResIDT kPlainWindow = 9207;
 
     void SetUp() override {
         GtkScreenTest::SetUp();
@@ -50,7 +59,7 @@ protected:
             note->SetBoolean("Shadow", false);
             children.push_back(note);
         }
-        window = MapView::CreateMap(&larch, larch.Root(), nullptr);
+        window = MapView::CreateFrom(kPlainWindow, &larch, larch.Root(), nullptr);
     }
 
     void CloseWindows() override {

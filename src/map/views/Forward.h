@@ -7,6 +7,7 @@ class HMapView;
 class KeyPolicy;
 class KeyTable;
 class LarchMapKeyPolicy;
+class LarchMapView;
 class MapKeyPolicy;
 class MapView;
 class OutlineKeyPolicy;

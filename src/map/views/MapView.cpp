@@ -207,12 +207,16 @@ void MapView::ExpandViewSelf(Node* note) {
 
 std::string MapView::WindowTitle() const {
     const Node* viewed = GetParentNode();
+    return TitleWith(kTitlePrefix, viewed ? viewed->Name() : std::string());
+}
+
+std::string MapView::TitleWith(const char* prefix, const std::string& name) const {
+    const Node* viewed = GetParentNode();
     if (!viewed)
-        return kTitlePrefix;
-    std::string name = viewed->Name();
-    if (name.empty() && viewed->IsRoot())
-        name = "<entire document>";
-    return kTitlePrefix + name;
+        return prefix;
+    if (viewed->IsRoot() && viewed->Name().empty())
+        return prefix + std::string("<entire document>");
+    return prefix + name;
 }
 
 // Changes.

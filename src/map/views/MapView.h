@@ -9,9 +9,11 @@
 
 #include <string>
 
+class FontPanelData;
 class LBevelButton;
 class LControl;
 class Matcher;
+class LinkRecord;
 class StatusText;
 
 class MapView : public HypertextView {
@@ -93,6 +95,41 @@ public:
     void Tell(const Node* note) override;
     void Tell(const std::string& text) override;
 
+    // The map window's commands, before the document window's.
+    bool ObeyCommand(CommandT command, void* param) override;
+    void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark,
+                           std::string& name) override;
+    void AddMenus() override;
+    // Selects every descendant of the viewed note that the pane lets the user select.
+    virtual void SelectAll();
+    virtual void ExpandNodes(bool expand, bool all);
+    virtual bool CanExpand() const;
+    // Notes made in place: a note at a map point (undoable), a sibling after the note
+    // (undoable), a last child of the note (made directly); each opens its title editor when
+    // in-place editing applies.
+    void CreateNode(Node* container, double x, double y) override;
+    void CreateSiblingFor(Node* note, const std::string& name) override;
+    void CreateSiblingFor(Node* note) override;
+    void CreateChildFor(Node* note) override;
+    // Links dragged from the link tool, and onto this window.
+    Node* NodeForToolAction() const override;
+    void TrackLinkTool() override;
+    bool TrackingLink(Point global, const LinkRecord& record) override;
+    void MakeLink(Point global, LinkRecord& record) override;
+    // The font panel's family, size and boldness for the selected notes.
+    void FontPanelSelection(const FontPanelData& data) override;
+    // The size factor a font panel size gives against the map's text size: per cent of it,
+    // 100 when the text size is 0.
+    static int FontSizeFactor(int size, int textSize);
+
+    // Printing: the map pane lent to a page-sized printout, at the printer's resolution.
+    bool CanPrint() const override { return true; }
+    void DoPrint() override;
+    // The factor by which the map is scaled for printing: dots / 72, lowered so that the
+    // map, laid out `extent` pixels wide or high at the standard scale and rounded up to
+    // whole pages of `page` dots, stays inside the pane's 16-bit coordinates; never below 1.
+    static double PrintFactor(SInt16 dots, long extent, long page);
+
     // Handed on to the pane.
     void LayoutIfNeeded() override;
     void SetExpansionState(const std::string& state) override;
@@ -114,11 +151,24 @@ protected:
     bool CreateTypedChild(Node* viewed, const std::string& text);
     // The notes typeahead chooses among: the shown children of the viewed note.
     virtual void AddTypeaheadCandidates(Matcher& matcher, Node* viewed) const;
+    // The prefix and the name, or "<entire document>" for an unnamed root; the prefix alone
+    // with no viewed note.
+    std::string TitleWith(const char* prefix, const std::string& name) const;
 
     // Empty except while the window prints.
     SRect mPageRect;
 
 private:
+    // Moves the selected note within its siblings (commands 1201, 1202, 1242, 1243),
+    // adornments only among adornments.
+    void MoveSelectedNote(CommandT command);
+    // Whether the selected note may move that way.
+    bool CanMoveSelectedNote(CommandT command) const;
+    // The new note selected: shown, and its title opened for editing.
+    void EditNewNote(bool givePrototype);
+    // The job itself, with the window's state saved around it by DoPrint.
+    void PrintMap(toolbox::PrintSpec& spec, SInt16 dots);
+
     // Hides the clean-up button of a window that may not edit, widening the status line.
     void AllowForReadOnly();
 

@@ -9,6 +9,7 @@
 #include "document/ViewManager.h"
 #include "map/pane/MapPane.h"
 #include "map/render/MapLayout.h"
+#include "map/views/LarchMapView.h"
 #include "map/views/MapView.h"
 #include "map/views/StatusText.h"
 #include "model/CNode.h"
@@ -42,6 +43,8 @@ struct CountingPane : MapPane {
 };
 
 struct MapWindowTest : ::testing::Test {
+    // A plain map window over the plain map pane, as other windows build on it.
+    static constexpr ResIDT kPlainWindow = 9207;
     static constexpr ResIDT kCountingWindow = 9208;
     static constexpr ResIDT kPanelessWindow = 9209;
 
@@ -54,7 +57,7 @@ struct MapWindowTest : ::testing::Test {
 
     static void SetUpTestSuite() {
         LoadApplicationResourcesForTests();
-        MapView::Register();
+        LarchMapView::Register();
         auto& registry = toolbox::PaneRegistry::Get();
         registry.RegisterPane(CountingPane::class_ID,
                               [](const toolbox::PaneResource& r, LCommander*) {
@@ -63,11 +66,16 @@ struct MapWindowTest : ::testing::Test {
                                   return std::unique_ptr<LPane>(std::move(pane));
                               });
         auto& store = toolbox::ResourceStore::Get();
-        toolbox::WindowResource counting = *store.FindWindow(MapView::kWindowID);
+        toolbox::WindowResource plain = *store.FindWindow(MapView::kWindowID);
+        plain.id = kPlainWindow;
+        plain.classID = MapView::class_ID;
+        plain.panes.front().children.front().classID = MapPane::class_ID;
+        store.AddWindow(plain);
+        toolbox::WindowResource counting = plain;
         counting.id = kCountingWindow;
         counting.panes.front().children.front().classID = CountingPane::class_ID;
         store.AddWindow(counting);
-        toolbox::WindowResource paneless = *store.FindWindow(MapView::kWindowID);
+        toolbox::WindowResource paneless = plain;
         paneless.id = kPanelessWindow;
         paneless.panes.erase(paneless.panes.begin());
         store.AddWindow(paneless);
@@ -104,7 +112,7 @@ struct MapWindowTest : ::testing::Test {
         n->SetDouble("Height", 1.5);
         return n;
     }
-    MapView* Open(Node* note, ResIDT id = MapView::kWindowID) {
+    MapView* Open(Node* note, ResIDT id = kPlainWindow) {
         window = MapView::CreateFrom(id, &larch, note, nullptr);
         return window;
     }

@@ -61,7 +61,8 @@ TEST_F(MapWindowRecords, AMapWindowReopensAtItsScaleWithItsContainersExpanded) {
     Node* container = Make("container", viewed);
     Make("inside", container);
     Make("leaf", viewed, 5, 0);
-    Open(viewed);
+    // The window the document reopens: the application's.
+    Open(viewed, MapView::kWindowID);
     SInt32 setting = 3;
     window->ListenToMessage(MapView::kSetScaleMessage, &setting);
     // A map stands where it returns to when it opens.
