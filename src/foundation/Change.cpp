@@ -5,6 +5,7 @@
 #include "views/Toolbar.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 
 namespace {
@@ -19,6 +20,7 @@ constexpr unsigned long kAgentsNeedNotSee = 64;
 Change& Change::operator=(const Change& other) {
     mHolding = other.mHolding;
     mEntries = other.mEntries;
+    mSlots = other.mSlots;
     return *this;
 }
 
@@ -27,9 +29,38 @@ Change::~Change() {
     mEntries.clear();
 }
 
+std::size_t Change::SlotOf(const Node* note) const {
+    const std::size_t mask = mSlots.size() - 1;
+    // Fibonacci hashing: the high bits of the product spread addresses that differ only in
+    // their low bits.
+    const auto bits = std::uint64_t(reinterpret_cast<std::uintptr_t>(note));
+    std::size_t at =
+        std::size_t((bits * 0x9E3779B97F4A7C15ull) >> (64 - std::countr_zero(mSlots.size()))) &
+        mask;
+    while (mSlots[at] != kEmpty && mEntries[mSlots[at] - 1].first != note)
+        at = (at + 1) & mask;
+    return at;
+}
+
+void Change::Grow() {
+    std::vector<std::uint32_t> slots(mSlots.empty() ? 16 : mSlots.size() * 2, kEmpty);
+    mSlots.swap(slots);
+    for (std::size_t i = 0; i < mEntries.size(); ++i)
+        mSlots[SlotOf(mEntries[i].first)] = std::uint32_t(i + 1);
+}
+
 void Change::Add(const Node* note, unsigned long flags) {
-    if (mEnabled)
-        mEntries[note] |= flags;
+    if (!mEnabled)
+        return;
+    if (2 * (mEntries.size() + 1) > mSlots.size())
+        Grow();
+    const std::size_t at = SlotOf(note);
+    if (mSlots[at] != kEmpty) {
+        mEntries[mSlots[at] - 1].second |= flags;
+        return;
+    }
+    mEntries.emplace_back(note, flags);
+    mSlots[at] = std::uint32_t(mEntries.size());
 }
 
 void Change::Add(const Change& other) {
@@ -37,12 +68,49 @@ void Change::Add(const Change& other) {
         return;
     // Entries for the whole document merge like any other.
     for (const auto& [note, flags] : other.mEntries)
-        mEntries[note] |= flags;
+        Add(note, flags);
+}
+
+void Change::Take(Change& other) {
+    mHolding = other.mHolding;
+    mEntries.clear();
+    mSlots.clear();
+    mEntries.swap(other.mEntries);
+    mSlots.swap(other.mSlots);
+}
+
+void Change::Clear() {
+    if (mSlots.size() > kKeptSlots) {
+        std::vector<std::pair<const Node*, unsigned long>>().swap(mEntries);
+        std::vector<std::uint32_t>().swap(mSlots);
+        return;
+    }
+    if (!mEntries.empty())
+        std::fill(mSlots.begin(), mSlots.end(), kEmpty);
+    mEntries.clear();
 }
 
 void Change::Remove(const Node* note) {
-    if (note)
-        mEntries.erase(note);
+    if (!note || mEntries.empty())
+        return;
+    const std::size_t hole = SlotOf(note);
+    if (mSlots[hole] == kEmpty)
+        return;
+    const std::size_t place = mSlots[hole] - 1;
+    // The slots after the hole in its run are placed again, so that no search stops short
+    // at it.
+    const std::size_t mask = mSlots.size() - 1;
+    mSlots[hole] = kEmpty;
+    for (std::size_t at = (hole + 1) & mask; mSlots[at] != kEmpty; at = (at + 1) & mask) {
+        const std::uint32_t moved = std::exchange(mSlots[at], kEmpty);
+        mSlots[SlotOf(mEntries[moved - 1].first)] = moved;
+    }
+    // The last entry takes the place of the one removed.
+    if (place + 1 != mEntries.size()) {
+        mSlots[SlotOf(mEntries.back().first)] = std::uint32_t(place + 1);
+        mEntries[place] = mEntries.back();
+    }
+    mEntries.pop_back();
 }
 
 bool Change::HasChange(unsigned long mask) const {

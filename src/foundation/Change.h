@@ -4,8 +4,9 @@
 // hold back or drop change reports.
 
 #include <concepts>
-#include <unordered_map>
+#include <cstdint>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 class ChangeHolder;
@@ -25,14 +26,10 @@ public:
     // A null note stands for the whole document.
     virtual void Add(const Node* note, unsigned long flags);
     virtual void Add(const Change& other);
-    // A batch of the whole document leaves a large table; clearing it must not cost that
-    // table's size at every small batch after it, so a large one is let go.
-    virtual void Clear() {
-        if (mEntries.bucket_count() > kKeptBuckets)
-            std::unordered_map<const Node*, unsigned long>().swap(mEntries);
-        else
-            mEntries.clear();
-    }
+    // Takes the other's entries and holding state without copying them; the other is left
+    // empty.
+    void Take(Change& other);
+    virtual void Clear();
     virtual void Remove(const Node* note);
     virtual void Enable(unsigned char on) { mEnabled = on != 0; }
     virtual void Enable() { mEnabled = true; }
@@ -42,8 +39,8 @@ public:
     // The changed notes that the agents must look at again.
     virtual void AddChangedNodesTo(std::unordered_set<const Node*>& notes);
     virtual bool empty() const { return mEntries.empty(); }
-    // Each changed note with its flags, in no particular order.
-    const std::unordered_map<const Node*, unsigned long>& Entries() const { return mEntries; }
+    // Each changed note once, with its flags, in the order of their first reports.
+    const std::vector<std::pair<const Node*, unsigned long>>& Entries() const { return mEntries; }
     // Tells one view what it needs: a new layout, an update of one note, or nothing.
     virtual void ExecuteFor(Changeable* view);
     // Tells every view that the hypertext still has open and that listens.
@@ -55,12 +52,24 @@ public:
     virtual void UpdateToolbar(const Node* note);
 
 private:
-    static constexpr std::size_t kKeptBuckets = 1024;
+    // A batch of the whole document leaves a large table; clearing it must not cost that
+    // table's size at every small batch after it, so a large one is let go.
+    static constexpr std::size_t kKeptSlots = 2048;
+    static constexpr std::uint32_t kEmpty = 0;
+
+    // The slot holding the note's place in the entries, or the empty slot where it would go.
+    std::size_t SlotOf(const Node* note) const;
+    void Grow();
+
     bool mEnabled = true;
     bool mHolding = false;
-    // Hashed, as a large batch adds to it once for every report; delivery takes the notes
-    // in address order, the whole document first.
-    std::unordered_map<const Node*, unsigned long> mEntries;
+    // A large batch adds to the set once for every report, so the notes are found through a
+    // table of their places in the entries (open addressing, each slot a place plus one,
+    // at most half full), and the entries lie in one array: adding a note costs no
+    // allocation of its own, and walking or dropping the set walks one block of memory.
+    // Delivery takes the notes in address order, the whole document first.
+    std::vector<std::pair<const Node*, unsigned long>> mEntries;
+    std::vector<std::uint32_t> mSlots;
 };
 
 // The object that gathers changes: the document model.

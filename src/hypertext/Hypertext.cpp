@@ -280,14 +280,22 @@ void Hypertext::DoChanges() {
         return;
     if (mChanges->IsModified())
         SetModified(true);
-    Change delivery(*mChanges);
-    // What the views change while they refresh is not recorded. Should a view throw, the
-    // guard restores recording and the pending set stays for the next delivery.
-    StIgnoreChanges ignoring(this);
-    std::vector<Changeable*> views;
-    if (mDocument)
-        views = mDocument->Views()->Changeables();
-    delivery.ExecuteFor(views, this);
+    // The pending set is handed over, not copied: a batch can hold every note.
+    Change delivery;
+    delivery.Take(*mChanges);
+    try {
+        // What the views change while they refresh is not recorded.
+        StIgnoreChanges ignoring(this);
+        std::vector<Changeable*> views;
+        if (mDocument)
+            views = mDocument->Views()->Changeables();
+        delivery.ExecuteFor(views, this);
+    } catch (...) {
+        // Should a view throw, recording is back and the pending set stays for the next
+        // delivery.
+        mChanges->Add(delivery);
+        throw;
+    }
     mChanges->Clear();
 }
 
@@ -337,10 +345,9 @@ void Hypertext::InstallMenus() { ColorMenu::Install(); }
 void Hypertext::RemoveMenus() { ColorMenu::Remove(); }
 
 void Hypertext::AddNode(Node* note) {
-    if (!note || mIndex->Has(note))
+    if (!note || !mIndex->Add(note, mAllNodes->GetList().size()))
         return;
     ContentChanged();
-    mIndex->Add(note, mAllNodes->GetList().size());
     mAllNodes->push_back(note);
     WriteHeaderCount(kNoteCountOffset, CellCount());
 }

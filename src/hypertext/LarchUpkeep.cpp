@@ -13,6 +13,7 @@
 #include "model/LinkBundle.h"
 #include "model/LinkManager.h"
 #include "model/NodeID.h"
+#include "model/PointerTable.h"
 #include "model/Value.h"
 #include "toolbox/sys/Clock.h"
 
@@ -99,18 +100,8 @@ std::vector<Node*> Larch::ContainersToSort(const Change& pending) const {
     // A changed note can move among its siblings, and so can every container above it (a
     // key may count what lies below); its own children may move under new sort settings.
     // The notes that stand for it or inherit from it can move likewise.
-    std::unordered_map<Node*, std::size_t> depth;
-    std::vector<Node*> chain;
-    auto withAncestors = [&](Node* n) {
-        chain.clear();
-        for (; n != nullptr && !depth.contains(n); n = n->Father())
-            chain.push_back(n);
-        std::size_t d = n ? depth.at(n) + 1 : 0;
-        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-            depth.emplace(*it, d++);
-    };
-    std::unordered_set<const Node*> reached;
     std::vector<Node*> pendingNotes;
+    pendingNotes.reserve(pending.Entries().size());
     for (const auto& [entry, flags] : pending.Entries()) {
         if (!(flags & kMayReorder))
             continue;
@@ -120,9 +111,27 @@ std::vector<Node*> Larch::ContainersToSort(const Change& pending) const {
                 containers.push_back(n);
             return containers;
         }
-        if (reached.insert(entry).second)
-            pendingNotes.push_back(const_cast<Node*>(entry));
+        // The entries name each note once.
+        pendingNotes.push_back(const_cast<Node*>(entry));
     }
+    // Every note met on the way up, with its depth, so that each chain is climbed once. A
+    // note without children is nobody's ancestor: it needs no place here, which keeps the
+    // table as small as the containers above the changes when a batch makes many notes.
+    PointerTable<Node, std::size_t> depth;
+    std::vector<Node*> chain;
+    auto withAncestors = [&](Node* n) {
+        if (!n->Son())
+            n = n->Father();
+        chain.clear();
+        const std::size_t* known = nullptr;
+        for (; n != nullptr && !(known = depth.Find(n)); n = n->Father())
+            chain.push_back(n);
+        std::size_t d = known ? *known + 1 : 0;
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+            depth[*it] = d++;
+    };
+    // The notes reached through prototype links, each followed once.
+    std::unordered_set<const Node*> heirs;
     LinkManager* links = Links();
     while (!pendingNotes.empty()) {
         Node* note = pendingNotes.back();
@@ -136,17 +145,27 @@ std::vector<Node*> Larch::ContainersToSort(const Change& pending) const {
             continue;
         for (const Link* link : links->ListLinksFrom(note, true))
             if (link->IsPrototype())
-                if (Node* heir = link->DestNode(); heir && reached.insert(heir).second)
+                if (Node* heir = link->DestNode(); heir && heirs.insert(heir).second)
                     pendingNotes.push_back(heir);
     }
-    containers.reserve(depth.size());
-    for (const auto& [n, d] : depth)
-        containers.push_back(n);
-    // Outer containers first, as a walk of the tree takes them.
-    std::sort(containers.begin(), containers.end(), [&](Node* x, Node* y) {
-        const std::size_t dx = depth.at(x), dy = depth.at(y);
-        return dx != dy ? dx < dy : x->GetOutlineOrder() < y->GetOutlineOrder();
+    // Fewer than two children never reorder. The keys are taken once: outer containers
+    // first, as a walk of the tree takes them.
+    struct Keyed {
+        std::size_t depth;
+        unsigned long order;
+        Node* note;
+    };
+    std::vector<Keyed> keyed;
+    depth.ForEach([&](const Node* n, std::size_t d) {
+        if (n->Son() && n->Son()->Brother())
+            keyed.push_back({d, n->GetOutlineOrder(), const_cast<Node*>(n)});
     });
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& x, const Keyed& y) {
+        return x.depth != y.depth ? x.depth < y.depth : x.order < y.order;
+    });
+    containers.reserve(keyed.size());
+    for (const Keyed& k : keyed)
+        containers.push_back(k.note);
     return containers;
 }
 

@@ -2,29 +2,35 @@
 
 #include "model/Node.h"
 
-void NodeIndex::Add(Node* note, std::size_t position) {
-    if (!note || mNodes.count(note))
-        return;
+bool NodeIndex::Add(Node* note, std::size_t position) {
+    if (!note)
+        return false;
+    // One search finds the note or makes its slot.
+    const std::size_t filed = mNodes.size();
+    std::size_t& place = mNodes[note];
+    if (mNodes.size() == filed)
+        return false;
+    place = position;
     const auto [first, made] = mByNumber.emplace(note->GetFablegroveID(), note);
     if (!made)
         mMoreByNumber[first->first].push_back(note);
-    mNodes.emplace(note, position);
+    return true;
 }
 
 std::size_t NodeIndex::PositionOf(const Node* note) const {
-    const auto it = mNodes.find(note);
-    return it == mNodes.end() ? kNoPosition : it->second;
+    const std::size_t* at = mNodes.Find(note);
+    return at ? *at : kNoPosition;
 }
 
 void NodeIndex::SetPosition(const Node* note, std::size_t position) {
-    if (const auto it = mNodes.find(note); it != mNodes.end())
-        it->second = position;
+    if (std::size_t* at = mNodes.Find(note))
+        *at = position;
 }
 
 void NodeIndex::Remove(Node* note) {
     if (!note)
         return;
-    mNodes.erase(note);
+    mNodes.Erase(note);
     const auto first = mByNumber.find(note->GetFablegroveID());
     if (first == mByNumber.end())
         return;

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -93,6 +95,42 @@ TEST(Change, MergingTakesWholeDocumentEntriesToo) {
     into.Add(other);
     EXPECT_EQ(NotesOf(into), (std::set<const Node*>{nullptr, a, b}));
     EXPECT_TRUE(into.HasChange(32));
+}
+
+TEST(Change, ABatchOfManyNotesKeepsEachOnesFlagsThroughRemovalsAndClearing) {
+    // Adjacent addresses, as notes allocated one after another have, crowd the table.
+    std::vector<char> storage(3000);
+    auto note = [&](std::size_t i) { return reinterpret_cast<const Node*>(&storage[i]); };
+    Change change;
+    change.Add(nullptr, 1u << 20);
+    for (std::size_t i = 0; i < storage.size(); ++i) {
+        change.Add(note(i), i);
+        change.Add(note(i), 1u << 21);
+    }
+    // Removed from the middle of runs, from both ends and the last added.
+    for (std::size_t i = storage.size(); i-- > 0;)
+        if (i % 3 == 0 || i == storage.size() - 1)
+            change.Remove(note(i));
+    change.Remove(note(0)); // already gone
+    std::map<const Node*, unsigned long> expected{{nullptr, 1u << 20}};
+    for (std::size_t i = 0; i + 1 < storage.size(); ++i)
+        if (i % 3 != 0)
+            expected[note(i)] = i | (1u << 21);
+    std::map<const Node*, unsigned long> found;
+    for (const auto& [n, flags] : change.Entries())
+        EXPECT_TRUE(found.emplace(n, flags).second) << "listed twice";
+    EXPECT_EQ(found, expected);
+    // Reports for a note still there merge into its entry.
+    change.Add(note(1), 1u << 22);
+    Change copy(change);
+    EXPECT_EQ(copy.Entries().size(), expected.size());
+    EXPECT_TRUE(copy.HasChange(1u << 22));
+
+    change.Clear();
+    EXPECT_TRUE(change.empty());
+    change.Add(note(5), 1);
+    ASSERT_EQ(change.Entries().size(), 1u);
+    EXPECT_EQ(change.Entries()[0].first, note(5));
 }
 
 struct Delivery : ::testing::Test {

@@ -385,3 +385,26 @@ TEST_F(WideSorted, AChangeThatCanReachAnyNoteSortsEveryContainer) {
     larch.Changed(nullptr, Node::kChangeDefinitions);
     EXPECT_GE(larch.SortingVisits() - visits, 10000u);
 }
+
+TEST_F(WideSorted, ABatchOfNewNotesSortsEachContainerItFillsOnceAndPassesTheNewLeavesBy) {
+    Node* box = notes[2];
+    Node* chain = notes[3];
+    const unsigned long before = larch.SortingVisits();
+    {
+        StChanges batch(&larch);
+        for (int i = 0; i < 2000; ++i)
+            Make(("m" + std::to_string(5000 - i)).c_str(), box);
+        // A chain of single children, each a container of one, and two notes at its end.
+        for (int i = 0; i < 300; ++i)
+            chain = Make(("c" + std::to_string(i)).c_str(), chain);
+        chain->Set("Sort", std::string("Name"));
+        Make("zz", chain);
+        Make("aa", chain);
+    }
+    // The filled containers and those above them, not each of the new notes.
+    EXPECT_LT(larch.SortingVisits() - before, 30u);
+    const std::vector<std::string> names = Names(box);
+    EXPECT_EQ(names.size(), 2010u);
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    EXPECT_EQ(Names(chain), (std::vector<std::string>{"aa", "zz"}));
+}
