@@ -101,7 +101,7 @@ public:
                            std::string& name) override;
     void AddMenus() override;
     // Selects every descendant of the viewed note that the pane lets the user select.
-    virtual void SelectAll();
+    void SelectAll() override;
     virtual void ExpandNodes(bool expand, bool all);
     virtual bool CanExpand() const;
     // Notes made in place: a note at a map point (undoable), a sibling after the note

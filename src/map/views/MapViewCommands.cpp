@@ -58,7 +58,6 @@ enum : CommandT {
     cmd_Strike = 1248,
 };
 
-constexpr ResIDT kFillMenuID = 211;
 constexpr OSType kTextFlavor = FourCC("TEXT");
 
 void Tick(bool on, bool& usesMark, UInt16& mark) {
