@@ -48,7 +48,7 @@ const Prefs* PrefsOf(const TextSpace& window) { return window.GetPreferences(); 
 
 Rect Scaled(const Rect& r, double factor) {
     const auto scale = [factor](SInt16 v) { return SInt16(std::lround(v * factor)); };
-    return Rect{scale(r.left), scale(r.top), scale(r.right), scale(r.bottom)};
+    return Rect{scale(r.top), scale(r.left), scale(r.bottom), scale(r.right)};
 }
 
 bool Overlaps(const Rect& a, const Rect& b) {
@@ -116,6 +116,8 @@ void TextSpace::FinishCreateSelf() {
     mDisplay = mPane->AsTextDisplay();
     SetTextPolicy(new FablegroveTextPolicy(this));
     mContent = dynamic_cast<LView*>(FindPaneByID(kContentID));
+    if (mContent)
+        mBottomMargin = SInt16(std::max(0, GetFrame().bottom - mContent->GetFrame().bottom));
     mTitle = dynamic_cast<AbstractTitlePane*>(FindPaneByID(kTitlePaneID));
     if (mTitle)
         mTitle->SetView(this);
@@ -431,6 +433,7 @@ void TextSpace::SetSize(const Rect& rect) {
         }
     }
     DoSetBounds(r);
+    AdjustPanePositions();
 }
 
 // The title band
@@ -487,31 +490,38 @@ void TextSpace::AdjustPanePositions() {
     if (!mContent)
         return;
     const Rect window = GetFrame();
-    const Rect content = mContent->GetFrame();
     const SInt16 width = SInt16(window.right - window.left);
     const SInt16 height = SInt16(window.bottom - window.top);
-    const SInt16 bottomMargin = SInt16(std::max(0, window.bottom - content.bottom));
+    const SInt16 bottomMargin = mBottomMargin;
+    Rect paneBefore{};
+    if (mPane)
+        mPane->CalcPortFrameRect(paneBefore);
     LPane* titleView = mTitle ? mTitle->View() : nullptr;
+    SInt16 top = 0;
     if (ShowTitle() && titleView) {
         const Prefs* prefs = PrefsOf(*this);
-        const SInt16 h = SInt16(12 * (prefs ? prefs->mTitleSize : 1) + 12);
+        top = SInt16(12 * (prefs ? prefs->mTitleSize : 1) + 12);
         titleView->PlaceInSuperFrameAt(0, 0);
-        titleView->ResizeFrameTo(width, h);
-        mContent->PlaceInSuperFrameAt(0, h);
-        mContent->ResizeFrameTo(width, SInt16(height - h - bottomMargin));
+        titleView->ResizeFrameTo(width, top);
         titleView->Show();
-    } else {
-        if (titleView)
-            titleView->Hide();
-        mContent->PlaceInSuperFrameAt(0, 0);
-        mContent->ResizeFrameTo(width, SInt16(height - bottomMargin));
+    } else if (titleView) {
+        titleView->Hide();
     }
+    mContent->PlaceInSuperFrameAt(0, top);
+    mContent->ResizeFrameTo(width, SInt16(std::max(0, height - top - bottomMargin)));
+    // The buttons keep to the row below the text.
+    for (LPane* button : {static_cast<LPane*>(mSoundButton), static_cast<LPane*>(mScriptButton)})
+        if (button)
+            button->PlaceInSuperFrameAt(button->GetFrame().left, SInt16(height - bottomMargin));
     if (mPane) {
+        Rect paneAfter{};
+        mPane->CalcPortFrameRect(paneAfter);
+        mPane->MovedWithSuperView(paneAfter.left - paneBefore.left, paneAfter.top - paneBefore.top);
         const Rect inside = mContent->GetFrame();
-        mPane->ResizeFrameBy(
-            SInt16(inside.right - inside.left - mPane->GetFrame().right + mPane->GetFrame().left),
-            SInt16(inside.bottom - inside.top - mPane->GetFrame().bottom + mPane->GetFrame().top),
-            false);
+        const Rect frame = mPane->GetFrame();
+        mPane->ResizeFrameBy(SInt16(inside.right - inside.left - (frame.right - frame.left)),
+                             SInt16(inside.bottom - inside.top - (frame.bottom - frame.top)),
+                             false);
     }
     Refresh();
 }

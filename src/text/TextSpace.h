@@ -183,6 +183,7 @@ private:
     LView* mContent = nullptr;             // not owned
     SoundButton* mSoundButton = nullptr;   // not owned
     ScriptButton* mScriptButton = nullptr; // not owned
+    SInt16 mBottomMargin = 0;              // below the content view: the buttons' row
     bool mEdited = false;
     std::string mText; // for subclasses
     long mStart = 0;

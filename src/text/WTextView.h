@@ -98,8 +98,12 @@ public:
     Point GetPortOrigin() const { return mPortOrigin; }
     void ResizeImageTo(SInt32 width, SInt32 height, bool refresh) override;
     void ScrollImageBy(long dh, long dv, bool refresh) override;
+    // Scrolls no further than the text's image reaches.
+    void ScrollPinnedImageBy(long dh, long dv, bool refresh) override;
     virtual void ResizeFrameBy(SInt16 dh, SInt16 dv, bool refresh);
     virtual void MoveBy(SInt32 dh, SInt32 dv, bool refresh);
+    // A view above the pane moved it by so much in its port: the image goes with it.
+    virtual void MovedWithSuperView(SInt32 dh, SInt32 dv);
     virtual void ReconcileFrameAndImage(bool refresh);
     virtual void AdaptToNewSurroundings();
 
