@@ -347,6 +347,9 @@ public:
     // True when taking the window off the document's list closed the document.
     virtual bool RemoveView(HypertextView* view);
     virtual void Activating(HypertextView* view) const;
+    // The first open map, chart or outline, in the document's order, that shows the note
+    // comes to the front and scrolls to it; nothing for no note or no such view.
+    virtual void TryToView(Node* note);
     virtual void UpdateViewManager(HypertextView* view);
     virtual void ValidateViews();
     virtual void RedrawAllViews();

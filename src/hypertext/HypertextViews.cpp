@@ -36,6 +36,39 @@ void Hypertext::Activating(HypertextView* view) const {
         mDocument->Activating(view);
 }
 
+namespace {
+
+// The kinds that show notes in place, the lite edition's main window among them.
+bool ShowsNotesInPlace(int kind) {
+    switch (kind) {
+    case Views::kMap:
+    case Views::kChart:
+    case Views::kOutline:
+    case Views::kWispMap:
+    case Views::kWispChart:
+    case Views::kWispOutline:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void Hypertext::TryToView(Node* note) {
+    if (!note || !mDocument)
+        return;
+    for (int i = 0; i < mDocument->CountViews(); ++i) {
+        HypertextView* view = mDocument->GetView(i);
+        if (!view || !ShowsNotesInPlace(view->GetType()) || !view->IsInView(note))
+            continue;
+        if (Window* w = view->GetWindow())
+            w->Select();
+        view->ScrollTo(note);
+        return;
+    }
+}
+
 void Hypertext::UpdateViewManager(HypertextView* view) {
     if (mDocument)
         mDocument->UpdateViewManager(view);

@@ -11,6 +11,7 @@
 #include "hypertext/SelectionPolicy.h"
 #include "model/Node.h"
 #include "toolbox/framework/LException.h"
+#include "windows/secondary/CTextFind.h"
 
 #include <algorithm>
 #include <cmath>
@@ -164,8 +165,8 @@ void Larch::CreateAgent(Node* container, Node* after, double x, double y) {
         return;
     AgentSpec sheet;
     sheet.SetName("agent");
-    // The find window's last query, once there is a find window.
-    sheet.SetQuery(std::string());
+    // The search last run in the find window, while that window is open.
+    sheet.SetQuery(CTextFind::QueryString());
     if (!sheet.Ask(this))
         return;
     if (SelectionPolicy* selection = Selection())

@@ -28,6 +28,28 @@ const char* OperatorFunction(int op) {
     return op >= 7 && op <= 17 ? kFunctions[op - 7] : nullptr;
 }
 
+// The value as the query parser reads it back: a ")" that closes nothing and a trailing "\"
+// would end the value's group early, so each takes a backslash; balanced parentheses and
+// escapes stay as typed.
+std::string Escaped(const std::string& value) {
+    std::string out;
+    out.reserve(value.size());
+    int depth = 0;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        if (c == '\\') {
+            out += c;
+            out += i + 1 < value.size() ? value[++i] : '\\';
+        } else if (c == ')' && depth == 0) {
+            out += "\\)";
+        } else {
+            depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+            out += c;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 QueryPane::QueryPane(PaneIDT paneID, Rect frame, LCommander* superCommander)
@@ -103,7 +125,7 @@ void QueryPane::BuildAttributeMenu(Hypertext* hypertext) {
 std::string QueryPane::GetFindString() const { return GetUTF8EditText(kValueField); }
 
 std::string QueryPane::Get() const {
-    const std::string value = GetUTF8EditText(kValueField);
+    const std::string value = Escaped(GetUTF8EditText(kValueField));
     const int op = GetCurrentMenuItem(kOperatorPopup);
     const std::string opText = GetPopupButtonChoice(kOperatorPopup);
     const bool either = GetCurrentMenuItem(kAttributePopup) == kTextOrName;

@@ -1,0 +1,6 @@
+#pragma once
+// The classes of the secondary windows and palettes, declared.
+
+class CTextFind;
+class HypertextViewPalette;
+class TextFind;

@@ -1,0 +1,33 @@
+#pragma once
+// The base of a document's floating palettes. A palette is a full view of its document that
+// never takes the document's focus from the window the user works in: activating it does
+// none of a view's document-level work, the keys typed into it go to the front document
+// window, and it always shows the whole document.
+
+#include "views/HypertextView.h"
+
+class HypertextViewPalette : public HypertextView {
+public:
+    // Installs the palette window policy over its own window.
+    explicit HypertextViewPalette(ResIDT windowID = 0, const std::string& title = {},
+                                  Rect globalBounds = Rect{}, LCommander* superCommander = nullptr);
+    ~HypertextViewPalette() override;
+
+protected:
+    void ActivateSelf() override;
+    void DeactivateSelf() override;
+
+public:
+    bool ObeyCommand(CommandT command, void* param) override;
+    void FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark,
+                           std::string& name) override;
+    // Keys go to the front regular window's target while the palette keeps its own.
+    bool HandleKeyPress(const EventRecord& event) override;
+    // A palette shows no unsaved-changes mark.
+    void SetModified(bool on) override;
+    // Any note: the palette shows its document's root.
+    void DoGoTo(Node* note, long how) override;
+    // Every note of the document concerns a palette.
+    bool IsInView(const Node* note) const override;
+    void DoRedraw(const Node* note) override;
+};
