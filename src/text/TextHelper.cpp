@@ -6,6 +6,7 @@
 #include "foundation/ByteEncoder.h"
 #include "foundation/STime.h"
 #include "hypertext/Hypertext.h"
+#include "hypertext/ViewFactory.h"
 #include "language/Action.h"
 #include "model/LinkRecord.h"
 #include "model/Node.h"
@@ -20,6 +21,7 @@
 #include "toolbox/display/Pasteboard.h"
 #include "toolbox/framework/LCommander.h"
 #include "views/TextPolicy.h"
+#include "windows/secondary/CTextFind.h"
 
 #include <cmath>
 #include <sstream>
@@ -114,6 +116,9 @@ bool TextHelper::ObeyCommand(Node* note, long command, void*) {
         return true;
     }
     switch (command) {
+    case cmd_FindSelection:
+        FindSelectedWord(note);
+        return true;
     case cmd_Plain:
         SetPlainStyle(note);
         return true;
@@ -498,6 +503,17 @@ void TextHelper::MakeWebLink(Node* note, LinkRecord* record) {
         }
     }
     mPane->UpdateAfterInscribe();
+}
+
+void TextHelper::FindSelectedWord(Node* note) {
+    Hypertext* hypertext = note ? note->GetHypertext() : nullptr;
+    if (!hypertext || !mPane)
+        return;
+    const std::string word = mPane->SelectedWord();
+    auto* find =
+        dynamic_cast<CTextFind*>(ViewFactory::Create(hypertext, CTextFind::kViewKind, note, false));
+    if (find)
+        find->Find(word);
 }
 
 bool TextHelper::ReadOnly(const Node* note) const { return !note || note->GetBoolean("ReadOnly"); }

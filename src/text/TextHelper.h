@@ -68,6 +68,8 @@ public:
     virtual void InsertTime();
     virtual void InsertShortDateTime();
     virtual void MakeWebLink(Node* note, LinkRecord* record);
+    // Opens the find window for the note and has it find the selected word.
+    virtual void FindSelectedWord(Node* note);
     // True without a note.
     virtual bool ReadOnly(const Node* note) const;
     virtual std::string ClipboardAsString() const;

@@ -5,6 +5,7 @@
 #include "support/NoteTextPane.h"
 
 #include "app/Prefs.h"
+#include "hypertext/WindowMakers.h"
 #include "model/Link.h"
 #include "model/LinkBundle.h"
 #include "model/Node.h"
@@ -16,6 +17,8 @@
 #include "text/TextHelper.h"
 #include "toolbox/display/HeadlessDisplay.h"
 #include "toolbox/display/Pasteboard.h"
+#include "views/QueryPane.h"
+#include "windows/secondary/CTextFind.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +232,27 @@ TEST_F(TextHelperTest, LookupsOpenTheWordEncodedAsAQuery) {
     helper->Dictionary();
     EXPECT_EQ(launcher.opened.size(), 1u);
     EXPECT_EQ(TextHelper::DictionaryURL("a&b c"), "dict:///a%26b%20c");
+}
+
+TEST_F(TextHelperTest, FindOpensTheFindWindowOnTheSelectedWord) {
+    ShowText("look for needle here");
+    Select(9, 15);
+    // Nothing opens while no find window can be made.
+    WindowMakers::Remove(WindowMakers::Set::kApplication, CTextFind::kViewKind);
+    WindowMakers::Remove(WindowMakers::Set::kBase, CTextFind::kViewKind);
+    EXPECT_TRUE(helper->ObeyCommand(note, 1014, nullptr));
+    CTextFind::RegisterClass();
+    EXPECT_TRUE(helper->ObeyCommand(note, 1014, nullptr));
+    CTextFind* find = nullptr;
+    for (LWindow* w : LWindow::GetWindowList())
+        if ((find = dynamic_cast<CTextFind*>(w)))
+            break;
+    ASSERT_NE(find, nullptr);
+    ASSERT_NE(find->GetQueryRow(0), nullptr);
+    EXPECT_EQ(find->GetQueryRow(0)->GetUTF8EditText(QueryPane::kValueField), "needle");
+    // Without a note nothing is opened.
+    EXPECT_TRUE(helper->ObeyCommand(nullptr, 1014, nullptr));
+    delete find;
 }
 
 TEST_F(TextHelperTest, AWebLinkProposesTheAddressOfTheSelectionOrClipboard) {
