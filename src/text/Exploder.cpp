@@ -68,11 +68,6 @@ private:
     TextSpace* mWindow; // closing deletes it
 };
 
-bool IsOn(const PDialog& dialog, long id) {
-    const LPane* pane = dialog.GetPane(id);
-    return pane && pane->GetValue() != 0;
-}
-
 } // namespace
 
 std::unique_ptr<Exploder> Exploder::For(HypertextView* view) {
@@ -99,12 +94,81 @@ void Exploder::DoExplode(Node* note) {
         Do(note, chunkSize, delimiter, skip, nameMode, cut);
 }
 
+namespace {
+
+// The dialog's four choices act as one group: the one worked is on, the others off, and the
+// fields follow it. It hears each choice as it is worked, within the turn of the dialog.
+class ExplodeChoices : public LListener {
+public:
+    explicit ExplodeChoices(PDialog& dialog) : mDialog(dialog) {
+        for (long id : kChoices)
+            if (auto* control = dynamic_cast<LBroadcaster*>(dialog.GetPane(id)))
+                control->AddListener(this);
+    }
+    ~ExplodeChoices() override {
+        for (long id : kChoices)
+            if (auto* control = dynamic_cast<LBroadcaster*>(mDialog.GetPane(id)))
+                control->RemoveListener(this);
+    }
+
+    void ListenToMessage(MessageT message, void*) override {
+        if (mChoosing || !IsChoice(long(message)))
+            return;
+        mChoosing = true;
+        for (long id : kChoices)
+            if (LPane* pane = mDialog.GetPane(id))
+                pane->SetValue(id == long(message) ? 1 : 0);
+        const bool sized = message == Exploder::kFixedSize;
+        const bool typed = message == Exploder::kTypedDelimiter;
+        mDialog.EnablePane(Exploder::kSizeField, sized);
+        mDialog.EnablePane(Exploder::kDelimiterField, typed);
+        mDialog.EnablePane(Exploder::kSkipDelimiter, typed);
+        if (sized || typed)
+            mDialog.SwitchTargetTo(long(message));
+        mChoosing = false;
+    }
+
+    // The choice that is on; the typed delimiter when none is.
+    long Chosen() const {
+        for (long id : kChoices)
+            if (const LPane* pane = mDialog.GetPane(id); pane && pane->GetValue() != 0)
+                return id;
+        return Exploder::kTypedDelimiter;
+    }
+
+private:
+    static constexpr long kChoices[] = {Exploder::kFixedSize, Exploder::kTypedDelimiter,
+                                        Exploder::kParagraphs, Exploder::kTabs};
+    static bool IsChoice(long id) {
+        for (long c : kChoices)
+            if (c == id)
+                return true;
+        return false;
+    }
+
+    PDialog& mDialog;
+    bool mChoosing = false;
+};
+
+// The whole number at the start of the text; false when there is none.
+bool ReadWholeNumber(const std::string& text, long& value) {
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return false;
+    long read = 0;
+    if (std::from_chars(text.data() + first, text.data() + text.size(), read).ec != std::errc())
+        return false;
+    value = read;
+    return true;
+}
+
+} // namespace
+
 bool Exploder::AskToExplode(long& chunkSize, std::string& delimiter, bool& skipDelimiter,
                             long& nameMode, bool& cut) const {
     PDialog dialog(kDialogID, nullptr);
     for (long id : {kSizeField, kDelimiterField, kFixedSize, kSkipDelimiter})
         ThrowIf_(dialog.GetPane(id) == nullptr);
-    const long choices[] = {kFixedSize, kTypedDelimiter, kParagraphs, kTabs};
     dialog.EnablePane(kSizeField, false);
     dialog.EnablePane(kDelimiterField, false);
     dialog.EnablePane(kSkipDelimiter, false);
@@ -114,74 +178,40 @@ bool Exploder::AskToExplode(long& chunkSize, std::string& delimiter, bool& skipD
         dialog.SetCtlValue(kNaming, int(nameMode));
     if (dialog.GetPane(kCut))
         dialog.SetCheckbox(kCut, cut);
-    for (long id : {kFixedSize, kTypedDelimiter, kParagraphs, kTabs, kNaming, kCut})
-        if (dialog.GetPane(id))
-            dialog.ListenTo(short(id));
+    ExplodeChoices choices(dialog);
+    // The choice the resource turns on sets the fields up.
+    choices.ListenToMessage(MessageT(choices.Chosen()), nullptr);
     dialog.Show();
-    // The four choices behave as one group: the one worked is on and the others off.
-    const auto choose = [&](long chosen) {
-        for (long id : choices)
-            if (LPane* pane = dialog.GetPane(id); pane && id != chosen && pane->GetValue() != 0)
-                pane->SetValue(0);
-        if (LPane* pane = dialog.GetPane(chosen); pane && pane->GetValue() == 0)
-            pane->SetValue(1);
-    };
     for (;;) {
         const MessageT message = dialog.DoDialog();
-        switch (message) {
+        if (message == msg_Cancel)
+            return false;
+        if (message != msg_OK)
+            continue;
+        if (dialog.GetPane(kNaming))
+            nameMode = dialog.GetCtlValue(kNaming);
+        if (dialog.GetPane(kCut))
+            cut = dialog.GetCheckbox(kCut);
+        switch (choices.Chosen()) {
         case kFixedSize:
-            choose(kFixedSize);
-            dialog.EnablePane(kSizeField, true);
-            dialog.EnablePane(kDelimiterField, false);
-            dialog.EnablePane(kSkipDelimiter, false);
-            dialog.SwitchTargetTo(kFixedSize);
+            delimiter.clear();
+            ReadWholeNumber(dialog.GetEditText(kSizeField), chunkSize);
             break;
-        case kTypedDelimiter:
-            choose(kTypedDelimiter);
-            dialog.EnablePane(kSizeField, false);
-            dialog.EnablePane(kDelimiterField, true);
-            dialog.EnablePane(kSkipDelimiter, true);
-            dialog.SwitchTargetTo(kTypedDelimiter);
+        case kTabs:
+            delimiter = "\t";
+            skipDelimiter = true;
             break;
         case kParagraphs:
-        case kTabs:
-            choose(long(message));
-            dialog.EnablePane(kSizeField, false);
-            dialog.EnablePane(kDelimiterField, false);
-            dialog.EnablePane(kSkipDelimiter, false);
+            delimiter = std::string(1, kReturn);
+            skipDelimiter = true;
             break;
-        case msg_Cancel:
-            return false;
-        case msg_OK: {
-            if (dialog.GetPane(kNaming))
-                nameMode = dialog.GetCtlValue(kNaming);
-            if (dialog.GetPane(kCut))
-                cut = dialog.GetCheckbox(kCut);
-            if (IsOn(dialog, kFixedSize)) {
-                delimiter.clear();
-                const std::string text = dialog.GetEditText(kSizeField);
-                const std::size_t first = text.find_first_not_of(" \t");
-                long read = 0;
-                if (first != std::string::npos &&
-                    std::from_chars(text.data() + first, text.data() + text.size(), read).ec ==
-                        std::errc())
-                    chunkSize = read;
-            } else if (IsOn(dialog, kTabs)) {
-                delimiter = "\t";
-                skipDelimiter = true;
-            } else if (IsOn(dialog, kParagraphs)) {
-                delimiter = std::string(1, kReturn);
-                skipDelimiter = true;
-            } else {
-                chunkSize = 0;
-                delimiter = ProcessSpecialExplodeChars(dialog.GetUTF8EditText(kDelimiterField));
-                skipDelimiter = dialog.GetCheckbox(kSkipDelimiter);
-            }
-            return true;
-        }
         default:
+            chunkSize = 0;
+            delimiter = ProcessSpecialExplodeChars(dialog.GetUTF8EditText(kDelimiterField));
+            skipDelimiter = dialog.GetCheckbox(kSkipDelimiter);
             break;
         }
+        return true;
     }
 }
 
