@@ -39,6 +39,9 @@ QuartzDC::QuartzDC(LPane* pane) {
         pane->FocusDraw();
         mYOffset = (windowFrame.Bottom() - paneFrame.Bottom()) + local.Height() +
                    (paneFrame.Top() - windowFrame.Top());
+    } else if (pane && pane->GetMacPort() == port) {
+        // A pane lent to a printout: the port is the page.
+        mYOffset = port->portRect.bottom - port->portRect.top;
     } else {
         mYOffset = 16 + local.Height();
     }

@@ -3,6 +3,7 @@
 #include "foundation/SFile.h"
 #include "foundation/XMLItem.h"
 #include "toolbox/framework/LException.h"
+#include "toolbox/framework/LPrintout.h"
 #include "toolbox/framework/LView.h"
 #include "toolbox/framework/ResourceStore.h"
 
@@ -151,6 +152,10 @@ bool ResourceReader::Finish() {
         for (const auto& child : mRoot->Children()) {
             if (child->Is("window") || child->Is("dialog")) {
                 windows.push_back(ReadWindow(*child, child->Is("dialog")));
+            } else if (child->Is("printout")) {
+                WindowResource printout = ReadWindow(*child, false);
+                printout.classID = LPrintout::class_ID;
+                windows.push_back(std::move(printout));
             } else if (child->Is("view")) {
                 WindowResource view = ReadWindow(*child, false);
                 view.classID = LView::class_ID;

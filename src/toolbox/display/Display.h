@@ -147,6 +147,9 @@ public:
         double scale = 100;    // per cent
     };
     virtual bool AskPrint(const PrintRequest& request) = 0;
+    // The part of the paper that takes print, in points from its top left, as the last
+    // confirmed print dialog chose it; false when the display knows none.
+    virtual bool ChosenPage(Rect& /*page*/) const { return false; }
     // Sends a document's pages, as PDF, to the printer (or file) the last confirmed print
     // dialog chose; false when none was chosen or the printing failed.
     virtual bool PrintPages(const std::string& /*title*/, const std::string& /*pdf*/) {

@@ -290,6 +290,7 @@ void HeadlessDisplay::Reset() {
     mPrintDialogs.clear();
     mPrinted.clear();
     mPrintChosen = false;
+    mChosenPage.reset();
     mPrinterAvailable = true;
     mPasteboard.Clear();
     mPasteboardReachable = true;
@@ -304,6 +305,13 @@ bool HeadlessDisplay::AskPrint(const PrintRequest& request) {
     mPrintAnswers.pop_front();
     mPrintChosen = mPrintChosen || print;
     return print;
+}
+
+bool HeadlessDisplay::ChosenPage(Rect& page) const {
+    if (!mChosenPage)
+        return false;
+    page = *mChosenPage;
+    return true;
 }
 
 bool HeadlessDisplay::PrintPages(const std::string& title, const std::string& pdf) {

@@ -187,6 +187,9 @@ public:
     bool AskPrint(const PrintRequest& request) override;
     void QueuePrintAnswer(bool print) { mPrintAnswers.push_back(print); }
     const std::vector<PrintRequest>& ShownPrintDialogs() const { return mPrintDialogs; }
+    // The page a confirmed print dialog answers with, in points; none until one is set.
+    void SetChosenPage(const Rect& page) { mChosenPage = page; }
+    bool ChosenPage(Rect& page) const override;
     // Pages sent to print, after a print dialog answered to print; recorded, by title. With
     // no printer, as on a machine without a print system, nothing is sent.
     bool PrintPages(const std::string& title, const std::string& pdf) override;
@@ -247,6 +250,7 @@ private:
     std::vector<ShownColorPicker> mPickers;
     std::deque<bool> mPrintAnswers;
     std::vector<PrintRequest> mPrintDialogs;
+    std::optional<Rect> mChosenPage;
     std::vector<PrintedPages> mPrinted;
     bool mPrintChosen = false; // a print dialog answered to print
     bool mPrinterAvailable = true;

@@ -9,10 +9,13 @@
 
 namespace toolbox {
 
-// A document's page format: its resolution (0 until a session sets one) and its scale.
+// A document's page format: its resolution (0 until a session sets one), its scale, and the
+// part of the paper that takes print, in points from the paper's top left, as the print
+// dialog last chose it (US Letter with margins of a quarter inch until then).
 struct PrintSpec {
     SInt16 resolution = 0; // dots per inch
     double scale = 100;    // per cent; 0 when none is given
+    Rect page{18, 18, 774, 594};
 };
 
 class PrintSession {
@@ -33,6 +36,9 @@ public:
     bool SendPages(const std::string& document, const std::string& pdf);
     // Fills in what the format lacks; answers whether it was already whole.
     bool ValidatePageFormat();
+    // The page in printer dots at the format's resolution (72 when it has none), its top
+    // left at (0, 0).
+    Rect GetPageRect() const;
     PrintSpec& GetSpec() const { return mSpec; }
 
 private:

@@ -27,6 +27,8 @@ class LMenu;
 class LMenuBar;
 class LMenuController;
 class LPane;
+class LPlaceholder;
+class LPrintout;
 class LPeriodical;
 class LThread;
 class LBevelButton;

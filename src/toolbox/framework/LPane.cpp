@@ -114,8 +114,10 @@ LWindow* LPane::GetHostWindow() const {
 }
 
 GrafPort* LPane::GetMacPort() const {
-    LWindow* window = GetHostWindow();
-    return window ? window->GetMacPort() : nullptr;
+    for (const LPane* p = this; p != nullptr; p = p->mSuperView)
+        if (p->HoldsPort())
+            return p->OwnPort();
+    return nullptr;
 }
 
 bool LPane::FocusDraw() {
@@ -131,6 +133,22 @@ void LPane::Draw() {
     if (IsVisible() && FocusDraw())
         DrawSelf();
 }
+
+void LPane::CountPanels(UInt32& horizontal, UInt32& vertical) {
+    horizontal = 1;
+    vertical = 1;
+}
+
+bool LPane::ScrollToPanel(UInt32 horizontal, UInt32 vertical) {
+    return horizontal >= 1 && vertical >= 1;
+}
+
+void LPane::PrintPanel(UInt32 horizontal, UInt32 vertical) {
+    if (IsVisible() && FocusDraw())
+        PrintPanelSelf(horizontal, vertical);
+}
+
+void LPane::PrintPanelSelf(UInt32, UInt32) { DrawSelf(); }
 
 void LPane::ApplyForeAndBackColors() const {
     const RGBColor black{0, 0, 0}, white{0xFFFF, 0xFFFF, 0xFFFF};
@@ -208,11 +226,12 @@ void LPane::PortToGlobalPoint(Point& p) const {
 
 void LPane::CalcPortFrameRect(Rect& frame) const {
     frame = mFrame;
-    // A window's frame is its port; every view between adds its place in its own view.
-    if (dynamic_cast<const LWindow*>(this))
+    // A window's (or a printout's) frame is its port; every view between adds its place in
+    // its own view.
+    if (HoldsPort())
         return;
     for (const LView* v = mSuperView; v != nullptr; v = v->GetSuperView()) {
-        if (dynamic_cast<const LWindow*>(v))
+        if (v->HoldsPort())
             break;
         const Rect f = v->GetFrame();
         OffsetRect(&frame, f.left, f.top);

@@ -77,8 +77,13 @@ public:
 
     // The window the pane lies in (a window is its own), or null.
     LWindow* GetHostWindow() const;
-    // The drawing port of the pane's window, or null.
+    // The drawing port of the pane's window, or of the printout it is lent to; null when it
+    // has none.
     GrafPort* GetMacPort() const;
+    // Whether the pane is the root of a pane tree with a port of its own (a window, a
+    // printout): its frame is then the whole port, and its panes draw into it.
+    virtual bool HoldsPort() const { return false; }
+    virtual GrafPort* OwnPort() const { return nullptr; }
     // Makes the pane's port current, its origin at the port's top left; false when the pane
     // has none.
     virtual bool FocusDraw();
@@ -129,6 +134,16 @@ public:
     static LPane* sLastPaneMoused;
     // Pixels a press may stray from the one before and still count with it.
     static constexpr SInt16 kClickSlop = 4;
+
+    // Printing cuts what a pane shows into panels of its frame, numbered from 1 across and
+    // down; a pane has one panel unless it says otherwise, and that one is on every page.
+    virtual void CountPanels(UInt32& horizontal, UInt32& vertical);
+    // Shows the panel in the frame; false when the pane has no such panel.
+    virtual bool ScrollToPanel(UInt32 horizontal, UInt32 vertical);
+    // Draws the panel shown, when the pane is visible: PrintPanelSelf, which draws as on the
+    // screen unless the pane prints otherwise.
+    virtual void PrintPanel(UInt32 horizontal, UInt32 vertical);
+    virtual void PrintPanelSelf(UInt32 horizontal, UInt32 vertical);
 
     SInt32 GetUserCon() const { return mUserCon; }
     void SetUserCon(SInt32 con) { mUserCon = con; }

@@ -37,6 +37,23 @@ LPane* LView::AddSubPane(std::unique_ptr<LPane> pane) {
     return p;
 }
 
+LPane* LView::InsertSubPane(std::unique_ptr<LPane> pane, std::size_t index) {
+    LPane* p = pane.get();
+    if (p == nullptr)
+        return nullptr;
+    p->SetSuperView(this);
+    mSubPanes.insert(mSubPanes.begin() + std::ptrdiff_t(std::min(index, mSubPanes.size())),
+                     std::move(pane));
+    return p;
+}
+
+std::size_t LView::IndexOfSubPane(const LPane* pane) const {
+    std::size_t i = 0;
+    while (i < mSubPanes.size() && mSubPanes[i].get() != pane)
+        ++i;
+    return i;
+}
+
 std::unique_ptr<LPane> LView::RemoveSubPane(LPane* pane) {
     for (auto it = mSubPanes.begin(); it != mSubPanes.end(); ++it) {
         if (it->get() == pane) {
@@ -155,4 +172,28 @@ void LView::ResizeFrameTo(SInt16 width, SInt16 height) {
         ScrollPinnedImageBy(0, 0, false);
         TellSuperView();
     }
+}
+
+void LView::CountPanels(UInt32& horizontal, UInt32& vertical) {
+    LPane::CountPanels(horizontal, vertical);
+    const Rect frame = GetFrame();
+    const long long width = frame.right - frame.left, height = frame.bottom - frame.top;
+    if (!mScrolls || width <= 0 || height <= 0)
+        return;
+    // Whole panels, the last one showing what is left.
+    horizontal = UInt32(std::max<long long>(1, (mImageSize.width + width - 1) / width));
+    vertical = UInt32(std::max<long long>(1, (mImageSize.height + height - 1) / height));
+}
+
+bool LView::ScrollToPanel(UInt32 horizontal, UInt32 vertical) {
+    if (!mScrolls)
+        return LPane::ScrollToPanel(horizontal, vertical);
+    UInt32 across = 1, down = 1;
+    CountPanels(across, down);
+    if (horizontal < 1 || vertical < 1 || horizontal > across || vertical > down)
+        return false;
+    const Rect frame = GetFrame();
+    ScrollImageTo(long(horizontal - 1) * (frame.right - frame.left),
+                  long(vertical - 1) * (frame.bottom - frame.top), false);
+    return true;
 }

@@ -26,6 +26,10 @@ public:
 
     // Takes ownership; answers the pane.
     LPane* AddSubPane(std::unique_ptr<LPane> pane);
+    // The same at a place among the subpanes, which draw in their order; past the end adds.
+    LPane* InsertSubPane(std::unique_ptr<LPane> pane, std::size_t index);
+    // The place of a direct subpane among them; their count when it is not one.
+    std::size_t IndexOfSubPane(const LPane* pane) const;
     // Gives up ownership of a direct subpane to the caller.
     std::unique_ptr<LPane> RemoveSubPane(LPane* pane);
     const std::vector<std::unique_ptr<LPane>>& GetSubPanes() const { return mSubPanes; }
@@ -55,6 +59,9 @@ public:
     void LocalToPortPoint(Point& p) const override;
     bool FocusDraw() override;
     void ResizeFrameTo(SInt16 width, SInt16 height) override;
+    // A view that scrolls its image prints it in panels of its frame.
+    void CountPanels(UInt32& horizontal, UInt32& vertical) override;
+    bool ScrollToPanel(UInt32 horizontal, UInt32 vertical) override;
 
 private:
     // The image point that lies at the port's top left.

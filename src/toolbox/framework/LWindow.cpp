@@ -108,22 +108,10 @@ void LWindow::BuildPanes(LView& into, const std::vector<toolbox::PaneResource>& 
 }
 
 GrafPort* LWindow::GetMacPort() {
-    const int width = mGlobalBounds.right - mGlobalBounds.left;
-    const int height = mGlobalBounds.bottom - mGlobalBounds.top;
-    const Point origin{mGlobalBounds.top, mGlobalBounds.left};
-    if (mPort && (mPort->GetCanvas()->Width() != std::max(width, 1) ||
-                  mPort->GetCanvas()->Height() != std::max(height, 1))) {
-        if (GetQDPort() == mPort.get())
-            SetPort(nullptr);
-        mPort.reset();
-    }
-    if (!mPort) {
-        auto canvas = std::make_shared<toolbox::Canvas>(width, height);
-        canvas->Clear({255, 255, 255, 255});
-        mPort = std::make_unique<GrafPort>(std::move(canvas), origin);
-    }
-    mPort->globalOrigin = origin;
-    return mPort.get();
+    GrafPort* port = KeepPortSized(mPort, mGlobalBounds.right - mGlobalBounds.left,
+                                   mGlobalBounds.bottom - mGlobalBounds.top);
+    port->globalOrigin = Point{mGlobalBounds.top, mGlobalBounds.left};
+    return port;
 }
 
 void LWindow::DoSetBounds(const Rect& bounds) {

@@ -83,6 +83,8 @@ public:
     // The window's drawing port: a canvas of its size, white at first, made on first use and
     // made anew (blank) when the window changes size.
     GrafPort* GetMacPort();
+    bool HoldsPort() const override { return true; }
+    GrafPort* OwnPort() const override { return const_cast<LWindow*>(this)->GetMacPort(); }
 
     // The part of the port marked for redrawing since the last update; empty when none.
     Rect GetInvalidRect() const { return mInvalid; }

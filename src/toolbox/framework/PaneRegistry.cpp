@@ -6,6 +6,7 @@
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LEditText.h"
 #include "toolbox/framework/LGAColorSwatchControl.h"
+#include "toolbox/framework/LPlaceholder.h"
 #include "toolbox/framework/LPopupButton.h"
 #include "toolbox/framework/LProgressBar.h"
 #include "toolbox/framework/LScroller.h"
@@ -47,6 +48,9 @@ PaneRegistry::PaneRegistry() {
         auto view = std::make_unique<LView>(r.paneID, r.frame);
         view->SetDescriptor(r.text);
         return view;
+    });
+    RegisterPane(LPlaceholder::class_ID, [](const PaneResource& r, LCommander*) {
+        return std::make_unique<LPlaceholder>(r);
     });
     RegisterPane(LControl::class_ID, [](const PaneResource& r, LCommander*) {
         auto c = std::make_unique<LControl>(r.paneID, r.frame, r.message, r.value, r.minValue,

@@ -192,6 +192,22 @@ void SetPort(GrafPtr port) { sCurrent = port; }
 void GetPort(GrafPtr* port) { *port = sCurrent; }
 GrafPtr GetQDPort() { return sCurrent; }
 
+GrafPtr KeepPortSized(std::unique_ptr<GrafPort>& port, int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (port && (port->GetCanvas()->Width() != width || port->GetCanvas()->Height() != height)) {
+        if (sCurrent == port.get())
+            sCurrent = nullptr;
+        port.reset();
+    }
+    if (!port) {
+        auto canvas = std::make_shared<toolbox::Canvas>(width, height);
+        canvas->Clear({255, 255, 255, 255});
+        port = std::make_unique<GrafPort>(std::move(canvas));
+    }
+    return port.get();
+}
+
 void SetRect(Rect* r, SInt16 left, SInt16 top, SInt16 right, SInt16 bottom) {
     *r = Rect{top, left, bottom, right};
 }
@@ -729,8 +745,8 @@ void DrawPicture(PicHandle picture, const Rect* destination) {
     Rect frame;
     if (!GetPictureFrame(picture, &frame))
         return;
-    cairo_surface_t* image = toolbox::DecodePictureImage(reinterpret_cast<const unsigned char*>(*picture),
-                                                GetHandleSize(picture));
+    cairo_surface_t* image = toolbox::DecodePictureImage(
+        reinterpret_cast<const unsigned char*>(*picture), GetHandleSize(picture));
     if (!image) {
         // A placeholder of the picture's own size.
         Rect box{destination->top, destination->left,

@@ -112,6 +112,9 @@ using CGrafPtr = GrafPort*;
 void SetPort(GrafPtr port);
 void GetPort(GrafPtr* port);
 GrafPtr GetQDPort(); // the current port, or null
+// Keeps the owner's port at that size (at least 1 by 1): made white on first use, and made
+// anew, blank, when the size changed; a port that was current is current no more.
+GrafPtr KeepPortSized(std::unique_ptr<GrafPort>& port, int width, int height);
 
 // Keeps the current port for a scope.
 class StGrafPortSaver {

@@ -146,6 +146,19 @@ bool GtkChoosers::AskPrint(const Display::PrintRequest& request, GtkWindow* over
     return Run(dialog, GTK_RESPONSE_OK, true) == GTK_RESPONSE_OK;
 }
 
+bool GtkChoosers::ChosenPage(Rect& page) const {
+    if (mPageSetup == nullptr)
+        return false;
+    const auto points = [](gdouble v) { return SInt16(std::clamp<gdouble>(v, 0, 32767)); };
+    const SInt16 left = points(gtk_page_setup_get_left_margin(mPageSetup, GTK_UNIT_POINTS));
+    const SInt16 top = points(gtk_page_setup_get_top_margin(mPageSetup, GTK_UNIT_POINTS));
+    const SInt16 width = points(gtk_page_setup_get_page_width(mPageSetup, GTK_UNIT_POINTS));
+    const SInt16 height = points(gtk_page_setup_get_page_height(mPageSetup, GTK_UNIT_POINTS));
+    page = Rect{top, left, SInt16(std::min(32767, top + height)),
+                SInt16(std::min(32767, left + width))};
+    return width > 0 && height > 0;
+}
+
 bool GtkChoosers::PrintPDF(const std::string& title, const std::string& pdf) {
     if (mPrinter == nullptr || mPrintSettings == nullptr || pdf.empty())
         return false;

@@ -34,6 +34,8 @@ public:
     // Sends PDF pages to the printer the last print dialog chose, with its settings; false
     // when none was chosen or the printer failed.
     bool PrintPDF(const std::string& title, const std::string& pdf);
+    // The printable part of the paper the last confirmed print dialog chose, in points.
+    bool ChosenPage(Rect& page) const;
     // The chosen item; 0 when the menu was dismissed.
     static SInt16 PopUpMenu(const Display::PopUpRequest& request);
 

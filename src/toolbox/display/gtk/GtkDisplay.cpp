@@ -233,6 +233,8 @@ bool GtkDisplay::PrintPages(const std::string& title, const std::string& pdf) {
     return mChoosers->PrintPDF(title, pdf);
 }
 
+bool GtkDisplay::ChosenPage(Rect& page) const { return mChoosers->ChosenPage(page); }
+
 Pasteboard* GtkDisplay::GetPasteboard() {
     if (!mPasteboard)
         mPasteboard = std::make_unique<GtkPasteboard>();

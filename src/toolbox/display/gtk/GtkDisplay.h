@@ -52,6 +52,7 @@ public:
     bool PickColor(const std::string& prompt, const RGBColor& initial, RGBColor& chosen) override;
     bool AskPrint(const PrintRequest& request) override;
     bool PrintPages(const std::string& title, const std::string& pdf) override;
+    bool ChosenPage(Rect& page) const override;
     Pasteboard* GetPasteboard() override;
     FontPanel& GetFontPanel() override;
     void SysBeep(SInt16 duration) override;
@@ -106,8 +107,8 @@ private:
     std::unique_ptr<ScreenOverlays> mOverlays;
     std::unique_ptr<GtkChoosers> mChoosers;
     std::unique_ptr<GtkFontPanel> mFontPanel; // made when first asked for
-    std::deque<MouseEvent> mMouseChanges; // not yet reported by WaitMouseEvent
-    LWindow* mPressedWindow = nullptr;    // the window of the last press
+    std::deque<MouseEvent> mMouseChanges;     // not yet reported by WaitMouseEvent
+    LWindow* mPressedWindow = nullptr;        // the window of the last press
 };
 
 } // namespace toolbox::gtk
