@@ -20,10 +20,13 @@
 #include "text/TextDisplay.h"
 #include "text/TextHelper.h"
 #include "toolbox/display/Display.h"
+#include "toolbox/display/PrintSession.h"
 #include "toolbox/framework/ByteOrder.h"
 #include "toolbox/framework/Events.h"
 #include "toolbox/framework/LEditText.h"
 #include "toolbox/framework/LException.h"
+#include "toolbox/framework/LPlaceholder.h"
+#include "toolbox/framework/LPrintout.h"
 #include "toolbox/sys/Files.h"
 #include "toolbox/text/TextUnits.h"
 #include "views/CommandPolicy.h"
@@ -543,4 +546,34 @@ Rect TextSpace::GetGraphicAnchorRect() const {
 
 // Printing
 
-void TextSpace::DoPrint() {}
+void TextSpace::DoPrint() {
+    std::unique_ptr<LPrintout> printout = LPrintout::CreatePrintout(kPrintoutID);
+    auto* placeholder = dynamic_cast<LPlaceholder*>(printout->FindPaneByID(kPlaceholderID));
+    Node* note = Viewing();
+    toolbox::PrintSpec* spec = GetPrintSpec();
+    if (!note || !spec)
+        return;
+    printout->SetPrintSpec(spec);
+    Inscribe();
+    auto* text = ThrowIfNil_(dynamic_cast<FgvWTextView*>(printout->FindPaneByID(kTextPaneID)));
+    text->SetViewer(this);
+    const Rect page = toolbox::PrintSession(*spec).GetPageRect();
+    const SInt16 width = SInt16(page.right - page.left);
+    const SInt16 height = SInt16(page.bottom - page.top);
+    printout->ResizeFrameTo(width, height);
+    printout->ResizeImageTo(width, height, false);
+    printout->PlaceInSuperFrameAt(page.left, page.top);
+    if (placeholder) {
+        placeholder->ResizeFrameTo(width, height);
+        placeholder->ResizeImageTo(width, height, false);
+        placeholder->PlaceInSuperFrameAt(page.left, page.top);
+    }
+    // The text fills the page across; its length makes the pages.
+    const Rect frame = text->GetFrame();
+    text->ResizeFrameBy(SInt16(width - (frame.right - frame.left)),
+                        SInt16(height - (frame.bottom - frame.top)), false);
+    text->Layout(note);
+    printout->DoPrintJob(GetDescriptor());
+    printout.reset();
+    UpdateAfterInscribe();
+}

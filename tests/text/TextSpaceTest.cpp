@@ -338,3 +338,32 @@ TEST_F(TextSpaceTest, TheTitleShowsTheNotesNameAndARenameIsOneAction) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TextSpaceTest, PrintingWritesTheTextBackAndPrintsItPageByPage) {
+    std::string text;
+    for (int i = 0; i < 120; ++i)
+        text += "Line " + std::to_string(i) + " of the printed note.\r";
+    Node* note = Note("Printed", text);
+    TextSpace* window = Open(note);
+    window->SelectText(0, 4);
+    window->GetDisplay()->Insert("Row");
+    window->SelectText(2, 1);
+    auto& display = toolbox::HeadlessDisplay::Get();
+    display.QueuePrintAnswer(true);
+    window->Print();
+    ASSERT_EQ(display.Printed().size(), 1u);
+    const std::string& pdf = display.Printed()[0].pdf;
+    std::size_t pages = 0;
+    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
+         at = pdf.find("/Type /Page", at + 1))
+        pages += pdf.compare(at, 12, "/Type /Pages") != 0;
+    EXPECT_GT(pages, 1u);
+    EXPECT_EQ(note->GetText().substr(0, 5), "Row 0");
+    // The user's place is back after the job.
+    EXPECT_EQ(Selection(window), Span(2, 1));
+    EXPECT_TRUE(window->CanPrint());
+}
+
+} // namespace
