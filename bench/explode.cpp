@@ -39,9 +39,12 @@ void BM_ExplodeIntoPieces(benchmark::State& state) {
         document.SetDocument(&file);
         Node* note = Node::Create("long", document.Root(), nullptr, 0, 0);
         note->GetContent()->SetText(text);
+        // The window the command comes from; the hidden windows are never the document's last.
+        TextSpace* shown = TextSpace::CreateTextSpace(&document, note, nullptr, true, 0);
         state.ResumeTiming();
-        Exploder().Do(note, 500, "", false, 0, false);
+        Exploder(shown).Do(note, 500, "", false, 0, false);
         state.PauseTiming();
+        delete shown;
         pieces = 0;
         for (Node* piece = note->Son()->Son(); piece; piece = piece->Brother())
             ++pieces;

@@ -68,6 +68,32 @@ private:
     TextSpace* mWindow; // closing deletes it
 };
 
+// Lays the pieces out in rows inside the container as they are made, as a note moved in
+// after the last child would land, without looking at every piece already there.
+class PieceRows {
+public:
+    void Place(Node* piece, Node* container, Node* last) {
+        const double width = piece->GetWidth(), height = piece->GetHeight();
+        if (mCount > 0) {
+            mX += mLastWidth + kGap;
+            if (mX >= kRowWidth) {
+                mX = 0;
+                mY = mRowBottom + kGap;
+            }
+        }
+        piece->DoMoveToInternal(container, last, mX, mY);
+        mRowBottom = std::max(mRowBottom, mY + height);
+        mLastWidth = width;
+        ++mCount;
+    }
+
+private:
+    static constexpr double kGap = 0.5;
+    static constexpr double kRowWidth = 20.0;
+    double mX = 0, mY = 0, mRowBottom = 0, mLastWidth = 0;
+    long mCount = 0;
+};
+
 } // namespace
 
 std::unique_ptr<Exploder> Exploder::For(HypertextView* view) {
@@ -265,6 +291,7 @@ void Exploder::Do(Node* note, long chunkSize, const std::string& delimiter, bool
         StBeQuiet quiet;
         StInhibitScripts noScripts(hypertext);
         StPlacard placard("Exploding");
+        PieceRows rows;
         placard.SetRange(0, SInt32(chunker.Last()));
         while (chunker.Start() < chunker.Last()) {
             chunker.Next();
@@ -277,7 +304,7 @@ void Exploder::Do(Node* note, long chunkSize, const std::string& delimiter, bool
                 Node* piece = hypertext ? hypertext->MakeNode() : nullptr;
                 if (!piece)
                     break;
-                piece->DoMoveTo(container, container->YoungestSon());
+                rows.Place(piece, container, container->YoungestSon());
                 CopySelectedText(chunker.Text(), piece);
                 MakeNameFor(piece, nameMode, cut);
             }

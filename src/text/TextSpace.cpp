@@ -105,9 +105,14 @@ TextSpace* TextSpace::CreateTextSpace(Hypertext* hypertext, Node* note, LCommand
         if (place.right > place.left && place.bottom > place.top)
             view->SetSize(place);
     }
-    view->GoTo(note, 0, false);
-    if (show)
+    if (show) {
+        view->GoTo(note, 0, false);
         view->Show();
+    } else if (view->CanGoTo(note, 0)) {
+        // A window that works unseen takes the note without coming to the front.
+        view->DoSelect(note, false);
+        view->DoGoTo(note, 0);
+    }
     return view;
 }
 

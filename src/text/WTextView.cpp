@@ -937,6 +937,8 @@ bool WTextView::ScrollToPanel(UInt32 horizontal, UInt32 vertical) {
            vertical <= UInt32(CountPrintPages());
 }
 
+void WTextView::PrintPanelSelf(UInt32, UInt32 vertical) { PrintPanelSelf(vertical); }
+
 void WTextView::PrintPanelSelf(UInt32 vertical) {
     if (!HasPrintSession() || vertical < 1)
         return;

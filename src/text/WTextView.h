@@ -185,8 +185,10 @@ public:
     virtual void BeginDrag(const SMouseDownEvent& event);
 
     // Printing panels: one across, the pages down.
-    virtual void CountPanels(UInt32& horizontal, UInt32& vertical);
-    virtual bool ScrollToPanel(UInt32 horizontal, UInt32 vertical);
+    void CountPanels(UInt32& horizontal, UInt32& vertical) override;
+    bool ScrollToPanel(UInt32 horizontal, UInt32 vertical) override;
+    // A printout's page of the text: the engine lays out the page that panel stands for.
+    void PrintPanelSelf(UInt32 horizontal, UInt32 vertical) override;
     virtual void PrintPanelSelf(UInt32 vertical);
     // Asks the print dialog, then sends every page, PDF pages of the frame's size, where it
     // chose; false when the user cancelled or the pages could not be sent.

@@ -367,3 +367,33 @@ TEST_F(TextSpaceTest, PrintingWritesTheTextBackAndPrintsItPageByPage) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TextSpaceTest, KeepingWindowsOpenFollowsALinkIntoASecondWindow) {
+    prefs->mKeepWindowsOpen = 1;
+    document.SetViewPolicy(new FablegroveViews(&document));
+    Node* first = Note("First", "from here");
+    Node* second = Note("Second", "to a place further on");
+    TextSpace* window = Open(first);
+    window->GoTo(second, 5, false);
+    EXPECT_EQ(window->Viewing(), first);
+    auto* views = dynamic_cast<FablegroveViews*>(document.ViewMaker());
+    auto* other = dynamic_cast<TextSpace*>(views->FindView(TextSpace::kViewKind, second));
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(other, window);
+    EXPECT_EQ(Shown(other), "to a place further on");
+}
+
+TEST_F(TextSpaceTest, AHiddenWindowTakesItsNoteWithoutComingToTheFront) {
+    TextSpace* front = Open(Note("Front", "shown"));
+    LWindow* active = LWindow::GetActiveWindow();
+    TextSpace* hidden =
+        TextSpace::CreateTextSpace(&document, Note("Unseen", "worked on"), nullptr, false, 0);
+    EXPECT_EQ(Shown(hidden), "worked on");
+    EXPECT_FALSE(hidden->IsVisible());
+    EXPECT_EQ(LWindow::GetActiveWindow(), active);
+    EXPECT_TRUE(front->IsVisible());
+}
+
+} // namespace
