@@ -12,6 +12,7 @@
 #include "model/Node.h"
 #include "model/ScriptingPolicy.h"
 #include "model/SoundPolicy.h"
+#include "platform/CAppleScript.h"
 #include "platform/PDialog.h"
 #include "platform/SRect.h"
 #include "text/AbstractTitlePane.h"
@@ -269,7 +270,8 @@ void TextSpace::SetSound(Handle sound) {
 
 void TextSpace::SetScript(CAppleScript* script) {
     if (!CanEdit()) {
-        HypertextView::SetScript(nullptr);
+        // The script given is not taken; the note keeps its own.
+        delete script;
         return;
     }
     HypertextView::SetScript(script);
