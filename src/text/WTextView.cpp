@@ -299,6 +299,19 @@ void WTextView::ScrollImageBy(long dh, long dv, bool refresh) {
         WETakeInvalidRect(nullptr, WE());
 }
 
+void WTextView::ScrollPinnedImageBy(long dh, long dv, bool refresh) {
+    const LongRect frame = LocalFrame();
+    const long long atH = (long long)frame.left - mImageLocation.h;
+    const long long atV = (long long)frame.top - mImageLocation.v;
+    const long long maxH =
+        std::max<long long>(0, (long long)mImageSize.width - (frame.right - frame.left));
+    const long long maxV =
+        std::max<long long>(0, (long long)mImageSize.height - (frame.bottom - frame.top));
+    const long long h = std::clamp<long long>(atH + dh, 0, std::max(maxH, atH));
+    const long long v = std::clamp<long long>(atV + dv, 0, std::max(maxV, atV));
+    ScrollImageBy(long(h - atH), long(v - atV), refresh);
+}
+
 void WTextView::ResizeFrameBy(SInt16 dh, SInt16 dv, bool refresh) {
     const Rect f = GetFrame();
     LPane::ResizeFrameTo(SInt16(f.right - f.left + dh), SInt16(f.bottom - f.top + dv));
@@ -341,6 +354,21 @@ void WTextView::MoveBy(SInt32 dh, SInt32 dv, bool refresh) {
     AlignWasteViewRects();
     if (refresh)
         Refresh();
+}
+
+void WTextView::MovedWithSuperView(SInt32 dh, SInt32 dv) {
+    if (dh == 0 && dv == 0)
+        return;
+    mImageLocation.h += dh;
+    mImageLocation.v += dv;
+    if (GetWEHandle() == nullptr)
+        return;
+    // Also while hidden: the engine's rectangles are where the next scroll is read from.
+    LongRect dest;
+    GetDestRect(dest);
+    SetDestRect(LongRect{dest.top + dv, dest.left + dh, dest.bottom + dv, dest.right + dh});
+    SetViewRect(LocalFrame());
+    RefreshEngineArea();
 }
 
 void WTextView::ReconcileFrameAndImage(bool refresh) {
@@ -908,6 +936,8 @@ bool WTextView::ScrollToPanel(UInt32 horizontal, UInt32 vertical) {
     return horizontal == 1 && vertical >= 1 && HasPrintSession() &&
            vertical <= UInt32(CountPrintPages());
 }
+
+void WTextView::PrintPanelSelf(UInt32, UInt32 vertical) { PrintPanelSelf(vertical); }
 
 void WTextView::PrintPanelSelf(UInt32 vertical) {
     if (!HasPrintSession() || vertical < 1)

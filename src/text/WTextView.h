@@ -98,8 +98,12 @@ public:
     Point GetPortOrigin() const { return mPortOrigin; }
     void ResizeImageTo(SInt32 width, SInt32 height, bool refresh) override;
     void ScrollImageBy(long dh, long dv, bool refresh) override;
+    // Scrolls no further than the text's image reaches.
+    void ScrollPinnedImageBy(long dh, long dv, bool refresh) override;
     virtual void ResizeFrameBy(SInt16 dh, SInt16 dv, bool refresh);
     virtual void MoveBy(SInt32 dh, SInt32 dv, bool refresh);
+    // A view above the pane moved it by so much in its port: the image goes with it.
+    virtual void MovedWithSuperView(SInt32 dh, SInt32 dv);
     virtual void ReconcileFrameAndImage(bool refresh);
     virtual void AdaptToNewSurroundings();
 
@@ -181,8 +185,10 @@ public:
     virtual void BeginDrag(const SMouseDownEvent& event);
 
     // Printing panels: one across, the pages down.
-    virtual void CountPanels(UInt32& horizontal, UInt32& vertical);
-    virtual bool ScrollToPanel(UInt32 horizontal, UInt32 vertical);
+    void CountPanels(UInt32& horizontal, UInt32& vertical) override;
+    bool ScrollToPanel(UInt32 horizontal, UInt32 vertical) override;
+    // A printout's page of the text: the engine lays out the page that panel stands for.
+    void PrintPanelSelf(UInt32 horizontal, UInt32 vertical) override;
     virtual void PrintPanelSelf(UInt32 vertical);
     // Asks the print dialog, then sends every page, PDF pages of the frame's size, where it
     // chose; false when the user cancelled or the pages could not be sent.

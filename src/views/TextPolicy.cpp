@@ -2,6 +2,8 @@
 
 #include "app/Prefs.h"
 #include "model/Node.h"
+#include "text/FgvWTextView.h"
+#include "text/TextDisplay.h"
 #include "toolbox/framework/LEditText.h"
 #include "views/HypertextView.h"
 
@@ -64,6 +66,9 @@ long TextPolicy::Spacing(const Node* note) const {
 }
 
 TextSpan TextPolicy::GetTextSelection() const {
+    LPane* shown = mView ? mView->GetTextPane() : nullptr;
+    if (auto* text = dynamic_cast<FgvWTextView*>(shown))
+        return text->AsTextDisplay()->GetSelection();
     const auto* pane = dynamic_cast<const LEditText*>(mView ? mView->GetTextPane() : nullptr);
     if (!pane)
         return TextSpan(0, 0);

@@ -37,6 +37,17 @@ std::optional<std::string> Pasteboard::GetFlavor(OSType type) const {
     return std::nullopt;
 }
 
+Pasteboard::Contents Pasteboard::Save() const {
+    Fetch();
+    return Contents{mFlavors, mItems};
+}
+
+void Pasteboard::Restore(const Contents& contents) {
+    mFlavors = contents.flavors;
+    mItems = contents.items;
+    Changed();
+}
+
 std::size_t Pasteboard::ItemCount() const {
     Fetch();
     return mItems.size();

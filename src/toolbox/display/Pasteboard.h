@@ -46,6 +46,11 @@ public:
     OSStatus ItemFlavors(ItemID id, std::vector<std::string>& types) const;
     OSStatus ItemFlavorData(ItemID id, const std::string& type, std::string& bytes) const;
 
+    // Everything the clipboard holds, to be put back after an operation that borrows it.
+    struct Contents;
+    Contents Save() const;
+    void Restore(const Contents& contents);
+
 protected:
     // A backend that mirrors another clipboard brings the contents up to date before they are
     // read, and hears of each change made here; filling them in its Fetch changes nothing.
@@ -61,6 +66,13 @@ private:
     };
     const Item* Find(ItemID id) const;
 
+public:
+    struct Contents {
+        std::vector<std::pair<OSType, std::string>> flavors;
+        std::vector<Item> items;
+    };
+
+private:
     std::vector<std::pair<OSType, std::string>> mFlavors;
     std::vector<Item> mItems;
 };
