@@ -145,8 +145,7 @@ public:
     LPane* GetTextPane() const override;
     virtual FgvWTextView* GetFgvWTextView() const { return mPane; }
     void AdjustPanePositions() override;
-    void FontPanelSelection() override {}
-    virtual void FontPanelSelection(const FontPanelData* data);
+    void FontPanelSelection(const FontPanelData& data) override;
     void DoInscribe(Node* note) override;
     void Edited() override {}
     void SetWindowTitle() override;

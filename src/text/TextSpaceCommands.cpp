@@ -113,9 +113,9 @@ void TextSpace::SetJustification(int justification) {
         mHelper->SetJustification(MyPlace(), justification);
 }
 
-void TextSpace::FontPanelSelection(const FontPanelData* data) {
+void TextSpace::FontPanelSelection(const FontPanelData& data) {
     if (mHelper)
-        mHelper->FontPanelSelection(Viewing(), data);
+        mHelper->FontPanelSelection(Viewing(), &data);
 }
 
 // The size the dialog is preset with is the one the user chose, before the window's scale.

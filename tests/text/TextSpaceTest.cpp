@@ -12,6 +12,8 @@
 #include "model/ScriptingPolicy.h"
 #include "model/TextSpan.h"
 #include "platform/CAppleScript.h"
+#include "text/FontPanelData.h"
+#include "text/FontWindow.h"
 #include "text/TextHelper.h"
 #include "text/TitlePane.h"
 #include "toolbox/framework/Events.h"
@@ -300,6 +302,19 @@ TEST_F(TextSpaceTest, CommandsGoToTheHelperThenTheWindow) {
         window->FindCommandStatus(row.command, enabled, usesMark, mark, name);
         EXPECT_EQ(enabled, row.enabled) << row.command;
     }
+}
+
+TEST_F(TextSpaceTest, AFontPanelChoiceReachesTheSelectedText) {
+    Node* note = Note("Fonts", "some words");
+    TextSpace* window = Open(note);
+    window->SelectText(0, 4);
+    FontPanelData choice;
+    choice.size = 24;
+    choice.complete = true;
+    EXPECT_TRUE(window->ObeyCommand(FontWindow::cmd_FontPanel, &choice));
+    // Sizes in 16.16 fixed point.
+    EXPECT_EQ(window->GetFgvWTextView()->GetFontSize(0) >> 16, 24);
+    EXPECT_NE(window->GetFgvWTextView()->GetFontSize(6) >> 16, 24);
 }
 
 TEST_F(TextSpaceTest, MessagesMarkEditsAndNavigate) {
