@@ -34,12 +34,12 @@ public:
     // The window whose contents an empty printout prints; not owned.
     void SetPrintedWindow(LWindow* window) { mWindow = window; }
 
-    // Prints with the spec given to the printout, after the print dialog was confirmed.
-    // False when the pages could not be made or sent (LastError tells which): paramErr
-    // without a spec, ioErr when no page could be made, userCanceledErr when the user
-    // declined to name a file.
+    // Prints with the print settings given to the printout, after the print dialog was
+    // confirmed. False when the pages could not be made or sent (LastError tells which):
+    // paramErr without print settings, ioErr when no page could be made, userCanceledErr when
+    // the user declined to name a file.
     bool DoPrintJob(const std::string& documentName);
-    // The print dialog first, over that spec; userCanceledErr when the user cancels it.
+    // The print dialog first, over those settings; userCanceledErr when the user cancels it.
     bool DoPrintJob(toolbox::PrintSpec& spec, const std::string& documentName);
     OSErr LastError() const { return mError; }
     // The pages as PDF; empty when there is nothing to print or writing failed.
