@@ -11,6 +11,7 @@
 #include "hypertext/Views.h"
 #include "model/AliasNode.h"
 #include "model/CNode.h"
+#include "support/NetworkDoubles.h"
 #include "support/Resources.h"
 #include "toolbox/display/HeadlessDisplay.h"
 #include "toolbox/framework/LControl.h"
@@ -26,24 +27,8 @@
 namespace {
 
 // A fetcher that reports the status and queue a test gives it.
-struct ScriptedFetcher : Fetcher {
-    std::string status;
-    int left = 0;
-    std::string StatusMessage() const override { return status; }
-    int ToDo() const override { return left; }
-    void Report(const std::string& text, int queued) {
-        status = text;
-        left = queued;
-        Broadcast();
-    }
-};
-
-// A model that records the network updates asked of it.
-struct RecordingLarch : Larch {
-    std::vector<bool> updates;
-    RecordingLarch() : Larch(nullptr) {}
-    void UpdateAllFromNetwork(bool force) override { updates.push_back(force); }
-};
+using testsupport::RecordingLarch;
+using testsupport::ScriptedFetcher;
 
 struct NetStatusTest : ::testing::Test {
     FindDoc doc;
