@@ -4,6 +4,8 @@
 #include "app/Prefs.h"
 #include "app/VersionInfo.h"
 #include "document/HypertextDoc.h"
+#include "foundation/CharacterClass.h"
+#include "foundation/Parser.h"
 #include "foundation/Version.h"
 #include "hypertext/WindowMakers.h"
 #include "platform/Browser.h"
@@ -13,7 +15,6 @@
 #include "toolbox/framework/PaneRegistry.h"
 #include "toolbox/framework/ResourceStore.h"
 
-#include <cctype>
 #include <memory>
 #include <sstream>
 
@@ -22,7 +23,7 @@ namespace {
 bool StartsWithNoCase(const std::string& text, const char* start) {
     std::size_t i = 0;
     for (; start[i] != '\0'; ++i)
-        if (i >= text.size() || std::tolower(static_cast<unsigned char>(text[i])) != start[i])
+        if (i >= text.size() || ascii::ToLower(static_cast<unsigned char>(text[i])) != start[i])
             return false;
     return true;
 }
@@ -74,14 +75,8 @@ std::string UpdateView::NoticeText(const Version& running, const Version& latest
 
 std::string UpdateView::DownloadPage() { return WebPage(Config().DownloadPage); }
 
-std::string UpdateView::WebPage(std::string page) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!page.empty() && blank(page.back()))
-        page.pop_back();
-    std::size_t first = 0;
-    while (first < page.size() && blank(page[first]))
-        ++first;
-    page.erase(0, first);
+std::string UpdateView::WebPage(const std::string& text) {
+    const std::string page = Parser::Trim(text);
     for (unsigned char c : page)
         if (c < 0x20 || c == 0x7F || c == ' ')
             return {};

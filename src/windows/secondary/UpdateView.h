@@ -35,7 +35,7 @@ public:
     static std::string DownloadPage();
     // The text, without surrounding blanks, when it is an http or https address with a host;
     // else the empty text.
-    static std::string WebPage(std::string text);
+    static std::string WebPage(const std::string& text);
 
     // Rebuilds the notice from the application preferences and records it as shown; nothing
     // without application preferences.
