@@ -38,6 +38,7 @@ bool ConfigReader::Finish() {
                   {"GoogleServer", &Config::GoogleServer},
                   {"GoogleMethod", &Config::GoogleMethod},
                   {"SiteServer", &Config::SiteServer},
+                  {"DownloadPage", &Config::DownloadPage},
                   {"SimplenoteHomePage", &Config::SimplenoteHomePage},
                   {"SimplenoteServer", &Config::SimplenoteServer},
                   {"WeblogAppKey", &Config::WeblogAppKey}};

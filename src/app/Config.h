@@ -32,6 +32,9 @@ public:
     // The maker's web server (scheme and host), for the update check and the web pages;
     // empty: nothing is asked of it.
     std::string SiteServer;
+    // The web page the update notice's download button opens (an http or https address);
+    // empty: the button is disabled.
+    std::string DownloadPage;
     // The page the preferences open for the Simplenote service; empty: no such button works.
     std::string SimplenoteHomePage = "https://app.simplenote.com/";
     // The base address of the web note service that documents keep in step with (an https

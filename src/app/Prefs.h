@@ -158,6 +158,8 @@ public:
     static Prefs* Get();
     // Takes the object over as the global one, deleting the one it replaces.
     static void SetGlobalPrefs(Prefs* prefs);
+    // Whether there is a global object; asking Get makes one.
+    static bool IsGlobalSet() { return sGlobalPrefs != nullptr; }
 
     bool IsGlobalPreferences() const override;
     void DoFileLoaded(SFile& file) override;
@@ -240,7 +242,6 @@ protected:
     // Not copied with the other settings.
     Fontmap mFontmap;
 
-    static bool IsGlobalSet() { return sGlobalPrefs != nullptr; }
     // Every setting but the font map from the other object, the files as copies of its own.
     void CopyFrom(const Prefs& other);
     // The runs of items that every key table has, in their order: the text window's pane

@@ -18,6 +18,7 @@
 #include "platform/PDialog.h"
 #include "toolbox/framework/LException.h"
 #include "views/HypertextView.h"
+#include "windows/secondary/UpdateView.h"
 
 #include <new>
 
@@ -219,13 +220,23 @@ bool LarchDoc::UpdateNoticeDue() const {
     const Prefs* global = Prefs::Get();
     if (!(global->mLastVersionSeen > VersionInfo::GetVersion()))
         return false;
-    const long days = static_cast<long>(STime().DaysSince(STime::For(global->mUpdateViewShown)));
-    return days > kNoticeDays;
+    // A stamp that cannot be read is the earliest time: never shown.
+    const double days = STime().DaysSince(STime::For(global->mUpdateViewShown));
+    // A stamp ahead of the clock (the clock set back, preferences from another machine)
+    // would silence the notice until that day.
+    if (days < -1.0)
+        return true;
+    return static_cast<long>(days) > kNoticeDays;
 }
 
 void LarchDoc::ShowUpdateInfo() {
-    // The notice window is not built yet; until it is, a due notice shows nothing.
-    (void)UpdateNoticeDue();
+    if (!UpdateNoticeDue())
+        return;
+    try {
+        UpdateView::Create(GetHypertext(), this);
+    } catch (const LException&) {
+        // The document opens all the same.
+    }
 }
 
 void LarchDoc::PutOnDuty(LCommander* newTarget) {

@@ -14,6 +14,7 @@
 #include "model/Node.h"
 #include "model/NodeVector.h"
 #include "views/ColorMenu.h"
+#include "windows/secondary/NetStatus.h"
 
 namespace {
 
@@ -100,7 +101,9 @@ bool LarchDoc::ObeyCommand(CommandT command, void* param) {
         ViewFactory(Views::kSmoothText, model->Selection()->GetFirstSelectedCell(), false);
         return true;
     case kNetStatus:
-        ViewFactory(Views::kNetStatus, nullptr, false);
+        // The view sets only find the palette; the document makes it when none is open.
+        if (!ViewFactory(Views::kNetStatus, nullptr, false))
+            NetStatus::Create(model, this);
         return true;
     case kStatistics:
         ViewFactory(Views::kStatistics, current, false);

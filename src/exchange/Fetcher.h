@@ -25,9 +25,9 @@ public:
     // Queues the note, once, and starts it when nothing runs. Aliases and hidden notes are
     // ignored; no note is an internal error.
     virtual void Fetch(Node* note);
-    // The URL being fetched, "idle", "offline" or "?????".
+    // The URL being fetched, "idle", "offline" or "?????"; empty before the first fetch.
     virtual std::string StatusMessage() const { return mStatus; }
-    // The notes waiting.
+    // The notes still queued; the one being fetched is no longer among them.
     virtual int ToDo() const { return static_cast<int>(mQueued.size()); }
     virtual void ParseRSS(const std::string& text, Node* note);
     virtual void ParseRDF(const std::string& text, Node* note);

@@ -153,7 +153,8 @@ TEST_F(Configuration, TheShippedFilesHoldTheBuiltInSettings) {
     shipped.RecentPostLimit = shipped.RecentFileLimit = shipped.UniqueValueLimit = -1;
     shipped.TechnoratiServer = shipped.TechnoratiMethod = shipped.WeblogsComServer =
         shipped.WeblogsComMethod = shipped.FeedsterServer = shipped.FeedsterMethod =
-            shipped.GoogleServer = shipped.GoogleMethod = shipped.SiteServer = "unset";
+            shipped.GoogleServer = shipped.GoogleMethod = shipped.SiteServer =
+                shipped.DownloadPage = "unset";
     shipped.WeblogAppKey = "unset";
     shipped.Initialize();
     EXPECT_EQ(shipped.RecentPostLimit, builtIn.RecentPostLimit);
@@ -168,6 +169,7 @@ TEST_F(Configuration, TheShippedFilesHoldTheBuiltInSettings) {
     EXPECT_EQ(shipped.GoogleServer, builtIn.GoogleServer);
     EXPECT_EQ(shipped.GoogleMethod, builtIn.GoogleMethod);
     EXPECT_EQ(shipped.SiteServer, builtIn.SiteServer);
+    EXPECT_EQ(shipped.DownloadPage, builtIn.DownloadPage);
     EXPECT_EQ(shipped.WeblogAppKey, builtIn.WeblogAppKey);
 
     const Helpers fromFile = Helpers::ForHTML();

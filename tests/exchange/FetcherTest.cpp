@@ -202,6 +202,8 @@ TEST_F(FetcherTest, QueuesEachNoteOnceAndFetchesInTurn) {
     Node* c = Note("C");
     Node* lost = Note("Lost");
     Node* hidden = Note("Hidden");
+    EXPECT_EQ(fetcher.StatusMessage(), ""); // nothing to tell before a first fetch
+    EXPECT_EQ(fetcher.ToDo(), 0);
     fetcher.Fetch(a);
     EXPECT_EQ(fetcher.StatusMessage(), "http://example.org/");
     fetcher.Fetch(b);

@@ -3,6 +3,7 @@
 // typed text. And a floating palette hands the keys typed into it to the document window.
 
 #include "GtkFixture.h"
+#include "KeyTaker.h"
 #include "ScreenInput.h"
 #include "app/Prefs.h"
 #include "hypertext/FablegroveViews.h"
@@ -164,15 +165,7 @@ TEST_F(FindScreenTest, TypingListsTheNotesFoundAndADoubleClickOpensOneAtTheText)
 
 namespace {
 
-// Takes the keys and says which.
-struct KeyTaker : LCommander {
-    std::string typed;
-    using LCommander::LCommander;
-    bool HandleKeyPress(const EventRecord& event) override {
-        typed += char(event.message & charCodeMask);
-        return true;
-    }
-};
+using testsupport::KeyTaker;
 
 struct Palette : HypertextViewPalette {
     Palette() : HypertextViewPalette(1, "palette", Rect{80, 700, 200, 900}) { SetFloating(true); }

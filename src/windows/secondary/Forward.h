@@ -3,4 +3,6 @@
 
 class CTextFind;
 class HypertextViewPalette;
+class NetStatus;
 class TextFind;
+class UpdateView;

@@ -2,6 +2,7 @@
 
 #include "hypertext/Hypertext.h"
 #include "platform/Window.h"
+#include "toolbox/framework/LException.h"
 
 HypertextViewPalette::HypertextViewPalette(ResIDT windowID, const std::string& title,
                                            Rect globalBounds, LCommander* superCommander)
@@ -10,6 +11,14 @@ HypertextViewPalette::HypertextViewPalette(ResIDT windowID, const std::string& t
 }
 
 HypertextViewPalette::~HypertextViewPalette() = default;
+
+LWindow* HypertextViewPalette::MakeWindow(ResIDT windowID, LCommander* commander) {
+    try {
+        return LWindow::CreateWindow(windowID, commander).release();
+    } catch (const LException&) {
+        Throw_(err_NilPointer);
+    }
+}
 
 // A palette leaves the document's active view, its menus, the toolbar and the idle task to
 // the document window the user works in.

@@ -4,6 +4,7 @@
 // none of a view's document-level work, the keys typed into it go to the front document
 // window, and it always shows the whole document.
 
+#include "toolbox/framework/LException.h"
 #include "views/HypertextView.h"
 
 class HypertextViewPalette : public HypertextView {
@@ -14,6 +15,20 @@ public:
     ~HypertextViewPalette() override;
 
 protected:
+    // The palette of class T built from its window resource under the commander; 'nilP' when
+    // the resource cannot be made into one. Closing the window destroys it.
+    template <typename T> static T* MakeFromResource(ResIDT windowID, LCommander* commander) {
+        LWindow* window = MakeWindow(windowID, commander);
+        auto* palette = dynamic_cast<T*>(window);
+        if (!palette) {
+            delete window;
+            Throw_(err_NilPointer);
+        }
+        return palette;
+    }
+    // The window the resource makes, whatever its class; 'nilP' when it cannot be made.
+    static LWindow* MakeWindow(ResIDT windowID, LCommander* commander);
+
     void ActivateSelf() override;
     void DeactivateSelf() override;
 
