@@ -188,6 +188,8 @@ private:
     bool NoterShows() const;
     // The pane and every view above it in the window are shown.
     bool ShownHere(const LPane* pane) const;
+    // Outline mode shows the column header; the columns setting stays as it is.
+    void ShowColumnHeader(bool on);
     // The mode's policies on the map pane and the window.
     void InstallMapPolicies(int mode);
     // New notes of the kind near the selected note, going to it for notes and agents.

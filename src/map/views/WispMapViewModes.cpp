@@ -13,6 +13,8 @@
 #include "map/render/LarchChartDrawingPolicy.h"
 #include "map/render/LarchMapDrawingPolicy.h"
 #include "map/render/LarchMapLayoutPolicy.h"
+#include "map/render/LarchOutlineDrawingPolicy.h"
+#include "map/render/LarchOutlineLayoutPolicy.h"
 #include "map/views/AbstractMapPane.h"
 #include "map/views/ChartKeyPolicy.h"
 #include "map/views/HMapView.h"
@@ -74,7 +76,7 @@ void WispMapView::SwitchTo(int mode) {
         HideNoter();
         ShowMap();
         InstallMapPolicies(mode);
-        ShowColumns(mode == kOutlineMode);
+        ShowColumnHeader(mode == kOutlineMode);
         ScrollTo(target);
         Refresh();
         return;
@@ -91,7 +93,7 @@ void WispMapView::SwitchTo(int mode) {
         HideNoter();
         ShowMap();
         InstallMapPolicies(mode);
-        ShowColumns(false);
+        ShowColumnHeader(false);
         if (map)
             map->Layout(false);
         ScrollTo(target);
@@ -108,7 +110,7 @@ void WispMapView::SwitchTo(int mode) {
         DoGoTo(target, 0);
         mViewKind = kNoteKind;
         SetCommandPolicy(new TextCommandPolicy(this));
-        ShowColumns(false);
+        ShowColumnHeader(false);
         AdjustPanePositions();
         Refresh();
         return;
@@ -117,14 +119,21 @@ void WispMapView::SwitchTo(int mode) {
     }
 }
 
+void WispMapView::ShowColumnHeader(bool on) {
+    if (mColumnHeader)
+        mColumnHeader->SetVisible(on);
+}
+
 void WispMapView::InstallMapPolicies(int mode) {
     MapPane* map = GetMapPane();
     if (!map)
         return;
     switch (mode) {
     case kOutlineMode:
+        map->SetDrawingPolicy(new LarchOutlineDrawingPolicy);
         SetMapPolicy(new HMapPolicy(this));
         map->SetKeyPolicy(new OutlineKeyPolicy);
+        map->SetLayoutPolicy(new LarchOutlineLayoutPolicy);
         SetCommandPolicy(new HMapCommandPolicy(this));
         mViewKind = kOutlineKind;
         return;

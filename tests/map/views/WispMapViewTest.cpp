@@ -9,6 +9,8 @@
 #include "map/render/LarchChartDrawingPolicy.h"
 #include "map/render/LarchMapDrawingPolicy.h"
 #include "map/render/LarchMapLayoutPolicy.h"
+#include "map/render/LarchOutlineDrawingPolicy.h"
+#include "map/render/LarchOutlineLayoutPolicy.h"
 #include "map/views/ChartKeyPolicy.h"
 #include "map/views/LarchMapKeyPolicy.h"
 #include "map/views/OutlineKeyPolicy.h"
@@ -67,8 +69,10 @@ struct Wisp : WispTest {
         };
         add(dynamic_cast<LarchChartDrawingPolicy*>(map->GetDrawingPolicy()), "chart-drawing");
         add(dynamic_cast<LarchMapDrawingPolicy*>(map->GetDrawingPolicy()), "map-drawing");
+        add(dynamic_cast<LarchOutlineDrawingPolicy*>(map->GetDrawingPolicy()), "outline-drawing");
         add(dynamic_cast<ChartLayoutPolicy*>(map->GetLayoutPolicy()), "chart-layout");
         add(dynamic_cast<LarchMapLayoutPolicy*>(map->GetLayoutPolicy()), "map-layout");
+        add(dynamic_cast<LarchOutlineLayoutPolicy*>(map->GetLayoutPolicy()), "outline-layout");
         add(dynamic_cast<HMapPolicy*>(wisp->GetMapPolicy()), "hmap-policy");
         add(dynamic_cast<MapMapPolicy*>(wisp->GetMapPolicy()), "map-policy");
         add(dynamic_cast<OutlineKeyPolicy*>(map->GetKeyPolicy()), "outline-keys");
@@ -114,6 +118,14 @@ TEST_F(Wisp, EachModeInstallsItsPoliciesPanesTabAndKind) {
          "text map-drawing map-layout map-policy map-keys text-commands", false},
         {WispMapView::kChartMode, 213,
          "hmap chart-drawing chart-layout hmap-policy chart-keys hmap-commands", true},
+        {WispMapView::kOutlineMode, 214,
+         "hmap outline-drawing outline-layout hmap-policy outline-keys hmap-commands", true},
+        {WispMapView::kNoteMode, 215,
+         "text outline-drawing outline-layout hmap-policy outline-keys text-commands", false},
+        {WispMapView::kOutlineMode, 214,
+         "hmap outline-drawing outline-layout hmap-policy outline-keys hmap-commands", true},
+        {WispMapView::kMapMode, 212, "map map-drawing map-layout map-policy map-keys map-commands",
+         true},
         // The same mode again builds it again.
         {WispMapView::kChartMode, 213,
          "hmap chart-drawing chart-layout hmap-policy chart-keys hmap-commands", true},
@@ -127,6 +139,7 @@ TEST_F(Wisp, EachModeInstallsItsPoliciesPanesTabAndKind) {
         EXPECT_EQ(wisp->GetTabs()->GetValue(), step.mode);
         EXPECT_EQ(Shows(WispMapView::kMapHalfID), step.mapShown);
         EXPECT_EQ(Shows(WispMapView::kNoterPaneID), !step.mapShown);
+        EXPECT_EQ(Shows(WispMapView::kColumnHeaderID), step.mode == WispMapView::kOutlineMode);
         EXPECT_EQ(wisp->WindowTitle(), "inbox");
     }
     // Out of range: the mode is taken and nothing else changes.
@@ -218,6 +231,25 @@ TEST_F(Wisp, TheMapStartsBelowTheTabsAndAWindowWithoutANotePaneShowsNoNote) {
     EXPECT_EQ(a->GetDouble("ReadCount"), 0);
     wisp->SwitchTo(WispMapView::kMapMode);
     EXPECT_TRUE(Shows(WispMapView::kMapHalfID));
+}
+
+TEST_F(Wisp, TheMapStartsAtTheColumnHeadersBottomWhileColumnsShow) {
+    OpenFull(inbox);
+    LView* scroller = wisp->GetMapPane()->GetSuperView();
+    const SInt16 height = SInt16(wisp->GetFrame().bottom - wisp->GetFrame().top);
+    wisp->ObeyCommand(1576, nullptr);
+    EXPECT_TRUE(Shows(WispMapView::kColumnHeaderID));
+    EXPECT_EQ(scroller->GetFrame().top, 50);
+    EXPECT_EQ(scroller->GetFrame().bottom, height);
+    EXPECT_EQ(wisp->ColumnString(), wisp->GetMapPane()->ColumnString());
+    // The setting outlives a switch.
+    wisp->SwitchTo(WispMapView::kChartMode);
+    EXPECT_TRUE(wisp->ShowingColumns());
+    wisp->ObeyCommand(1576, nullptr);
+    EXPECT_FALSE(Shows(WispMapView::kColumnHeaderID));
+    EXPECT_EQ(scroller->GetFrame().top, 30);
+    EXPECT_EQ(scroller->GetFrame().bottom, height);
+    EXPECT_EQ(wisp->ColumnString(), "");
 }
 
 TEST_F(Wisp, KeyAttributesAndTextStartAt176) {

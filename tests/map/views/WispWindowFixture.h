@@ -167,6 +167,12 @@ struct WispTest : MapWindowTest {
         table.frame = Rect{176, 0, 194, SInt16(width - 300)};
         noter.children = {scroller, table};
         full.panes.push_back(noter);
+        // A column header in the band above the map.
+        toolbox::PaneResource header;
+        header.classID = FourCC("pane");
+        header.paneID = WispMapView::kColumnHeaderID;
+        header.frame = Rect{30, 0, 50, width};
+        full.panes.front().children.push_back(header);
         store.AddWindow(full);
     }
 
