@@ -2,6 +2,8 @@
 // its panes, note mode's road from a go-to to a loaded note and back, and its commands.
 
 #include "WispWindowFixture.h"
+#include "document/DocumentTrust.h"
+#include "foundation/SFile.h"
 #include "hypertext/SelectionPolicy.h"
 #include "hypertext/WindowMakers.h"
 #include "map/pane/MapPane.h"
@@ -19,6 +21,7 @@
 #include "model/Attribute.h"
 #include "model/Props.h"
 #include "platform/UReanimator.h"
+#include "support/TempFolder.h"
 #include "text/FontPanelData.h"
 #include "text/TextDisplay.h"
 #include "toolbox/framework/LTabsControl.h"
@@ -374,6 +377,32 @@ TEST_F(Wisp, ViewingANoteRunsItsRuleOnceUnreported) {
     wisp->SwitchTo(WispMapView::kNoteMode);
     EXPECT_EQ(a->GetDouble("Runs"), 1);
     EXPECT_EQ(a->GetDouble("ReadCount"), 1);
+}
+
+TEST_F(Wisp, AnUntrustedRuleRunsWithoutItsCommandWhenTheQuestionIsRefused) {
+    testsupport::StFakeHome home;
+    const std::string path = home.Root() / "elsewhere.qf";
+    const std::string marker = home.Root() / "ran";
+    testsupport::WriteFile(path, "<quillfern/>");
+    SFile file(FSSpec::FromPath(path));
+    doc->CheckTrust(file);
+    OpenFull(inbox);
+    Props* props = larch.Attributes();
+    props->CreateBasicAttribute("Rule", "User", true, Attribute::kActionType);
+    props->CreateBasicAttribute("Before", "User", true, Attribute::kStringType);
+    props->CreateBasicAttribute("Ran", "User", true, Attribute::kStringType);
+    a->Set("Rule", "$Before=\"set\"; $Ran=runCommand(\"touch '" + marker + "'; echo ran\")");
+    toolbox::HeadlessDisplay::Get().QueueAnswer(toolbox::DialogAnswer::PressCancel());
+    a->Select(false);
+    wisp->SwitchTo(WispMapView::kNoteMode);
+    EXPECT_EQ(a->GetString("Before"), "set");
+    EXPECT_EQ(a->GetString("Ran"), "");
+    EXPECT_FALSE(testsupport::Exists(marker));
+    EXPECT_EQ(a->GetDouble("ReadCount"), 1);
+    int asked = 0;
+    for (const auto& shown : toolbox::HeadlessDisplay::Get().Shown())
+        asked += shown.id == DocumentTrust::kQuestion;
+    EXPECT_EQ(asked, 1);
 }
 
 TEST_F(Wisp, CommandStatusFollowsTheMode) {
