@@ -353,6 +353,10 @@ TEST_F(Wisp, TheWriteBackSpacesPlaceholdersAndWritesOnlyTheCurrentNote) {
     wisp->SwitchTo(WispMapView::kNoteMode);
     wisp->SwitchTo(WispMapView::kMapMode);
     EXPECT_EQ(wisp->GetParentNode(), inbox);
+    // A save in map mode writes nothing into the parent note.
+    inbox->SetText("the container's own");
+    wisp->Inscribe();
+    EXPECT_EQ(inbox->GetText(), "the container's own");
 }
 
 TEST_F(Wisp, ADocumentThatCannotEditIsNeverWrittenBack) {
