@@ -147,6 +147,9 @@ public:
     virtual void PrepareToInscribe();
     virtual void Inscribe();
     virtual void UpdateAfterInscribe();
+    // Writes the pane's whole text, its styles, objects, struck spans and RTF into the note,
+    // bytes 0 and 3 of the text as spaces; the caller holds the note's changes.
+    virtual void InscribeInto(Node* note, double scale);
     // The whole text, UTF-8.
     virtual std::string Text() const;
     // Sizes as the engine holds them, that is at the window's scale.

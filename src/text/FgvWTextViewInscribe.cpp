@@ -3,11 +3,15 @@
 
 #include "text/FgvWTextView.h"
 
+#include "foundation/UnicodeString.h"
+#include "model/Node.h"
 #include "model/StyleElement.h"
 #include "model/TextSpan.h"
 #include "platform/PColor.h"
 #include "text/LinkPainter.h"
 #include "toolbox/framework/ByteOrder.h"
+#include "toolbox/framework/LException.h"
+#include "toolbox/sys/Memory.h"
 #include "toolbox/text/TextUnits.h"
 #include "views/HypertextView.h"
 #include "views/TextPolicy.h"
@@ -36,6 +40,29 @@ void FgvWTextView::Inscribe() {
 void FgvWTextView::UpdateAfterInscribe() {
     if (mViewer != nullptr)
         mViewer->UpdateAfterInscribe();
+}
+
+void FgvWTextView::InscribeInto(Node* note, double scale) {
+    if (note == nullptr)
+        return;
+    StHandleBlock text(NewHandle(0)), styles(NewHandle(0)), objects(NewHandle(0)),
+        rtf(NewHandle(0));
+    if (!text.Get() || !styles.Get() || !objects.Get() || !rtf.Get())
+        Throw_(memFullErr);
+    PrepareToInscribe();
+    CopyRangeUnicode(0, GetTextLength(), text.Get(), styles.Get(), objects.Get());
+    // The note's text never holds the engine's object and NUL placeholders.
+    const std::size_t size = GetHandleSize(text.Get());
+    for (std::size_t i = 0; i < size; ++i)
+        if ((*text.Get())[i] == '\0' || (*text.Get())[i] == '\3')
+            (*text.Get())[i] = ' ';
+    note->SetStrike(GetStrike());
+    note->Inscribe(text.Get(), styles.Get(), objects.Get(), scale);
+    StreamRange(0, GetTextLength(), FourCC("RTF "), 0, rtf.Get());
+    if (rtf.Get()) {
+        UnicodeString stored(HandleToString(rtf.Get()), true);
+        note->SetRTF(stored.RemoveControlCharacters().UTF8());
+    }
 }
 
 std::string FgvWTextView::Text() const {

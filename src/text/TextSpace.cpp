@@ -309,23 +309,7 @@ void TextSpace::DoInscribe(Node* given) {
         mLinksRestore = true;
         mRemembered = 1;
         note->LinksNeedToBeRestored(true);
-        StHandleBlock text(NewHandle(0)), styles(NewHandle(0)), objects(NewHandle(0)),
-            rtf(NewHandle(0));
-        if (!text.Get() || !styles.Get() || !objects.Get() || !rtf.Get())
-            Throw_(memFullErr);
-        mPane->PrepareToInscribe();
-        mPane->CopyRangeUnicode(0, mPane->GetTextLength(), text.Get(), styles.Get(), objects.Get());
-        const std::size_t size = GetHandleSize(text.Get());
-        for (std::size_t i = 0; i < size; ++i)
-            if ((*text.Get())[i] == '\0' || (*text.Get())[i] == '\3')
-                (*text.Get())[i] = ' ';
-        note->SetStrike(mPane->GetStrike());
-        note->Inscribe(text.Get(), styles.Get(), objects.Get(), ScaleFactor());
-        mPane->StreamRange(0, mPane->GetTextLength(), FourCC("RTF "), 0, rtf.Get());
-        if (rtf.Get()) {
-            UnicodeString stored(HandleToString(rtf.Get()), true);
-            note->SetRTF(stored.RemoveControlCharacters().UTF8());
-        }
+        mPane->InscribeInto(note, ScaleFactor());
     }
     note->Changed(Node::kChangeText);
 }

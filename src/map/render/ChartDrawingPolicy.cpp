@@ -1,17 +1,16 @@
 #include "map/render/ChartDrawingPolicy.h"
 
 #include "document/Colors.h"
-#include "foundation/STime.h"
 #include "foundation/UnicodeString.h"
 #include "map/render/LayoutInfo.h"
 #include "map/render/LayoutMap.h"
+#include "map/render/PressTrack.h"
 #include "map/render/SShape.h"
 #include "map/render/SubtreeWalk.h"
 #include "model/Node.h"
 #include "platform/DC.h"
 #include "platform/SLine.h"
 #include "platform/SPoint.h"
-#include "toolbox/display/Mouse.h"
 #include "toolbox/gfx/QuickDraw.h"
 
 #include <algorithm>
@@ -218,24 +217,9 @@ bool ChartDrawingPolicy::TrackWidget(const LayoutInfo* info) const {
     const PColor ink = GetColor(info->node);
     const PColor pressed = ink.Mix(PColor::GetBackground(), 0.5);
     const PColor paper = PColor::GetBackground();
-    auto inside = [&] {
-        Point p;
-        GetMouse(&p);
-        return area.PtInRect(SPoint(p));
-    };
-    bool over = inside();
     auto paint = [&](bool on) {
         (on ? pressed : paper).Fill(dc);
         pointer.Paint(dc);
     };
-    paint(over);
-    while (StillDown()) {
-        STime::SlowDown(1);
-        const bool now = inside();
-        if (now != over) {
-            over = now;
-            paint(over);
-        }
-    }
-    return inside();
+    return press_track::Follow(area, paint);
 }

@@ -5,6 +5,7 @@
 #include "map/render/LayoutMap.h"
 #include "map/render/PixelEdges.h"
 #include "map/render/SubtreeWalk.h"
+#include "map/render/TreeLayout.h"
 #include "model/Node.h"
 #include "model/NodeVector.h"
 #include "platform/SFont.h"
@@ -205,15 +206,7 @@ int ChartLayoutPolicy::PlaceInChart(double scale, const Node* note, LayoutMap& m
 }
 
 void ChartLayoutPolicy::HideInChart(double, const Node* note, LayoutMap& map, int) {
-    for (const Node* sibling = note; sibling; sibling = sibling->Brother())
-        subtree_walk::Subtree(sibling, [&](const Node* n) {
-            if (n->IsAdornment())
-                return false;
-            LayoutInfo* info = RecordOf(map, n);
-            info->used = 1;
-            info->visible = 0;
-            return true;
-        });
+    tree_layout::HideFrom(note, map);
 }
 
 void ChartLayoutPolicy::MoveDescendants(const Node* note, LayoutMap& map, int offset) {
@@ -240,21 +233,7 @@ void ChartLayoutPolicy::AdjustChart(double, const Node*, LayoutMap& map) {
 
 void ChartLayoutPolicy::Expand(double, const Node* note, const Node*, LayoutMap& map, Rect&,
                                unsigned char siblingsToo, unsigned char descendantsToo) {
-    LayoutInfo* info = map.Get(note);
-    if (!info)
-        return;
-    const int state = info->expanded ? 0 : 1;
-    info->expanded = state;
-    if (descendantsToo)
-        subtree_walk::Descendants(note, [&](const Node* n) {
-            if (LayoutInfo* below = map.Get(n))
-                below->expanded = state;
-            return true;
-        });
-    if (siblingsToo && !note->IsRoot())
-        for (const Node* sibling = note->Father()->Son(); sibling; sibling = sibling->Brother())
-            if (LayoutInfo* other = map.Get(sibling))
-                other->expanded = state;
+    tree_layout::ToggleExpansion(note, map, siblingsToo != 0, descendantsToo != 0);
 }
 
 void ChartLayoutPolicy::MoveTo(double, Node* target, int part, Point, Node* moved, LayoutMap&,
@@ -284,27 +263,5 @@ void ChartLayoutPolicy::MoveTo(double, Node* target, int part, Point, Node* move
 }
 
 NodeVector ChartLayoutPolicy::DoRangeSelect(Node* from, Node* to, LayoutMap& map) {
-    NodeVector notes;
-    Node* note = from;
-    while (note) {
-        notes.Add(note);
-        if (note == to)
-            break;
-        const LayoutInfo* info = map.Get(note);
-        if (note->IsAdornment() || !info) {
-            note = note->Brother();
-        } else if (!info->expanded) {
-            if (note->Brother()) {
-                note = note->Brother();
-            } else {
-                Node* father = note->Father();
-                if (!father || father->IsRoot())
-                    break;
-                note = father->Brother();
-            }
-        } else {
-            note = note->Next();
-        }
-    }
-    return notes;
+    return tree_layout::RangeInTreeOrder(from, to, map);
 }

@@ -33,7 +33,8 @@ LayoutInfo* LayoutPolicy::PrepareRecord(const Node* note, const Node* parent, La
     }
     info->node = const_cast<Node*>(note);
     info->arrowSize = arrowSize;
-    info->titleHeight = 0;
+    if (!KeepsTitleHeights())
+        info->titleHeight = 0;
     return info;
 }
 

@@ -86,8 +86,12 @@ public:
     int pageHeight = 0;
 
 protected:
+    // Whether records keep the title heights measured by earlier passes; a policy that says
+    // so clears them itself when a note's size changes.
+    virtual bool KeepsTitleHeights() const { return false; }
     // The note's record for a new pass: made when missing, shown as CanLayout says and
-    // expanded as InitiallyExpanded says, its title to be measured again.
+    // expanded as InitiallyExpanded says, its title to be measured again unless the policy
+    // keeps title heights.
     LayoutInfo* PrepareRecord(const Node* note, const Node* parent, LayoutMap& map,
                               int arrowSize) const;
 

@@ -12,12 +12,12 @@ CommandPolicy* HMapView::CreateCommandPolicy() { return new HMapCommandPolicy(th
 
 MapPolicy* HMapView::CreateMapPolicy() { return new HMapPolicy(this); }
 
-void HMapView::HMapDoGoTo(Node* note, long) {
+void HMapView::GoToInTree(MapView& view, Node* note) {
     if (!note)
         return;
-    CancelEditRequest();
-    MapPane* pane = GetMapPane();
-    const Node* viewed = GetParentNode();
+    view.CancelEditRequest();
+    MapPane* pane = view.GetMapPane();
+    const Node* viewed = view.GetParentNode();
     if (viewed && note->IsDescendedFrom(viewed)) {
         if (note->IsAdornment()) {
             // Its first sibling that is not an adornment stands for it.
@@ -32,12 +32,12 @@ void HMapView::HMapDoGoTo(Node* note, long) {
         if (pane && pane->CanSelect(note)) {
             pane->Select(note, true, false);
             pane->ScrollTo(note, true);
-            EnableUpButton();
+            view.EnableUpButton();
             return;
         }
     }
-    SetParent(note->IsRoot() || !note->Father() ? note : note->Father());
-    EnableUpButton();
+    view.SetParent(note->IsRoot() || !note->Father() ? note : note->Father());
+    view.EnableUpButton();
 }
 
 bool HMapView::CanHoist(const Node*) const {

@@ -12,7 +12,11 @@ public:
 
     CommandPolicy* CreateCommandPolicy() override;
     void DoGoTo(Node* note, long anchor) override { HMapDoGoTo(note, anchor); }
-    void HMapDoGoTo(Node* note, long anchor) override;
+    void HMapDoGoTo(Node* note, long /*anchor*/) override { GoToInTree(*this, note); }
+    // The tree views' go-to in any map window: a note inside the viewed tree is selected
+    // where it stands (an adornment by its first plain sibling); any other note re-roots
+    // the view on its parent.
+    static void GoToInTree(MapView& view, Node* note);
     bool CanGoTo(Node* note, long) const override { return note != nullptr; }
     // Not while a title is edited in the pane.
     bool CanHoist(const Node* note) const override;

@@ -39,6 +39,7 @@ class LSlider;
 class LStaticText;
 class LStream;
 class LStdPopupMenu;
+class LTabsControl;
 class LColumnView;
 class LTableView;
 class LUndoer;

@@ -13,6 +13,7 @@
 #include "toolbox/framework/LSlider.h"
 #include "toolbox/framework/LStdPopupMenu.h"
 #include "toolbox/framework/LTableView.h"
+#include "toolbox/framework/LTabsControl.h"
 #include "toolbox/framework/LWindow.h"
 #include "toolbox/framework/ResourceStore.h"
 
@@ -107,6 +108,15 @@ PaneRegistry::PaneRegistry() {
     RegisterPane(LGAColorSwatchControl::class_ID, [](const PaneResource& r, LCommander*) {
         return std::make_unique<LGAColorSwatchControl>(r.paneID, r.frame, r.message, RGBColor{},
                                                        r.text);
+    });
+    // The tabs' titles are the string list that "titles" names.
+    RegisterPane(LTabsControl::class_ID, [](const PaneResource& r, LCommander*) {
+        std::vector<std::string> titles;
+        if (const auto* list =
+                ResourceStore::Get().FindStringList(ResIDT(ExtraNumber(r, "titles"))))
+            titles = *list;
+        return std::make_unique<LTabsControl>(r.paneID, r.frame, r.message, std::move(titles),
+                                              r.value > 0 ? r.value : 1);
     });
     RegisterWindow(LWindow::class_ID, [](const WindowResource& r, LCommander* super) {
         return std::make_unique<LWindow>(r.id, r.title, r.bounds, super);

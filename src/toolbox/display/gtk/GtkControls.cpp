@@ -9,7 +9,9 @@
 #include "toolbox/framework/LScrollBar.h"
 #include "toolbox/framework/LSlider.h"
 #include "toolbox/framework/LTableView.h"
+#include "toolbox/framework/LTabsControl.h"
 #include "toolbox/framework/LView.h"
+#include "toolbox/gfx/MacRomanText.h"
 
 #include <gtk/gtk.h>
 
@@ -86,7 +88,7 @@ bool ControlSet::IsWidgetPane(const LPane& pane) {
            dynamic_cast<const LStaticText*>(&pane) || dynamic_cast<const LEditText*>(&pane) ||
            dynamic_cast<const LPopupButton*>(&pane) || dynamic_cast<const LSlider*>(&pane) ||
            dynamic_cast<const LProgressBar*>(&pane) || dynamic_cast<const LTableView*>(&pane) ||
-           dynamic_cast<const LScrollBar*>(&pane);
+           dynamic_cast<const LScrollBar*>(&pane) || dynamic_cast<const LTabsControl*>(&pane);
 }
 
 void ControlSet::AddControlsBelow(LView& view) {
@@ -157,6 +159,19 @@ ControlSet::Control ControlSet::Make(LPane& pane) {
             bar->IsHorizontal() ? GTK_ORIENTATION_HORIZONTAL : GTK_ORIENTATION_VERTICAL, nullptr);
     } else if (dynamic_cast<LProgressBar*>(&pane)) {
         c.inner = gtk_progress_bar_new();
+    } else if (dynamic_cast<LTabsControl*>(&pane)) {
+        // Only the strip of tabs shows: the pages are empty, the panes below are the window's.
+        c.inner = gtk_notebook_new();
+        gtk_notebook_set_show_border(GTK_NOTEBOOK(c.inner), FALSE);
+        gtk_notebook_set_scrollable(GTK_NOTEBOOK(c.inner), TRUE);
+        // Tabs as compact as a row of the window's other controls (about 20 pixels).
+        GtkCssProvider* css = gtk_css_provider_new();
+        gtk_css_provider_load_from_data(
+            css, "tab { padding: 2px 10px; min-height: 0; } header { padding: 0; }", -1, nullptr);
+        gtk_style_context_add_provider(gtk_widget_get_style_context(c.inner),
+                                       GTK_STYLE_PROVIDER(css),
+                                       GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+        g_object_unref(css);
     } else if (dynamic_cast<LTableView*>(&pane)) {
         GtkListStore* store = gtk_list_store_new(1, G_TYPE_STRING);
         c.inner = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store));
@@ -224,6 +239,23 @@ void ControlSet::Sync(LPane& pane, const Control& c) {
                 GTK_PROGRESS_BAR(c.inner),
                 span > 0 ? double(bar->GetValue() - bar->GetMinValue()) / span : 0);
         }
+    } else if (auto* tabs = dynamic_cast<LTabsControl*>(&pane)) {
+        GtkNotebook* notebook = GTK_NOTEBOOK(c.inner);
+        while (gtk_notebook_get_n_pages(notebook) > tabs->CountTabs())
+            gtk_notebook_remove_page(notebook, -1);
+        while (gtk_notebook_get_n_pages(notebook) < tabs->CountTabs()) {
+            GtkWidget* page = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+            gtk_widget_show(page);
+            gtk_notebook_append_page(notebook, page, gtk_label_new(""));
+        }
+        for (SInt32 tab = 1; tab <= tabs->CountTabs(); ++tab) {
+            GtkWidget* page = gtk_notebook_get_nth_page(notebook, tab - 1);
+            const std::string title = toolbox::MacRomanToUTF8(tabs->GetTabTitle(tab));
+            if (title != gtk_notebook_get_tab_label_text(notebook, page))
+                gtk_notebook_set_tab_label_text(notebook, page, title.c_str());
+        }
+        if (tabs->CountTabs() > 0)
+            gtk_notebook_set_current_page(notebook, tabs->GetValue() - 1);
     } else if (auto* table = dynamic_cast<LTableView*>(&pane)) {
         GtkListStore* store = GTK_LIST_STORE(gtk_tree_view_get_model(GTK_TREE_VIEW(c.inner)));
         gtk_list_store_clear(store);
@@ -291,6 +323,13 @@ void ControlSet::Connect(LPane& pane, const Control& c) {
                          Guarded(b, [w, b] {
                              b->pane->SetValue(SInt32(std::lround(gtk_range_get_value(w))));
                          });
+                     }),
+                     binding);
+    } else if (dynamic_cast<LTabsControl*>(&pane)) {
+        // A tab the user chooses is chosen on the control, which broadcasts.
+        gtk::Connect(c.inner, "switch-page",
+                     G_CALLBACK(+[](GtkNotebook*, GtkWidget*, guint page, Binding* b) {
+                         Guarded(b, [page, b] { b->pane->SetValue(SInt32(page) + 1); });
                      }),
                      binding);
     } else if (dynamic_cast<LTableView*>(&pane)) {

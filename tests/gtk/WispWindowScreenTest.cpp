@@ -1,0 +1,184 @@
+// The lite window on the real screen: a three-note document opens its default window, and
+// clicks on the mode tabs through GDK show the notes in the map, the outline and the chart,
+// each where it lays them out, and the selected note's text in note mode.
+
+#include "GtkFixture.h"
+#include "ScreenInput.h"
+#include "document/LarchDoc.h"
+#include "document/ViewManager.h"
+#include "hypertext/Hypertext.h"
+#include "map/pane/MapPane.h"
+#include "map/render/LayoutInfo.h"
+#include "map/views/WispMapView.h"
+#include "model/CNode.h"
+#include "support/Resources.h"
+#include "support/WispPanes.h"
+#include "text/FgvWTextView.h"
+#include "text/TextDisplay.h"
+#include "toolbox/framework/LTabsControl.h"
+#include "toolbox/framework/ResourceStore.h"
+
+#include <gdk/gdk.h>
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+class WispWindowScreen : public testsupport::GtkScreenTest {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_TRUE(testsupport::OpenTestScreen()) << "these tests need a screen";
+        LoadApplicationResourcesForTests();
+        WispMapView::Register();
+        testsupport::RegisterWispPanes();
+        shipped = *toolbox::ResourceStore::Get().FindWindow(WispMapView::kWindowID);
+    }
+    static void TearDownTestSuite() { toolbox::ResourceStore::Get().AddWindow(*shipped); }
+
+    void SetUp() override {
+        GtkScreenTest::SetUp();
+        toolbox::ResourceStore::Get().AddWindow(*shipped);
+    }
+
+    // The document with its three notes, and its default window.
+    void Open() {
+        doc = LarchDoc::Create(nullptr);
+        Hypertext* model = doc->GetHypertext();
+        Node* root = model->Root();
+        const char* names[] = {"Cab", "Abacus", "Other"};
+        const char* colours[] = {"#e02020", "#20c020", "#2040e0"};
+        for (int i = 0; i < 3; ++i) {
+            CNode* note = CNode::Create(names[i], root, root->YoungestSon(), 2 + 5 * i, 2, true);
+            note->Set("Color", std::string(colours[i]));
+            note->SetText(std::string(names[i]) + " says hello");
+            notes.push_back(note);
+        }
+        doc->Testing(false);
+        doc->OpenDefaultView();
+        doc->Testing(true);
+        ViewManager* views = doc->Views();
+        for (int i = 0; views && i < views->GetCount() && !wisp; ++i)
+            wisp = dynamic_cast<WispMapView*>(views->GetView(i));
+        ASSERT_NE(wisp, nullptr);
+        toplevel = display->WidgetOf(*wisp);
+        ASSERT_NE(toplevel, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(toplevel); }));
+        const Rect bounds = wisp->GetGlobalBounds();
+        ASSERT_TRUE(RunUntil([&] {
+            int x = 0, y = 0;
+            gdk_window_get_origin(gtk_widget_get_window(toplevel), &x, &y);
+            return x == bounds.left && y == bounds.top;
+        }));
+    }
+
+    void CloseWindows() override {
+        if (doc && wisp) {
+            doc->Views()->Remove(wisp);
+            delete wisp;
+        }
+        if (doc)
+            doc->Close();
+        doc = nullptr;
+        wisp = nullptr;
+    }
+
+    // Clicks the mode's tab through GDK and waits for the window to take the mode.
+    void ClickTab(int mode) {
+        GtkNotebook* strip = GTK_NOTEBOOK(display->ControlOf(*wisp->GetTabs()));
+        ASSERT_NE(strip, nullptr);
+        GtkWidget* label =
+            gtk_notebook_get_tab_label(strip, gtk_notebook_get_nth_page(strip, mode - 1));
+        ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(label); }));
+        ASSERT_TRUE(testsupport::ClickAt(toplevel, testsupport::CentreOf(label)));
+        ASSERT_TRUE(RunUntil([&] { return wisp->GetMode() == mode; })) << mode;
+    }
+
+    GdkPoint Global(const Rect& port) const {
+        const Rect b = wisp->GetGlobalBounds();
+        return GdkPoint{b.left + port.left, b.top + port.top};
+    }
+
+    // Pixels of the note's laid-out place that are not the white ground.
+    int Inked(const Node* note) const {
+        MapPane* map = wisp->GetMapPane();
+        const LayoutInfo* info = map->FindInfoFor(note);
+        if (!info)
+            return -1;
+        const SPoint topLeft = map->LocalToPortPoint(info->rect.TopLeft());
+        const Rect port{SInt16(topLeft.y), SInt16(topLeft.x), 0, 0};
+        return testsupport::ScreenPixelsWhere(
+            Global(port), info->rect.Width(), info->rect.Height(),
+            [](const guchar* p) { return p[0] < 215 || p[1] < 215 || p[2] < 215; });
+    }
+
+    // Each note shows where the mode laid it out; answers the places.
+    std::vector<SRect> ShowsEachNote() {
+        std::vector<SRect> places;
+        for (const Node* note : notes) {
+            EXPECT_TRUE(RunUntil([&] { return Inked(note) > 20; }))
+                << note->Name() << " " << Inked(note);
+            const LayoutInfo* info = wisp->GetMapPane()->FindInfoFor(note);
+            places.push_back(info ? info->rect : SRect());
+        }
+        return places;
+    }
+
+    static inline std::optional<toolbox::WindowResource> shipped;
+    LarchDoc* doc = nullptr;
+    WispMapView* wisp = nullptr;
+    GtkWidget* toplevel = nullptr;
+    std::vector<Node*> notes;
+};
+
+TEST_F(WispWindowScreen, TheTabsShowTheNotesInTheMapTheOutlineAndTheChart) {
+    Open();
+    // The default window opens in note mode on the root, with no note pane to show.
+    EXPECT_EQ(wisp->GetMode(), WispMapView::kNoteMode);
+    EXPECT_EQ(wisp->GetParentNode(), doc->GetHypertext()->Root());
+    EXPECT_EQ(wisp->GetTextPane(), nullptr);
+
+    ClickTab(WispMapView::kMapMode);
+    const std::vector<SRect> map = ShowsEachNote();
+    ClickTab(WispMapView::kOutlineMode);
+    const std::vector<SRect> outline = ShowsEachNote();
+    ClickTab(WispMapView::kChartMode);
+    const std::vector<SRect> chart = ShowsEachNote();
+    // Each mode lays the notes out in its own way: the outline in rows one under another.
+    ASSERT_EQ(outline.size(), 3u);
+    EXPECT_LT(outline[0].Top(), outline[1].Top());
+    EXPECT_LT(outline[1].Top(), outline[2].Top());
+    EXPECT_EQ(outline[0].Left(), outline[1].Left());
+    EXPECT_LT(map[0].Left(), map[1].Left());
+    EXPECT_FALSE(chart[0] == outline[0] && chart[1] == outline[1]);
+}
+
+TEST_F(WispWindowScreen, TheNoteTabShowsTheSelectedNotesText) {
+    toolbox::WindowResource full = *shipped;
+    testsupport::AddWispPanes(full);
+    toolbox::ResourceStore::Get().AddWindow(full);
+    Open();
+    ClickTab(WispMapView::kMapMode);
+    notes[1]->Select(false);
+    ClickTab(WispMapView::kNoteMode);
+    EXPECT_EQ(wisp->Current(), notes[1]);
+    FgvWTextView* text = wisp->GetFgvWTextView();
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->IsVisible());
+    EXPECT_FALSE(text->ReadOnlyPane());
+    EXPECT_EQ(wisp->GetTextDisplay()->Text(), "Abacus says hello");
+    // The text's first line is drawn: dark ink at the top left of the pane.
+    Rect port;
+    text->CalcPortFrameRect(port);
+    const int width = 200, height = 20;
+    EXPECT_TRUE(RunUntil([&] {
+        return testsupport::ScreenPixelsWhere(Global(port), width, height, [](const guchar* p) {
+                   return p[0] < 110 && p[1] < 110 && p[2] < 110;
+               }) > 10;
+    }));
+    EXPECT_FALSE(wisp->GetMapPane()->IsVisible());
+}
+
+} // namespace
