@@ -217,6 +217,11 @@ void AttributeListTable::AdaptToNewSurroundings() {
         SetColWidth(UInt16(width - names), 2, 2);
 }
 
+void AttributeListTable::ResizeFrameTo(SInt16 width, SInt16 height) {
+    LColumnView::ResizeFrameTo(width, height);
+    AdaptToNewSurroundings();
+}
+
 std::vector<const Attribute*> AttributeListTable::KeptAttributes(Node* note,
                                                                  const ArgList& names) const {
     std::vector<const Attribute*> kept;

@@ -89,6 +89,8 @@ public:
     // Names are never selected, nor values that cannot be edited.
     void SelectCell(const STableCell& cell) override;
     void AdaptToNewSurroundings() override;
+    // The value column follows the frame's width.
+    void ResizeFrameTo(SInt16 width, SInt16 height) override;
     void AdjustMouseSelf(Point portPoint, const EventRecord& event,
                          toolbox::Region* mouseRegion) override;
 

@@ -148,6 +148,8 @@ TEST_F(KeyTableTest, NamesTake165PixelsAndValuesTheRestOfAWideEnoughFrame) {
         EXPECT_EQ(table->GetColWidth(1), 165) << c.frameWidth;
         EXPECT_EQ(table->GetColWidth(2), c.valueWidth) << c.frameWidth;
     }
+    table->ResizeFrameTo(300, 100); // a wider window widens the values
+    EXPECT_EQ(table->GetColWidth(2), 135);
 }
 
 TEST_F(KeyTableTest, ALayoutWhileAValueIsEditedRefreshesTheValuesAndTargetsTheTextPane) {
