@@ -41,6 +41,7 @@ class LStream;
 class LStdPopupMenu;
 class LColumnView;
 class LTableView;
+class LTextHierTable;
 class LUndoer;
 class LView;
 class LWindow;

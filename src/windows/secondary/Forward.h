@@ -1,6 +1,8 @@
 #pragma once
 // The classes of the secondary windows and palettes, declared.
 
+class AttributeDragTask;
 class CTextFind;
 class HypertextViewPalette;
+class InPlaceValueEditor;
 class TextFind;
