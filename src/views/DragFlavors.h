@@ -28,3 +28,5 @@ constexpr OSType kUTF8Flavor = FourCC("utf8");
 constexpr OSType kPictureFlavor = FourCC("PICT");
 constexpr OSType kSoundFlavor = FourCC("snd ");
 constexpr OSType kFileFlavor = FourCC("hfs ");
+// A clipping file's name: one length byte, then the name's bytes.
+constexpr OSType kClippingNameFlavor = FourCC("clfn");

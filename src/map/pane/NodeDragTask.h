@@ -8,6 +8,7 @@
 #include "platform/SPoint.h"
 #include "platform/SRect.h"
 #include "toolbox/framework/LDragTask.h"
+#include "views/DragFlavors.h"
 #include "views/DragSources.h"
 
 #include <string>
@@ -20,7 +21,7 @@ public:
     // Drags of this many notes, counting descendants, or more carry no clipping.
     static constexpr long kMostClippedNotes = 250;
     // The clipping file name's flavour, a length-prefixed name of at most 255 bytes.
-    static constexpr OSType kClippingNameFlavor = FourCC("clfn");
+    static constexpr OSType kClippingNameFlavor = ::kClippingNameFlavor;
 
     // The rectangle and the press are in the current port's local coordinates; the image,
     // when there is one, is the caller's and lives until the drag ends.

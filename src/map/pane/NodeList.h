@@ -99,7 +99,7 @@ public:
     virtual void DoMenu(Point local, bool forced);
 
     // Widens the column to a frame much wider than it; it never narrows.
-    virtual void AdaptToNewSurroundings();
+    void AdaptToNewSurroundings() override;
     void ResizeFrameTo(SInt16 width, SInt16 height) override;
     void ClickSelf(const SMouseDownEvent& event) override;
     void ApplyForeAndBackColors() const override;

@@ -42,6 +42,7 @@ class LStdPopupMenu;
 class LTabsControl;
 class LColumnView;
 class LTableView;
+class LTextHierTable;
 class LUndoer;
 class LView;
 class LWindow;

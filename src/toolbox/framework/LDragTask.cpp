@@ -7,16 +7,12 @@
 
 #include <cstring>
 
-namespace {
-
-Rect ToGlobal(const Rect& local) {
+Rect LDragTask::LocalToGlobalRect(const Rect& local) {
     Point topLeft{local.top, local.left}, botRight{local.bottom, local.right};
     LocalToGlobal(&topLeft);
     LocalToGlobal(&botRight);
     return Rect{topLeft.v, topLeft.h, botRight.v, botRight.h};
 }
-
-} // namespace
 
 LDragTask::LDragTask(const EventRecord& event) : mEvent(event) {}
 
@@ -52,7 +48,7 @@ FlavorFlags LDragTask::GetFlavorFlags(ItemReference item, FlavorType flavor) con
 }
 
 void LDragTask::AddRectDragItem(ItemReference item, const Rect& localRect) {
-    mBounds[Item(item)] = ToGlobal(localRect);
+    mBounds[Item(item)] = LocalToGlobalRect(localRect);
 }
 
 void LDragTask::SetItemBounds(ItemReference item, const Rect& globalBounds) {

@@ -79,6 +79,8 @@ protected:
     // pixels, and the drag keeps its outline.
     bool SetDragImage(cairo_surface_t* image, Point offset, DragImageTranslucency translucency);
     void SetItemBounds(ItemReference item, const Rect& globalBounds);
+    // A rectangle of the current port in global coordinates.
+    static Rect LocalToGlobalRect(const Rect& local);
 
 private:
     ItemReference Item(ItemReference item);

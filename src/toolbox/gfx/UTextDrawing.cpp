@@ -43,6 +43,33 @@ void UTextDrawing::DrawWithJustification(const char* text, SInt32 length, const 
     });
 }
 
+void UTextDrawing::DrawUTF8Line(const std::string& utf8, const Rect& rect, SInt16 justification) {
+    GrafPtr port = GetQDPort();
+    if (!port || utf8.empty() || EmptyRect(&rect))
+        return;
+    const toolbox::FontSpec font = toolbox::PortFontSpec(*port);
+    FontInfo info;
+    GetFontInfo(&info);
+    const std::shared_ptr<const toolbox::TextBlock> laid =
+        toolbox::TextBlock::Shared(font, utf8, 0);
+    const toolbox::TextBlock& block = *laid;
+    if (block.LineCount() == 0)
+        return;
+    const bool smooth = (port->textFlags & kQDUseCGTextRendering) != 0;
+    StClipRgnState clip(rect);
+    toolbox::DrawOnPort(*port, [&](cairo_t* cr) {
+        const RGBColor& c = port->foreColor;
+        cairo_set_source_rgb(cr, c.red / 65535.0, c.green / 65535.0, c.blue / 65535.0);
+        const double free = (rect.right - rect.left) - block.LineWidth(0);
+        double x = rect.left;
+        if (justification == teFlushRight)
+            x += free;
+        else if (justification == teCenter)
+            x += free / 2;
+        block.DrawLine(cr, 0, x, rect.top + info.ascent, smooth);
+    });
+}
+
 void UTextDrawing::DrawTruncatedWithJust(const unsigned char* text, const Rect& rect,
                                          SInt16 justification) {
     if (!text || !GetQDPort())

@@ -4,6 +4,8 @@
 
 #include "toolbox/framework/MacTypes.h"
 
+#include <string>
+
 // Justifications.
 enum : SInt16 {
     teFlushDefault = 0,
@@ -23,6 +25,9 @@ public:
     // One line of a length-prefixed text with its baseline at top + ascent. A text narrower
     // than the rectangle is placed by the justification; a wider one starts at the left and
     // runs on past the right edge, whole.
+    // One line of UTF-8 text with its baseline at top + ascent, placed by the justification
+    // and clipped to the rectangle; characters the port's font lacks come from another font.
+    static void DrawUTF8Line(const std::string& utf8, const Rect& rect, SInt16 justification);
     static void DrawTruncatedWithJust(const unsigned char* text, const Rect& rect,
                                       SInt16 justification);
 };

@@ -1,8 +1,10 @@
 #pragma once
 // The classes of the secondary windows and palettes, declared.
 
+class AttributeDragTask;
 class CTextFind;
 class HypertextViewPalette;
+class InPlaceValueEditor;
 class NetStatus;
 class TextFind;
 class UpdateView;

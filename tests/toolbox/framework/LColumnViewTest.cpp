@@ -156,3 +156,44 @@ TEST(LColumnView, DrawsOnlyTheRowsItsFrameShows) {
     EXPECT_EQ(view->rects.front().top, 50);
     EXPECT_EQ(view->rects.back().bottom, 175);
 }
+
+namespace {
+
+TEST(LColumnViewColumns, CellsOfSeveralColumnsKeepTheirOwnDataWidthsAndSelection) {
+    LColumnView table(6, Rect{0, 0, 60, 300}, 0);
+    table.SetDefaultColWidth(120);
+    table.RemoveAllCols(false);
+    table.InsertCols(2, 0, nullptr, 0, false);
+    table.SetColWidth(80, 2, 2);
+    table.InsertRows(2, 0, nullptr, 0, false);
+    ASSERT_TRUE(table.SetCellData(STableCell(2, 2), "longer text", 11));
+    UInt32 size = 0;
+    table.GetCellData(STableCell(2, 2), nullptr, size);
+    EXPECT_EQ(size, 11u);
+    table.GetCellData(STableCell(2, 1), nullptr, size);
+    EXPECT_EQ(size, 0u);
+
+    Rect rect;
+    ASSERT_TRUE(table.GetCellRect(STableCell(2, 2), rect));
+    EXPECT_EQ(rect.left, 120);
+    EXPECT_EQ(rect.right, 200);
+    STableCell hit;
+    ASSERT_TRUE(table.GetCellHitBy(Point{SInt16(rect.top + 1), 150}, hit));
+    EXPECT_EQ(hit, STableCell(2, 2));
+    EXPECT_FALSE(table.GetCellHitBy(Point{1, 250}, hit)); // past the last column
+
+    table.KeepSingleSelection(true);
+    table.SelectCell(STableCell(1, 1));
+    table.SelectCell(STableCell(2, 2));
+    STableCell first;
+    ASSERT_TRUE(table.GetFirstSelectedCell(first));
+    EXPECT_EQ(first, STableCell(2, 2));
+    EXPECT_FALSE(table.GetNextSelectedCell(first));
+
+    table.RemoveCols(1, 1, false);
+    EXPECT_EQ(table.CountCols(), 1u);
+    table.GetCellData(STableCell(2, 1), nullptr, size);
+    EXPECT_EQ(size, 11u); // the second column moved up
+}
+
+} // namespace

@@ -3,9 +3,9 @@
 #include "platform/PColor.h"
 #include "platform/SPoint.h"
 #include "support/Resources.h"
+#include "support/SpellingPaneWindow.h"
 #include "support/TypeKeys.h"
 #include "text/CSpellCheck.h"
-#include "support/SpellingPaneWindow.h"
 #include "toolbox/display/HeadlessDisplay.h"
 #include "toolbox/framework/Events.h"
 #include "toolbox/framework/LBroadcaster.h"
@@ -46,7 +46,9 @@ struct EditorFixture : testsupport::SpellingPaneWindow<Editor> {
     Editor* editor = pane;
     HeardEdits heard;
 
-    EditorFixture() : SpellingPaneWindow(2200, Rect{20, 20, 40, 220}) { editor->AddListener(&heard); }
+    EditorFixture() : SpellingPaneWindow(2200, Rect{20, 20, 40, 220}) {
+        editor->AddListener(&heard);
+    }
     ~EditorFixture() { editor->RemoveListener(&heard); }
 
     void Key(unsigned char character, UInt16 modifiers = 0) {

@@ -1,0 +1,7 @@
+#pragma once
+// The classes of the text windows and note panes, declared.
+
+class AttributeListTable;
+class AttributeTable;
+class AttributeTableDragTask;
+class Editor;
