@@ -70,11 +70,12 @@ struct RecordingKeyTable : LPane, LBroadcaster, KeyAttributeTable {
     using LPane::LPane;
     void SetViewer(HypertextView* v) override { viewer = v; }
     void SetTextTraitsID(SInt16 id) override { traits = id; }
-    SInt16 CellHeight() const override { return 18; }
+    UInt16 CellHeight() const override { return 18; }
     void SetTableWidths() override { ++widths; }
     bool HasActivePane() const override { return editing; }
-    void LayoutTable(Node* note, const ArgList& names) override {
+    int LayoutTable(Node* note, const ArgList& names) override {
         layouts.push_back((note ? note->Name() : "-") + ":" + names.ToString(";"));
+        return names.size();
     }
 };
 
@@ -92,7 +93,9 @@ inline void RegisterWispPanes() {
 
 // A note pane (999) over the text scroller (998) and text (2000) with a key-attributes table
 // (60) below the tabs, and a column header (3099) in the band above the map.
-inline void AddWispPanes(toolbox::WindowResource& window) {
+// The note pane's panes, with the key-attributes table of the given class.
+inline void AddWispPanes(toolbox::WindowResource& window,
+                         ClassIDT tableClass = RecordingKeyTable::class_ID) {
     const Rect bounds = window.bounds;
     const SInt16 width = SInt16(bounds.right - bounds.left);
     const SInt16 height = SInt16(bounds.bottom - bounds.top);
@@ -110,7 +113,7 @@ inline void AddWispPanes(toolbox::WindowResource& window) {
     text.frame = Rect{0, 0, SInt16(height - 206), SInt16(width - 300)};
     scroller.children = {text};
     toolbox::PaneResource table;
-    table.classID = RecordingKeyTable::class_ID;
+    table.classID = tableClass;
     table.paneID = WispMapView::kKeyAttributesID;
     table.frame = Rect{176, 0, 194, SInt16(width - 300)};
     noter.children = {scroller, table};

@@ -14,10 +14,10 @@ public:
 
     virtual void SetViewer(HypertextView* view) = 0;
     virtual void SetTextTraitsID(SInt16 id) = 0;
-    virtual SInt16 CellHeight() const = 0;
+    virtual UInt16 CellHeight() const = 0;
     virtual void SetTableWidths() = 0;
     // A value is being edited in place.
     virtual bool HasActivePane() const = 0;
-    // One row a name, for the note.
-    virtual void LayoutTable(Node* note, const ArgList& names) = 0;
+    // One row a name, for the note; answers the number of rows shown.
+    virtual int LayoutTable(Node* note, const ArgList& names) = 0;
 };

@@ -27,6 +27,7 @@
 #include "views/Recipient.h"
 #include "views/StDontListen.h"
 #include "views/TextPolicy.h"
+#include "windows/text/AttributeListTable.h"
 
 #include <algorithm>
 
@@ -59,6 +60,7 @@ void WispMapView::Register() {
             });
         BorderlessScrollerView::RegisterClass();
         FgvWTextView::RegisterClass();
+        AttributeListTable::RegisterClass();
         return true;
     }();
     (void)registered;

@@ -7,6 +7,7 @@
 // and URLs dropped on a value become the value. Adding, moving and removing rows rewrite the
 // note's "KeyAttributes" list.
 
+#include "map/views/KeyAttributeTable.h"
 #include "toolbox/framework/LColumnView.h"
 #include "toolbox/framework/LCommander.h"
 #include "toolbox/framework/LDragAndDrop.h"
@@ -28,7 +29,8 @@ class AttributeListTable : public LColumnView,
                            public Recipient,
                            public LDragAndDrop,
                            public LListener,
-                           public LCommander {
+                           public LCommander,
+                           public KeyAttributeTable {
 public:
     static constexpr ClassIDT class_ID = FourCC("AtLT");
     static constexpr UInt16 kRowHeight = 18;
@@ -45,12 +47,12 @@ public:
     ~AttributeListTable() override;
     static void RegisterClass();
 
-    virtual void SetViewer(HypertextView* viewer) { mViewer = viewer; }
+    void SetViewer(HypertextView* viewer) override { mViewer = viewer; }
     HypertextView* GetViewer() const { return mViewer; }
     virtual void SetDoubleClickMsg(long message) { mDoubleClickMsg = message; }
     virtual void SetClickMsg(long message) { mClickMsg = message; }
-    virtual void SetTextTraitsID(short id) { mTextTraitsID = id; }
-    virtual UInt16 CellHeight() const { return kRowHeight; }
+    void SetTextTraitsID(SInt16 id) override { mTextTraitsID = id; }
+    UInt16 CellHeight() const override { return kRowHeight; }
     virtual UInt16 ColumnWidth() const { return kNameWidth; }
     virtual SInt16 TextSize() const { return kTextSize; }
     Node* GetNode() const { return mNode; }
@@ -60,10 +62,10 @@ public:
     virtual void ForNode(Node* note) { mNode = note; }
     // Column 1 the attribute's name, column 2 the value editor's text (UTF-8).
     virtual std::string Get(const STableCell& cell) const;
-    virtual void SetTableWidths();
+    void SetTableWidths() override;
     // Rebuilds the rows for the names the note has attributes of, or, while a value is being
     // edited, only shows the values afresh; answers the number of attributes shown.
-    virtual int LayoutTable(Node* note, const ArgList& names);
+    int LayoutTable(Node* note, const ArgList& names) override;
     virtual void UpdateTable(Node* note);
     void ListenToMessage(MessageT message, void* param) override;
     virtual void SelectFirstCell();
@@ -71,7 +73,7 @@ public:
     // None without a viewer, for an empty row and for a hidden attribute.
     virtual const Attribute* GetAttribute(unsigned long row) const;
     virtual const Attribute* GetAttribute(const STableCell& cell) const;
-    virtual bool HasActivePane() const;
+    bool HasActivePane() const override;
     // The value editor of the cell's row; the row must exist. None while it has none.
     virtual InPlaceValueEditor* GetEditPane(const STableCell& cell) const;
     virtual InPlaceValueEditor* MakeEditPane(const STableCell& cell);

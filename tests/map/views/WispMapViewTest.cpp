@@ -30,6 +30,7 @@
 #include "views/MapCommandPolicy.h"
 #include "views/MapMapPolicy.h"
 #include "views/TextCommandPolicy.h"
+#include "windows/text/AttributeListTable.h"
 
 #include <gtest/gtest.h>
 
@@ -281,6 +282,21 @@ TEST_F(Wisp, KeyAttributesAndTextStartAt176) {
     EXPECT_EQ(table->GetFrame().bottom - table->GetFrame().top, 36);
     EXPECT_EQ(scroller->GetFrame().top, 176 + 36);
     EXPECT_GT(table->widths, 0);
+}
+
+TEST_F(Wisp, TheKeyAttributesTableOfTheNotePaneShowsTheNotesKeyAttributes) {
+    OpenWisp(inbox, kTableWindow);
+    auto* table = dynamic_cast<AttributeListTable*>(wisp->GetKeyAttributeTable());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetViewer(), wisp);
+    // Attribute and attribute-row drags reaching the note's text are handed to the table.
+    EXPECT_EQ(wisp->GetAttributeListTable(), static_cast<Recipient*>(table));
+
+    b->Set("KeyAttributes", std::string("Width"));
+    wisp->SwitchTo(WispMapView::kNoteMode);
+    wisp->GoTo(b, 0, false);
+    EXPECT_EQ(table->GetNode(), b);
+    EXPECT_EQ(table->Get(STableCell(1, 1)), "Width");
 }
 
 TEST_F(Wisp, NoteModeShowsOriginalsHidesHiddenNotesAndCountsReads) {

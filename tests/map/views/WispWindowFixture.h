@@ -7,6 +7,7 @@
 #include "MapWindowFixture.h"
 #include "map/views/AbstractMapPane.h"
 #include "map/views/KeyAttributeTable.h"
+#include "windows/text/AttributeListTable.h"
 #include "map/views/WispMapView.h"
 #include "platform/SRect.h"
 #include "platform/UReanimator.h"
@@ -71,6 +72,8 @@ struct WispTest : MapWindowTest {
     // Resource 242 with a note pane (999) over the text scroller (998) and text (2000), and
     // a key-attributes table (60) in the note pane.
     static constexpr ResIDT kFullWindow = 9242;
+    // The same with the application's own key-attributes table.
+    static constexpr ResIDT kTableWindow = 9243;
 
     static void SetUpTestSuite() {
         MapWindowTest::SetUpTestSuite();
@@ -85,8 +88,12 @@ struct WispTest : MapWindowTest {
         toolbox::WindowResource full = *store.FindWindow(WispMapView::kWindowID);
         full.id = kFullWindow;
         full.classID = CountingWisp::class_ID;
+        toolbox::WindowResource table = full;
         testsupport::AddWispPanes(full);
         store.AddWindow(full);
+        table.id = kTableWindow;
+        testsupport::AddWispPanes(table, AttributeListTable::class_ID);
+        store.AddWindow(table);
     }
 
     WispMapView* wisp = nullptr;
