@@ -117,7 +117,12 @@ SFile STemplateFile::HTMLTemplate(Hypertext* document, const std::string& name) 
         if (ExistsAsFile(file))
             return file;
     }
-    return Standard(&SFile::StandardHTMLTemplateFile, name);
+    file = Standard(&SFile::StandardHTMLTemplateFile, name);
+    // A path to one of the application's templates, stored when it was chosen, finds it by
+    // its name wherever the document's own template lies.
+    if (!ExistsAsFile(file) && !parts.empty() && parts.back() != name)
+        file = Standard(&SFile::StandardHTMLTemplateFile, parts.back());
+    return file;
 }
 
 SFile STemplateFile::TextTemplate(Hypertext* document, const std::string& name) {

@@ -1,6 +1,7 @@
 #include "export/TextExporter.h"
 
 #include "app/Prefs.h"
+#include "export/AbstractHTMLView.h"
 #include "export/ExportTemplate.h"
 #include "export/STemplateFile.h"
 #include "hypertext/Hypertext.h"
@@ -198,6 +199,8 @@ void TextExporter::DoExport(Node* note) {
 void TextExporter::DoExport(std::ostream& out, Node* note, AbstractHTMLView* view) {
     for (Node* n : ChooseNodes(note)) {
         IsExporting(n);
+        if (view != nullptr)
+            view->Exporting(n);
         ExportOne(out, n, view);
     }
     IsExporting(nullptr);

@@ -90,6 +90,16 @@ TEST_F(TemplateLookup, NamedTemplatesComeFromTheTemplateFoldersOnly) {
         EXPECT_TRUE(STemplateFile::IsSafeName(name)) << name;
 }
 
+TEST_F(TemplateLookup, AStoredPathToAnApplicationTemplateFindsItFromAnyTemplateFolder) {
+    WriteFile(documents / "notes/mine.html", "mine");
+    preferences->mExportTemplatePath = SFile(FSSpec::FromPath(documents / "notes/mine.html")).FullPath();
+    const std::string stored =
+        SFile(FSSpec::FromPath(MacOS("templates/html/other.html"))).FullPath();
+    EXPECT_EQ(PathOf(STemplateFile::HTMLTemplate(&larch, stored)),
+              MacOS("templates/html/other.html"));
+    EXPECT_FALSE(STemplateFile::HTMLTemplate(&larch, "x:..:secret").Exists());
+}
+
 TEST_F(TemplateLookup, ANoteRendersThroughTheTemplateItNames) {
     preferences->mExportTemplatePath = "Gone:standard.html";
     body->Set("HTMLExportTemplate", "standard.html");
