@@ -108,6 +108,9 @@ SFile STemplateFile::TextTemplate(Hypertext* document) { return DocumentTemplate
 
 SFile STemplateFile::HTMLTemplate(Hypertext* document, const std::string& name) {
     const SFile base = HTMLTemplate(document);
+    // A note that names the document's own template, as it does by default, has it.
+    if (!name.empty() && name == PreferencesOf(document)->GetExportTemplateFilePath())
+        return base;
     SFile file = Beside(base, name);
     if (ExistsAsFile(file))
         return file;
@@ -127,6 +130,8 @@ SFile STemplateFile::HTMLTemplate(Hypertext* document, const std::string& name) 
 
 SFile STemplateFile::TextTemplate(Hypertext* document, const std::string& name) {
     const SFile base = TextTemplate(document);
+    if (!name.empty() && name == PreferencesOf(document)->GetExportTextTemplateFilePath())
+        return base;
     const SFile file = Beside(base, name);
     if (ExistsAsFile(file))
         return file;

@@ -198,6 +198,9 @@ void TextExporter::DoExport(Node* note) {
 
 void TextExporter::DoExport(std::ostream& out, Node* note, AbstractHTMLView* view) {
     for (Node* n : ChooseNodes(note)) {
+        // The root is no note of the text, as in the file.
+        if (n == mDocument->Root())
+            continue;
         IsExporting(n);
         if (view != nullptr)
             view->Exporting(n);

@@ -110,7 +110,12 @@ void TemplateMenu::AddTemplateFiles(SFile& file) {
 void TemplateMenu::AddBuiltInTemplates(SFile& folder) {
     if (!mMenu)
         return;
-    const std::string current = mNote != nullptr ? mNote->GetFile(mAttribute).Name() : "";
+    std::string current = mNote != nullptr ? mNote->GetFile(mAttribute).Name() : "";
+    if (current.empty() && mNote != nullptr) {
+        // A template attribute that holds a path as text names its file by the last part.
+        const std::string value = UnicodeString::MacRomanFromUTF8(mNote->GetString(mAttribute));
+        current = value.substr(value.rfind(':') + 1);
+    }
     ListFolder(folder, current);
 }
 
@@ -150,6 +155,11 @@ void TemplateMenu::EnableButton(bool enabled, const std::string& text) {
         return;
     mOwner->SetUTF8PaneDescriptor(mPaneID, text);
     mOwner->EnablePane(mPaneID, enabled);
+    // The first entry asks for a file: it is never the current choice, so that choosing it
+    // is always heard.
+    if (LPopupButton* popup = mOwner->GetPopupButton(mPaneID);
+        popup != nullptr && popup->GetCurrentMenuItem() == 1)
+        popup->ClearCurrentMenuItem();
 }
 
 bool TemplateMenu::TemplateNoteExists(const std::string& name) const {
