@@ -2,10 +2,16 @@
 // template; the template choices; when it renders again; the same scope exported to a file.
 
 #include "ExportWindowFixture.h"
+#include "export/TextExporter.h"
 #include "model/AliasNode.h"
 #include "model/Link.h"
 #include "model/LinkRecord.h"
+#include "support/FakeOpener.h"
 #include "toolbox/framework/LPopupButton.h"
+
+#include <algorithm>
+#include <map>
+#include <sstream>
 
 namespace {
 
@@ -142,6 +148,32 @@ TEST_F(SmoothTextViewTest, TheExportButtonWritesTheScopeTheWindowShows) {
     std::filesystem::remove(out);
     view->GetControl(SmoothTextView::kExport)->SimulateHotSpotClick();
     EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SmoothTextViewTest, AWindowGivenToTheExporterHearsWhereEachNotesTextBegins) {
+    Open(book);
+    TextExporter exporter(&larch);
+    exporter.SetMode(1, "");
+    Pane().Clear();
+    std::ostringstream out;
+    exporter.DoExport(out, book, view);
+    EXPECT_EQ(Text(Pane()), "Book\nIntro\n");
+    EXPECT_EQ(view->TextStarts(), (std::map<const Node*, long>{{book, 0}, {intro, 5}}));
+}
+
+TEST_F(SmoothTextViewTest, EditTemplateOpensTheNotesTemplateFileWhenItIsTheUsers) {
+    const std::string mine = place / "mine";
+    WriteFile(mine, "^title^\n");
+    prefs->SetExportTextTemplate(SFile(FSSpec::FromPath(mine)).FullPath());
+    testsupport::StFakeOpener opener(place);
+    Open(book);
+    ASSERT_TRUE(view->GetControl(SmoothTextView::kEditTemplate)->IsEnabled());
+    view->GetControl(SmoothTextView::kEditTemplate)->SimulateHotSpotClick();
+    EXPECT_EQ(opener.Log(), mine + "\n");
 }
 
 } // namespace
