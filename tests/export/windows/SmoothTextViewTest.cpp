@@ -77,7 +77,15 @@ TEST_F(SmoothTextViewTest, RendersTheChosenScopeThroughTheTextTemplate) {
 }
 
 TEST_F(SmoothTextViewTest, RendersAgainOnlyForChangesThatConcernWhatItShows) {
+    for (const char* type : {"after", "before"}) {
+        LinkRecord r;
+        r.mSource = book;
+        r.mDest = other;
+        r.mName = type;
+        larch.CreateLink(r);
+    }
     Open(book);
+    ASSERT_EQ(view->GetPopupButton(SmoothTextView::kPathMenu)->GetMenu()->CountItems(), 2);
     const struct {
         const char* what;
         std::function<void()> change;
@@ -87,7 +95,7 @@ TEST_F(SmoothTextViewTest, RendersAgainOnlyForChangesThatConcernWhatItShows) {
         {"text of a note outside", [&] { other->SetText("now"); }, false},
         {"the selection, showing this note", [&] { other->Select(); }, false},
         {"the path pop-up, showing this note",
-         [&] { view->GetPopupButton(SmoothTextView::kPathMenu)->SetValue(1); }, false},
+         [&] { view->GetPopupButton(SmoothTextView::kPathMenu)->SetValue(2); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
