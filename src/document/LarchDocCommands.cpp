@@ -10,6 +10,7 @@
 #include "document/StampMenu.h"
 #include "hypertext/Hypertext.h"
 #include "hypertext/SelectionPolicy.h"
+#include "hypertext/WindowMakers.h"
 #include "hypertext/Views.h"
 #include "model/Node.h"
 #include "model/NodeVector.h"
@@ -36,6 +37,15 @@ enum : CommandT {
     kPing = 1519,
     kInspector = 1562,
 };
+
+// The factories only find the export windows; their commands make them when none is open.
+HypertextView* FindOrMakeExportWindow(LarchDoc& doc, int kind, Node* note) {
+    if (HypertextView* open = doc.ViewFactory(kind, note, false))
+        return open;
+    return note != nullptr ? WindowMakers::Make(WindowMakers::Set::kBase, kind,
+                                                doc.GetHypertext(), note, &doc)
+                           : nullptr;
+}
 
 // The colour the selected notes share, or none: the current note's when nothing else is
 // selected.
@@ -95,10 +105,11 @@ bool LarchDoc::ObeyCommand(CommandT command, void* param) {
         ViewFactory(Views::kExplorer, current, false);
         return true;
     case kHTMLView:
-        ViewFactory(Views::kHTML, current, false);
+        FindOrMakeExportWindow(*this, Views::kHTML, current);
         return true;
     case kRenderedText:
-        ViewFactory(Views::kSmoothText, model->Selection()->GetFirstSelectedCell(), false);
+        FindOrMakeExportWindow(*this, Views::kSmoothText,
+                               model->Selection()->GetFirstSelectedCell());
         return true;
     case kNetStatus:
         // The view sets only find the palette; the document makes it when none is open.
@@ -219,5 +230,5 @@ void LarchDoc::Export() {
     StInscribeAllViews inscribing(this);
     UpdateAgents(true);
     if (Hypertext* model = GetHypertext())
-        ViewFactory(Views::kSmoothText, model->Root(), false);
+        FindOrMakeExportWindow(*this, Views::kSmoothText, model->Root());
 }

@@ -1,5 +1,6 @@
 #include "export/HTMLExporter.h"
 
+#include "export/AbstractHTMLView.h"
 #include "export/ExportFileManager.h"
 #include "export/ExportFolder.h"
 #include "export/ExportTemplate.h"
@@ -133,6 +134,8 @@ void HTMLExporter::ExportOne(std::ostream& out, const Node* note, AbstractHTMLVi
         concrete->UpdateFromNetwork(false);
     if (!note->IsExportable())
         return;
+    if (view != nullptr)
+        view->Exporting(note);
     if (!mTemplate)
         LoadTemplate();
     std::unique_ptr<ExportTemplate> own = ExportTemplateFor(note);

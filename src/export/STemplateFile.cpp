@@ -108,6 +108,9 @@ SFile STemplateFile::TextTemplate(Hypertext* document) { return DocumentTemplate
 
 SFile STemplateFile::HTMLTemplate(Hypertext* document, const std::string& name) {
     const SFile base = HTMLTemplate(document);
+    // A note that names the document's own template, as it does by default, has it.
+    if (!name.empty() && name == PreferencesOf(document)->GetExportTemplateFilePath())
+        return base;
     SFile file = Beside(base, name);
     if (ExistsAsFile(file))
         return file;
@@ -117,11 +120,18 @@ SFile STemplateFile::HTMLTemplate(Hypertext* document, const std::string& name) 
         if (ExistsAsFile(file))
             return file;
     }
-    return Standard(&SFile::StandardHTMLTemplateFile, name);
+    file = Standard(&SFile::StandardHTMLTemplateFile, name);
+    // A path to one of the application's templates, stored when it was chosen, finds it by
+    // its name wherever the document's own template lies.
+    if (!ExistsAsFile(file) && !parts.empty() && parts.back() != name)
+        file = Standard(&SFile::StandardHTMLTemplateFile, parts.back());
+    return file;
 }
 
 SFile STemplateFile::TextTemplate(Hypertext* document, const std::string& name) {
     const SFile base = TextTemplate(document);
+    if (!name.empty() && name == PreferencesOf(document)->GetExportTextTemplateFilePath())
+        return base;
     const SFile file = Beside(base, name);
     if (ExistsAsFile(file))
         return file;

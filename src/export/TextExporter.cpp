@@ -1,6 +1,7 @@
 #include "export/TextExporter.h"
 
 #include "app/Prefs.h"
+#include "export/AbstractHTMLView.h"
 #include "export/ExportTemplate.h"
 #include "export/STemplateFile.h"
 #include "hypertext/Hypertext.h"
@@ -197,7 +198,12 @@ void TextExporter::DoExport(Node* note) {
 
 void TextExporter::DoExport(std::ostream& out, Node* note, AbstractHTMLView* view) {
     for (Node* n : ChooseNodes(note)) {
+        // The root is no note of the text, as in the file.
+        if (n == mDocument->Root())
+            continue;
         IsExporting(n);
+        if (view != nullptr)
+            view->Exporting(n);
         ExportOne(out, n, view);
     }
     IsExporting(nullptr);

@@ -191,6 +191,8 @@ void DirectoryList::Scan() {
     std::vector<std::string> names;
     if (toolbox::FileManager::ListFolder(native, names) != noErr)
         return;
+    // In name order, as a folder lists, whatever order the volume keeps them in.
+    std::sort(names.begin(), names.end());
     for (const std::string& nativeName : names) {
         const std::string name = SFile(FSSpec{native, nativeName}).Name();
         if (name.empty() || (mSkipHiddenNames && name[0] == '.'))

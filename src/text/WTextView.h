@@ -10,6 +10,7 @@
 #include "toolbox/framework/LCommander.h"
 #include "toolbox/framework/LDragAndDrop.h"
 #include "toolbox/framework/LPeriodical.h"
+#include "toolbox/framework/LUndoer.h"
 #include "toolbox/framework/LView.h"
 #include "toolbox/framework/TextInputClient.h"
 
@@ -37,7 +38,6 @@ enum : UInt16 {
 };
 
 // Commands and messages the pane takes beyond the framework's.
-constexpr CommandT cmd_Redo = 28;
 constexpr CommandT cmd_PasteAsPlainText = 1558;
 constexpr MessageT msg_TabSelect = 201;
 // What the pane broadcasts after the user changed the text; the parameter is the pane.

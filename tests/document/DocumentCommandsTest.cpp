@@ -234,3 +234,15 @@ TEST_F(DocumentCommands, CloseStopsIdlingOnlyWhenTheDocumentCloses) {
 }
 
 } // namespace
+
+TEST_F(DocumentCommands, TheExportWindowCommandsMakeTheirWindowOnlyWhenNoneIsOpen) {
+    Register(WindowMakers::Set::kBase, Views::kHTML);
+    Select({beta});
+    doc->ObeyCommand(1509, nullptr);
+    doc->ObeyCommand(1509, nullptr);
+    doc->ObeyCommand(1510, nullptr);
+    doc->ObeyCommand(1510, nullptr);
+    EXPECT_EQ(made, (std::vector<int>{Views::kHTML, Views::kSmoothText}));
+    EXPECT_EQ(windows[0]->Viewing(), beta);
+    EXPECT_EQ(windows[1]->Viewing(), beta);
+}

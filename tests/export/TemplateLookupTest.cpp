@@ -82,12 +82,37 @@ TEST_F(TemplateLookup, NamedTemplatesComeFromTheTemplateFoldersOnly) {
     preferences->mExportTextTemplatePath = "Gone:plain";
     EXPECT_EQ(PathOf(STemplateFile::TextTemplate(&larch, "plain")), MacOS("templates/text/plain"));
     EXPECT_FALSE(STemplateFile::TextTemplate(&larch, "x:plain").Exists());
-    // A text template that cannot be found falls back to the outline.
+    // A note has the document's text template unless it names its own; one that cannot be
+    // found falls back to the outline.
+    EXPECT_EQ(PathOf(ExportTemplate::TextExportTemplateFor(book)), MacOS("templates/text/plain"));
+    book->Set("TextExportTemplate", "missing");
     EXPECT_EQ(PathOf(ExportTemplate::TextExportTemplateFor(book)), MacOS("templates/text/outline"));
     for (const char* name : {"../secret", "/etc/passwd", "a:..:b", "::b", ":.."})
         EXPECT_FALSE(STemplateFile::IsSafeName(name)) << name;
     for (const char* name : {"page.html", ":site:page.html", "a b.html"})
         EXPECT_TRUE(STemplateFile::IsSafeName(name)) << name;
+}
+
+TEST_F(TemplateLookup, AStoredPathToAnApplicationTemplateFindsItFromAnyTemplateFolder) {
+    WriteFile(documents / "notes/mine.html", "mine");
+    preferences->mExportTemplatePath =
+        SFile(FSSpec::FromPath(documents / "notes/mine.html")).FullPath();
+    const std::string stored =
+        SFile(FSSpec::FromPath(MacOS("templates/html/other.html"))).FullPath();
+    EXPECT_EQ(PathOf(STemplateFile::HTMLTemplate(&larch, stored)),
+              MacOS("templates/html/other.html"));
+    EXPECT_FALSE(STemplateFile::HTMLTemplate(&larch, "x:..:secret").Exists());
+}
+
+TEST_F(TemplateLookup, TheDocumentsOwnTemplatePathNamesItsTemplate) {
+    WriteFile(documents / "mine", "mine");
+    preferences->mExportTextTemplatePath = SFile(FSSpec::FromPath(documents / "mine")).FullPath();
+    preferences->mExportTemplatePath = preferences->mExportTextTemplatePath;
+    EXPECT_EQ(PathOf(STemplateFile::TextTemplate(&larch, preferences->mExportTextTemplatePath)),
+              documents / "mine");
+    EXPECT_EQ(PathOf(STemplateFile::HTMLTemplate(&larch, preferences->mExportTemplatePath)),
+              documents / "mine");
+    EXPECT_EQ(PathOf(ExportTemplate::TextExportTemplateFor(book)), documents / "mine");
 }
 
 TEST_F(TemplateLookup, ANoteRendersThroughTheTemplateItNames) {

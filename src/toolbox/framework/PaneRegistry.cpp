@@ -6,9 +6,11 @@
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LEditText.h"
 #include "toolbox/framework/LGAColorSwatchControl.h"
+#include "toolbox/framework/LMultiPanelView.h"
 #include "toolbox/framework/LPlaceholder.h"
 #include "toolbox/framework/LPopupButton.h"
 #include "toolbox/framework/LProgressBar.h"
+#include "toolbox/framework/LRadioButton.h"
 #include "toolbox/framework/LScroller.h"
 #include "toolbox/framework/LSlider.h"
 #include "toolbox/framework/LStdPopupMenu.h"
@@ -18,6 +20,7 @@
 #include "toolbox/framework/ResourceStore.h"
 
 #include <cstdlib>
+#include <sstream>
 
 namespace toolbox {
 
@@ -117,6 +120,23 @@ PaneRegistry::PaneRegistry() {
             titles = *list;
         return std::make_unique<LTabsControl>(r.paneID, r.frame, r.message, std::move(titles),
                                               r.value > 0 ? r.value : 1);
+    });
+    RegisterPane(LRadioButton::class_ID, [](const PaneResource& r, LCommander*) {
+        return std::make_unique<LRadioButton>(r.paneID, r.frame, r.message, r.text,
+                                              SInt32(ExtraNumber(r, "group")), r.value);
+    });
+    // "panels": the view resources of the panels, in order, separated by commas.
+    RegisterPane(LMultiPanelView::class_ID, [](const PaneResource& r, LCommander*) {
+        auto view = std::make_unique<LMultiPanelView>(r.paneID, r.frame,
+                                                      MessageT(ExtraNumber(r, "switch")));
+        if (const auto panels = r.extra.find("panels"); panels != r.extra.end()) {
+            std::istringstream list(panels->second);
+            std::string id;
+            while (std::getline(list, id, ','))
+                if (const long number = std::strtol(id.c_str(), nullptr, 10); number > 0)
+                    view->AddPanel(ResIDT(number));
+        }
+        return view;
     });
     RegisterWindow(LWindow::class_ID, [](const WindowResource& r, LCommander* super) {
         return std::make_unique<LWindow>(r.id, r.title, r.bounds, super);

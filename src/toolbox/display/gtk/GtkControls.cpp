@@ -6,6 +6,7 @@
 #include "toolbox/framework/LMenu.h"
 #include "toolbox/framework/LPopupButton.h"
 #include "toolbox/framework/LProgressBar.h"
+#include "toolbox/framework/LRadioButton.h"
 #include "toolbox/framework/LScrollBar.h"
 #include "toolbox/framework/LSlider.h"
 #include "toolbox/framework/LTableView.h"
@@ -81,6 +82,17 @@ ControlSet::~ControlSet() {
                                          this);
     for (auto& [pane, control] : mControls)
         gtk_widget_destroy(control.outer);
+    for (auto& [group, anchor] : mRadioAnchors) {
+        gtk_widget_destroy(anchor);
+        g_object_unref(anchor);
+    }
+}
+
+GtkWidget* ControlSet::RadioAnchor(const LRadioButton& radio) {
+    GtkWidget*& anchor = mRadioAnchors[{radio.GetSuperView(), radio.GetGroup()}];
+    if (anchor == nullptr)
+        anchor = GTK_WIDGET(g_object_ref_sink(gtk_radio_button_new(nullptr)));
+    return anchor;
 }
 
 bool ControlSet::IsWidgetPane(const LPane& pane) {
@@ -88,7 +100,8 @@ bool ControlSet::IsWidgetPane(const LPane& pane) {
            dynamic_cast<const LStaticText*>(&pane) || dynamic_cast<const LEditText*>(&pane) ||
            dynamic_cast<const LPopupButton*>(&pane) || dynamic_cast<const LSlider*>(&pane) ||
            dynamic_cast<const LProgressBar*>(&pane) || dynamic_cast<const LTableView*>(&pane) ||
-           dynamic_cast<const LScrollBar*>(&pane) || dynamic_cast<const LTabsControl*>(&pane);
+           dynamic_cast<const LScrollBar*>(&pane) || dynamic_cast<const LTabsControl*>(&pane) ||
+           dynamic_cast<const LRadioButton*>(&pane);
 }
 
 void ControlSet::AddControlsBelow(LView& view) {
@@ -159,6 +172,11 @@ ControlSet::Control ControlSet::Make(LPane& pane) {
             bar->IsHorizontal() ? GTK_ORIENTATION_HORIZONTAL : GTK_ORIENTATION_VERTICAL, nullptr);
     } else if (dynamic_cast<LProgressBar*>(&pane)) {
         c.inner = gtk_progress_bar_new();
+    } else if (auto* radio = dynamic_cast<LRadioButton*>(&pane)) {
+        // The buttons of a group share a GTK group, which always has one button on: a hidden
+        // one of its own is on while none of the group's is.
+        c.inner =
+            gtk_radio_button_new_with_label_from_widget(GTK_RADIO_BUTTON(RadioAnchor(*radio)), "");
     } else if (dynamic_cast<LTabsControl*>(&pane)) {
         // Only the strip of tabs shows: the pages are empty, the panes below are the window's.
         c.inner = gtk_notebook_new();
@@ -239,6 +257,12 @@ void ControlSet::Sync(LPane& pane, const Control& c) {
                 GTK_PROGRESS_BAR(c.inner),
                 span > 0 ? double(bar->GetValue() - bar->GetMinValue()) / span : 0);
         }
+    } else if (auto* radio = dynamic_cast<LRadioButton*>(&pane)) {
+        gtk_button_set_label(GTK_BUTTON(c.inner), text.c_str());
+        if (radio->GetValue() != 0)
+            gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(c.inner), TRUE);
+        else if (gtk_toggle_button_get_active(GTK_TOGGLE_BUTTON(c.inner)))
+            gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(RadioAnchor(*radio)), TRUE);
     } else if (auto* tabs = dynamic_cast<LTabsControl*>(&pane)) {
         GtkNotebook* notebook = GTK_NOTEBOOK(c.inner);
         while (gtk_notebook_get_n_pages(notebook) > tabs->CountTabs())
@@ -322,6 +346,15 @@ void ControlSet::Connect(LPane& pane, const Control& c) {
         gtk::Connect(c.inner, "value-changed", G_CALLBACK(+[](GtkRange* w, Binding* b) {
                          Guarded(b, [w, b] {
                              b->pane->SetValue(SInt32(std::lround(gtk_range_get_value(w))));
+                         });
+                     }),
+                     binding);
+    } else if (dynamic_cast<LRadioButton*>(&pane)) {
+        // Only the button turned on tells; the group turns the others off itself.
+        gtk::Connect(c.inner, "toggled", G_CALLBACK(+[](GtkToggleButton* w, Binding* b) {
+                         Guarded(b, [w, b] {
+                             if (gtk_toggle_button_get_active(w))
+                                 b->pane->SetValue(1);
                          });
                      }),
                      binding);

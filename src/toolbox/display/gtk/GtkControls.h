@@ -9,6 +9,7 @@
 #include <map>
 
 class LPane;
+class LRadioButton;
 class LView;
 typedef struct _GtkWidget GtkWidget;
 
@@ -39,11 +40,15 @@ private:
     Control Make(LPane& pane);
     void Sync(LPane& pane, const Control& control);
     void Connect(LPane& pane, const Control& control);
+    // The hidden button of a radio group, on while none of the group's buttons is.
+    GtkWidget* RadioAnchor(const LRadioButton& radio);
 
     GtkWidget* mOverlay;
     std::map<const LPane*, Control> mControls;
     std::map<const GtkWidget*, Rect> mFrames; // where each outer widget lies in the port
     bool mSyncing = false;                    // a widget is being set from its pane
+    // By the view and group number of the buttons.
+    std::map<std::pair<const LView*, SInt32>, GtkWidget*> mRadioAnchors;
 };
 
 } // namespace toolbox::gtk
