@@ -8,6 +8,7 @@
 #include "app/Prefs.h"
 #include "document/StInscribeAllViews.h"
 #include "document/StampMenu.h"
+#include "hypertext/FablegroveViews.h"
 #include "hypertext/Hypertext.h"
 #include "hypertext/SelectionPolicy.h"
 #include "hypertext/Views.h"
@@ -34,6 +35,10 @@ enum : CommandT {
     kUpdateNotice = 1517,
     kPing = 1519,
     kInspector = 1562,
+    // The Window menu's windows of the selected note.
+    kSimilarNotesWindow = 1593,
+    kLinkNeighbourhood = 1594,
+    kDocumentStatistics = 1595,
 };
 
 // The colour the selected notes share, or none: the current note's when nothing else is
@@ -45,6 +50,19 @@ std::string SharedColor(const NodeVector& selected, const Node* current) {
 }
 
 } // namespace
+
+void LarchDoc::OpenNoteWindow(CommandT command, Node* note) {
+    Hypertext* model = GetHypertext();
+    auto* views = model ? dynamic_cast<FablegroveViews*>(model->ViewMaker()) : nullptr;
+    if (!views)
+        return;
+    if (command == kSimilarNotesWindow)
+        views->LynxView(note);
+    else if (command == kLinkNeighbourhood)
+        views->IrisView(note ? note->Original() : nullptr);
+    else
+        views->StudyView(note);
+}
 
 bool LarchDoc::ObeyCommand(CommandT command, void* param) {
     Hypertext* model = GetHypertext();
@@ -123,6 +141,11 @@ bool LarchDoc::ObeyCommand(CommandT command, void* param) {
     case kInspector:
         ViewFactory(Views::kInspector, nullptr, false);
         return true;
+    case kSimilarNotesWindow:
+    case kLinkNeighbourhood:
+    case kDocumentStatistics:
+        OpenNoteWindow(command, current ? current : model->Root());
+        return true;
     default:
         return HypertextDoc::ObeyCommand(command, param);
     }
@@ -167,6 +190,9 @@ void LarchDoc::FindCommandStatus(CommandT command, bool& enabled, bool& usesTick
     case kWordCloud:
     case kStatistics:
     case kUpdateAgents:
+    case kSimilarNotesWindow:
+    case kLinkNeighbourhood:
+    case kDocumentStatistics:
         enabled = true;
         return;
     case kStampPanel:
