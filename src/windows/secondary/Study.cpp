@@ -10,8 +10,6 @@
 #include <algorithm>
 #include <iomanip>
 #include <locale>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -86,17 +84,16 @@ void Study::TreeStats() {
     const int depth = Depth(root);
     view << depth << " max depth" << cr;
     file << depth << tab;
-    const int leaves = LeafCount(root);
-    view << leaves << " leaves" << cr;
-    file << leaves << tab;
-    const unsigned most = MaxChildCount(root);
-    view << most << " max children" << cr;
-    file << most << tab;
-    const int maps = NodesWithChildren(root, kLargeMap).GetCount();
-    view << maps << " maps with " << kLargeMap << " or more children" << cr;
-    file << maps << tab;
+    // One walk gives the counts below; LeafCount and the others answer the same one by one.
+    const Shape shape = ShapeFrom(root);
+    view << shape.leaves << " leaves" << cr;
+    file << shape.leaves << tab;
+    view << shape.mostChildren << " max children" << cr;
+    file << shape.mostChildren << tab;
+    view << shape.largeMaps << " maps with " << kLargeMap << " or more children" << cr;
+    file << shape.largeMaps << tab;
 
-    Node* largest = MostChildren(root);
+    Node* largest = shape.largest;
     const std::string section = largest->GetSectionNumber();
     view << "largest: " << section << ":" << largest->Name() << " (" << largest->ChildCount()
          << ") ";
@@ -108,28 +105,37 @@ void Study::TreeStats() {
     file << Number(width, 6) << tab << Number(height, 6) << tab;
 
     long total = 0, inMap = 0, outbound = 0, inbound = 0, interior = 0, sequential = 0;
+    // Every link counted has an end among the largest note's children: only their lists are
+    // read. A link between two of them is counted from its source.
+    const auto count = [&](const Link* link) {
+        const Node* from = link ? link->SourceNode() : nullptr;
+        const Node* to = link ? link->DestNode() : nullptr;
+        // A link with an end that is no note has no place in the tree.
+        if (!from || !to)
+            return;
+        const bool fromHere = from->Father() == largest;
+        const bool toHere = to->Father() == largest;
+        ++total;
+        if (fromHere && toHere)
+            ++inMap;
+        else if (fromHere)
+            ++outbound;
+        else
+            ++inbound;
+        if (fromHere && !toHere && to->IsDescendedFrom(largest))
+            ++interior;
+        if (fromHere && to == from->Brother())
+            ++sequential;
+    };
     if (const LinkManager* links = mDocument->Links()) {
-        for (const Link* link : links->All()) {
-            const Node* from = link ? link->SourceNode() : nullptr;
-            const Node* to = link ? link->DestNode() : nullptr;
-            // A link with an end that is no note has no place in the tree.
-            if (!from || !to)
-                continue;
-            const bool fromHere = from->Father() == largest;
-            const bool toHere = to->Father() == largest;
-            if (!fromHere && !toHere)
-                continue;
-            ++total;
-            if (fromHere && toHere)
-                ++inMap;
-            else if (fromHere)
-                ++outbound;
-            else
-                ++inbound;
-            if (fromHere && !toHere && to->IsDescendedFrom(largest))
-                ++interior;
-            if (fromHere && to == from->Brother())
-                ++sequential;
+        for (Node* child = largest->Son(); child; child = child->Brother()) {
+            for (const Link* link : links->ListLinksFrom(child, true))
+                count(link);
+            for (const Link* link : links->ListLinksTo(child, true)) {
+                const Node* from = link ? link->SourceNode() : nullptr;
+                if (!from || from->Father() != largest)
+                    count(link);
+            }
         }
     }
     view << "Links: " << total << " total:  " << inMap << " in map, " << outbound << " outbound, "
@@ -208,33 +214,47 @@ void Study::TextStats() {
 int Study::Depth(Node* note) {
     if (!note)
         return 0;
-    // Walked without recursion: an outline may be of any depth.
-    int deepest = 0;
-    std::vector<std::pair<Node*, int>> pending{{note, 1}};
-    while (!pending.empty()) {
-        auto [n, level] = pending.back();
-        pending.pop_back();
-        deepest = std::max(deepest, level);
-        for (Node* child = n->Son(); child; child = child->Brother())
-            pending.emplace_back(child, level + 1);
+    // Walked without recursion or a stack: an outline may be of any depth.
+    int deepest = 1;
+    int level = 1;
+    for (Node* n = note;;) {
+        if (Node* son = n->Son()) {
+            n = son;
+            deepest = std::max(deepest, ++level);
+            continue;
+        }
+        while (n != note && !n->Brother()) {
+            n = n->Father();
+            --level;
+        }
+        if (n == note)
+            return deepest;
+        n = n->Brother();
     }
-    return deepest;
 }
 
-int Study::LeafCount(Node* note) {
-    int leaves = 0;
-    for (Node* n = note; n; n = n->Next())
-        if (!n->Son())
-            ++leaves;
-    return leaves;
+Study::Shape Study::ShapeFrom(Node* note) {
+    Shape shape;
+    shape.largest = note;
+    int most = note ? note->ChildCount() : 0;
+    for (Node* n = note; n; n = n->Next()) {
+        const int children = n->ChildCount();
+        if (children == 0)
+            ++shape.leaves;
+        if (children >= kLargeMap)
+            ++shape.largeMaps;
+        if (children > most) {
+            most = children;
+            shape.largest = n;
+        }
+    }
+    shape.mostChildren = unsigned(most);
+    return shape;
 }
 
-unsigned Study::MaxChildCount(Node* note) {
-    unsigned most = 0;
-    for (Node* n = note; n; n = n->Next())
-        most = std::max(most, unsigned(n->ChildCount()));
-    return most;
-}
+int Study::LeafCount(Node* note) { return ShapeFrom(note).leaves; }
+
+unsigned Study::MaxChildCount(Node* note) { return ShapeFrom(note).mostChildren; }
 
 NodeVector Study::NodesWithChildren(Node* note, int count) {
     NodeVector found;
@@ -244,17 +264,7 @@ NodeVector Study::NodesWithChildren(Node* note, int count) {
     return found;
 }
 
-Node* Study::MostChildren(Node* note) {
-    Node* largest = note;
-    int most = note ? note->ChildCount() : 0;
-    for (Node* n = note; n; n = n->Next()) {
-        if (const int children = n->ChildCount(); children > most) {
-            most = children;
-            largest = n;
-        }
-    }
-    return largest;
-}
+Node* Study::MostChildren(Node* note) { return ShapeFrom(note).largest; }
 
 void Study::MapSize(Node* note, double& width, double& height) {
     width = height = 0;
@@ -280,7 +290,7 @@ void Study::QuenSpaces(Node* note, NodeVector& list) {
     for (Node* n = note; n; n = n->Next()) {
         if (n->IsRoot() || (n->TextSize() <= kShortestText && n->CountPictures() == 0))
             continue;
-        if (!links || links->ListLinksTo(n, false).empty())
+        if (!links || !links->HasLinksTo(n, false))
             list.push_back(n);
     }
 }

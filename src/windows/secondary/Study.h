@@ -50,6 +50,14 @@ public:
     virtual void QuenSpaces(Node* note, NodeVector& list);
 
 private:
+    // What one walk from a note onward in outline order learns of the tree.
+    struct Shape {
+        int leaves = 0;
+        unsigned mostChildren = 0;
+        int largeMaps = 0;
+        Node* largest = nullptr; // the first with the most children
+    };
+    static Shape ShapeFrom(Node* note);
     // Writes the number in the streams' general form with that many significant digits.
     static std::string Number(double value, int digits);
     // A field of the line: a tab or a line end inside it would start another.
