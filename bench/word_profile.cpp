@@ -1,7 +1,9 @@
 // A document of 100,000 concrete notes (a 10-way tree, each note with a text of 20 to 60
 // words drawn from 5,000), some containers sorted by name. Times building the document
 // profile, one ranking of similar notes, and one text edit delivered, which sorts every
-// container; reports the heap that the notes' texts and profiles take per note.
+// container; reports the heap that the notes' texts and profiles take per note. Times the
+// similar-notes palette's computation, in slices that yield, beside the profile build and the
+// ranking called straight through, and reports its longest stretch between yields.
 
 #include "hypertext/Larch.h"
 #include "language/Lynx.h"
@@ -9,10 +11,14 @@
 #include "model/CNode.h"
 #include "model/NodeVector.h"
 #include "model/Props.h"
+#include "toolbox/framework/LThread.h"
 #include "toolbox/sys/Clock.h"
+#include "windows/secondary/LynxThread.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <malloc.h>
 #include <memory>
 #include <string>
@@ -121,5 +127,43 @@ void BM_DeliverOneTextEdit(benchmark::State& state) {
         note->SetText(Text(edit++));
 }
 BENCHMARK(BM_DeliverOneTextEdit)->Unit(benchmark::kMillisecond);
+
+// The profile stale, as a minute after its last build: rebuilt, then the ten most similar.
+void BM_SimilarNotesStraight(benchmark::State& state) {
+    Document& d = Shared();
+    const CNode* target = d.notes[kNotes / 2];
+    for (auto _ : state) {
+        toolbox::Clock::Advance(3600);
+        d.larch.PrepareLynx();
+        benchmark::DoNotOptimize(target->GetLynx()->MostSimilarTo(target, 10, false));
+    }
+}
+BENCHMARK(BM_SimilarNotesStraight)->Unit(benchmark::kMillisecond);
+
+// The same work as the palette's thread does it, resumed at once after each yield; slices end
+// by the stopwatch, as they do on the screen.
+void BM_SimilarNotesSliced(benchmark::State& state) {
+    Document& d = Shared();
+    const CNode* target = d.notes[kNotes / 2];
+    using Clock = std::chrono::steady_clock;
+    double longest = 0;
+    double stretches = 0;
+    for (auto _ : state) {
+        toolbox::Clock::Advance(3600);
+        auto* thread = new LynxThread(nullptr, target);
+        thread->Resume();
+        while (LThread::Count() > 0) {
+            const auto start = Clock::now();
+            LThread::Yield();
+            const double ms =
+                std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            longest = std::max(longest, ms);
+            ++stretches;
+        }
+    }
+    state.counters["longest_stretch_ms"] = longest;
+    state.counters["stretches"] = stretches / double(state.iterations());
+}
+BENCHMARK(BM_SimilarNotesSliced)->Unit(benchmark::kMillisecond);
 
 } // namespace

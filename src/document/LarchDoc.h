@@ -81,6 +81,8 @@ public:
     bool ObeyCommand(CommandT command, void* param) override;
     void FindCommandStatus(CommandT command, bool& enabled, bool& usesTick, UInt16& tick,
                            std::string& name) override;
+    // The Window menu's similar notes, link neighbourhood or statistics of the note.
+    void OpenNoteWindow(CommandT command, Node* note);
     // Agents brought up to date, then the rendered text of the whole document.
     void Export() override;
 

@@ -8,6 +8,7 @@
 #include "app/Prefs.h"
 #include "document/StInscribeAllViews.h"
 #include "document/StampMenu.h"
+#include "hypertext/FablegroveViews.h"
 #include "hypertext/Hypertext.h"
 #include "hypertext/SelectionPolicy.h"
 #include "hypertext/WindowMakers.h"
@@ -36,6 +37,10 @@ enum : CommandT {
     kUpdateNotice = 1517,
     kPing = 1519,
     kInspector = 1562,
+    // The Window menu's windows of the selected note.
+    kSimilarNotesWindow = 1593,
+    kLinkNeighbourhood = 1594,
+    kDocumentStatistics = 1595,
 };
 
 // The factories only find the export windows; their commands make them when none is open.
@@ -56,6 +61,19 @@ std::string SharedColor(const NodeVector& selected, const Node* current) {
 }
 
 } // namespace
+
+void LarchDoc::OpenNoteWindow(CommandT command, Node* note) {
+    Hypertext* model = GetHypertext();
+    auto* views = model ? dynamic_cast<FablegroveViews*>(model->ViewMaker()) : nullptr;
+    if (!views)
+        return;
+    if (command == kSimilarNotesWindow)
+        views->LynxView(note);
+    else if (command == kLinkNeighbourhood)
+        views->IrisView(note ? note->Original() : nullptr);
+    else
+        views->StudyView(note);
+}
 
 bool LarchDoc::ObeyCommand(CommandT command, void* param) {
     Hypertext* model = GetHypertext();
@@ -137,6 +155,11 @@ bool LarchDoc::ObeyCommand(CommandT command, void* param) {
     case kInspector:
         ViewFactory(Views::kInspector, nullptr, false);
         return true;
+    case kSimilarNotesWindow:
+    case kLinkNeighbourhood:
+    case kDocumentStatistics:
+        OpenNoteWindow(command, current ? current : model->Root());
+        return true;
     default:
         return HypertextDoc::ObeyCommand(command, param);
     }
@@ -181,6 +204,9 @@ void LarchDoc::FindCommandStatus(CommandT command, bool& enabled, bool& usesTick
     case kWordCloud:
     case kStatistics:
     case kUpdateAgents:
+    case kSimilarNotesWindow:
+    case kLinkNeighbourhood:
+    case kDocumentStatistics:
         enabled = true;
         return;
     case kStampPanel:

@@ -103,9 +103,19 @@ HypertextView* FablegroveViews::TextSpace(Node* note) { return ViewFactory(kText
 HypertextView* FablegroveViews::WispNoter(Node* note) {
     return ViewFactory(kWispNoter, note, false);
 }
-HypertextView* FablegroveViews::LynxView(Node* note) { return ViewFactory(kLynx, note, false); }
+HypertextView* FablegroveViews::LynxView(Node* note) { return FindOrMake(kLynx, note); }
 HypertextView* FablegroveViews::CloudView(Node* note) { return ViewFactory(kCloud, note, false); }
-HypertextView* FablegroveViews::IrisView(Node* note) { return ViewFactory(kIris, note, false); }
+HypertextView* FablegroveViews::IrisView(Node* note) { return FindOrMake(kIris, note); }
+HypertextView* FablegroveViews::StudyView(Node* note) { return FindOrMake(kStatistics, note); }
+
+HypertextView* FablegroveViews::FindOrMake(int kind, Node* note) {
+    if (HypertextView* open = FindView(kind, nullptr)) {
+        if (note)
+            open->GoTo(note, 0, false);
+        return open;
+    }
+    return WindowMakers::Make(Set::kBase, kind, mHypertext, note, GetDocument());
+}
 HypertextView* FablegroveViews::HTMLView(Node* note) { return ViewFactory(kHTML, note, false); }
 HypertextView* FablegroveViews::SmoothTextView(Node* note) {
     return ViewFactory(kSmoothText, note, false);

@@ -31,9 +31,13 @@ public:
     virtual HypertextView* PathView(Node* note);
     // These take the note as it is and open even when views are not allowed.
     virtual HypertextView* TextSpace(Node* note);
+    // The similar-notes palette, the link-neighbourhood window and the statistics window:
+    // the open one of the document, else a new one, sent to the note. The factories make
+    // none of these kinds.
     virtual HypertextView* LynxView(Node* note);
     virtual HypertextView* CloudView(Node* note);
     virtual HypertextView* IrisView(Node* note);
+    virtual HypertextView* StudyView(Node* note);
     // Shows the note in the main window; modes 0 to 3 make it in outline, chart, map or
     // note mode when none is open.
     virtual HypertextView* MultiMapFor(Node* note, int mode);
@@ -58,4 +62,6 @@ protected:
     Node* Container(Node* note) const;
     // Selects the note and scrolls the view to it.
     void ShowIn(HypertextView* view, Node* note);
+    // The open window of the kind sent to the note, or a new one made for it.
+    HypertextView* FindOrMake(int kind, Node* note);
 };

@@ -329,6 +329,10 @@ public:
     // first; none in the generic model.
     virtual Lynx* GetLynx();
     virtual void PrepareLynx() {}
+    // Whether PrepareLynx would build the profile afresh now; the generic model builds none.
+    virtual bool LynxIsStale() const { return false; }
+    // The profile becomes the tally of its notes' words (Lynx::Tally), stamped now.
+    virtual void SetLynxTally(const std::vector<int>&) {}
     // The table the words of the document's profiles are kept in, each word once.
     const std::shared_ptr<WordTable>& Words();
     // A note edited while changes accumulate counts its words once, when the accumulation

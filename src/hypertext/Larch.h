@@ -218,6 +218,8 @@ public:
     unsigned long SortingVisits() const { return mSortingVisits; }
     // Large documents rebuild their profile at most once a minute.
     void PrepareLynx() override;
+    bool LynxIsStale() const override;
+    void SetLynxTally(const std::vector<int>& holding) override;
 
 protected:
     // The services, each made when needed; none while the program has no such service.

@@ -6,6 +6,7 @@
 #include "document/HypertextDoc.h"
 #include "foundation/Change.h"
 #include "language/Lynx.h"
+#include "language/ProfileBuild.h"
 #include "model/AliasNode.h"
 #include "model/Attribute.h"
 #include "model/CNode.h"
@@ -169,22 +170,28 @@ std::vector<Node*> Larch::ContainersToSort(const Change& pending) const {
     return containers;
 }
 
-void Larch::PrepareLynx() {
-    const bool made = !mLynx;
-    if (made)
-        mLynx = std::make_unique<Lynx>(Words());
-    const SInt32 elapsed = SInt32(TickCount() - mLynxTime);
+bool Larch::LynxIsStale() const {
     // A profile never built is built now, whatever the clock says.
-    if (!made && CellCount() > kMostNotesRebuiltAlways && elapsed <= kLongestProfileAge)
-        return;
-    std::vector<const Lynx*> profiles;
-    if (Node* root = Root()) {
-        for (Node* n = root->Next(); n != nullptr; n = n->Next()) {
-            if (!n->IsAlias())
-                profiles.push_back(n->GetLynx());
-        }
-    }
-    mLynx->clear();
-    mLynx->Merge(profiles);
+    if (!mLynx)
+        return true;
+    const SInt32 elapsed = SInt32(TickCount() - mLynxTime);
+    return CellCount() <= kMostNotesRebuiltAlways || elapsed > kLongestProfileAge;
+}
+
+void Larch::SetLynxTally(const std::vector<int>& holding) {
+    if (!mLynx)
+        mLynx = std::make_unique<Lynx>(Words());
+    mLynx->SetTally(holding);
     mLynxTime = TickCount();
+}
+
+void Larch::PrepareLynx() {
+    ProfileBuild build(this);
+    if (!build.Needed())
+        return;
+    if (Node* root = Root()) {
+        for (Node* n = root->Next(); n != nullptr; n = n->Next())
+            build.Add(n);
+    }
+    build.Finish();
 }

@@ -670,6 +670,19 @@ bool Lynx::IsExportable(const Node* n) const {
     return true;
 }
 
+double Lynx::RankScore(Scorer& scorer, const Node* target, const Node* n) const {
+    if (n == target || n->IsAlias())
+        return 0.0;
+    const Lynx* profile = n->GetLynx();
+    if (!profile)
+        return 0.0;
+    const double score = scorer.Score(*profile);
+    // Both factors are positive: what scores nothing here stays below the threshold.
+    if (score <= 0.0)
+        return 0.0;
+    return score * TextLengthFactor(target, n) * PrototypeFactor(target, n);
+}
+
 NodeVector Lynx::MostSimilarTo(const Node* target, int max, bool exportableOnly) const {
     Hypertext* document = target ? target->GetHypertext() : nullptr;
     if (!document || !document->Root() || max <= 0)
@@ -678,22 +691,70 @@ NodeVector Lynx::MostSimilarTo(const Node* target, int max, bool exportableOnly)
     std::unordered_map<const Node*, bool> exportable;
     std::vector<LynxRecord> kept;
     for (Node* n = document->Root()->Next(); n; n = n->Next()) {
-        if (n == target || n->IsAlias())
-            continue;
-        const Lynx* profile = n->GetLynx();
-        if (!profile)
-            continue;
         if (exportableOnly && !(n->IsExportable() && ChildrenMayExport(n->Father(), exportable)))
             continue;
-        double score = scorer.Score(*profile);
-        // Both factors are positive: what scores nothing here stays below the threshold.
-        if (score <= 0.0)
-            continue;
-        score *= TextLengthFactor(target, n) * PrototypeFactor(target, n);
-        if (score >= kLeastScore)
+        if (const double score = RankScore(scorer, target, n); score >= kLeastScore)
             kept.emplace_back(n, score);
     }
     return BestOf(kept, max);
+}
+
+void Lynx::Tally(const Lynx* other, std::vector<int>& holding) const {
+    if (!other)
+        return;
+    auto count = [&holding](std::uint32_t id) {
+        if (id >= holding.size())
+            holding.resize(std::size_t(id) + 1, 0);
+        ++holding[id];
+    };
+    if (other->mWords == mWords) {
+        other->ForEach([&count](const Entry& e) { count(e.id); });
+        return;
+    }
+    Entries scratch;
+    for (const Entry& e : Aligned(*other, scratch, true))
+        count(e.id);
+}
+
+void Lynx::SetTally(const std::vector<int>& holding) {
+    Entries counted;
+    for (std::uint32_t id = 0; id < holding.size(); ++id)
+        if (holding[id] != 0)
+            counted.push_back({id, holding[id]});
+    clear();
+    Combine(counted, [](int mine, int theirs) { return mine + theirs; });
+}
+
+// A kept note with the caller's place for it: sorted as MostSimilarTo sorts its records, so
+// that equal scores come out in the same order.
+struct Lynx::Ranking::Kept {
+    LynxRecord record;
+    std::size_t place;
+};
+
+Lynx::Ranking::Ranking(const Node* target, Hypertext* document)
+    : mProfile(target && target->GetLynx() ? *target->GetLynx() : Lynx()) {
+    if (document && target && target->GetLynx())
+        mScorer = std::make_unique<Scorer>(mProfile, mProfile.Weigh(document, nullptr));
+}
+
+Lynx::Ranking::~Ranking() = default;
+
+void Lynx::Ranking::Consider(const Node* target, const Node* note, std::size_t place) {
+    if (!mScorer || !target || !note)
+        return;
+    if (const double score = mProfile.RankScore(*mScorer, target, note); score >= kLeastScore)
+        mKept.push_back({LynxRecord(const_cast<Node*>(note), score), place});
+}
+
+std::vector<std::size_t> Lynx::Ranking::Best(int max) {
+    const std::size_t count = std::min(mKept.size(), std::size_t(std::max(max, 0)));
+    std::partial_sort(mKept.begin(), mKept.begin() + std::ptrdiff_t(count), mKept.end(),
+                      [](const Kept& a, const Kept& b) { return a.record > b.record; });
+    std::vector<std::size_t> places;
+    for (std::size_t i = 0; i < count; ++i)
+        places.push_back(mKept[i].place);
+    return places;
 }
 
 NodeVector Lynx::MostSimilarTo(const std::string& text, Hypertext* document, int max) {

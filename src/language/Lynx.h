@@ -58,6 +58,17 @@ public:
     // The notes of the target's document most like the target, most similar first; this is
     // the target's profile.
     virtual NodeVector MostSimilarTo(const Node* target, int max, bool exportableOnly) const;
+
+    // The document's profile built a part at a time: Tally counts each word of the other in
+    // `holding` by this profile's word numbers, as a Merge of many profiles counts them, and
+    // SetTally makes this profile what clear and that Merge would have made it.
+    void Tally(const Lynx* other, std::vector<int>& holding) const;
+    void SetTally(const std::vector<int>& holding);
+
+    // MostSimilarTo (of all notes) a note at a time, for a caller that spreads the ranking
+    // over many calls: offered the notes in outline order, Best answers what MostSimilarTo
+    // answers, as the places the caller gave with the notes.
+    class Ranking;
     // The n most frequent words, in alphabetical order.
     virtual std::vector<WordRecord> CommonWords(int n) const;
     virtual std::vector<WordRecord> CommonWords(int n, const WordList& stop) const;
@@ -134,6 +145,8 @@ private:
         double weight;
     };
     class Scorer;
+    // The note's score as MostSimilarTo ranks it against the target; 0 for a note left out.
+    double RankScore(Scorer& scorer, const Node* target, const Node* note) const;
     std::vector<WeightedWord> Weigh(Hypertext* document, const Lynx* overlay) const;
     std::vector<WordRecord> MostCommon(int n, const WordList* stop) const;
 
@@ -143,4 +156,23 @@ private:
     std::uint32_t mCount = 0;
     std::uint8_t mMinimumLength = 2;
     Form mForm = Form::kDeltas;
+};
+
+class Lynx::Ranking {
+public:
+    // Keeps a copy of the target's profile, which an edit may change meanwhile.
+    Ranking(const Node* target, Hypertext* document);
+    ~Ranking();
+    Ranking(const Ranking&) = delete;
+    Ranking& operator=(const Ranking&) = delete;
+
+    // The target is asked for again each time: it may be edited between calls.
+    void Consider(const Node* target, const Node* note, std::size_t place);
+    std::vector<std::size_t> Best(int max);
+
+private:
+    struct Kept;
+    Lynx mProfile;
+    std::unique_ptr<Scorer> mScorer;
+    std::vector<Kept> mKept;
 };

@@ -119,6 +119,15 @@ LinkBundle LinkManager::EndLinks::Links(Side side, bool includeHidden) const {
     return links;
 }
 
+bool LinkManager::EndLinks::HasLinks(Side side, bool includeHidden) const {
+    for (std::uint32_t i = 0; i < mSize; ++i) {
+        const Word w = mWords[i];
+        if (!IsGap(w) && SideOf(w) == side && (includeHidden || !LinkOf(w)->IsHidden()))
+            return true;
+    }
+    return false;
+}
+
 LinkBundle LinkManager::EndLinks::AllLinks(bool includeHidden) const {
     LinkBundle links;
     links.reserve(mSize - mGaps);
@@ -307,6 +316,13 @@ LinkBundle LinkManager::ListLinksFrom(const Linked* end, unsigned char includeHi
 
 LinkBundle LinkManager::ListLinksTo(const Linked* end, unsigned char includeHidden) const {
     return Select(end, kTo, nullptr, includeHidden);
+}
+
+bool LinkManager::HasLinksTo(const Linked* end, unsigned char includeHidden) const {
+    if (!includeHidden && end && end->IsHidden())
+        return false;
+    const EndLinks* ends = mEnds.Find(end);
+    return ends && ends->HasLinks(kTo, includeHidden != 0);
 }
 
 LinkBundle LinkManager::ListLinks(const Linked* end, unsigned char includeHidden) const {

@@ -37,6 +37,8 @@ public:
     virtual LinkBundle ListLinks(const Linked* end, unsigned char includeHidden) const;
     virtual LinkBundle ListLinksFrom(const Linked* end, unsigned char includeHidden) const;
     virtual LinkBundle ListLinksTo(const Linked* end, unsigned char includeHidden) const;
+    // Whether ListLinksTo would list a link, without listing them.
+    virtual bool HasLinksTo(const Linked* end, unsigned char includeHidden) const;
     virtual LinkBundle ListTextLinksFrom(const Linked* end, unsigned char includeHidden) const;
     virtual LinkBundle ListTextLinksTo(const Linked* end, unsigned char includeHidden) const;
     virtual LinkBundle ListBasicLinksFrom(const Linked* end, unsigned char includeHidden) const;
@@ -80,6 +82,7 @@ private:
         bool empty() const { return mSize == mGaps; }
         // Hidden ones only when asked for.
         LinkBundle Links(Side side, bool includeHidden) const;
+        bool HasLinks(Side side, bool includeHidden) const;
         // Both sides, a link from the end to itself once.
         LinkBundle AllLinks(bool includeHidden) const;
         // After the links were numbered again.

@@ -150,6 +150,9 @@ public:
     MapPolicy* GetMapPolicy() const override;
     LinkPolicy* GetLinkPolicy() const override { return mLinkPolicy.get(); }
     virtual void Layout(bool printing);
+    // Runs the layout's optimisation that many times over the viewed note, its notes laid
+    // out as they are, then routes the links again and redraws.
+    virtual void Optimize(int rounds);
     void NewBounds(const SRect& bounds, long dx, long dy) override;
     virtual void ChangedSize(const Node* note);
     virtual void SetScale(int setting, bool animate);

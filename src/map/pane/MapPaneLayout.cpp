@@ -93,6 +93,17 @@ void MapPane::Layout(bool printing) {
         Refresh();
 }
 
+void MapPane::Optimize(int rounds) {
+    Node* parent = GetParent();
+    if (!parent || !mLayoutPolicy || !mDrawingPolicy)
+        return;
+    const std::unique_ptr<MapLayout> pass = MakeLayout();
+    pass->SetScale(mMapScale->Scale());
+    for (int round = 0; round < rounds; ++round)
+        pass->Optimize(parent, mLayoutMap, mLinks, NotDrawingLinks() ? nullptr : mLinkPolicy.get());
+    Refresh();
+}
+
 LinkBundle MapPane::LinksOfLaidOutNotes() const {
     LinkBundle links;
     Hypertext* hypertext = GetHypertext();

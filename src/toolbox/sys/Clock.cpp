@@ -31,6 +31,11 @@ UInt32 Clock::Ticks() {
     return UInt32(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() * 60 / 1000);
 }
 
+UInt64 Clock::Microseconds() {
+    const auto elapsed = std::chrono::steady_clock::now() - Start();
+    return UInt64(std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count());
+}
+
 double Clock::UnixNow() {
     const State& s = TheState();
     if (s.frozen)

@@ -12,6 +12,9 @@ public:
 
     // Ticks since the program started (or the frozen count).
     static UInt32 Ticks();
+    // Microseconds since the program started: a stopwatch for spans shorter than a tick,
+    // which runs on while the ticks and the date are frozen.
+    static UInt64 Microseconds();
     // The current date as seconds since 1 January 1970 UTC, with fractions.
     static double UnixNow();
 
