@@ -33,6 +33,7 @@
 #include "toolbox/framework/LAction.h"
 #include "toolbox/framework/LException.h"
 #include "views/ColorMenu.h"
+#include "views/Toolbar.h"
 
 #include <algorithm>
 #include <set>
@@ -324,6 +325,13 @@ Prefs* Hypertext::GetPreferences() const {
     if (mDocument != nullptr && mDocument->GetPreferences() != nullptr)
         return mDocument->GetPreferences();
     return Prefs::Get();
+}
+
+Toolbar* Hypertext::GetToolbar() const {
+    if (!mDocument || mDocument->Testing())
+        return nullptr;
+    const Prefs* prefs = GetPreferences();
+    return prefs ? Toolbar::Get(prefs->GetToolbarKind(CanEdit())) : nullptr;
 }
 
 OSType Hypertext::ScrapFlavor() const { return ClipboardWriter::kFlavor; }
