@@ -17,6 +17,7 @@
 #include "support/Resources.h"
 #include "support/TempFolder.h"
 #include "toolbox/display/HeadlessDisplay.h"
+#include "toolbox/framework/LControl.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,19 @@ TEST_F(DailyTips, ATipOpensAtTheStoredCornerWithItsOwnSizeAndClosingKeepsTheCorn
     // The tip's own stored place is never changed by its window.
     Node* first = window->GetHypertext()->FirstNode();
     EXPECT_TRUE(SameRect(first->GetWindowPosition(), kTipPlace));
+    window->AttemptClose();
+}
+
+TEST_F(DailyTips, TheTipWindowsCheckBoxSwitchesTheTipsOff) {
+    ShipTips();
+    TipWindow* window = WindowOf(HypertextTips::ShowDailyTip(&app));
+    ASSERT_NE(window, nullptr);
+    auto* box = dynamic_cast<LControl*>(window->FindPaneByID(TextSpace::msg_DailyTip));
+    ASSERT_NE(box, nullptr);
+    box->SimulateHotSpotClick();
+    EXPECT_EQ(Prefs::Get()->mDailyTip, 0);
+    box->SimulateHotSpotClick();
+    EXPECT_EQ(Prefs::Get()->mDailyTip, 1);
     window->AttemptClose();
 }
 
