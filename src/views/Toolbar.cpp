@@ -4,7 +4,6 @@
 #include "platform/PColor.h"
 #include "platform/SRect.h"
 #include "platform/Window.h"
-#include "toolbox/display/Display.h"
 #include "toolbox/framework/LBevelButton.h"
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LEditText.h"
