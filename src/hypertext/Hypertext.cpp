@@ -331,7 +331,9 @@ Toolbar* Hypertext::GetToolbar() const {
     if (!mDocument || mDocument->Testing())
         return nullptr;
     const Prefs* prefs = GetPreferences();
-    return prefs ? Toolbar::Get(prefs->GetToolbarKind(CanEdit())) : nullptr;
+    // Made under the document's own commander, never one left behind by another toolbar.
+    return prefs ? Toolbar::Create(prefs->GetToolbarKind(CanEdit()), mDocument->GetSuperCommander())
+                 : nullptr;
 }
 
 OSType Hypertext::ScrapFlavor() const { return ClipboardWriter::kFlavor; }

@@ -344,6 +344,19 @@ TEST(DocumentWindows, AWindowComingToTheFrontShowsOrHidesTheToolbarAndHearsIt) {
     LarchToolbar::Delete();
 }
 
+TEST(DocumentWindows, APlainDocumentsToolbarIsOfTheKindItsPreferencesName) {
+    LoadApplicationResourcesForTests();
+    HeadlessDisplay::Get().Reset();
+    LCommander app{nullptr};
+    auto* document = new HypertextDoc(&app);
+    document->GetPreferences()->mToolbarKind = 3;
+    Toolbar* toolbar = document->GetHypertext()->GetToolbar();
+    ASSERT_NE(toolbar, nullptr);
+    EXPECT_EQ(toolbar->GetWindow()->GetWindowID(), Toolbar::ResourceForKind(3));
+    document->Close();
+    Toolbar::Create(0, nullptr); // none
+}
+
 TEST(DocumentWindows, AMovedToolbarComesBackAtItsStoredPlace) {
     LoadApplicationResourcesForTests();
     HeadlessDisplay::Get().Reset();
