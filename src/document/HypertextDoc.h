@@ -93,11 +93,15 @@ public:
     virtual void OpenDefaultView();
     virtual void OpenDefaultView(Node* note);
     // The stored windows, and then a default one when no document window is open.
-    void RestoreViews();
+    virtual void RestoreViews();
     HypertextView* ViewFactory(int kind, Node* note, bool flag);
     // The view last listed comes to the front; nothing without a view.
     void MakeCurrent();
-    virtual void ShowToolbar() {}
+    // Makes the model's toolbar and shows it, at the stored place, when "ToolbarVisible" is
+    // set; hides it otherwise.
+    virtual void ShowToolbar();
+    // Keeps the toolbar's visibility, and its place while it is visible, in the preferences.
+    void RecordToolbar();
     virtual void ShowUpdateInfo() {}
 
     // The documents made so far; it numbers the untitled ones.
@@ -196,7 +200,7 @@ public:
     // The preferences dialog, opening on the pane when 0 or more; a confirmed dialog
     // applies its preferences.
     void EditDocumentPreferences(int pane);
-    void UpdatePreferences();
+    virtual void UpdatePreferences();
 
     // Export and print. Every window writes its pending edits first.
     virtual void Export();
@@ -237,12 +241,12 @@ public:
     bool AttemptQuitSelf(SInt32 saveOption) override;
     // The reading history goes into, or comes from, the model's file.
     void SaveHistory();
-    void ReadHistory(SFile& file);
+    virtual void ReadHistory(SFile& file);
     // 1 save the history, 0 cancel, 2 go on without it.
     int AskSaveHistory();
     void SaveError();
     void SaveDocumentPreferences();
-    void SaveDocumentPreferences(SFile& file);
+    virtual void SaveDocumentPreferences(SFile& file);
     // Every resource but sounds from one file's fork into the other's, with its identifier,
     // name and attributes; nothing when either fork cannot be opened or both are one.
     static void CopyResources(LFile& from, LFile& to);
@@ -288,7 +292,7 @@ protected:
     // The read's answer; false after the out-of-memory dialog when memory ran out in it.
     bool UnlessOutOfMemory(const std::function<bool()>& read);
     // Whether the user wants the reading history read back.
-    bool AskReadHistory();
+    virtual bool AskReadHistory();
     // Drops the model of a failed read.
     void DeleteHypertext();
 

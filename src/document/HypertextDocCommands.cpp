@@ -317,6 +317,30 @@ void HypertextDoc::UpdatePreferences() {
     RedrawAllViews();
 }
 
+void HypertextDoc::ShowToolbar() {
+    Prefs* prefs = GetPreferences();
+    if (!prefs || !mHypertext || !mHypertext->GetToolbar())
+        return;
+    if (prefs->mToolbarVisible) {
+        Toolbar::MoveTo(prefs->mToolbarX, prefs->mToolbarY);
+        Toolbar::Show();
+    } else {
+        Toolbar::Hide();
+    }
+}
+
+void HypertextDoc::RecordToolbar() {
+    Prefs* prefs = GetPreferences();
+    if (!prefs)
+        return;
+    prefs->mToolbarVisible = Toolbar::ToolbarIsVisible() ? 1 : 0;
+    if (prefs->mToolbarVisible) {
+        const Point place = Toolbar::Location();
+        prefs->mToolbarX = place.h;
+        prefs->mToolbarY = place.v;
+    }
+}
+
 void HypertextDoc::UpdateMenus() {
     // The application works the menu bar out again from the commands' states.
     LCommander::sUpdateCommandStatus = true;

@@ -82,7 +82,7 @@ void HypertextDoc::DoSave() {
         }
     }
     GetPreferences()->GetFontmap().ForFile(model);
-    GetPreferences()->mToolbarVisible = Toolbar::ToolbarIsVisible() ? 1 : 0;
+    RecordToolbar();
     SaveDocumentPreferences();
     if (!saved) {
         // Nothing reached the disk: the changes are still only here.

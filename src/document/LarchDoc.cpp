@@ -119,10 +119,7 @@ bool LarchDoc::ReadDocumentOrText(SFile& file) {
     }
     const bool stationery = file.IsStationeryFile();
     const bool readOnly = file.IsReadOnly();
-    LarchReader reader(root, nullptr, true);
-    const bool read = reader.Parse(file);
-    model->CloseDataFork();
-    if (!read) {
+    if (!LarchReader::ReadDocument(root, file)) {
         // The reader has told the user why.
         DeleteHypertext();
         return false;

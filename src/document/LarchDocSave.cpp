@@ -83,7 +83,7 @@ void LarchDoc::DoSave() {
     }
     Prefs* prefs = GetPreferences();
     prefs->GetFontmap().ForFile(model);
-    prefs->mToolbarVisible = Toolbar::ToolbarIsVisible() ? 1 : 0;
+    RecordToolbar();
     try {
         SaveDocumentPreferences(file);
     } catch (...) {

@@ -113,6 +113,13 @@ LarchReader::LarchReader(Node* parent, Node* after, bool asDocument)
 
 LarchReader::~LarchReader() = default;
 
+bool LarchReader::ReadDocument(Node* root, SFile& file) {
+    LarchReader reader(root, nullptr, true);
+    const bool read = reader.Parse(file);
+    root->GetHypertext()->CloseDataFork();
+    return read;
+}
+
 bool LarchReader::CouldBeXML(SFile& file) {
     XMLReader probe;
     const std::string root = probe.ProbeXML(file);

@@ -36,6 +36,9 @@ public:
 
     // Whether the file's root element names this format.
     static bool CouldBeXML(SFile& file);
+    // Reads the file as a whole document under the root of its model, then closes the
+    // model's data fork; false when it could not be read, which the reader has told the user.
+    static bool ReadDocument(Node* root, SFile& file);
 
     // A whole document is read as the parser goes, when its text allows (see
     // LarchReaderStream); anything else through the element tree.

@@ -33,6 +33,7 @@
 #include "toolbox/framework/LAction.h"
 #include "toolbox/framework/LException.h"
 #include "views/ColorMenu.h"
+#include "views/Toolbar.h"
 
 #include <algorithm>
 #include <set>
@@ -324,6 +325,15 @@ Prefs* Hypertext::GetPreferences() const {
     if (mDocument != nullptr && mDocument->GetPreferences() != nullptr)
         return mDocument->GetPreferences();
     return Prefs::Get();
+}
+
+Toolbar* Hypertext::GetToolbar() const {
+    if (!mDocument || mDocument->Testing())
+        return nullptr;
+    const Prefs* prefs = GetPreferences();
+    // Made under the document's own commander, never one left behind by another toolbar.
+    return prefs ? Toolbar::Create(prefs->GetToolbarKind(CanEdit()), mDocument->GetSuperCommander())
+                 : nullptr;
 }
 
 OSType Hypertext::ScrapFlavor() const { return ClipboardWriter::kFlavor; }

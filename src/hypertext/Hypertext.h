@@ -45,6 +45,7 @@ class SFile;
 class StHandleBlock;
 class Views;
 class Stamp;
+class Toolbar;
 class WindowData;
 
 class Hypertext : public ChangeHolder, public LFile, public LListener, public LBroadcaster {
@@ -376,6 +377,9 @@ public:
     // alignment, toolbar, wiki words or weblog.
     virtual void AlignSelection(const std::string&) {}
     virtual void ShowingToolbar(bool) {}
+    // The floating toolbar of the kind the preferences name for this document, made on first
+    // use; none for a document under test, which opens no window of its own.
+    virtual Toolbar* GetToolbar() const;
     virtual bool IsWikiWord(const std::string&) const { return false; }
     virtual bool CanPostToWeblog() const { return false; }
     virtual void PostToWeblog() {}

@@ -1,8 +1,10 @@
 #include "hypertext/Larch.h"
 
+#include "app/LarchToolbar.h"
 #include "app/Prefs.h"
 #include "document/CLink.h"
 #include "document/Colors.h"
+#include "document/HypertextDoc.h"
 #include "document/LarchColorReader.h"
 #include "document/LarchLinkTypeReader.h"
 #include "document/LarchMenuReader.h"
@@ -166,6 +168,13 @@ bool Larch::LinkEditor(LCommander* commander, LinkRecord& record) {
 void Larch::ShowingToolbar(bool on) {
     if (Prefs* prefs = GetPreferences())
         prefs->mToolbarVisible = on ? 1 : 0;
+}
+
+Toolbar* Larch::GetToolbar() const {
+    HypertextDoc* document = GetDocument();
+    if (!document || document->Testing())
+        return nullptr;
+    return LarchToolbar::Create(document->GetSuperCommander());
 }
 
 void Larch::ListenToMessage(MessageT message, void* parameter) {

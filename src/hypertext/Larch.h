@@ -199,6 +199,8 @@ public:
     virtual Fetcher* GetFetcher() const { return mFetcher.get(); }
     // Stored in the document's preferences.
     void ShowingToolbar(bool on) override;
+    // The document toolbar, working under the document's supercommander.
+    Toolbar* GetToolbar() const override;
     // Passes the fetcher's status changes on to the model's own listeners.
     void ListenToMessage(MessageT message, void* parameter) override;
     // Upkeep.

@@ -353,7 +353,7 @@ void TextSpace::ListenToMessage(MessageT message, void* param) {
         return;
     case msg_DailyTip:
         if (Prefs* prefs = Prefs::Get()) {
-            const long value = param ? *static_cast<const long*>(param) : 0;
+            const SInt32 value = param ? *static_cast<const SInt32*>(param) : 0;
             prefs->mDailyTip = value == 0 ? 1 : 0;
             prefs->ToPreferencesFile();
         }

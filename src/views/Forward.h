@@ -24,6 +24,7 @@ class MapPolicy;
 class NeighborhoodEnactment;
 class NoTextPolicy;
 class PaneSizer;
+class ParkedLink;
 class QueryPane;
 class ScaleEnactment;
 class ScrollEnactment;

@@ -16,6 +16,7 @@
 #include "views/CommandPolicy.h"
 #include "views/MapPolicy.h"
 #include "views/NoTextPolicy.h"
+#include "views/Toolbar.h"
 #include "views/ViewMenu.h"
 
 namespace {
@@ -369,6 +370,14 @@ bool HypertextView::IsLayoutNeeded(const Node* note, unsigned long flags) {
 }
 
 void HypertextView::ActivateSelf() {
+    if (Toolbar* toolbar = mHypertext ? mHypertext->GetToolbar() : nullptr) {
+        if (!toolbar->HasListener(this))
+            toolbar->AddListener(this);
+        if (mPreferences && mPreferences->mToolbarVisible)
+            toolbar->ShowSelf();
+        else
+            toolbar->HideSelf();
+    }
     LWindow::ActivateSelf();
     if (mHypertext)
         mHypertext->Activating(this);
@@ -378,6 +387,8 @@ void HypertextView::ActivateSelf() {
 
 void HypertextView::DeactivateSelf() {
     StopIdling();
+    if (Toolbar* toolbar = Toolbar::Current(); toolbar && toolbar->HasListener(this))
+        toolbar->RemoveListener(this);
     RemoveMenus();
     LWindow::DeactivateSelf();
 }

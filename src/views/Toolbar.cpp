@@ -1,11 +1,9 @@
 #include "views/Toolbar.h"
 
-#include "model/Linked.h"
 #include "model/Node.h"
 #include "platform/PColor.h"
 #include "platform/SRect.h"
 #include "platform/Window.h"
-#include "toolbox/display/Display.h"
 #include "toolbox/framework/LBevelButton.h"
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LEditText.h"
@@ -289,8 +287,9 @@ bool Toolbar::AllowForDock(SInt16& h, SInt16& v) {
 }
 
 void Toolbar::AddToTunnel(const LinkRecord& record) {
-    mTunnelRecord = record;
-    const std::string label = record.mSource ? record.mSource->Name() : std::string();
+    mTunnel.Set(record);
+    Node* source = mTunnel.Source();
+    const std::string label = source ? source->Name() : std::string();
     if (mTunnelButton) {
         mTunnelButton->SetUTF8Descriptor(label);
         if (label.empty())
@@ -305,26 +304,21 @@ void Toolbar::ClearTunnelSelf() { AddToTunnel(LinkRecord()); }
 void Toolbar::MakeLink(Point, LinkRecord& record) { AddToTunnel(record); }
 
 void Toolbar::UpdateSelf(const Node* note) {
-    Linked* source = mTunnelRecord.mSource;
-    if (!source)
+    Node* source = mTunnel.Source();
+    if (!source) {
+        if (mTunnelButton && !mTunnelButton->GetDescriptor().empty())
+            ClearTunnelSelf(); // its note left the document
         return;
+    }
     if (source->IsHidden())
         ClearTunnelSelf();
-    else if (note && static_cast<const Linked*>(note) == source)
-        AddToTunnel(LinkRecord(mTunnelRecord));
+    else if (note == source)
+        AddToTunnel(LinkRecord(mTunnel.Get()));
 }
 
 void Toolbar::DoTunnel() {
-    if (!mTunnelRecord.mSource || !mTunnelButton)
-        return;
-    LinkRecord copy = mTunnelRecord;
-    Rect frame;
-    mTunnelButton->CalcPortFrameRect(frame);
-    Point centre{SInt16((frame.top + frame.bottom) / 2), SInt16((frame.left + frame.right) / 2)};
-    const Rect bounds = mWindow->GetGlobalBounds();
-    centre.h = SInt16(centre.h + bounds.left);
-    centre.v = SInt16(centre.v + bounds.top);
-    Linkable::Track(centre, copy);
+    if (mTunnelButton && mTunnel.Source())
+        ParkedLink::DragOutOf(*mTunnelButton, mTunnel.Get());
 }
 
 bool Toolbar::TrackingLink(Point where, const LinkRecord& record) {
@@ -351,33 +345,10 @@ void Toolbar::HighlightTunnel(bool on) {
     if (!mTunnelButton || on == mTunnelHighlighted)
         return;
     mTunnelHighlighted = on;
-    if (!on) {
-        mTunnelButton->Refresh();
-        if (mWindow)
-            mWindow->UpdatePort();
-        return;
-    }
-    StGrafPortSaver savePort;
-    if (!mTunnelButton->FocusDraw())
-        return;
-    PenState pen;
-    GetPenState(&pen);
-    RGBColor fore;
-    GetForeColor(&fore);
-    mTunnelButton->ApplyForeAndBackColors();
-    Rect frame;
-    mTunnelButton->CalcPortFrameRect(frame);
-    InsetRect(&frame, 2, 2);
-    PenSize(2, 2);
-    PenMode(patCopy);
-    const RGBColor colour = HighlightColor().GetRGBColor();
-    RGBForeColor(&colour);
-    FrameRect(&frame);
-    RGBForeColor(&fore);
-    SetPenState(&pen);
+    ParkedLink::DrawHighlight(*mTunnelButton, on, HighlightColor());
 }
 
-PColor Toolbar::HighlightColor() const { return PColor(toolbox::Display::Get().SelectionColor()); }
+PColor Toolbar::HighlightColor() const { return ParkedLink::HighlightColor(); }
 
 ShiftButtonAttachment::ShiftButtonAttachment(LListener* listener) : LAttachment(msg_Click) {
     AddListener(listener);

@@ -9,6 +9,7 @@
 #include "toolbox/framework/LCommander.h"
 #include "toolbox/framework/LPeriodical.h"
 #include "views/Linkable.h"
+#include "views/ParkedLink.h"
 
 #include <memory>
 
@@ -48,6 +49,8 @@ public:
     static Toolbar* Get(int kind);
     // The toolbar, made again of the last kind when there is none but a commander is known.
     static Toolbar* Get();
+    // The toolbar, or none; never makes one.
+    static Toolbar* Current() { return sToolbar; }
 
     static void Show();
     static void Hide();
@@ -99,7 +102,8 @@ public:
     void HighlightTunnel(Point where, const LinkRecord& record);
     PColor HighlightColor() const;
 
-    const LinkRecord& TunnelRecord() const { return mTunnelRecord; }
+    // The parked link; empty once its source note or its document has gone.
+    const LinkRecord& TunnelRecord() const { return mTunnel.Get(); }
     bool IsTunnelHighlighted() const { return mTunnelHighlighted; }
     static int Kind() { return sKind; }
 
@@ -112,7 +116,7 @@ private:
     bool mShiftAtClick = false;
     bool mShiftSeen = false;
     bool mCreateMode = false;
-    LinkRecord mTunnelRecord;
+    ParkedLink mTunnel{[this] { ClearTunnelSelf(); }};
     LControl* mCreateModeControl = nullptr;
     LControl* mSelectModeControl = nullptr;
     LBevelButton* mFirstShiftButton = nullptr;

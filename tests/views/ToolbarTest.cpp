@@ -199,6 +199,32 @@ TEST_F(TheToolbar, TheTunnelParksFollowsAndForgetsItsSource) {
     EXPECT_TRUE(HeadlessDisplay::Get().ScreenLines().empty());
 }
 
+TEST_F(TheToolbar, ALinkWhoseNoteOrDocumentHasGoneIsNeverDraggedOut) {
+    // The parked note destroyed without a change reaching the toolbar.
+    toolbar->AddToTunnel(LinkRecord(b, -1, 0, Rect{}));
+    Node* gone = b;
+    b = nullptr;
+    gone->Unhook();
+    delete gone;
+    EXPECT_EQ(toolbar->TunnelRecord().mSource, nullptr);
+    toolbar->ListenToMessage(1026, nullptr);
+    EXPECT_TRUE(HeadlessDisplay::Get().ScreenLines().empty());
+    Toolbar::Update(nullptr);
+    EXPECT_EQ(Tunnel()->GetDescriptor(), "");
+
+    // The parked note's document closed.
+    auto* other = new TestDoc;
+    Node* elsewhere = Node::Create("elsewhere", other->GetHypertext()->Root(), nullptr, 0, 0);
+    toolbar->AddToTunnel(LinkRecord(elsewhere, -1, 0, Rect{}));
+    EXPECT_EQ(Tunnel()->GetDescriptor(), "elsewhere");
+    delete other;
+    EXPECT_EQ(toolbar->TunnelRecord().mSource, nullptr);
+    EXPECT_EQ(Tunnel()->GetDescriptor(), "");
+    EXPECT_FALSE(Tunnel()->IsEnabled());
+    toolbar->ListenToMessage(1026, nullptr);
+    EXPECT_TRUE(HeadlessDisplay::Get().ScreenLines().empty());
+}
+
 TEST_F(TheToolbar, ALinkReleasedAnywhereOnTheToolbarIsParked) {
     Toolbar::Show();
     Clock::Freeze(1000, 0);
