@@ -1,8 +1,11 @@
 #pragma once
 // The classes of the hierarchical views, declared.
 
+class AppearanceCommands;
 class ChartKeyPolicy;
 class ChartView;
+class ColumnDragTask;
+class ColumnHeader;
 class HMapView;
 class KeyPolicy;
 class KeyTable;
@@ -11,6 +14,7 @@ class LarchMapView;
 class MapKeyPolicy;
 class MapView;
 class OutlineKeyPolicy;
+class OutlView;
 class StatusText;
 class TreemapKeyPolicy;
 class TreemapView;
