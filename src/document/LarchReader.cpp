@@ -763,6 +763,10 @@ void LarchReader::MakeWindow(const XMLItem* item) {
         if (map && scale != 0)
             map->SetScale(int(scale));
     }
+    if (item->GetBoolean("checkbox"))
+        view->UseCheckbox(true);
+    if (const std::string columns = item->Get("columns"); !columns.empty())
+        view->Columns(columns);
     if (map) {
         ExpandWindowNotes(map, item->Get("collapsed"), false);
         ExpandWindowNotes(map, item->Get("expanded"), true);

@@ -876,6 +876,10 @@ void LarchWriter::WriteWindow(std::ostream& out, HypertextView* view) {
     Put(out, "x", long(scroll.h));
     Put(out, "y", long(scroll.v));
     Put(out, "scale", long(map ? map->GetScale() : 0));
+    if (view->HasCheckbox())
+        Put(out, "checkbox", std::string("1"));
+    if (const std::string columns = view->ColumnString(); !columns.empty())
+        Put(out, "columns", columns);
     // The containers the view shows expanded and collapsed, by number.
     const auto numbers = [](const NodeVector& notes) {
         std::string text;

@@ -203,7 +203,7 @@ public:
     // separated by ",".
     virtual void SetExpansionState(const std::string&) {}
     virtual void UseCheckbox(bool) {}
-    virtual void Columns() {}
+    virtual void Columns(const std::string&) {}
     virtual void ShowColumns(bool) {}
     virtual void AdjustPanePositions() {}
     virtual void AboutToEdit() {}

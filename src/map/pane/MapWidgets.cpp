@@ -67,6 +67,8 @@ void MapPane::ClickOnCheckbox(const SEvent&, const MapItem& item, int) {
         PostAction(new BundleAttributeAction(selection, "Checked", value));
     else
         PostAction(new ChangeAttributeAction(note, "Checked", value));
+    // The box was last drawn pressed: it shows its new state now.
+    Redraw(note);
 }
 
 // The lock and the sticky widget.

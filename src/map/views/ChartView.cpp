@@ -12,7 +12,6 @@
 #include "toolbox/framework/LException.h"
 #include "toolbox/framework/PaneRegistry.h"
 #include "toolbox/framework/ResourceStore.h"
-#include "views/CommandPolicy.h"
 
 #include <memory>
 
@@ -62,25 +61,8 @@ void ChartView::Register() {
 }
 
 void ChartView::ListenToMessage(MessageT message, void* param) {
-    CommandPolicy* commands = GetCommands();
-    switch (message) {
-    case kLeftMessage:
-        commands->GoLeft();
-        return;
-    case kUpMessage:
-        commands->GoUp();
-        return;
-    case kDownMessage:
-        commands->GoDown();
-        return;
-    case kRightMessage:
-    case kGoDownMessage:
-        commands->GoRight();
-        return;
-    default:
+    if (!ObeyTurnedArrow(message))
         MapView::ListenToMessage(message, param);
-        return;
-    }
 }
 
 std::string ChartView::WindowTitle() const {

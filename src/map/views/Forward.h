@@ -2,9 +2,12 @@
 // The classes of the hierarchical views, declared.
 
 class AbstractMapPane;
+class AppearanceCommands;
 class BorderlessScrollerView;
 class ChartKeyPolicy;
 class ChartView;
+class ColumnDragTask;
+class ColumnHeader;
 class HMapView;
 class HMapViewPolicy;
 class KeyAttributeTable;
@@ -16,10 +19,11 @@ class MapHolder;
 class MapKeyPolicy;
 class MapView;
 class MapViewPolicy;
+class OutlView;
 class OutlineKeyPolicy;
 class StatusText;
-class TreemapKeyPolicy;
 class TextViewPolicy;
+class TreemapKeyPolicy;
 class TreemapView;
 class ViewPolicy;
 class WispMapView;

@@ -5,6 +5,7 @@
 #include "map/render/LayoutInfo.h"
 #include "map/render/SubtreeWalk.h"
 #include "model/Node.h"
+#include "views/CommandPolicy.h"
 #include "views/HMapCommandPolicy.h"
 #include "views/HMapPolicy.h"
 
@@ -65,4 +66,25 @@ void HMapView::AddTypeaheadCandidates(Matcher& matcher, Node* viewed) const {
             matcher.Add(*info);
         return info->expanded != 0;
     });
+}
+
+bool HMapView::ObeyTurnedArrow(MessageT message) {
+    CommandPolicy* commands = GetCommands();
+    switch (message) {
+    case 6:
+        commands->GoLeft();
+        return true;
+    case 9:
+        commands->GoUp();
+        return true;
+    case 7:
+        commands->GoDown();
+        return true;
+    case 8:
+    case 3004:
+        commands->GoRight();
+        return true;
+    default:
+        return false;
+    }
 }

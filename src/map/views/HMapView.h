@@ -24,6 +24,9 @@ public:
     MapPolicy* CreateMapPolicy() override;
 
 protected:
+    // The arrow messages of a view that grows to the right: 6 left, 9 up, 7 down, 8 and the
+    // base window's go-down message 3004 right. False for every other message.
+    bool ObeyTurnedArrow(MessageT message);
     // Every shown descendant, in the pane's order.
     void AddTypeaheadCandidates(Matcher& matcher, Node* viewed) const override;
 };

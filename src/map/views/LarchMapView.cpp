@@ -1,10 +1,10 @@
 #include "map/views/LarchMapView.h"
 
-#include "actions/BundleShapeAction.h"
 #include "hypertext/Hypertext.h"
 #include "hypertext/SelectionPolicy.h"
 #include "map/pane/CMapPane.h"
 #include "map/pane/ShapeMenu.h"
+#include "map/views/AppearanceCommands.h"
 #include "map/views/LarchMapKeyPolicy.h"
 #include "model/Node.h"
 #include "model/NodeVector.h"
@@ -15,8 +15,6 @@
 #include <memory>
 
 namespace {
-
-constexpr UInt16 kCheck = 0x12;
 
 enum : CommandT {
     cmd_ShapeItem = 203,
@@ -30,35 +28,6 @@ enum : CommandT {
 
 constexpr int kAgentKind = 1;
 constexpr int kNoteKind = 0;
-
-// The border and pattern commands and the values they give the selected notes.
-enum class Setting { kBorderStyle, kBorderWidth, kPattern };
-struct Choice {
-    CommandT command;
-    Setting setting;
-    const char* value; // the style or pattern
-    int width;         // the border width
-};
-constexpr Choice kChoices[] = {
-    {1522, Setting::kBorderStyle, "automatic", 0}, {1523, Setting::kBorderStyle, "raised", 0},
-    {1524, Setting::kBorderStyle, "plain", 0},     {1525, Setting::kBorderStyle, "none", 0},
-    {1526, Setting::kBorderStyle, "inherited", 0}, {1530, Setting::kBorderWidth, "", 1},
-    {1531, Setting::kBorderWidth, "", 2},          {1532, Setting::kBorderWidth, "", 4},
-    {1540, Setting::kPattern, "inherited", 0},     {1541, Setting::kPattern, "", 0},
-    {1542, Setting::kPattern, "lines", 0},         {1543, Setting::kPattern, "gradient", 0},
-    {1544, Setting::kPattern, "diagonal", 0},      {1545, Setting::kPattern, "cylinder", 0},
-    {1546, Setting::kPattern, "radial", 0},
-};
-constexpr CommandT kInheritedBorder = 1526;
-constexpr CommandT kAutomaticBorder = 1522;
-constexpr CommandT kInheritedPattern = 1540;
-
-const Choice* ChoiceFor(CommandT command) {
-    for (const Choice& c : kChoices)
-        if (c.command == command)
-            return &c;
-    return nullptr;
-}
 
 } // namespace
 
@@ -98,34 +67,12 @@ bool LarchMapView::ObeyCommand(CommandT command, void* param) {
     Hypertext* hypertext = GetHypertext();
     if (!hypertext)
         return MapView::ObeyCommand(command, param);
-    ResIDT menu = 0;
-    SInt16 item = 0;
-    if (IsSyntheticCommand(command, menu, item)) {
-        if (!ShapeMenu::IsShapeMenu(menu))
-            return MapView::ObeyCommand(command, param);
-        const NodeVector selected = GetSelectedCells();
-        if (!selected.empty())
-            PostAction(new BundleShapeAction(selected, ShapeMenu::Choice(item)));
+    if (AppearanceCommands::Obey(*this, command))
         return true;
-    }
     Node* viewed = GetParentNode();
     Node* note = GetSelectedCell();
     // A new note follows the selected note only when that lies in the viewed note.
     Node* after = note && viewed && note->Father() == viewed ? note : nullptr;
-    if (const Choice* choice = ChoiceFor(command)) {
-        switch (choice->setting) {
-        case Setting::kBorderStyle:
-            SetBorderStyle(choice->value);
-            break;
-        case Setting::kBorderWidth:
-            SetBorderWidth(choice->width);
-            break;
-        case Setting::kPattern:
-            SetPatternStyle(choice->value);
-            break;
-        }
-        return true;
-    }
     switch (command) {
     case cmd_NewAgent:
         if (viewed)
@@ -157,51 +104,8 @@ void LarchMapView::FindCommandStatus(CommandT command, bool& enabled, bool& uses
         return;
     }
     const bool selected = selection->SelectionCount() > 0;
-    const auto tick = [&](bool on) {
-        usesMark = true;
-        mark = on ? kCheck : 0;
-    };
-    ResIDT menu = 0;
-    SInt16 item = 0;
-    if (IsSyntheticCommand(command, menu, item)) {
-        if (!ShapeMenu::IsShapeMenu(menu)) {
-            MapView::FindCommandStatus(command, enabled, usesMark, mark, name);
-            return;
-        }
-        enabled = selection->GetSelectedCell() || selected;
-        const std::string shared =
-            selected ? selection->GetSelectedCells().SharedValue("Shape") : std::string();
-        tick(shared.empty() ? item == 1 : shared == ShapeMenu::Choice(item));
+    if (AppearanceCommands::FindStatus(*this, command, enabled, usesMark, mark))
         return;
-    }
-    if (const Choice* choice = ChoiceFor(command)) {
-        switch (choice->setting) {
-        case Setting::kBorderStyle: {
-            if (command == kInheritedBorder) {
-                enabled = selected && CanEdit();
-                tick(false);
-                return;
-            }
-            enabled = selected;
-            const std::string style =
-                selected ? BorderStyleOf(selection->GetSelectedCells()) : std::string();
-            tick(style == choice->value || (command == kAutomaticBorder && style == "normal"));
-            return;
-        }
-        case Setting::kBorderWidth:
-            enabled = selected;
-            tick(selected && BorderWidthOf(selection->GetSelectedCells()) == choice->width);
-            return;
-        case Setting::kPattern:
-            if (command == kInheritedPattern) {
-                enabled = selected;
-                tick(false);
-                return;
-            }
-            EnablePatternChoice(choice->value, enabled, usesMark, mark);
-            return;
-        }
-    }
     switch (command) {
     case cmd_ShapeItem:
     case cmd_ShapeMenuItem:
