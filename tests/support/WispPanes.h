@@ -15,6 +15,7 @@
 #include "toolbox/framework/PaneRegistry.h"
 #include "toolbox/framework/ResourceStore.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -118,6 +119,11 @@ inline void AddWispPanes(toolbox::WindowResource& window,
     table.frame = Rect{176, 0, 194, SInt16(width - 300)};
     noter.children = {scroller, table};
     window.panes.push_back(noter);
+    auto& top = window.panes.front().children;
+    if (std::any_of(top.begin(), top.end(), [](const toolbox::PaneResource& pane) {
+            return pane.paneID == WispMapView::kColumnHeaderID;
+        }))
+        return; // the window's own header
     toolbox::PaneResource header;
     header.classID = FourCC("pane");
     header.paneID = WispMapView::kColumnHeaderID;

@@ -42,6 +42,8 @@ public:
 
     virtual void SetMap(MapPane* pane) { mMap = pane; }
     virtual void SetView(HypertextView* view) { mView = view; }
+    MapPane* GetMap() const { return mMap; }
+    HypertextView* GetView() const { return mView; }
     // Follows the mouse with the edge (the right edge of column edge - 1) until the button
     // comes up; a double click fits the column instead.
     virtual void TrackEdge(ColumnLayout& layout, int edge, const SMouseDownEvent& event);

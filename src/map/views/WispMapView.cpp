@@ -10,6 +10,7 @@
 #include "map/pane/MapPane.h"
 #include "map/views/AbstractMapPane.h"
 #include "map/views/BorderlessScrollerView.h"
+#include "map/views/ColumnHeader.h"
 #include "map/views/KeyAttributeTable.h"
 #include "map/views/ViewPolicy.h"
 #include "model/Node.h"
@@ -61,6 +62,7 @@ void WispMapView::Register() {
         BorderlessScrollerView::RegisterClass();
         FgvWTextView::RegisterClass();
         AttributeListTable::RegisterClass();
+        ColumnHeader::Register();
         return true;
     }();
     (void)registered;
@@ -151,6 +153,10 @@ void WispMapView::FinishCreateSelf() {
     // The map window's panes, and the application's keys on the map pane.
     LarchMapView::FinishCreateSelf();
     mColumnHeader = FindPaneByID(kColumnHeaderID);
+    if (auto* header = dynamic_cast<ColumnHeader*>(mColumnHeader)) {
+        header->SetMap(GetMapPane());
+        header->SetView(this);
+    }
     AdjustColumnHeader();
     mTabs = dynamic_cast<LTabsControl*>(FindPaneByID(kTabsID));
     if (mTabs) {

@@ -14,6 +14,7 @@
 #include "map/render/LarchOutlineDrawingPolicy.h"
 #include "map/render/LarchOutlineLayoutPolicy.h"
 #include "map/views/ChartKeyPolicy.h"
+#include "map/views/ColumnHeader.h"
 #include "map/views/LarchMapKeyPolicy.h"
 #include "map/views/OutlineKeyPolicy.h"
 #include "map/views/ViewPolicy.h"
@@ -282,6 +283,20 @@ TEST_F(Wisp, KeyAttributesAndTextStartAt176) {
     EXPECT_EQ(table->GetFrame().bottom - table->GetFrame().top, 36);
     EXPECT_EQ(scroller->GetFrame().top, 176 + 36);
     EXPECT_GT(table->widths, 0);
+}
+
+TEST_F(Wisp, TheShippedWindowsColumnHeaderServesItsMapAndShowsUnderTheTabs) {
+    OpenWisp(inbox);
+    auto* header = dynamic_cast<ColumnHeader*>(wisp->GetColumnHeader());
+    ASSERT_NE(header, nullptr);
+    EXPECT_EQ(header->GetMap(), wisp->GetMapPane());
+    EXPECT_EQ(header->GetView(), wisp);
+    LView* scroller = wisp->GetMapPane()->GetSuperView();
+    EXPECT_EQ(scroller->GetFrame().top, 30);
+    wisp->SwitchTo(WispMapView::kOutlineMode);
+    wisp->ObeyCommand(1576, nullptr);
+    EXPECT_TRUE(header->IsShown());
+    EXPECT_EQ(scroller->GetFrame().top, 50);
 }
 
 TEST_F(Wisp, TheKeyAttributesTableOfTheNotePaneShowsTheNotesKeyAttributes) {
