@@ -21,9 +21,14 @@ HypertextTips::~HypertextTips() {
     } catch (...) {
     }
     try {
-        SaveHistory();
+        if (IsUsersCopy(GetHypertextFile()))
+            SaveHistory();
     } catch (...) {
     }
+}
+
+bool HypertextTips::IsUsersCopy(const SFile& file) {
+    return file.IsValid() && file == SFile::UserSupportFile(kTipsName);
 }
 
 SFile HypertextTips::TipsFile() {
@@ -159,7 +164,7 @@ void HypertextTips::RememberPosition(HypertextView* view) {
 }
 
 void HypertextTips::SaveDocumentPreferences(SFile& file) {
-    if (const Hypertext* model = GetHypertext(); model && file.IsValid())
+    if (const Hypertext* model = GetHypertext(); model && IsUsersCopy(file))
         LarchWriter(model).Write(file);
 }
 

@@ -54,4 +54,9 @@ public:
 protected:
     bool AskReadHistory() override { return false; }
     std::unique_ptr<Hypertext> CreateHypertext(SFile& file) override;
+
+private:
+    // Only the user's copy is written: the shipped tips, opened when no copy can be made,
+    // stay as they came.
+    static bool IsUsersCopy(const SFile& file);
 };

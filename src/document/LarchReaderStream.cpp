@@ -75,26 +75,38 @@ struct LarchReaderStream::Frame {
 namespace {
 
 struct Callbacks {
+    static LarchReaderStream& Of(void* data) { return *static_cast<LarchReaderStream*>(data); }
     static void XMLCALL SurveyStart(void* data, const XML_Char* name, const XML_Char**) {
-        static_cast<LarchReaderStream*>(data)->SurveyStart(name);
+        Of(data).Deliver([&](LarchReaderStream& r) { r.SurveyStart(name); });
     }
     static void XMLCALL SurveyEnd(void* data, const XML_Char*) {
-        static_cast<LarchReaderStream*>(data)->SurveyEnd();
+        Of(data).Deliver([](LarchReaderStream& r) { r.SurveyEnd(); });
     }
     static void XMLCALL Start(void* data, const XML_Char* name, const XML_Char** attributes) {
-        static_cast<LarchReaderStream*>(data)->Start(name, attributes);
+        Of(data).Deliver([&](LarchReaderStream& r) { r.Start(name, attributes); });
     }
     static void XMLCALL End(void* data, const XML_Char*) {
-        static_cast<LarchReaderStream*>(data)->End();
+        Of(data).Deliver([](LarchReaderStream& r) { r.End(); });
     }
     static void XMLCALL Chars(void* data, const XML_Char* chars, int length) {
-        static_cast<LarchReaderStream*>(data)->Text(chars, length);
+        Of(data).Deliver([&](LarchReaderStream& r) { r.Text(chars, length); });
     }
 };
 
 } // namespace
 
 LarchReaderStream::LarchReaderStream(LarchReader& reader) : mReader(reader) {}
+
+template <typename Event> void LarchReaderStream::Deliver(Event event) {
+    if (mPending || mStopped)
+        return;
+    try {
+        event(*this);
+    } catch (...) {
+        mPending = std::current_exception();
+        Stop();
+    }
+}
 
 LarchReaderStream::~LarchReaderStream() {
     if (mParser != nullptr)
@@ -111,6 +123,7 @@ bool LarchReaderStream::Begin(bool survey) {
     if (mParser == nullptr)
         Throw_(err_NilPointer);
     XML_SetUserData(mParser, this);
+    mStopped = false;
     if (survey) {
         XML_SetElementHandler(mParser, Callbacks::SurveyStart, Callbacks::SurveyEnd);
     } else {
@@ -238,7 +251,7 @@ void LarchReaderStream::FlushText() {
 }
 
 void LarchReaderStream::Text(const char* chars, int length) {
-    if (mTreeCursor != nullptr && length > 0 && !mPending)
+    if (mTreeCursor != nullptr && length > 0)
         mPendingText.append(chars, std::size_t(length));
 }
 
@@ -250,71 +263,57 @@ void LarchReaderStream::BuildTree(XMLItem* root, std::unique_ptr<XMLItem> owned,
 }
 
 void LarchReaderStream::Start(const char* name, const char** attributes) {
-    if (mPending || mStopped)
-        return;
-    try {
-        FlushText();
-        if (mIgnored > 0) {
-            ++mIgnored;
-        } else if (mTreeCursor != nullptr) {
-            mTreeCursor = XMLItem::ForParsed(name, attributes, mTreeCursor);
-        } else if (!mRootSeen) {
-            mRootSeen = true;
-            StartRoot(attributes);
+    FlushText();
+    if (mIgnored > 0) {
+        ++mIgnored;
+    } else if (mTreeCursor != nullptr) {
+        mTreeCursor = XMLItem::ForParsed(name, attributes, mTreeCursor);
+    } else if (!mRootSeen) {
+        mRootSeen = true;
+        StartRoot(attributes);
+    } else {
+        Frame& frame = mFrames.back();
+        auto item = std::unique_ptr<XMLItem>(XMLItem::ForParsed(name, attributes, nullptr));
+        if (frame.kind == Frame::Kind::Root) {
+            StartSection(item.release());
+        } else if (frame.kind == Frame::Kind::Links) {
+            XMLItem* link = item.get();
+            BuildTree(link, std::move(item), [this](XMLItem* done) {
+                mReader.MakeLink(done);
+                mReader.Bump();
+            });
         } else {
-            Frame& frame = mFrames.back();
-            auto item = std::unique_ptr<XMLItem>(XMLItem::ForParsed(name, attributes, nullptr));
-            if (frame.kind == Frame::Kind::Root) {
-                StartSection(item.release());
-            } else if (frame.kind == Frame::Kind::Links) {
-                XMLItem* link = item.get();
-                BuildTree(link, std::move(item), [this](XMLItem* done) {
-                    mReader.MakeLink(done);
-                    mReader.Bump();
-                });
-            } else {
-                StartInNote(frame, item.release());
-            }
+            StartInNote(frame, item.release());
         }
-    } catch (...) {
-        mPending = std::current_exception();
-        Stop();
     }
 }
 
 void LarchReaderStream::End() {
-    if (mPending || mStopped)
-        return;
-    try {
-        FlushText();
-        if (mIgnored > 0) {
-            --mIgnored;
-        } else if (mTreeCursor != nullptr) {
-            if (mTreeCursor != mTreeRoot) {
-                mTreeCursor = mTreeCursor->Parent();
-                return;
-            }
-            XMLItem* root = mTreeRoot;
-            std::unique_ptr<XMLItem> owned = std::move(mTreeOwned);
-            Done done = std::move(mTreeDone);
-            mTreeRoot = mTreeCursor = nullptr;
-            if (done)
-                done(root);
-        } else if (!mFrames.empty()) {
-            Frame& frame = mFrames.back();
-            if (frame.kind == Frame::Kind::Note) {
-                EndNote(frame);
-            } else if (frame.kind == Frame::Kind::Root) {
-                // The walk goes on past the notes, making the aliases, whatever follows.
-                EndNotes();
-                mFrames.pop_back();
-            } else {
-                mFrames.pop_back();
-            }
+    FlushText();
+    if (mIgnored > 0) {
+        --mIgnored;
+    } else if (mTreeCursor != nullptr) {
+        if (mTreeCursor != mTreeRoot) {
+            mTreeCursor = mTreeCursor->Parent();
+            return;
         }
-    } catch (...) {
-        mPending = std::current_exception();
-        Stop();
+        XMLItem* root = mTreeRoot;
+        std::unique_ptr<XMLItem> owned = std::move(mTreeOwned);
+        Done done = std::move(mTreeDone);
+        mTreeRoot = mTreeCursor = nullptr;
+        if (done)
+            done(root);
+    } else if (!mFrames.empty()) {
+        Frame& frame = mFrames.back();
+        if (frame.kind == Frame::Kind::Note) {
+            EndNote(frame);
+        } else if (frame.kind == Frame::Kind::Root) {
+            // The walk goes on past the notes, making the aliases, whatever follows.
+            EndNotes();
+            mFrames.pop_back();
+        } else {
+            mFrames.pop_back();
+        }
     }
 }
 

@@ -41,7 +41,9 @@ public:
     bool Read(const std::string& text);
     bool Read(SFile& file);
 
-    // The parser's events.
+    // The parser's events. Each comes through `Deliver`, which holds back what an event raises
+    // (an exception must not cross the parser), stops the parse and skips the later events.
+    template <typename Event> void Deliver(Event event);
     void SurveyStart(const char* name);
     void SurveyEnd();
     void Start(const char* name, const char** attributes);

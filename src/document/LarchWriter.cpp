@@ -155,15 +155,22 @@ public:
     ~FileSink() override { Close(); }
 
     bool Open(const std::string& path) {
+        // The buffers first: a failure to make them leaves no file open and no thread to end.
+        for (auto& buffer : mBuffers)
+            buffer.resize(mSize);
         mFile = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
         if (mFile < 0)
             return false;
-        for (auto& buffer : mBuffers)
-            buffer.resize(mSize);
         for (std::size_t i = 1; i < kBuffers; ++i)
             mFree.push_back(i);
         Fill(0);
-        mWriter = std::thread([this] { WriteHanded(); });
+        try {
+            mWriter = std::thread([this] { WriteHanded(); });
+        } catch (...) {
+            ::close(mFile);
+            mFile = -1;
+            throw;
+        }
         return true;
     }
     // Writes what is buffered and closes the file; false when any write failed.

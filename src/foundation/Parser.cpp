@@ -3,6 +3,7 @@
 #include "foundation/CharacterClass.h"
 #include "toolbox/sys/CFString.h"
 
+#include <charconv>
 #include <iterator>
 #include <sstream>
 
@@ -140,6 +141,17 @@ std::string Parser::Strip(const std::string& s, char c) {
 }
 
 std::string Parser::CRLF(const std::string& s) { return Strip(s, '\n'); }
+
+bool Parser::LeadingWholeNumber(const std::string& s, long& value) {
+    const std::size_t first = s.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return false;
+    long read = 0;
+    if (std::from_chars(s.data() + first, s.data() + s.size(), read).ec != std::errc())
+        return false;
+    value = read;
+    return true;
+}
 
 std::string Parser::EscapeCharacters(const std::string& s) {
     std::string out;

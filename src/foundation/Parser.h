@@ -42,6 +42,8 @@ public:
     static std::string CRLF(const std::string& s);
     // Backslash-n becomes a line feed, backslash-t a tab.
     static std::string EscapeCharacters(const std::string& s);
+    // The whole number at the start of s, after any spaces and tabs; false when there is none.
+    static bool LeadingWholeNumber(const std::string& s, long& value);
 
 protected:
     void AppendQuoted(std::string& out);

@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <cctype>
 
-#include <charconv>
 #include <optional>
 
 namespace {
@@ -176,18 +175,6 @@ private:
     bool mChoosing = false;
 };
 
-// The whole number at the start of the text; false when there is none.
-bool ReadWholeNumber(const std::string& text, long& value) {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos)
-        return false;
-    long read = 0;
-    if (std::from_chars(text.data() + first, text.data() + text.size(), read).ec != std::errc())
-        return false;
-    value = read;
-    return true;
-}
-
 } // namespace
 
 bool Exploder::AskToExplode(long& chunkSize, std::string& delimiter, bool& skipDelimiter,
@@ -221,7 +208,7 @@ bool Exploder::AskToExplode(long& chunkSize, std::string& delimiter, bool& skipD
         switch (choices.Chosen()) {
         case kFixedSize:
             delimiter.clear();
-            ReadWholeNumber(dialog.GetEditText(kSizeField), chunkSize);
+            Parser::LeadingWholeNumber(dialog.GetEditText(kSizeField), chunkSize);
             break;
         case kTabs:
             delimiter = "\t";

@@ -5,6 +5,7 @@
 #include "document/StyleMenu.h"
 #include "foundation/ByteEncoder.h"
 #include "foundation/STime.h"
+#include "foundation/UnicodeString.h"
 #include "hypertext/Hypertext.h"
 #include "hypertext/ViewFactory.h"
 #include "language/Action.h"
@@ -526,9 +527,10 @@ std::string TextHelper::ClipboardAsString() const {
     std::string bytes;
     if (board->ItemFlavorData(item, toolbox::Pasteboard::kUTF8TextType, bytes) == noErr)
         return bytes;
+    // Classic plain text is platform text; the model's is UTF-8.
     if (board->ItemFlavorData(item, toolbox::Pasteboard::TypeForFlavor(FourCC("TEXT")), bytes) ==
         noErr)
-        return bytes;
+        return UnicodeString::UTF8FromMacRoman(bytes);
     return {};
 }
 

@@ -7,6 +7,7 @@
 #include "app/Prefs.h"
 #include "document/StyleMenu.h"
 #include "foundation/Change.h"
+#include "foundation/Parser.h"
 #include "hypertext/Hypertext.h"
 #include "model/LinkRecord.h"
 #include "model/Node.h"
@@ -36,7 +37,6 @@
 #include "views/SoundButton.h"
 #include "views/TextPolicy.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -50,19 +50,6 @@ enum : CommandT {
 
 constexpr short kSpaceKey = 32;
 constexpr SInt16 kInvalidSizeBeep = 10;
-
-// The whole number at the start of the text, after any spaces; false when there is none.
-bool ReadNumber(const std::string& text, long& value) {
-    std::size_t i = text.find_first_not_of(" \t");
-    if (i == std::string::npos)
-        return false;
-    long read = 0;
-    const auto [end, err] = std::from_chars(text.data() + i, text.data() + text.size(), read);
-    if (err != std::errc())
-        return false;
-    value = read;
-    return true;
-}
 
 } // namespace
 
@@ -167,7 +154,7 @@ bool TextSpace::AskForOneNumber(LCommander* super, short dialogID, long paneID, 
         if (message == msg_OK) {
             long read = 0;
             // A field with no number reads as 0, which no caller takes.
-            value = ReadNumber(field->GetText(), read) ? read : 0;
+            value = Parser::LeadingWholeNumber(field->GetText(), read) ? read : 0;
             return true;
         }
     }

@@ -2,7 +2,11 @@
 // The flavours of dragged items that the readers know, the program's private ones among them.
 // The private four-byte flavours hold a live-drag token of this process (never an address).
 
+#include "foundation/UnicodeString.h"
 #include "toolbox/framework/MacTypes.h"
+
+#include <algorithm>
+#include <string>
 
 // Written only by this program's own drags.
 constexpr OSType kNodeDragFlavor = FourCC("QfND");      // token of a note drag
@@ -30,3 +34,10 @@ constexpr OSType kSoundFlavor = FourCC("snd ");
 constexpr OSType kFileFlavor = FourCC("hfs ");
 // A clipping file's name: one length byte, then the name's bytes.
 constexpr OSType kClippingNameFlavor = FourCC("clfn");
+// The clipping name flavour's data for a name: in platform text, cut to 255 bytes, counted.
+inline std::string ClippingName(const std::string& utf8) {
+    std::string name = UnicodeString::MacRomanFromUTF8(utf8);
+    name.resize(std::min<std::size_t>(name.size(), 255));
+    name.insert(name.begin(), char(static_cast<unsigned char>(name.size())));
+    return name;
+}

@@ -52,8 +52,7 @@ void ParkedLink::ListenToMessage(MessageT message, void* ioParam) {
         return;
     // The broadcaster has already let go of this listener.
     mDocument = nullptr;
-    mSource = nullptr;
-    mRecord = LinkRecord();
+    Forget();
     if (mLost)
         mLost();
 }

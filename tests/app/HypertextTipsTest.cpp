@@ -120,6 +120,24 @@ TEST_F(DailyTips, EachStartShowsTheTipAfterTheOneLastReadKeptInTheUsersCopy) {
     EXPECT_TRUE(HeadlessDisplay::Get().Shown().empty()); // and no question is asked
 }
 
+TEST_F(DailyTips, WithoutAUsersCopyTheShippedTipsAreShownAndNeverWritten) {
+    ShipTips();
+    const std::string shipped = ReadFile(Shipped());
+    // A file where the user's folder would be: no copy can be made.
+    const std::filesystem::path folder =
+        SFile::UserSupportFile(HypertextTips::kTipsName).Parent().UnixPath();
+    ASSERT_FALSE(folder.empty());
+    std::filesystem::remove_all(folder);
+    WriteFile(folder.string(), "not a folder");
+    TipWindow* window = WindowOf(HypertextTips::ShowDailyTip(&app));
+    ASSERT_NE(window, nullptr);
+    window->MoveWindowTo(400, 120);
+    window->AttemptClose();
+    EXPECT_EQ(NextStartsTip(), "First"); // what was read is forgotten
+    EXPECT_EQ(ReadFile(Shipped()), shipped);
+    std::filesystem::remove(folder);
+}
+
 TEST_F(DailyTips, ATipOpensAtTheStoredCornerWithItsOwnSizeAndClosingKeepsTheCorner) {
     ShipTips();
     TipWindow* window = WindowOf(HypertextTips::ShowDailyTip(&app));

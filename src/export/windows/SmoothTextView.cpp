@@ -19,6 +19,7 @@
 #include "toolbox/framework/LException.h"
 #include "toolbox/framework/LPopupButton.h"
 #include "toolbox/framework/ResourceStore.h"
+#include "toolbox/sys/UTF8Characters.h"
 #include "views/StDontListen.h"
 
 #include <exception>
@@ -30,17 +31,9 @@ constexpr const char* kTemplateAttribute = "TextExportTemplate";
 
 // The change flags that may change the rendering: the structure below the note, a note's
 // text, the selection.
-constexpr unsigned long kStructureChanged = 0x02;
-constexpr unsigned long kTextChanged = 0x04;
-constexpr unsigned long kSelectionChanged = 0x10;
-
-std::size_t CharacterCount(const std::string& utf8) {
-    std::size_t count = 0;
-    for (const char c : utf8)
-        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
-            ++count;
-    return count;
-}
+constexpr unsigned long kStructureChanged = Node::kChangeChildren;
+constexpr unsigned long kTextChanged = Node::kChangeText;
+constexpr unsigned long kSelectionChanged = Node::kChangeSelection;
 
 } // namespace
 
@@ -78,7 +71,7 @@ void SmoothTextView::ListenToPanels() {
 }
 
 std::string SmoothTextView::ScopeTitle(const std::string& name) {
-    const std::string shown = CharacterCount(name) > kLongestTitleName ? "Selected note" : name;
+    const std::string shown = toolbox::CountUTF8Characters(name) > kLongestTitleName ? "Selected note" : name;
     return shown + " and contents";
 }
 
@@ -147,9 +140,8 @@ void SmoothTextView::Text(Node* note) {
         concrete->UpdateFromNetwork(false);
     TextExporter exporter(GetHypertext());
     SetMode(exporter);
-    mRendered = exporter.ChooseNodes(note);
     mRenderedSet.clear();
-    for (const Node* rendered : mRendered)
+    for (const Node* rendered : exporter.ChooseNodes(note))
         mRenderedSet.insert(rendered);
     std::ostringstream out;
     try {

@@ -59,8 +59,6 @@ public:
     virtual void EditTemplate();
     // Nothing to write back: the window has no fields.
     virtual void RecordChanges() {}
-
-    const NodeVector& RenderedNotes() const { return mRendered; }
     const std::map<const Node*, long>& TextStarts() const { return mStarts; }
 
     void ListenToMessage(MessageT message, void* param) override;
@@ -78,7 +76,6 @@ protected:
 
 private:
     std::map<const Node*, long> mStarts;
-    NodeVector mRendered;
-    // The same notes, to be asked of one at a time.
+    // The notes rendered, to be asked of one at a time.
     std::unordered_set<const Node*> mRenderedSet;
 };

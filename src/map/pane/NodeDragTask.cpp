@@ -76,9 +76,7 @@ void NodeDragTask::AddFlavors(toolbox::DragReference&) {
 
     AddTextFlavor(GetDragReference());
 
-    std::string name = UnicodeString::MacRomanFromUTF8(mFilePrefix + mNote->Name());
-    name.resize(std::min<std::size_t>(name.size(), 255));
-    name.insert(name.begin(), char(static_cast<unsigned char>(name.size())));
+    const std::string name = ClippingName(mFilePrefix + mNote->Name());
     AddFlavor(kItem, kClippingNameFlavor, name.data(), SInt32(name.size()), flavorNotSaved);
 }
 

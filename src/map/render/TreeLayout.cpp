@@ -47,20 +47,11 @@ NodeVector RangeInTreeOrder(Node* from, Node* to, const LayoutMap& map) {
         if (note == to)
             break;
         const LayoutInfo* info = map.Get(note);
-        if (note->IsAdornment() || !info) {
-            note = note->Brother();
-        } else if (!info->expanded) {
-            if (note->Brother()) {
-                note = note->Brother();
-            } else {
-                Node* father = note->Father();
-                if (!father || father->IsRoot())
-                    break;
-                note = father->Brother();
-            }
-        } else {
+        // What is not shown open is passed over with everything below it.
+        if (note->IsAdornment() || !info || !info->expanded)
+            note = note->AfterDescendants();
+        else
             note = note->Next();
-        }
     }
     return notes;
 }

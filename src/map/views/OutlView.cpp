@@ -247,11 +247,11 @@ void OutlView::ExpandViewSelf(Node* note) {
         return;
     Node* viewed = GetParentNode();
     MapPolicy* map = GetMapPolicy();
-    for (Node* ancestor = note->Father(); ancestor && ancestor != viewed;
-         ancestor = ancestor->Father()) {
-        if (viewed && !ancestor->IsDescendedFrom(viewed))
-            break;
-        map->ExpandNode(ancestor, true);
+    // Asked once: when the note is below the viewed note, so is every ancestor up to it.
+    if (!viewed || (note != viewed && note->IsDescendedFrom(viewed))) {
+        for (Node* ancestor = note->Father(); ancestor && ancestor != viewed;
+             ancestor = ancestor->Father())
+            map->ExpandNode(ancestor, true);
     }
     note->Select();
 }

@@ -150,8 +150,7 @@ public:
     void UseCheckbox(bool on) override { mCheckboxes = on; }
     bool ShowingColumns() const { return mColumnsShown; }
     void ShowColumns(bool on) override;
-    virtual void Columns(const std::string& spec);
-    using HypertextView::Columns;
+    void Columns(const std::string& spec) override;
     std::string ColumnString() const override;
     void SelectTextPane() override;
     virtual void SelectTypingPane();

@@ -123,13 +123,13 @@ std::string LPrintout::RenderPanels(const toolbox::PrintSpec& spec) {
     for (UInt32 v = 1; v <= down; ++v) {
         for (UInt32 h = 1; h <= across; ++h) {
             GrafPort* port = OwnPort();
-            toolbox::Canvas* canvas = port->GetCanvas();
+            // Held here: the page's drawing may make the printout a new port.
+            const auto canvas = port->SharedCanvas();
             canvas->Clear({255, 255, 255, 255});
             // Each page starts from a port of its own: nothing a page set stays for the next.
-            auto shared = port->SharedCanvas();
             if (GetQDPort() == port)
                 SetPort(nullptr);
-            mPort = std::make_unique<GrafPort>(std::move(shared));
+            mPort = std::make_unique<GrafPort>(canvas);
             StGrafPortSaver saver(mPort.get());
             PrintPanesIn(*this, h, v);
             cairo_surface_flush(canvas->Surface());

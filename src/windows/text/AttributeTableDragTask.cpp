@@ -18,8 +18,7 @@ AttributeTableDragTask::AttributeTableDragTask(const EventRecord& event, const A
 
 void AttributeTableDragTask::AddFlavors(toolbox::DragReference&) {
     AddFlavor(kItem, kAttributeTextFlavor, mName.data(), SInt32(mName.size()), 0);
-    std::string counted = mName.substr(0, 255);
-    counted.insert(counted.begin(), char(static_cast<unsigned char>(counted.size())));
+    const std::string counted = ClippingName(mName);
     AddFlavor(kItem, kClippingNameFlavor, counted.data(), SInt32(counted.size()), flavorNotSaved);
 }
 

@@ -281,3 +281,18 @@ TEST_F(Charts, RangeSelectionFollowsTheChartAndSkipsCollapsedChildren) {
               (std::vector<std::string>{"a", "a1", "b", "c"}));
     EXPECT_EQ(names(policy.DoRangeSelect(a1, b, map)), (std::vector<std::string>{"a1", "b"}));
 }
+
+TEST_F(Charts, RangeSelectionClimbsPastEveryLastChildAboveACollapsedNote) {
+    CNode* viewed = Make("viewed");
+    CNode* d = Make("d", viewed);
+    CNode* d1 = Make("d1", d);
+    CNode* d2 = Make("d2", d1);
+    Make("d3", d2);
+    CNode* e = Make("e", viewed);
+    Lay(viewed);
+    Collapse(d2);
+    const NodeVector notes = policy.DoRangeSelect(d2, e, map);
+    ASSERT_EQ(notes.size(), 2);
+    EXPECT_EQ(notes[0], d2);
+    EXPECT_EQ(notes[1], e);
+}
