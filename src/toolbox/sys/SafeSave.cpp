@@ -71,14 +71,17 @@ OSErr KeepUnderNewName(const std::string& path, std::string& kept) {
                 const int error = errno;
                 ::unlink(kept.c_str());
                 // The name's header is still another save's, which has just moved its file
-                // on: the name is taken as well.
-                if (error == EEXIST)
+                // on: the name is taken as well. Or another save has just put its own header
+                // in the place of the one found (the system then answers that the file it
+                // was linking is gone): the file is kept again, with the header now there.
+                if (error == EEXIST || error == ENOENT)
                     continue;
                 return FileManager::FromErrno(error);
             }
             return noErr;
         }
-        if (errno == EEXIST)
+        // Another save put its file at the name while it was being linked: link it again.
+        if (errno == EEXIST || (errno == ENOENT && Lexists(path)))
             continue;
         const OSErr err = FileManager::Copy(path, kept);
         if (err != dupFNErr)
