@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <iomanip>
 #include <locale>
+#include <vector>
 
 namespace {
 
@@ -60,12 +61,16 @@ void Study::For(Hypertext* document) {
     mDocument = document;
     Reset(mView);
     Reset(mFile);
+    mSurveyed = false;
     if (!document || !document->Root())
         return;
     GeneralStats();
     TreeStats();
     LinkStats();
     TextStats();
+    // The survey holds notes: it is for this study alone.
+    mSurvey = Survey();
+    mSurveyed = false;
 }
 
 void Study::GeneralStats() {
@@ -79,13 +84,14 @@ void Study::GeneralStats() {
 void Study::TreeStats() {
     std::ostream& view = ViewStream();
     std::ostream& file = FileStream();
-    Node* root = mDocument->Root();
+    // One walk gives the figures below; Depth, LeafCount and the others answer the same one
+    // by one.
+    const Survey& survey = Surveyed();
 
-    const int depth = Depth(root);
+    const int depth = survey.depth;
     view << depth << " max depth" << cr;
     file << depth << tab;
-    // One walk gives the counts below; LeafCount and the others answer the same one by one.
-    const Shape shape = ShapeFrom(root);
+    const Shape& shape = survey.shape;
     view << shape.leaves << " leaves" << cr;
     file << shape.leaves << tab;
     view << shape.mostChildren << " max children" << cr;
@@ -144,8 +150,7 @@ void Study::TreeStats() {
     view << "       " << sequential << " sequential" << cr;
     file << total << tab << inMap << tab << outbound << tab << inbound << tab;
 
-    NodeVector unlinked;
-    QuenSpaces(root, unlinked);
+    const NodeVector& unlinked = survey.unlinked;
     file << unlinked.GetCount() << tab;
     if (unlinked.empty()) {
         view << "No quen spaces" << cr;
@@ -188,20 +193,9 @@ void Study::LinkStats() {
 }
 
 void Study::TextStats() {
-    long empty = 0, tens = 0, hundreds = 0, thousands = 0, more = 0;
-    for (Node* n = mDocument->Root()->Next(); n; n = n->Next()) {
-        const long words = n->WordCount();
-        if (words == 0)
-            ++empty;
-        else if (words < 10)
-            ++tens;
-        else if (words < 100)
-            ++hundreds;
-        else if (words < 1000)
-            ++thousands;
-        else
-            ++more;
-    }
+    const long* buckets = Surveyed().words.buckets;
+    const long empty = buckets[0], tens = buckets[1], hundreds = buckets[2], thousands = buckets[3],
+               more = buckets[4];
     ViewStream() << "Word count" << cr << "  empty: " << empty << cr << "  <10    " << tens << cr
                  << "  <100   " << hundreds << cr << "  <1000  " << thousands << cr << "  >=1000 "
                  << more << cr << cr;
@@ -211,45 +205,125 @@ void Study::TextStats() {
 
 // The counting operations.
 
-int Study::Depth(Node* note) {
+template <typename Enter, typename Leave>
+void Study::WalkBelow(Node* note, Enter enter, Leave leave) {
     if (!note)
-        return 0;
-    // Walked without recursion or a stack: an outline may be of any depth.
-    int deepest = 1;
-    int level = 1;
+        return;
     for (Node* n = note;;) {
+        enter(n);
         if (Node* son = n->Son()) {
             n = son;
-            deepest = std::max(deepest, ++level);
             continue;
         }
-        while (n != note && !n->Brother()) {
+        // Leaves the note, and each father whose last child it ends.
+        for (;;) {
+            leave(n);
+            if (n == note || n->Brother())
+                break;
             n = n->Father();
-            --level;
         }
         if (n == note)
-            return deepest;
+            return;
         n = n->Brother();
+    }
+}
+
+int Study::Depth(Node* note) {
+    int deepest = 0;
+    int level = 0;
+    WalkBelow(
+        note, [&](Node*) { deepest = std::max(deepest, ++level); }, [&](Node*) { --level; });
+    return deepest;
+}
+
+void Study::Shape::Add(Node* note, int children, long at) {
+    if (children == 0)
+        ++leaves;
+    if (children >= kLargeMap)
+        ++largeMaps;
+    if (!largest || children > int(mostChildren) ||
+        (children == int(mostChildren) && at < largestAt)) {
+        mostChildren = unsigned(children);
+        largest = note;
+        largestAt = at;
     }
 }
 
 Study::Shape Study::ShapeFrom(Node* note) {
     Shape shape;
-    shape.largest = note;
-    int most = note ? note->ChildCount() : 0;
-    for (Node* n = note; n; n = n->Next()) {
-        const int children = n->ChildCount();
-        if (children == 0)
-            ++shape.leaves;
-        if (children >= kLargeMap)
-            ++shape.largeMaps;
-        if (children > most) {
-            most = children;
-            shape.largest = n;
-        }
-    }
-    shape.mostChildren = unsigned(most);
+    long at = 0;
+    for (Node* n = note; n; n = n->Next())
+        shape.Add(n, n->ChildCount(), at++);
     return shape;
+}
+
+void Study::WordCounts::Add(const Node* note) {
+    const long words = note->WordCount();
+    if (words == 0)
+        ++buckets[0];
+    else if (words < 10)
+        ++buckets[1];
+    else if (words < 100)
+        ++buckets[2];
+    else if (words < 1000)
+        ++buckets[3];
+    else
+        ++buckets[4];
+}
+
+bool Study::IsWorthLinking(const Node* note) {
+    return !note->IsRoot() && (note->TextSize() > kShortestText || note->CountPictures() != 0);
+}
+
+NodeVector Study::Unlinked(const std::vector<Node*>& notes, const LinkManager* links) {
+    if (!links)
+        return NodeVector(notes);
+    // Asked in a loop of their own, apart from any walk, the questions can overlap their reads
+    // of the link lists, which cost far more than the questions themselves.
+    std::vector<Node*> unlinked;
+    for (Node* n : notes)
+        if (!links->HasLinksTo(n, false))
+            unlinked.push_back(n);
+    return NodeVector(std::move(unlinked));
+}
+
+const Study::Survey& Study::Surveyed() {
+    if (mSurveyed)
+        return mSurvey;
+    Node* root = mDocument ? mDocument->Root() : nullptr;
+    const LinkManager* links = mDocument ? mDocument->Links() : nullptr;
+    mSurvey = Survey();
+    // The whole outline below the root is every note, in the order Next walks them. A note's
+    // children are counted as the walk meets them, the note being shaped once they are all
+    // met: reading each note's children a second time costs as much as the walk.
+    struct Open {
+        Node* note;
+        long at;
+        int children;
+    };
+    std::vector<Open> open; // the notes whose subtrees the walk is in, the root first
+    std::vector<Node*> worthLinking;
+    long at = 0;
+    WalkBelow(
+        root,
+        [&](Node* n) {
+            if (!open.empty())
+                ++open.back().children;
+            open.push_back({n, at++, 0});
+            mSurvey.depth = std::max(mSurvey.depth, int(open.size()));
+            if (IsWorthLinking(n))
+                worthLinking.push_back(n);
+            if (n != root)
+                mSurvey.words.Add(n);
+        },
+        [&](Node*) {
+            const Open& done = open.back();
+            mSurvey.shape.Add(done.note, done.children, done.at);
+            open.pop_back();
+        });
+    mSurvey.unlinked = Unlinked(worthLinking, links);
+    mSurveyed = true;
+    return mSurvey;
 }
 
 int Study::LeafCount(Node* note) { return ShapeFrom(note).leaves; }
@@ -286,11 +360,10 @@ void Study::MapSize(Node* note, double& width, double& height) {
 }
 
 void Study::QuenSpaces(Node* note, NodeVector& list) {
-    const LinkManager* links = mDocument ? mDocument->Links() : nullptr;
-    for (Node* n = note; n; n = n->Next()) {
-        if (n->IsRoot() || (n->TextSize() <= kShortestText && n->CountPictures() == 0))
-            continue;
-        if (!links || !links->HasLinksTo(n, false))
-            list.push_back(n);
-    }
+    std::vector<Node*> worthLinking;
+    for (Node* n = note; n; n = n->Next())
+        if (IsWorthLinking(n))
+            worthLinking.push_back(n);
+    for (Node* n : Unlinked(worthLinking, mDocument ? mDocument->Links() : nullptr))
+        list.push_back(n);
 }

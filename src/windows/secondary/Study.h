@@ -4,12 +4,15 @@
 // and guarded links, and a histogram of word counts. Written twice: as a report for people,
 // line by line, and as one line of tab-separated fields for a spreadsheet.
 
+#include "model/NodeVector.h"
+
 #include <sstream>
 #include <string>
+#include <vector>
 
 class Hypertext;
+class LinkManager;
 class Node;
-class NodeVector;
 
 class Study {
 public:
@@ -56,8 +59,35 @@ private:
         unsigned mostChildren = 0;
         int largeMaps = 0;
         Node* largest = nullptr; // the first with the most children
+        long largestAt = -1;     // its place in the walk
+
+        // Counts the note, with that many children, at that place in outline order; the notes
+        // may come in any order.
+        void Add(Node* note, int children, long at);
+    };
+    // Notes by word count: none, under 10, under 100, under 1000, and the rest.
+    struct WordCounts {
+        long buckets[5] = {};
+        void Add(const Node* note);
+    };
+    // Every figure of the tree that a report needs, learnt in one walk over the notes.
+    struct Survey {
+        int depth = 0;
+        Shape shape;
+        NodeVector unlinked; // in outline order
+        WordCounts words;
     };
     static Shape ShapeFrom(Node* note);
+    // Calls enter(n) for the note and each note below it in outline order, and leave(n) once
+    // n's subtree is done; without recursion, as an outline may be of any depth.
+    template <typename Enter, typename Leave>
+    static void WalkBelow(Node* note, Enter enter, Leave leave);
+    // Other than the root, with more than four characters of text or a picture.
+    static bool IsWorthLinking(const Node* note);
+    // Those of the notes that no link points to, in their order.
+    static NodeVector Unlinked(const std::vector<Node*>& notes, const LinkManager* links);
+    // The walk behind TreeStats and TextStats, made once per study.
+    const Survey& Surveyed();
     // Writes the number in the streams' general form with that many significant digits.
     static std::string Number(double value, int digits);
     // A field of the line: a tab or a line end inside it would start another.
@@ -66,4 +96,6 @@ private:
     std::ostringstream mView;
     std::ostringstream mFile;
     Hypertext* mDocument = nullptr; // not owned
+    Survey mSurvey;
+    bool mSurveyed = false;
 };

@@ -3,6 +3,7 @@
 
 #include "windows/secondary/SecondaryFixture.h"
 
+#include "model/AliasNode.h"
 #include "model/Link.h"
 #include "model/NodeVector.h"
 #include "text/WTextView.h"
@@ -14,6 +15,7 @@
 #include "windows/secondary/StudyView.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 namespace {
@@ -147,6 +149,76 @@ TEST_F(StudyTest, AHundredThousandDeepChainReportsItsDepth) {
     EXPECT_EQ(study.Depth(root), 100001);
     EXPECT_TRUE(Has(Report(), "100001 max depth\r"));
     EXPECT_EQ(study.LeafCount(root), 1);
+}
+
+TEST_F(StudyTest, TheReportAgreesWithTheCountsTakenOneByOne) {
+    // A chain climbed back several levels before a shallower branch, two tied containers (the
+    // first deep inside the chain), an alias, a hidden note (out of the outline, so in no
+    // figure) and a note only it links to, notes without text or links, and words of letters
+    // beyond ASCII.
+    CNode* a = Note("a", "plain text here");
+    Node* chain = a;
+    std::vector<CNode*> c;
+    for (int i = 1; i <= 5; ++i) {
+        c.push_back(Note(("c" + std::to_string(i)).c_str(), {}, chain));
+        chain = c.back();
+    }
+    c[4]->SetText("naïve café");
+    for (int i = 0; i < 9; ++i)
+        Note("leaf", {}, c[2]);
+    CNode* b = Note("b", "北京");
+    Note("d2", {}, Note("d1", {}, b));
+    AliasNode* alias = AliasNode::CreateFor(a, root, b, 0, 0, true);
+    ASSERT_NE(alias, nullptr);
+    CNode* hidden = Note("hidden", "secret words");
+    CNode* e = Note("e", "only a hidden note links here");
+    CNode* lonely = Note("lonely");
+    for (int i = 0; i < 10; ++i)
+        Note("k", {}, lonely);
+    Join(b, a);
+    Join(a, hidden);
+    Join(hidden, e);
+    hidden->Hide(true);
+    const std::unique_ptr<Node> hiddenHeld(hidden); // a hidden note belongs to whoever hid it
+
+    const auto fields = Fields(Line());
+    ASSERT_EQ(fields.size(), 24u);
+    // Depth, leaves, most children, containers of ten or more, the largest.
+    EXPECT_EQ(std::vector<std::string>(fields.begin() + 2, fields.begin() + 8),
+              (std::vector<std::string>{"7", "23", "10", "2", c[2]->GetSectionNumber(), "c3"}));
+    EXPECT_EQ(study.Depth(root), 7);
+    EXPECT_EQ(study.LeafCount(root), 23);
+    EXPECT_EQ(study.MaxChildCount(root), 10u);
+    EXPECT_EQ(study.NodesWithChildren(root, 10).GetCount(), 2);
+    EXPECT_EQ(study.MostChildren(root), c[2]);
+
+    // The notes nothing links to, in outline order, as listed one by one.
+    NodeVector unlinked;
+    study.QuenSpaces(root, unlinked);
+    std::string listed = std::to_string(unlinked.GetCount()) + " QuenSpaces:\r";
+    for (const Node* n : unlinked)
+        listed += "     " + n->Name() + "\r";
+    EXPECT_TRUE(Has(study.Report(), listed + "\r")) << study.Report();
+    EXPECT_EQ(fields[14], std::to_string(unlinked.GetCount()));
+    ASSERT_GE(unlinked.GetCount(), 3);
+    EXPECT_EQ(unlinked[0], c[4]);
+    EXPECT_EQ(unlinked[1], b);
+    EXPECT_FALSE(unlinked.Has(hidden));
+    EXPECT_TRUE(unlinked.Has(e));
+    EXPECT_FALSE(unlinked.Has(a));
+
+    // Words: every note but the root; letters beyond ASCII make words, not breaks.
+    long buckets[5] = {};
+    for (Node* n = root->Next(); n; n = n->Next()) {
+        const long words = n->WordCount();
+        ++buckets[words == 0 ? 0 : words < 10 ? 1 : words < 100 ? 2 : words < 1000 ? 3 : 4];
+    }
+    EXPECT_EQ(c[4]->WordCount(), 2);
+    EXPECT_EQ(b->WordCount(), 1);
+    EXPECT_EQ(buckets[0], 26);
+    EXPECT_EQ(buckets[1], 5);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(fields[std::size_t(19 + i)], std::to_string(buckets[i])) << i;
 }
 
 TEST_F(StudyTest, TheWindowReportsIntoItsPaneAndCopiesTheLineInBothFlavours) {
