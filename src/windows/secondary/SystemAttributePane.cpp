@@ -1,0 +1,123 @@
+#include "windows/secondary/SystemAttributePane.h"
+
+#include "document/Warnings.h"
+#include "hypertext/Hypertext.h"
+#include "model/Attribute.h"
+#include "toolbox/framework/PaneRegistry.h"
+#include "views/HypertextView.h"
+#include "windows/secondary/CAttributeList.h"
+
+#include <memory>
+
+SystemAttributePane::SystemAttributePane(const toolbox::PaneResource& resource,
+                                         LCommander* superCommander)
+    : AttributeViewPanel(resource, superCommander) {}
+
+SystemAttributePane::~SystemAttributePane() = default;
+
+void SystemAttributePane::RegisterClass() {
+    toolbox::PaneRegistry::Get().RegisterPane(
+        class_ID, [](const toolbox::PaneResource& r, LCommander* commander) {
+            return std::make_unique<SystemAttributePane>(r, commander);
+        });
+}
+
+void SystemAttributePane::FinishCreate() {
+    ListenTo(kList);
+    ListenTo(kApply);
+    Enable(kDefault, false);
+    Enable(kApply, false);
+}
+
+void SystemAttributePane::Install(LBroadcaster* broadcaster, Hypertext* hypertext) {
+    Attach(broadcaster, hypertext);
+    auto* list = Get<CAttributeList>(kList);
+    if (list == nullptr)
+        return;
+    list->ForHypertext(GetHypertext());
+    Rebuild(*list, "System", [](const Attribute& a) { return a.VisibleInEditor(); });
+}
+
+void SystemAttributePane::ListenToMessage(MessageT message, void*) {
+    switch (message) {
+    case kList:
+        ChangedSelection();
+        break;
+    case kApply:
+        Apply();
+        break;
+    case msg_Typeahead:
+        DoTypeahead();
+        break;
+    case msg_NextRow:
+        ScrollDown();
+        break;
+    case msg_PreviousRow:
+        ScrollUp();
+        break;
+    default:
+        break;
+    }
+}
+
+Attribute* SystemAttributePane::GetSelectedAttribute(long paneID) {
+    const auto* list = Get<CAttributeList>(paneID);
+    return list ? list->ChosenAttribute() : nullptr;
+}
+
+void SystemAttributePane::ChangedSelection() {
+    const Attribute* attribute = GetSelectedAttribute(kList);
+    if (attribute == nullptr) {
+        SetUTF8EditText(kDefault, std::string());
+        Enable(kDefault, false);
+        Enable(kApply, false);
+        return;
+    }
+    SetUTF8EditText(kDefault, attribute->GetDefaultValueAsXML(GetHypertext()));
+    const bool changeable = attribute->IsEditable() && !attribute->IsPreferenceAttribute();
+    Enable(kDefault, changeable);
+    Enable(kApply, changeable);
+    SetTitle(kApply, !attribute->IsEditable()             ? "read only"
+                     : attribute->IsPreferenceAttribute() ? "preference"
+                                                          : "Change");
+}
+
+void SystemAttributePane::Apply() {
+    Attribute* attribute = GetSelectedAttribute(kList);
+    Hypertext* hypertext = GetHypertext();
+    if (attribute == nullptr || hypertext == nullptr || attribute->IsPreferenceAttribute() ||
+        !attribute->IsEditable())
+        return;
+    if (!Warnings::AskToSetDefault(hypertext))
+        return;
+    attribute->SetDefault(GetUTF8EditText(kDefault));
+    hypertext->Changed(nullptr, 1);
+}
+
+void SystemAttributePane::DoTypeahead() {
+    const HypertextView* viewer = GetViewer();
+    auto* list = Get<CAttributeList>(kList);
+    if (viewer == nullptr || list == nullptr)
+        return;
+    const std::string typed = viewer->TypeaheadString();
+    if (typed.empty())
+        return;
+    for (UInt32 row = 1; row <= list->CountRows(); ++row) {
+        const Attribute* attribute = list->GetAttribute(STableCell(row, 1));
+        if (attribute != nullptr && attribute->GetName().compare(0, typed.size(), typed) == 0 &&
+            attribute->GetName().size() >= typed.size()) {
+            list->Select(attribute);
+            return;
+        }
+    }
+}
+
+void SystemAttributePane::ScrollDown() {
+    if (auto* list = Get<CAttributeList>(kList))
+        list->ScrollDown();
+}
+
+void SystemAttributePane::ScrollUp() {
+    if (auto* list = Get<CAttributeList>(kList))
+        list->ScrollUp();
+}
