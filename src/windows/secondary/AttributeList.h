@@ -30,8 +30,8 @@ public:
     // The list has no contextual menu of its own, so DoMenu shows nothing.
     virtual SMenu* BuildMenu();
     virtual void DoMenu(Point where, unsigned char how);
-    virtual void BeTarget();
-    virtual void DontBeTarget();
+    void BeTarget() override;
+    void DontBeTarget() override;
     bool IsActiveTarget() const { return mTargeted; }
 
 protected:

@@ -11,6 +11,7 @@
 #include "support/Resources.h"
 #include "toolbox/display/HeadlessDisplay.h"
 #include "toolbox/framework/Events.h"
+#include "toolbox/framework/LAttachment.h"
 #include "toolbox/framework/LCommander.h"
 #include "toolbox/framework/LTabsControl.h"
 #include "toolbox/sys/Clock.h"
@@ -21,9 +22,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+// Counts the actions posted to the document it is attached to.
+struct PostCounter : LAttachment {
+    std::shared_ptr<int> count = std::make_shared<int>(0);
+    PostCounter() : LAttachment(msg_PostAction) {}
+    void ExecuteSelf(MessageT, void*) override { ++*count; }
+};
 
 struct AttributeBrowserTest : ::testing::Test {
     using Answer = toolbox::DialogAnswer;
@@ -42,8 +51,10 @@ struct AttributeBrowserTest : ::testing::Test {
         larch = doc->GetHypertext();
     }
     void TearDown() override {
-        for (LarchDoc* d : docs)
+        for (LarchDoc* d : docs) {
+            d->CloseViews();
             d->Close();
+        }
         toolbox::Clock::Thaw();
         display().Reset();
     }
@@ -51,10 +62,22 @@ struct AttributeBrowserTest : ::testing::Test {
     static toolbox::HeadlessDisplay& display() { return toolbox::HeadlessDisplay::Get(); }
     static void Queue(Answer answer) { display().QueueAnswer(std::move(answer)); }
 
+    // The drag comes over the pane and is dropped there; it leaves whatever the answer.
+    static bool Drop(LPane& pane, toolbox::DragReference& drag) {
+        const bool taken = display().DropOn(pane, drag);
+        display().DragAway();
+        return taken;
+    }
     LarchDoc* NewDocument() {
         LarchDoc* d = LarchDoc::Create(nullptr);
         docs.push_back(d);
         return d;
+    }
+    // The number of actions posted to the document from now on.
+    static std::shared_ptr<int> CountPosts(LarchDoc* d) {
+        auto* counter = new PostCounter;
+        d->AddAttachment(counter);
+        return counter->count;
     }
     static void Undo(LarchDoc* d) { d->DispatchCommand(cmd_Undo, nullptr); }
 
