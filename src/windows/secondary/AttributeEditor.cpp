@@ -8,6 +8,7 @@
 #include "platform/PDialog.h"
 #include "toolbox/framework/LCommander.h"
 #include "toolbox/framework/LException.h"
+#include "windows/secondary/AttributeViewPanel.h"
 
 AttributeEditor::AttributeEditor(Hypertext* hypertext, Attribute* attribute, bool readOnly)
     : mAttribute(attribute), mHypertext(hypertext), mReadOnly(readOnly && attribute) {}
@@ -33,7 +34,7 @@ bool AttributeEditor::Edit(LCommander* commander) {
     }
     mShownDefault = dialog.GetUTF8EditText(kDefault);
     if (mReadOnly) {
-        dialog.Enable(kName, false);
+        AttributeViewPanel::EnableAny(dialog, kName, false);
         dialog.Enable(kType, false);
         dialog.Enable(kSequential, false);
     }

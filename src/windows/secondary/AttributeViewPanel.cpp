@@ -64,6 +64,16 @@ void AttributeViewPanel::ListenTo(long paneID) {
             control->AddListener(this);
 }
 
+void AttributeViewPanel::EnableAny(const EPane& host, long id, bool on) {
+    LPane* pane = host.GetPane(id);
+    if (pane == nullptr)
+        return;
+    if (on)
+        pane->Enable();
+    else
+        pane->Disable();
+}
+
 void AttributeViewPanel::Hear(LBroadcaster* broadcaster) {
     if (broadcaster != nullptr && !broadcaster->HasListener(this))
         broadcaster->AddListener(this);

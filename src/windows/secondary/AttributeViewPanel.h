@@ -55,6 +55,9 @@ public:
     virtual void DoTypeahead() {}
     virtual void ScrollDown() {}
 
+    // Enables or disables the pane of that id whatever its kind, fields included.
+    static void EnableAny(const EPane& host, long id, bool on);
+
     // Fills the view that holds the panel before it shows.
     void Show() override;
 

@@ -25,7 +25,7 @@ void SystemAttributePane::RegisterClass() {
 void SystemAttributePane::FinishCreate() {
     ListenTo(kList);
     ListenTo(kApply);
-    Enable(kDefault, false);
+    EnableAny(*this, kDefault, false);
     Enable(kApply, false);
 }
 
@@ -69,13 +69,13 @@ void SystemAttributePane::ChangedSelection() {
     const Attribute* attribute = GetSelectedAttribute(kList);
     if (attribute == nullptr) {
         SetUTF8EditText(kDefault, std::string());
-        Enable(kDefault, false);
+        EnableAny(*this, kDefault, false);
         Enable(kApply, false);
         return;
     }
     SetUTF8EditText(kDefault, attribute->GetDefaultValueAsXML(GetHypertext()));
     const bool changeable = attribute->IsEditable() && !attribute->IsPreferenceAttribute();
-    Enable(kDefault, changeable);
+    EnableAny(*this, kDefault, changeable);
     Enable(kApply, changeable);
     SetTitle(kApply, !attribute->IsEditable()             ? "read only"
                      : attribute->IsPreferenceAttribute() ? "preference"
