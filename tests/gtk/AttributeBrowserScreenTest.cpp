@@ -44,8 +44,8 @@ protected:
         AttributeView::Register();
     }
     void CloseWindows() override {
-        for (HypertextView* w : {static_cast<HypertextView*>(browser),
-                                 static_cast<HypertextView*>(other), document})
+        for (HypertextView* w :
+             {static_cast<HypertextView*>(browser), static_cast<HypertextView*>(other), document})
             if (w)
                 w->DoClose();
         browser = other = nullptr;
@@ -57,8 +57,7 @@ protected:
         view->MoveWindowTo(left, 120);
         EXPECT_TRUE(RunUntil([&] {
             GtkWidget* w = display->WidgetOf(*view);
-            return w != nullptr && gtk_widget_get_mapped(w) &&
-                   view->GetGlobalBounds().left == left;
+            return w != nullptr && gtk_widget_get_mapped(w) && view->GetGlobalBounds().left == left;
         }));
         return view;
     }
@@ -113,7 +112,8 @@ TEST_F(AttributeBrowserScreenTest, TabsTheDialogAndTheArrowsWorkThroughTheScreen
                  "Stamps");
     ASSERT_TRUE(ClickTab(browser, 2));
     ASSERT_TRUE(RunUntil([&] { return browser->GetTabs()->GetValue() == 2; }));
-    CAttributeList* builtIns = List(browser, AttributeView::systemPanel, SystemAttributePane::kList);
+    CAttributeList* builtIns =
+        List(browser, AttributeView::systemPanel, SystemAttributePane::kList);
     ASSERT_NE(builtIns, nullptr);
     EXPECT_TRUE(RunUntil([&] { return Ink(*builtIns, *browser) > 20; }));
     // The stamps tab shows but cannot be chosen yet.
@@ -128,11 +128,11 @@ TEST_F(AttributeBrowserScreenTest, TabsTheDialogAndTheArrowsWorkThroughTheScreen
     browser->Select();
     LCommander::SwitchTarget(browser);
     TypeIn(display->WidgetOf(*browser), GDK_KEY_Down);
-    ASSERT_TRUE(RunUntil([&] { return builtIns->ChosenAttribute() ==
-                                      builtIns->GetAttribute(STableCell(4, 1)); }));
+    ASSERT_TRUE(RunUntil(
+        [&] { return builtIns->ChosenAttribute() == builtIns->GetAttribute(STableCell(4, 1)); }));
     TypeIn(display->WidgetOf(*browser), GDK_KEY_Up);
-    ASSERT_TRUE(RunUntil([&] { return builtIns->ChosenAttribute() ==
-                                      builtIns->GetAttribute(STableCell(3, 1)); }));
+    ASSERT_TRUE(RunUntil(
+        [&] { return builtIns->ChosenAttribute() == builtIns->GetAttribute(STableCell(3, 1)); }));
 
     // New, a name typed into the dialog, and OK.
     ASSERT_TRUE(ClickTab(browser, 1));
@@ -167,8 +167,7 @@ TEST_F(AttributeBrowserScreenTest, TabsTheDialogAndTheArrowsWorkThroughTheScreen
                 for (guint key : {GDK_KEY_M, GDK_KEY_o, GDK_KEY_o, GDK_KEY_d})
                     TypeIn(toplevel, key, key == GDK_KEY_M ? GDK_SHIFT_MASK : GdkModifierType(0));
                 stage = 2;
-            } else if (stage == 2 && name->GetText() == "Mood" &&
-                       gtk_widget_get_sensitive(ok)) {
+            } else if (stage == 2 && name->GetText() == "Mood" && gtk_widget_get_sensitive(ok)) {
                 return ClickAt(toplevel, CentreOf(ok));
             }
             return false;

@@ -37,8 +37,8 @@ private:
     // Whether another attribute of the document has the name.
     bool IsTaken(const std::string& name) const;
 
-    Attribute* mAttribute;   // not owned
-    Hypertext* mHypertext;   // not owned
+    Attribute* mAttribute; // not owned
+    Hypertext* mHypertext; // not owned
     bool mReadOnly;
     std::string mShownDefault; // the default field's text as the dialog opened
 };

@@ -150,9 +150,8 @@ void AttributeView::DoTypeahead() {
 }
 
 void AttributeView::MouseWheel(int delta) {
-    mPanels.BroadcastMessage(delta > 0 ? AttributeViewPanel::msg_NextRow
-                                       : AttributeViewPanel::msg_PreviousRow,
-                             nullptr);
+    mPanels.BroadcastMessage(
+        delta > 0 ? AttributeViewPanel::msg_NextRow : AttributeViewPanel::msg_PreviousRow, nullptr);
 }
 
 bool AttributeView::IsUpdateNeeded(const Node* note, unsigned long flags) {

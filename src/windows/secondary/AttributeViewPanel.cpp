@@ -120,3 +120,17 @@ void AttributeViewPanel::Rebuild(CAttributeList& list, const char* category,
         list.Select(reselect);
     list.Refresh();
 }
+
+CAttributeList* AttributeViewPanel::InstallList(LBroadcaster* broadcaster, Hypertext* hypertext,
+                                                long listID) {
+    Attach(broadcaster, hypertext);
+    auto* list = Get<CAttributeList>(listID);
+    if (list != nullptr)
+        list->ForHypertext(GetHypertext());
+    return list;
+}
+
+Attribute* AttributeViewPanel::ChosenIn(long listID) const {
+    const auto* list = Get<CAttributeList>(listID);
+    return list ? list->ChosenAttribute() : nullptr;
+}

@@ -8,6 +8,9 @@
 #include "toolbox/framework/LBroadcaster.h"
 #include "toolbox/framework/LCommander.h"
 #include "toolbox/framework/LView.h"
+#include "toolbox/framework/PaneRegistry.h"
+
+#include <memory>
 
 #include <string>
 
@@ -64,6 +67,18 @@ public:
 protected:
     // The browser window the panel lies in; none outside one.
     HypertextView* GetViewer() const;
+    // Registers a panel class, made from its layout under the window's commander.
+    template <typename Panel> static void RegisterPanel() {
+        toolbox::PaneRegistry::Get().RegisterPane(
+            Panel::class_ID, [](const toolbox::PaneResource& r, LCommander* commander) {
+                return std::make_unique<Panel>(r, commander);
+            });
+    }
+    // The installing both attribute panels share: the document stored, the broadcaster
+    // heard, and the attribute list of that id given the document; none without the list.
+    CAttributeList* InstallList(LBroadcaster* broadcaster, Hypertext* hypertext, long listID);
+    // The chosen attribute of the attribute list of that id; none without the list.
+    Attribute* ChosenIn(long listID) const;
     // Hears the broadcaster, once.
     void Hear(LBroadcaster* broadcaster);
     // Stores the document when one is given and hears the broadcaster.

@@ -73,8 +73,7 @@ void CAttributeList::DrawCell(const STableCell& cell, const Rect& rect) {
     if (attribute == nullptr)
         return;
     const bool category = attribute->HasChildren();
-    EraseRow(cell, rect,
-             PColor(category ? "hsv(0,0,80)" : "#FFFFFF").GetRGBColor());
+    EraseRow(cell, rect, PColor(category ? "hsv(0,0,80)" : "#FFFFFF").GetRGBColor());
     const Rect inset = NameRect(rect);
     if (!category && !attribute->IsEditable())
         TextFace(italic);

@@ -3,11 +3,8 @@
 #include "document/Warnings.h"
 #include "hypertext/Hypertext.h"
 #include "model/Attribute.h"
-#include "toolbox/framework/PaneRegistry.h"
 #include "views/HypertextView.h"
 #include "windows/secondary/CAttributeList.h"
-
-#include <memory>
 
 SystemAttributePane::SystemAttributePane(const toolbox::PaneResource& resource,
                                          LCommander* superCommander)
@@ -15,12 +12,7 @@ SystemAttributePane::SystemAttributePane(const toolbox::PaneResource& resource,
 
 SystemAttributePane::~SystemAttributePane() = default;
 
-void SystemAttributePane::RegisterClass() {
-    toolbox::PaneRegistry::Get().RegisterPane(
-        class_ID, [](const toolbox::PaneResource& r, LCommander* commander) {
-            return std::make_unique<SystemAttributePane>(r, commander);
-        });
-}
+void SystemAttributePane::RegisterClass() { RegisterPanel<SystemAttributePane>(); }
 
 void SystemAttributePane::FinishCreate() {
     ListenTo(kList);
@@ -30,11 +22,9 @@ void SystemAttributePane::FinishCreate() {
 }
 
 void SystemAttributePane::Install(LBroadcaster* broadcaster, Hypertext* hypertext) {
-    Attach(broadcaster, hypertext);
-    auto* list = Get<CAttributeList>(kList);
+    CAttributeList* list = InstallList(broadcaster, hypertext, kList);
     if (list == nullptr)
         return;
-    list->ForHypertext(GetHypertext());
     Rebuild(*list, "System", [](const Attribute& a) { return a.VisibleInEditor(); });
 }
 
@@ -60,10 +50,7 @@ void SystemAttributePane::ListenToMessage(MessageT message, void*) {
     }
 }
 
-Attribute* SystemAttributePane::GetSelectedAttribute(long paneID) {
-    const auto* list = Get<CAttributeList>(paneID);
-    return list ? list->ChosenAttribute() : nullptr;
-}
+Attribute* SystemAttributePane::GetSelectedAttribute(long paneID) { return ChosenIn(paneID); }
 
 void SystemAttributePane::ChangedSelection() {
     const Attribute* attribute = GetSelectedAttribute(kList);

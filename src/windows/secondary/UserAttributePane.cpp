@@ -3,11 +3,8 @@
 #include "actions/DeleteAttributeAction.h"
 #include "hypertext/Hypertext.h"
 #include "model/Attribute.h"
-#include "toolbox/framework/PaneRegistry.h"
 #include "windows/secondary/AttributeEditor.h"
 #include "windows/secondary/CAttributeList.h"
-
-#include <memory>
 
 UserAttributePane::UserAttributePane(const toolbox::PaneResource& resource,
                                      LCommander* superCommander)
@@ -15,12 +12,7 @@ UserAttributePane::UserAttributePane(const toolbox::PaneResource& resource,
 
 UserAttributePane::~UserAttributePane() = default;
 
-void UserAttributePane::RegisterClass() {
-    toolbox::PaneRegistry::Get().RegisterPane(
-        class_ID, [](const toolbox::PaneResource& r, LCommander* commander) {
-            return std::make_unique<UserAttributePane>(r, commander);
-        });
-}
+void UserAttributePane::RegisterClass() { RegisterPanel<UserAttributePane>(); }
 
 void UserAttributePane::FinishCreate() {
     for (PaneIDT id : {kList, kApply, kDelete, kNew})
@@ -30,11 +22,9 @@ void UserAttributePane::FinishCreate() {
 }
 
 void UserAttributePane::Install(LBroadcaster* broadcaster, Hypertext* hypertext) {
-    Attach(broadcaster, hypertext);
-    auto* list = Get<CAttributeList>(kList);
+    CAttributeList* list = InstallList(broadcaster, hypertext, kList);
     if (list == nullptr)
         return;
-    list->ForHypertext(GetHypertext());
     list->AcceptDrags(true);
     Rebuild(*list, "User", [](const Attribute& a) { return !a.IsHidden(); });
 }
@@ -58,10 +48,7 @@ void UserAttributePane::ListenToMessage(MessageT message, void*) {
     }
 }
 
-Attribute* UserAttributePane::GetSelectedAttribute(long paneID) {
-    const auto* list = Get<CAttributeList>(paneID);
-    return list ? list->ChosenAttribute() : nullptr;
-}
+Attribute* UserAttributePane::GetSelectedAttribute(long paneID) { return ChosenIn(paneID); }
 
 void UserAttributePane::ChangedSelection() {
     const Attribute* attribute = GetSelectedAttribute(kList);

@@ -143,8 +143,9 @@ struct AttributeBrowserTest : ::testing::Test {
             Point away = global;
             away.h += 20;
             using Step = toolbox::HeadlessDisplay::MouseStep;
-            display().ScriptMouse(
-                {{Step::kNext, global, true}, {Step::kNext, away, true}, {Step::kNext, away, false}});
+            display().ScriptMouse({{Step::kNext, global, true},
+                                   {Step::kNext, away, true},
+                                   {Step::kNext, away, false}});
         }
         list.Click(down);
         // The next press is a click of its own.

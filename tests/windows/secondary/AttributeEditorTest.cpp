@@ -35,9 +35,8 @@ TEST_F(AttributeEditorTest, OKWaitsForANameThatIsValidAndNoOtherAttributes) {
     const toolbox::ShownDialog& shown = display().Shown().at(0);
     EXPECT_EQ(shown.id, E::kDialogID);
     EXPECT_EQ(shown.disabled, std::vector<std::string>{"OK"});
-    EXPECT_EQ(shown.answers,
-              (std::vector<MessageT>{msg_Nothing, MessageT(E::kName), msg_Nothing,
-                                     MessageT(E::kName), msg_OK}));
+    EXPECT_EQ(shown.answers, (std::vector<MessageT>{msg_Nothing, MessageT(E::kName), msg_Nothing,
+                                                    MessageT(E::kName), msg_OK}));
 
     // Renamed to another attribute's name, an attribute cannot be confirmed.
     Queue(Answer().Type(E::kName, "Pages"));

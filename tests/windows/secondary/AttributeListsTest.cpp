@@ -6,9 +6,9 @@
 #include "windows/secondary/AttributeBrowserFixture.h"
 
 #include "toolbox/display/DragReference.h"
+#include "toolbox/framework/LGWorld.h"
 #include "toolbox/framework/ResourceStore.h"
 #include "toolbox/gfx/Canvas.h"
-#include "toolbox/framework/LGWorld.h"
 #include "views/DragFlavors.h"
 #include "views/HypertextView.h"
 #include "windows/secondary/AttributeDragTask.h"

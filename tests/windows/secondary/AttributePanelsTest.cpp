@@ -118,8 +118,8 @@ TEST_F(AttributeBrowserTest, TheBuiltInApplyIsTitledByWhetherTheDefaultMayChange
         bool (*test)(const Attribute&);
         bool enabled;
     } cases[] = {
-        {"Change",
-         [](const Attribute& a) { return a.IsEditable() && !a.IsPreferenceAttribute(); }, true},
+        {"Change", [](const Attribute& a) { return a.IsEditable() && !a.IsPreferenceAttribute(); },
+         true},
         {"preference",
          [](const Attribute& a) { return a.IsEditable() && a.IsPreferenceAttribute(); }, false},
         {"read only", [](const Attribute& a) { return !a.IsEditable(); }, false},
@@ -131,8 +131,7 @@ TEST_F(AttributeBrowserTest, TheBuiltInApplyIsTitledByWhetherTheDefaultMayChange
         const LControl* apply = panel.GetControl(SystemAttributePane::kApply);
         EXPECT_EQ(apply->GetDescriptor(), c.title);
         EXPECT_EQ(apply->IsEnabled(), c.enabled) << c.title;
-        EXPECT_EQ(panel.GetPane(SystemAttributePane::kDefault)->IsEnabled(), c.enabled)
-            << c.title;
+        EXPECT_EQ(panel.GetPane(SystemAttributePane::kDefault)->IsEnabled(), c.enabled) << c.title;
         EXPECT_EQ(panel.GetUTF8EditText(SystemAttributePane::kDefault),
                   a->GetDefaultValueAsXML(larch))
             << c.title;
@@ -146,7 +145,10 @@ TEST_F(AttributeBrowserTest, TypingSelectsTheFirstBuiltInWhoseNameStartsWithTheT
     const struct {
         const char* typed;
         std::string chosen;
-    } cases[] = {{"Widt", "Width"}, {"widt", "Width"}, {"Zzq", "Width"}, {"Heigh", "Height"},
+    } cases[] = {{"Widt", "Width"},
+                 {"widt", "Width"},
+                 {"Zzq", "Width"},
+                 {"Heigh", "Height"},
                  {"HeightAndMore", "Height"}};
     for (const auto& c : cases) {
         browser->ClearTypeahead();
@@ -166,7 +168,8 @@ TEST_F(AttributeBrowserTest, ABuiltInDefaultChangesOnlyWhenTheUserAgrees) {
     browser->ShowPanel(2);
     SystemAttributePane& panel = *SystemPanel(browser);
     const Attribute* a = FirstBuiltIn(SystemList(browser), [](const Attribute& x) {
-        return x.IsEditable() && !x.IsPreferenceAttribute() && x.GetType() == Attribute::kStringType;
+        return x.IsEditable() && !x.IsPreferenceAttribute() &&
+               x.GetType() == Attribute::kStringType;
     });
     ASSERT_NE(a, nullptr);
     const std::string before = a->GetDefaultValueAsXML(larch);

@@ -38,7 +38,10 @@ TEST_F(AttributeBrowserTest, ShowPanelTakesATabNumberOrAPanelId) {
     const struct {
         int asked;
         SInt32 tab;
-    } cases[] = {{AttributeView::stampPanel, 4}, {1, 1}, {4, 4}, {AttributeView::systemPanel, 2},
+    } cases[] = {{AttributeView::stampPanel, 4},
+                 {1, 1},
+                 {4, 4},
+                 {AttributeView::systemPanel, 2},
                  {AttributeView::userPanel, 1}};
     for (const auto& c : cases) {
         browser->ShowPanel(c.asked);
@@ -50,8 +53,7 @@ TEST_F(AttributeBrowserTest, ShowPanelTakesATabNumberOrAPanelId) {
 TEST_F(AttributeBrowserTest, TheStampCommandOpensTheBrowserOnItsFourthTab) {
     constexpr CommandT kStampPanel = 1505;
     doc->ObeyCommand(kStampPanel, nullptr);
-    auto* browser =
-        dynamic_cast<AttributeView*>(doc->FindView(Views::kAttributePalette, nullptr));
+    auto* browser = dynamic_cast<AttributeView*>(doc->FindView(Views::kAttributePalette, nullptr));
     ASSERT_NE(browser, nullptr);
     EXPECT_EQ(browser->GetTabs()->GetValue(), 4);
 }
@@ -92,8 +94,11 @@ TEST_F(AttributeBrowserTest, OnlyTheBuiltInListStepsWithTheArrowsAndTheWheel) {
     const struct {
         const char* step;
         std::string chosen;
-    } steps[] = {{"down arrow", second}, {"up arrow", first}, {"wheel 1", second},
-                 {"wheel 0", first},     {"wheel -3", built.GetAttribute(STableCell(start - 1, 1))->GetName()}};
+    } steps[] = {{"down arrow", second},
+                 {"up arrow", first},
+                 {"wheel 1", second},
+                 {"wheel 0", first},
+                 {"wheel -3", built.GetAttribute(STableCell(start - 1, 1))->GetName()}};
     for (const auto& s : steps) {
         const std::string step = s.step;
         if (step == "down arrow")
