@@ -15,7 +15,9 @@
 #include "hypertext/Views.h"
 #include "model/Node.h"
 #include "model/NodeVector.h"
+#include "views/HypertextView.h"
 #include "views/ColorMenu.h"
+#include "windows/secondary/AttributeView.h"
 #include "windows/secondary/NetStatus.h"
 
 namespace {
@@ -110,8 +112,8 @@ bool LarchDoc::ObeyCommand(CommandT command, void* param) {
         ViewFactory(Views::kCloud, current, false);
         return true;
     case kStampPanel:
-        // The palette opens; its stamp panel is the palette's to show.
-        ViewFactory(Views::kAttributePalette, nullptr, false);
+        if (HypertextView* palette = ViewFactory(Views::kAttributePalette, nullptr, false))
+            palette->ShowPanel(AttributeView::stampPanel);
         return true;
     case kQuickStamp:
         ViewFactory(Views::kQuickStamp, nullptr, false);

@@ -19,6 +19,7 @@
 #include <string>
 
 class ArgList;
+class Attribute;
 class CAppleScript;
 class CommandPolicy;
 class DC;
@@ -190,10 +191,14 @@ public:
     virtual void ImportMovie() {}
     virtual void ReceiveDraggedNode(Node*) {}
     virtual void ReceiveDraggedAttribute(const std::string&) {}
+    // An attribute dropped on one of the window's panes, at the drop's top left.
+    virtual void ReceiveDraggedAttribute(LPane*, Attribute*, Point) {}
     virtual void SelectTextPane() {}
     virtual void DoSwitchPanes() {}
     virtual void SetSplitPosition(int) {}
     virtual void ShowPanel() {}
+    // Shows one of the window's panels: a tab number, or a panel's id.
+    virtual void ShowPanel(int) {}
     virtual void LayoutTable() {}
     // The window's table of the shown note's attributes, as a drop recipient; none until the
     // window has one.
@@ -239,6 +244,8 @@ public:
     virtual bool IsRoadmap() const { return false; }
     virtual bool CanPrint() const { return false; }
     virtual bool CanReceiveAttribute() const { return false; }
+    // Whether the window takes the attribute dropped on one of its panes.
+    virtual bool CanReceiveAttribute(LPane*, Attribute*) { return false; }
     virtual bool HasCheckbox() const { return false; }
     virtual bool CanHoist(const Node*) const { return false; }
     virtual bool AllowSeparators() const { return false; }

@@ -103,3 +103,20 @@ TEST_F(TabsScreenTest, AClickOnATabThroughTheScreenChoosesIt) {
     EXPECT_EQ(heard.messages, (Messages{{5000, 1}}));
     EXPECT_EQ(gtk_notebook_get_current_page(notebook), 0);
 }
+
+TEST_F(TabsScreenTest, ADisabledTabIsRefusedOnTheStripButTheProgramMayStillChooseIt) {
+    tabs->EnableTab(2, false);
+    GtkWidget* label = gtk_notebook_get_tab_label(notebook, gtk_notebook_get_nth_page(notebook, 1));
+    ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(label); }));
+    EXPECT_FALSE(gtk_widget_get_sensitive(label));
+    ASSERT_TRUE(testsupport::ClickAt(display->WidgetOf(*window), testsupport::CentreOf(label)));
+    gtk_notebook_set_current_page(notebook, 1);
+    for (int i = 0; i < 10; ++i)
+        app.ProcessNextEvent();
+    EXPECT_EQ(tabs->GetValue(), 4);
+    EXPECT_EQ(gtk_notebook_get_current_page(notebook), 3);
+    EXPECT_TRUE(heard.messages.empty());
+    tabs->SetValue(2);
+    EXPECT_EQ(gtk_notebook_get_current_page(notebook), 1);
+    EXPECT_EQ(heard.messages, (Messages{{5000, 2}}));
+}

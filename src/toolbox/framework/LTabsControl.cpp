@@ -26,6 +26,20 @@ void LTabsControl::AppendTab(const std::string& title) {
     Refresh();
 }
 
+void LTabsControl::EnableTab(SInt32 tab, bool on) {
+    if (tab < 1 || tab > CountTabs() || IsTabEnabled(tab) == on)
+        return;
+    if (on)
+        mDisabled.erase(std::find(mDisabled.begin(), mDisabled.end(), tab));
+    else
+        mDisabled.push_back(tab);
+    Refresh();
+}
+
+bool LTabsControl::IsTabEnabled(SInt32 tab) const {
+    return std::find(mDisabled.begin(), mDisabled.end(), tab) == mDisabled.end();
+}
+
 SInt32 LTabsControl::TabAt(Point where) const {
     if (mTitles.empty() || !PointIsInFrame(where.h, where.v))
         return 0;
@@ -37,7 +51,7 @@ SInt32 LTabsControl::TabAt(Point where) const {
 }
 
 void LTabsControl::SimulateHotSpotClick(SInt16 hotSpot) {
-    if (IsEnabled() && hotSpot >= 1 && hotSpot <= CountTabs())
+    if (IsEnabled() && hotSpot >= 1 && hotSpot <= CountTabs() && IsTabEnabled(hotSpot))
         HotSpotResult(hotSpot);
 }
 
@@ -49,7 +63,7 @@ void LTabsControl::HotSpotResult(SInt16 hotSpot) { SetValue(hotSpot); }
 
 void LTabsControl::ClickSelf(const SMouseDownEvent& event) {
     const SInt32 tab = TabAt(event.whereLocal);
-    if (tab == 0 || !IsEnabled())
+    if (tab == 0 || !IsEnabled() || !IsTabEnabled(tab))
         return;
     FocusDraw();
     if (TrackHotSpot(SInt16(tab), event.whereLocal, SInt16(event.macEvent.modifiers)))

@@ -20,6 +20,10 @@ public:
     std::string GetTabTitle(SInt32 tab) const;
     void SetTabTitle(SInt32 tab, const std::string& title);
     void AppendTab(const std::string& title);
+    // A disabled tab shows but the user cannot choose it; the program still can, by value.
+    // Every tab starts enabled.
+    void EnableTab(SInt32 tab, bool on);
+    bool IsTabEnabled(SInt32 tab) const;
 
     // The tab whose slice of the frame holds the local point; 0 for none.
     SInt32 TabAt(Point where) const;
@@ -35,4 +39,5 @@ protected:
 
 private:
     std::vector<std::string> mTitles;
+    std::vector<SInt32> mDisabled;
 };

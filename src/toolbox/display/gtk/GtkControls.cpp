@@ -277,6 +277,8 @@ void ControlSet::Sync(LPane& pane, const Control& c) {
             const std::string title = toolbox::MacRomanToUTF8(tabs->GetTabTitle(tab));
             if (title != gtk_notebook_get_tab_label_text(notebook, page))
                 gtk_notebook_set_tab_label_text(notebook, page, title.c_str());
+            gtk_widget_set_sensitive(gtk_notebook_get_tab_label(notebook, page),
+                                     tabs->IsTabEnabled(tab));
         }
         if (tabs->CountTabs() > 0)
             gtk_notebook_set_current_page(notebook, tabs->GetValue() - 1);
@@ -361,7 +363,14 @@ void ControlSet::Connect(LPane& pane, const Control& c) {
     } else if (dynamic_cast<LTabsControl*>(&pane)) {
         // A tab the user chooses is chosen on the control, which broadcasts.
         gtk::Connect(c.inner, "switch-page",
-                     G_CALLBACK(+[](GtkNotebook*, GtkWidget*, guint page, Binding* b) {
+                     G_CALLBACK(+[](GtkNotebook* w, GtkWidget*, guint page, Binding* b) {
+                         // A disabled tab is never switched to by the user.
+                         auto* tabs = static_cast<LTabsControl*>(b->pane);
+                         if (!*b->syncing && !tabs->IsTabEnabled(SInt32(page) + 1) &&
+                             tabs->GetValue() != SInt32(page) + 1) {
+                             g_signal_stop_emission_by_name(w, "switch-page");
+                             return;
+                         }
                          Guarded(b, [page, b] { b->pane->SetValue(SInt32(page) + 1); });
                      }),
                      binding);
