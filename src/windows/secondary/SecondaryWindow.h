@@ -1,0 +1,30 @@
+#pragma once
+// Makes a document window of class T from its window resource under the commander, for the
+// windows that insist on being what their resource says: 'nilP' when the resource cannot be
+// made, or makes a window of another class (which is destroyed). Closing the window destroys
+// it.
+
+#include "toolbox/framework/LException.h"
+#include "toolbox/framework/LWindow.h"
+
+#include <memory>
+
+class Hypertext;
+class HypertextView;
+class Node;
+
+template <typename T> T* MakeSecondaryWindow(ResIDT windowID, LCommander* commander) {
+    std::unique_ptr<LWindow> window;
+    try {
+        window = LWindow::CreateWindow(windowID, commander);
+    } catch (const LException&) {
+        Throw_(err_NilPointer);
+    }
+    auto* made = ThrowIfNil_(dynamic_cast<T*>(window.get()));
+    window.release(); // the framework's from here
+    return made;
+}
+
+// Opens the note's text window through the document's view set; none without a note, a
+// document or a view set that makes text windows.
+HypertextView* OpenTextWindow(Hypertext* hypertext, Node* note);
