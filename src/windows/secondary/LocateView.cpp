@@ -111,10 +111,8 @@ void LocateView::Set() {
     StReentry reentry(mReentry);
     Node* remembered = GetSelectedCell();
     auto sorted = std::make_shared<NodeVector>();
-    const Node* root = hypertext->Root();
-    // Deleted notes the document keeps for undoing are not notes to find.
     for (Node* note : hypertext->GetAllNodes())
-        if (note && note != root && !note->IsAlias() && !note->IsHidden())
+        if (IsListed(note))
             sorted->push_back(note);
     std::stable_sort(sorted->GetList().begin(), sorted->GetList().end(),
                      NodeNameComparatorNoCase());
@@ -124,6 +122,13 @@ void LocateView::Set() {
     if (remembered)
         mList->Select(remembered);
     mList->Refresh();
+}
+
+bool LocateView::IsListed(const Node* note) const {
+    Hypertext* hypertext = GetHypertext();
+    // Deleted notes the document keeps for undoing are not notes to find.
+    return note && hypertext && note != hypertext->Root() && !note->IsAlias() &&
+           !note->IsHidden();
 }
 
 Node* LocateView::SortedAt(UInt32 row) const {
@@ -249,8 +254,10 @@ bool LocateView::IsUpdateNeeded(const Node* note, unsigned long flags) {
         return false;
     StReentry reentry(mReentry);
     STableCell cell;
+    // A note missing from the list wants it rebuilt only when it belongs there: selecting or
+    // leaving the root, an alias or a deleted note changes nothing listed.
     if (!mList || !mList->Find(cell, note))
-        return true;
+        return IsListed(note);
     if (note->IsSelected())
         mList->SelectCell(cell);
     else

@@ -82,6 +82,8 @@ public:
     unsigned long FillCount() const { return mFills; }
 
 private:
+    // Every note of the document but the root, aliases and deleted notes is listed.
+    bool IsListed(const Node* note) const;
     // The sorted note at the row, counted from 1; none outside the list.
     Node* SortedAt(UInt32 row) const;
     // The note the command acts on: the selected note.
