@@ -8,12 +8,9 @@
 #include "model/Node.h"
 #include "model/NodeVector.h"
 #include "toolbox/framework/LException.h"
-#include "toolbox/framework/PaneRegistry.h"
-#include "toolbox/framework/ResourceStore.h"
 #include "windows/secondary/SecondaryWindow.h"
 
 #include <iterator>
-#include <memory>
 
 HistoryView::HistoryView(const toolbox::WindowResource& r, LCommander* superCommander)
     : HypertextView(r.id, "History", r.bounds, superCommander) {
@@ -24,10 +21,7 @@ HistoryView::~HistoryView() = default;
 
 void HistoryView::RegisterClass() {
     static const bool registered = [] {
-        toolbox::PaneRegistry::Get().RegisterWindow(
-            class_ID, [](const toolbox::WindowResource& r, LCommander* super) {
-                return std::make_unique<HistoryView>(r, super);
-            });
+        RegisterWindowClass<HistoryView>();
         NodeList::RegisterClass();
         return true;
     }();

@@ -9,10 +9,9 @@
 #include "model/Node.h"
 #include "model/NodeVector.h"
 #include "platform/UReanimator.h"
+#include "toolbox/framework/Events.h"
 #include "toolbox/framework/LCommander.h"
 #include "toolbox/framework/LException.h"
-#include "toolbox/framework/PaneRegistry.h"
-#include "toolbox/framework/ResourceStore.h"
 #include "views/CommandPolicy.h"
 #include "windows/secondary/SecondaryWindow.h"
 
@@ -27,15 +26,6 @@ constexpr unsigned long kStructureChanged = 0x40;
 
 constexpr CommandT cmd_Duplicate = 1048;
 constexpr CommandT cmd_Explode = 1077;
-
-constexpr UInt16 kHomeKey = 1;
-constexpr UInt16 kEnterKey = 3;
-constexpr UInt16 kEndKey = 4;
-constexpr UInt16 kPageUpKey = 11;
-constexpr UInt16 kPageDownKey = 12;
-constexpr UInt16 kReturnKey = 13;
-constexpr UInt16 kUpArrow = 30;
-constexpr UInt16 kDownArrow = 31;
 
 // Marks the window's own changes to its list while it lives.
 class StReentry {
@@ -63,10 +53,7 @@ LocateView::~LocateView() { StopIdling(); }
 
 void LocateView::RegisterClass() {
     static const bool registered = [] {
-        toolbox::PaneRegistry::Get().RegisterWindow(
-            class_ID, [](const toolbox::WindowResource& r, LCommander* super) {
-                return std::make_unique<LocateView>(r, super);
-            });
+        RegisterWindowClass<LocateView>();
         NodeList::RegisterClass();
         return true;
     }();
@@ -221,16 +208,16 @@ bool LocateView::HandleKeyPress(const EventRecord& event) {
     if (event.modifiers & cmdKey)
         return LCommander::HandleKeyPress(event);
     switch (UInt16(event.message & charCodeMask)) {
-    case kReturnKey:
-    case kEnterKey:
+    case kReturnCharCode:
+    case kEnterCharCode:
         Locate();
         return true;
-    case kHomeKey:
-    case kEndKey:
-    case kPageUpKey:
-    case kPageDownKey:
-    case kUpArrow:
-    case kDownArrow:
+    case kHomeCharCode:
+    case kEndCharCode:
+    case kPageUpCharCode:
+    case kPageDownCharCode:
+    case kUpArrowCharCode:
+    case kDownArrowCharCode:
         if (mList && mList->HandleKeyPress(event))
             if (Node* note = ChosenNode())
                 note->Select(false);

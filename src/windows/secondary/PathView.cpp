@@ -15,11 +15,8 @@
 #include "toolbox/framework/LEditText.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/framework/LTextColumn.h"
-#include "toolbox/framework/PaneRegistry.h"
-#include "toolbox/framework/ResourceStore.h"
 #include "windows/secondary/SecondaryWindow.h"
 
-#include <memory>
 #include <vector>
 
 namespace {
@@ -39,10 +36,7 @@ PathView::~PathView() { ErasePathMap(); }
 
 void PathView::RegisterClass() {
     static const bool registered = [] {
-        toolbox::PaneRegistry::Get().RegisterWindow(
-            class_ID, [](const toolbox::WindowResource& r, LCommander* super) {
-                return std::make_unique<PathView>(r, super);
-            });
+        RegisterWindowClass<PathView>();
         NodeList::RegisterClass();
         return true;
     }();

@@ -1,17 +1,27 @@
 #pragma once
-// Makes a document window of class T from its window resource under the commander, for the
+// Registers and makes a document window of class T from its window resource under the commander, for the
 // windows that insist on being what their resource says: 'nilP' when the resource cannot be
 // made, or makes a window of another class (which is destroyed). Closing the window destroys
 // it.
 
 #include "toolbox/framework/LException.h"
 #include "toolbox/framework/LWindow.h"
+#include "toolbox/framework/PaneRegistry.h"
+#include "toolbox/framework/ResourceStore.h"
 
 #include <memory>
 
 class Hypertext;
 class HypertextView;
 class Node;
+
+// Window resources of T's class make a T.
+template <typename T> void RegisterWindowClass() {
+    toolbox::PaneRegistry::Get().RegisterWindow(
+        T::class_ID, [](const toolbox::WindowResource& r, LCommander* super) {
+            return std::make_unique<T>(r, super);
+        });
+}
 
 template <typename T> T* MakeSecondaryWindow(ResIDT windowID, LCommander* commander) {
     std::unique_ptr<LWindow> window;
