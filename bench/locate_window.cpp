@@ -30,9 +30,9 @@ namespace {
 constexpr int kNotes = 100000;
 constexpr int kSelections = 1000;
 
-const char* const kWords[] = {"apple",  "Banana", "cherry", "Date",   "elder", "Fig",
-                              "grape",  "Hazel",  "iris",   "Juniper", "kiwi", "Lemon",
-                              "mango",  "Nutmeg", "olive",  "Peach",  "quince", "Rowan"};
+const char* const kWords[] = {"apple", "Banana", "cherry", "Date",    "elder",  "Fig",
+                              "grape", "Hazel",  "iris",   "Juniper", "kiwi",   "Lemon",
+                              "mango", "Nutmeg", "olive",  "Peach",   "quince", "Rowan"};
 
 struct Document {
     HypertextDoc doc{nullptr};

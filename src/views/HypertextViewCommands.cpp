@@ -564,8 +564,8 @@ bool HypertextView::Typeahead(const EventRecord& event) {
     // comes with no code at all); text left from an earlier key is never taken for it.
     const std::string& typed = toolbox::Display::Get().KeyText();
     const bool wide = (key == 0 || key >= 0x80) && !typed.empty() && UInt8(typed[0]) >= 0xC0;
-    const bool taken = wide ? mTypeahead->Typeahead(short(key), typed)
-                            : mTypeahead->Typeahead(short(key));
+    const bool taken =
+        wide ? mTypeahead->Typeahead(short(key), typed) : mTypeahead->Typeahead(short(key));
     const std::string& buffer = mTypeahead->Get();
     const std::size_t length = buffer.size();
     if (length >= 2 && buffer[length - 1] == kControlE && buffer[length - 2] == kControlE)

@@ -162,8 +162,8 @@ TEST_F(ListWindowsScreenTest, ADoubleClickOnAHistoryRowGoesBackToIt) {
 
 TEST_F(ListWindowsScreenTest, APathChosenAndRenamedGivesItsLinksTheNewType) {
     std::vector<Link*> links;
-    for (auto [from, to, type] : {std::tuple{0, 1, "next"}, std::tuple{1, 2, "next"},
-                                  std::tuple{2, 3, "aside"}}) {
+    for (auto [from, to, type] :
+         {std::tuple{0, 1, "next"}, std::tuple{1, 2, "next"}, std::tuple{2, 3, "aside"}}) {
         LinkRecord record;
         record.mSource = notes[std::size_t(from)];
         record.mDest = notes[std::size_t(to)];

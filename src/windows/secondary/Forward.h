@@ -8,3 +8,6 @@ class InPlaceValueEditor;
 class NetStatus;
 class TextFind;
 class UpdateView;
+class HistoryView;
+class LocateView;
+class PathView;

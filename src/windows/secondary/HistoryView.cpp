@@ -28,8 +28,7 @@ void HistoryView::RegisterClass() {
     (void)registered;
     WindowMakers::Register(WindowMakers::Set::kBase, kViewKind,
                            [](Hypertext* hypertext, Node*, HypertextDoc* document) {
-                               return HistoryViewer(hypertext,
-                                                    static_cast<LCommander*>(document));
+                               return HistoryViewer(hypertext, static_cast<LCommander*>(document));
                            });
 }
 

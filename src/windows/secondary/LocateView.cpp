@@ -65,8 +65,7 @@ void LocateView::RegisterClass() {
                            });
 }
 
-LocateView* LocateView::CreateLocateView(Hypertext* hypertext, Node* note,
-                                         LCommander* commander) {
+LocateView* LocateView::CreateLocateView(Hypertext* hypertext, Node* note, LCommander* commander) {
     auto* view = MakeSecondaryWindow<LocateView>(kWindowID, commander);
     view->ForHypertext(hypertext);
     UReanimator::LinkListenerToBroadcasters(view, view);
@@ -114,8 +113,7 @@ void LocateView::Set() {
 bool LocateView::IsListed(const Node* note) const {
     Hypertext* hypertext = GetHypertext();
     // Deleted notes the document keeps for undoing are not notes to find.
-    return note && hypertext && note != hypertext->Root() && !note->IsAlias() &&
-           !note->IsHidden();
+    return note && hypertext && note != hypertext->Root() && !note->IsAlias() && !note->IsHidden();
 }
 
 Node* LocateView::SortedAt(UInt32 row) const {
@@ -287,8 +285,8 @@ void LocateView::ListenToMessage(MessageT message, void* param) {
 
 Node* LocateView::CommandNote() const { return GetSelectedCell(); }
 
-void LocateView::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark,
-                                   UInt16& mark, std::string& name) {
+void LocateView::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark, UInt16& mark,
+                                   std::string& name) {
     Node* note = CommandNote();
     const bool editable = GetHypertext() && CanEdit();
     switch (command) {

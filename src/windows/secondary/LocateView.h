@@ -89,8 +89,8 @@ private:
     // The note the command acts on: the selected note.
     Node* CommandNote() const;
 
-    NodeList* mList = nullptr;  // not owned
-    LPane* mCaption = nullptr;  // not owned
+    NodeList* mList = nullptr; // not owned
+    LPane* mCaption = nullptr; // not owned
     std::shared_ptr<NodeVector> mSorted;
     // Set while the window itself changes the list, so that the list's report of its new
     // selection is not taken for the user's choice.

@@ -191,9 +191,7 @@ void PathView::RenamePath() {
 
 Node* PathView::ChosenNode() const { return mNodeList ? mNodeList->ChosenNode() : nullptr; }
 
-void PathView::Locate() {
-    OpenTextWindow(GetHypertext(), ChosenNode());
-}
+void PathView::Locate() { OpenTextWindow(GetHypertext(), ChosenNode()); }
 
 void PathView::ListenToMessage(MessageT message, void*) {
     switch (message) {

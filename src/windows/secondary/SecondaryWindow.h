@@ -1,8 +1,8 @@
 #pragma once
-// Registers and makes a document window of class T from its window resource under the commander, for the
-// windows that insist on being what their resource says: 'nilP' when the resource cannot be
-// made, or makes a window of another class (which is destroyed). Closing the window destroys
-// it.
+// The making of the document windows that insist on being what their resource says: their
+// class registered, and the window of that class made from its resource under the commander,
+// 'nilP' when the resource cannot be made or makes a window of another class (which is then
+// destroyed). Closing the window destroys it.
 
 #include "toolbox/framework/LException.h"
 #include "toolbox/framework/LWindow.h"

@@ -13,14 +13,18 @@ struct Heard : LListener {
     void ListenToMessage(MessageT m, void*) override { messages.push_back(m); }
 };
 
-
 } // namespace
 
 TEST(LTextColumn, KeepsEachRowsTextWhole) {
     LTextColumn column(7, Rect{0, 0, 200, 100}, 710, 711);
     const std::vector<std::string> texts = {
-        "", "plain", "tab\there", "line\rbreak\nand\r\n", "\x01\x1F\x7F controls",
-        "\xD0\xB4\xD0\xB0\xD0\xBB\xD0\xB5\xD0\xB5 \xCE\xA9 \xE6\x97\xA5", std::string(300, 'x'),
+        "",
+        "plain",
+        "tab\there",
+        "line\rbreak\nand\r\n",
+        "\x01\x1F\x7F controls",
+        "\xD0\xB4\xD0\xB0\xD0\xBB\xD0\xB5\xD0\xB5 \xCE\xA9 \xE6\x97\xA5",
+        std::string(300, 'x'),
     };
     column.InsertRows(UInt32(texts.size()), 0);
     for (UInt32 row = 1; row <= texts.size(); ++row)

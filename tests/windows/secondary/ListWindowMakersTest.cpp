@@ -27,8 +27,8 @@ struct ListWindowMakersTest : ListWindowsTest {
 
 TEST_F(ListWindowMakersTest, TheBaseViewSetMakesEachWindowForItsKind) {
     for (int kind : {PathView::kViewKind, HistoryView::kViewKind, LocateView::kViewKind}) {
-        window = WindowMakers::Make(WindowMakers::Set::kBase, kind, &larch, larch.FirstNode(),
-                                    &doc);
+        window =
+            WindowMakers::Make(WindowMakers::Set::kBase, kind, &larch, larch.FirstNode(), &doc);
         ASSERT_NE(window, nullptr) << kind;
         EXPECT_EQ(window->GetType(), kind);
         EXPECT_TRUE(window->IsVisible()) << kind;

@@ -238,13 +238,13 @@ TEST_F(LocateTest, NotesMadeRenamedOrDeletedElsewhereAreListedAsTheyAreNow) {
 TEST_F(LocateTest, CommandsAreEnabledAsTheDocumentAndTheSelectionAllow) {
     struct Case {
         CommandT command;
-        bool editable;   // with a selected note with text, in an editable document
-        bool noNote;     // with no note selected
-        bool readOnly;   // with a selected note, read-only
+        bool editable; // with a selected note with text, in an editable document
+        bool noNote;   // with no note selected
+        bool readOnly; // with a selected note, read-only
     };
     const std::vector<Case> cases = {
-        {cmd_Cut, true, false, false},   {cmd_Copy, true, false, true},
-        {cmd_Paste, true, true, false},  {cmd_Clear, true, false, false},
+        {cmd_Cut, true, false, false},    {cmd_Copy, true, false, true},
+        {cmd_Paste, true, true, false},   {cmd_Clear, true, false, false},
         {kDuplicate, true, false, false}, {kExplode, true, false, false},
     };
     ASSERT_NE(Open(), nullptr);

@@ -163,8 +163,8 @@ TEST_F(PathTest, ChangesReachTheWindowWhenTheyConcernWhatItShows) {
         bool needed;
     };
     const std::vector<Case> cases = {
-        {b, Node::kChangeNote, true},     {d, Node::kChangeNote, false},
-        {d, Node::kChangeLinks, true},    {d, Node::kChangeHidden, true},
+        {b, Node::kChangeNote, true},       {d, Node::kChangeNote, false},
+        {d, Node::kChangeLinks, true},      {d, Node::kChangeHidden, true},
         {nullptr, Node::kChangeNote, true}, {b, Node::kChangeText, false},
     };
     for (const Case& c : cases)
