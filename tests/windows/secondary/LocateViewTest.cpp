@@ -153,6 +153,9 @@ TEST_F(LocateTest, AGreekNameIsFoundByTypingItsCharacters) {
     EXPECT_EQ(Caption(), "\xCE\xA9\xCE\xBC\xCE\xAD");
     ASSERT_NE(Selected(), nullptr);
     EXPECT_EQ(Selected()->Name(), "\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1");
+    // A plain key after them types itself, never the text the last screen key left.
+    locate->HandleKeyPress(Key('x'));
+    EXPECT_EQ(Caption(), "\xCE\xA9\xCE\xBC\xCE\xAD" "x");
 }
 
 TEST_F(LocateTest, ReturnOpensTheChosenNotesTextAndNothingWithoutOne) {
