@@ -30,6 +30,10 @@ void Typeaheader::Update() {
 }
 
 bool Typeaheader::Typeahead(short key) {
+    return Typeahead(key, key == 0 ? std::string() : std::string(1, char(key)));
+}
+
+bool Typeaheader::Typeahead(short key, const std::string& text) {
     mLastKey = TickCount();
     switch (key) {
     case kBackspace:
@@ -44,7 +48,9 @@ bool Typeaheader::Typeahead(short key) {
     case kReturn:
         return false;
     default:
-        mTyped += char(key);
+        if (text.empty())
+            return false;
+        mTyped += text;
         if (mTarget != nullptr)
             mTarget->ShowTypeahead();
         mPending = true;

@@ -34,6 +34,9 @@ public:
     virtual void Update();
     // Answers whether the key was taken; space, return and enter are left to the view.
     virtual bool Typeahead(short key);
+    // The same for a key that types text: a printing key adds the whole of its UTF-8 text,
+    // so characters beyond one byte are found as typed.
+    virtual bool Typeahead(short key, const std::string& text);
 
 private:
     Tellable* mTarget;

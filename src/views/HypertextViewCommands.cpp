@@ -14,6 +14,7 @@
 #include "model/LinkBundle.h"
 #include "model/Node.h"
 #include "model/NodeVector.h"
+#include "toolbox/display/Display.h"
 #include "toolbox/framework/Events.h"
 #include "views/CommandPolicy.h"
 #include "views/FontMenu.h"
@@ -558,10 +559,16 @@ bool HypertextView::HandleKeyPress(const EventRecord& event) {
 bool HypertextView::Typeahead(const EventRecord& event) {
     if (event.modifiers & cmdKey)
         return false;
-    const bool taken = mTypeahead->Typeahead(short(event.message & 0xFF));
-    const std::string& typed = mTypeahead->Get();
-    const std::size_t length = typed.size();
-    if (length >= 2 && typed[length - 1] == kControlE && typed[length - 2] == kControlE)
+    const auto key = UInt8(event.message & charCodeMask);
+    // A key beyond ASCII types the text the screen gave it (one it cannot give in Mac Roman
+    // comes with no code at all); text left from an earlier key is never taken for it.
+    const std::string& typed = toolbox::Display::Get().KeyText();
+    const bool wide = (key == 0 || key >= 0x80) && !typed.empty() && UInt8(typed[0]) >= 0xC0;
+    const bool taken =
+        wide ? mTypeahead->Typeahead(short(key), typed) : mTypeahead->Typeahead(short(key));
+    const std::string& buffer = mTypeahead->Get();
+    const std::size_t length = buffer.size();
+    if (length >= 2 && buffer[length - 1] == kControlE && buffer[length - 2] == kControlE)
         EasterEgg();
     return taken;
 }

@@ -70,3 +70,14 @@ TEST_F(Typeahead, LeavesSpaceReturnAndEnterToTheViewAndTakesEscape) {
     typeahead.Update();
     EXPECT_EQ(listing.actions, 0);
 }
+
+TEST_F(Typeahead, AKeyThatTypesTextAddsItWhole) {
+    // Ω has a Mac Roman code, έ none; a key with neither code nor text adds nothing.
+    EXPECT_TRUE(typeahead.Typeahead(short(0xBD), "\xCE\xA9"));
+    EXPECT_TRUE(typeahead.Typeahead(0, "\xCE\xAD"));
+    EXPECT_FALSE(typeahead.Typeahead(0));
+    EXPECT_FALSE(typeahead.Typeahead(8, "\x08"));
+    EXPECT_EQ(typeahead.Get(), "\xCE\xA9\xCE\xAD");
+    EXPECT_EQ(listing.shown, (std::vector<std::string>{"\xCE\xA9", "\xCE\xA9\xCE\xAD"}));
+    EXPECT_EQ(listing.backspaces, 1);
+}

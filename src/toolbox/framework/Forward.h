@@ -44,6 +44,7 @@ class LStdPopupMenu;
 class LTabsControl;
 class LColumnView;
 class LTableView;
+class LTextColumn;
 class LTextHierTable;
 class LUndoer;
 class LView;

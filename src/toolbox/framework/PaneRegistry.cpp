@@ -16,6 +16,7 @@
 #include "toolbox/framework/LStdPopupMenu.h"
 #include "toolbox/framework/LTableView.h"
 #include "toolbox/framework/LTabsControl.h"
+#include "toolbox/framework/LTextColumn.h"
 #include "toolbox/framework/LWindow.h"
 #include "toolbox/framework/ResourceStore.h"
 
@@ -137,6 +138,11 @@ PaneRegistry::PaneRegistry() {
                     view->AddPanel(ResIDT(number));
         }
         return view;
+    });
+    // "double-click": the message of a double click on a row.
+    RegisterPane(LTextColumn::class_ID, [](const PaneResource& r, LCommander*) {
+        return std::make_unique<LTextColumn>(r.paneID, r.frame, r.message,
+                                             MessageT(ExtraNumber(r, "double-click")));
     });
     RegisterWindow(LWindow::class_ID, [](const WindowResource& r, LCommander* super) {
         return std::make_unique<LWindow>(r.id, r.title, r.bounds, super);

@@ -16,3 +16,6 @@ class SystemAttributePane;
 class TextFind;
 class UpdateView;
 class UserAttributePane;
+class HistoryView;
+class LocateView;
+class PathView;

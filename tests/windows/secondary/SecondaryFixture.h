@@ -20,6 +20,8 @@
 
 struct SecondaryDoc : HypertextDoc {
     SecondaryDoc() : HypertextDoc(nullptr) {}
+    bool readOnly = false;
+    bool CanEdit() const override { return !readOnly && HypertextDoc::CanEdit(); }
 };
 
 struct SecondaryTest : ConcreteTest {
