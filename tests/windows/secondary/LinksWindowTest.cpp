@@ -13,6 +13,7 @@
 #include "toolbox/framework/LPopupButton.h"
 #include "toolbox/framework/PaneRegistry.h"
 #include "toolbox/framework/ResourceStore.h"
+#include "toolbox/gfx/Canvas.h"
 #include "toolbox/gfx/QuickDraw.h"
 #include "views/Drag.h"
 #include "windows/secondary/CLinkList.h"
@@ -21,6 +22,8 @@
 #include "windows/secondary/LinkList.h"
 #include "windows/secondary/LinkView.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,10 +32,8 @@ namespace {
 using toolbox::HeadlessDisplay;
 using Texts = std::vector<std::string>;
 
-// The application's list, keeping the text of every column it draws with its rectangle and
-// colour.
-struct RecordingList : CLinkList {
-    static constexpr ClassIDT kClassID = FourCC("RcLL");
+// A list keeping the text of every column it draws with its rectangle and colour.
+template <class List> struct Recording : List {
     struct Column {
         Rect rect;
         std::string text;
@@ -40,14 +41,18 @@ struct RecordingList : CLinkList {
     };
     std::vector<Column> columns;
 
-    using CLinkList::CLinkList;
+    using List::List;
     void DrawColumn(const Rect& r, const std::string& utf8, SInt16 just) override {
         RGBColor colour;
         GetForeColor(&colour);
         columns.push_back({r, utf8, colour});
-        CLinkList::DrawColumn(r, utf8, just);
+        List::DrawColumn(r, utf8, just);
     }
 };
+using RecordingList = Recording<CLinkList>;
+using RecordingBaseList = Recording<LinkList>;
+constexpr ClassIDT kRecordingList = FourCC("RcLL");
+constexpr ClassIDT kRecordingBaseList = FourCC("RbLL");
 
 // Text windows are recorded, not made.
 struct RecordingViews : FablegroveViews {
@@ -59,11 +64,14 @@ struct RecordingViews : FablegroveViews {
     }
 };
 
-// Opens the application's window over the recording list.
+// Opens either window over a recording list.
 struct RecordingLinkView : CLinkView {
     static CLinkView* Open(Hypertext* h, Node* note, LCommander* commander) {
         return static_cast<CLinkView*>(
-            Make(h, note, commander, CLinkView::class_ID, RecordingList::kClassID));
+            Make(h, note, commander, CLinkView::class_ID, kRecordingList));
+    }
+    static LinkView* OpenBase(Hypertext* h, Node* note, LCommander* commander) {
+        return Make(h, note, commander, LinkView::class_ID, kRecordingBaseList);
     }
 };
 
@@ -80,10 +88,13 @@ struct LinksWindow : SecondaryTest {
         views = new RecordingViews(&larch);
         larch.SetViewPolicy(views);
         CLinkView::RegisterClass();
-        toolbox::PaneRegistry::Get().RegisterPane(
-            RecordingList::kClassID, [](const toolbox::PaneResource& r, LCommander* commander) {
-                return std::make_unique<RecordingList>(r, commander);
-            });
+        auto& panes = toolbox::PaneRegistry::Get();
+        panes.RegisterPane(kRecordingList, [](const toolbox::PaneResource& r, LCommander* c) {
+            return std::make_unique<RecordingList>(r, c);
+        });
+        panes.RegisterPane(kRecordingBaseList, [](const toolbox::PaneResource& r, LCommander* c) {
+            return std::make_unique<RecordingBaseList>(r, c);
+        });
         LinkTypes* types = larch.GetLinkTypes();
         types->Add("agree", "agrees with", RGBColor{0, 0, 0}, "black", true, true, LinkStyle(0));
         types->Add("cite", "cites", RGBColor{0, 0, 0}, "black", true, true, LinkStyle(0));
@@ -107,7 +118,7 @@ struct LinksWindow : SecondaryTest {
         return view;
     }
     LinkList* List() const { return window->GetList(); }
-    RecordingList* Recording() const { return dynamic_cast<RecordingList*>(List()); }
+    RecordingList* Recorded() const { return dynamic_cast<RecordingList*>(List()); }
     Link* Typed(Node* from, Node* to, const std::string& type) {
         Link* link = Join(from, to);
         link->SetName(type);
@@ -607,6 +618,61 @@ TEST_F(LinksWindow, TheIndicatorFollowsTheDragAndLeavesWithIt) {
                                     {0, LinkList::kNoSide}}));
 }
 
+TEST_F(LinksWindow, TheIndicatorIsDrawnOnTheRowEdgeAndLeavesNoTrace) {
+    Join(note, a);
+    Join(note, b);
+    ASSERT_NE(OpenApp(note), nullptr);
+    window->Show();
+    List()->Draw();
+    const toolbox::Canvas* canvas = window->GetMacPort()->GetCanvas();
+    ASSERT_NE(canvas, nullptr);
+    // The list's pixels, as the port holds them.
+    auto pixels = [&] {
+        Rect frame;
+        List()->CalcPortFrameRect(frame);
+        std::vector<std::uint32_t> all;
+        for (int y = frame.top; y < std::min<int>(frame.bottom, canvas->Height()); ++y)
+            for (int x = frame.left; x < std::min<int>(frame.right, canvas->Width()); ++x) {
+                const auto p = canvas->PixelAt(x, y);
+                all.push_back(std::uint32_t(p.r) << 16 | std::uint32_t(p.g) << 8 | p.b);
+            }
+        return all;
+    };
+    auto changed = [](const std::vector<std::uint32_t>& x, const std::vector<std::uint32_t>& y) {
+        int n = 0;
+        for (std::size_t i = 0; i < std::min(x.size(), y.size()); ++i)
+            n += x[i] != y[i];
+        return n;
+    };
+    SelectRow(2); // the press below keeps it selected
+    List()->Draw();
+    const auto clean = pixels();
+    auto& screen = HeadlessDisplay::Get();
+    std::vector<std::vector<std::uint32_t>> seen;
+    screen.OnDrag([&](const auto& request) {
+        toolbox::DragReference drag = HeadlessDisplay::ReferenceFor(request);
+        drag.SetMouseLocation(Global(InRow(1, 3)));
+        screen.DragOver(*List(), drag);
+        seen.push_back(pixels());
+        // Drawn again while a drag shows it, the list keeps showing it.
+        List()->Draw();
+        seen.push_back(pixels());
+        // Row 2's top is row 1's bottom: the same edge.
+        drag.SetMouseLocation(Global(InRow(2, -3)));
+        screen.DragOver(*List(), drag);
+        seen.push_back(pixels());
+        screen.DragAway();
+        seen.push_back(pixels());
+        return HeadlessDisplay::DragOutcome{};
+    });
+    PressRow(2, Hand::Moved);
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_GT(changed(seen[0], clean), 50); // the grey line and the arrowheads
+    EXPECT_EQ(changed(seen[1], seen[0]), 0);
+    EXPECT_EQ(changed(seen[2], seen[0]), 0);
+    EXPECT_EQ(changed(seen[3], clean), 0);
+}
+
 // Presses
 
 TEST_F(LinksWindow, APressHeldStillShowsTheMenuAMoveDragsAQuickClickSelects) {
@@ -699,7 +765,7 @@ TEST_F(LinksWindow, TheApplicationListDrawsItsColumns) {
     Link* web = Join(note, a);
     web->SetURL("http://example.com/");
     ASSERT_NE(OpenApp(note), nullptr);
-    RecordingList* list = Recording();
+    RecordingList* list = Recorded();
     ASSERT_NE(list, nullptr);
     list->columns.clear();
     list->Draw();
@@ -730,6 +796,35 @@ TEST_F(LinksWindow, TheApplicationListDrawsItsColumns) {
     EXPECT_EQ(row.bottom, cell.bottom);
 }
 
+TEST_F(LinksWindow, TheBaseListDrawsItsColumns) {
+    Link* text = Typed(note, a, "cite");
+    text->SetSourceStart(0);
+    text->SetSourceLength(3);
+    text->SetGuard("$Ready");
+    Link* web = Join(note, b);
+    web->SetURL("http://example.com/");
+    window = RecordingLinkView::OpenBase(&larch, note, &doc);
+    ASSERT_NE(window, nullptr);
+    auto* list = dynamic_cast<RecordingBaseList*>(List());
+    ASSERT_NE(list, nullptr);
+    list->columns.clear();
+    list->Draw();
+    std::vector<std::string> texts;
+    for (const auto& col : list->columns)
+        texts.push_back(col.text);
+    EXPECT_EQ(texts, (Texts{"cite", "a", "$Ready", "T", "", "(web)", "", ""}));
+    Rect cell;
+    list->GetLocalCellRect(STableCell(1, 1), cell);
+    const int left = cell.left + 2;
+    const std::pair<int, int> spans[] = {{10, 100}, {120, 210}, {230, 320}, {340, 372}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(list->columns[i].rect.left - left, spans[i].first) << i;
+        EXPECT_EQ(list->columns[i].rect.right - left, spans[i].second) << i;
+        EXPECT_EQ(list->columns[i].rect.top, cell.top);
+        EXPECT_EQ(list->columns[i].rect.bottom, cell.bottom);
+    }
+}
+
 TEST_F(LinksWindow, TheListSkipsALinkTheDocumentNoLongerHolds) {
     Link* toA = Join(note, a);
     Join(note, b);
@@ -742,10 +837,10 @@ TEST_F(LinksWindow, TheListSkipsALinkTheDocumentNoLongerHolds) {
     }
     EXPECT_EQ(List()->SelectedLink(), nullptr);
     EXPECT_EQ(List()->GetLink(STableCell(1, 1)), nullptr);
-    Recording()->columns.clear();
+    Recorded()->columns.clear();
     List()->Draw();
-    ASSERT_EQ(Recording()->columns.size(), 3u);
-    EXPECT_EQ(Recording()->columns[1].text, "b");
+    ASSERT_EQ(Recorded()->columns.size(), 3u);
+    EXPECT_EQ(Recorded()->columns[1].text, "b");
     EXPECT_FALSE(window->IsInView(a));
     EXPECT_TRUE(window->IsInView(b));
 }
