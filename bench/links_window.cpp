@@ -1,22 +1,17 @@
 // A links window open on a note of 12 outbound links, in documents of 1,000 and 100,000 notes
 // with three links a note (300,000 links in the larger): the cost of a links change reported
 // for another note, which the window answers by listing its own note's links again. It reads
-// only that note's links, so the cost should not grow with the document: compare the two.
+// only that note's links, so the cost should not grow with the document: "growth_from_1000"
+// compares the two.
 
-#include "document/HypertextDoc.h"
-#include "document/ViewManager.h"
-#include "hypertext/Hypertext.h"
-#include "interface_resources.h"
-#include "model/LinkRecord.h"
-#include "model/Node.h"
+#include "growth.h"
+#include "linked_document.h"
 #include "windows/secondary/CLinkView.h"
 #include "windows/secondary/LinkList.h"
 
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <random>
-#include <vector>
+#include <chrono>
 
 namespace {
 
@@ -24,64 +19,36 @@ constexpr int kShownLinks = 12;
 constexpr int kLinksPerNote = 3;
 constexpr unsigned long kLinksChanged = 0x20;
 
-struct Document {
-    HypertextDoc doc{nullptr};
-    HypertextView keeper; // keeps the document open
-    std::vector<Node*> notes;
+struct Document : bench::LinkedDocument {
     CLinkView* window = nullptr;
 
-    explicit Document(int size) {
-        bench::LoadInterface();
+    explicit Document(int size) : LinkedDocument(size) {
         CLinkView::RegisterClass();
-        doc.Views()->Add(&keeper);
-        Hypertext* model = doc.GetHypertext();
-        std::mt19937 random(11);
         {
-            StChanges batch(model);
-            Node* after = nullptr;
-            for (int i = 0; i < size; ++i) {
-                after = Node::Create("n", model->Root(), after, double(i % 50), double(i / 50));
-                notes.push_back(after);
-            }
-            std::uniform_int_distribution<int> pick(1, size - 1);
+            StChanges batch(Model());
             for (int i = 0; i < kShownLinks; ++i)
-                Join(notes[0], notes[std::size_t(pick(random))]);
-            for (int i = 0; i < size * kLinksPerNote - kShownLinks; ++i)
-                Join(notes[std::size_t(pick(random))], notes[std::size_t(pick(random))]);
+                Join(notes[0], Pick());
         }
-        window = CLinkView::CreateLinkView(model, notes[0], &doc);
+        JoinAtRandom(size * kLinksPerNote - kShownLinks);
+        window = CLinkView::CreateLinkView(Model(), notes[0], &doc);
         window->GetList()->SelectCell(STableCell(3, 1));
-    }
-    void Join(Node* from, Node* to) {
-        LinkRecord r;
-        r.mSource = from;
-        r.mDest = to;
-        doc.GetHypertext()->CreateLink(r);
     }
 };
 
-// Made once a size and kept to the end: the window belongs to the framework by then.
-Document& Shared(int size) {
-    static std::map<int, Document*> documents;
-    Document*& document = documents[size];
-    if (!document)
-        document = new Document(size);
-    return *document;
-}
-
 void LinksChangeForAnotherNote(benchmark::State& state) {
-    Document& document = Shared(int(state.range(0)));
-    Hypertext* model = document.doc.GetHypertext();
-    Node* other = document.notes.back();
-    for (Node* n : document.notes)
-        if (!document.window->IsInView(n)) {
-            other = n;
-            break;
-        }
-    for (auto _ : state)
-        model->Changed(other, kLinksChanged);
-    state.counters["rows"] = double(document.window->GetList()->CountRows());
+    Document& document = bench::Shared<Document>(int(state.range(0)));
+    Node* other = document.Outside(*document.window);
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        document.Model()->Changed(other, kLinksChanged);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (document.window->GetList()->CountRows() != kShownLinks)
+        state.SkipWithError("the window lost its links");
     state.counters["links"] = double(document.notes.size() * kLinksPerNote);
+    bench::ReportGrowth(state, "links change", state.range(0),
+                        seconds / double(state.iterations()));
 }
 
 } // namespace

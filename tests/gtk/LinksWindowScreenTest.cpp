@@ -10,6 +10,7 @@
 #include "model/LinkRecord.h"
 #include "model/Node.h"
 #include "support/Resources.h"
+#include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LEditText.h"
 #include "windows/secondary/CLinkView.h"
 #include "windows/secondary/LinkList.h"
@@ -103,8 +104,8 @@ TEST_F(LinksWindowScreenTest, EditsALinkAndReordersTheLinksByDragging) {
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(RunUntil([&] { return Toplevel() && gtk_widget_get_mapped(Toplevel()); }));
     // Three rows in link order over a white list, and the editing area below.
-    ASSERT_TRUE(RunUntil([&] { return RowInk(1) > 5 && RowInk(3) > 5; }));
-    EXPECT_EQ(RowInk(5), 0);
+    ASSERT_TRUE(RunUntil([&] { return RowInk(1) > 5 && RowInk(3) > 5 && RowInk(5) == 0; }));
+    EXPECT_EQ(RowInk(4), 0);
     GtkWidget* title = Entry(LinkView::kTitleID);
     ASSERT_NE(title, nullptr);
     EXPECT_TRUE(gtk_widget_get_mapped(title));

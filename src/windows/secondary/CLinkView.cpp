@@ -65,6 +65,7 @@ void CLinkView::FinishCreateSelf() {
     LinkView::FinishCreateSelf();
     // This window has no use for guards: links are followed whatever they say.
     ShowPane(kGuardID, false);
+    ShowPane(kGuardLabelID, false);
     mGuard = nullptr;
     mTypePopup = Get<LPopupButton>(kTypePopupID);
     mChange->Disable();

@@ -38,6 +38,7 @@ public:
     static constexpr PaneIDT kChangeID = 1120;
     static constexpr PaneIDT kEditingAreaID = 1121;
     static constexpr PaneIDT kListAreaID = 1122;
+    static constexpr PaneIDT kGuardLabelID = 1123;
     static constexpr MessageT kSelectionMessage = 1130;
     static constexpr MessageT kDoubleClickMessage = 1131;
 

@@ -5,6 +5,7 @@
 #include "windows/secondary/SecondaryFixture.h"
 
 #include "document/LinkTypes.h"
+#include "hypertext/WindowMakers.h"
 #include "model/LinkManager.h"
 #include "support/RecordingLauncher.h"
 #include "support/TypeKeys.h"
@@ -42,6 +43,26 @@ template <class List> struct Recording : List {
     std::vector<Column> columns;
 
     using List::List;
+    std::vector<std::string> Drawn() const {
+        std::vector<std::string> texts;
+        for (const Column& col : columns)
+            texts.push_back(col.text);
+        return texts;
+    }
+    // The first row's first columns, from the row's left edge inside its inset; each must
+    // span the row's height.
+    std::vector<std::pair<int, int>> FirstRowSpans(std::size_t count) const {
+        Rect cell;
+        this->GetLocalCellRect(STableCell(1, 1), cell);
+        const int left = cell.left + 2;
+        std::vector<std::pair<int, int>> spans;
+        for (std::size_t i = 0; i < count && i < columns.size(); ++i) {
+            const Rect& r = columns[i].rect;
+            spans.emplace_back(r.left - left, r.right - left);
+            EXPECT_TRUE(r.top == cell.top && r.bottom == cell.bottom) << i;
+        }
+        return spans;
+    }
     void DrawColumn(const Rect& r, const std::string& utf8, SInt16 just) override {
         RGBColor colour;
         GetForeColor(&colour);
@@ -211,6 +232,12 @@ TEST_F(LinksWindow, OpensForANoteButNeverForTheRoot) {
     // Going to the root leaves it as it was.
     window->GoTo(root, 0, false);
     EXPECT_EQ(window->GetParentNode(), note);
+    // The application's view set makes its own window.
+    HypertextView* made = WindowMakers::Make(WindowMakers::Set::kApplication, 11, &larch, a, &doc);
+    EXPECT_NE(dynamic_cast<CLinkView*>(made), nullptr);
+    EXPECT_EQ(dynamic_cast<CLinkView*>(window), nullptr);
+    if (made)
+        made->DoClose();
 }
 
 TEST_F(LinksWindow, ANoteWithoutLinksShowsNothingToChange) {
@@ -291,6 +318,7 @@ TEST_F(LinksWindow, FillsTheFieldsFromTheSelectedLink) {
     EXPECT_EQ(window->GetUTF8PopupButtonChoice(LinkView::kTypePopupID), "cite");
     // The application's window shows no guard.
     EXPECT_FALSE(window->GetPane(LinkView::kGuardID)->IsVisible());
+    EXPECT_FALSE(window->GetPane(LinkView::kGuardLabelID)->IsVisible());
 
     List()->UnselectAllCells();
     EXPECT_EQ(Field(LinkView::pathPaneID), "");
@@ -770,30 +798,17 @@ TEST_F(LinksWindow, TheApplicationListDrawsItsColumns) {
     list->columns.clear();
     list->Draw();
 
-    std::vector<std::string> texts;
-    for (const auto& col : list->columns)
-        texts.push_back(col.text);
-    EXPECT_EQ(texts, (Texts{"cites", "a", "T", "cited", //
-                            "", "b", "T", "age.",       //
-                            "", "c", "T", "",           //
-                            "", "(web)", ""}));
-    const Rect row = list->columns.at(0).rect;
-    const int left = row.left - 10; // the row's inset left edge
-    const std::pair<int, int> spans[] = {{10, 150}, {155, 295}, {300, 332}, {340, 540}};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(list->columns[i].rect.left - left, spans[i].first) << i;
-        EXPECT_EQ(list->columns[i].rect.right - left, spans[i].second) << i;
-    }
+    EXPECT_EQ(list->Drawn(), (Texts{"cites", "a", "T", "cited", //
+                                    "", "b", "T", "age.",       //
+                                    "", "c", "T", "",           //
+                                    "", "(web)", ""}));
+    using Spans = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(list->FirstRowSpans(4), (Spans{{10, 150}, {155, 295}, {300, 332}, {340, 540}}));
     const RGBColor anchor = list->columns[3].colour, label = list->columns[0].colour;
     EXPECT_EQ(anchor.red, CLinkList::kAnchorColor.red);
     EXPECT_EQ(anchor.green, CLinkList::kAnchorColor.green);
     EXPECT_EQ(anchor.blue, CLinkList::kAnchorColor.blue);
     EXPECT_EQ(label.red + label.green + label.blue, 0);
-    Rect cell;
-    list->GetLocalCellRect(STableCell(1, 1), cell);
-    EXPECT_EQ(left, cell.left + 2);
-    EXPECT_EQ(row.top, cell.top);
-    EXPECT_EQ(row.bottom, cell.bottom);
 }
 
 TEST_F(LinksWindow, TheBaseListDrawsItsColumns) {
@@ -809,20 +824,9 @@ TEST_F(LinksWindow, TheBaseListDrawsItsColumns) {
     ASSERT_NE(list, nullptr);
     list->columns.clear();
     list->Draw();
-    std::vector<std::string> texts;
-    for (const auto& col : list->columns)
-        texts.push_back(col.text);
-    EXPECT_EQ(texts, (Texts{"cite", "a", "$Ready", "T", "", "(web)", "", ""}));
-    Rect cell;
-    list->GetLocalCellRect(STableCell(1, 1), cell);
-    const int left = cell.left + 2;
-    const std::pair<int, int> spans[] = {{10, 100}, {120, 210}, {230, 320}, {340, 372}};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(list->columns[i].rect.left - left, spans[i].first) << i;
-        EXPECT_EQ(list->columns[i].rect.right - left, spans[i].second) << i;
-        EXPECT_EQ(list->columns[i].rect.top, cell.top);
-        EXPECT_EQ(list->columns[i].rect.bottom, cell.bottom);
-    }
+    EXPECT_EQ(list->Drawn(), (Texts{"cite", "a", "$Ready", "T", "", "(web)", "", ""}));
+    using Spans = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(list->FirstRowSpans(4), (Spans{{10, 100}, {120, 210}, {230, 320}, {340, 372}}));
 }
 
 TEST_F(LinksWindow, TheListSkipsALinkTheDocumentNoLongerHolds) {
