@@ -405,9 +405,13 @@ TEST_F(LinksWindow, TextTheFieldsCannotHoldSurvivesAnEdit) {
     link->SetTitle("\xE6\x9D\xB1\xE4\xBA\xAC");        // two Han characters
     link->SetCSSClass("\xF0\x9F\x99\x82");             // an emoji
     link->SetURL("http://example.com/\xC3\xA9");
+    // Longer than a field holds, with a tab, a line break and a return in it.
+    const std::string target = std::string(300, 'x') + "\t\n\r\x01end";
+    link->SetTarget(target);
     ASSERT_NE(OpenApp(note), nullptr);
     SelectRow(1);
     window->ListenToMessage(LinkView::kChangeID, nullptr);
+    EXPECT_EQ(link->Target(), target);
     EXPECT_EQ(link->Name(), "\xE2\x86\x92 leads");
     EXPECT_EQ(link->Title(), "\xE6\x9D\xB1\xE4\xBA\xAC");
     EXPECT_EQ(link->GetCSSClass(), "\xF0\x9F\x99\x82");
