@@ -242,7 +242,7 @@ void LinkView::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark
     HypertextView::FindCommandStatus(command, enabled, usesMark, mark, name);
 }
 
-void LinkView::ListenToMessage(MessageT message, void* param) {
+void LinkView::ListenToMessage(MessageT message, void*) {
     switch (message) {
     case kDoubleClickMessage:
         ShowDestination();
@@ -255,8 +255,7 @@ void LinkView::ListenToMessage(MessageT message, void* param) {
             ChangeSelectedLink();
         return;
     default:
-        (void)param; // every other message is the window's to ignore
-        return;
+        return; // every other message is ignored
     }
 }
 

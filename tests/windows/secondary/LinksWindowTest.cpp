@@ -6,6 +6,7 @@
 
 #include "document/LinkTypes.h"
 #include "hypertext/WindowMakers.h"
+#include "model/FgvLink.h"
 #include "model/LinkManager.h"
 #include "support/RecordingLauncher.h"
 #include "support/TypeKeys.h"
@@ -822,13 +823,18 @@ TEST_F(LinksWindow, TheBaseListDrawsItsColumns) {
     text->SetGuard("$Ready");
     Link* web = Join(note, b);
     web->SetURL("http://example.com/");
+    // A link of the sibling format that starts at a picture.
+    LinkRecord picture(note, 0, 1, Rect{0, 0, 10, 10});
+    picture.mDest = c;
+    new FgvLink(picture); // the document's link list owns it
     window = RecordingLinkView::OpenBase(&larch, note, &doc);
     ASSERT_NE(window, nullptr);
     auto* list = dynamic_cast<RecordingBaseList*>(List());
     ASSERT_NE(list, nullptr);
     list->columns.clear();
     list->Draw();
-    EXPECT_EQ(list->Drawn(), (Texts{"cite", "a", "$Ready", "T", "", "(web)", "", ""}));
+    EXPECT_EQ(list->Drawn(),
+              (Texts{"cite", "a", "$Ready", "T", "", "(web)", "", "", "", "c", "", "G"}));
     using Spans = std::vector<std::pair<int, int>>;
     EXPECT_EQ(list->FirstRowSpans(4), (Spans{{10, 100}, {120, 210}, {230, 320}, {340, 372}}));
 }
