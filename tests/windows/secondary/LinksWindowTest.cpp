@@ -560,6 +560,12 @@ TEST_F(LinksWindow, KeysMoveTheSelectionWithinTheList) {
         // The fields follow the selection.
         EXPECT_EQ(list->SelectedLink()->DestNode(), targets[k.to - 1]);
     }
+    // Rows of no height page by 16.
+    list->SetRowHeight(0, 1, list->CountRows());
+    list->UnselectAllCells();
+    SelectRow(2);
+    Press(12);
+    EXPECT_EQ(list->SelectedLink()->DestNode(), targets[17]);
 }
 
 // Drops
