@@ -39,12 +39,6 @@ constexpr UInt16 kDownArrow = 31;
 constexpr int kWidenSlack = 32;
 constexpr int kWheelDivisor = 10;
 
-MessageT ExtraMessage(const toolbox::PaneResource& r, const char* key) {
-    const auto it = r.extra.find(key);
-    return it == r.extra.end() ? msg_Nothing
-                               : MessageT(std::strtol(it->second.c_str(), nullptr, 10));
-}
-
 } // namespace
 
 NodeList::NodeList(PaneIDT paneID, Rect frame, LCommander* superCommander,
@@ -56,7 +50,8 @@ NodeList::NodeList(PaneIDT paneID, Rect frame, LCommander* superCommander,
 }
 
 NodeList::NodeList(const toolbox::PaneResource& r, LCommander* superCommander)
-    : NodeList(r.paneID, r.frame, superCommander, r.message, ExtraMessage(r, "double-click")) {}
+    : NodeList(r.paneID, r.frame, superCommander, r.message,
+               MessageT(r.ExtraNumber("double-click"))) {}
 
 NodeList::~NodeList() = default;
 

@@ -60,16 +60,21 @@ std::unique_ptr<LWindow> LWindow::CreateWindow(ResIDT windowID, LCommander* supe
     const toolbox::WindowResource* resource = toolbox::ResourceStore::Get().FindWindow(windowID);
     if (resource == nullptr)
         Throw_(resNotFound);
+    return CreateWindow(*resource, superCommander);
+}
+
+std::unique_ptr<LWindow> LWindow::CreateWindow(const toolbox::WindowResource& resource,
+                                               LCommander* superCommander) {
     std::unique_ptr<LWindow> window =
-        toolbox::PaneRegistry::Get().MakeWindow(*resource, superCommander);
+        toolbox::PaneRegistry::Get().MakeWindow(resource, superCommander);
     if (window == nullptr)
         Throw_(err_AssertFailed); // unregistered window class
-    window->SetModal(resource->modal);
-    window->SetFloating(resource->floating);
-    BuildPanes(*window, resource->panes, window.get());
+    window->SetModal(resource.modal);
+    window->SetFloating(resource.floating);
+    BuildPanes(*window, resource.panes, window.get());
     window->ForEachPane([](LPane& pane) { pane.FinishCreate(); });
     window->FinishCreateSelf();
-    if (resource->visible)
+    if (resource.visible)
         window->Show();
     return window;
 }

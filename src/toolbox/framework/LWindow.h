@@ -25,6 +25,9 @@ public:
     // Builds the window and its panes from the window resource; throws resNotFound when
     // there is none.
     static std::unique_ptr<LWindow> CreateWindow(ResIDT windowID, LCommander* superCommander);
+    // The same from a resource held by the caller.
+    static std::unique_ptr<LWindow> CreateWindow(const toolbox::WindowResource& resource,
+                                                 LCommander* superCommander);
     // Adds the panes a resource describes below a view.
     static void BuildPanes(LView& into, const std::vector<toolbox::PaneResource>& panes,
                            LCommander* commander);

@@ -27,11 +27,6 @@ namespace toolbox {
 
 namespace {
 
-long ExtraNumber(const PaneResource& r, const char* key) {
-    const auto it = r.extra.find(key);
-    return it == r.extra.end() ? 0 : std::strtol(it->second.c_str(), nullptr, 10);
-}
-
 template <typename Popup> std::unique_ptr<LPane> MakePopup(const PaneResource& r, LCommander*) {
     return MakePopupFromResource<Popup>(r);
 }
@@ -91,8 +86,8 @@ PaneRegistry::PaneRegistry() {
     });
     RegisterPane(LCicnButton::class_ID, [](const PaneResource& r, LCommander*) {
         return std::make_unique<LCicnButton>(r.paneID, r.frame, r.message,
-                                             ResIDT(ExtraNumber(r, "icon")),
-                                             ResIDT(ExtraNumber(r, "pushed-icon")));
+                                             ResIDT(r.ExtraNumber("icon")),
+                                             ResIDT(r.ExtraNumber("pushed-icon")));
     });
     RegisterPane(LProgressBar::class_ID, [](const PaneResource& r, LCommander*) {
         return std::make_unique<LProgressBar>(r.paneID, r.frame, r.value, r.minValue,
@@ -116,20 +111,19 @@ PaneRegistry::PaneRegistry() {
     // The tabs' titles are the string list that "titles" names.
     RegisterPane(LTabsControl::class_ID, [](const PaneResource& r, LCommander*) {
         std::vector<std::string> titles;
-        if (const auto* list =
-                ResourceStore::Get().FindStringList(ResIDT(ExtraNumber(r, "titles"))))
+        if (const auto* list = ResourceStore::Get().FindStringList(ResIDT(r.ExtraNumber("titles"))))
             titles = *list;
         return std::make_unique<LTabsControl>(r.paneID, r.frame, r.message, std::move(titles),
                                               r.value > 0 ? r.value : 1);
     });
     RegisterPane(LRadioButton::class_ID, [](const PaneResource& r, LCommander*) {
         return std::make_unique<LRadioButton>(r.paneID, r.frame, r.message, r.text,
-                                              SInt32(ExtraNumber(r, "group")), r.value);
+                                              SInt32(r.ExtraNumber("group")), r.value);
     });
     // "panels": the view resources of the panels, in order, separated by commas.
     RegisterPane(LMultiPanelView::class_ID, [](const PaneResource& r, LCommander*) {
-        auto view = std::make_unique<LMultiPanelView>(r.paneID, r.frame,
-                                                      MessageT(ExtraNumber(r, "switch")));
+        auto view =
+            std::make_unique<LMultiPanelView>(r.paneID, r.frame, MessageT(r.ExtraNumber("switch")));
         if (const auto panels = r.extra.find("panels"); panels != r.extra.end()) {
             std::istringstream list(panels->second);
             std::string id;

@@ -4,10 +4,16 @@
 #include "toolbox/sys/Locations.h"
 #include "toolbox/sys/Memory.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
 namespace toolbox {
+
+long PaneResource::ExtraNumber(const char* key) const {
+    const auto it = extra.find(key);
+    return it == extra.end() ? 0 : std::strtol(it->second.c_str(), nullptr, 10);
+}
 
 ResourceStore& ResourceStore::Get() {
     static ResourceStore store;

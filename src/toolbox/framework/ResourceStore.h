@@ -35,6 +35,9 @@ struct PaneResource {
     std::map<std::string, std::string> extra; // class-specific settings
     std::vector<PaneResource> children;
     std::vector<AttachmentResource> attachments;
+
+    // A class-specific setting read as a decimal number; 0 when it is absent.
+    long ExtraNumber(const char* key) const;
 };
 
 struct WindowResource {

@@ -20,6 +20,7 @@
 
 struct SecondaryDoc : HypertextDoc {
     SecondaryDoc() : HypertextDoc(nullptr) {}
+    // A document the user may only read.
     bool readOnly = false;
     bool CanEdit() const override { return !readOnly && HypertextDoc::CanEdit(); }
 };

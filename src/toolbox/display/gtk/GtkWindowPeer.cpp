@@ -146,16 +146,19 @@ WindowPeer::WindowPeer(GtkDisplay& display, LWindow& window)
             self->mDisplay.SetKeyDown(code, down);
             return FALSE;
         }
+        const bool enter = e->keyval == GDK_KEY_Return || e->keyval == GDK_KEY_KP_Enter ||
+                           e->keyval == GDK_KEY_ISO_Enter;
         // In a dialog Return presses the default button and Escape the Cancel button, even
         // from a text field; a disabled one is not pressed.
         if (down && self->mWindow.IsModal() && !(modifiers & cmdKey)) {
-            const bool enter = e->keyval == GDK_KEY_Return || e->keyval == GDK_KEY_KP_Enter ||
-                               e->keyval == GDK_KEY_ISO_Enter;
             if ((enter || e->keyval == GDK_KEY_Escape) && self->PressButton(enter))
                 return TRUE;
         }
-        // A text field, list or pop-up takes its own keys; Command keys go to the menus.
-        if (FocusEditsText(self->mToplevel) && !(modifiers & cmdKey))
+        // A text field, list or pop-up takes its own keys; Command keys go to the menus. A
+        // one-line field has no use for Return, which goes on up the commander chain.
+        GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(self->mToplevel));
+        if (FocusEditsText(self->mToplevel) && !(modifiers & cmdKey) &&
+            !(enter && GTK_IS_ENTRY(focus)))
             return FALSE;
         // Dead keys, compose sequences and input methods give a text pane their text through
         // the window's input method; what it does not take is a key as any other.
