@@ -136,7 +136,7 @@ PaneRegistry::PaneRegistry() {
     // "double-click": the message of a double click on a row.
     RegisterPane(LTextColumn::class_ID, [](const PaneResource& r, LCommander*) {
         return std::make_unique<LTextColumn>(r.paneID, r.frame, r.message,
-                                             MessageT(ExtraNumber(r, "double-click")));
+                                             MessageT(r.ExtraNumber("double-click")));
     });
     RegisterWindow(LWindow::class_ID, [](const WindowResource& r, LCommander* super) {
         return std::make_unique<LWindow>(r.id, r.title, r.bounds, super);
