@@ -200,7 +200,7 @@ std::unique_ptr<OpaqueATSUStyle> EditorPane::CreateStyle(const SFont& font, int 
     auto style = std::make_unique<OpaqueATSUStyle>();
     style->postScriptName = face;
     style->size = size;
-    style->color = PColor::GetForeground().AsATSURGBAlphaColor();
+    style->color = mPen.AsATSURGBAlphaColor();
     style->color.alpha = 1;
     return style;
 }
@@ -248,6 +248,7 @@ void EditorPane::DrawOn(DC* dc, const SRect& frame) {
     const RGBColor text = mForeground.GetRGBColor(), back = mBackground.GetRGBColor();
     RGBForeColor(&text);
     RGBBackColor(&back);
+    mPen = mForeground;
     dc->Save();
     mForeground.Fill(dc);
     mForeground.Stroke(dc);
@@ -262,8 +263,10 @@ void EditorPane::DrawOn(DC* dc, const SRect& frame) {
     std::string shown = GetText();
     if (shown.empty()) {
         shown = mHint;
-        const RGBColor grey = PColor::Gray(2).GetRGBColor();
+        mPen = PColor::Gray(2);
+        const RGBColor grey = mPen.GetRGBColor();
         RGBForeColor(&grey);
+        mPen.Fill(dc);
     }
     const std::unique_ptr<OpaqueATSUStyle> style = CreateStyle(font, font.GetSize());
     if (!shown.empty())

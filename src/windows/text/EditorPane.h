@@ -70,8 +70,8 @@ public:
     virtual SFont ChooseFont(DC* dc) const;
     virtual int LeftMargin() const { return mLeftMargin; }
     virtual int TopMargin() const { return mTopMargin; }
-    // A style of the font's face at the size in the current foreground colour; none when
-    // the face cannot be named.
+    // A style of the font's face at the size in the colour being drawn in; none when the
+    // face cannot be named.
     virtual std::unique_ptr<OpaqueATSUStyle> CreateStyle(const SFont& font, int size) const;
     virtual void DrawBackground(DC* dc, const SRect& r);
 
@@ -85,8 +85,10 @@ public:
     void DrawSelf() override;
     void ClickSelf(const SMouseDownEvent& event) override;
 
-protected:
+    // Finds the editor sub-pane.
     void FinishCreate() override;
+
+protected:
     // The size as set, 0 included.
     int StoredTextSize() const { return mTextSize; }
 
@@ -109,4 +111,5 @@ private:
     std::string mHint;
     HypertextView* mView = nullptr; // not owned
     bool mInverted = true;
+    PColor mPen; // the colour text is being drawn in
 };
