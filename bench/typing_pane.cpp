@@ -117,11 +117,26 @@ void TypeTwentyCharacters(benchmark::State& state) {
     if (pane.text != "Quillfern typing benchmark!")
         state.SkipWithError("the typed name was not completed");
     state.counters["allocations/key"] = double(allocations) / double(keys);
-    state.counters["ms/key"] = benchmark::Counter(double(keys) / 1000.0,
-                                                  benchmark::Counter::kIsRate |
-                                                      benchmark::Counter::kInvert);
 }
 
 BENCHMARK(TypeTwentyCharacters)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+namespace {
+
+// The bare walk of the notes in document order, nothing read: what one walk costs on this
+// machine at each size, the floor of a keystroke's cost.
+void WalkOnly(benchmark::State& state) {
+    Scene& scene = SceneOf(int(state.range(0)));
+    for (auto _ : state) {
+        long n = 0;
+        for (Node* note = scene.larch->Root()->Son(); note; note = note->Next())
+            ++n;
+        benchmark::DoNotOptimize(n);
+    }
+}
+BENCHMARK(WalkOnly)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
