@@ -2,7 +2,9 @@
 // that completes the typed text with the first note whose name begins with it, over 10,000
 // and 100,000 notes with names of 20 to 60 characters. Target: each keystroke costs at most
 // one walk of the notes' names with no copy of a name, so the time at 100,000 is at most 12
-// times the time at 10,000 and the allocations per keystroke do not grow with the notes.
+// times the time at 10,000 and the allocations per keystroke do not grow with the notes. The
+// bare walk of the notes themselves is timed beside it: on a machine whose caches hold the
+// smaller document but not the larger, it grows far more than ten times.
 
 #include "hypertext/Larch.h"
 #include "map/views/AutoCompleter.h"
@@ -120,6 +122,24 @@ void TypeTwentyCharacters(benchmark::State& state) {
 }
 
 BENCHMARK(TypeTwentyCharacters)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same when the document changes before every tick, so that each keystroke makes the
+// list of names again: the walk of the notes, once.
+void TypeWhileTheDocumentChanges(benchmark::State& state) {
+    Scene& scene = SceneOf(int(state.range(0)));
+    TypingPane pane;
+    AutoCompleter completer;
+    completer.Editing(&pane);
+    for (auto _ : state) {
+        pane.text = "Quillfern t";
+        pane.from = pane.to = long(pane.text.size());
+        scene.larch->ContentChanged();
+        completer.Set(true);
+        completer.Do(scene.larch.get());
+        benchmark::DoNotOptimize(pane.text.data());
+    }
+}
+BENCHMARK(TypeWhileTheDocumentChanges)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -47,18 +47,18 @@ void AutoCompleter::Do(Hypertext* document) {
 }
 
 Node* AutoCompleter::Suggest(Hypertext* document, const std::string& prefix) {
-    Node* root = document ? document->Root() : nullptr;
-    if (prefix.empty() || !root)
+    if (prefix.empty() || !document || !document->Root())
         return nullptr;
+    mNames.For(document);
     Node* first = nullptr;
     int count = 0;
-    for (Node* note = root->Son(); note; note = note->Next()) {
-        if (!NameBegins(note, prefix))
+    for (std::size_t i = 0; i < mNames.size(); ++i) {
+        if (!mNames.Begins(i, prefix))
             continue;
         if (count == mChoice)
-            return note;
+            return mNames.At(i);
         if (!first)
-            first = note;
+            first = mNames.At(i);
         ++count;
     }
     // Past the last match: back to the first.

@@ -4,6 +4,8 @@
 // suggested name into the pane with the completed part selected, so that typing on replaces
 // it and Backspace removes it.
 
+#include "map/views/NoteNames.h"
+
 #include <string>
 
 class EditorPane;
@@ -32,6 +34,7 @@ public:
     virtual void PreviousChoice();
 
     int Choice() const { return mChoice; }
+    const NoteNames& Names() const { return mNames; }
     bool Inhibited() const { return mInhibit; }
 
     // Whether the note's name starts with the prefix, compared byte for byte (UTF-8 keeps
@@ -43,4 +46,6 @@ private:
     bool mInhibit = false;
     int mChoice = 0;
     EditorPane* mEditor = nullptr; // not owned
+    // The document's names, read in one buffer at each step rather than note by note.
+    NoteNames mNames;
 };

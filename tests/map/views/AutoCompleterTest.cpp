@@ -166,4 +166,31 @@ TEST_F(Completion, ContainersAreTopLevelNotesThatHoldChildren) {
     EXPECT_EQ(containers.Suggest(&document, "In"), inbox);
 }
 
+TEST_F(Completion, TheNamesFollowEveryChangeOfTheDocument) {
+    Node* project = Note("Project");
+    Node* prose = Note("Prose");
+    const auto complete = [&] {
+        editor.text = "Pro";
+        editor.from = editor.to = 3;
+        completer.Set(true);
+        completer.Do(&document);
+        return editor.text;
+    };
+    EXPECT_EQ(complete(), "Project");
+    const unsigned long builds = completer.Names().Builds();
+    EXPECT_EQ(complete(), "Project");
+    EXPECT_EQ(completer.Names().Builds(), builds); // nothing changed: kept
+    project->SetName("Plan");
+    EXPECT_EQ(complete(), "Prose");
+    Node* probe = Note("Probe");
+    document.Root()->AddFirstSon(probe); // moved ahead of every note
+    EXPECT_EQ(complete(), "Probe");
+    delete probe;
+    EXPECT_EQ(complete(), "Prose");
+    delete prose;
+    EXPECT_EQ(complete(), "Pro");
+    Note("Prompt", project); // made inside a note
+    EXPECT_EQ(complete(), "Prompt");
+}
+
 } // namespace
