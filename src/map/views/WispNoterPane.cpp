@@ -396,9 +396,10 @@ void WispNoterPane::UpdateDeleteButton(const Node* note) { EnablePane(kDeleteID,
 void WispNoterPane::DeleteNote(Node* note) {
     if (!note)
         return;
+    // The text goes back into the note first, so that undoing the deletion brings it back.
+    ClearText();
     if (mView)
         mView->PostAction(new NodeDeleteAction(note));
-    ClearText();
     For(nullptr);
 }
 

@@ -5,6 +5,8 @@
 #include "model/Adornment.h"
 #include "model/LinkRecord.h"
 #include "model/Node.h"
+#include "model/TextSpan.h"
+#include "text/TextDisplay.h"
 #include "platform/Window.h"
 #include "windows/text/AttributeTable.h"
 #include "windows/text/Editor.h"
@@ -189,6 +191,22 @@ TEST_F(Noter, TypingLeavesTheNoteAndTheListFollowsOnceATick) {
     pane->ListenToMessage(msg_EditReturn, typing);
     EXPECT_EQ(wisp->Current(), project);
     EXPECT_EQ(Count("Project"), 1);
+}
+
+TEST_F(Noter, DeletingTheNoteKeepsItsEditedTextForUndo) {
+    plan->SetText("first words");
+    wisp->DoGoTo(plan, 0);
+    ASSERT_EQ(pane->Current(), plan);
+    TextDisplay* display = wisp->GetTextDisplay();
+    ASSERT_NE(display, nullptr);
+    display->Select(TextSpan(0, 5));
+    display->Insert("final");
+    wisp->ListenToMessage(WispMapView::msg_TextEdited, nullptr);
+    pane->ListenToMessage(WispNoterPane::kDeleteID, nullptr);
+    EXPECT_EQ(pane->Current(), nullptr);
+    EXPECT_EQ(pane->GetTitlePane()->GetText(), "");
+    EXPECT_TRUE(plan->IsHidden());
+    EXPECT_EQ(plan->GetText(), "final words");
 }
 
 } // namespace
