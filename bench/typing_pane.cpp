@@ -62,8 +62,8 @@ struct Scene {
     std::unique_ptr<Larch> larch = std::make_unique<Larch>(nullptr);
     explicit Scene(int notes) {
         std::mt19937 random(11);
-        static const char* const kWords[] = {"Note", "map",  "Garden", "école", "river", "Index",
-                                             "quill", "fern", "Stone", "draft", "café",  "light"};
+        static const char* const kWords[] = {"Note",  "map",  "Garden", "école", "river", "Index",
+                                             "quill", "fern", "Stone",  "draft", "café",  "light"};
         std::uniform_int_distribution<int> length(20, 60);
         std::uniform_int_distribution<std::size_t> word(0, std::size(kWords) - 1);
         Node* root = larch->Root();
@@ -80,8 +80,8 @@ struct Scene {
                 container = n;
         }
         // The typed name, at the very end, so each tick walks every note.
-        CNode::Create("Quillfern typing benchmark!", larch->Root(),
-                      larch->Root()->YoungestSon(), 0, 0, true);
+        CNode::Create("Quillfern typing benchmark!", larch->Root(), larch->Root()->YoungestSon(), 0,
+                      0, true);
     }
 };
 
@@ -159,4 +159,3 @@ void WalkOnly(benchmark::State& state) {
 BENCHMARK(WalkOnly)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-

@@ -8,8 +8,8 @@
 #include "document/ViewManager.h"
 #include "hypertext/Hypertext.h"
 #include "map/pane/MapPane.h"
-#include "map/render/LayoutInfo.h"
 #include "map/pane/NodeList.h"
+#include "map/render/LayoutInfo.h"
 #include "map/views/WispMapView.h"
 #include "map/views/WispNoterPane.h"
 #include "model/CNode.h"
@@ -215,10 +215,9 @@ TEST_F(WispWindowScreen, TypingANameCompletesItAndReturnOpensTheNote) {
     Rect port;
     title->CalcPortFrameRect(port);
     EXPECT_TRUE(RunUntil([&] {
-        return testsupport::ScreenPixelsWhere(Global(port), port.right - port.left,
-                                              port.bottom - port.top, [](const guchar* p) {
-                                                  return p[0] > 120 && p[1] < 90 && p[2] < 90;
-                                              }) > 100;
+        return testsupport::ScreenPixelsWhere(
+                   Global(port), port.right - port.left, port.bottom - port.top,
+                   [](const guchar* p) { return p[0] > 120 && p[1] < 90 && p[2] < 90; }) > 100;
     }));
     NodeList* related = noter->GetRelatedPane();
     ASSERT_NE(related, nullptr);
@@ -227,10 +226,9 @@ TEST_F(WispWindowScreen, TypingANameCompletesItAndReturnOpensTheNote) {
     Rect list;
     related->CalcPortFrameRect(list);
     EXPECT_TRUE(RunUntil([&] {
-        return testsupport::ScreenPixelsWhere(Global(list), list.right - list.left, 40,
-                                              [](const guchar* p) {
-                                                  return p[0] < 200 || p[1] < 200 || p[2] < 200;
-                                              }) > 10;
+        return testsupport::ScreenPixelsWhere(
+                   Global(list), list.right - list.left, 40,
+                   [](const guchar* p) { return p[0] < 200 || p[1] < 200 || p[2] < 200; }) > 10;
     }));
 }
 

@@ -61,9 +61,7 @@ void EditorPane::SetText(const std::string& text) {
     }
 }
 
-std::string EditorPane::GetText() const {
-    return mEditing && mEditor ? mEditor->Get() : mText;
-}
+std::string EditorPane::GetText() const { return mEditing && mEditor ? mEditor->Get() : mText; }
 
 void EditorPane::Clear() { SetText(std::string()); }
 

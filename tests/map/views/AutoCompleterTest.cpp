@@ -45,7 +45,8 @@ struct ScriptedEditor : EditorPane {
     void Type(const std::string& typed) {
         const std::u16string units = toolbox::text::TextUnits::FromUTF8(text);
         using toolbox::text::TextUnits;
-        text = TextUnits::ToUTF8(units.substr(0, from)) + typed + TextUnits::ToUTF8(units.substr(to));
+        text =
+            TextUnits::ToUTF8(units.substr(0, from)) + typed + TextUnits::ToUTF8(units.substr(to));
         from = to = from + long(TextUnits::FromUTF8(typed).size());
     }
 };
@@ -55,8 +56,8 @@ struct Completion : ::testing::Test {
     ScriptedEditor editor;
     AutoCompleter completer;
     Node* Note(const char* name, Node* parent = nullptr) {
-        Node* n = parent ? Node::Create(name, parent, parent->YoungestSon(), 0, 0)
-                         : document.NewNote();
+        Node* n =
+            parent ? Node::Create(name, parent, parent->YoungestSon(), 0, 0) : document.NewNote();
         n->SetName(name);
         return n;
     }
@@ -98,8 +99,8 @@ TEST_F(Completion, OnlyAnExactPrefixMatches) {
     struct Case {
         const char* typed;
         const char* shown;
-    } cases[] = {{"pro", "pro[]"}, {"Project", "Project[]"}, {"Projects", "Projects[]"},
-                 {"", "[]"}};
+    } cases[] = {
+        {"pro", "pro[]"}, {"Project", "Project[]"}, {"Projects", "Projects[]"}, {"", "[]"}};
     for (const Case& c : cases) {
         editor.text.clear();
         editor.from = editor.to = 0;

@@ -6,8 +6,8 @@
 #include "model/LinkRecord.h"
 #include "model/Node.h"
 #include "model/TextSpan.h"
-#include "text/TextDisplay.h"
 #include "platform/Window.h"
+#include "text/TextDisplay.h"
 #include "windows/text/AttributeTable.h"
 #include "windows/text/Editor.h"
 #include "windows/text/EditorPane.h"
@@ -62,8 +62,7 @@ TEST_F(Noter, ForShowsTheNotesHeader) {
     struct Case {
         Node* note;
         const char* container;
-    } cases[] = {{nullptr, "Inbox"}, {project, "<topic>"}, {plan, "Project"},
-                 {step, nullptr}};
+    } cases[] = {{nullptr, "Inbox"}, {project, "<topic>"}, {plan, "Project"}, {step, nullptr}};
     for (const Case& c : cases) {
         pane->For(c.note);
         EXPECT_EQ(pane->Current(), c.note);
@@ -119,9 +118,9 @@ TEST_F(Noter, ReturnOpensANamedNoteOrMakesItInTheTypedContainer) {
         const char* container;
         const char* name;
         const char* parent; // none: the root
-    } cases[] = {{"", "Fresh", nullptr},         {"<topic>", "Topic note", nullptr},
-                 {"/", "Slash note", nullptr},   {"Project", "Inside", "Project"},
-                 {"Inbox", "a/b", "Inbox"},      {"Inbox", "parent", "Inbox"},
+    } cases[] = {{"", "Fresh", nullptr},        {"<topic>", "Topic note", nullptr},
+                 {"/", "Slash note", nullptr},  {"Project", "Inside", "Project"},
+                 {"Inbox", "a/b", "Inbox"},     {"Inbox", "parent", "Inbox"},
                  {"Archive", "Kept", "Archive"}};
     for (const Case& c : cases) {
         Container(c.container);

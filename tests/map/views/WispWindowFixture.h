@@ -1,8 +1,8 @@
 #pragma once
-// The lite window over a small document on the headless display, in two forms: resource 242
-// without its note pane, and a copy that adds a recording note
-// pane holding the text scroller and the note text pane, and a recording key-attribute table.
-// The window of the second form hands its text commands to a recording helper.
+// The lite window over a small document on the headless display: resource 242 as it ships,
+// with its note pane; a copy without the note pane; and copies that put a recording note pane
+// holding the text scroller and the note text pane, and a recording key-attribute table, in
+// its place. The window of the recording forms hands its text commands to a recording helper.
 
 #include "MapWindowFixture.h"
 #include "map/views/AbstractMapPane.h"

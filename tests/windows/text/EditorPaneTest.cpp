@@ -77,8 +77,8 @@ template <class Pane> struct PaneWindow {
             std::make_unique<Pane>(2300, Rect{10, 10, SInt16(10 + height), 210})));
         if (withEditor) {
             LHandleStream data;
-            data << UInt16(textAttr_Editable | textAttr_Selectable | textAttr_WordWrap)
-                 << SInt16(0) << SInt16(0) << UInt32(1u << 8) << UInt16(0xFFFF) << UInt16(0xFFFF)
+            data << UInt16(textAttr_Editable | textAttr_Selectable | textAttr_WordWrap) << SInt16(0)
+                 << SInt16(0) << UInt32(1u << 8) << UInt16(0xFFFF) << UInt16(0xFFFF)
                  << UInt16(0xFFFF);
             data.SetMarker(0);
             editor = static_cast<Editor*>(pane->AddSubPane(std::make_unique<Editor>(
