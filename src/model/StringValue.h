@@ -12,6 +12,7 @@ public:
     // The same text, never read again as a tagged value of another kind.
     const Value* Clone() const override { return new StringValue(mText); }
     std::string AsString() const override { return mText; }
+    const std::string* KeptText() const override { return &mText; }
     SInt32 AsLong() const override { return ReadLong(mText); }
     UInt32 AsUnsignedLong() const override { return ReadUnsigned(mText); }
     double AsDouble() const override { return ReadDouble(mText); }

@@ -28,6 +28,9 @@ public:
     virtual const Value* Clone() const;
     virtual void Delete() const;
     virtual std::string AsString() const = 0;
+    // The text as the value keeps it, for reading without a copy; none for a value that
+    // makes its text when asked.
+    virtual const std::string* KeptText() const { return nullptr; }
     virtual Rect AsRect() const;
     virtual SInt32 AsLong() const;
     virtual UInt32 AsUnsignedLong() const;

@@ -8,8 +8,10 @@
 #include "document/ViewManager.h"
 #include "hypertext/Hypertext.h"
 #include "map/pane/MapPane.h"
+#include "map/pane/NodeList.h"
 #include "map/render/LayoutInfo.h"
 #include "map/views/WispMapView.h"
+#include "map/views/WispNoterPane.h"
 #include "model/CNode.h"
 #include "support/Resources.h"
 #include "support/WispPanes.h"
@@ -17,6 +19,9 @@
 #include "text/TextDisplay.h"
 #include "toolbox/framework/LTabsControl.h"
 #include "toolbox/framework/ResourceStore.h"
+#include "windows/text/Editor.h"
+#include "windows/text/EditorPane.h"
+#include "windows/text/LarchTitlePane.h"
 
 #include <gdk/gdk.h>
 #include <gtest/gtest.h>
@@ -44,11 +49,10 @@ protected:
     }
 
     // The document with its three notes, and its default window.
-    void Open() {
+    void Open(const std::vector<const char*>& names = {"Cab", "Abacus", "Other"}) {
         doc = LarchDoc::Create(nullptr);
         Hypertext* model = doc->GetHypertext();
         Node* root = model->Root();
-        const char* names[] = {"Cab", "Abacus", "Other"};
         const char* colours[] = {"#e02020", "#20c020", "#2040e0"};
         for (int i = 0; i < 3; ++i) {
             CNode* note = CNode::Create(names[i], root, root->YoungestSon(), 2 + 5 * i, 2, true);
@@ -135,10 +139,10 @@ protected:
 
 TEST_F(WispWindowScreen, TheTabsShowTheNotesInTheMapTheOutlineAndTheChart) {
     Open();
-    // The default window opens in note mode on the root, with no note pane to show.
+    // The default window opens in note mode on the root, in its note pane.
     EXPECT_EQ(wisp->GetMode(), WispMapView::kNoteMode);
     EXPECT_EQ(wisp->GetParentNode(), doc->GetHypertext()->Root());
-    EXPECT_EQ(wisp->GetTextPane(), nullptr);
+    EXPECT_NE(dynamic_cast<WispNoterPane*>(wisp->GetNoterPane()), nullptr);
 
     ClickTab(WispMapView::kMapMode);
     const std::vector<SRect> map = ShowsEachNote();
@@ -179,6 +183,53 @@ TEST_F(WispWindowScreen, TheNoteTabShowsTheSelectedNotesText) {
                }) > 10;
     }));
     EXPECT_FALSE(wisp->GetMapPane()->IsVisible());
+}
+
+TEST_F(WispWindowScreen, TypingANameCompletesItAndReturnOpensTheNote) {
+    Open({"Project", "Prose", "Other"});
+    ASSERT_EQ(wisp->GetMode(), WispMapView::kNoteMode);
+    auto* noter = dynamic_cast<WispNoterPane*>(wisp->GetNoterPane());
+    ASSERT_NE(noter, nullptr);
+    EditorPane* typing = noter->GetTypingPane();
+    ASSERT_NE(typing, nullptr);
+    Editor* editor = typing->GetEditor();
+    ASSERT_NE(editor, nullptr);
+    // A new note: the window leaves its note and the typing pane starts empty.
+    noter->ListenToMessage(WispNoterPane::msg_NewNote, nullptr);
+    ASSERT_EQ(wisp->Current(), nullptr);
+    noter->SelectTypingPane();
+    ASSERT_TRUE(RunUntil([&] { return typing->IsEditing() && editor->IsVisible(); }));
+    for (guint key : {GDK_KEY_P, GDK_KEY_r, GDK_KEY_o})
+        EXPECT_TRUE(testsupport::TypeIn(toplevel, key));
+    // The next tick completes the typed text with the first matching name.
+    ASSERT_TRUE(RunUntil([&] { return editor->Get() == "Project"; })) << editor->Get();
+    EXPECT_EQ(typing->Selection().Start(), 3);
+    EXPECT_EQ(typing->Selection().Length(), 4u);
+    EXPECT_TRUE(testsupport::TypeIn(toplevel, GDK_KEY_Return));
+    ASSERT_TRUE(RunUntil([&] { return wisp->Current() == notes[0]; }));
+    EXPECT_EQ(doc->GetHypertext()->Root()->ChildCount(), 3);
+    LarchTitlePane* title = noter->GetTitlePane();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetText(), "Project");
+    // The title band takes the note's red, and the related list shows its rows.
+    Rect port;
+    title->CalcPortFrameRect(port);
+    EXPECT_TRUE(RunUntil([&] {
+        return testsupport::ScreenPixelsWhere(
+                   Global(port), port.right - port.left, port.bottom - port.top,
+                   [](const guchar* p) { return p[0] > 120 && p[1] < 90 && p[2] < 90; }) > 100;
+    }));
+    NodeList* related = noter->GetRelatedPane();
+    ASSERT_NE(related, nullptr);
+    EXPECT_GE(related->GetCount(), 1u);
+    EXPECT_TRUE(related->Has(notes[0]));
+    Rect list;
+    related->CalcPortFrameRect(list);
+    EXPECT_TRUE(RunUntil([&] {
+        return testsupport::ScreenPixelsWhere(
+                   Global(list), list.right - list.left, 40,
+                   [](const guchar* p) { return p[0] < 200 || p[1] < 200 || p[2] < 200; }) > 10;
+    }));
 }
 
 } // namespace

@@ -118,6 +118,13 @@ inline void AddWispPanes(toolbox::WindowResource& window,
     table.paneID = WispMapView::kKeyAttributesID;
     table.frame = Rect{176, 0, 194, SInt16(width - 300)};
     noter.children = {scroller, table};
+    // In place of the shipped note pane.
+    auto& panes = window.panes;
+    panes.erase(std::remove_if(panes.begin(), panes.end(),
+                               [](const toolbox::PaneResource& pane) {
+                                   return pane.paneID == WispMapView::kNoterPaneID;
+                               }),
+                panes.end());
     window.panes.push_back(noter);
     auto& top = window.panes.front().children;
     if (std::any_of(top.begin(), top.end(), [](const toolbox::PaneResource& pane) {

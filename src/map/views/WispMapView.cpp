@@ -13,6 +13,7 @@
 #include "map/views/ColumnHeader.h"
 #include "map/views/KeyAttributeTable.h"
 #include "map/views/ViewPolicy.h"
+#include "map/views/WispNoterPane.h"
 #include "model/Node.h"
 #include "platform/SRect.h"
 #include "platform/UReanimator.h"
@@ -29,6 +30,9 @@
 #include "views/StDontListen.h"
 #include "views/TextPolicy.h"
 #include "windows/text/AttributeListTable.h"
+#include "windows/text/AttributeTable.h"
+#include "windows/text/EditorPane.h"
+#include "windows/text/LarchTitlePane.h"
 
 #include <algorithm>
 
@@ -63,6 +67,9 @@ void WispMapView::Register() {
         FgvWTextView::RegisterClass();
         AttributeListTable::RegisterClass();
         ColumnHeader::Register();
+        LarchTitlePane::RegisterClass();
+        WispNoterPane::RegisterClass();
+        AttributeTable::RegisterClass();
         return true;
     }();
     (void)registered;
@@ -168,6 +175,8 @@ void WispMapView::FinishCreateSelf() {
         return;
     mNoter->SetView(this, this);
     mHelper = CreateTextHelper(GetFgvWTextView(), GetTextPolicy());
+    if (auto* typing = dynamic_cast<EditorPane*>(FindPaneByID(kTypingPaneID)))
+        typing->SetHint(kTypingHint);
     if (auto* title = dynamic_cast<AbstractTitlePane*>(FindPaneByID(kViewTitleID)))
         title->SetView(this);
     if (FgvWTextView* text = GetFgvWTextView()) {
@@ -185,6 +194,11 @@ void WispMapView::FinishCreateSelf() {
     }
     for (PaneIDT id : kHeardPanes)
         ListenTo(id);
+    if (auto* attributes = dynamic_cast<AttributeTable*>(FindPaneByID(kAttributeTableID))) {
+        attributes->SetViewer(this);
+        attributes->SetDoubleClickMsg(msg_AttributeDoubleClick);
+        attributes->SetClickMsg(msg_AttributeClick);
+    }
 }
 
 void WispMapView::ForHypertext(Hypertext* hypertext) {

@@ -45,6 +45,8 @@ public:
     static constexpr PaneIDT kTabsID = 2299;
     static constexpr PaneIDT kColumnHeaderID = 3099;
     static constexpr PaneIDT kKeyAttributesID = 60;
+    static constexpr PaneIDT kAttributeTableID = 82;
+    static constexpr PaneIDT kTypingPaneID = 2300;
     static constexpr PaneIDT kBevelButtonID = 2902;
     static constexpr PaneIDT kFileButtonID = 2906;
     // Where the key attributes and the text start in the note pane, and the column header's
@@ -57,6 +59,9 @@ public:
     static constexpr MessageT msg_ModeTab = 5000;
     static constexpr MessageT msg_TextEdited = 3008;
     static constexpr MessageT msg_MakeWebLink = 1216;
+    static constexpr MessageT msg_AttributeDoubleClick = 4000;
+    static constexpr MessageT msg_AttributeClick = 4003;
+    static constexpr const char* kTypingHint = "type a new note, or search for an existing note";
     static constexpr const char* kNoDocumentTitle = "Wisp";
     static constexpr const char* kUntitledRoot = "untitled";
 

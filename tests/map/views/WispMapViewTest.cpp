@@ -219,7 +219,7 @@ TEST_F(Wisp, TheMakersOpenTheWindowInTheirModes) {
 }
 
 TEST_F(Wisp, TheMapStartsBelowTheTabsAndAWindowWithoutANotePaneShowsNoNote) {
-    OpenWisp(inbox);
+    OpenWisp(inbox, kBareWindow);
     LView* scroller = wisp->GetMapPane()->GetSuperView();
     const Rect frame = wisp->GetFrame();
     EXPECT_EQ(scroller->GetFrame().top, WispMapView::kHeaderRoom);

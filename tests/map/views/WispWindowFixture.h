@@ -1,8 +1,8 @@
 #pragma once
-// The lite window over a small document on the headless display, in two forms: resource 242
-// as it ships (no note pane, no key-attribute table), and a copy that adds a recording note
-// pane holding the text scroller and the note text pane, and a recording key-attribute table.
-// The window of the second form hands its text commands to a recording helper.
+// The lite window over a small document on the headless display: resource 242 as it ships,
+// with its note pane; a copy without the note pane; and copies that put a recording note pane
+// holding the text scroller and the note text pane, and a recording key-attribute table, in
+// its place. The window of the recording forms hands its text commands to a recording helper.
 
 #include "MapWindowFixture.h"
 #include "map/views/AbstractMapPane.h"
@@ -74,6 +74,8 @@ struct WispTest : MapWindowTest {
     static constexpr ResIDT kFullWindow = 9242;
     // The same with the application's own key-attributes table.
     static constexpr ResIDT kTableWindow = 9243;
+    // Resource 242 without its note pane.
+    static constexpr ResIDT kBareWindow = 9244;
 
     static void SetUpTestSuite() {
         MapWindowTest::SetUpTestSuite();
@@ -89,11 +91,20 @@ struct WispTest : MapWindowTest {
         full.id = kFullWindow;
         full.classID = CountingWisp::class_ID;
         toolbox::WindowResource table = full;
+        toolbox::WindowResource bare = full;
         testsupport::AddWispPanes(full);
         store.AddWindow(full);
         table.id = kTableWindow;
         testsupport::AddWispPanes(table, AttributeListTable::class_ID);
         store.AddWindow(table);
+        bare.id = kBareWindow;
+        auto& panes = bare.panes;
+        panes.erase(std::remove_if(panes.begin(), panes.end(),
+                                   [](const toolbox::PaneResource& pane) {
+                                       return pane.paneID == WispMapView::kNoterPaneID;
+                                   }),
+                    panes.end());
+        store.AddWindow(bare);
     }
 
     WispMapView* wisp = nullptr;
