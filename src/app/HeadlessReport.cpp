@@ -5,7 +5,7 @@
 #include <cstdio>
 
 void HeadlessReport::WindowShown(LWindow& window) {
-    if (window.IsModal() || !mTold.insert(&window).second)
+    if (window.IsModal() || window.GetUTF8Descriptor().empty() || !mTold.insert(&window).second)
         return;
     std::printf("%s\n", window.GetUTF8Descriptor().c_str());
     std::fflush(stdout);

@@ -164,18 +164,30 @@ void LarchApp::StartUp() {
 }
 
 void LarchApp::StartUpEventsHandled() {
+    // A file that could not be opened leaves the program with no document: it starts with a
+    // new one, so that there is always a window to work in and to quit from.
+    if (GetState() != State::Quitting && !HasUserDocument())
+        MakeNewDocument();
+    mHadDocumentWindow = HasDocumentWindow();
     if (mQuitAfterStartUp)
         ObeyCommand(cmd_Quit, nullptr);
 }
 
 void LarchApp::ProcessNextEvent() {
     LDocApplication::ProcessNextEvent();
-    if (!mQuitWithLastWindow || GetState() != State::Running)
+    if (!mQuitWithLastWindow || GetState() == State::Quitting)
         return;
     const bool has = HasDocumentWindow();
     if (mHadDocumentWindow && !has)
         ObeyCommand(cmd_Quit, nullptr);
     mHadDocumentWindow = has;
+}
+
+bool LarchApp::HasUserDocument() const {
+    for (LCommander* sub : GetSubCommanders())
+        if (auto* doc = dynamic_cast<HypertextDoc*>(sub); doc && !doc->IsTips())
+            return true;
+    return false;
 }
 
 bool LarchApp::HasDocumentWindow() {
@@ -216,6 +228,10 @@ void LarchApp::OpenDocument(SFile& file) {
     BroadcastMessage(msg_DocumentOpening);
     if (HypertextDoc* open = FindDocument(file)) {
         open->MakeCurrent();
+        return;
+    }
+    if (!file.Exists()) {
+        warn("\"" + file.Name() + "\"" + kMissingFileWarning);
         return;
     }
     if (Wizard::IsWizardFile(file)) {

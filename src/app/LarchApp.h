@@ -64,6 +64,8 @@ public:
     static constexpr const char* kReleaseNotesName = "Quillfern release notes.qfn";
     static constexpr const char* kConfigFilesWarning =
         "Quillfern cannot find its configuration files. You may need to reinstall Quillfern.";
+    // After the name of a file to open that is not there.
+    static constexpr const char* kMissingFileWarning = " cannot be opened: there is no such file.";
     static constexpr const char* kSystemWarning = "Quillfern requires MacOS 9 or later.";
     // The recent files kept when the configuration sets no limit.
     static constexpr int kRecentFileDefault = 7;
@@ -130,6 +132,8 @@ public:
     // Once set, the program quits when its last document or tip window closes (with no
     // menu bar of its own, nothing else could quit it).
     void QuitWithLastWindow(bool on) { mQuitWithLastWindow = on; }
+    // After each pass, quits once the last document or tip window has closed, when asked to.
+    void ProcessNextEvent() override;
     // Once set, the program quits as soon as start-up's events are handled.
     void QuitAfterStartUp(bool on) { mQuitAfterStartUp = on; }
 
@@ -139,7 +143,8 @@ protected:
     void MakeMenuBar() override;
     void Initialize() override;
     void StartUpEventsHandled() override;
-    void ProcessNextEvent() override;
+    // Whether a document of the user's (not the tips) is open.
+    bool HasUserDocument() const;
     // Whether a document or tip window (no floating one) is shown.
     static bool HasDocumentWindow();
 

@@ -40,6 +40,12 @@ int main(int argc, char** argv) {
         }
         if (arg == "--display=gtk" || arg == "--display=headless")
             continue;
+        if (arg.rfind("--display=", 0) == 0) {
+            std::fprintf(stderr, "quillfern: unknown display \"%s\": use gtk or headless\n",
+                         argv[i] + 10);
+            Usage(stderr);
+            return 2;
+        }
         if (arg == "--") {
             for (++i; i < argc; ++i)
                 files.emplace_back(argv[i]);

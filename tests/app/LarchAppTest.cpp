@@ -2,6 +2,9 @@
 // registers, its recent files and favourites, its commands and the lite edition's choices.
 
 #include "app/AppClasses.h"
+#include "app/CHelpMenuAttachment.h"
+#include "toolbox/framework/LException.h"
+#include "app/RecordingApp.h"
 #include "app/LarchApp.h"
 #include "app/LarchToolbar.h"
 #include "app/Prefs.h"
@@ -35,147 +38,8 @@
 
 namespace {
 
-using testsupport::ReadFile;
-using testsupport::WriteFile;
-using toolbox::HeadlessDisplay;
 
-// Records the steps of start-up as the application takes them.
-class RecordingApp : public WispApp {
-public:
-    std::vector<std::string> steps;
-
-    void Register() override {
-        steps.push_back("Register");
-        WispApp::Register();
-    }
-    bool CheckForConfigFiles() override {
-        steps.push_back("CheckForConfigFiles");
-        return WispApp::CheckForConfigFiles();
-    }
-    void InitializePreferences() override {
-        steps.push_back("InitializePreferences");
-        WispApp::InitializePreferences();
-        if (setUp)
-            setUp(*GetGlobalPrefs());
-    }
-    void UpdateRecentFiles() override {
-        steps.push_back("UpdateRecentFiles");
-        WispApp::UpdateRecentFiles();
-    }
-    using WispApp::UpdateRecentFiles;
-    void ShowToolbar() override {
-        steps.push_back("ShowToolbar");
-        WispApp::ShowToolbar();
-    }
-    void RegisterHelp() override {
-        steps.push_back("RegisterHelp");
-        WispApp::RegisterHelp();
-    }
-    void ShowDailyTips() override {
-        steps.push_back("ShowDailyTips");
-        WispApp::ShowDailyTips();
-    }
-    void MakeMenuBar() override {
-        steps.push_back("MakeMenuBar");
-        WispApp::MakeMenuBar();
-    }
-    void Initialize() override {
-        steps.push_back("Initialize");
-        WispApp::Initialize();
-    }
-    void StartUp() override {
-        steps.push_back("StartUp");
-        WispApp::StartUp();
-    }
-    void OpenDocument(SFile& file) override {
-        steps.push_back("OpenDocument " + file.UnicodeName());
-        WispApp::OpenDocument(file);
-    }
-    using WispApp::OpenDocument;
-    using WispApp::Initialize;
-    using WispApp::MakeMenuBar;
-
-    // Menu bar, then initialisation, as the framework starts the program.
-    void Begin() {
-        MakeMenuBar();
-        Initialize();
-    }
-
-    std::function<void(Prefs&)> setUp;
-};
-
-struct Application : ::testing::Test {
-    void SetUp() override {
-        LoadApplicationResourcesForTests();
-        HeadlessDisplay::Get().Reset();
-        AEClearPendingEvents();
-        // Each test starts from a fresh menu bar.
-        LMenuBar::SetCurrentMenuBar(nullptr);
-        std::filesystem::create_directories(program.Bundle() + "/MacOS/config");
-        WriteFile(program.Bundle() + "/MacOS/config/colors.xml", "<colors/>");
-    }
-    void TearDown() override {
-        LCommander::SwitchTarget(&app);
-        CloseDocuments();
-        toolbox::Clock::Thaw();
-        HeadlessDisplay::Get().Reset();
-        LMenuBar::SetCurrentMenuBar(nullptr);
-    }
-
-    void CloseDocuments() {
-        // Closing its last window closes a document.
-        while (true) {
-            HypertextDoc* open = nullptr;
-            for (LCommander* sub : app.GetSubCommanders())
-                if ((open = dynamic_cast<HypertextDoc*>(sub)))
-                    break;
-            if (!open)
-                break;
-            if (open->CountViews() > 0)
-                open->CloseViews();
-            else
-                open->Close();
-        }
-    }
-    std::vector<std::string> AlertTexts() const {
-        std::vector<std::string> texts;
-        for (const auto& shown : HeadlessDisplay::Get().Shown())
-            for (const auto& text : shown.texts)
-                texts.push_back(text);
-        return texts;
-    }
-    bool Alerted(const std::string& text) const {
-        for (const auto& t : AlertTexts())
-            if (t.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-    // A document file of this program in the temporary folder.
-    std::string MakeDocument(const std::string& name) {
-        const std::string path = folder / name;
-        std::filesystem::copy_file(QF_FIXTURES "/documents/empty.qfn", path);
-        return path;
-    }
-    std::vector<std::string> MenuItems(ResIDT id) const {
-        std::vector<std::string> items;
-        LMenuBar* bar = LMenuBar::GetCurrentMenuBar();
-        LMenu* menu = bar ? bar->FetchMenu(id) : nullptr;
-        for (SInt16 i = 1; menu && i <= menu->CountItems(); ++i)
-            items.push_back(menu->GetItem(i)->text);
-        return items;
-    }
-    bool Enabled(CommandT command) {
-        bool enabled = false, usesMark = false;
-        UInt16 mark = 0;
-        std::string name;
-        app.FindCommandStatus(command, enabled, usesMark, mark, name);
-        return enabled;
-    }
-
-    testsupport::StFakeApplication program;
-    testsupport::TempFolder folder;
-    RecordingApp app;
-};
+struct Application : AppFixture {};
 
 TEST_F(Application, ConstructionSeedsTheGeneratorByTheTicksAndStartsTheHintTracker) {
     EXPECT_EQ(LarchApp::TheApplication, &app);
@@ -346,7 +210,7 @@ TEST_F(Application, FavouritesFollowASeparatorOnlyWhenTheFolderHoldsFiles) {
 
 }
 
-TEST_F(Application, NamesBeyondMacRomanLeadBackToTheirFilesAfterThePreferencesWereWrittenAndRead) {
+TEST_F(Application, NamesBeyondMacRomanOpenFromTheMenuAfterThePreferencesWereWrittenAndRead) {
     app.Begin();
     for (const char* name : {"caf\xC3\xA9.wisp", "\xD0\xB7\xD0\xB0\xD0\xBC\xD0\xB5\xD1\x82\xD0\xBA"
                                                  "\xD0\xB8.wisp"}) {
@@ -362,6 +226,11 @@ TEST_F(Application, NamesBeyondMacRomanLeadBackToTheirFilesAfterThePreferencesWe
         EXPECT_EQ(app.GetRecentFiles()->GetFile(0).UnixPath(), folder / name);
         EXPECT_EQ(MenuItems(LarchApp::kRecentFilesMenu)[0],
                   std::string(name).substr(0, std::string(name).size() - 5));
+        // And it opens from its item.
+        app.steps.clear();
+        app.ObeyCommand(LApplication::ItemCommand(LarchApp::kRecentFilesMenu, 1, 0), nullptr);
+        EXPECT_EQ(app.steps, std::vector<std::string>{std::string("OpenDocument ") + name});
+        EXPECT_NE(app.FindDocument(file), nullptr);
     }
 }
 
@@ -533,6 +402,36 @@ TEST_F(Application, AssistantAndTutorialFilesAreToldByTheirRootElement) {
     EXPECT_TRUE(Wizard::IsWizardFile(bundle));
     SFile missing(FSSpec::FromPath(folder / "none.qwiz"));
     EXPECT_FALSE(Wizard::IsWizardFile(missing));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Application, HelpItemsCarryTheirOwnCommandsAndTheHelpMenuMustExist) {
+    app.Begin();
+    CHelpMenuAttachment help(LarchApp::kHelpMenu);
+    struct Case {
+        ResIDT menu;
+        SInt16 item;
+        bool isHelp;
+        CommandT becomes;
+    };
+    const Case cases[] = {
+        {LarchApp::kHelpMenu, 1, true, LarchApp::cmd_Manual},
+        {LarchApp::kHelpMenu, 5, true, LarchApp::cmd_WikiPage},
+        {LarchApp::kHelpMenu, 2, true, LarchApp::cmd_ReleaseNotes},
+        {LarchApp::kHelpMenu, 40, false, 0},
+        {LarchApp::kFileMenu, 1, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        CommandT command = LApplication::ItemCommand(c.menu, c.item, 0);
+        const CommandT asked = command;
+        EXPECT_EQ(help.IsHelpCommand(command), c.isHelp);
+        EXPECT_EQ(command, c.isHelp ? c.becomes : asked);
+    }
+    EXPECT_THROW(CHelpMenuAttachment(9999), LException);
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "toolbox/framework/LDocApplication.h"
 
+#include "toolbox/framework/LDocument.h"
 #include "toolbox/sys/AppleEvents.h"
+
+#include <algorithm>
+#include <vector>
 
 void LDocApplication::HandleStartUpEvents() {
     if (!AEHasPendingEvents())
@@ -74,4 +78,16 @@ void LDocApplication::FindCommandStatus(CommandT command, bool& outEnabled, bool
     default:
         LApplication::FindCommandStatus(command, outEnabled, outUsesMark, outMark, outName);
     }
+}
+
+bool LDocApplication::AttemptQuitSelf(SInt32 saveOption) {
+    for (LCommander* sub : std::vector<LCommander*>(GetSubCommanders())) {
+        // A document closing may close others; only those still here are asked.
+        const auto& now = GetSubCommanders();
+        if (std::find(now.begin(), now.end(), sub) == now.end())
+            continue;
+        if (auto* doc = dynamic_cast<LDocument*>(sub); doc && !doc->AttemptQuitSelf(saveOption))
+            return false;
+    }
+    return LApplication::AttemptQuitSelf(saveOption);
 }

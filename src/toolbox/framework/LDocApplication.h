@@ -24,6 +24,9 @@ public:
     void FindCommandStatus(CommandT command, bool& outEnabled, bool& outUsesMark, UInt16& outMark,
                            std::string& outName) override;
 
+    // Every document is asked to close, in turn; one that stays open stops the quit.
+    bool AttemptQuitSelf(SInt32 saveOption) override;
+
     // The new document, or none.
     virtual LDocument* MakeNewDocument() { return nullptr; }
     // One file of an open-documents event.
