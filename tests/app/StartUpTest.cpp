@@ -187,8 +187,9 @@ TEST_F(StartUp, OpeningAFileActsByWhatTheFileIs) {
                       app.GetRecentFiles()->GetFile(0).UnixPath() == folder / c.name,
                   c.recent);
         EXPECT_EQ(!HeadlessDisplay::Get().Shown().empty(), c.alerts);
-        if (c.opens)
+        if (c.opens) {
             EXPECT_EQ(OnlyDocument()->IsSpecified(), !c.untitled);
+        }
         CloseDocuments();
     }
 

@@ -8,6 +8,9 @@
 #include "app/LarchToolbar.h"
 #include "app/Prefs.h"
 #include "document/HypertextDoc.h"
+#include "hypertext/Hypertext.h"
+#include "map/pane/MapPane.h"
+#include "map/render/LayoutInfo.h"
 #include "map/views/WispMapView.h"
 #include "support/Resources.h"
 #include "support/TempFolder.h"
@@ -88,7 +91,24 @@ protected:
 TEST_F(ProgramScreen, ANewDocumentAndTheTipComeUpAndQuitEndsTheProgram) {
     app->Start();
     ASSERT_TRUE(RunUntil([] { return Shown<WispMapView>() && Shown<TipWindow>(); }));
-    EXPECT_EQ(Shown<WispMapView>()->GetUTF8Descriptor(), "untitled");
+    WispMapView* wisp = Shown<WispMapView>();
+    EXPECT_EQ(wisp->GetUTF8Descriptor(), "untitled");
+    // The new document's notes show where the window lays them out.
+    MapPane* map = wisp->GetMapPane();
+    ASSERT_NE(map, nullptr);
+    const Node* inbox = wisp->GetHypertext()->FindNodeNamed("Inbox");
+    ASSERT_NE(inbox, nullptr);
+    const auto inked = [&] {
+        const LayoutInfo* info = map->FindInfoFor(inbox);
+        if (!info)
+            return -1;
+        const SPoint topLeft = map->LocalToPortPoint(info->rect.TopLeft());
+        const Rect bounds = wisp->GetGlobalBounds();
+        return testsupport::ScreenPixelsWhere(
+            GdkPoint{bounds.left + topLeft.x, bounds.top + topLeft.y}, info->rect.Width(),
+            info->rect.Height(), [](const guchar* p) { return p[0] < 215 || p[1] < 215 || p[2] < 215; });
+    };
+    EXPECT_TRUE(RunUntil([&] { return inked() > 20; })) << inked();
     app->ProcessCommand(cmd_Quit);
     EXPECT_EQ(app->GetState(), LApplication::State::Quitting);
 }
