@@ -152,8 +152,9 @@ private:
     // Renames "Favorites" to "favorites" and makes the favourites folder when missing.
     static void OrderFavorites();
     void AddFavoritesToMenu();
-    // The recent-files entry of a menu item, or the empty text.
+    // Opens entry item - 1 of the recent files when its file is still there.
     void OpenRecentFile(SInt16 item);
+    // A help item without a command of its own names a tutorial.
     void OpenHelpItem(SInt16 item);
 
     LHintMouseTracker mHintTracker;
