@@ -11,7 +11,11 @@
 #include "model/Node.h"
 #include "views/HypertextView.h"
 
-HypertextTips::HypertextTips(LCommander* superCommander) : HypertextDoc(superCommander) {}
+HypertextTips::HypertextTips(LCommander* superCommander) : HypertextDoc(superCommander) {
+    // The tips are no document of the user's: the untitled ones are numbered without them.
+    if (!Testing())
+        --sDocumentCount;
+}
 
 HypertextTips::~HypertextTips() {
     // The place first: writing the document anew must not take the history with it.

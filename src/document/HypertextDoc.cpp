@@ -335,6 +335,12 @@ void HypertextDoc::UpdateAfterInscribe() {
         current->Select();
 }
 
+void HypertextDoc::Close() {
+    if (mViews)
+        CloseViews();
+    LDocument::Close();
+}
+
 void HypertextDoc::CloseViews() {
     ValidateMe();
     if (mHypertext) {

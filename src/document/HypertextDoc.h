@@ -155,6 +155,8 @@ public:
     // Ends the gathering of changes, drops what remains pending and closes every view of the
     // document.
     void CloseViews();
+    // Its windows close with it: none is left showing a model that is gone.
+    void Close() override;
     // A document of tips opens its notes in tip windows.
     virtual bool IsTips() const { return false; }
     // False while the document's preferences make it read-only.

@@ -20,13 +20,28 @@ void CutAtLast(std::string& text, const std::string& tail) {
 
 } // namespace
 
+std::string FileList::EntryFor(const SFile& file) {
+    const std::string colon = file.FullPath();
+    const std::string native = file.IsValid() ? file.GetSpecifier().Path() : std::string();
+    const SFile back(colon);
+    if (native.empty() || (back.IsValid() && back.GetSpecifier().Path() == native))
+        return colon;
+    return native;
+}
+
+SFile FileList::FileFor(const std::string& entry) {
+    if (IsNativeEntry(entry))
+        return SFile(FSSpec::FromPath(entry));
+    return SFile(entry);
+}
+
 void FileList::Add(const std::string& path, bool append) {
     if (path.empty())
         return;
     auto same = std::find(mEntries.begin(), mEntries.end(), path);
     if (same != mEntries.end())
         mEntries.erase(same);
-    const SFile file(path);
+    const SFile file = FileFor(path);
     if (!file.Exists() || file.IsDirectory())
         return;
     if (append)
@@ -49,7 +64,7 @@ void FileList::Add(const SFile& folder, const std::string& name, bool append) {
     Trim(append);
 }
 
-void FileList::Add(const SFile& file, bool append) { Add(file.FullPath(), append); }
+void FileList::Add(const SFile& file, bool append) { Add(EntryFor(file), append); }
 
 void FileList::Add(const FileList& other) {
     for (int i = 0; i < other.GetCount(); ++i)
@@ -80,7 +95,7 @@ std::string FileList::ShortName(int index) const { return GetFile(index).Name();
 
 std::string FileList::FileName(int index) const {
     const std::string entry = Get(index);
-    const auto colon = entry.rfind(':');
+    const auto colon = entry.rfind(IsNativeEntry(entry) ? '/' : ':');
     return colon == std::string::npos ? entry : entry.substr(colon + 1);
 }
 
@@ -93,7 +108,7 @@ bool FileList::GetSpec(int index, FSSpec& spec) const {
     }
 }
 
-SFile FileList::GetFile(int index) const { return SFile(Get(index)); }
+SFile FileList::GetFile(int index) const { return FileFor(Get(index)); }
 
 std::string FileList::MenuName(int index) const {
     std::string name = GetFile(index).UnicodeName();
@@ -127,7 +142,7 @@ void FileList::AddToMenu(short menuID, const FileList& other) {
     mEntries.emplace_back();
     for (int i = 0; i < other.GetCount(); ++i) {
         menu->AddUTF(other.MenuName(i), -1);
-        mEntries.push_back(other.GetFile(i).FullPath());
+        mEntries.push_back(EntryFor(other.GetFile(i)));
     }
 }
 
@@ -141,7 +156,8 @@ std::string FileList::ToXML() const {
     for (const std::string& entry : mEntries) {
         writer.Open(out, "file");
         writer.EndTag(out, true);
-        out << XMLWriter::ToXML(XMLWriter::ToUnicode(entry));
+        // A native entry is UTF-8 already.
+        out << XMLWriter::ToXML(IsNativeEntry(entry) ? entry : XMLWriter::ToUnicode(entry));
         writer.Close(out, "file");
     }
     writer.Close(out, "files");
@@ -157,7 +173,7 @@ void FileList::FromXML(const std::string& text) {
         return;
     }
     for (const auto& child : root->Children())
-        Add(child->Text(), true);
+        Add(IsNativeEntry(child->UnicodeText()) ? child->UnicodeText() : child->Text(), true);
 }
 
 bool FileList::Has(const std::string& name) const {

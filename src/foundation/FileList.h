@@ -1,5 +1,6 @@
 #pragma once
-// Ordered lists of files by full colon path (Mac Roman). FileList has a capacity and the
+// Ordered lists of files by full colon path (Mac Roman), or by native path (beginning with
+// "/", UTF-8) for a file whose name the colon path cannot hold. FileList has a capacity and the
 // rules of a recent-files list, a menu form and an XML form for the preferences;
 // DirectoryList holds the items of one folder, scanned from disk, with filters, and copies
 // them.
@@ -18,6 +19,13 @@ public:
     FileList() = default;
     virtual ~FileList() = default;
 
+    // The entry that names the file: its colon path when that leads back to the file, else
+    // its native path.
+    static std::string EntryFor(const SFile& file);
+    // The file an entry names, in either form.
+    static SFile FileFor(const std::string& entry);
+    static bool IsNativeEntry(const std::string& entry) { return !entry.empty() && entry[0] == '/'; }
+
     // The recent-files rule: an equal entry goes first; a file that exists (not a folder)
     // is then put at the front, or the end when append, and the list trimmed to capacity.
     virtual void Add(const std::string& path, bool append);
@@ -35,7 +43,7 @@ public:
     virtual std::string Get(int index) const;
     virtual bool empty() const { return mEntries.empty(); }
     virtual std::string ShortName(int index) const;
-    // The text after the entry's last ":".
+    // The text after the entry's last ":" (the last "/" of a native entry).
     virtual std::string FileName(int index) const;
     // False when the entry's file cannot be made.
     virtual bool GetSpec(int index, FSSpec& spec) const;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+void RandomIndex::Seed(unsigned seed) { std::srand(seed); }
+
 long RandomIndex::Draw() { return std::rand(); }
 
 long RandomIndex::Of(long count, long draw) {

@@ -7,6 +7,8 @@ public:
     // The generator's largest draw.
     static constexpr long kLargestDraw = 2147483647;
 
+    // Starts the generator's series from the seed.
+    static void Seed(unsigned seed);
     // A fresh draw, 0 to kLargestDraw.
     static long Draw();
     // The draw scaled to a position from 0 to count - 1, each equally likely, never the count

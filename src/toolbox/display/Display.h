@@ -6,6 +6,7 @@
 #include "toolbox/framework/MacTypes.h"
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -227,6 +228,23 @@ public:
     // The theme's colour for selected things and drop highlights.
     virtual RGBColor SelectionColor() const { return RGBColor{0x3400, 0x6E00, 0xD600}; }
 
+    // The mouse wheel turned over a window: the modifier keys held, the axis (0 across,
+    // 1 up and down) and the lines turned (positive up or left). It goes to whoever listens,
+    // the application.
+    static constexpr UInt16 kWheelAxisX = 0;
+    static constexpr UInt16 kWheelAxisY = 1;
+    struct WheelEvent {
+        UInt32 modifiers = 0;
+        UInt16 axis = kWheelAxisY;
+        SInt32 delta = 0;
+    };
+    using WheelHandler = std::function<void(const WheelEvent&)>;
+    void SetWheelHandler(WheelHandler handler) { mWheelHandler = std::move(handler); }
+    void WheelMoved(const WheelEvent& event) {
+        if (mWheelHandler)
+            mWheelHandler(event);
+    }
+
 protected:
     // Takes the first queued event; false when the queue is empty.
     bool TakeQueuedEvent(EventRecord& event);
@@ -237,6 +255,7 @@ private:
         std::string text;
     };
     std::deque<QueuedEvent> mQueue;
+    WheelHandler mWheelHandler;
     std::string mKeyText;
     Point mMouse;
     bool mButtonDown = false;

@@ -36,7 +36,7 @@ void LApplication::Run() {
     Initialize();
     if (mState == State::Starting)
         mState = State::Running;
-    StartUp();
+    HandleStartUpEvents();
     while (mState == State::Running)
         ProcessNextEvent();
 }

@@ -52,6 +52,8 @@ protected:
     // Called once after the menu bar exists, then StartUp once as the program opens.
     virtual void Initialize() {}
     virtual void StartUp() {}
+    // What opens the program once it is initialised: by default StartUp.
+    virtual void HandleStartUpEvents() { StartUp(); }
     // The quit command's last step: answers whether the program may end.
     virtual bool AttemptQuitSelf(SInt32 saveOption);
 

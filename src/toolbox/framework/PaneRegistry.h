@@ -33,6 +33,7 @@ public:
     void RegisterPane(ClassIDT classID, PaneFactory factory);
     void RegisterWindow(ClassIDT classID, WindowFactory factory);
     bool HasPaneClass(ClassIDT classID) const;
+    bool HasWindowClass(ClassIDT classID) const { return mWindows.count(classID) != 0; }
     void RegisterAttachment(ClassIDT classID, AttachmentFactory factory);
     // Null for an unregistered class.
     std::unique_ptr<LAttachment> MakeAttachment(const AttachmentResource& resource) const;

@@ -2,6 +2,8 @@
 
 #include "toolbox/sys/Memory.h"
 
+#include <deque>
+
 void AEDisposeDesc(AEDesc* desc) {
     if (desc == nullptr)
         return;
@@ -16,6 +18,11 @@ std::vector<RecordedAppleEvent>& Recorded() {
     return events;
 }
 
+std::deque<AppleEvent>& Pending() {
+    static std::deque<AppleEvent> events;
+    return events;
+}
+
 } // namespace
 
 void AERecordEvent(OSType eventClass, OSType eventID, const std::string& object) {
@@ -25,3 +32,17 @@ void AERecordEvent(OSType eventClass, OSType eventID, const std::string& object)
 const std::vector<RecordedAppleEvent>& AERecordedEvents() { return Recorded(); }
 
 void AEClearRecordedEvents() { Recorded().clear(); }
+
+void AEPostEvent(AppleEvent event) { Pending().push_back(std::move(event)); }
+
+bool AETakeEvent(AppleEvent& event) {
+    if (Pending().empty())
+        return false;
+    event = std::move(Pending().front());
+    Pending().pop_front();
+    return true;
+}
+
+bool AEHasPendingEvents() { return !Pending().empty(); }
+
+void AEClearPendingEvents() { Pending().clear(); }

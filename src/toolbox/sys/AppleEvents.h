@@ -3,6 +3,7 @@
 // replies): a type code and a handle that the descriptor owns.
 
 #include "toolbox/framework/MacTypes.h"
+#include "toolbox/sys/Files.h"
 
 #include <string>
 #include <vector>
@@ -35,3 +36,21 @@ void AERecordEvent(OSType eventClass, OSType eventID, const std::string& object)
 // What was recorded, oldest first; cleared for a fresh start.
 const std::vector<RecordedAppleEvent>& AERecordedEvents();
 void AEClearRecordedEvents();
+
+// The events the system sends the program itself: open the application (no documents
+// given), open these documents, quit. They wait in order until the application takes them.
+constexpr OSType kAEOpenApplication = FourCC("oapp");
+constexpr OSType kAEOpenDocuments = FourCC("odoc");
+constexpr OSType kAEQuitApplication = FourCC("quit");
+
+struct AppleEvent {
+    OSType eventClass = kCoreEventClass;
+    OSType eventID = 0;
+    std::vector<FSSpec> documents; // of an open-documents event
+};
+
+void AEPostEvent(AppleEvent event);
+// Takes the oldest waiting event; false when none waits.
+bool AETakeEvent(AppleEvent& event);
+bool AEHasPendingEvents();
+void AEClearPendingEvents();

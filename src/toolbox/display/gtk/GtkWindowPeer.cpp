@@ -122,6 +122,35 @@ WindowPeer::WindowPeer(GtkDisplay& display, LWindow& window)
         self->mDisplay.PostEvent(event);
         return TRUE;
     };
+    gtk_widget_add_events(mArea, GDK_SCROLL_MASK);
+    g_signal_connect(mArea, "scroll-event",
+                     G_CALLBACK(+[](GtkWidget*, GdkEventScroll* e, WindowPeer* self) {
+                         Display::WheelEvent wheel;
+                         wheel.modifiers =
+                             MakeEvent(nullEvent, GlobalPoint(e->x_root, e->y_root), e->state)
+                                 .modifiers;
+                         switch (e->direction) {
+                         case GDK_SCROLL_UP:
+                             wheel.delta = 1;
+                             break;
+                         case GDK_SCROLL_DOWN:
+                             wheel.delta = -1;
+                             break;
+                         case GDK_SCROLL_LEFT:
+                             wheel.axis = Display::kWheelAxisX;
+                             wheel.delta = 1;
+                             break;
+                         case GDK_SCROLL_RIGHT:
+                             wheel.axis = Display::kWheelAxisX;
+                             wheel.delta = -1;
+                             break;
+                         default:
+                             return gboolean(FALSE);
+                         }
+                         self->mDisplay.WheelMoved(wheel);
+                         return gboolean(TRUE);
+                     }),
+                     this);
     g_signal_connect(mArea, "button-press-event", G_CALLBACK(onButton), this);
     g_signal_connect(mArea, "button-release-event", G_CALLBACK(onButton), this);
     g_signal_connect(mArea, "motion-notify-event",

@@ -1,0 +1,83 @@
+#include "app/AppClasses.h"
+
+#include "app/CFontPopupMenu.h"
+#include "app/CSpellingCMAttachment.h"
+#include "app/LarchToolbar.h"
+#include "app/TipWindow.h"
+#include "export/windows/HTMLView.h"
+#include "export/windows/SmoothTextView.h"
+#include "map/pane/CMapPane.h"
+#include "map/pane/MapPane.h"
+#include "map/pane/NodeList.h"
+#include "map/pane/Roadmap.h"
+#include "map/views/ChartView.h"
+#include "map/views/LarchMapView.h"
+#include "map/views/OutlView.h"
+#include "map/views/TreemapView.h"
+#include "map/views/WispMapView.h"
+#include "platform/CPlacard.h"
+#include "platform/CURLPushButton.h"
+#include "platform/TransparentCicnButton.h"
+#include "text/TextSpace.h"
+#include "text/WTextView.h"
+#include "views/DropButton.h"
+#include "views/LHintAttachment.h"
+#include "views/PaneSizer.h"
+#include "views/QueryPane.h"
+#include "windows/secondary/CTextFind.h"
+#include "windows/secondary/IrisView.h"
+#include "windows/secondary/LynxView.h"
+#include "windows/secondary/NetStatus.h"
+#include "windows/secondary/StudyView.h"
+#include "windows/secondary/UpdateView.h"
+#include "windows/text/AttributeListTable.h"
+#include "windows/text/AttributeTable.h"
+
+const std::vector<AppClasses::Registration>& AppClasses::Larch() {
+    static const std::vector<Registration> registrations = {
+        &CPlacard::RegisterClass,
+        &TipWindow::Register,
+        &CTextFind::RegisterClass, // with the find and text-find window makers
+        &QueryPane::RegisterClass,
+        &LarchMapView::Register, // with MapView's window and maker
+        &MapPane::RegisterClass,
+        &CMapPane::RegisterClass,
+        &ChartView::Register,
+        &OutlView::Register,
+        &TreemapView::Register,
+        &Roadmap::RegisterClass,
+        &AttributeTable::RegisterClass,
+        &NodeList::RegisterClass,
+        &CURLPushButton::RegisterClass,
+        &TransparentCicnButton::RegisterClass,
+        &DropButton::RegisterPaneClasses, // the sound and script buttons
+        &AttributeListTable::RegisterClass,
+        &WTextView::RegisterClass,
+        &PaneSizer::RegisterClass,
+        &CSpellingCMAttachment::RegisterClass,
+        &NetStatus::Register,
+        &UpdateView::Register,
+        &HTMLView::Register,
+        &TextSpace::Register,
+        &SmoothTextView::Register,
+        &StudyView::Register,
+        &LarchToolbar::Register,
+        &LynxView::Register,
+        &IrisView::Register,
+        &CFontPopupMenu::RegisterClass,
+        &LHintAttachment::RegisterClass,
+    };
+    return registrations;
+}
+
+const std::vector<AppClasses::Registration>& AppClasses::Wisp() {
+    static const std::vector<Registration> registrations = {
+        &WispMapView::Register, // with the attribute table and the column header
+    };
+    return registrations;
+}
+
+void AppClasses::RegisterAll(const std::vector<Registration>& registrations) {
+    for (Registration registration : registrations)
+        registration();
+}

@@ -1,0 +1,195 @@
+// The built program as a new user starts it: from another folder, with a home of its own and
+// no screen, so that the display without one is chosen unasked; and the run command.
+
+#include "app/ProgramRun.h"
+#include "app/RecordingApp.h"
+
+#include "document/LarchDoc.h"
+#include "hypertext/Hypertext.h"
+#include "model/CNode.h"
+#include "toolbox/framework/LCommander.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+namespace {
+
+using testsupport::ProgramResult;
+using testsupport::ReadFile;
+using testsupport::RunProgram;
+using testsupport::WriteFile;
+
+struct Program : ::testing::Test {
+    // The variables of this process's own fake home, no screen, no display asked for.
+    std::map<std::string, std::optional<std::string>> Environment() const {
+        std::map<std::string, std::optional<std::string>> env;
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_DATA_DIRS",
+                                 "XDG_CONFIG_DIRS", "XDG_RUNTIME_DIR"})
+            env[name] = std::getenv(name) ? std::optional<std::string>(std::getenv(name))
+                                          : std::nullopt;
+        env["DISPLAY"] = std::nullopt;
+        env["WAYLAND_DISPLAY"] = std::nullopt;
+        env["QUILLFERN_DISPLAY"] = std::nullopt;
+        return env;
+    }
+    ProgramResult Run(const std::vector<std::string>& args) const {
+        return RunProgram(QF_PROGRAM, args, elsewhere.Path(), Environment());
+    }
+    // The lines but the toolbar's.
+    static std::vector<std::string> Windows(const ProgramResult& r) {
+        std::vector<std::string> lines = r.Lines();
+        std::erase(lines, "Tools");
+        return lines;
+    }
+
+    testsupport::StFakeHome home;
+    testsupport::TempFolder elsewhere;
+};
+
+TEST_F(Program, ANewUserGetsAnUntitledDocumentAndTheFirstTip) {
+    const ProgramResult r = Run({});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const auto windows = Windows(r);
+    ASSERT_EQ(windows.size(), 2u) << r.out;
+    EXPECT_NE(std::find(windows.begin(), windows.end(), "untitled"), windows.end()) << r.out;
+    // The first tip of the shipped tips, in its window.
+    EXPECT_NE(windows[0], "untitled");
+}
+
+TEST_F(Program, TheFilesGivenOpenAndOneMissingIsToldWhileANewDocumentOpens) {
+    std::filesystem::copy_file(QF_FIXTURES "/documents/every-section.qfn",
+                               elsewhere / "notes.wisp");
+    ProgramResult r = Run({"notes.wisp"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.Shows("notes")) << r.out;
+    EXPECT_FALSE(r.Shows("untitled")) << r.out;
+    // A symbolic link opens what it leads to, as an alias file does.
+    std::filesystem::create_symlink("notes.wisp", elsewhere / "link.wisp");
+    r = Run({"link.wisp"});
+    EXPECT_TRUE(r.Shows("notes")) << r.out;
+
+    r = Run({"--display=headless", "missing.wisp"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("\"missing.wisp\" cannot be opened"), std::string::npos) << r.err;
+    EXPECT_TRUE(r.Shows("untitled")) << r.out;
+}
+
+TEST_F(Program, OptionsAreTheVersionTheUsageOrAnError) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string out, err;
+    };
+    const Case cases[] = {
+        {{"--version"}, 0, "Quillfern ", ""},
+        {{"--help"}, 0, "usage: quillfern", ""},
+        {{"--bogus"}, 2, "", "usage: quillfern"},
+        {{"--display=bad"}, 2, "", "usage: quillfern"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        const ProgramResult r = Run(c.args);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.out.rfind(c.out, 0), 0u) << r.out;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    }
+}
+
+// A document made and saved by the application object, as the user would in a window.
+struct SavedDocument : AppFixture {};
+
+TEST_F(SavedDocument, ReopensWithItsNotesAndAtTheNextBareStart) {
+    const std::string path = folder / "plans.wisp";
+    {
+        app.Begin();
+        auto* doc = dynamic_cast<LarchDoc*>(app.MakeNewDocument());
+        ASSERT_NE(doc, nullptr);
+        Node* note = CNode::Create("Groceries", doc->GetHypertext()->Root(), nullptr, 0, 0, true);
+        note->SetText("milk\tbread\rcaf\xC3\xA9");
+        doc->SetModified(true);
+        HeadlessDisplay::Get().QueueFileChoice(path);
+        LCommander::SwitchTarget(doc);
+        ASSERT_TRUE(doc->ObeyCommand(cmd_Save, nullptr));
+        ASSERT_TRUE(testsupport::Exists(path));
+        ASSERT_TRUE(app.AttemptQuitSelf(0));
+    }
+    const std::string saved = ReadFile(path);
+
+    std::map<std::string, std::optional<std::string>> env;
+    for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_DATA_DIRS",
+                             "XDG_CONFIG_DIRS"})
+        env[name] = std::getenv(name) ? std::optional<std::string>(std::getenv(name))
+                                      : std::nullopt;
+    env["DISPLAY"] = std::nullopt;
+    env["WAYLAND_DISPLAY"] = std::nullopt;
+    ProgramResult r =
+        testsupport::RunProgram(QF_PROGRAM, {"--display=headless", "plans.wisp"}, folder.Path(), env);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.Shows("plans")) << r.out;
+    EXPECT_EQ(ReadFile(path), saved) << "opening and quitting leaves the file as it was";
+
+    // Read back and written again, it is the same bytes.
+    {
+        SFile file(FSSpec::FromPath(path));
+        // Read as a document with no window, whose opening selects nothing.
+        LarchDoc* again = LarchDoc::Create(nullptr, file, false);
+        ASSERT_NE(again, nullptr);
+        Node* note = again->GetHypertext()->FindNodeNamed("Groceries");
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->GetText(), "milk\tbread\rcaf\xC3\xA9");
+        again->DoSave();
+        // Reading a document counts selections of its notes ("SelectionCount") and names the
+        // version that read it ("Version"); those aside, what is written again is what was
+        // read.
+        const auto uncounted = [](std::string text) {
+            std::string kept, line;
+            std::istringstream in(text);
+            while (std::getline(in, line))
+                if (line.find("name=\"SelectionCount\"") == std::string::npos &&
+                    line.find("<Version >") == std::string::npos)
+                    kept += line + "\n";
+            return kept;
+        };
+        const std::string resaved = uncounted(ReadFile(path));
+        const std::string original = uncounted(saved);
+        if (resaved != original) {
+            std::size_t at = 0;
+            while (at < original.size() && at < resaved.size() && original[at] == resaved[at])
+                ++at;
+            ADD_FAILURE() << "written again, the file differs from: "
+                          << original.substr(at > 80 ? at - 80 : 0, 200) << "\n---\n"
+                          << resaved.substr(at > 80 ? at - 80 : 0, 200);
+        }
+        again->Close();
+    }
+
+    // A bare start opens the last document, and once it is gone a new one.
+    r = testsupport::RunProgram(QF_PROGRAM, {}, folder.Path(), env);
+    EXPECT_TRUE(r.Shows("plans")) << r.out;
+    std::filesystem::remove(path);
+    r = testsupport::RunProgram(QF_PROGRAM, {}, folder.Path(), env);
+    EXPECT_TRUE(r.Shows("untitled")) << r.out;
+    EXPECT_FALSE(r.Shows("plans")) << r.out;
+}
+
+TEST_F(Program, TheRunCommandStartsTheBuiltProgram) {
+    std::filesystem::copy_file(QF_FIXTURES "/documents/every-section.qfn",
+                               elsewhere / "notes.wisp");
+    auto env = Environment();
+    env["QF_BUILD_DIR"] = QF_BUILD;
+    const std::string run = QF_SOURCE "/scripts/run";
+    ProgramResult r = RunProgram(run, {"--display=headless", "notes.wisp"}, elsewhere.Path(), env);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.Shows("notes")) << r.out;
+    // Only the program's own lines: installing and building told nothing there.
+    for (const std::string& line : r.Lines())
+        EXPECT_TRUE(line.find("ninja") == std::string::npos && line.rfind("[", 0) != 0 &&
+                    line.rfind("--", 0) != 0 && line.find("bootstrap") == std::string::npos)
+            << line;
+    r = RunProgram(run, {"--display=bad"}, elsewhere.Path(), env);
+    EXPECT_EQ(r.status, 2);
+}
+
+} // namespace
