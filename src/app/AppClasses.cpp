@@ -24,10 +24,15 @@
 #include "views/LHintAttachment.h"
 #include "views/PaneSizer.h"
 #include "views/QueryPane.h"
+#include "windows/secondary/AttributeView.h"
+#include "windows/secondary/CLinkView.h"
 #include "windows/secondary/CTextFind.h"
+#include "windows/secondary/HistoryView.h"
 #include "windows/secondary/IrisView.h"
+#include "windows/secondary/LocateView.h"
 #include "windows/secondary/LynxView.h"
 #include "windows/secondary/NetStatus.h"
+#include "windows/secondary/PathView.h"
 #include "windows/secondary/StudyView.h"
 #include "windows/secondary/UpdateView.h"
 #include "windows/text/AttributeListTable.h"
@@ -66,6 +71,11 @@ const std::vector<AppClasses::Registration>& AppClasses::Larch() {
         &IrisView::Register,
         &CFontPopupMenu::RegisterClass,
         &LHintAttachment::RegisterClass,
+        &PathView::RegisterClass,
+        &HistoryView::RegisterClass,
+        &LocateView::RegisterClass,
+        &AttributeView::Register, // with its panels and lists
+        &CLinkView::RegisterClass, // with LinkView and both link lists
     };
     return registrations;
 }

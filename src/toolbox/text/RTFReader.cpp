@@ -4,6 +4,7 @@
 #include "toolbox/text/TextUnits.h"
 
 #include <algorithm>
+#include <optional>
 #include <cstdlib>
 
 namespace toolbox::text {
@@ -55,6 +56,12 @@ public:
                     continue;
                 if (mDepth < RTFReader::kMaxDepth) {
                     EndDestination();
+                    if (mDepth == 1 && Top().dest == State::Dest::Text) {
+                        // The document's group ends: its last paragraph keeps the ruler
+                        // it had there, unless more text follows the group.
+                        mClosingParagraph = Top().paragraph;
+                        mClosedAt = mOut.size();
+                    }
                     mStack.pop_back();
                 }
                 --mDepth;
@@ -67,7 +74,9 @@ public:
             }
         }
         // The last paragraph takes the state at the end.
-        mRulers.push_back({mParagraphStart, mStack.back().paragraph});
+        mRulers.push_back({mParagraphStart, mClosedAt == mOut.size() && mClosingParagraph
+                                                ? *mClosingParagraph
+                                                : mStack.back().paragraph});
         f.text = std::move(mOut);
         f.styles = std::move(mStyles);
         f.rulers = std::move(mRulers);
@@ -471,6 +480,8 @@ private:
     std::size_t mAt = 0;
     int mDepth = 0;
     std::vector<State> mStack;
+    std::optional<ParagraphFormat> mClosingParagraph; // at the end of the document's group
+    std::size_t mClosedAt = 0;                        // the text's length there
     std::vector<RGBColor> mColors;
     RGBColor mColor;
     int mCodePage = 1252;

@@ -379,6 +379,15 @@ TEST(TextEngine, RTFReaderTable) {
     ASSERT_EQ(f.rulers.size(), 2u);
     EXPECT_EQ(f.rulers[0].value.leftIndent, 36 << 16);
     EXPECT_EQ(f.rulers[1].value.leftIndent, 0);
+    // The last paragraph, which no paragraph mark ends, keeps the ruler it was given inside
+    // the document's group; text after the group takes the state outside it.
+    RTFReader::Read("{\\rtf1 a\\par\\pard\\li720\\tx1440 b}", f);
+    ASSERT_EQ(f.rulers.size(), 2u);
+    EXPECT_EQ(f.rulers[1].value.leftIndent, 36 << 16);
+    ASSERT_EQ(f.rulers[1].value.tabs.size(), 1u);
+    EXPECT_EQ(f.rulers[1].value.tabs[0].position, 72 << 16);
+    RTFReader::Read("{\\rtf1 a\\par\\pard\\li720 b} c", f);
+    EXPECT_EQ(f.rulers.back().value.leftIndent, 0);
     RTFReader::Read("{\\rtf1 {\\pict\\pngblip\\picw10\\pich20\\picwgoal600\\pichgoal300 89504e47}}",
                     f);
     ASSERT_EQ(f.objects.size(), 1u);
