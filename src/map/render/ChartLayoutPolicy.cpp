@@ -43,16 +43,23 @@ void ChartLayoutPolicy::Prepare(double scale, const Node* root, LayoutMap& map, 
         return;
     // The descendants of a collapsed note keep records, which hold their own expansion, but
     // are not measured: they are not shown, and every pass measures the shown notes afresh.
+    // Their records are parked below the collapsed note, so that while the tree keeps its
+    // shape a pass goes past them without a look.
+    map.RecallStale();
     std::vector<LayoutInfo*> shown;
     subtree_walk::Subtree(root, [&](const Node* note) {
         LayoutInfo* info = PrepareRecord(note, root, map, arrowSize);
         shown.push_back(info);
         if (info->expanded)
             return true;
-        subtree_walk::Descendants(note, [&](const Node* hidden) {
-            PrepareRecord(hidden, root, map, arrowSize)->rect = SRect();
-            return true;
-        });
+        if (!map.HoldsParked(note))
+            subtree_walk::Descendants(note, [&](const Node* hidden) {
+                LayoutInfo* below = PrepareRecord(hidden, root, map, arrowSize);
+                below->rect = SRect();
+                below->visible = 0;
+                map.Park(note, hidden);
+                return true;
+            });
         return false;
     });
     StTextState keepTextState;
@@ -151,8 +158,9 @@ int ChartLayoutPolicy::PlaceInChart(double scale, const Node* note, LayoutMap& m
         placed.push_back({info, parent, 0});
         const Node* first = n->Son();
         if (!info->expanded) {
-            // Every child with its later siblings and their descendants, in one walk.
-            if (first)
+            // Every child with its later siblings and their descendants, in one walk; parked
+            // records are hidden already.
+            if (first && !map.HoldsParked(n))
                 HideInChart(scale, first, map, col + 1);
             first = nullptr;
         }

@@ -1,22 +1,41 @@
 #include "map/render/LayoutMap.h"
 
+#include "foundation/Tree.h"
 #include "hypertext/Hypertext.h"
 #include "map/render/LayoutInfo.h"
 #include "map/render/PixelEdges.h"
+
+#include <functional>
 
 LayoutMap::~LayoutMap() { Clear(); }
 
 LayoutInfo* LayoutMap::Get(const Node* note) const {
     auto found = mEntries.find(note);
-    return found == mEntries.end() ? nullptr : found->second;
+    if (found != mEntries.end())
+        return found->second;
+    if (mParked.empty())
+        return nullptr;
+    auto parked = mParked.find(note);
+    return parked == mParked.end() ? nullptr : parked->second.info;
 }
 
 void LayoutMap::Set(const Node* note, LayoutInfo* info) {
+    Unpark(note);
     mEntries[note] = info;
     ++mGeneration;
 }
 
 LayoutInfo* LayoutMap::CreateFor(const Node* note) {
+    // A note past every entry, and not parked, goes in at the end without a search.
+    if ((mEntries.empty() || std::less<const Node*>()(mEntries.rbegin()->first, note)) &&
+        (mParked.empty() || !mParked.count(note))) {
+        LayoutInfo* info = new LayoutInfo(const_cast<Node*>(note));
+        mEntries.emplace_hint(mEntries.end(), note, info);
+        ++mGeneration;
+        return info;
+    }
+    if (LayoutInfo* recalled = Recall(note))
+        return recalled;
     LayoutInfo*& info = mEntries[note];
     if (!info) {
         info = new LayoutInfo(const_cast<Node*>(note));
@@ -26,6 +45,7 @@ LayoutInfo* LayoutMap::CreateFor(const Node* note) {
 }
 
 void LayoutMap::Remove(const Node* note) {
+    Recall(note);
     auto found = mEntries.find(note);
     if (found == mEntries.end())
         return;
@@ -38,12 +58,109 @@ void LayoutMap::Clear() {
     for (auto& entry : mEntries)
         delete entry.second;
     mEntries.clear();
+    for (auto& entry : mParked)
+        delete entry.second.info;
+    mParked.clear();
+    mOwners.clear();
     ++mGeneration;
 }
 
 void LayoutMap::Cleanup() {
     std::erase_if(mEntries, [](const auto& e) { return !e.second; });
     ++mGeneration;
+}
+
+std::vector<LayoutInfo*> LayoutMap::Renew(const std::vector<const Node*>& notes) {
+    for (auto& entry : mParked)
+        delete entry.second.info;
+    mParked.clear();
+    mOwners.clear();
+    std::vector<LayoutInfo*> records;
+    records.reserve(notes.size());
+    const std::less<const Node*> before;
+    auto entry = mEntries.begin();
+    for (const Node* note : notes) {
+        while (entry != mEntries.end() && before(entry->first, note)) {
+            delete entry->second;
+            entry = mEntries.erase(entry);
+        }
+        LayoutInfo* info = nullptr;
+        if (entry != mEntries.end() && entry->first == note && entry->second) {
+            info = entry->second;
+            *info = LayoutInfo(const_cast<Node*>(note));
+            ++entry;
+        } else if (entry != mEntries.end() && entry->first == note) {
+            info = entry->second = new LayoutInfo(const_cast<Node*>(note));
+            ++entry;
+        } else {
+            info = new LayoutInfo(const_cast<Node*>(note));
+            mEntries.emplace_hint(entry, note, info);
+        }
+        records.push_back(info);
+    }
+    while (entry != mEntries.end()) {
+        delete entry->second;
+        entry = mEntries.erase(entry);
+    }
+    ++mGeneration;
+    return records;
+}
+
+void LayoutMap::Park(const Node* owner, const Node* note) {
+    auto found = mEntries.find(note);
+    if (found == mEntries.end() || !found->second)
+        return;
+    // A set made under another shape goes back before the first record of this one.
+    RecallStale();
+    mParkedShape = Tree::ShapeGeneration();
+    mParked.emplace(note, Parked{owner, found->second});
+    ++mOwners[owner];
+    mEntries.erase(found);
+    ++mGeneration;
+}
+
+bool LayoutMap::HoldsParked(const Node* owner) const {
+    return mParkedShape == Tree::ShapeGeneration() && mOwners.count(owner) > 0;
+}
+
+LayoutInfo* LayoutMap::Unpark(const Node* note) {
+    if (mParked.empty())
+        return nullptr;
+    auto parked = mParked.find(note);
+    if (parked == mParked.end())
+        return nullptr;
+    LayoutInfo* info = parked->second.info;
+    if (--mOwners[parked->second.owner] == 0)
+        mOwners.erase(parked->second.owner);
+    mParked.erase(parked);
+    return info;
+}
+
+LayoutInfo* LayoutMap::Recall(const Node* note) {
+    auto found = mEntries.find(note);
+    if (found != mEntries.end())
+        return found->second;
+    LayoutInfo* info = Unpark(note);
+    if (info) {
+        mEntries.emplace(note, info);
+        ++mGeneration;
+    }
+    return info;
+}
+
+void LayoutMap::RecallAll() {
+    if (mParked.empty())
+        return;
+    for (auto& entry : mParked)
+        mEntries.emplace(entry.first, entry.second.info);
+    mParked.clear();
+    mOwners.clear();
+    ++mGeneration;
+}
+
+void LayoutMap::RecallStale() {
+    if (mParkedShape != Tree::ShapeGeneration())
+        RecallAll();
 }
 
 void LayoutMap::Reset() {
@@ -53,21 +170,49 @@ void LayoutMap::Reset() {
             info->titleRect = SRect();
         }
     }
+    for (auto& entry : mParked) {
+        entry.second.info->titleHeight = 0;
+        entry.second.info->titleRect = SRect();
+    }
 }
 
 void LayoutMap::CleanupUnusedEntries() {
-    for (auto& entry : mEntries) {
-        if (entry.second && !entry.second->used) {
-            delete entry.second;
-            entry.second = nullptr;
-        }
+    // One walk: an entry goes with its record, or when it holds none.
+    std::erase_if(mEntries, [](const auto& entry) {
+        if (entry.second && entry.second->used)
+            return false;
+        delete entry.second;
+        return true;
+    });
+    ++mGeneration;
+    // A parked set lasts as long as its owner is placed collapsed. Below an owner placed open,
+    // what is still parked was no longer found there.
+    std::unordered_map<const Node*, bool> dropped;
+    for (const auto& owner : mOwners) {
+        auto found = mEntries.find(owner.first);
+        const LayoutInfo* info = found == mEntries.end() ? nullptr : found->second;
+        if (!info || !info->used || info->expanded)
+            dropped.emplace(owner.first, true);
     }
-    Cleanup();
+    if (dropped.empty())
+        return;
+    std::erase_if(mParked, [&](const auto& entry) {
+        if (!dropped.count(entry.second.owner))
+            return false;
+        delete entry.second.info;
+        return true;
+    });
+    for (const auto& owner : dropped)
+        mOwners.erase(owner.first);
+    ++mGeneration;
 }
 
 void LayoutMap::CleanupDeletedNodes(const Hypertext* hypertext) {
     if (!hypertext)
         return;
+    // A note can only have gone from a parked set by a change of shape, which makes the set
+    // stale: its records come back and are looked up with the others.
+    RecallStale();
     for (auto& entry : mEntries) {
         if (!hypertext->HasNode(entry.first)) {
             delete entry.second;

@@ -7,6 +7,8 @@
 #include "platform/SPortPoint.h"
 #include "toolbox/framework/LException.h"
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 int TreemapLayoutPolicy::CountChildren(const Node* note) const {
@@ -23,12 +25,18 @@ void TreemapLayoutPolicy::Prepare(double, const Node* root, LayoutMap& map, cons
     inset = SRect(short(inset.Left() + kGap), short(inset.Top() + kGap),
                   short(inset.Right() - kGap), short(inset.Bottom() - kGap));
     const bool sideBySide = 2 * inset.Width() > 3 * inset.Height();
-    map.Clear();
-    DoPrepare(root, map, inset, sideBySide);
+    // The map is cleared and the records made anew, in one walk over it that keeps the
+    // records of the notes still placed where they are.
+    Slice(root, map, inset, sideBySide, true);
 }
 
 void TreemapLayoutPolicy::DoPrepare(const Node* top, LayoutMap& map, const SRect& area,
                                     bool topSideBySide) {
+    Slice(top, map, area, topSideBySide, false);
+}
+
+void TreemapLayoutPolicy::Slice(const Node* top, LayoutMap& map, const SRect& area,
+                                bool topSideBySide, bool renew) {
     // Each level is at least two gaps smaller than its parent, so the depth is bounded by
     // the pane; a list of our own keeps the stack flat all the same.
     struct Slice {
@@ -36,7 +44,15 @@ void TreemapLayoutPolicy::DoPrepare(const Node* top, LayoutMap& map, const SRect
         SRect rect;
         bool sideBySide;
     };
+    // Plain data, so that the sort below moves it cheaply.
+    struct Placed {
+        const Node* note;
+        Rect rect;
+        bool sideBySide;
+        bool expanded;
+    };
     std::vector<Slice> pending{{top, area, topSideBySide}};
+    std::vector<Placed> placed;
     std::vector<const Node*> children;
     while (!pending.empty()) {
         const Slice slice = pending.back();
@@ -45,15 +61,8 @@ void TreemapLayoutPolicy::DoPrepare(const Node* top, LayoutMap& map, const SRect
         const SRect& rect = slice.rect;
         if (rect.Height() <= kSmallest || rect.Width() <= kSmallest || !note || note->IsAdornment())
             continue;
-        LayoutInfo* info = ThrowIfNil_(map.CreateFor(note));
-        info->node = const_cast<Node*>(note);
-        info->visible = 1;
-        info->used = 1;
-        info->inside = 0;
-        info->sideBySide = slice.sideBySide ? 1 : 0;
-        info->expanded = 1;
-        info->rect = rect;
-        info->scale = 36.0;
+        placed.push_back({note, *rect.GetMacRect(), slice.sideBySide, true});
+        bool& expanded = placed.back().expanded;
         children.clear();
         for (const Node* child = note->Son(); child; child = child->Brother())
             if (CanLayout(child))
@@ -64,7 +73,7 @@ void TreemapLayoutPolicy::DoPrepare(const Node* top, LayoutMap& map, const SRect
         const int left = rect.Left() + kGap, right = rect.Right() - kGap;
         const int topEdge = rect.Top() + kGap + textSize, bottom = rect.Bottom() - kGap;
         if (bottom < topEdge || right < left) {
-            info->expanded = 0;
+            expanded = false;
             continue;
         }
         const int w = (right - left - kGap * n + kGap) / n;
@@ -72,7 +81,7 @@ void TreemapLayoutPolicy::DoPrepare(const Node* top, LayoutMap& map, const SRect
         SRect cell(short(left), short(topEdge), short(slice.sideBySide ? left + w : right),
                    short(slice.sideBySide ? bottom : topEdge + h));
         if (cell.Width() <= 0 || cell.Height() <= 0 || w < 0 || h < 0) {
-            info->expanded = 0;
+            expanded = false;
             continue;
         }
         for (const Node* child : children) {
@@ -82,6 +91,31 @@ void TreemapLayoutPolicy::DoPrepare(const Node* top, LayoutMap& map, const SRect
             else
                 cell.Offset(0, short(h + kGap));
         }
+    }
+    // The records are made in the map's own order, so that each goes in at its end and the
+    // map's later walks read them from memory in the order it was handed out.
+    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        return std::less<const Node*>()(a.note, b.note);
+    });
+    std::vector<LayoutInfo*> records;
+    if (renew) {
+        std::vector<const Node*> notes;
+        notes.reserve(placed.size());
+        for (const Placed& p : placed)
+            notes.push_back(p.note);
+        records = map.Renew(notes);
+    }
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const Placed& p = placed[i];
+        LayoutInfo* info = ThrowIfNil_(renew ? records[i] : map.CreateFor(p.note));
+        info->node = const_cast<Node*>(p.note);
+        info->visible = 1;
+        info->used = 1;
+        info->inside = 0;
+        info->sideBySide = p.sideBySide ? 1 : 0;
+        info->expanded = p.expanded ? 1 : 0;
+        info->rect = p.rect;
+        info->scale = 36.0;
     }
 }
 

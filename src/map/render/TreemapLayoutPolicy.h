@@ -35,4 +35,8 @@ public:
     // Slices the rectangle for the note and its descendants; 'nilP' when a record cannot be
     // made.
     void DoPrepare(const Node* note, LayoutMap& map, const SRect& rect, bool sideBySide);
+
+private:
+    // As DoPrepare; with `renew`, the map keeps no other record and those it keeps are as new.
+    void Slice(const Node* note, LayoutMap& map, const SRect& rect, bool sideBySide, bool renew);
 };

@@ -96,6 +96,27 @@ TEST_F(Treemaps, AdornmentsAndSeparatorsGetNoRectangle) {
     EXPECT_EQ(RectOf(plain).Width(), 290);
 }
 
+TEST_F(Treemaps, EachPassMakesTheRecordsAnewAndKeepsNoOther) {
+    CNode* a = Make("a", viewed);
+    CNode* a1 = Make("a1", a);
+    CNode* b = Make("b", viewed);
+    CNode* outside = Make("outside");
+    Place(outside, 0, 0, 10, 10);
+    Lay(310, 160);
+    EXPECT_EQ(map.Get(outside), nullptr);
+    map.Get(a)->titleHeight = 99;
+    map.Get(b)->chartY = 7;
+    Lay(310, 160);
+    EXPECT_EQ(map.Get(a)->titleHeight, 0);
+    EXPECT_DOUBLE_EQ(map.Get(b)->chartY, 0);
+    EXPECT_EQ(map.size(), 4);
+    // Too short for the grandchild: its record goes, the others stay.
+    Lay(310, 40);
+    EXPECT_EQ(map.Get(a1), nullptr);
+    EXPECT_NE(map.Get(a), nullptr);
+    EXPECT_NE(map.Get(b), nullptr);
+}
+
 TEST_F(Treemaps, APointFindsTheDeepestNote) {
     CNode* a = Make("a", viewed);
     CNode* a1 = Make("a1", a);
