@@ -46,7 +46,9 @@ void ChartLayoutPolicy::Prepare(double scale, const Node* root, LayoutMap& map, 
     // Their records are parked below the collapsed note, so that while the tree keeps its
     // shape a pass goes past them without a look.
     map.RecallStale();
-    std::vector<LayoutInfo*> shown;
+    std::vector<LayoutInfo*>& shown = mPrepared;
+    shown.clear();
+    mPreparedMap = nullptr;
     subtree_walk::Subtree(root, [&](const Node* note) {
         LayoutInfo* info = PrepareRecord(note, root, map, arrowSize);
         shown.push_back(info);
@@ -65,6 +67,22 @@ void ChartLayoutPolicy::Prepare(double scale, const Node* root, LayoutMap& map, 
     StTextState keepTextState;
     for (LayoutInfo* info : shown)
         CalcSize(scale, info, frame);
+    mPreparedMap = &map;
+    mPreparedGeneration = map.Generation();
+    mNextPrepared = 0;
+}
+
+LayoutInfo* ChartLayoutPolicy::PlacedRecord(const Node* note, const LayoutMap& map) {
+    // The placing walk visits a part of what Prepare visited, in the same order, so the
+    // records come from a cursor over Prepare's rather than from a search of the map.
+    if (mPreparedMap == &map && mPreparedGeneration == map.Generation()) {
+        while (mNextPrepared < mPrepared.size() && mPrepared[mNextPrepared]->node != note)
+            ++mNextPrepared;
+        if (mNextPrepared < mPrepared.size())
+            return mPrepared[mNextPrepared++];
+        mPreparedMap = nullptr;
+    }
+    return RecordOf(map, note);
 }
 
 void ChartLayoutPolicy::CalcSize(double scale, LayoutInfo* info, const Rect&) {
@@ -120,13 +138,18 @@ int ChartLayoutPolicy::NeededHeight(const SFont& font, const std::string& text,
 void ChartLayoutPolicy::Layout(double scale, const Node* root, LayoutMap& map, const Rect&) {
     mRoot = root;
     const LayoutInfo* info = root ? map.Get(root) : nullptr;
-    if (!info || !info->visible)
+    if (!info || !info->visible) {
+        mPreparedMap = nullptr;
         return;
+    }
     mColumnWidth = info->rect.Width();
     mHorizontalGap = kHorizontalGap;
     mVerticalGap = info->rect.Height() / 2 + 2;
     PlaceInChart(scale, root, map, 0);
     AdjustChart(scale, root, map);
+    // Prepare's records serve the one pass that follows it.
+    mPreparedMap = nullptr;
+    mPrepared.clear();
 }
 
 int ChartLayoutPolicy::PlaceInChart(double scale, const Node* note, LayoutMap& map, int column) {
@@ -151,7 +174,7 @@ int ChartLayoutPolicy::PlaceInChart(double scale, const Node* note, LayoutMap& m
     std::vector<Placed> placed;
     std::vector<Open> open;
     auto enter = [&](const Node* n, int col, int parent) {
-        LayoutInfo* info = RecordOf(map, n);
+        LayoutInfo* info = PlacedRecord(n, map);
         info->visible = 1;
         info->inside = 0;
         info->used = 1;

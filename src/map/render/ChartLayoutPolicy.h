@@ -5,7 +5,9 @@
 
 #include "map/render/LayoutPolicy.h"
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 class SFont;
 
@@ -56,6 +58,15 @@ protected:
     virtual int NeededHeight(const SFont& font, const std::string& text, const SRect& r) const;
 
 private:
+    // The record of a note PlaceInChart enters: the next of the records Prepare gathered, in
+    // the same tree order, while the map is as Prepare left it; else looked up.
+    LayoutInfo* PlacedRecord(const Node* note, const LayoutMap& map);
+
+    // What the last Prepare gathered, in tree order, and the map as it left it.
+    std::vector<LayoutInfo*> mPrepared;
+    std::size_t mNextPrepared = 0;
+    const LayoutMap* mPreparedMap = nullptr;
+    unsigned long mPreparedGeneration = 0;
     int mRunning = 0;
     int mColumnWidth = 0;
     int mHorizontalGap = kHorizontalGap;

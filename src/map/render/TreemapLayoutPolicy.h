@@ -29,6 +29,7 @@ public:
     void MoveTo(double scale, Node* target, int part, Point point, Node* moved, LayoutMap& map,
                 const Rect& frame, bool duplicate, bool alias, const NodeVector& notes) override;
     bool CanScroll() const override { return false; }
+    bool RenewsRecords() const override { return true; }
 
     // The children that get slices: neither adornments nor separators.
     int CountChildren(const Node* note) const;
