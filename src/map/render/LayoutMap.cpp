@@ -5,6 +5,7 @@
 #include "map/render/LayoutInfo.h"
 #include "map/render/PixelEdges.h"
 
+#include <algorithm>
 #include <functional>
 
 LayoutMap::~LayoutMap() { Clear(); }
@@ -75,28 +76,36 @@ std::vector<LayoutInfo*> LayoutMap::Renew(const std::vector<const Node*>& notes)
         delete entry.second.info;
     mParked.clear();
     mOwners.clear();
-    std::vector<LayoutInfo*> records;
-    records.reserve(notes.size());
     const std::less<const Node*> before;
+    // Notes in the map's order are merged with it as they come; others in that order too.
+    std::vector<std::size_t> order(notes.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    if (!std::is_sorted(notes.begin(), notes.end(), before))
+        std::sort(order.begin(), order.end(),
+                  [&](std::size_t a, std::size_t b) { return before(notes[a], notes[b]); });
+    std::vector<LayoutInfo*> records(notes.size(), nullptr);
     auto entry = mEntries.begin();
-    for (const Node* note : notes) {
+    for (std::size_t i : order) {
+        const Node* note = notes[i];
         while (entry != mEntries.end() && before(entry->first, note)) {
             delete entry->second;
             entry = mEntries.erase(entry);
         }
-        LayoutInfo* info = nullptr;
-        if (entry != mEntries.end() && entry->first == note && entry->second) {
-            info = entry->second;
-            *info = LayoutInfo(const_cast<Node*>(note));
+        if (entry != mEntries.end() && entry->first == note) {
+            if (entry->second)
+                *entry->second = LayoutInfo(const_cast<Node*>(note));
+            else
+                entry->second = new LayoutInfo(const_cast<Node*>(note));
+            records[i] = entry->second;
             ++entry;
-        } else if (entry != mEntries.end() && entry->first == note) {
-            info = entry->second = new LayoutInfo(const_cast<Node*>(note));
-            ++entry;
-        } else {
-            info = new LayoutInfo(const_cast<Node*>(note));
-            mEntries.emplace_hint(entry, note, info);
+            continue;
         }
-        records.push_back(info);
+        // A note given twice finds its record made already.
+        auto made = mEntries.emplace_hint(entry, note, nullptr);
+        if (!made->second)
+            made->second = new LayoutInfo(const_cast<Node*>(note));
+        records[i] = made->second;
     }
     while (entry != mEntries.end()) {
         delete entry->second;

@@ -51,8 +51,8 @@ public:
     // Drops the entries that hold no record.
     virtual void Cleanup();
     // Holds the notes' records and no other, parked or not, each as new: the records kept
-    // stay where they are. The notes come in the map's order, once each; their records are
-    // answered in that order.
+    // stay where they are. The notes come once each, best in the map's order; their records
+    // are answered in the order the notes came.
     std::vector<LayoutInfo*> Renew(const std::vector<const Node*>& notes);
     // Sets the note's record aside below its collapsed ancestor `owner`.
     void Park(const Node* owner, const Node* note);

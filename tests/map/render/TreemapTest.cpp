@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -115,6 +116,21 @@ TEST_F(Treemaps, EachPassMakesTheRecordsAnewAndKeepsNoOther) {
     EXPECT_EQ(map.Get(a1), nullptr);
     EXPECT_NE(map.Get(a), nullptr);
     EXPECT_NE(map.Get(b), nullptr);
+}
+
+TEST_F(Treemaps, ManyChildrenEachGetTheirOwnSliceInOrder) {
+    // Enough notes that the records are ordered by buckets rather than by comparisons.
+    std::vector<CNode*> kids;
+    for (int i = 0; i < 300; ++i)
+        kids.push_back(Make(("k" + std::to_string(i)).c_str(), viewed));
+    // 300 slices of 5 with gaps of 5 across the viewed note's inner 3,000 (and room enough
+    // for 300 the other way).
+    Lay(3020, 1600);
+    ASSERT_EQ(map.size(), 301);
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_NE(map.Get(kids[std::size_t(i)]), nullptr) << i;
+        EXPECT_EQ(RectOf(kids[std::size_t(i)]).Left(), 10 + 10 * i) << i;
+    }
 }
 
 TEST_F(Treemaps, APointFindsTheDeepestNote) {
