@@ -71,7 +71,8 @@ void LayoutMap::Cleanup() {
     ++mGeneration;
 }
 
-std::vector<LayoutInfo*> LayoutMap::Renew(const std::vector<const Node*>& notes) {
+void LayoutMap::Renew(const std::vector<const Node*>& notes,
+                      const std::function<void(std::size_t, LayoutInfo&)>& make) {
     for (auto& entry : mParked)
         delete entry.second.info;
     mParked.clear();
@@ -84,7 +85,6 @@ std::vector<LayoutInfo*> LayoutMap::Renew(const std::vector<const Node*>& notes)
     if (!std::is_sorted(notes.begin(), notes.end(), before))
         std::sort(order.begin(), order.end(),
                   [&](std::size_t a, std::size_t b) { return before(notes[a], notes[b]); });
-    std::vector<LayoutInfo*> records(notes.size(), nullptr);
     auto entry = mEntries.begin();
     for (std::size_t i : order) {
         const Node* note = notes[i];
@@ -97,7 +97,7 @@ std::vector<LayoutInfo*> LayoutMap::Renew(const std::vector<const Node*>& notes)
                 *entry->second = LayoutInfo(const_cast<Node*>(note));
             else
                 entry->second = new LayoutInfo(const_cast<Node*>(note));
-            records[i] = entry->second;
+            make(i, *entry->second);
             ++entry;
             continue;
         }
@@ -105,14 +105,13 @@ std::vector<LayoutInfo*> LayoutMap::Renew(const std::vector<const Node*>& notes)
         auto made = mEntries.emplace_hint(entry, note, nullptr);
         if (!made->second)
             made->second = new LayoutInfo(const_cast<Node*>(note));
-        records[i] = made->second;
+        make(i, *made->second);
     }
     while (entry != mEntries.end()) {
         delete entry->second;
         entry = mEntries.erase(entry);
     }
     ++mGeneration;
-    return records;
 }
 
 void LayoutMap::Park(const Node* owner, const Node* note) {

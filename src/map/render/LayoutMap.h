@@ -10,6 +10,7 @@
 // the next pass or clean-up first puts every parked record back among the others.
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -50,10 +51,11 @@ public:
     virtual void Clear();
     // Drops the entries that hold no record.
     virtual void Cleanup();
-    // Holds the notes' records and no other, parked or not, each as new: the records kept
-    // stay where they are. The notes come once each, best in the map's order; their records
-    // are answered in the order the notes came.
-    std::vector<LayoutInfo*> Renew(const std::vector<const Node*>& notes);
+    // Holds the notes' records and no other, parked or not, each as new and then handed to
+    // `make` with the note's index: the records kept stay where they are. The notes come
+    // once each, best in the map's order.
+    void Renew(const std::vector<const Node*>& notes,
+               const std::function<void(std::size_t, LayoutInfo&)>& make);
     // Sets the note's record aside below its collapsed ancestor `owner`.
     void Park(const Node* owner, const Node* note);
     // Whether the records below the owner are parked, and still current.

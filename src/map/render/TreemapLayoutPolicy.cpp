@@ -135,26 +135,27 @@ void TreemapLayoutPolicy::Slice(const Node* top, LayoutMap& map, const SRect& ar
     // The records are made in the map's own order, so that each goes in at its end and the
     // map's later walks read them from memory in the order it was handed out.
     SortByNote(placed);
-    std::vector<LayoutInfo*> records;
-    if (renew) {
-        std::vector<const Node*> notes;
-        notes.reserve(placed.size());
+    auto fill = [&](const Placed& p, LayoutInfo& info) {
+        info.node = const_cast<Node*>(p.note);
+        info.visible = 1;
+        info.used = 1;
+        info.inside = 0;
+        info.sideBySide = p.sideBySide ? 1 : 0;
+        info.expanded = p.expanded ? 1 : 0;
+        info.rect = p.rect;
+        info.scale = 36.0;
+    };
+    if (!renew) {
         for (const Placed& p : placed)
-            notes.push_back(p.note);
-        records = map.Renew(notes);
+            fill(p, *ThrowIfNil_(map.CreateFor(p.note)));
+        return;
     }
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        const Placed& p = placed[i];
-        LayoutInfo* info = ThrowIfNil_(renew ? records[i] : map.CreateFor(p.note));
-        info->node = const_cast<Node*>(p.note);
-        info->visible = 1;
-        info->used = 1;
-        info->inside = 0;
-        info->sideBySide = p.sideBySide ? 1 : 0;
-        info->expanded = p.expanded ? 1 : 0;
-        info->rect = p.rect;
-        info->scale = 36.0;
-    }
+    std::vector<const Node*> notes;
+    notes.reserve(placed.size());
+    for (const Placed& p : placed)
+        notes.push_back(p.note);
+    // Each record is filled as the walk makes it, while it is at hand.
+    map.Renew(notes, [&](std::size_t i, LayoutInfo& info) { fill(placed[i], info); });
 }
 
 LayoutInfo* TreemapLayoutPolicy::FindNodeAt(const SLocalPoint& point, const LayoutMap& map, bool) {
