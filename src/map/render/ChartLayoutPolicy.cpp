@@ -157,28 +157,18 @@ int ChartLayoutPolicy::PlaceInChart(double scale, const Node* note, LayoutMap& m
         return 0;
     // Depth first with a stack of our own, so that a chain of any length is placed. A note
     // whose children take less room than itself moves them down; those moves are gathered per
-    // note and applied once, after the whole subtree is placed.
-    struct Placed {
-        LayoutInfo* info;
-        int parent; // index in `placed`, or -1
-        long long shift;
-    };
-    struct Open {
-        const Node* note;
-        int index; // in `placed`
-        int column;
-        int extent; // the note's own: its box and the vertical gap
-        long long children;
-        const Node* next; // the next child to place
-    };
-    std::vector<Placed> placed;
-    std::vector<Open> open;
+    // note and applied once, after the whole subtree is placed. The lists are kept from pass
+    // to pass, so that a large chart does not ask for their memory again.
+    std::vector<PlacedNote>& placed = mPlaced;
+    std::vector<OpenNote>& open = mOpen;
+    placed.clear();
+    open.clear();
     auto enter = [&](const Node* n, int col, int parent) {
         LayoutInfo* info = PlacedRecord(n, map);
         info->visible = 1;
         info->inside = 0;
         info->used = 1;
-        placed.push_back({info, parent, 0});
+        placed.push_back({info, parent, 0, 0});
         const Node* first = n->Son();
         if (!info->expanded) {
             // Every child with its later siblings and their descendants, in one walk; parked
@@ -199,9 +189,9 @@ int ChartLayoutPolicy::PlaceInChart(double scale, const Node* note, LayoutMap& m
                 enter(child, open.back().column + 1, open.back().index);
             continue;
         }
-        const Open done = open.back();
+        const OpenNote done = open.back();
         open.pop_back();
-        Placed& p = placed[std::size_t(done.index)];
+        PlacedNote& p = placed[std::size_t(done.index)];
         LayoutInfo* info = p.info;
         const long long h = done.extent, s = done.children;
         info->chartX = done.column;
@@ -225,13 +215,12 @@ int ChartLayoutPolicy::PlaceInChart(double scale, const Node* note, LayoutMap& m
             open.back().children += extent;
     }
     // Each note moves by what its ancestors moved their descendants; parents come first.
-    std::vector<long long> moved(placed.size(), 0);
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        const int parent = placed[i].parent;
-        if (parent < 0)
+    for (PlacedNote& p : placed) {
+        if (p.parent < 0)
             continue;
-        moved[i] = moved[std::size_t(parent)] + placed[std::size_t(parent)].shift;
-        placed[i].info->chartY += double(moved[i]);
+        const PlacedNote& above = placed[std::size_t(p.parent)];
+        p.moved = above.moved + above.shift;
+        p.info->chartY += double(p.moved);
     }
     return int(result);
 }

@@ -79,14 +79,17 @@ void LayoutMap::Renew(const std::vector<const Node*>& notes,
     mOwners.clear();
     const std::less<const Node*> before;
     // Notes in the map's order are merged with it as they come; others in that order too.
-    std::vector<std::size_t> order(notes.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    if (!std::is_sorted(notes.begin(), notes.end(), before))
+    std::vector<std::size_t> order;
+    if (!std::is_sorted(notes.begin(), notes.end(), before)) {
+        order.resize(notes.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
         std::sort(order.begin(), order.end(),
                   [&](std::size_t a, std::size_t b) { return before(notes[a], notes[b]); });
+    }
     auto entry = mEntries.begin();
-    for (std::size_t i : order) {
+    for (std::size_t k = 0; k < notes.size(); ++k) {
+        const std::size_t i = order.empty() ? k : order[k];
         const Node* note = notes[i];
         while (entry != mEntries.end() && before(entry->first, note)) {
             delete entry->second;

@@ -16,7 +16,7 @@ namespace {
 
 // Orders the items by their notes' addresses, the order of a layout map, in time linear in
 // their number: a radix sort over the spread of the addresses, eleven bits at a time.
-template <typename Item> void SortByNote(std::vector<Item>& items) {
+template <typename Item> void SortByNote(std::vector<Item>& items, std::vector<Item>& sorted) {
     auto address = [](const Item& item) { return reinterpret_cast<std::uintptr_t>(item.note); };
     if (items.size() < 256) {
         std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
@@ -31,7 +31,7 @@ template <typename Item> void SortByNote(std::vector<Item>& items) {
     }
     constexpr unsigned kBits = 11;
     constexpr std::size_t kBuckets = std::size_t(1) << kBits;
-    std::vector<Item> sorted(items.size());
+    sorted.resize(items.size());
     std::vector<std::size_t> start(kBuckets);
     for (unsigned shift = 0; shift < 64 && ((high - low) >> shift) != 0; shift += kBits) {
         auto digit = [&](const Item& item) {
@@ -79,23 +79,13 @@ void TreemapLayoutPolicy::Slice(const Node* top, LayoutMap& map, const SRect& ar
                                 bool topSideBySide, bool renew) {
     // Each level is at least two gaps smaller than its parent, so the depth is bounded by
     // the pane; a list of our own keeps the stack flat all the same.
-    struct Slice {
-        const Node* note;
-        SRect rect;
-        bool sideBySide;
-    };
-    // Plain data, so that the sort below moves it cheaply.
-    struct Placed {
-        const Node* note;
-        Rect rect;
-        bool sideBySide;
-        bool expanded;
-    };
-    std::vector<Slice> pending{{top, area, topSideBySide}};
-    std::vector<Placed> placed;
-    std::vector<const Node*> children;
+    std::vector<Pending>& pending = mPending;
+    std::vector<Placed>& placed = mPlaced;
+    std::vector<const Node*>& children = mChildren;
+    pending.assign(1, Pending{top, area, topSideBySide});
+    placed.clear();
     while (!pending.empty()) {
-        const Slice slice = pending.back();
+        const Pending slice = pending.back();
         pending.pop_back();
         const Node* note = slice.note;
         const SRect& rect = slice.rect;
@@ -134,7 +124,7 @@ void TreemapLayoutPolicy::Slice(const Node* top, LayoutMap& map, const SRect& ar
     }
     // The records are made in the map's own order, so that each goes in at its end and the
     // map's later walks read them from memory in the order it was handed out.
-    SortByNote(placed);
+    SortByNote(placed, mSorting);
     auto fill = [&](const Placed& p, LayoutInfo& info) {
         info.node = const_cast<Node*>(p.note);
         info.visible = 1;
@@ -150,8 +140,8 @@ void TreemapLayoutPolicy::Slice(const Node* top, LayoutMap& map, const SRect& ar
             fill(p, *ThrowIfNil_(map.CreateFor(p.note)));
         return;
     }
-    std::vector<const Node*> notes;
-    notes.reserve(placed.size());
+    std::vector<const Node*>& notes = mNotes;
+    notes.clear();
     for (const Placed& p : placed)
         notes.push_back(p.note);
     // Each record is filled as the walk makes it, while it is at hand.

@@ -4,6 +4,9 @@
 // to rectangles too small to show.
 
 #include "map/render/LayoutPolicy.h"
+#include "platform/SRect.h"
+
+#include <vector>
 
 class TreemapLayoutPolicy : public LayoutPolicy {
 public:
@@ -40,4 +43,25 @@ public:
 private:
     // As DoPrepare; with `renew`, the map keeps no other record and those it keeps are as new.
     void Slice(const Node* note, LayoutMap& map, const SRect& rect, bool sideBySide, bool renew);
+
+    // A rectangle still to slice.
+    struct Pending {
+        const Node* note;
+        SRect rect;
+        bool sideBySide;
+    };
+    // A placed note; plain data, so that sorting moves it cheaply.
+    struct Placed {
+        const Node* note;
+        Rect rect;
+        bool sideBySide;
+        bool expanded;
+    };
+    // Lists kept from pass to pass, so that a large treemap does not ask for their memory
+    // again.
+    std::vector<Pending> mPending;
+    std::vector<Placed> mPlaced;
+    std::vector<Placed> mSorting;
+    std::vector<const Node*> mChildren;
+    std::vector<const Node*> mNotes;
 };
