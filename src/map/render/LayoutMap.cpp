@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_set>
 
 LayoutMap::~LayoutMap() { Clear(); }
 
@@ -198,12 +199,12 @@ void LayoutMap::CleanupUnusedEntries() {
     ++mGeneration;
     // A parked set lasts as long as its owner is placed collapsed. Below an owner placed open,
     // what is still parked was no longer found there.
-    std::unordered_map<const Node*, bool> dropped;
+    std::unordered_set<const Node*> dropped;
     for (const auto& owner : mOwners) {
         auto found = mEntries.find(owner.first);
         const LayoutInfo* info = found == mEntries.end() ? nullptr : found->second;
         if (!info || !info->used || info->expanded)
-            dropped.emplace(owner.first, true);
+            dropped.insert(owner.first);
     }
     if (dropped.empty())
         return;
@@ -213,8 +214,8 @@ void LayoutMap::CleanupUnusedEntries() {
         delete entry.second.info;
         return true;
     });
-    for (const auto& owner : dropped)
-        mOwners.erase(owner.first);
+    for (const Node* owner : dropped)
+        mOwners.erase(owner);
     ++mGeneration;
 }
 
