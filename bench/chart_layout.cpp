@@ -128,7 +128,7 @@ void TreemapChain(benchmark::State& state) {
 
 BENCHMARK(ChartTenWay)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ChartChain)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(ChartCollapsed)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(ChartAlone)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChartCollapsed)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ChartAlone)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TreemapTenWay)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(TreemapChain)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

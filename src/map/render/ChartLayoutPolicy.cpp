@@ -43,21 +43,46 @@ void ChartLayoutPolicy::Prepare(double scale, const Node* root, LayoutMap& map, 
         return;
     // The descendants of a collapsed note keep records, which hold their own expansion, but
     // are not measured: they are not shown, and every pass measures the shown notes afresh.
-    std::vector<LayoutInfo*> shown;
+    // Their records are parked below the collapsed note, so that while the tree keeps its
+    // shape a pass goes past them without a look.
+    map.RecallStale();
+    std::vector<LayoutInfo*>& shown = mPrepared;
+    shown.clear();
+    mPreparedMap = nullptr;
     subtree_walk::Subtree(root, [&](const Node* note) {
         LayoutInfo* info = PrepareRecord(note, root, map, arrowSize);
         shown.push_back(info);
         if (info->expanded)
             return true;
-        subtree_walk::Descendants(note, [&](const Node* hidden) {
-            PrepareRecord(hidden, root, map, arrowSize)->rect = SRect();
-            return true;
-        });
+        if (!map.HoldsParked(note))
+            subtree_walk::Descendants(note, [&](const Node* hidden) {
+                LayoutInfo* below = PrepareRecord(hidden, root, map, arrowSize);
+                below->rect = SRect();
+                below->visible = 0;
+                map.Park(note, hidden);
+                return true;
+            });
         return false;
     });
     StTextState keepTextState;
     for (LayoutInfo* info : shown)
         CalcSize(scale, info, frame);
+    mPreparedMap = &map;
+    mPreparedGeneration = map.Generation();
+    mNextPrepared = 0;
+}
+
+LayoutInfo* ChartLayoutPolicy::PlacedRecord(const Node* note, const LayoutMap& map) {
+    // The placing walk visits a part of what Prepare visited, in the same order, so the
+    // records come from a cursor over Prepare's rather than from a search of the map.
+    if (mPreparedMap == &map && mPreparedGeneration == map.Generation()) {
+        while (mNextPrepared < mPrepared.size() && mPrepared[mNextPrepared]->node != note)
+            ++mNextPrepared;
+        if (mNextPrepared < mPrepared.size())
+            return mPrepared[mNextPrepared++];
+        mPreparedMap = nullptr;
+    }
+    return RecordOf(map, note);
 }
 
 void ChartLayoutPolicy::CalcSize(double scale, LayoutInfo* info, const Rect&) {
@@ -113,13 +138,18 @@ int ChartLayoutPolicy::NeededHeight(const SFont& font, const std::string& text,
 void ChartLayoutPolicy::Layout(double scale, const Node* root, LayoutMap& map, const Rect&) {
     mRoot = root;
     const LayoutInfo* info = root ? map.Get(root) : nullptr;
-    if (!info || !info->visible)
+    if (!info || !info->visible) {
+        mPreparedMap = nullptr;
         return;
+    }
     mColumnWidth = info->rect.Width();
     mHorizontalGap = kHorizontalGap;
     mVerticalGap = info->rect.Height() / 2 + 2;
     PlaceInChart(scale, root, map, 0);
     AdjustChart(scale, root, map);
+    // Prepare's records serve the one pass that follows it.
+    mPreparedMap = nullptr;
+    mPrepared.clear();
 }
 
 int ChartLayoutPolicy::PlaceInChart(double scale, const Node* note, LayoutMap& map, int column) {
@@ -127,32 +157,23 @@ int ChartLayoutPolicy::PlaceInChart(double scale, const Node* note, LayoutMap& m
         return 0;
     // Depth first with a stack of our own, so that a chain of any length is placed. A note
     // whose children take less room than itself moves them down; those moves are gathered per
-    // note and applied once, after the whole subtree is placed.
-    struct Placed {
-        LayoutInfo* info;
-        int parent; // index in `placed`, or -1
-        long long shift;
-    };
-    struct Open {
-        const Node* note;
-        int index; // in `placed`
-        int column;
-        int extent; // the note's own: its box and the vertical gap
-        long long children;
-        const Node* next; // the next child to place
-    };
-    std::vector<Placed> placed;
-    std::vector<Open> open;
+    // note and applied once, after the whole subtree is placed. The lists are kept from pass
+    // to pass, so that a large chart does not ask for their memory again.
+    std::vector<PlacedNote>& placed = mPlaced;
+    std::vector<OpenNote>& open = mOpen;
+    placed.clear();
+    open.clear();
     auto enter = [&](const Node* n, int col, int parent) {
-        LayoutInfo* info = RecordOf(map, n);
+        LayoutInfo* info = PlacedRecord(n, map);
         info->visible = 1;
         info->inside = 0;
         info->used = 1;
-        placed.push_back({info, parent, 0});
+        placed.push_back({info, parent, 0, 0});
         const Node* first = n->Son();
         if (!info->expanded) {
-            // Every child with its later siblings and their descendants, in one walk.
-            if (first)
+            // Every child with its later siblings and their descendants, in one walk; parked
+            // records are hidden already.
+            if (first && !map.HoldsParked(n))
                 HideInChart(scale, first, map, col + 1);
             first = nullptr;
         }
@@ -168,9 +189,9 @@ int ChartLayoutPolicy::PlaceInChart(double scale, const Node* note, LayoutMap& m
                 enter(child, open.back().column + 1, open.back().index);
             continue;
         }
-        const Open done = open.back();
+        const OpenNote done = open.back();
         open.pop_back();
-        Placed& p = placed[std::size_t(done.index)];
+        PlacedNote& p = placed[std::size_t(done.index)];
         LayoutInfo* info = p.info;
         const long long h = done.extent, s = done.children;
         info->chartX = done.column;
@@ -194,13 +215,12 @@ int ChartLayoutPolicy::PlaceInChart(double scale, const Node* note, LayoutMap& m
             open.back().children += extent;
     }
     // Each note moves by what its ancestors moved their descendants; parents come first.
-    std::vector<long long> moved(placed.size(), 0);
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        const int parent = placed[i].parent;
-        if (parent < 0)
+    for (PlacedNote& p : placed) {
+        if (p.parent < 0)
             continue;
-        moved[i] = moved[std::size_t(parent)] + placed[std::size_t(parent)].shift;
-        placed[i].info->chartY += double(moved[i]);
+        const PlacedNote& above = placed[std::size_t(p.parent)];
+        p.moved = above.moved + above.shift;
+        p.info->chartY += double(p.moved);
     }
     return int(result);
 }

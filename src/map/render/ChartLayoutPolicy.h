@@ -5,8 +5,11 @@
 
 #include "map/render/LayoutPolicy.h"
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
+class LayoutInfo;
 class SFont;
 
 class ChartLayoutPolicy : public LayoutPolicy {
@@ -56,6 +59,34 @@ protected:
     virtual int NeededHeight(const SFont& font, const std::string& text, const SRect& r) const;
 
 private:
+    // The record of a note PlaceInChart enters: the next of the records Prepare gathered, in
+    // the same tree order, while the map is as Prepare left it; else looked up.
+    LayoutInfo* PlacedRecord(const Node* note, const LayoutMap& map);
+
+    // A note PlaceInChart placed: its record, its parent's index, how far it moves its
+    // descendants and how far its ancestors moved it.
+    struct PlacedNote {
+        LayoutInfo* info;
+        int parent; // -1 for the first
+        long long shift;
+        long long moved;
+    };
+    // A note whose children PlaceInChart is placing.
+    struct OpenNote {
+        const Node* note;
+        int index; // in mPlaced
+        int column;
+        int extent; // the note's own: its box and the vertical gap
+        long long children;
+        const Node* next; // the next child to place
+    };
+    std::vector<PlacedNote> mPlaced;
+    std::vector<OpenNote> mOpen;
+    // What the last Prepare gathered, in tree order, and the map as it left it.
+    std::vector<LayoutInfo*> mPrepared;
+    std::size_t mNextPrepared = 0;
+    const LayoutMap* mPreparedMap = nullptr;
+    unsigned long mPreparedGeneration = 0;
     int mRunning = 0;
     int mColumnWidth = 0;
     int mHorizontalGap = kHorizontalGap;

@@ -2,8 +2,18 @@
 // A pane's layout records, one for each note its last pass placed. The map owns the records;
 // it is ordered by note address, which carries no meaning, so a reader that needs the tree's
 // order sorts for itself.
+//
+// The records of the notes below a collapsed note can be set aside ("parked"): a pass neither
+// places nor shows those notes, but their records keep their own expansion. Walks over the
+// map pass parked records by, so that hidden notes cost a pass nothing; Get still finds them
+// and size counts them. The parked set holds while no tree changes shape: after a change,
+// the next pass or clean-up first puts every parked record back among the others.
 
+#include <cstddef>
+#include <functional>
 #include <map>
+#include <unordered_map>
+#include <vector>
 
 class Hypertext;
 class LayoutInfo;
@@ -27,8 +37,9 @@ public:
     virtual void Set(const Node* note, LayoutInfo* info);
     // The note's record, made with the defaults when it has none.
     virtual LayoutInfo* CreateFor(const Node* note);
-    virtual int size() const { return int(mEntries.size()); }
-    virtual bool empty() const { return mEntries.empty(); }
+    virtual int size() const { return int(mEntries.size() + mParked.size()); }
+    virtual bool empty() const { return mEntries.empty() && mParked.empty(); }
+    // Drops the note's record, parked or not.
     virtual void Remove(const Node* note);
     virtual void ValidateMe() {}
     virtual iterator begin() { return mEntries.begin(); }
@@ -40,8 +51,26 @@ public:
     virtual void Clear();
     // Drops the entries that hold no record.
     virtual void Cleanup();
+    // Holds the notes' records and no other, parked or not, each as new and then handed to
+    // `make` with the note's index: the records kept stay where they are. The notes come
+    // once each, best in the map's order.
+    void Renew(const std::vector<const Node*>& notes,
+               const std::function<void(std::size_t, LayoutInfo&)>& make);
+    // Sets the note's record aside below its collapsed ancestor `owner`.
+    void Park(const Node* owner, const Node* note);
+    // Whether the records below the owner are parked, and still current.
+    bool HoldsParked(const Node* owner) const;
+    // Puts the note's parked record back among the others; answers the note's record there,
+    // null when it has none.
+    LayoutInfo* Recall(const Node* note);
+    // Every parked record back among the others.
+    void RecallAll();
+    // The same, once a tree has changed shape since the records were parked.
+    void RecallStale();
     // Titles are measured again: fonts or text sizes changed.
     virtual void Reset();
+    // Drops the records the last pass did not use, and the parked records of owners it did not
+    // place collapsed.
     virtual void CleanupUnusedEntries();
     // Drops the records of notes the document no longer holds, placed or not; the notes
     // themselves may be gone, so they are looked up, never read.
@@ -58,6 +87,19 @@ public:
     unsigned long Generation() const { return mGeneration; }
 
 private:
+    struct Parked {
+        const Node* owner;
+        LayoutInfo* info;
+    };
+
+    // Takes the note's record out of the parked ones, if it is there.
+    LayoutInfo* Unpark(const Node* note);
+
     Entries mEntries;
+    std::unordered_map<const Node*, Parked> mParked;
+    // How many records are parked below each owner.
+    std::unordered_map<const Node*, std::size_t> mOwners;
+    // The shape of the trees when the parked records were set aside.
+    unsigned long long mParkedShape = 0;
     unsigned long mGeneration = 0;
 };

@@ -23,7 +23,7 @@ void LayoutPolicy::Prepare(double scale, const Node* parent, LayoutMap& map, con
 
 LayoutInfo* LayoutPolicy::PrepareRecord(const Node* note, const Node* parent, LayoutMap& map,
                                         int arrowSize) const {
-    LayoutInfo* info = map.Get(note);
+    LayoutInfo* info = map.Recall(note);
     if (!info) {
         info = map.CreateFor(note);
         info->visible = 1;
@@ -39,6 +39,7 @@ LayoutInfo* LayoutPolicy::PrepareRecord(const Node* note, const Node* parent, La
 }
 
 void LayoutPolicy::ChangingLayout(LayoutMap& map, const Node* parent) {
+    map.RecallAll();
     for (auto& entry : map) {
         LayoutInfo* info = entry.second;
         if (!info)

@@ -23,13 +23,16 @@ MapLayout::MapLayout(MapLayoutInterface* p, LayoutPolicy* layout, DrawingPolicy*
     : pane(p), layoutPolicy(layout), drawingPolicy(drawing), columnLayout(columns) {}
 
 void MapLayout::Layout(Node* parent, LayoutMap& map, const SRect& frame) {
-    map.MarkAllNodesUnused();
+    const bool sweep = !layoutPolicy || !layoutPolicy->RenewsRecords();
+    if (sweep)
+        map.MarkAllNodesUnused();
     if (layoutPolicy) {
         layoutPolicy->WithColumnLayout(columnLayout);
         layoutPolicy->Prepare(scale, parent, map, *frame.GetMacRect(), ArrowSize());
         layoutPolicy->Layout(scale, parent, map, *frame.GetMacRect());
     }
-    map.CleanupUnusedEntries();
+    if (sweep)
+        map.CleanupUnusedEntries();
 }
 
 SRect MapLayout::CalculateBounds(const LayoutMap& map, SPoint& origin, const SRect& frame) {

@@ -7,7 +7,49 @@
 #include "platform/SPortPoint.h"
 #include "toolbox/framework/LException.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <utility>
 #include <vector>
+
+namespace {
+
+// Orders the items by their notes' addresses, the order of a layout map, in time linear in
+// their number: a radix sort over the spread of the addresses, eleven bits at a time.
+template <typename Item> void SortByNote(std::vector<Item>& items, std::vector<Item>& sorted) {
+    auto address = [](const Item& item) { return reinterpret_cast<std::uintptr_t>(item.note); };
+    if (items.size() < 256) {
+        std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+            return address(a) < address(b);
+        });
+        return;
+    }
+    std::uintptr_t low = address(items.front()), high = low;
+    for (const Item& item : items) {
+        low = std::min(low, address(item));
+        high = std::max(high, address(item));
+    }
+    constexpr unsigned kBits = 11;
+    constexpr std::size_t kBuckets = std::size_t(1) << kBits;
+    sorted.resize(items.size());
+    std::vector<std::size_t> start(kBuckets);
+    for (unsigned shift = 0; shift < 64 && ((high - low) >> shift) != 0; shift += kBits) {
+        auto digit = [&](const Item& item) {
+            return std::size_t((address(item) - low) >> shift) & (kBuckets - 1);
+        };
+        std::fill(start.begin(), start.end(), 0);
+        for (const Item& item : items)
+            ++start[digit(item)];
+        std::size_t at = 0;
+        for (std::size_t& bucket : start)
+            at += std::exchange(bucket, at);
+        for (const Item& item : items)
+            sorted[start[digit(item)]++] = item;
+        items.swap(sorted);
+    }
+}
+
+} // namespace
 
 int TreemapLayoutPolicy::CountChildren(const Node* note) const {
     int n = 0;
@@ -23,37 +65,34 @@ void TreemapLayoutPolicy::Prepare(double, const Node* root, LayoutMap& map, cons
     inset = SRect(short(inset.Left() + kGap), short(inset.Top() + kGap),
                   short(inset.Right() - kGap), short(inset.Bottom() - kGap));
     const bool sideBySide = 2 * inset.Width() > 3 * inset.Height();
-    map.Clear();
-    DoPrepare(root, map, inset, sideBySide);
+    // The map is cleared and the records made anew, in one walk over it that keeps the
+    // records of the notes still placed where they are.
+    Slice(root, map, inset, sideBySide, true);
 }
 
 void TreemapLayoutPolicy::DoPrepare(const Node* top, LayoutMap& map, const SRect& area,
                                     bool topSideBySide) {
+    Slice(top, map, area, topSideBySide, false);
+}
+
+void TreemapLayoutPolicy::Slice(const Node* top, LayoutMap& map, const SRect& area,
+                                bool topSideBySide, bool renew) {
     // Each level is at least two gaps smaller than its parent, so the depth is bounded by
     // the pane; a list of our own keeps the stack flat all the same.
-    struct Slice {
-        const Node* note;
-        SRect rect;
-        bool sideBySide;
-    };
-    std::vector<Slice> pending{{top, area, topSideBySide}};
-    std::vector<const Node*> children;
+    std::vector<Pending>& pending = mPending;
+    std::vector<Placed>& placed = mPlaced;
+    std::vector<const Node*>& children = mChildren;
+    pending.assign(1, Pending{top, area, topSideBySide});
+    placed.clear();
     while (!pending.empty()) {
-        const Slice slice = pending.back();
+        const Pending slice = pending.back();
         pending.pop_back();
         const Node* note = slice.note;
         const SRect& rect = slice.rect;
         if (rect.Height() <= kSmallest || rect.Width() <= kSmallest || !note || note->IsAdornment())
             continue;
-        LayoutInfo* info = ThrowIfNil_(map.CreateFor(note));
-        info->node = const_cast<Node*>(note);
-        info->visible = 1;
-        info->used = 1;
-        info->inside = 0;
-        info->sideBySide = slice.sideBySide ? 1 : 0;
-        info->expanded = 1;
-        info->rect = rect;
-        info->scale = 36.0;
+        placed.push_back({note, *rect.GetMacRect(), slice.sideBySide, true});
+        bool& expanded = placed.back().expanded;
         children.clear();
         for (const Node* child = note->Son(); child; child = child->Brother())
             if (CanLayout(child))
@@ -64,7 +103,7 @@ void TreemapLayoutPolicy::DoPrepare(const Node* top, LayoutMap& map, const SRect
         const int left = rect.Left() + kGap, right = rect.Right() - kGap;
         const int topEdge = rect.Top() + kGap + textSize, bottom = rect.Bottom() - kGap;
         if (bottom < topEdge || right < left) {
-            info->expanded = 0;
+            expanded = false;
             continue;
         }
         const int w = (right - left - kGap * n + kGap) / n;
@@ -72,7 +111,7 @@ void TreemapLayoutPolicy::DoPrepare(const Node* top, LayoutMap& map, const SRect
         SRect cell(short(left), short(topEdge), short(slice.sideBySide ? left + w : right),
                    short(slice.sideBySide ? bottom : topEdge + h));
         if (cell.Width() <= 0 || cell.Height() <= 0 || w < 0 || h < 0) {
-            info->expanded = 0;
+            expanded = false;
             continue;
         }
         for (const Node* child : children) {
@@ -83,6 +122,30 @@ void TreemapLayoutPolicy::DoPrepare(const Node* top, LayoutMap& map, const SRect
                 cell.Offset(0, short(h + kGap));
         }
     }
+    // The records are made in the map's own order, so that each goes in at its end and the
+    // map's later walks read them from memory in the order it was handed out.
+    SortByNote(placed, mSorting);
+    auto fill = [&](const Placed& p, LayoutInfo& info) {
+        info.node = const_cast<Node*>(p.note);
+        info.visible = 1;
+        info.used = 1;
+        info.inside = 0;
+        info.sideBySide = p.sideBySide ? 1 : 0;
+        info.expanded = p.expanded ? 1 : 0;
+        info.rect = p.rect;
+        info.scale = 36.0;
+    };
+    if (!renew) {
+        for (const Placed& p : placed)
+            fill(p, *ThrowIfNil_(map.CreateFor(p.note)));
+        return;
+    }
+    std::vector<const Node*>& notes = mNotes;
+    notes.clear();
+    for (const Placed& p : placed)
+        notes.push_back(p.note);
+    // Each record is filled as the walk makes it, while it is at hand.
+    map.Renew(notes, [&](std::size_t i, LayoutInfo& info) { fill(placed[i], info); });
 }
 
 LayoutInfo* TreemapLayoutPolicy::FindNodeAt(const SLocalPoint& point, const LayoutMap& map, bool) {

@@ -4,6 +4,9 @@
 // to rectangles too small to show.
 
 #include "map/render/LayoutPolicy.h"
+#include "platform/SRect.h"
+
+#include <vector>
 
 class TreemapLayoutPolicy : public LayoutPolicy {
 public:
@@ -29,10 +32,36 @@ public:
     void MoveTo(double scale, Node* target, int part, Point point, Node* moved, LayoutMap& map,
                 const Rect& frame, bool duplicate, bool alias, const NodeVector& notes) override;
     bool CanScroll() const override { return false; }
+    bool RenewsRecords() const override { return true; }
 
     // The children that get slices: neither adornments nor separators.
     int CountChildren(const Node* note) const;
     // Slices the rectangle for the note and its descendants; 'nilP' when a record cannot be
     // made.
     void DoPrepare(const Node* note, LayoutMap& map, const SRect& rect, bool sideBySide);
+
+private:
+    // As DoPrepare; with `renew`, the map keeps no other record and those it keeps are as new.
+    void Slice(const Node* note, LayoutMap& map, const SRect& rect, bool sideBySide, bool renew);
+
+    // A rectangle still to slice.
+    struct Pending {
+        const Node* note;
+        SRect rect;
+        bool sideBySide;
+    };
+    // A placed note; plain data, so that sorting moves it cheaply.
+    struct Placed {
+        const Node* note;
+        Rect rect;
+        bool sideBySide;
+        bool expanded;
+    };
+    // Lists kept from pass to pass, so that a large treemap does not ask for their memory
+    // again.
+    std::vector<Pending> mPending;
+    std::vector<Placed> mPlaced;
+    std::vector<Placed> mSorting;
+    std::vector<const Node*> mChildren;
+    std::vector<const Node*> mNotes;
 };

@@ -132,6 +132,75 @@ TEST_F(Charts, CollapsingHidesEveryDescendantAndTheNoteTakesItsOwnExtent) {
     EXPECT_EQ(map.Get(kids[0])->expanded, 1);
 }
 
+TEST_F(Charts, ACollapsedSubtreeKeepsItsRecordsAcrossPassesMovesAndDeletions) {
+    CNode* viewed = Make("viewed");
+    CNode* folded = Make("folded", viewed);
+    CNode* a = Make("a", folded);
+    CNode* a1 = Make("a1", a);
+    CNode* b = Make("b", folded);
+    CNode* gone = Make("gone", folded);
+    CNode* other = Make("other", viewed);
+    CNode* o1 = Make("o1", other);
+    Lay(viewed);
+    Collapse(a);
+    Collapse(other);
+    Collapse(folded);
+    Lay(viewed);
+    Lay(viewed);
+    EXPECT_EQ(map.size(), 8);
+    EXPECT_FALSE(Shown(a1));
+    EXPECT_EQ(map.Get(a)->expanded, 0);
+
+    // A hidden note that goes takes its record along.
+    Delete(gone);
+    map.CleanupDeletedNodes(&larch);
+    Lay(viewed);
+    EXPECT_EQ(map.size(), 7);
+
+    // A collapsed note moved in below the collapsed one keeps its expansion there.
+    folded->AddSon(other);
+    Lay(viewed);
+    Lay(viewed);
+    map.Get(folded)->expanded = 1;
+    Lay(viewed);
+    for (const Node* n : {static_cast<Node*>(a), static_cast<Node*>(b), static_cast<Node*>(other)})
+        EXPECT_TRUE(Shown(n)) << n->Name();
+    EXPECT_FALSE(Shown(a1));
+    EXPECT_FALSE(Shown(o1));
+    EXPECT_EQ(TopLeft(a).x, 336);
+    EXPECT_EQ(TopLeft(other).y, TopLeft(b).y + 35);
+
+    // Another policy taking the pane over walks every record, with its expansion.
+    map.Get(folded)->expanded = 0;
+    Lay(viewed);
+    policy.ChangingLayout(map, viewed);
+    int walked = 0;
+    for (const auto& entry : map)
+        walked += entry.second ? 1 : 0;
+    EXPECT_EQ(walked, map.size());
+    EXPECT_EQ(map.Get(a)->expanded, 0);
+    EXPECT_EQ(map.Get(folded)->expanded, 0);
+}
+
+TEST_F(Charts, TheRecordsBelowACollapsedNoteGoWhenTheNoteIsNoLongerLaidOut) {
+    CNode* viewed = Make("viewed");
+    CNode* folded = Make("folded", viewed);
+    CNode* kid = Make("kid", folded);
+    Make("grandkid", kid);
+    CNode* elsewhere = Make("elsewhere");
+    Make("leaf", elsewhere);
+    Lay(viewed);
+    Collapse(folded);
+    Lay(viewed);
+    Lay(elsewhere);
+    EXPECT_EQ(map.size(), 2);
+    EXPECT_EQ(map.Get(kid), nullptr);
+    // Viewed again, the subtree is laid out as new.
+    Lay(viewed);
+    EXPECT_TRUE(Shown(kid));
+    EXPECT_EQ(map.size(), 4);
+}
+
 TEST_F(Charts, AdornmentsNeverGetABoxAndSeparatorsOnlyWithChildren) {
     CNode* viewed = Make("viewed");
     CNode* plain = Make("plain", viewed);

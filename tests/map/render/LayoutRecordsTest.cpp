@@ -3,6 +3,8 @@
 #include "map/render/RenderFixture.h"
 #include "model/NodeVector.h"
 
+#include <vector>
+
 namespace {
 
 // The base geometry: enough to hit-test records a test has placed itself.
@@ -30,6 +32,37 @@ TEST_F(LayoutRecords, RecordsStayWhilePassesUseThemAndGoWhenNot) {
     EXPECT_EQ(record->expanded, 0);
     EXPECT_EQ(map.Get(dropped), nullptr);
     EXPECT_EQ(map.size(), 1);
+}
+
+TEST_F(LayoutRecords, RenewingKeepsTheGivenNotesRecordsAsNewAndDropsTheRest) {
+    CNode* notes[5] = {Make("a"), Make("b"), Make("c"), Make("d"), Make("e")};
+    LayoutInfo* kept = map.CreateFor(notes[1]);
+    kept->expanded = 0;
+    kept->chartX = 9;
+    map.CreateFor(notes[3]);
+    // Given in either order, a note twice, and one with no record yet.
+    for (const std::vector<const Node*>& given :
+         {std::vector<const Node*>{notes[4], notes[1], notes[0], notes[1]},
+          std::vector<const Node*>{notes[0], notes[1], notes[4]}}) {
+        std::vector<LayoutInfo*> records(given.size(), nullptr);
+        map.Renew(given, [&](std::size_t i, LayoutInfo& info) {
+            info.titleHeight = 5;
+            records[i] = &info;
+        });
+        for (std::size_t i = 0; i < given.size(); ++i) {
+            ASSERT_NE(records[i], nullptr);
+            EXPECT_EQ(records[i], map.Get(given[i]));
+            EXPECT_EQ(records[i]->node, given[i]);
+        }
+        EXPECT_EQ(map.Get(notes[1]), kept);
+        // As new, then as the caller made it.
+        EXPECT_EQ(kept->expanded, 1);
+        EXPECT_DOUBLE_EQ(kept->chartX, 0);
+        EXPECT_EQ(kept->titleHeight, 5);
+        EXPECT_EQ(map.Get(notes[2]), nullptr);
+        EXPECT_EQ(map.Get(notes[3]), nullptr);
+        EXPECT_EQ(map.size(), 3);
+    }
 }
 
 TEST_F(LayoutRecords, DeletedNotesLoseTheirRecordsEvenWhenUsed) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -94,6 +95,42 @@ TEST_F(Treemaps, AdornmentsAndSeparatorsGetNoRectangle) {
     EXPECT_EQ(Of(adornment), nullptr);
     // The one slice takes the whole inner width.
     EXPECT_EQ(RectOf(plain).Width(), 290);
+}
+
+TEST_F(Treemaps, EachPassMakesTheRecordsAnewAndKeepsNoOther) {
+    CNode* a = Make("a", viewed);
+    CNode* a1 = Make("a1", a);
+    CNode* b = Make("b", viewed);
+    CNode* outside = Make("outside");
+    Place(outside, 0, 0, 10, 10);
+    Lay(310, 160);
+    EXPECT_EQ(map.Get(outside), nullptr);
+    map.Get(a)->titleHeight = 99;
+    map.Get(b)->chartY = 7;
+    Lay(310, 160);
+    EXPECT_EQ(map.Get(a)->titleHeight, 0);
+    EXPECT_DOUBLE_EQ(map.Get(b)->chartY, 0);
+    EXPECT_EQ(map.size(), 4);
+    // Too short for the grandchild: its record goes, the others stay.
+    Lay(310, 40);
+    EXPECT_EQ(map.Get(a1), nullptr);
+    EXPECT_NE(map.Get(a), nullptr);
+    EXPECT_NE(map.Get(b), nullptr);
+}
+
+TEST_F(Treemaps, ManyChildrenEachGetTheirOwnSliceInOrder) {
+    // Enough notes that the records are ordered by buckets rather than by comparisons.
+    std::vector<CNode*> kids;
+    for (int i = 0; i < 300; ++i)
+        kids.push_back(Make(("k" + std::to_string(i)).c_str(), viewed));
+    // 300 slices of 5 with gaps of 5 across the viewed note's inner 3,000 (and room enough
+    // for 300 the other way).
+    Lay(3020, 1600);
+    ASSERT_EQ(map.size(), 301);
+    for (int i = 0; i < 300; ++i) {
+        ASSERT_NE(map.Get(kids[std::size_t(i)]), nullptr) << i;
+        EXPECT_EQ(RectOf(kids[std::size_t(i)]).Left(), 10 + 10 * i) << i;
+    }
 }
 
 TEST_F(Treemaps, APointFindsTheDeepestNote) {
