@@ -1,9 +1,10 @@
 // Opening, saving, querying and building a generated document (a 10-way tree of notes, each
 // with a name, 60 to 100 words of text, three values of user attributes and two links), each
 // beside a bare counterpart measured in the same run:
-//   open (the reader, then the built-in prototypes, as a document opens) against a bare
-//     expat parse of the same bytes; the peak resident memory of the open against the file's
-//     size; the heap each note holds after the open, counted at the allocator;
+//   open (the document's own reading of its file, then the built-in prototypes, as a
+//     document opens) against a bare expat parse of the same bytes in memory; the peak
+//     resident memory the open adds against the file's size; the heap each note holds after
+//     the open, counted at the allocator;
 //   the safe save to a file against one plain write of the same bytes with fsync, and the
 //     processor time of the writer alone, its bytes dropped;
 //   the query `$Status=="open" & Text(river)` over every note against a bare regular
@@ -196,6 +197,17 @@ std::unique_ptr<Larch> Open(const std::string& text) {
     return model;
 }
 
+// Opened from its file as the document opens it: read a piece at a time, then the
+// built-in prototypes added.
+std::unique_ptr<Larch> OpenFile(const std::string& path) {
+    auto model = MakeModel();
+    SFile file(FSSpec::FromPath(path));
+    if (!LarchReader::ReadDocument(model->Root(), file))
+        std::abort();
+    BuiltInPrototypes(model.get()).ForWisp();
+    return model;
+}
+
 double BareParse(const std::string& text) {
     const auto start = Clock::now();
     XML_Parser parser = XML_ParserCreate("UTF-8");
@@ -210,6 +222,11 @@ double BareParse(const std::string& text) {
 void BM_OpenBesideBareParse(benchmark::State& state) {
     const long count = state.range(0);
     const std::string& text = Document(count);
+    char folder[] = "/tmp/qf-bench-open-XXXXXX";
+    if (!mkdtemp(folder))
+        std::abort();
+    const std::string path = std::string(folder) + "/document.qfn";
+    std::ofstream(path, std::ios::binary) << text;
     double open = 0, bare = 0, heapPerNote = 0, peakToFile = 0;
     for (auto _ : state) {
         bare += BareParse(text);
@@ -219,16 +236,17 @@ void BM_OpenBesideBareParse(benchmark::State& state) {
         const std::size_t residentBefore = StatusBytes("VmRSS:");
         ResetPeakResident();
         const auto start = Clock::now();
-        std::unique_ptr<Larch> model = Open(text);
+        std::unique_ptr<Larch> model = OpenFile(path);
         open += Since(start);
         heapPerNote = double(HeapBytes() - heapBefore) / double(count);
-        // What the open took beyond the process before it, the file's bytes included.
-        peakToFile =
-            double(StatusBytes("VmHWM:") - residentBefore + text.size()) / double(text.size());
+        // What the open took beyond the process before it: the reader holds a piece of the
+        // file at a time, never the whole of it.
+        peakToFile = double(StatusBytes("VmHWM:") - residentBefore) / double(text.size());
         state.PauseTiming();
         model.reset();
         state.ResumeTiming();
     }
+    std::filesystem::remove_all(folder);
     Report(state, "open", "bare_expat", open, bare);
     state.counters["peak_resident_to_file"] = peakToFile;
     state.counters["heap_bytes_per_note"] = heapPerNote;

@@ -318,6 +318,24 @@ bool CreateTemporary(const std::string& folder, std::string& path) {
     return false;
 }
 
+// Deletes the file of the old contents. Its blocks are freed when the last descriptor on it
+// closes, which for a large file takes a while: one is held across the deletion and closed
+// on a thread of its own, so the name is gone when this returns and the freeing goes on
+// beside whatever follows the save.
+void DeleteOldContents(SFile& old) {
+    // Never waits on a special file, never follows a link.
+    const int held =
+        ::open(old.UnixPath().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    old.Delete();
+    if (held < 0)
+        return;
+    try {
+        std::thread([held] { ::close(held); }).detach();
+    } catch (...) {
+        ::close(held);
+    }
+}
+
 [[noreturn]] void Fail(ExceptionCode code, const std::string& text, const std::string& kept = {}) {
     throw LarchWriter::SaveError(code, text, kept);
 }
@@ -395,7 +413,7 @@ OSErr LarchWriter::Write(SFile& target) {
         // The temporary file may be the only whole copy now: it stays.
         Fail(err, "Couldn't save", temp.UnicodeName());
     // target now designates the old contents under the temporary name.
-    target.Delete();
+    DeleteOldContents(target);
     target = temp;
     return noErr;
 }

@@ -133,6 +133,35 @@ STime DateTranslator::For(const std::string& text) {
     return translator.IsValid() ? translator.GetTime() : STime();
 }
 
+bool DateTranslator::ReadStamp(std::string_view text, STime& time) {
+    const auto digits = [&](std::size_t at, std::size_t count, SInt32& field) {
+        SInt32 value = 0;
+        for (std::size_t i = at; i < at + count; ++i) {
+            if (!IsDigit(text[i]))
+                return false;
+            value = value * 10 + (text[i] - '0');
+        }
+        field = value;
+        return true;
+    };
+    const bool tail = text.size() == 19 || (text.size() == 20 && text[19] == 'Z') ||
+                      (text.size() == 25 && (text[19] == '+' || text[19] == '-') &&
+                       IsDigit(text[20]) && IsDigit(text[21]) && text[22] == ':' &&
+                       IsDigit(text[23]) && IsDigit(text[24]));
+    if (!tail || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
+        text[16] != ':')
+        return false;
+    DateTimeRec date;
+    if (!digits(0, 4, date.year) || !digits(5, 2, date.month) || !digits(8, 2, date.day) ||
+        !digits(11, 2, date.hour) || !digits(14, 2, date.minute) || !digits(17, 2, date.second))
+        return false;
+    // Out of range, the recognisers go on past this form: they decide.
+    if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31)
+        return false;
+    time = STime(date);
+    return true;
+}
+
 void DateTranslator::PreliminaryScan() {
     mHasColon = Contains(mText, ":");
     mHasSlash = Contains(mText, "/");

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace toolbox {
 class DateFormatter;
@@ -66,6 +67,10 @@ public:
 
     // The date the text names, or now when it names none.
     static STime For(const std::string& text);
+    // Reads the form every saved date takes ("2026-12-28T09:19:25+01:00": four-digit year,
+    // two-digit fields, then nothing, "Z" or a zone offset) straight from its digits, with the
+    // time `Translate` finds for it; false, the time untouched, for any other text.
+    static bool ReadStamp(std::string_view text, STime& time);
 
     static const std::string (&months)[12];
     static const std::string (&monthsLong)[12];

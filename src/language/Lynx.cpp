@@ -324,12 +324,22 @@ void Lynx::Extend(const std::string* const* texts, std::size_t count) {
             if (counts[id] != 0)
                 counted.push_back({id, counts[id]});
     } else {
-        std::sort(ids.begin(), ids.end());
-        for (const std::uint32_t id : ids) {
-            if (!counted.empty() && counted.back().id == id)
-                ++counted.back().count;
-            else
-                counted.push_back({id, 1});
+        // Counted by number in a tally kept for the thread, so that only the distinct words
+        // are sorted; the tally is left all zeros again.
+        thread_local std::vector<int> tally;
+        if (tally.size() < table.size())
+            tally.resize(table.size(), 0);
+        // Room made first: nothing below throws while the tally holds counts.
+        std::vector<std::uint32_t> distinct;
+        distinct.reserve(ids.size());
+        counted.reserve(ids.size());
+        for (const std::uint32_t id : ids)
+            if (tally[id]++ == 0)
+                distinct.push_back(id);
+        std::sort(distinct.begin(), distinct.end());
+        for (const std::uint32_t id : distinct) {
+            counted.push_back({id, tally[id]});
+            tally[id] = 0;
         }
     }
     if (empty()) {

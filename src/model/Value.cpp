@@ -229,6 +229,10 @@ const Value* Value::ForDate(const std::string& text) {
     }
     if (text.front() == '(' && text.back() == ')' && text.size() >= 2)
         return DateValue::Deferred(text.substr(1, text.size() - 2));
+    // Saved dates take one form: read it without the recognisers.
+    STime stamp(0LL);
+    if (DateTranslator::ReadStamp(text, stamp))
+        return ForDate(stamp);
     DateTranslator translator(text);
     if (translator.Translate())
         return ForDate(translator.GetTime());

@@ -80,6 +80,42 @@ TEST_F(DateTranslatorTest, ISO8601IgnoresTheZone) {
     });
 }
 
+// The stamp reader takes only the saved form, and finds in it what the recognisers find.
+TEST_F(DateTranslatorTest, AStampReadsAsTheRecognisersReadIt) {
+    struct Case {
+        const char* text;
+        bool stamp;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"2008-03-05T10:20:30+05:30", true},
+             {"1850-07-04T00:00:00-08:00", true},
+             {"2041-12-31T23:59:59Z", true},
+             {"2008-03-05T10:20:30", true},
+             {"2008-02-31T25:61:75+00:00", true}, // carried into the next fields
+             {"0904-01-01T00:00:00+00:00", true},
+             {"2008-13-05T10:20:30+00:00", false},
+             {"2008-03-00T10:20:30+00:00", false},
+             {"2008-03-05 10:20:30+00:00", false},
+             {"2008-03-05T10:20", false},
+             {"2008-03-05T10:20:30+0530", false},
+             {"2008-03-05T10:20:30 +05:30", false},
+             {"12008-03-05T10:20:30+00:00", false},
+             {"2008-3-05T10:20:30+00:00", false},
+             {"2008-03-05T1a:20:30+00:00", false},
+             {"", false},
+         }) {
+        STime time(0LL);
+        EXPECT_EQ(DateTranslator::ReadStamp(c.text, time), c.stamp) << c.text;
+        if (c.stamp) {
+            DateTranslator translator(c.text);
+            ASSERT_TRUE(translator.IsValid()) << c.text;
+            EXPECT_EQ(Fields(time), Fields(translator.GetTime())) << c.text;
+        } else {
+            EXPECT_TRUE(time.IsNever()) << c.text;
+        }
+    }
+}
+
 TEST_F(DateTranslatorTest, LocaleForms) {
     ExpectTranslations({
         {"March 5, 2008", "2008-03-05 14:07:00"},

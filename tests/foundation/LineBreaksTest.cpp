@@ -10,6 +10,7 @@ TEST(LineBreaks, EachPairAndEachLoneLineFeedIsOneReturnAndReturnsStay) {
         {"a\r\nb", "a\rb"},     {"a\nb\n", "a\rb\r"},   {"a\r\rb", "a\r\rb"},
         {"a\r\r\nb", "a\r\rb"}, {"a\n\r\nb", "a\r\rb"}, {"\n\n", "\r\r"},
         {"\r\n\r\n", "\r\r"},   {"a\n\rb", "a\r\rb"},   {"", ""},
+        {"\nab", "\rab"},       {"abc", "abc"},         {"ab\r", "ab\r"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LineBreaks::ToReturns(c.text), c.returns) << c.text;
