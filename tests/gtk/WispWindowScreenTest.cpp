@@ -14,9 +14,11 @@
 #include "map/views/WispNoterPane.h"
 #include "model/CNode.h"
 #include "support/Resources.h"
+#include "support/TempFolder.h"
 #include "support/WispPanes.h"
 #include "text/FgvWTextView.h"
 #include "text/TextDisplay.h"
+#include "toolbox/framework/LBevelButton.h"
 #include "toolbox/framework/LTabsControl.h"
 #include "toolbox/framework/ResourceStore.h"
 #include "windows/text/Editor.h"
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -230,6 +233,46 @@ TEST_F(WispWindowScreen, TypingANameCompletesItAndReturnOpensTheNote) {
                    Global(list), list.right - list.left, 40,
                    [](const guchar* p) { return p[0] < 200 || p[1] < 200 || p[2] < 200; }) > 10;
     }));
+}
+
+TEST_F(WispWindowScreen, TheBadgeButtonShowsTheNotesBadge) {
+    // The user's badges: one green on the left and magenta on the right, one red above blue
+    // on its left half.
+    testsupport::TempFolder data;
+    testsupport::StEnv home("XDG_DATA_HOME", data.Path());
+    std::filesystem::create_directories(data / "Wisp/badges");
+    std::filesystem::copy_file(std::string(QF_FIXTURES) + "/badges/twotone.png",
+                               data / "Wisp/badges/twotone.png");
+    std::filesystem::copy_file(std::string(QF_FIXTURES) + "/quarters.png",
+                               data / "Wisp/badges/quarters.png");
+    Open();
+    notes[1]->Set("Badge", std::string("twotone.png"));
+    notes[0]->Set("Badge", std::string("quarters"));
+    auto* noter = dynamic_cast<WispNoterPane*>(wisp->GetNoterPane());
+    ASSERT_NE(noter, nullptr);
+    auto* button = noter->Get<LBevelButton>(WispNoterPane::kBadgeButtonID);
+    ASSERT_NE(button, nullptr);
+    const auto count = [&](const int (&rgb)[3]) {
+        Rect port;
+        button->CalcPortFrameRect(port);
+        return testsupport::ColouredPixels(Global(port), port.right - port.left,
+                                           port.bottom - port.top, rgb, 40);
+    };
+    const int green[3] = {0, 255, 0}, magenta[3] = {255, 0, 255}, red[3] = {255, 0, 0};
+    noter->For(notes[1]);
+    ASSERT_TRUE(noter->BadgeShowsImage());
+    // The picture is 24 pixels square: each half holds 288 pixels.
+    EXPECT_TRUE(RunUntil([&] { return count(green) > 200 && count(magenta) > 200; }))
+        << count(green) << " " << count(magenta);
+    // Another note's badge takes its place.
+    noter->For(notes[0]);
+    EXPECT_TRUE(RunUntil([&] { return count(red) > 300 && count(green) < 20; }))
+        << count(red) << " " << count(green);
+    // A note with no badge shows no picture.
+    noter->For(notes[2]);
+    EXPECT_FALSE(noter->BadgeShowsImage());
+    EXPECT_TRUE(RunUntil([&] { return count(red) < 20 && count(green) < 20; }))
+        << count(red) << " " << count(green);
 }
 
 } // namespace

@@ -40,7 +40,7 @@
 WispNoterPane::WispNoterPane(PaneIDT paneID, Rect frame, LCommander* superCommander)
     : LView(paneID, frame), EPane(this), LCommander(superCommander) {}
 
-WispNoterPane::~WispNoterPane() { ForgetBadgeImage(); }
+WispNoterPane::~WispNoterPane() = default;
 
 void WispNoterPane::RegisterClass() {
     static const bool registered = [] {
@@ -331,24 +331,26 @@ void WispNoterPane::UpdateBadge(Node* note) {
     EnablePane(kBadgeButtonID, note != nullptr);
 }
 
-void WispNoterPane::ForgetBadgeImage() {
-    if (mBadgeImage)
-        CGImageRelease(mBadgeImage);
-    mBadgeImage = nullptr;
-}
-
 void WispNoterPane::SetBadgeButton(long id, const std::string& badge) {
     auto* button = Get<LBevelButton>(id);
     if (!button)
         return;
-    ForgetBadgeImage();
+    ControlButtonContentInfo content;
     if (!badge.empty()) {
         // The badge's picture, by the file's name up to its first ".".
         PNGBadge image(badge.substr(0, badge.find('.')));
-        mBadgeImage = image.CreateImage();
+        content.imageRef = image.CreateImage();
+        if (content.imageRef)
+            content.contentType = kControlContentCGImageRef;
     }
-    SetUTF8PaneDescriptor(id, mBadgeImage ? std::string() : std::string("badge"));
-    button->Refresh();
+    SetUTF8PaneDescriptor(id, content.imageRef ? std::string() : std::string("badge"));
+    button->SetContentInfo(content);
+    CGImageRelease(content.imageRef);
+}
+
+bool WispNoterPane::BadgeShowsImage() const {
+    const auto* button = Get<LBevelButton>(kBadgeButtonID);
+    return button && button->GetPicture();
 }
 
 std::string WispNoterPane::GetBadge() const {

@@ -20,7 +20,6 @@
 #include <string>
 
 class BadgeMenu;
-class CGImage;
 class EditorPane;
 class Hypertext;
 class LarchTitlePane;
@@ -145,7 +144,8 @@ public:
     const NodeVector& Prototypes() const { return mPrototypes; }
     // Typed text whose related notes the next tick shows.
     bool RelatedPending() const { return mPendingText.has_value(); }
-    bool BadgeShowsImage() const { return mBadgeImage != nullptr; }
+    // Whether the badge button shows the note's badge picture rather than its title.
+    bool BadgeShowsImage() const;
 
     void FinishCreate() override;
     void DrawSelf() override;
@@ -161,12 +161,10 @@ private:
     NodeVector Candidates() const;
     // The pane the message came from, when it is one of the editor panes.
     EditorPane* Sender(void* param) const;
-    void ForgetBadgeImage();
 
     MapHolder* mHolder = nullptr;   // not owned
     HypertextView* mView = nullptr; // not owned
     Node* mCurrent = nullptr;       // not owned
-    CGImage* mBadgeImage = nullptr; // owned
     std::unique_ptr<BadgeMenu> mBadgeMenu;
     NodeVector mPrototypes;
     AutoCompleter mNameCompleter;

@@ -1,9 +1,12 @@
 #include "toolbox/framework/LBevelButton.h"
 
 #include "toolbox/display/Display.h"
+#include "toolbox/gfx/CGContext.h"
 #include "toolbox/gfx/QuickDraw.h"
 
 #include <algorithm>
+
+LBevelButton::~LBevelButton() { CGImageRelease(mContent.imageRef); }
 
 void LBevelButton::SetValue(SInt32 value) {
     if (value < 1 || value > GetMenuItemCount())
@@ -18,8 +21,25 @@ void LBevelButton::SetValue(SInt32 value) {
 }
 
 void LBevelButton::SetContentInfo(const ControlButtonContentInfo& info) {
+    // Taken before the old one goes, which may be the same picture.
+    CGImage* picture =
+        info.contentType == kControlContentCGImageRef ? CGImageRetain(info.imageRef) : nullptr;
+    CGImageRelease(mContent.imageRef);
     mContent = info;
+    mContent.imageRef = picture;
     Refresh();
+}
+
+const CGImage* LBevelButton::GetPicture() const { return mContent.imageRef; }
+
+void LBevelButton::DrawSelf() {
+    const CGImage* picture = GetPicture();
+    if (!picture)
+        return;
+    Rect frame;
+    CalcLocalFrameRect(frame);
+    DrawPicture(*picture, frame.left + (frame.right - frame.left - picture->Width()) / 2,
+                frame.top + (frame.bottom - frame.top - picture->Height()) / 2);
 }
 
 void LBevelButton::SimulateHotSpotClick(SInt16 hotSpot) {

@@ -1,6 +1,7 @@
 #pragma once
-// A titled button that may show an icon and may pop up a menu of its own; its value is the
-// menu's current item. Without a menu a click broadcasts its message, as a push button does.
+// A titled button that may show an icon or a picture and may pop up a menu of its own; its
+// value is the menu's current item. Without a menu a click broadcasts its message, as a push
+// button does.
 
 #include "toolbox/framework/LPopupButton.h"
 
@@ -9,11 +10,17 @@ enum : SInt16 {
     kControlContentTextOnly = 0,
     kControlContentIconSuiteRes = 1,
     kControlContentCIconRes = 2,
+    // A picture, drawn centred in the button's frame at its own size.
+    kControlContentCGImageRef = 134,
 };
+
+class CGImage;
 
 struct ControlButtonContentInfo {
     SInt16 contentType = kControlContentTextOnly;
     ResIDT resID = 0;
+    // The picture of kControlContentCGImageRef; the button keeps its own reference.
+    CGImage* imageRef = nullptr;
 };
 
 class LBevelButton : public LPopupButton {
@@ -23,6 +30,9 @@ public:
     static constexpr UInt16 kCheckMark = 18;
 
     using LPopupButton::LPopupButton;
+    ~LBevelButton() override;
+    LBevelButton(const LBevelButton&) = delete;
+    LBevelButton& operator=(const LBevelButton&) = delete;
 
     SInt16 GetFrameWidth() const { return SInt16(GetFrame().right - GetFrame().left); }
 
@@ -33,6 +43,11 @@ public:
 
     const ControlButtonContentInfo& GetContentInfo() const { return mContent; }
     virtual void SetContentInfo(const ControlButtonContentInfo& info);
+    // The picture the button shows; null unless its content is one.
+    const CGImage* GetPicture() const;
+
+    // The picture, centred in the frame and clipped to it; faded while the button is disabled.
+    void DrawSelf() override;
 
     void SimulateHotSpotClick(SInt16 hotSpot = 1) override;
 

@@ -4,9 +4,6 @@
 #include "toolbox/gfx/CGContext.h"
 #include "toolbox/gfx/Canvas.h"
 #include "toolbox/gfx/IconFamily.h"
-#include "toolbox/gfx/QuickDraw.h"
-
-#include <cairo.h>
 
 namespace {
 
@@ -34,18 +31,11 @@ LCicnButton::~LCicnButton() {
 
 void LCicnButton::DrawSelf() {
     const CGImage* icon = mPushed && mPushedIcon ? mPushedIcon : mNormal;
-    GrafPtr port = GetMacPort();
-    if (!icon || !port)
+    if (!icon)
         return;
     Rect frame;
     CalcLocalFrameRect(frame);
-    toolbox::DrawOnPort(*port, [&](cairo_t* cr) {
-        cairo_rectangle(cr, frame.left, frame.top, frame.right - frame.left,
-                        frame.bottom - frame.top);
-        cairo_clip(cr);
-        cairo_set_source_surface(cr, icon->Pixels().Surface(), frame.left, frame.top);
-        cairo_paint_with_alpha(cr, IsEnabled() ? 1.0 : 0.5);
-    });
+    DrawPicture(*icon, frame.left, frame.top);
 }
 
 void LCicnButton::SimulateHotSpotClick(SInt16) {

@@ -2,8 +2,12 @@
 
 #include "toolbox/display/Mouse.h"
 #include "toolbox/framework/Events.h"
+#include "toolbox/gfx/CGContext.h"
+#include "toolbox/gfx/Canvas.h"
 #include "toolbox/gfx/QuickDraw.h"
 #include "toolbox/sys/DateTime.h"
+
+#include <cairo.h>
 
 #include <algorithm>
 
@@ -74,6 +78,21 @@ void LControl::BroadcastValueMessage() {
         SInt32 value = GetValue();
         BroadcastMessage(mValueMessage, &value);
     }
+}
+
+void LControl::DrawPicture(const CGImage& picture, int left, int top) {
+    GrafPtr port = GetMacPort();
+    if (!port)
+        return;
+    Rect frame;
+    CalcLocalFrameRect(frame);
+    toolbox::DrawOnPort(*port, [&](cairo_t* cr) {
+        cairo_rectangle(cr, frame.left, frame.top, frame.right - frame.left,
+                        frame.bottom - frame.top);
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, picture.Pixels().Surface(), left, top);
+        cairo_paint_with_alpha(cr, IsEnabled() ? 1.0 : 0.5);
+    });
 }
 
 LPushButton::LPushButton(PaneIDT paneID, Rect frame, MessageT message, const std::string& title,

@@ -5,6 +5,8 @@
 #include "toolbox/framework/LBroadcaster.h"
 #include "toolbox/framework/LPane.h"
 
+class CGImage;
+
 // How a control draws its text: the settings whose flags are on replace the control's own.
 struct ControlFontStyleRec {
     SInt16 flags = 0;
@@ -65,6 +67,9 @@ protected:
     virtual void HotSpotAction(SInt16, bool /*inside*/, bool /*wasInside*/) {}
     virtual void HotSpotResult(SInt16) {}
     virtual void BroadcastValueMessage();
+    // Draws the picture with its top-left corner at the local point, clipped to the frame,
+    // faded while the control is disabled.
+    void DrawPicture(const CGImage& picture, int left, int top);
 
 private:
     ControlFontStyleRec mFontStyle;

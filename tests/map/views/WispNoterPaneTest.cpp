@@ -7,7 +7,12 @@
 #include "model/Node.h"
 #include "model/TextSpan.h"
 #include "platform/Window.h"
+#include "support/TempFolder.h"
 #include "text/TextDisplay.h"
+#include "toolbox/framework/LBevelButton.h"
+#include "toolbox/framework/LWindow.h"
+#include "toolbox/gfx/Canvas.h"
+#include "toolbox/gfx/QuickDraw.h"
 #include "windows/text/AttributeTable.h"
 #include "windows/text/Editor.h"
 #include "windows/text/EditorPane.h"
@@ -15,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -206,6 +212,69 @@ TEST_F(Noter, DeletingTheNoteKeepsItsEditedTextForUndo) {
     EXPECT_EQ(pane->GetTitlePane()->GetText(), "");
     EXPECT_TRUE(plan->IsHidden());
     EXPECT_EQ(plan->GetText(), "final words");
+}
+
+// The user's badges: "twotone", 24 pixels square, green on the left and magenta on the right;
+// "quarters", 100 by 50, red above and blue below on the left, clear on the right.
+struct NoterBadges : Noter {
+    testsupport::StFakeHome home;
+    LBevelButton* button = nullptr;
+    void SetUp() override {
+        const std::string folder = home.Home() + "/.local/share/Wisp/badges";
+        std::filesystem::create_directories(folder);
+        const std::string fixtures = QF_FIXTURES;
+        std::filesystem::copy_file(fixtures + "/badges/twotone.png", folder + "/twotone.png");
+        std::filesystem::copy_file(fixtures + "/quarters.png", folder + "/quarters.png");
+        Noter::SetUp();
+        if (Window* shown = wisp->GetWindow())
+            shown->Show();
+        button = pane->Get<LBevelButton>(WispNoterPane::kBadgeButtonID);
+        ASSERT_NE(button, nullptr);
+    }
+    // The port's pixel at a point of the button, after drawing the window again.
+    toolbox::RGBA8 At(int h, int v) {
+        LWindow* window = button->GetHostWindow();
+        const Rect all{0, 0, 2000, 2000};
+        window->InvalPortRect(all);
+        window->UpdatePort();
+        Rect frame;
+        button->CalcPortFrameRect(frame);
+        return button->GetMacPort()->GetCanvas()->PixelAt(frame.left + h, frame.top + v);
+    }
+};
+
+TEST_F(NoterBadges, TheBadgeButtonShowsTheNotesBadgePicture) {
+    const toolbox::RGBA8 green{0, 255, 0, 255}, magenta{255, 0, 255, 255},
+        red{255, 0, 0, 255};
+    plan->Set("Badge", std::string("twotone.png"));
+    step->Set("Badge", std::string("quarters"));
+    pane->For(plan);
+    ASSERT_TRUE(pane->BadgeShowsImage());
+    EXPECT_EQ(button->GetUTF8Descriptor(), "");
+    // 48 pixels square: the 24-pixel picture lies at 12..35 each way.
+    EXPECT_EQ(At(14, 20), green);
+    EXPECT_EQ(At(33, 20), magenta);
+    // Beside the picture, the ground of the pane as it is with no badge.
+    const toolbox::RGBA8 beside = At(6, 20);
+    EXPECT_NE(beside, green);
+    EXPECT_NE(beside, magenta);
+
+    // Another note shows its own badge.
+    pane->For(step);
+    EXPECT_EQ(At(10, 5), red);
+    EXPECT_NE(At(33, 20), magenta);
+
+    // No badge, a badge with no picture, and no note give the title back and draw none.
+    for (Node* note : {inbox, project, static_cast<Node*>(nullptr)}) {
+        if (note == project)
+            project->Set("Badge", std::string("missing"));
+        pane->For(note);
+        EXPECT_FALSE(pane->BadgeShowsImage());
+        EXPECT_EQ(button->GetUTF8Descriptor(), "badge");
+        EXPECT_EQ(button->GetPicture(), nullptr);
+        EXPECT_EQ(At(14, 20), beside);
+        EXPECT_EQ(At(10, 5), beside);
+    }
 }
 
 } // namespace

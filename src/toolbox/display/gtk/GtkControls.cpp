@@ -1,6 +1,7 @@
 #include "toolbox/display/gtk/GtkControls.h"
 
 #include "toolbox/display/gtk/GtkKeys.h"
+#include "toolbox/framework/LBevelButton.h"
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LEditText.h"
 #include "toolbox/framework/LMenu.h"
@@ -12,6 +13,8 @@
 #include "toolbox/framework/LTableView.h"
 #include "toolbox/framework/LTabsControl.h"
 #include "toolbox/framework/LView.h"
+#include "toolbox/gfx/CGContext.h"
+#include "toolbox/gfx/Canvas.h"
 #include "toolbox/gfx/MacRomanText.h"
 
 #include <gtk/gtk.h>
@@ -57,6 +60,24 @@ SInt32 SelectedRow(GtkTreeSelection* selection) {
     const SInt32 row = gtk_tree_path_get_indices(path)[0];
     gtk_tree_path_free(path);
     return row;
+}
+
+// Shows the button's picture in its image widget, or hides the widget when there is none.
+// The widget holds a reference to the pixels it shows, so the same pixels are never set twice.
+void ShowPicture(GtkWidget* image, const LBevelButton& button) {
+    const CGImage* picture = button.GetPicture();
+    cairo_surface_t* wanted = picture ? picture->Pixels().Surface() : nullptr;
+    cairo_surface_t* shown = nullptr;
+    g_object_get(image, "surface", &shown, nullptr);
+    if (shown != wanted) {
+        if (wanted)
+            gtk_image_set_from_surface(GTK_IMAGE(image), wanted);
+        else
+            gtk_image_clear(GTK_IMAGE(image));
+    }
+    if (shown)
+        cairo_surface_destroy(shown);
+    gtk_widget_set_visible(image, wanted != nullptr);
 }
 
 } // namespace
@@ -200,6 +221,18 @@ ControlSet::Control ControlSet::Make(LPane& pane) {
         c.outer = gtk_scrolled_window_new(nullptr, nullptr);
         gtk_container_add(GTK_CONTAINER(c.outer), c.inner);
     }
+    if (dynamic_cast<LBevelButton*>(&pane)) {
+        // The picture lies centred over the button and lets presses through to it.
+        c.outer = gtk_overlay_new();
+        gtk_container_add(GTK_CONTAINER(c.outer), c.inner);
+        gtk_widget_show(c.inner);
+        c.picture = gtk_image_new();
+        gtk_widget_set_halign(c.picture, GTK_ALIGN_CENTER);
+        gtk_widget_set_valign(c.picture, GTK_ALIGN_CENTER);
+        gtk_widget_set_no_show_all(c.picture, TRUE);
+        gtk_overlay_add_overlay(GTK_OVERLAY(c.outer), c.picture);
+        gtk_overlay_set_overlay_pass_through(GTK_OVERLAY(c.outer), c.picture, TRUE);
+    }
     if (c.outer == nullptr)
         c.outer = c.inner;
     return c;
@@ -240,6 +273,8 @@ void ControlSet::Sync(LPane& pane, const Control& c) {
             for (SInt16 i = 1; i <= menu->CountItems(); ++i)
                 gtk_combo_box_text_append_text(combo, menu->GetItem(i)->text.c_str());
         gtk_combo_box_set_active(GTK_COMBO_BOX(combo), popup->GetValue() - 1);
+        if (c.picture)
+            ShowPicture(c.picture, static_cast<const LBevelButton&>(*popup));
     } else if (dynamic_cast<LSlider*>(&pane)) {
         gtk_range_set_value(GTK_RANGE(c.inner), pane.GetValue());
     } else if (auto* scroll = dynamic_cast<LScrollBar*>(&pane)) {

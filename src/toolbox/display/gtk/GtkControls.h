@@ -36,6 +36,7 @@ private:
     struct Control {
         GtkWidget* outer = nullptr; // the widget laid over the area
         GtkWidget* inner = nullptr; // the one the user works (a table's tree view)
+        GtkWidget* picture = nullptr; // a bevel button's picture, over its inner widget
     };
     Control Make(LPane& pane);
     void Sync(LPane& pane, const Control& control);
