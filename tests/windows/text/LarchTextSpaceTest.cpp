@@ -10,10 +10,12 @@
 #include "model/Props.h"
 #include "support/RecordingLauncher.h"
 #include "toolbox/framework/LBevelButton.h"
+#include "platform/SMenu.h"
 #include "toolbox/framework/LControl.h"
 #include "windows/text/AttributeListTable.h"
 #include "windows/text/AttributeTable.h"
 #include "windows/text/LarchTextSpace.h"
+#include "windows/text/RecordingValueEditor.h"
 #include "windows/text/TextSidebar.h"
 
 #include <gtest/gtest.h>
@@ -322,6 +324,46 @@ TEST_F(LarchTextSpaceTest, AttributeTableSplitsItsWidth) {
     w->ShowAttributesFor("General");
     EXPECT_EQ(table->GetColWidth(1), 200);
     EXPECT_EQ(table->GetColWidth(2), 300);
+}
+
+TEST_F(LarchTextSpaceTest, KeyAttributesPopupSetsTheNotesList) {
+    Node* note = Note("Keyed", "two words");
+    note->Set("KeyAttributes", std::string("Width"));
+    LarchTextSpace* w = OpenLarch(note);
+    auto* button = w->Get<LBevelButton>(LarchTextSpace::kKeyAttributesMenuID);
+    ASSERT_NE(button, nullptr);
+    std::unique_ptr<SMenu> menu = SMenu::Create(static_cast<LMenuController*>(button));
+    const int height = menu->IndexOf("Height");
+    ASSERT_GT(height, 3);
+    // A name toggles in the set.
+    button->SetValue(height);
+    EXPECT_EQ(note->GetString("KeyAttributes"), "Width;Height");
+    EXPECT_EQ(w->KeyAttributeCount(), 2);
+    button->SetValue(height);
+    EXPECT_EQ(note->GetString("KeyAttributes"), "Width");
+    // "none" stores the empty list; "normal" takes the note's own value away.
+    button->SetValue(1);
+    EXPECT_EQ(note->GetString("KeyAttributes"), "");
+    EXPECT_EQ(w->KeyAttributeCount(), 0);
+    button->SetValue(2);
+    EXPECT_EQ(note->GetString("KeyAttributes"), Note("Fresh")->GetString("KeyAttributes"));
+}
+
+TEST_F(LarchTextSpaceTest, WordCountRowFollowsTheText) {
+    RecordingValueEditor::Installed editors;
+    for (const std::string keys : {"WordCount", "Wordcount", "Width"}) {
+        Node* note = Note("Counted", "one two");
+        note->Set("KeyAttributes", keys);
+        LarchTextSpace* w = OpenLarch(note);
+        AttributeListTable* table = w->GetKeyAttributesTable();
+        ASSERT_EQ(table->CountRows(), 1u) << keys;
+        const std::string before = table->Get(STableCell(1, 2));
+        note->GetContent()->SetText("one two three");
+        w->UpdateWordCount();
+        const bool watched = keys != "Width";
+        EXPECT_EQ(table->Get(STableCell(1, 2)), watched ? "3" : before) << keys;
+        delete w;
+    }
 }
 
 } // namespace
