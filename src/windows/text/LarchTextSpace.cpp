@@ -372,11 +372,8 @@ void LarchTextSpace::DoGoTo(Node* given, long where) {
     TextSpace::DoGoTo(note, where);
     if (TextDisplay* display = GetDisplay())
         display->BeEditable(note && !ReadOnly(note) && CanEdit());
-    if (mFileButton && note)
-        EnableFileButton();
     EnableWebButton();
     EnableFileButton();
-    EnablePane(TextSidebar::kInfoButtonID, true);
     if (mSidebar)
         mSidebar->EnablePane(TextSidebar::kInfoButtonID, true);
     if (note && note->GetBoolean("ViewInBrowser"))
