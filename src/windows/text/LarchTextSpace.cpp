@@ -262,7 +262,9 @@ void LarchTextSpace::DoSetBounds(const Rect& bounds) {
     mZoomWidth = SInt16(bounds.right - bounds.left);
 }
 
-void LarchTextSpace::ToggleSidebar() {
+void LarchTextSpace::ToggleSidebar() { ToggleSidebarFor(GetParentNode()); }
+
+void LarchTextSpace::ToggleSidebarFor(Node* owner) {
     if (!mSidebar)
         return;
     if (!mSidebarVisible) {
@@ -279,8 +281,8 @@ void LarchTextSpace::ToggleSidebar() {
     } else {
         mSidebarVisible = false;
     }
-    if (Node* note = GetParentNode())
-        note->SetBoolean("TextSidebar", mSidebarVisible);
+    if (owner)
+        owner->SetBoolean("TextSidebar", mSidebarVisible);
     AdjustPanePositions();
     BuildToolMenu();
 }
@@ -356,8 +358,9 @@ void LarchTextSpace::DoGoTo(Node* given, long where) {
     LayoutTable(note);
     if (mSidebar) {
         mSidebar->ForNode(note);
+        // The note coming in decides; the note going out keeps what it said.
         if (SidebarFor(note) != SidebarVisible())
-            ToggleSidebar();
+            ToggleSidebarFor(note);
     }
     if (LBevelButton* button = KeyAttributesButton()) {
         if (note) {

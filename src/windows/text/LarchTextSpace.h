@@ -189,6 +189,8 @@ private:
     // The viewed note's pending text goes into it unless it was written back since it loaded.
     void InscribeUnlessWritten();
     void RunVisit(Node* note);
+    // Shows or hides the sidebar and records the choice in that note, if any.
+    void ToggleSidebarFor(Node* owner);
 
     AttributeListTable* mKeyAttributes = nullptr; // not owned
     AttributeTable* mAttributeTable = nullptr;    // not owned

@@ -157,6 +157,11 @@ TEST_F(LarchTextSpaceTest, ANoteWithItsSidebarWidensANarrowWindow) {
     EXPECT_EQ(Width(w), 450);
     // The text starts right of the sidebar.
     EXPECT_EQ(w->FindPaneByID(TextSpace::kContentID)->GetFrame().left, 200);
+    // Leaving for a note without its sidebar hides it; the note left keeps its own.
+    w->GoTo(plain, 0, false);
+    EXPECT_FALSE(w->SidebarVisible());
+    EXPECT_TRUE(wide->GetBoolean("TextSidebar"));
+    EXPECT_FALSE(plain->GetBoolean("TextSidebar"));
 }
 
 TEST_F(LarchTextSpaceTest, EveryVisitCountsAndRunsTheRuleOfTheOriginal) {
