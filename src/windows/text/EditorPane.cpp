@@ -109,6 +109,9 @@ void EditorPane::Edit() {
     if (mHasFrame)
         r.Inset(1, 1);
     r.SetTop(r.Top() - 1);
+    // An edit under way ends as the editor's own end would, so its listeners hear it once.
+    if (IsEditing())
+        ListenToMessage(msg_EditDone, nullptr);
     CloseEditor();
     FocusDraw();
     mEditor->Hide();

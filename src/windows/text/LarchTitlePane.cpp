@@ -54,8 +54,10 @@ void LarchTitlePane::ListenToMessage(MessageT message, void* param) {
         EditorPane::ListenToMessage(message, param);
         return;
     }
+    // An end heard again while the editor is put away tells nothing: the edit has ended.
+    const bool editing = IsEditing();
     CloseEditor();
-    if (!mViewing)
+    if (!mViewing || (message == msg_EditDone && !editing))
         return;
     std::string text = GetText();
     BroadcastMessage(message == msg_EditDone ? msg_EditDone : msg_EditReturnText, text.data());

@@ -231,6 +231,12 @@ TEST(EditorPaneTest, FittingShrinksALongTextToNineAndNoFurther) {
     roomy.pane->SetText("ok");
     roomy.pane->AdjustFontSizeToFit();
     EXPECT_EQ(roomy.pane->TextSize(), 20);
+    // A size already below the least is left alone.
+    TextPaneWindow tiny(false, 20);
+    tiny.pane->TextSize(7);
+    tiny.pane->SetText(std::string(400, 'W'));
+    tiny.pane->AdjustFontSizeToFit();
+    EXPECT_EQ(tiny.pane->TextSize(), 7);
 }
 
 struct TitleTest : ::testing::Test {
@@ -269,6 +275,20 @@ TEST_F(TitleTest, ReturnSendsTheTextAsDoneThenReturnText) {
     w.heard.messages.clear();
     w.Key(13);
     EXPECT_TRUE(w.heard.messages.empty());
+}
+
+TEST_F(TitleTest, ClickingATitleBeingEditedCommitsOnceAndEditsTheCommittedText) {
+    TitleWindow w;
+    w.pane->Set(note, "Name");
+    w.pane->Edit();
+    w.editor->SetText("Committed");
+    w.heard.messages.clear();
+    SMouseDownEvent click{};
+    w.pane->ClickSelf(click);
+    EXPECT_EQ(std::count(w.heard.messages.begin(), w.heard.messages.end(), long(msg_EditDone)), 1);
+    EXPECT_EQ(w.heard.texts, std::vector<std::string>{"Committed"});
+    EXPECT_TRUE(w.pane->IsEditing());
+    EXPECT_EQ(w.editor->Get(), "Committed");
 }
 
 TEST(TitleGradientTest, DarkBackgroundsLightenAndOthersDarken) {

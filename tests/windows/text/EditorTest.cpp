@@ -202,3 +202,12 @@ TEST(Editor, StoppingBeingTheTargetEndsTheEditAndCancelTellsNothing) {
     LCommander::SwitchTarget(f.window.get());
     EXPECT_EQ(f.heard.messages, Messages{msg_EditDone});
 }
+
+TEST(Editor, ClearEmptiesTheTextAndForgetsAPendingOnAddAction) {
+    EditorFixture f;
+    f.editor->SetText("new note");
+    f.editor->NeedsOnAddAction(true);
+    f.editor->Clear();
+    EXPECT_EQ(f.editor->Get(), "");
+    EXPECT_FALSE(f.editor->NeedsOnAddAction());
+}
