@@ -87,7 +87,8 @@ struct ColorsPanelTest : AttributeBrowserTest {
 };
 
 TEST_F(ColorsPanelTest, ApplyWithNoRowCreatesTheColourAndAnExistingNameReplacesItsColour) {
-    SetColors(larch, {{"normal", PColor()}, {"ash", PColor(0x1000, 0x1000, 0x1000)},
+    SetColors(larch, {{"normal", PColor()},
+                      {"ash", PColor(0x1000, 0x1000, 0x1000)},
                       {"moss", PColor(0x2000, 0x4000, 0x2000)}});
     AttributeView* browser = Browser(doc);
     SystemColorPanel& panel = Panel(browser);
@@ -192,7 +193,9 @@ TEST_F(ColorsPanelTest, ALongNameIsChosenAgainAfterApply) {
 void SchemeDocument(Hypertext* h) {
     ColorsPanelTest::SetColors(h, {{"normal", PColor(0, 0, 0)},
                                    {"a&b<\"'>", PColor(0x0A00, 0x0B00, 0x0C00)},
-                                   {"\xC5\x81\xC3\xB3" "d\xC5\xBA", PColor(0xFFFF, 0x8000, 0)}});
+                                   {"\xC5\x81\xC3\xB3"
+                                    "d\xC5\xBA",
+                                    PColor(0xFFFF, 0x8000, 0)}});
     Prefs* prefs = h->GetPreferences();
     prefs->mMapFont = "Geneva & Co";
     prefs->mTextFont = "Times";
@@ -225,7 +228,8 @@ TEST_F(ColorsPanelTest, SaveWritesTheSchemeFileThatAnotherDocumentReadsBack) {
     for (const auto& [name, rgb] : *second->GetColorTable())
         names.push_back(name + PColor::ToString(rgb));
     EXPECT_EQ(names, (Names{"a&b<\"'>#0a0b0c", "moss#000000", "normal#000000",
-                            "\xC5\x81\xC3\xB3" "d\xC5\xBA#ff8000"}));
+                            "\xC5\x81\xC3\xB3"
+                            "d\xC5\xBA#ff8000"}));
     const Prefs* prefs = second->GetPreferences();
     EXPECT_EQ(prefs->mMapFont, "Geneva & Co");
     EXPECT_EQ(prefs->mTextFont, "Times");
