@@ -3,8 +3,7 @@
 // style boxes ticked by clicks and applied; and a macro row dragged by the pointer into
 // another document's macros panel.
 
-#include "GtkFixture.h"
-#include "ScreenInput.h"
+#include "AttributeBrowserScreenFixture.h"
 #include "document/Colors.h"
 #include "document/LinkTypes.h"
 #include "hypertext/Larch.h"
@@ -41,13 +40,8 @@ constexpr PaneIDT kColorsPanel = AttributeView::kFirstPanel + 2;
 constexpr PaneIDT kLinkTypesPanel = AttributeView::kFirstPanel + 4;
 constexpr PaneIDT kMacrosPanel = AttributeView::kFirstPanel + 5;
 
-class AttributePanelsScreenTest : public testsupport::GtkScreenTest {
+class AttributePanelsScreenTest : public AttributeBrowserScreenFixture {
 protected:
-    static void SetUpTestSuite() {
-        ASSERT_TRUE(testsupport::OpenTestScreen()) << "these tests need a screen";
-        LoadApplicationResourcesForTests();
-        AttributeView::Register();
-    }
     void CloseWindows() override {
         for (AttributeView* w : {browser, other})
             if (w)
@@ -55,22 +49,9 @@ protected:
         browser = other = nullptr;
     }
 
-    AttributeView* Open(Hypertext* h, SInt16 left) {
-        AttributeView* view = AttributeView::Create(h, &app);
-        view->MoveWindowTo(left, 120);
-        EXPECT_TRUE(RunUntil([&] {
-            GtkWidget* w = display->WidgetOf(*view);
-            return w != nullptr && gtk_widget_get_mapped(w) && view->GetGlobalBounds().left == left;
-        }));
-        return view;
-    }
-    bool ClickTab(AttributeView* view, int tab) {
-        GtkNotebook* notebook = GTK_NOTEBOOK(display->ControlOf(*view->GetTabs()));
-        GtkWidget* label =
-            gtk_notebook_get_tab_label(notebook, gtk_notebook_get_nth_page(notebook, tab - 1));
-        return RunUntil([&] { return gtk_widget_get_mapped(label); }) &&
-               ClickAt(display->WidgetOf(*view), CentreOf(label)) &&
-               RunUntil([&] { return view->GetTabs()->GetValue() == tab; });
+    // A click on the tab, and the panel it chooses shown.
+    bool ChooseTab(AttributeView* view, int tab) {
+        return ClickTab(view, tab) && RunUntil([&] { return view->GetTabs()->GetValue() == tab; });
     }
     // The tab strip scrolls the last tabs out of a narrow palette: the program shows them.
     bool ShowTab(AttributeView* view, int tab) {
@@ -100,12 +81,6 @@ protected:
         auto* field = panel.Get<LEditText>(id);
         return RunUntil([&] { return field->GetUTF8Text() == text; });
     }
-    static GdkPoint Global(const LPane& pane, const LWindow& window, Point local) {
-        pane.LocalToPortPoint(local);
-        const Rect b = window.GetGlobalBounds();
-        return GdkPoint{b.left + local.h, b.top + local.v};
-    }
-
     Larch larch{nullptr};
     Larch second{nullptr};
     AttributeView* browser = nullptr;
@@ -114,7 +89,7 @@ protected:
 
 TEST_F(AttributePanelsScreenTest, AColourTypedAndAppliedIsSavedThroughTheChooser) {
     browser = Open(&larch, 560);
-    ASSERT_TRUE(ClickTab(browser, 3));
+    ASSERT_TRUE(ChooseTab(browser, 3));
     auto& panel = *dynamic_cast<SystemColorPanel*>(browser->FindPanel(kColorsPanel));
     ASSERT_TRUE(TypeInto(browser, panel, SystemColorPanel::kName, "sea"));
     ASSERT_TRUE(TypeInto(browser, panel, SystemColorPanel::kValue, "#00ff80"));

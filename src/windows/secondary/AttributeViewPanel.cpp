@@ -183,6 +183,14 @@ LTextColumn* AttributeViewPanel::RefillColumn(long listID, const std::vector<std
     return list;
 }
 
+void AttributeViewPanel::HearList(long listID, std::initializer_list<long> controls) {
+    if (GetPane(listID) == nullptr)
+        return;
+    ListenTo(listID);
+    for (const long id : controls)
+        ListenTo(id);
+}
+
 void AttributeViewPanel::ReportChange(unsigned long flags) const {
     if (mHypertext != nullptr)
         mHypertext->Changed(nullptr, flags);

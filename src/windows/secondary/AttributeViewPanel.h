@@ -10,6 +10,7 @@
 #include "toolbox/framework/LView.h"
 #include "toolbox/framework/PaneRegistry.h"
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -101,6 +102,8 @@ protected:
     // order, selecting again the first row that reads `keep`; none without the column.
     LTextColumn* RefillColumn(long listID, const std::vector<std::string>& texts,
                               const std::string& keep);
+    // Hears the list and the controls, when the list is there.
+    void HearList(long listID, std::initializer_list<long> controls);
     // Reports a document-wide change with no note (the document becomes modified and its
     // views update); nothing without a document.
     void ReportChange(unsigned long flags) const;

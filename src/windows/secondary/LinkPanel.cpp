@@ -25,12 +25,7 @@ LinkPanel::~LinkPanel() = default;
 
 void LinkPanel::RegisterClass() { RegisterPanel<LinkPanel>(); }
 
-void LinkPanel::FinishCreate() {
-    if (Get<LTextColumn>(kList) == nullptr)
-        return;
-    for (const PaneIDT id : {kList, kApply, kDelete})
-        ListenTo(id);
-}
+void LinkPanel::FinishCreate() { HearList(kList, {kApply, kDelete}); }
 
 void LinkPanel::Install(LBroadcaster* broadcaster, Hypertext* hypertext) {
     Attach(broadcaster, hypertext);

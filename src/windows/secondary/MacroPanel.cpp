@@ -13,12 +13,7 @@ void MacroPanel::Register() {
     RegisterPanel<MacroPanel>();
 }
 
-void MacroPanel::FinishCreate() {
-    if (Get<MacroListView>(kList) == nullptr)
-        return;
-    for (const PaneIDT id : {kList, kApply, kDelete})
-        ListenTo(id);
-}
+void MacroPanel::FinishCreate() { HearList(kList, {kApply, kDelete}); }
 
 void MacroPanel::Install(LBroadcaster* broadcaster, Hypertext* hypertext) {
     Attach(broadcaster, hypertext);

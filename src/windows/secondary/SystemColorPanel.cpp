@@ -22,8 +22,7 @@ void SystemColorPanel::FinishCreate() {
     Enable(kDelete, false);
     Enable(kPick, false);
     Enable(kApply, true);
-    for (const PaneIDT id : {kList, kApply, kDelete, kPick, kSave})
-        ListenTo(id);
+    HearList(kList, {kApply, kDelete, kPick, kSave});
 }
 
 void SystemColorPanel::Install(LBroadcaster* broadcaster, Hypertext* hypertext) {

@@ -46,26 +46,7 @@ struct MacrosPanelTest : AttributeBrowserTest {
     static void DragRow(MacroListView& list, UInt32 row) {
         Rect cell;
         ASSERT_TRUE(list.GetLocalCellRect(STableCell(row, 1), cell));
-        const Point local{SInt16(cell.top + 3), SInt16(cell.left + 20)};
-        Point global = local;
-        list.LocalToPortPoint(global);
-        list.PortToGlobalPoint(global);
-        SMouseDownEvent down;
-        down.macEvent.what = mouseDown;
-        down.macEvent.where = global;
-        down.macEvent.when = toolbox::Clock::Ticks();
-        down.whereLocal = local;
-        Point port = local;
-        list.LocalToPortPoint(port);
-        down.wherePort = port;
-        display().SetMouseLocation(global);
-        Point away = global;
-        away.h += 20;
-        using Step = toolbox::HeadlessDisplay::MouseStep;
-        display().ScriptMouse(
-            {{Step::kNext, global, true}, {Step::kNext, away, true}, {Step::kNext, away, false}});
-        list.Click(down);
-        toolbox::Clock::Freeze(toolbox::Clock::Ticks() + 600, 0);
+        PressAt(list, Point{SInt16(cell.top + 3), SInt16(cell.left + 20)}, true);
     }
 };
 
