@@ -8,6 +8,7 @@
 #include "app/Prefs.h"
 #include "document/Colors.h"
 #include "document/LarchColorReader.h"
+#include "foundation/SFile.h"
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LEditText.h"
 #include "toolbox/framework/LTextColumn.h"
@@ -215,6 +216,9 @@ TEST_F(ColorsPanelTest, SaveWritesTheSchemeFileThatAnotherDocumentReadsBack) {
     EXPECT_EQ(display().FileRequests()[0].proposedName, "color scheme.qfc");
     EXPECT_EQ(display().FileRequests()[0].fileType, FourCC("TEXT"));
     EXPECT_EQ(ReadFile(path), ReadFile(std::string(QF_FIXTURES) + "/colors/scheme.qfc"));
+    const SFile saved(FSSpec::FromPath(path));
+    EXPECT_EQ(saved.GetType(), FourCC("TEXT"));
+    EXPECT_EQ(saved.GetCreator(), FourCC("Wisp"));
 
     // Another document takes the colours, keeps its own others, and takes the settings.
     LarchDoc* other = NewDocument();
