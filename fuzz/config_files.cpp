@@ -1,5 +1,6 @@
 // Reads arbitrary bytes as each of the three configuration files (colours, link types,
-// menus) into a document, and checks that what was read answers for itself.
+// menus) into a document, and checks that what was read answers for itself and that its
+// colours, written as a colour scheme file and read again, come back the same.
 
 #include "document/Colors.h"
 #include "document/LarchColorReader.h"
@@ -10,12 +11,15 @@
 #include "hypertext/Larch.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/framework/ResourceStore.h"
+#include "windows/secondary/ColorSchemeFile.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -68,6 +72,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& [name, type] : *larch.GetLinkTypes())
         if (larch.GetLinkTypes()->Get(name, false).Name() != name)
             std::abort();
+    {
+        Larch again(nullptr);
+        LarchColorReader(&again).Parse(
+            ColorSchemeFile::Text(*larch.GetColorTable(), larch.GetPreferences()));
+        using Entries = std::vector<std::pair<std::string, std::string>>;
+        const auto entries = [](const Larch& l) {
+            Entries all;
+            for (const auto& [name, colour] : *l.GetColorTable())
+                all.emplace_back(name, PColor::ToString(colour));
+            return all;
+        };
+        if (entries(again) != entries(larch))
+            std::abort();
+    }
     StampMenu::SetStamps(larch.GetStamps());
     StampMenu::Build();
     StampMenu::SetStamps(nullptr);

@@ -33,6 +33,7 @@ public:
     virtual bool ShowLabel() const { return mShowLabel; }
     virtual void SetShowLabel(bool on) { mShowLabel = on; }
     virtual bool Required() const { return mRequired; }
+    virtual void SetRequired(bool on) { mRequired = on; }
     virtual LinkStyle Style() const { return mStyle; }
     virtual void SetStyle(int style) { mStyle = LinkStyle(style); }
 

@@ -3,8 +3,7 @@
 // typing into the definition dialog and pressing OK, the arrows stepping the built-in list,
 // and a row dragged by the pointer into another document's browser defining it there.
 
-#include "GtkFixture.h"
-#include "ScreenInput.h"
+#include "AttributeBrowserScreenFixture.h"
 #include "hypertext/Larch.h"
 #include "model/Attribute.h"
 #include "model/Props.h"
@@ -36,13 +35,8 @@ using testsupport::UserDuring;
 
 namespace {
 
-class AttributeBrowserScreenTest : public testsupport::GtkScreenTest {
+class AttributeBrowserScreenTest : public AttributeBrowserScreenFixture {
 protected:
-    static void SetUpTestSuite() {
-        ASSERT_TRUE(testsupport::OpenTestScreen()) << "these tests need a screen";
-        LoadApplicationResourcesForTests();
-        AttributeView::Register();
-    }
     void CloseWindows() override {
         for (HypertextView* w :
              {static_cast<HypertextView*>(browser), static_cast<HypertextView*>(other), document})
@@ -52,33 +46,9 @@ protected:
         document = nullptr;
     }
 
-    AttributeView* Open(Hypertext* h, SInt16 left) {
-        AttributeView* view = AttributeView::Create(h, &app);
-        view->MoveWindowTo(left, 120);
-        EXPECT_TRUE(RunUntil([&] {
-            GtkWidget* w = display->WidgetOf(*view);
-            return w != nullptr && gtk_widget_get_mapped(w) && view->GetGlobalBounds().left == left;
-        }));
-        return view;
-    }
-    GtkNotebook* Tabs(AttributeView* view) const {
-        return GTK_NOTEBOOK(display->ControlOf(*view->GetTabs()));
-    }
-    bool ClickTab(AttributeView* view, int tab) {
-        GtkNotebook* notebook = Tabs(view);
-        GtkWidget* label =
-            gtk_notebook_get_tab_label(notebook, gtk_notebook_get_nth_page(notebook, tab - 1));
-        return RunUntil([&] { return gtk_widget_get_mapped(label); }) &&
-               ClickAt(display->WidgetOf(*view), CentreOf(label));
-    }
     static CAttributeList* List(AttributeView* view, PaneIDT panel, PaneIDT list) {
         auto* p = dynamic_cast<AttributeViewPanel*>(view->FindPanel(panel));
         return p ? p->Get<CAttributeList>(list) : nullptr;
-    }
-    static GdkPoint Global(const LPane& pane, const LWindow& window, Point local) {
-        pane.LocalToPortPoint(local);
-        const Rect b = window.GetGlobalBounds();
-        return GdkPoint{b.left + local.h, b.top + local.v};
     }
     static Attribute* Find(Hypertext& h, const std::string& name) {
         Attribute* a = h.Attributes()->GetAttribute(name);

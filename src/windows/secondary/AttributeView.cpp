@@ -13,7 +13,10 @@
 #include "windows/secondary/AttributeList.h"
 #include "windows/secondary/AttributeViewPanel.h"
 #include "windows/secondary/CAttributeList.h"
+#include "windows/secondary/LinkPanel.h"
+#include "windows/secondary/MacroPanel.h"
 #include "windows/secondary/SystemAttributePane.h"
+#include "windows/secondary/SystemColorPanel.h"
 #include "windows/secondary/UserAttributePane.h"
 
 #include <memory>
@@ -51,6 +54,9 @@ void AttributeView::Register() {
         AttributeList::RegisterClass();
         UserAttributePane::RegisterClass();
         SystemAttributePane::RegisterClass();
+        SystemColorPanel::RegisterClass();
+        LinkPanel::RegisterClass();
+        MacroPanel::Register();
         return true;
     }();
     (void)registered;

@@ -4,6 +4,8 @@
 #include "model/Attribute.h"
 #include "model/Props.h"
 #include "toolbox/framework/LColumnView.h"
+#include "toolbox/framework/LEditText.h"
+#include "toolbox/framework/LTextColumn.h"
 #include "toolbox/framework/ResourceStore.h"
 #include "views/HypertextView.h"
 #include "windows/secondary/AttributeColumnView.h"
@@ -133,4 +135,63 @@ CAttributeList* AttributeViewPanel::InstallList(LBroadcaster* broadcaster, Hyper
 Attribute* AttributeViewPanel::ChosenIn(long listID) const {
     const auto* list = Get<CAttributeList>(listID);
     return list ? list->ChosenAttribute() : nullptr;
+}
+
+void AttributeViewPanel::ShowWhole(long fieldID, const std::string& text) {
+    auto* field = Get<LEditText>(fieldID);
+    if (field == nullptr)
+        return;
+    if (field->GetUTF8Text() != text)
+        field->SetUTF8Text(text);
+    mShown[fieldID] = Shown{text, field->GetUTF8Text()};
+}
+
+std::string AttributeViewPanel::WholeText(long fieldID) const {
+    const auto* field = Get<LEditText>(fieldID);
+    if (field == nullptr)
+        return {};
+    std::string text = field->GetUTF8Text();
+    const auto shown = mShown.find(fieldID);
+    if (shown != mShown.end() && shown->second.shown == text)
+        return shown->second.whole;
+    return text;
+}
+
+std::string AttributeViewPanel::SelectedRowText(long listID) const {
+    const auto* list = Get<LTextColumn>(listID);
+    STableCell cell;
+    if (list == nullptr || !list->GetFirstSelectedCell(cell))
+        return {};
+    return list->GetRowText(cell.row);
+}
+
+LTextColumn* AttributeViewPanel::RefillColumn(long listID, const std::vector<std::string>& texts,
+                                              const std::string& keep) {
+    auto* list = Get<LTextColumn>(listID);
+    if (list == nullptr)
+        return nullptr;
+    list->RemoveAllRows(false);
+    UInt32 reselect = 0;
+    for (const std::string& text : texts) {
+        list->InsertRows(1, list->CountRows(), text.c_str(), UInt32(text.size() + 1), false);
+        if (reselect == 0 && !keep.empty() && text == keep)
+            reselect = list->CountRows();
+    }
+    if (reselect != 0)
+        list->SelectCell(STableCell(reselect, 1));
+    list->Refresh();
+    return list;
+}
+
+void AttributeViewPanel::HearList(long listID, std::initializer_list<long> controls) {
+    if (GetPane(listID) == nullptr)
+        return;
+    ListenTo(listID);
+    for (const long id : controls)
+        ListenTo(id);
+}
+
+void AttributeViewPanel::ReportChange(unsigned long flags) const {
+    if (mHypertext != nullptr)
+        mHypertext->Changed(nullptr, flags);
 }

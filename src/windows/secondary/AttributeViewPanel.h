@@ -10,15 +10,18 @@
 #include "toolbox/framework/LView.h"
 #include "toolbox/framework/PaneRegistry.h"
 
+#include <initializer_list>
+#include <map>
 #include <memory>
-
 #include <string>
+#include <vector>
 
 class Attribute;
 class CAttributeList;
 class Hypertext;
 class HypertextView;
 class LColumnView;
+class LTextColumn;
 struct STableCell;
 namespace toolbox {
 struct PaneResource;
@@ -88,6 +91,28 @@ protected:
     // the category.
     void Rebuild(CAttributeList& list, const char* category, bool (*keep)(const Attribute&));
 
+    // The model's text shown in the field of that id; fields hold a limited number of
+    // characters, so the text is remembered whole.
+    void ShowWhole(long fieldID, const std::string& text);
+    // The field's text; while it still shows what ShowWhole put there, the whole text.
+    std::string WholeText(long fieldID) const;
+    // The text of the text column's first selected row, whole; empty without one.
+    std::string SelectedRowText(long listID) const;
+    // Empties the text column of that id without drawing and appends the texts in their
+    // order, selecting again the first row that reads `keep`; none without the column.
+    LTextColumn* RefillColumn(long listID, const std::vector<std::string>& texts,
+                              const std::string& keep);
+    // Hears the list and the controls, when the list is there.
+    void HearList(long listID, std::initializer_list<long> controls);
+    // Reports a document-wide change with no note (the document becomes modified and its
+    // views update); nothing without a document.
+    void ReportChange(unsigned long flags) const;
+
 private:
+    struct Shown {
+        std::string whole;
+        std::string shown;
+    };
     Hypertext* mHypertext = nullptr; // not owned
+    std::map<long, Shown> mShown;
 };

@@ -126,17 +126,20 @@ struct AttributeBrowserTest : ::testing::Test {
     // A press on the list's row, through the list's click path; the mouse moves away while
     // the button is held when drag is true.
     static void Press(CAttributeList& list, UInt32 row, bool drag = false) {
-        const Point local{SInt16((row - 1) * CAttributeList::kRowHeight + 5), 20};
+        PressAt(list, Point{SInt16((row - 1) * CAttributeList::kRowHeight + 5), 20}, drag);
+    }
+    // A press at the pane's local point, through its click path.
+    static void PressAt(LPane& pane, Point local, bool drag) {
         Point global = local;
-        list.LocalToPortPoint(global);
-        list.PortToGlobalPoint(global);
+        pane.LocalToPortPoint(global);
+        pane.PortToGlobalPoint(global);
         SMouseDownEvent down;
         down.macEvent.what = mouseDown;
         down.macEvent.where = global;
         down.macEvent.when = toolbox::Clock::Ticks();
         down.whereLocal = local;
         Point port = local;
-        list.LocalToPortPoint(port);
+        pane.LocalToPortPoint(port);
         down.wherePort = port;
         display().SetMouseLocation(global);
         if (drag) {
@@ -147,7 +150,7 @@ struct AttributeBrowserTest : ::testing::Test {
                                    {Step::kNext, away, true},
                                    {Step::kNext, away, false}});
         }
-        list.Click(down);
+        pane.Click(down);
         // The next press is a click of its own.
         toolbox::Clock::Freeze(toolbox::Clock::Ticks() + 600, 0);
     }

@@ -26,7 +26,7 @@ TEST_F(AttributeBrowserTest, TheCommandOpensOneBrowserTitledAfterTheRootOnTheUse
     std::vector<bool> enabled;
     for (SInt32 tab = 1; tab <= browser->GetTabs()->CountTabs(); ++tab)
         enabled.push_back(browser->GetTabs()->IsTabEnabled(tab));
-    EXPECT_EQ(enabled, (std::vector<bool>{true, true, false, false, false, false}));
+    EXPECT_EQ(enabled, (std::vector<bool>{true, true, true, false, true, true}));
     browser->GetTabs()->SimulateHotSpotClick(4);
     EXPECT_EQ(browser->GetTabs()->GetValue(), 1);
     // Asked again, the document finds the same window.

@@ -57,16 +57,21 @@ void GtkChoosers::Forget() {
 
 std::optional<std::string> GtkChoosers::AskFile(const FileRequest& request, GtkWindow* over) {
     const bool folder = request.kind == FileRequest::Kind::ChooseFolder;
-    const std::string title = request.message.empty()
-                                  ? std::string(folder ? "Choose a Folder" : "Choose a File")
-                                  : ToUTF8(request.message);
-    const std::string action = request.actionLabel.empty()
-                                   ? std::string(folder ? "_Choose" : "_Open")
-                                   : ToUTF8(request.actionLabel);
-    GtkWidget* dialog = gtk_file_chooser_dialog_new(
-        title.c_str(), over,
-        folder ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER : GTK_FILE_CHOOSER_ACTION_OPEN, "_Cancel",
-        GTK_RESPONSE_CANCEL, action.c_str(), GTK_RESPONSE_ACCEPT, nullptr);
+    const bool save = request.kind == FileRequest::Kind::SaveFile;
+    const std::string title = !request.message.empty() ? ToUTF8(request.message)
+                              : save                   ? std::string("Save As")
+                              : folder                 ? std::string("Choose a Folder")
+                                                       : std::string("Choose a File");
+    const std::string action = !request.actionLabel.empty() ? ToUTF8(request.actionLabel)
+                               : save                       ? std::string("_Save")
+                               : folder                     ? std::string("_Choose")
+                                                            : std::string("_Open");
+    const GtkFileChooserAction kind = save     ? GTK_FILE_CHOOSER_ACTION_SAVE
+                                      : folder ? GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER
+                                               : GTK_FILE_CHOOSER_ACTION_OPEN;
+    GtkWidget* dialog =
+        gtk_file_chooser_dialog_new(title.c_str(), over, kind, "_Cancel", GTK_RESPONSE_CANCEL,
+                                    action.c_str(), GTK_RESPONSE_ACCEPT, nullptr);
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
     gtk_file_chooser_set_local_only(chooser, TRUE);
     if (!request.startPath.empty()) {
@@ -74,6 +79,12 @@ std::optional<std::string> GtkChoosers::AskFile(const FileRequest& request, GtkW
             gtk_file_chooser_set_current_folder(chooser, request.startPath.c_str());
         else
             gtk_file_chooser_set_filename(chooser, request.startPath.c_str());
+    }
+    if (save) {
+        // A file of the typed name is replaced only once the user says so.
+        gtk_file_chooser_set_do_overwrite_confirmation(chooser, TRUE);
+        if (!request.proposedName.empty())
+            gtk_file_chooser_set_current_name(chooser, ToUTF8(request.proposedName).c_str());
     }
     // The answer is read before the dialog goes.
     std::optional<std::string> chosen;
