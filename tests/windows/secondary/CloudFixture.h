@@ -5,23 +5,13 @@
 
 #include "windows/secondary/SecondaryFixture.h"
 
-#include "platform/DC.h"
+#include "windows/secondary/CloudRecordingDC.h"
 #include "platform/SFont.h"
 #include "windows/secondary/CloudPane.h"
 #include "windows/secondary/CloudView.h"
 
 #include <string>
 #include <vector>
-
-// Records what is drawn with: each colour set, each font size selected, each frame.
-struct RecordingDC : DC {
-    std::vector<PColor> strokes;
-    std::vector<double> sizes;
-    std::vector<double> pens;
-    void Stroke(const PColor& c) override { strokes.push_back(c); }
-    void SetFont(const std::string&, double size) override { sizes.push_back(size); }
-    void PenSize(double w) override { pens.push_back(w); }
-};
 
 // A cloud of the given words; every character is `perChar` pixels wide at every size, and
 // each layout's largest size is recorded.
