@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -72,11 +73,15 @@ WordList CloudPane::StopList() const {
 }
 
 std::vector<WordRecord> CloudPane::CommonWordsOf(const std::vector<const Node*>& notes) const {
-    Lynx sum;
+    // The sum keeps its words in the notes' own table, so that adding needs no translation.
+    std::optional<Lynx> sum;
     for (const Node* note : notes)
-        if (const Lynx* profile = note ? note->GetLynx() : nullptr)
-            sum.Add(profile);
-    return sum.CommonWords(kWordLimit);
+        if (const Lynx* profile = note ? note->GetLynx() : nullptr) {
+            if (!sum)
+                sum.emplace(profile->Table());
+            sum->Add(profile);
+        }
+    return sum ? sum->CommonWords(kWordLimit) : std::vector<WordRecord>();
 }
 
 void CloudPane::DoStopList(std::vector<WordRecord>& words, const WordList& stop) const {
@@ -185,12 +190,17 @@ void CloudPane::DoDraw(DC* dc) {
         line.Draw(dc);
 }
 
+const std::vector<WordRecord>& CloudPane::Computed() {
+    if (mWords.empty())
+        mWords = ComputeWords();
+    return mWords;
+}
+
 void CloudPane::DrawOn(DC* dc) {
     Rect frame;
     CalcLocalFrameRect(frame);
     SRect(frame).Erase(dc);
-    if (mWords.empty())
-        mWords = ComputeWords();
+    Computed();
     DrawCloud(dc, FontNote());
 }
 
@@ -225,8 +235,6 @@ void CloudPane::MouseEnter(Point portPoint, const EventRecord& event) {
 
 void CloudPane::MouseWithin(Point portPoint, const EventRecord&) {
     PortToLocalPoint(portPoint);
-    if (!FocusDraw())
-        return;
     QuartzDC dc(this);
     HoverAt(dc.GetCG() ? &dc : nullptr, SPoint(portPoint));
 }

@@ -57,6 +57,8 @@ public:
     // Removes the stop words, keeping the order of the rest.
     virtual void DoStopList(std::vector<WordRecord>& words, const WordList& stop) const;
 
+    // The words, computed when the pane holds none.
+    const std::vector<WordRecord>& Computed();
     // Erases the pane, computes the words when it holds none and draws the cloud.
     virtual void DrawOn(DC* dc);
     // The pointer at the local point: the word under it is drawn as the hovered one, the
