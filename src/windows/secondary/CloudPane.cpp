@@ -22,7 +22,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -73,15 +72,17 @@ WordList CloudPane::StopList() const {
 }
 
 std::vector<WordRecord> CloudPane::CommonWordsOf(const std::vector<const Node*>& notes) const {
-    // The sum keeps its words in the notes' own table, so that adding needs no translation.
-    std::optional<Lynx> sum;
+    std::vector<const Lynx*> profiles;
+    profiles.reserve(notes.size());
     for (const Node* note : notes)
-        if (const Lynx* profile = note ? note->GetLynx() : nullptr) {
-            if (!sum)
-                sum.emplace(profile->Table());
-            sum->Add(profile);
-        }
-    return sum ? sum->CommonWords(kWordLimit) : std::vector<WordRecord>();
+        if (const Lynx* profile = note ? note->GetLynx() : nullptr)
+            profiles.push_back(profile);
+    if (profiles.empty())
+        return {};
+    // The sum keeps its words in the notes' own table, so that adding needs no translation.
+    Lynx sum(profiles.front()->Table());
+    sum.Add(profiles);
+    return sum.CommonWords(kWordLimit);
 }
 
 void CloudPane::DoStopList(std::vector<WordRecord>& words, const WordList& stop) const {
