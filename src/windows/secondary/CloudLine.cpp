@@ -24,8 +24,10 @@ void CloudLine::SetPosition(int top, int bottom) {
 }
 
 CloudWord* CloudLine::HitBy(const SPoint& p) {
+    // A word too small to be drawn takes no space, and no pointer either: its rectangle
+    // would lie over the start of the word drawn after it.
     for (CloudWord& word : mWords)
-        if (word.GetRect().PtInRect(p))
+        if (!word.TooSmall() && word.GetRect().PtInRect(p))
             return &word;
     return nullptr;
 }

@@ -20,7 +20,7 @@ public:
     // The largest size among the words, the too small included; 0 for no words.
     virtual int LineHeight() const;
     virtual void SetPosition(int top, int bottom);
-    // The first word whose rectangle holds the point; null for none.
+    // The first drawn word whose rectangle holds the point; null for none.
     virtual CloudWord* HitBy(const SPoint& p);
 
     void Append(const CloudWord& word) { mWords.push_back(word); }

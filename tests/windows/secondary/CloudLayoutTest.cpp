@@ -118,6 +118,14 @@ TEST_F(CloudLayout, ATooTallCloudSearchesDownAndDropsTheRarestWords) {
             }
         }
     EXPECT_EQ(drawn, 1);
+    // The invisible words lie where the next word starts; the pointer finds the drawn one.
+    const CloudLine& line = cloud.Lines()[0];
+    const CloudWord& big = line.Words().front();
+    const CloudWord& last = line.Words().back();
+    ASSERT_TRUE(last.TooSmall());
+    ASSERT_GT(last.X() + 5, big.X() + big.Width() + CloudWord::kSlack);
+    EXPECT_EQ(cloud.WordAt(SPoint(last.X() + 5, last.Y() - 1)), nullptr);
+    EXPECT_EQ(cloud.WordAt(SPoint(big.X() + 1, big.Y() - 1)), &big);
     EXPECT_EQ(dc.sizes, std::vector<double>{double(cloud.Lines()[0].Words()[0].Size())});
 }
 
