@@ -73,7 +73,6 @@ protected:
         Node* under = parent ? parent : larch.Root();
         CNode* n = CNode::Create(name, under, under->YoungestSon(), 0, 0, true);
         n->SetText(text);
-        n->GetLynx();
         return n;
     }
     GdkPoint Global(const CloudPane& pane, int x, int y) const {

@@ -182,13 +182,10 @@ TEST_F(CloudTest, TheStopListIsReadAgainWhileItIsEmpty) {
 
 TEST_F(CloudTest, ClickingAWordOpensTheFindWindowOnIt) {
     CTextFind::RegisterClass();
-    CNode* one = Note("one", "walrus here");
-    CNode* two = Note("two", "no such animal");
-    CNode* tusks = Note("walrus tusks", "");
+    Note("one", "walrus here");
+    Note("two", "no such animal");
+    Note("walrus tusks", "");
     CNode* note = Note("three", "a walrus there");
-    // The notes are indexed, as the document does in its idle time.
-    for (CNode* n : {one, two, tusks, note})
-        n->GetLynx();
     Open(note);
     window->ShowPanel(1);
     CloudPane* cloud = window->GetCloud(1);
