@@ -18,6 +18,7 @@
 #include "views/HypertextView.h"
 #include "views/ColorMenu.h"
 #include "windows/secondary/AttributeView.h"
+#include "windows/secondary/CloudView.h"
 #include "windows/secondary/NetStatus.h"
 
 namespace {
@@ -109,7 +110,9 @@ bool LarchDoc::ObeyCommand(CommandT command, void* param) {
         ViewFactory(Views::kLynx, current, false);
         return true;
     case kWordCloud:
-        ViewFactory(Views::kCloud, current, false);
+        // The view sets find an open cloud window but make none.
+        if (!ViewFactory(Views::kCloud, current, false))
+            CloudView::Create(model, current, this);
         return true;
     case kStampPanel:
         if (HypertextView* palette = ViewFactory(Views::kAttributePalette, nullptr, false))

@@ -451,7 +451,11 @@ void Lynx::Merge(const Lynx* other) {
         Combine(Aligned(*other, scratch, true), [](int mine, int) { return mine + 1; });
 }
 
-void Lynx::Merge(const std::vector<const Lynx*>& others) {
+void Lynx::Merge(const std::vector<const Lynx*>& others) { Accumulate(others, false); }
+
+void Lynx::Add(const std::vector<const Lynx*>& others) { Accumulate(others, true); }
+
+void Lynx::Accumulate(const std::vector<const Lynx*>& others, bool counts) {
     // Profiles of another table are taken into this one's numbers first.
     std::vector<Entries> foreign;
     std::vector<const Lynx*> own;
@@ -468,11 +472,12 @@ void Lynx::Merge(const std::vector<const Lynx*>& others) {
         }
     }
     std::vector<int> holding(mWords->size(), 0);
+    const auto hold = [&holding, counts](const Entry& e) { holding[e.id] += counts ? e.count : 1; };
     for (const Lynx* other : own)
-        other->ForEach([&holding](const Entry& e) { ++holding[e.id]; });
+        other->ForEach(hold);
     for (const Entries& entries : foreign)
         for (const Entry& e : entries)
-            ++holding[e.id];
+            hold(e);
     Entries counted;
     for (std::uint32_t id = 0; id < holding.size(); ++id)
         if (holding[id] != 0)

@@ -53,6 +53,8 @@ public:
     // The same as merging each in turn, in one pass over them all.
     void Merge(const std::vector<const Lynx*>& others);
     virtual void Add(const Lynx* other);
+    // The same as adding each in turn, in one pass over them all.
+    void Add(const std::vector<const Lynx*>& others);
     // Words brought to 0 stay listed.
     virtual void Subtract(const Lynx* other);
     // The notes of the target's document most like the target, most similar first; this is
@@ -148,6 +150,8 @@ private:
     // The note's score as MostSimilarTo ranks it against the target; 0 for a note left out.
     double RankScore(Scorer& scorer, const Node* target, const Node* note) const;
     std::vector<WeightedWord> Weigh(Hypertext* document, const Lynx* overlay) const;
+    // Merge (one a profile) or Add (the counts) of every profile, in one pass.
+    void Accumulate(const std::vector<const Lynx*>& others, bool counts);
     std::vector<WordRecord> MostCommon(int n, const WordList* stop) const;
 
     std::shared_ptr<WordTable> mWords;

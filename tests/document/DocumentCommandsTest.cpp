@@ -4,6 +4,7 @@
 #include "hypertext/SelectionPolicy.h"
 #include "model/NodeVector.h"
 #include "views/ColorMenu.h"
+#include "windows/secondary/CloudView.h"
 
 namespace {
 
@@ -245,4 +246,18 @@ TEST_F(DocumentCommands, TheExportWindowCommandsMakeTheirWindowOnlyWhenNoneIsOpe
     EXPECT_EQ(made, (std::vector<int>{Views::kHTML, Views::kSmoothText}));
     EXPECT_EQ(windows[0]->Viewing(), beta);
     EXPECT_EQ(windows[1]->Viewing(), beta);
+}
+
+TEST_F(DocumentCommands, TheWordCloudCommandMakesItsWindowOnlyWhenNoneIsOpen) {
+    Select({beta});
+    doc->ObeyCommand(1237, nullptr);
+    HypertextView* cloud = Model()->ViewMaker()->FindView(Views::kCloud, beta);
+    ASSERT_NE(dynamic_cast<CloudView*>(cloud), nullptr);
+    EXPECT_EQ(cloud->GetParentNode(), beta);
+    doc->ObeyCommand(1237, nullptr);
+    int open = 0;
+    for (LWindow* w : LWindow::GetWindowList())
+        open += dynamic_cast<CloudView*>(w) != nullptr;
+    EXPECT_EQ(open, 1);
+    cloud->DoClose();
 }

@@ -133,6 +133,11 @@ TEST(Lynx, MergeCountsProfilesWhileAddAndSubtractCountWords) {
     sum.Add(&first);
     sum.Add(&second);
     EXPECT_EQ(Words(sum), (Strings{"blue=1", "green=1", "red=3"}));
+    // All at once, of this table and of others, as one after another.
+    Lynx together(first.Table());
+    together.Add(&third);
+    together.Add(std::vector<const Lynx*>{&first, nullptr, &second, &third});
+    EXPECT_EQ(Words(together), (Strings{"blue=3", "green=1", "red=3", "violet=2"}));
     sum.Subtract(&first);
     sum.Subtract(nullptr);
     // Words brought to 0 stay.
