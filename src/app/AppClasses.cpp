@@ -37,6 +37,7 @@
 #include "windows/secondary/UpdateView.h"
 #include "windows/text/AttributeListTable.h"
 #include "windows/text/AttributeTable.h"
+#include "windows/text/LarchTextSpace.h"
 
 const std::vector<AppClasses::Registration>& AppClasses::Larch() {
     static const std::vector<Registration> registrations = {
@@ -64,6 +65,7 @@ const std::vector<AppClasses::Registration>& AppClasses::Larch() {
         &UpdateView::Register,
         &HTMLView::Register,
         &TextSpace::Register,
+        &LarchTextSpace::Register, // with its sidebar and title pane
         &SmoothTextView::Register,
         &StudyView::Register,
         &LarchToolbar::Register,
