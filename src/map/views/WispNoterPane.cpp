@@ -29,6 +29,7 @@
 #include "toolbox/framework/ResourceStore.h"
 #include "toolbox/gfx/CGContext.h"
 #include "toolbox/gfx/QuickDraw.h"
+#include "windows/secondary/CloudPaneSet.h"
 #include "views/HypertextView.h"
 #include "views/StDontListen.h"
 #include "views/TextPolicy.h"
@@ -136,6 +137,8 @@ void WispNoterPane::SetView(HypertextView* view, MapHolder* holder) {
         related->SetViewer(view);
         ListenTo(kRelatedID);
     }
+    if (auto* cloud = Get<CloudPaneSet>(kCloudID))
+        cloud->Install(view, GetHypertext(), view);
     ListenTo(kIsPrototypeID);
     ListenTo(kPrototypeMenuID);
     ListenTo(kBadgeButtonID);
@@ -470,9 +473,15 @@ void WispNoterPane::ShowList(const NodeVector& notes, const char* caption) {
 
 void WispNoterPane::UpdateRelatedNotes(Node* note) {
     mPendingText.reset();
-    ShowList(RelatedNotes(note), kRelatedCaption);
+    const NodeVector notes = RelatedNotes(note);
+    ShowList(notes, kRelatedCaption);
     if (NodeList* related = GetRelatedPane())
         related->Select(note);
+    // The word cloud is of the same notes.
+    if (auto* cloud = Get<CloudPaneSet>(kCloudID)) {
+        cloud->For(notes);
+        cloud->Refresh();
+    }
 }
 
 void WispNoterPane::UpdateRelatedNotes(const std::string& text) {

@@ -1,4 +1,5 @@
 #include "map/views/WispNoterPane.h"
+#include "windows/secondary/CloudPaneSet.h"
 
 #include "WispWindowFixture.h"
 #include "map/pane/NodeList.h"
@@ -110,6 +111,11 @@ TEST_F(Noter, RelatedNotesStartWithTheNoteAndRepeatNone) {
     EXPECT_EQ(pane->GetRelatedPane()->GetCount(), UInt32(related.size()));
     EXPECT_TRUE(pane->Has(dest));
     EXPECT_EQ(pane->GetUTF8StaticText(WispNoterPane::kCaptionID), "Related Notes");
+    // The word cloud is of the listed notes.
+    auto* cloud = dynamic_cast<CloudPaneSet*>(pane->GetCloudPane());
+    ASSERT_NE(cloud, nullptr);
+    EXPECT_EQ(cloud->Notes().size(), related.size());
+    EXPECT_TRUE(cloud->Notes().Has(dest));
     // A typed text nothing resembles shows the recent notes.
     pane->UpdateRelatedNotes(std::string("zzqqxx"));
     EXPECT_EQ(pane->GetUTF8StaticText(WispNoterPane::kCaptionID), "Recent Notes");
