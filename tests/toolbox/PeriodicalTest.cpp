@@ -10,8 +10,10 @@ class CountingTask : public LPeriodical {
 public:
     int runs = 0;
     bool stopSelf = false;
-    void SpendTime(const EventRecord&) override {
+    Point where{-1, -1};
+    void SpendTime(const EventRecord& event) override {
         ++runs;
+        where = event.where;
         if (stopSelf)
             StopIdling();
     }
@@ -47,6 +49,18 @@ TEST_F(FrozenClock, IdleTaskRunsAtItsIntervalAndNotBefore) {
     toolbox::Clock::Advance(60);
     display.Idle();
     EXPECT_EQ(task.runs, 2);
+}
+
+TEST_F(FrozenClock, AnIdleTaskLearnsWhereTheMouseIs) {
+    CountingTask task;
+    task.StartIdling();
+    auto& display = toolbox::Display::Get();
+    const Point was = display.MouseLocation();
+    display.SetMouseLocation(Point{120, 340});
+    display.Idle();
+    EXPECT_EQ(task.where.v, 120);
+    EXPECT_EQ(task.where.h, 340);
+    display.SetMouseLocation(was);
 }
 
 TEST_F(FrozenClock, TaskMayStopItselfAndDieWhileOthersRun) {

@@ -110,6 +110,8 @@ UInt16 Display::HeldModifiers() const {
 void Display::Idle() {
     EventRecord event;
     event.when = TickCount();
+    // Idle tasks follow the mouse (hover hints, highlighted words): the event says where it is.
+    event.where = MouseLocation();
     event.modifiers = HeldModifiers();
     LPeriodical::DevoteTimeToRepeaters(event);
     LPeriodical::DevoteTimeToIdlers(event);
