@@ -190,9 +190,8 @@ void Hypertext::InitializeProperties() {
 }
 
 int Hypertext::GetFablegroveAttributes(AttributeBundle& bundle) {
+    // Looked up by name: the null attribute stands in for a missing category.
     Attribute* category = mAttributes->GetAttribute("Fablegrove");
-    if (!category->IsValid())
-        return 0;
     for (Attribute* a = category->Son(); a; a = a->Brother())
         bundle.Add(a);
     return int(bundle.size());
@@ -600,9 +599,10 @@ bool Hypertext::HasAttribute(const std::string& name) const {
 }
 
 int Hypertext::KeywordCount() const {
-    const Attribute* category = mAttributes->GetAttribute("Fablegrove");
-    return category->IsValid() ? category->ChildCount() : 0;
+    return mAttributes->GetAttribute("Fablegrove")->ChildCount();
 }
+
+int Hypertext::LinkCount() const { return mLinks ? int(mLinks->size()) : 0; }
 
 Link* Hypertext::CreateLink(const LinkRecord& record) { return new FgvLink(record); }
 

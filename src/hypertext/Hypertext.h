@@ -277,6 +277,7 @@ public:
     virtual bool HasAttribute(const std::string& name) const;
     virtual int KeywordCount() const;
     // Adds the attributes of the category "Fablegrove", in order; answers the bundle's size.
+    // Without that category the registry's null attribute holds the keywords made here.
     virtual int GetFablegroveAttributes(AttributeBundle& bundle);
     virtual FablegroveColorAttribute* FindFablegroveColorAttribute(const PColor& colour);
     virtual FablegroveColorAttributes* GetFablegroveColorAttributes() const {
@@ -285,6 +286,8 @@ public:
 
     // Links.
     virtual LinkManager* Links() const { return mLinks.get(); }
+    // How many links the document has; kept by the link manager, so no walk.
+    virtual int LinkCount() const;
     // The document's link types; the generic model has none.
     virtual LinkTypes* GetLinkTypes() const { return nullptr; }
     // Makes a link of the document's link class from the record; it lists itself.
