@@ -42,6 +42,8 @@ KeywordView* KeywordView::CreateKeywordView(Hypertext* hypertext, Node* note,
                                             LCommander* commander) {
     auto* view = MakeSecondaryWindow<KeywordView>(kWindowID, commander);
     view->ForHypertext(hypertext);
+    // Whether the document may be edited is known once the window is bound to it.
+    view->ShowEditing();
     UReanimator::LinkListenerToBroadcasters(view, view);
     if (hypertext)
         view->SetPreferences(hypertext->GetPreferences());
@@ -59,10 +61,7 @@ void KeywordView::FinishCreateSelf() {
     mNoteList->AcceptDrags(true);
     mNameEntry = ThrowIfNil_(dynamic_cast<LEditText*>(FindPaneByID(kNameEntry)));
     mCreateButton = ThrowIfNil_(FindPaneByID(kCreateButton));
-    if (!CanEdit()) {
-        mCreateButton->Hide();
-        mNameEntry->Hide();
-    }
+    ShowEditing();
     for (LBroadcaster* b : {static_cast<LBroadcaster*>(mDocumentList),
                             static_cast<LBroadcaster*>(mNoteList),
                             static_cast<LBroadcaster*>(mNameEntry)})
@@ -71,6 +70,13 @@ void KeywordView::FinishCreateSelf() {
     ListenToControl(kCreateButton);
     mCaption = FindPaneByID(kCaption);
     EnableCreate();
+}
+
+void KeywordView::ShowEditing() {
+    if (mCreateButton && mNameEntry && !CanEdit()) {
+        mCreateButton->Hide();
+        mNameEntry->Hide();
+    }
 }
 
 Attribute* KeywordView::KeywordCategory() const {

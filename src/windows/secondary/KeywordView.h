@@ -85,6 +85,8 @@ private:
     // number 1 never overwrites a note's name, text or other value for good).
     bool IsGivable(const Attribute* attribute) const;
     void EnableCreate();
+    // Hides the name entry and the create button where the document may not be edited.
+    void ShowEditing();
 
     AttributeList* mDocumentList = nullptr; // not owned
     AttributeList* mNoteList = nullptr;     // not owned
