@@ -63,6 +63,9 @@ DocInfoView* DocInfoView::Make(Hypertext* hypertext, Node* note, LCommander* com
         view->SetPreferences(hypertext->GetPreferences());
         if (!note)
             note = hypertext->FirstNode();
+        // A document of its root alone has no first note; its figures are shown all the same.
+        if (!note)
+            note = hypertext->Root();
     }
     view->GoTo(note, 0, false);
     view->Show();
