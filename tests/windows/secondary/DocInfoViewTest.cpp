@@ -169,6 +169,16 @@ TEST_F(DocInfoTest, TheViewSetsMakeTheirWindowsForKinds12And14) {
         EXPECT_TRUE(window->IsVisible());
         CloseWindows();
     }
+    // The base view set routes both kinds to their makers; the keywords window, once open
+    // for the note, is found again rather than made twice.
+    auto* views = dynamic_cast<FablegroveViews*>(larch.ViewMaker());
+    ASSERT_NE(views, nullptr);
+    window = views->DocInfoView(note);
+    EXPECT_EQ(typeid(*window), typeid(DocInfoView));
+    CloseWindows();
+    window = views->KeywordView(note);
+    EXPECT_EQ(typeid(*window), typeid(KeywordView));
+    EXPECT_EQ(views->KeywordView(note), window);
 }
 
 } // namespace
