@@ -598,8 +598,16 @@ bool Hypertext::HasAttribute(const std::string& name) const {
     return a && a->IsValid() && !a->IsAttributeCategory();
 }
 
+int Hypertext::CountAttributesIn(const Attribute* category) {
+    int count = 0;
+    for (const Attribute* a = category ? category->Son() : nullptr; a; a = a->Brother())
+        if (!a->IsHidden())
+            ++count;
+    return count;
+}
+
 int Hypertext::KeywordCount() const {
-    return mAttributes->GetAttribute("Fablegrove")->ChildCount();
+    return CountAttributesIn(mAttributes->GetAttribute("Fablegrove"));
 }
 
 int Hypertext::LinkCount() const { return mLinks ? int(mLinks->size()) : 0; }

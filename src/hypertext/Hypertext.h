@@ -389,6 +389,8 @@ public:
     virtual void GetRecentPosts() {}
 
 protected:
+    // How many attributes the category holds, those deleted (kept for undoing) left out.
+    static int CountAttributesIn(const Attribute* category);
     // The "AskToDelete" preference: 1 never asks, 2 asks for a note with children, 3 always.
     static constexpr SInt16 kAskWhenChildren = 2;
     static constexpr SInt16 kAskAlways = 3;

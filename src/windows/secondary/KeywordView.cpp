@@ -108,10 +108,12 @@ void KeywordView::BuildLists() {
     AttributeBundle keywords;
     hypertext->GetFablegroveAttributes(keywords);
     mDocumentList->RemoveAllRows(false);
-    mDocumentList->InsertRows(UInt32(keywords.size()), 0, nullptr, 0, false);
     mNoteList->RemoveAllRows(false);
     UInt32 row = 0;
     for (Attribute* keyword : keywords) {
+        if (keyword->IsHidden())
+            continue; // deleted, kept for undoing
+        mDocumentList->InsertRows(1, row, nullptr, 0, false);
         mDocumentList->Set(STableCell(++row, 1), keyword);
         if (note->GetLong(keyword) != 0)
             mNoteList->Append(keyword);
@@ -247,7 +249,8 @@ void KeywordView::DoGoTo(Node* note, long) {
 bool KeywordView::IsInView(const Node* note) const { return !note || note == GetParentNode(); }
 
 bool KeywordView::IsLayoutNeeded(const Node* note, unsigned long flags) {
-    return flags == Node::kChangeDefinitions || HypertextView::IsLayoutNeeded(note, flags);
+    // Keywords made, deleted or brought back change every keywords window's lists.
+    return (flags & Node::kChangeDefinitions) != 0 || HypertextView::IsLayoutNeeded(note, flags);
 }
 
 void KeywordView::Update(const Node* note) {

@@ -4,6 +4,7 @@
 
 #include "windows/secondary/SecondaryFixture.h"
 
+#include "actions/DeleteAttributeAction.h"
 #include "hypertext/WindowMakers.h"
 #include "language/Agent.h"
 #include "model/AliasNode.h"
@@ -82,6 +83,12 @@ TEST_F(DocInfoTest, EveryChangeFillsTheFiguresAgain) {
                                              false, Attribute::kStringType);
     larch.Attributes()->CreateBasicAttribute("Weight", "User", true, Attribute::kNumberType);
     larch.Changed(nullptr, 1);
+    EXPECT_EQ(Shown()[2], std::to_string(std::stoi(users) + 1));
+    // A deleted attribute, kept for undoing, is no longer counted.
+    DeleteAttributeAction deletion(a, "Weight");
+    deletion.Redo();
+    EXPECT_EQ(Shown()[2], users);
+    deletion.Undo();
     EXPECT_EQ(Shown()[2], std::to_string(std::stoi(users) + 1));
 }
 

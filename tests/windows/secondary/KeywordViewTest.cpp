@@ -4,6 +4,7 @@
 
 #include "windows/secondary/SecondaryFixture.h"
 
+#include "actions/DeleteAttributeAction.h"
 #include "model/Attribute.h"
 #include "model/Node.h"
 #include "model/Props.h"
@@ -205,6 +206,25 @@ TEST_F(KeywordsTest, AKeywordMadeInOneWindowShowsInEveryKeywordsWindow) {
     EXPECT_TRUE(Lists(second->GetDocumentList(), "tomorrow"));
     EXPECT_FALSE(Lists(second->GetNoteList(), "tomorrow"));
     EXPECT_TRUE(window->IsLayoutNeeded(other, Node::kChangeDefinitions));
+}
+
+TEST_F(KeywordsTest, ADeletedKeywordLeavesEveryKeywordsWindowAndComesBackWithUndo) {
+    CNode* other = Note("other");
+    other->SetLong("later", 1);
+    Open(task);
+    KeywordView* second = KeywordView::CreateKeywordView(&larch, other, &doc);
+    others.push_back(second);
+    const int keywords = larch.Hypertext::KeywordCount();
+    DeleteAttributeAction deletion(task, "later");
+    deletion.Redo();
+    EXPECT_FALSE(Lists(window->GetDocumentList(), "later"));
+    EXPECT_FALSE(Lists(second->GetDocumentList(), "later"));
+    EXPECT_FALSE(Lists(second->GetNoteList(), "later"));
+    EXPECT_EQ(larch.Hypertext::KeywordCount(), keywords - 1);
+    deletion.Undo();
+    EXPECT_TRUE(Lists(window->GetDocumentList(), "later"));
+    EXPECT_TRUE(Lists(second->GetNoteList(), "later"));
+    EXPECT_EQ(larch.Hypertext::KeywordCount(), keywords);
 }
 
 TEST_F(KeywordsTest, OnlyTheNotesListTakesKeyAttributeRowsThatHoldNumbers) {
