@@ -67,8 +67,9 @@ protected:
     int RowInk(const LColumnView& list, UInt32 row) const {
         const int h = AttributeList::kRowHeight;
         const Rect frame = GlobalFrame(list);
-        return testsupport::ScreenPixelsWhere(GdkPoint{frame.left + 2, frame.top + h * int(row - 1) + 1},
-                                              list.GetColWidth(1) - 4, h - 2, Ink);
+        return testsupport::ScreenPixelsWhere(
+            GdkPoint{frame.left + 2, frame.top + h * int(row - 1) + 1}, list.GetColWidth(1) - 4,
+            h - 2, Ink);
     }
     // The rows show as bands of ink, and white below the last.
     bool ShowsRows(const LColumnView& list) const {

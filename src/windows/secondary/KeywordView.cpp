@@ -62,9 +62,9 @@ void KeywordView::FinishCreateSelf() {
     mNameEntry = ThrowIfNil_(dynamic_cast<LEditText*>(FindPaneByID(kNameEntry)));
     mCreateButton = ThrowIfNil_(FindPaneByID(kCreateButton));
     ShowEditing();
-    for (LBroadcaster* b : {static_cast<LBroadcaster*>(mDocumentList),
-                            static_cast<LBroadcaster*>(mNoteList),
-                            static_cast<LBroadcaster*>(mNameEntry)})
+    for (LBroadcaster* b :
+         {static_cast<LBroadcaster*>(mDocumentList), static_cast<LBroadcaster*>(mNoteList),
+          static_cast<LBroadcaster*>(mNameEntry)})
         if (!b->HasListener(this))
             b->AddListener(this);
     ListenToControl(kCreateButton);

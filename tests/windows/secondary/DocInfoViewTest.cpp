@@ -37,9 +37,9 @@ struct DocInfoTest : SecondaryTest {
         window = nullptr;
     }
     HypertextView* Open(bool application = true) {
-        window = application ? static_cast<HypertextView*>(
-                                   CDocInfoView::Create(&larch, nullptr, &doc))
-                             : DocInfoView::CreateDocInfoView(&larch, nullptr, &doc);
+        window = application
+                     ? static_cast<HypertextView*>(CDocInfoView::Create(&larch, nullptr, &doc))
+                     : DocInfoView::CreateDocInfoView(&larch, nullptr, &doc);
         return window;
     }
     std::string Figure(PaneIDT id) const {
@@ -48,9 +48,9 @@ struct DocInfoTest : SecondaryTest {
     }
     // Notes, links, keywords, words, agent time, agents, aliases ("-" for a missing pane).
     Figures Shown() const {
-        return {Figure(DocInfoView::nodeCountPaneID),    Figure(DocInfoView::linkCountPaneID),
-                Figure(DocInfoView::keyCountPaneID),     Figure(DocInfoView::wordCountPaneID),
-                Figure(CDocInfoView::kAgentTimePaneID),  Figure(CDocInfoView::kAgentCountPaneID),
+        return {Figure(DocInfoView::nodeCountPaneID),   Figure(DocInfoView::linkCountPaneID),
+                Figure(DocInfoView::keyCountPaneID),    Figure(DocInfoView::wordCountPaneID),
+                Figure(CDocInfoView::kAgentTimePaneID), Figure(CDocInfoView::kAgentCountPaneID),
                 Figure(CDocInfoView::kAliasCountPaneID)};
     }
     std::string UserAttributes() const {
@@ -128,7 +128,8 @@ TEST_F(DocInfoTest, TheSlowestAgentPassIsShownInWholeMilliseconds) {
 TEST_F(DocInfoTest, TheBaseWindowHasNoAgentFiguresAndTheApplicationsSkipsMissingOnes) {
     Note("a", "one two");
     Open(false);
-    EXPECT_EQ(Shown(), (Figures{"1", "0", std::to_string(larch.KeywordCount()), "2", "-", "-", "-"}));
+    EXPECT_EQ(Shown(),
+              (Figures{"1", "0", std::to_string(larch.KeywordCount()), "2", "-", "-", "-"}));
     EXPECT_EQ(window->FindPaneByID(3186), nullptr); // nor their labels
     CloseWindows();
 

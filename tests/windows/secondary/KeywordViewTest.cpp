@@ -142,12 +142,9 @@ TEST_F(KeywordsTest, ATypedNameGivesAnAttributeThatHoldsANumberOrMakesAKeyword) 
         bool beeped;
     };
     const Case cases[] = {
-        {"later", "later", "1", false, false},
-        {"Size", "Size", "1", false, false},
-        {"fresh", "fresh", "1", true, false},
-        {"Text", "Text", "some words", false, true},
-        {"Name", "Name", "task", false, true},
-        {"Colour", "Colour", "red", false, true},
+        {"later", "later", "1", false, false}, {"Size", "Size", "1", false, false},
+        {"fresh", "fresh", "1", true, false},  {"Text", "Text", "some words", false, true},
+        {"Name", "Name", "task", false, true}, {"Colour", "Colour", "red", false, true},
     };
     for (const Case& c : cases) {
         CNode* note = Note("task", "some words");
@@ -270,9 +267,9 @@ TEST_F(KeywordsTest, TheRemovingKeysActOnlyOnTheNotesListAndTheMovingKeysDoNothi
     }
     window->AssignAttribute(later);
     const Listing before = Rows(window->GetNoteList());
-    for (unsigned char key : {kHomeCharCode, kEndCharCode, kPageUpCharCode, kPageDownCharCode,
-                              kLeftArrowCharCode, kRightArrowCharCode, kUpArrowCharCode,
-                              kDownArrowCharCode})
+    for (unsigned char key :
+         {kHomeCharCode, kEndCharCode, kPageUpCharCode, kPageDownCharCode, kLeftArrowCharCode,
+          kRightArrowCharCode, kUpArrowCharCode, kDownArrowCharCode})
         EXPECT_TRUE(window->HandleKeyPress(testsupport::KeyDown(key))) << int(key);
     EXPECT_EQ(Rows(window->GetNoteList()), before);
     EXPECT_EQ(task->GetLong(later), 1);
@@ -296,8 +293,7 @@ TEST_F(KeywordsTest, TheTitleNamesTheNoteAndTheRootIsNoPlaceToGo) {
     Open(task);
     EXPECT_EQ(window->WindowTitle(), "Keywords: task");
     EXPECT_EQ(window->GetUTF8Descriptor(), "Keywords: task");
-    EXPECT_EQ(window->FindPaneByID(KeywordView::kCaption)->GetUTF8Descriptor(),
-              "Keywords: task");
+    EXPECT_EQ(window->FindPaneByID(KeywordView::kCaption)->GetUTF8Descriptor(), "Keywords: task");
     window->DoGoTo(root, 0);
     EXPECT_EQ(window->GetParentNode(), task);
     task->SetName("renamed");
