@@ -190,9 +190,8 @@ void Hypertext::InitializeProperties() {
 }
 
 int Hypertext::GetFablegroveAttributes(AttributeBundle& bundle) {
+    // Looked up by name: the null attribute stands in for a missing category.
     Attribute* category = mAttributes->GetAttribute("Fablegrove");
-    if (!category->IsValid())
-        return 0;
     for (Attribute* a = category->Son(); a; a = a->Brother())
         bundle.Add(a);
     return int(bundle.size());
@@ -599,10 +598,19 @@ bool Hypertext::HasAttribute(const std::string& name) const {
     return a && a->IsValid() && !a->IsAttributeCategory();
 }
 
-int Hypertext::KeywordCount() const {
-    const Attribute* category = mAttributes->GetAttribute("Fablegrove");
-    return category->IsValid() ? category->ChildCount() : 0;
+int Hypertext::CountAttributesIn(const Attribute* category) {
+    int count = 0;
+    for (const Attribute* a = category ? category->Son() : nullptr; a; a = a->Brother())
+        if (!a->IsHidden())
+            ++count;
+    return count;
 }
+
+int Hypertext::KeywordCount() const {
+    return CountAttributesIn(mAttributes->GetAttribute("Fablegrove"));
+}
+
+int Hypertext::LinkCount() const { return mLinks ? int(mLinks->size()) : 0; }
 
 Link* Hypertext::CreateLink(const LinkRecord& record) { return new FgvLink(record); }
 

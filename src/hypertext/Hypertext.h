@@ -277,6 +277,7 @@ public:
     virtual bool HasAttribute(const std::string& name) const;
     virtual int KeywordCount() const;
     // Adds the attributes of the category "Fablegrove", in order; answers the bundle's size.
+    // Without that category the registry's null attribute holds the keywords made here.
     virtual int GetFablegroveAttributes(AttributeBundle& bundle);
     virtual FablegroveColorAttribute* FindFablegroveColorAttribute(const PColor& colour);
     virtual FablegroveColorAttributes* GetFablegroveColorAttributes() const {
@@ -285,6 +286,8 @@ public:
 
     // Links.
     virtual LinkManager* Links() const { return mLinks.get(); }
+    // How many links the document has; kept by the link manager, so no walk.
+    virtual int LinkCount() const;
     // The document's link types; the generic model has none.
     virtual LinkTypes* GetLinkTypes() const { return nullptr; }
     // Makes a link of the document's link class from the record; it lists itself.
@@ -386,6 +389,8 @@ public:
     virtual void GetRecentPosts() {}
 
 protected:
+    // How many attributes the category holds, those deleted (kept for undoing) left out.
+    static int CountAttributesIn(const Attribute* category);
     // The "AskToDelete" preference: 1 never asks, 2 asks for a note with children, 3 always.
     static constexpr SInt16 kAskWhenChildren = 2;
     static constexpr SInt16 kAskAlways = 3;

@@ -61,7 +61,7 @@ bool Larch::IsWikiWord(const std::string& word) const {
 
 int Larch::KeywordCount() const {
     const Attribute* user = Attributes()->GetAttribute("User");
-    return user && user->IsValid() ? user->ChildCount() : 0;
+    return user && user->IsValid() ? CountAttributesIn(user) : 0;
 }
 
 std::string Larch::GetDefaultValueOf(const std::string& name) const {

@@ -255,6 +255,11 @@ long Node::GetLong(const std::string& name) const {
     return v ? v->AsLong() : 0;
 }
 
+long Node::GetLong(const Attribute* a) const {
+    const Value* v = Get(a);
+    return v ? v->AsLong() : 0;
+}
+
 unsigned long Node::GetUnsignedLong(const std::string& name) const {
     const Value* v = Get(name);
     return v ? v->AsUnsignedLong() : 0;

@@ -111,6 +111,8 @@ public:
     virtual std::string GetShortString(const std::string& name) const;
     virtual double GetDouble(const std::string& name) const;
     virtual long GetLong(const std::string& name) const;
+    // Through prototypes and the default, as Get; 0 without a value.
+    virtual long GetLong(const Attribute* a) const;
     virtual unsigned long GetUnsignedLong(const std::string& name) const;
     virtual bool GetBoolean(const std::string& name) const;
     virtual long long GetDate(const std::string& name) const;

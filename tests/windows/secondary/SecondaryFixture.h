@@ -23,6 +23,9 @@ struct SecondaryDoc : HypertextDoc {
     // A document the user may only read.
     bool readOnly = false;
     bool CanEdit() const override { return !readOnly && HypertextDoc::CanEdit(); }
+    // How long the document's slowest agent pass took, in seconds.
+    double agentSeconds = 0.0;
+    double AgentUpdateDuration() const override { return agentSeconds; }
 };
 
 struct SecondaryTest : ConcreteTest {
