@@ -25,10 +25,12 @@
 #include "views/PaneSizer.h"
 #include "views/QueryPane.h"
 #include "windows/secondary/AttributeView.h"
+#include "windows/secondary/CDocInfoView.h"
 #include "windows/secondary/CLinkView.h"
 #include "windows/secondary/CTextFind.h"
 #include "windows/secondary/HistoryView.h"
 #include "windows/secondary/IrisView.h"
+#include "windows/secondary/KeywordView.h"
 #include "windows/secondary/LocateView.h"
 #include "windows/secondary/LynxView.h"
 #include "windows/secondary/NetStatus.h"
@@ -78,6 +80,8 @@ const std::vector<AppClasses::Registration>& AppClasses::Larch() {
         &LocateView::RegisterClass,
         &AttributeView::Register, // with its panels and lists
         &CLinkView::RegisterClass, // with LinkView and both link lists
+        &KeywordView::RegisterClass,
+        &CDocInfoView::RegisterClass, // with DocInfoView
     };
     return registrations;
 }
