@@ -9,6 +9,7 @@
 #include "hypertext/FablegroveViews.h"
 #include "hypertext/Larch.h"
 #include "map/pane/MapPane.h"
+#include "map/views/LarchMapView.h"
 #include "map/views/MapView.h"
 #include "model/CNode.h"
 #include "model/Content.h"
@@ -32,7 +33,7 @@ protected:
     static void SetUpTestSuite() {
         ASSERT_TRUE(testsupport::OpenTestScreen()) << "these tests need a screen";
         LoadApplicationResourcesForTests();
-        MapView::Register();
+        LarchMapView::Register(); // the map window's resource names its class
         TextSpace::Register();
     }
     void SetUp() override {

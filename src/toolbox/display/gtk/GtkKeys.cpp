@@ -78,9 +78,10 @@ TranslatedKey TranslateKey(unsigned keyval, unsigned unshifted) {
     if (unicode < 0x80) {
         key.charCode = UInt8(unicode);
     } else {
-        // A character Mac Roman lacks types only its text.
+        // A character Mac Roman lacks types only its text; one it holds only by a likeness
+        // (a Cyrillic "а" spelled "a") lacks it too, whatever the locale makes of it.
         const std::string mac = ToMacRoman(key.text);
-        if (mac.size() == 1 && mac != "?")
+        if (mac.size() == 1 && mac != "?" && MacRomanToUTF8(mac) == key.text)
             key.charCode = UInt8(mac[0]);
     }
     return key;
