@@ -104,6 +104,28 @@ protected:
                               const std::string& keep);
     // Hears the list and the controls, when the list is there.
     void HearList(long listID, std::initializer_list<long> controls);
+
+    // The panels of one list of names with Apply and Delete buttons (colours, link types,
+    // macros): installing stores the document, hears the list and builds it; the list's
+    // message shows the chosen row, the buttons' apply and delete. Answers whether the
+    // message was one of the three.
+    template <typename Panel>
+    static void InstallNameList(Panel& panel, LBroadcaster* broadcaster, Hypertext* hypertext) {
+        panel.Attach(broadcaster, hypertext);
+        panel.ListenTo(Panel::kList);
+        panel.Build();
+    }
+    template <typename Panel> static bool ObeyNameList(Panel& panel, MessageT message) {
+        if (message == MessageT(Panel::kApply))
+            panel.Apply();
+        else if (message == MessageT(Panel::kList))
+            panel.ChangedSelection();
+        else if (message == MessageT(Panel::kDelete))
+            panel.Delete();
+        else
+            return false;
+        return true;
+    }
     // Reports a document-wide change with no note (the document becomes modified and its
     // views update); nothing without a document.
     void ReportChange(unsigned long flags) const;

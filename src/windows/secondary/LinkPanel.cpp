@@ -28,25 +28,11 @@ void LinkPanel::RegisterClass() { RegisterPanel<LinkPanel>(); }
 void LinkPanel::FinishCreate() { HearList(kList, {kApply, kDelete}); }
 
 void LinkPanel::Install(LBroadcaster* broadcaster, Hypertext* hypertext) {
-    Attach(broadcaster, hypertext);
-    ListenTo(kList);
-    Build();
+    InstallNameList(*this, broadcaster, hypertext);
 }
 
 void LinkPanel::ListenToMessage(MessageT message, void*) {
-    switch (message) {
-    case kApply:
-        Apply();
-        break;
-    case kList:
-        ChangedSelection();
-        break;
-    case kDelete:
-        Delete();
-        break;
-    default:
-        break;
-    }
+    ObeyNameList(*this, message);
 }
 
 LinkTypes* LinkPanel::GetLinkTypes() const {

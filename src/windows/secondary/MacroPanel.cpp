@@ -16,25 +16,11 @@ void MacroPanel::Register() {
 void MacroPanel::FinishCreate() { HearList(kList, {kApply, kDelete}); }
 
 void MacroPanel::Install(LBroadcaster* broadcaster, Hypertext* hypertext) {
-    Attach(broadcaster, hypertext);
-    ListenTo(kList);
-    Build();
+    InstallNameList(*this, broadcaster, hypertext);
 }
 
 void MacroPanel::ListenToMessage(MessageT message, void*) {
-    switch (message) {
-    case kApply:
-        Apply();
-        break;
-    case kList:
-        ChangedSelection();
-        break;
-    case kDelete:
-        Delete();
-        break;
-    default:
-        break;
-    }
+    ObeyNameList(*this, message);
 }
 
 MacroList MacroPanel::GetMacros() {

@@ -26,31 +26,16 @@ void SystemColorPanel::FinishCreate() {
 }
 
 void SystemColorPanel::Install(LBroadcaster* broadcaster, Hypertext* hypertext) {
-    Attach(broadcaster, hypertext);
-    ListenTo(kList);
-    Build();
+    InstallNameList(*this, broadcaster, hypertext);
 }
 
 void SystemColorPanel::ListenToMessage(MessageT message, void*) {
-    switch (message) {
-    case kDelete:
-        Delete();
-        break;
-    case kApply:
-        Apply();
-        break;
-    case kList:
-        ChangedSelection();
-        break;
-    case kPick:
+    if (ObeyNameList(*this, message))
+        return;
+    if (message == MessageT(kPick))
         Pick();
-        break;
-    case kSave:
+    else if (message == MessageT(kSave))
         SaveColors();
-        break;
-    default:
-        break;
-    }
 }
 
 Colors* SystemColorPanel::GetColors() {
