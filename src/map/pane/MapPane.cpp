@@ -174,9 +174,15 @@ void MapPane::ProcessCommand(long command, void* param) {
         window->ProcessCommand(command, param);
 }
 
-void MapPane::BeTarget() { RedrawSelectedCells(); }
+void MapPane::BeTarget() {
+    RedrawSelectedCells();
+    BroadcastMessage(kBecameTargetMessage, nullptr);
+}
 
-void MapPane::DontBeTarget() { RedrawSelectedCells(); }
+void MapPane::DontBeTarget() {
+    RedrawSelectedCells();
+    BroadcastMessage(kLostTargetMessage, nullptr);
+}
 
 void MapPane::SpendTime(const EventRecord&) {
     if (!EditingName())
