@@ -174,15 +174,9 @@ void MapPane::ProcessCommand(long command, void* param) {
         window->ProcessCommand(command, param);
 }
 
-void MapPane::BeTarget() {
-    RedrawSelectedCells();
-    BroadcastMessage(kBecameTargetMessage, nullptr);
-}
+void MapPane::BeTarget() { RedrawSelectedCells(); }
 
-void MapPane::DontBeTarget() {
-    RedrawSelectedCells();
-    BroadcastMessage(kLostTargetMessage, nullptr);
-}
+void MapPane::DontBeTarget() { RedrawSelectedCells(); }
 
 void MapPane::SpendTime(const EventRecord&) {
     if (!EditingName())

@@ -103,9 +103,6 @@ public:
     static constexpr MessageT kGoInsideMessage = 3007;
     // Told to the window: the note was dragged to the trash.
     static constexpr MessageT kTrashMessage = 3040;
-    // Told to the window: the pane has taken the keys, or given them up.
-    static constexpr MessageT kBecameTargetMessage = 3041;
-    static constexpr MessageT kLostTargetMessage = 3042;
     // The window's command that makes a child of the note.
     static constexpr CommandT kCreateChildCommand = 1046;
 

@@ -8,7 +8,7 @@
 #include "hypertext/Hypertext.h"
 #include "hypertext/Views.h"
 #include "hypertext/WindowMakers.h"
-#include "map/pane/MapPane.h"
+#include "map/pane/CMapPane.h"
 #include "map/render/BezierLinkPolicy.h"
 #include "map/render/ChartLayoutPolicy.h"
 #include "map/render/LarchChartDrawingPolicy.h"
@@ -62,7 +62,7 @@ void Explorer::Register() {
             class_ID, [](const toolbox::WindowResource& r, LCommander* super) {
                 return std::make_unique<Explorer>(r.id, r.title, r.bounds, super);
             });
-        MapPane::RegisterClass();
+        CMapPane::RegisterClass();
         PaneSizer::RegisterClass();
         return true;
     }();
@@ -99,6 +99,7 @@ void Explorer::FinishCreateSelf() {
             mTextButtons.emplace_back(pane, SInt16(pane->GetFrame().left - split));
     mScaleButton = Get<LBevelButton>(kScaleButtonID);
     mUpButton = Get<LControl>(kUpButtonID);
+    ShowChoice(mScaleButton, mMapPane->GetScaleSetting());
     for (PaneIDT id : {kScaleButtonID, kUpButtonID, kViewKindID, kSplitterID, kLinkMenuID,
                        kKeyAttributesMenuID, kWebButtonID, kToolMenuID})
         if (auto* control = Get<LControl>(id))
@@ -161,13 +162,17 @@ void Explorer::ChooseMode(int item) {
         DoGoTo(before, 0);
     else if (mMapPane)
         mMapPane->Layout(false);
-    if (auto* popup = Get<LBevelButton>(kViewKindID)) {
-        StDontListen quiet(this);
-        popup->SetCurrentMenuItem(SInt16(item));
-        const LMenu* menu = popup->GetMenu();
-        if (const LMenu::Item* chosen = menu ? menu->GetItem(SInt16(item)) : nullptr)
-            popup->SetUTF8Descriptor(chosen->text);
-    }
+    ShowChoice(Get<LBevelButton>(kViewKindID), item);
+}
+
+void Explorer::ShowChoice(LBevelButton* popup, int item) {
+    if (!popup)
+        return;
+    StDontListen quiet(this);
+    popup->SetCurrentMenuItem(SInt16(item));
+    const LMenu* menu = popup->GetMenu();
+    if (const LMenu::Item* chosen = menu ? menu->GetItem(SInt16(item)) : nullptr)
+        popup->SetUTF8Descriptor(chosen->text);
 }
 
 // Layout

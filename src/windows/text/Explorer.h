@@ -142,6 +142,8 @@ private:
     // The title, key attributes and text within the right side.
     void LayOutRightSide();
     void ChooseMode(int item);
+    // Makes the item the pop-up's current one and its title, without the window hearing.
+    void ShowChoice(LBevelButton* popup, int item);
     void GoUpButton();
     void MoveSelected(bool earlier);
     // Whether the text side shows a note other than the one given, open in a text window of

@@ -8,7 +8,7 @@
 #include "document/StyleMenu.h"
 #include "foundation/Change.h"
 #include "hypertext/Hypertext.h"
-#include "map/pane/MapPane.h"
+#include "map/pane/CMapPane.h"
 #include "model/LinkRecord.h"
 #include "model/Node.h"
 #include "model/NodeVector.h"
@@ -398,17 +398,19 @@ void Explorer::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark
 
 void Explorer::ListenToMessage(MessageT message, void* param) {
     switch (message) {
-    case MapPane::kBecameTargetMessage:
+    case CMapPane::kBecameTarget:
         if (CanEdit())
             StyleMenu::Remove();
         return;
-    case MapPane::kLostTargetMessage:
+    case CMapPane::kStoppedBeingTarget:
         if (CanEdit())
             StyleMenu::Install();
         return;
     case kScaleButtonID:
-        if (mMapPane && param)
+        if (mMapPane && param) {
             mMapPane->SetScale(*static_cast<const SInt32*>(param), true);
+            ShowChoice(mScaleButton, mMapPane->GetScaleSetting());
+        }
         return;
     case kUpButtonID:
         GoUpButton();

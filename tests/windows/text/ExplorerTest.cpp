@@ -321,6 +321,7 @@ TEST_F(ExplorerTest, ScaleAndUpButtons) {
     Explorer* w = dynamic_cast<Explorer*>(LWindow::GetWindowList().back());
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->GetMapPane()->GetScaleSetting(), 7);
+    EXPECT_EQ(w->Get<LBevelButton>(Explorer::kScaleButtonID)->GetUTF8Descriptor(), "Large");
     Choose(w, Explorer::kViewKindID, Explorer::kMapItem);
     w->SelectMapPane();
     w->DoGoTo(inner, 0);
