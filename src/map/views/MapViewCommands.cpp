@@ -178,14 +178,7 @@ void MapView::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark,
         return;
     }
     const bool editable = CanEdit();
-    const auto deletable = [&] {
-        if (!editable || !selected)
-            return false;
-        for (Node* n : selection->GetSelectedCells())
-            if (!n || !n->CanBeDeleted())
-                return false;
-        return true;
-    };
+    const auto deletable = [&] { return editable && selection->GetSelectedCells().AllCanBeDeleted(); };
     switch (command) {
     case cmd_Cut:
     case cmd_Clear:
@@ -269,35 +262,15 @@ void MapView::AddMenus() {
 // Selecting and expanding.
 
 void MapView::SelectAll() {
-    Node* viewed = GetParentNode();
-    Hypertext* hypertext = GetHypertext();
-    if (!viewed || !hypertext || !mPane)
-        return;
-    StChanges batch(hypertext);
-    Node* end = viewed->AfterDescendants();
-    bool extend = false;
-    for (Node* n = viewed->Next(); n && n != end; n = n->Next()) {
-        if (!mPane->CanSelect(n))
-            continue;
-        n->Select(extend);
-        extend = true;
-    }
+    if (mPane && GetHypertext())
+        mPane->SelectAllBelow(GetParentNode());
 }
 
-bool MapView::CanExpand() const {
-    if (!mPane || !mPane->CanExpand())
-        return false;
-    for (Node* n : GetSelectedCells())
-        if (n && n->HasChildren())
-            return true;
-    return false;
-}
+bool MapView::CanExpand() const { return mPane && mPane->CanExpandAny(GetSelectedCells()); }
 
 void MapView::ExpandNodes(bool expand, bool all) {
-    if (!mPane)
-        return;
-    for (Node* n : GetSelectedCells())
-        mPane->ExpandNode(n, expand, all);
+    if (mPane)
+        mPane->ExpandEach(GetSelectedCells(), expand, all);
 }
 
 // Moving a note among its siblings.

@@ -176,35 +176,15 @@ void Explorer::Paste() {
 }
 
 void Explorer::SelectAll() {
-    Node* viewed = GetParentNode();
-    Hypertext* hypertext = GetHypertext();
-    if (!viewed || !hypertext || !mMapPane)
-        return;
-    StChanges batch(hypertext);
-    Node* end = viewed->AfterDescendants();
-    bool extend = false;
-    for (Node* n = viewed->Next(); n && n != end; n = n->Next()) {
-        if (!mMapPane->CanSelect(n))
-            continue;
-        n->Select(extend);
-        extend = true;
-    }
+    if (mMapPane && GetHypertext())
+        mMapPane->SelectAllBelow(GetParentNode());
 }
 
-bool Explorer::CanExpand() const {
-    if (!mMapPane || !mMapPane->CanExpand())
-        return false;
-    for (Node* n : GetSelectedCells())
-        if (n && n->HasChildren())
-            return true;
-    return false;
-}
+bool Explorer::CanExpand() const { return mMapPane && mMapPane->CanExpandAny(GetSelectedCells()); }
 
 void Explorer::ExpandNodes(bool expand, bool all) {
-    if (!mMapPane)
-        return;
-    for (Node* n : GetSelectedCells())
-        mMapPane->ExpandNode(n, expand, all);
+    if (mMapPane)
+        mMapPane->ExpandEach(GetSelectedCells(), expand, all);
 }
 
 void Explorer::MoveSelected(bool earlier) {
@@ -344,13 +324,9 @@ void Explorer::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark
         enabled = editable && note && note->HasText();
         return;
     case cmd_Cut:
-    case cmd_Clear: {
-        enabled = editable && !selected.empty();
-        for (Node* n : selected)
-            if (!n || !n->CanBeDeleted())
-                enabled = false;
+    case cmd_Clear:
+        enabled = editable && selected.AllCanBeDeleted();
         return;
-    }
     case cmd_Copy:
         enabled = !selected.empty();
         return;
