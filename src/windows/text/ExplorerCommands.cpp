@@ -21,27 +21,13 @@
 #include "views/CommandPolicy.h"
 #include "views/FontMenu.h"
 #include "views/Linkable.h"
+#include "views/NoteCommands.h"
 #include "windows/text/AttributeListTable.h"
 
 namespace {
 
-enum : CommandT {
-    cmd_Bold = 402,
-    cmd_Duplicate = 1048,
-    cmd_Explode = 1077,
-    // Copying the map as a picture: the explorer's map is never copied.
-    cmd_CopyMapImage = 1080,
-    cmd_MoveEarlier = 1201,
-    cmd_MoveLater = 1202,
-    cmd_Expand = 1203,
-    cmd_Collapse = 1204,
-    cmd_ExpandView = 1206,
-    cmd_Hoist = 1232,
-    cmd_Unhoist = 1233,
-    cmd_ExpandAll = 1244,
-};
+using namespace NoteCommands;
 
-constexpr UInt16 kCheck = 0x12;
 constexpr short kSpace = 0x20;
 
 } // namespace

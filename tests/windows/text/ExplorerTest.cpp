@@ -15,6 +15,7 @@
 #include "toolbox/framework/LCommander.h"
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LView.h"
+#include "views/NoteCommands.h"
 #include "views/PaneSizer.h"
 #include "windows/text/Explorer.h"
 #include "windows/text/LarchTextSpace.h"
@@ -28,18 +29,7 @@ namespace {
 
 using testsupport::TextSpaceTest;
 
-enum : CommandT {
-    cmd_Bold = 402,
-    cmd_Duplicate = 1048,
-    cmd_Explode = 1077,
-    cmd_CopyMapImage = 1080,
-    cmd_MoveEarlier = 1201,
-    cmd_MoveLater = 1202,
-    cmd_Expand = 1203,
-    cmd_ExpandView = 1206,
-    cmd_Hoist = 1232,
-    cmd_Unhoist = 1233,
-};
+using namespace NoteCommands;
 
 struct ExplorerTest : TextSpaceTest {
     Node* a = nullptr;
