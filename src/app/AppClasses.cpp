@@ -39,6 +39,7 @@
 #include "windows/secondary/UpdateView.h"
 #include "windows/text/AttributeListTable.h"
 #include "windows/text/AttributeTable.h"
+#include "windows/text/Explorer.h"
 #include "windows/text/LarchTextSpace.h"
 
 const std::vector<AppClasses::Registration>& AppClasses::Larch() {
@@ -68,6 +69,7 @@ const std::vector<AppClasses::Registration>& AppClasses::Larch() {
         &HTMLView::Register,
         &TextSpace::Register,
         &LarchTextSpace::Register, // with its sidebar and title pane
+        &Explorer::Register,
         &SmoothTextView::Register,
         &StudyView::Register,
         &LarchToolbar::Register,

@@ -42,6 +42,11 @@ bool NodeVector::OnlyAdornments() const {
            std::all_of(mNotes.begin(), mNotes.end(), [](Node* n) { return n->IsAdornment(); });
 }
 
+bool NodeVector::AllCanBeDeleted() const {
+    return !mNotes.empty() &&
+           std::all_of(mNotes.begin(), mNotes.end(), [](Node* n) { return n && n->CanBeDeleted(); });
+}
+
 Node* NodeVector::at(int i) const {
     if (i < 0 || i >= size())
         throw std::out_of_range("NodeVector::at");

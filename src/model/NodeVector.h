@@ -28,6 +28,8 @@ public:
     virtual NodeVector RemoveAliases() const;
     virtual NodeVector RemoveAdornments() const;
     virtual bool OnlyAdornments() const;
+    // Some notes, and every one of them may be deleted.
+    virtual bool AllCanBeDeleted() const;
     // Raise std::out_of_range outside 0 .. size() - 1.
     virtual Node* at(int i) const;
     virtual Node* operator[](int i) const { return at(i); }

@@ -181,6 +181,12 @@ public:
     virtual bool IsExpanded(const Node* note) const;
     virtual void ExpandNode(Node* note, bool expand, bool flag);
     virtual bool CanExpand() const;
+    // Whether the pane expands and one of the notes has children.
+    virtual bool CanExpandAny(const NodeVector& notes) const;
+    virtual void ExpandEach(const NodeVector& notes, bool expand, bool all);
+    // Selects, as one change, every note below the parent that the pane shows, in outline
+    // order.
+    virtual void SelectAllBelow(Node* parent);
     SRect GetRect(Node* note) override;
     virtual void SetOrigin(long h, long v) { mOrigin = SPoint(int(h), int(v)); }
     virtual SPoint GetOffset() const { return mImageOffset; }

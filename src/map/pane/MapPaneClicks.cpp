@@ -287,6 +287,20 @@ void MapPane::MarqueeSelect(const SEvent& e) {
     SelectWithin(marquee, e.ShiftKey());
 }
 
+void MapPane::SelectAllBelow(Node* parent) {
+    if (!parent)
+        return;
+    StChanges batch(GetHypertext());
+    Node* end = parent->AfterDescendants();
+    bool extend = false;
+    for (Node* n = parent->Next(); n && n != end; n = n->Next()) {
+        if (!CanSelect(n))
+            continue;
+        n->Select(extend);
+        extend = true;
+    }
+}
+
 void MapPane::SelectWithin(const SRect& r, bool extend) {
     // The views hear of the new selection once, not once for each note.
     StChanges batch(GetHypertext());

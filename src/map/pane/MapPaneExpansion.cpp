@@ -27,6 +27,20 @@ bool ReadInteger(std::string_view item, int& value) {
 
 } // namespace
 
+bool MapPane::CanExpandAny(const NodeVector& notes) const {
+    if (!CanExpand())
+        return false;
+    for (Node* n : notes)
+        if (n && n->HasChildren())
+            return true;
+    return false;
+}
+
+void MapPane::ExpandEach(const NodeVector& notes, bool expand, bool all) {
+    for (Node* n : notes)
+        ExpandNode(n, expand, all);
+}
+
 void MapPane::ExpandAncestors(Node* note) {
     Node* parent = GetParent();
     for (Node* a = note ? note->Father() : nullptr; a && a != parent && !a->IsRoot();

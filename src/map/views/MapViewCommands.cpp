@@ -28,35 +28,13 @@
 #include "views/CommandPolicy.h"
 #include "views/Linkable.h"
 #include "views/MapPolicy.h"
+#include "views/NoteCommands.h"
 
 #include <cmath>
 
 namespace {
 
-// The check character of a ticked item.
-constexpr UInt16 kCheck = 0x12;
-
-enum : CommandT {
-    cmd_BorderItem = 202,
-    cmd_BadgeItem = 205,
-    cmd_FillItem = 211,
-    cmd_Bold = 402,
-    cmd_Duplicate = 1048,
-    cmd_Explode = 1077,
-    cmd_CopyMapImage = 1080,
-    cmd_MoveEarlier = 1201,
-    cmd_MoveLater = 1202,
-    cmd_Expand = 1203,
-    cmd_Collapse = 1204,
-    cmd_ExpandView = 1206,
-    cmd_Hoist = 1232,
-    cmd_Unhoist = 1233,
-    cmd_MoveFirst = 1242,
-    cmd_MoveLast = 1243,
-    cmd_ExpandAll = 1244,
-    cmd_EditTitle = 1246,
-    cmd_Strike = 1248,
-};
+using namespace NoteCommands;
 
 constexpr OSType kTextFlavor = FourCC("TEXT");
 
@@ -178,14 +156,7 @@ void MapView::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark,
         return;
     }
     const bool editable = CanEdit();
-    const auto deletable = [&] {
-        if (!editable || !selected)
-            return false;
-        for (Node* n : selection->GetSelectedCells())
-            if (!n || !n->CanBeDeleted())
-                return false;
-        return true;
-    };
+    const auto deletable = [&] { return editable && selection->GetSelectedCells().AllCanBeDeleted(); };
     switch (command) {
     case cmd_Cut:
     case cmd_Clear:
@@ -269,35 +240,15 @@ void MapView::AddMenus() {
 // Selecting and expanding.
 
 void MapView::SelectAll() {
-    Node* viewed = GetParentNode();
-    Hypertext* hypertext = GetHypertext();
-    if (!viewed || !hypertext || !mPane)
-        return;
-    StChanges batch(hypertext);
-    Node* end = viewed->AfterDescendants();
-    bool extend = false;
-    for (Node* n = viewed->Next(); n && n != end; n = n->Next()) {
-        if (!mPane->CanSelect(n))
-            continue;
-        n->Select(extend);
-        extend = true;
-    }
+    if (mPane && GetHypertext())
+        mPane->SelectAllBelow(GetParentNode());
 }
 
-bool MapView::CanExpand() const {
-    if (!mPane || !mPane->CanExpand())
-        return false;
-    for (Node* n : GetSelectedCells())
-        if (n && n->HasChildren())
-            return true;
-    return false;
-}
+bool MapView::CanExpand() const { return mPane && mPane->CanExpandAny(GetSelectedCells()); }
 
 void MapView::ExpandNodes(bool expand, bool all) {
-    if (!mPane)
-        return;
-    for (Node* n : GetSelectedCells())
-        mPane->ExpandNode(n, expand, all);
+    if (mPane)
+        mPane->ExpandEach(GetSelectedCells(), expand, all);
 }
 
 // Moving a note among its siblings.

@@ -5,3 +5,4 @@ class AttributeListTable;
 class AttributeTable;
 class AttributeTableDragTask;
 class Editor;
+class Explorer;
