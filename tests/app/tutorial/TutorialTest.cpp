@@ -5,6 +5,8 @@
 #include "foundation/FileList.h"
 #include "hypertext/Hypertext.h"
 #include "hypertext/SelectionPolicy.h"
+#include "hypertext/ViewFactory.h"
+#include "hypertext/Views.h"
 #include "model/Link.h"
 #include "model/LinkBundle.h"
 #include "model/Node.h"
@@ -264,12 +266,16 @@ TEST_F(TutorialTest, ARequirementTheProgramMeetsMovesOnAndOneItDoesNotEndsAtNext
 TEST_F(TutorialTest, ClosingTheMapViewEndsTheTutorialAndLeavesTheDocumentOpen) {
     Tutorial* tutorial = PlayWithDocument("<scene/>");
     HypertextDoc* doc = tutorial->GetDocument();
+    // Another window of the document keeps it open once the map's is gone.
+    HypertextView* info = ViewFactory::Create(tutorial->GetHypertext(), Views::kDocInfo,
+                                              tutorial->GetHypertext()->Root(), false);
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(info, tutorial->GetView());
     tutorial->GetView()->DoClose();
     EXPECT_EQ(Window(), nullptr);
     EXPECT_FALSE(TutorialPlays());
-    // With its last window gone the document is closed, as the user's close would; other
-    // windows keep it.
-    EXPECT_TRUE(OnlyDocument() == nullptr || OnlyDocument() == doc);
+    EXPECT_EQ(OnlyDocument(), doc);
+    EXPECT_EQ(doc->CountViews(), 1);
 }
 
 TEST_F(TutorialTest, AWindowClosedDuringAStepEndsTheTutorialOnceTheSceneIsOver) {
