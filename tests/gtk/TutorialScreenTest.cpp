@@ -146,8 +146,8 @@ protected:
 
 TEST_F(TutorialScreen, TheTextShowsInIndentedParagraphsAndNextIsGreyedWhileASceneRuns) {
     testsupport::WriteFile(folder / "lesson.tut",
-              "<tutorial><scene/><scene><text>First paragraph here.\n\n"
-              "      Second.</text><type text='ab'/></scene></tutorial>");
+                           "<tutorial><scene/><scene><text>First paragraph here.\n\n"
+                           "      Second.</text><type text='ab'/></scene></tutorial>");
     SFile file(FSSpec::FromPath(folder / "lesson.tut"));
     Tutorial::Create(file, app.get());
     ASSERT_NE(Window(), nullptr);

@@ -33,6 +33,7 @@
 #include "views/HypertextView.h"
 #include "views/MapPolicy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -211,8 +212,8 @@ void Tutorial::DoStep(const XMLItem& step) {
     } else if (kind == "upArrow") {
         Type(kUpArrow);
     } else if (kind == "note") {
-        CreateNote(step.Get("name"), mHypertext ? mHypertext->Root() : nullptr,
-                   step.GetDouble("x"), step.GetDouble("y"));
+        CreateNote(step.Get("name"), mHypertext ? mHypertext->Root() : nullptr, step.GetDouble("x"),
+                   step.GetDouble("y"));
     } else if (kind == "wait") {
         const long seconds = step.GetLong("time");
         Wait(seconds > 0 ? static_cast<unsigned long>(seconds) : 0);
@@ -342,7 +343,8 @@ void Tutorial::Type(char key) {
     event.when = TickCount();
     if (mApplication->ExecuteAttachments(msg_Event, &event))
         mApplication->DispatchEvent(event);
-    // Menus are worked out as they open; a pending update is all there is to bring them to.
+    // The screen works a menu's items out as it opens it: bringing the menus up to date is
+    // taking the pending update as done.
     if (mApplication->IsOnDuty() && LCommander::sUpdateCommandStatus)
         LCommander::sUpdateCommandStatus = false;
 }
@@ -360,9 +362,8 @@ void Tutorial::NewDocument() {
     if (HypertextView* palette = document->FindView(Views::kAttributePalette, nullptr))
         palette->DoClose();
     HypertextView* remembered = document->FindView();
-    HypertextView* view =
-        ViewFactory::Create(mHypertext, Views::kMap, mHypertext ? mHypertext->Root() : nullptr,
-                            false);
+    HypertextView* view = ViewFactory::Create(mHypertext, Views::kMap,
+                                              mHypertext ? mHypertext->Root() : nullptr, false);
     if (view)
         view->MoveWindowTo(kMapLeft, kMapTop);
     // An edition whose map is a mode of its one main window hands that window back.
@@ -464,8 +465,7 @@ void Tutorial::MoveSelectionInside(const std::string& name, double x, double y) 
     place->GetPosition(placeX, placeY);
     MoveSelectionTo(placeX + place->GetWidth() / 2, placeY + place->GetHeight() / 2);
     Node* leader = selected[0];
-    leader->PostAction(
-        new BundleMoveAction(leader, selected, place, place->YoungestSon(), x, y));
+    leader->PostAction(new BundleMoveAction(leader, selected, place, place->YoungestSon(), x, y));
     if (mView)
         mView->GetMapPolicy()->ScrollTo(place);
 }
@@ -511,10 +511,9 @@ void Tutorial::CreateAdornment(const XMLItem* step) {
     sheet.SetColor(step->Get("color"));
     sheet.SetName(step->Get("name"));
     sheet.SetNameColor(kAdornmentNameColor);
-    container->PostAction(new MakeAdornmentAction(sheet, container, container->Son(),
-                                                  step->GetDouble("x"), step->GetDouble("y"),
-                                                  step->GetDouble("width"),
-                                                  step->GetDouble("height")));
+    container->PostAction(new MakeAdornmentAction(
+        sheet, container, container->Son(), step->GetDouble("x"), step->GetDouble("y"),
+        step->GetDouble("width"), step->GetDouble("height")));
 }
 
 void Tutorial::TextSpace() {

@@ -6,8 +6,8 @@
 #include "app/tutorial/Tutorial.h"
 #include "app/tutorial/TutorialWindow.h"
 #include "text/WTextView.h"
-#include "toolbox/framework/LControl.h"
 #include "toolbox/framework/Events.h"
+#include "toolbox/framework/LControl.h"
 #include "toolbox/sys/Memory.h"
 
 #include <functional>

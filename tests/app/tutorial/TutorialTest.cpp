@@ -106,11 +106,7 @@ TEST_F(TutorialTest, TypingPressesTheKeysAndHandlesAnEventBeforeEveryFifth) {
         const char* keys;
     };
     const Case cases[] = {
-        {"ab\\rc", "ab\rc"},
-        {"a\\b", "ab"},
-        {"a\\", "a"},
-        {"\\\\", "\\"},
-        {"", ""},
+        {"ab\\rc", "ab\rc"}, {"a\\b", "ab"}, {"a\\", "a"}, {"\\\\", "\\"}, {"", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -154,12 +150,12 @@ TEST_F(TutorialTest, NewMakesTheDocumentWithItsMapWindowAtTheTopLeft) {
 
 TEST_F(TutorialTest, NotesAreMadeSelectedResizedAndSet) {
     std::vector<std::string> scrolled;
-    Tutorial* tutorial = PlayWithDocument(
-        "<scene><note name='A' x='3' y='4'/><note name='B' x='9' y='4'/></scene>"
-        "<scene><select name='A;B;nobody'/></scene>"
-        "<scene><set attribute='Color' value='green'/></scene>"
-        "<scene><select name='B'/><resize wide='200' high='100'/></scene>"
-        "<scene><select name='nobody'/><resize wide='7' high='7'/></scene>");
+    Tutorial* tutorial =
+        PlayWithDocument("<scene><note name='A' x='3' y='4'/><note name='B' x='9' y='4'/></scene>"
+                         "<scene><select name='A;B;nobody'/></scene>"
+                         "<scene><set attribute='Color' value='green'/></scene>"
+                         "<scene><select name='B'/><resize wide='200' high='100'/></scene>"
+                         "<scene><select name='nobody'/><resize wide='7' high='7'/></scene>");
     tutorial->GetView()->SetMapPolicy(new ScrollRecorder(tutorial->GetView(), scrolled));
     Next();
     scrolled.clear(); // the notes made were scrolled to
@@ -187,13 +183,13 @@ TEST_F(TutorialTest, NotesAreMadeSelectedResizedAndSet) {
 }
 
 TEST_F(TutorialTest, MovesGlideInTheirStepsAndWaitsHoldTheirSeconds) {
-    Tutorial* tutorial = PlayWithDocument(
-        "<scene><note name='Box' x='10' y='10'/><note name='A' x='1' y='1'/>"
-        "<note name='B' x='2' y='1'/><select name='B;A'/></scene>"
-        "<scene><moveTo name='Nowhere' x='1' y='1'/></scene>"
-        "<scene><moveTo name='Box' x='0.5' y='0.5'/></scene>"
-        "<scene><tutorialWindow x='300' y='200'/></scene>"
-        "<scene><wait time='2'/></scene>");
+    Tutorial* tutorial =
+        PlayWithDocument("<scene><note name='Box' x='10' y='10'/><note name='A' x='1' y='1'/>"
+                         "<note name='B' x='2' y='1'/><select name='B;A'/></scene>"
+                         "<scene><moveTo name='Nowhere' x='1' y='1'/></scene>"
+                         "<scene><moveTo name='Box' x='0.5' y='0.5'/></scene>"
+                         "<scene><tutorialWindow x='300' y='200'/></scene>"
+                         "<scene><wait time='2'/></scene>");
     Next();
     Next();
     EXPECT_TRUE(Alerted(std::string(Tutorial::kPlaceWarning) + "Nowhere"));
@@ -223,7 +219,8 @@ TEST_F(TutorialTest, LinksAndAdornmentsAreMadeBetweenAndAroundNamedNotes) {
     Tutorial* tutorial = PlayWithDocument(
         "<scene><note name='A' x='1' y='1'/><note name='B' x='6' y='1'/>"
         "<link from='A' to='B' type='agrees'/><link from='A' to='Nobody' type='x'/>"
-        "<adornment color='yellow' name='Week' x='0' y='5' width='9' height='4'/></scene>");
+        "<adornment color='yellow' name='Week' x='0' y='5' width='9' height='4'/></scene>"
+        "<scene><select name='A'/><tool type='note'/><tool type='pen'/></scene>");
     Next();
     EXPECT_TRUE(Alerted(std::string(Tutorial::kPlaceWarning) + "Nobody"));
     Node* a = Note(tutorial, "A");
@@ -239,6 +236,10 @@ TEST_F(TutorialTest, LinksAndAdornmentsAreMadeBetweenAndAroundNamedNotes) {
     EXPECT_EQ(week->GetString("Color"), "yellow");
     EXPECT_DOUBLE_EQ(week->GetDouble("Width"), 9);
     EXPECT_DOUBLE_EQ(week->GetDouble("Height"), 4);
+    // The note tool makes one note, as the map's own tool does; other tools make nothing.
+    const std::size_t notes = Children(tutorial->GetHypertext()->Root()).size();
+    Next();
+    EXPECT_EQ(Children(tutorial->GetHypertext()->Root()).size(), notes + 1);
 }
 
 TEST_F(TutorialTest, ARequirementTheProgramMeetsMovesOnAndOneItDoesNotEndsAtNext) {
@@ -256,8 +257,8 @@ TEST_F(TutorialTest, ARequirementTheProgramMeetsMovesOnAndOneItDoesNotEndsAtNext
         const char* text;
         std::vector<long> version;
     };
-    for (const Case& c : {Case{"99", {99, 0, 0}}, Case{"5.1.2", {5, 1, 2}},
-                          Case{"", {0, 0, 0}}, Case{"4.x.9", {4, 0, 0}}}) {
+    for (const Case& c : {Case{"99", {99, 0, 0}}, Case{"5.1.2", {5, 1, 2}}, Case{"", {0, 0, 0}},
+                          Case{"4.x.9", {4, 0, 0}}}) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(Tutorial::RequiredVersion(c.text), c.version);
     }

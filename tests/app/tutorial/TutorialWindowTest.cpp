@@ -2,9 +2,9 @@
 // paragraph format, and replaced by the next.
 
 #include "app/tutorial/TutorialFixture.h"
-#include "toolbox/gfx/FontCatalog.h"
 #include "toolbox/framework/ByteOrder.h"
 #include "toolbox/framework/LException.h"
+#include "toolbox/gfx/FontCatalog.h"
 #include "toolbox/text/Engine.h"
 
 namespace {
@@ -40,7 +40,9 @@ TEST(TutorialText, BlankLinesBreakParagraphsAndOtherLineBreaksJoinLines) {
         {"a\n   \nb", "a  b"},
         {"a\n\n\nb", "a\r b"},
         // The placeholder bytes in the text itself break a paragraph too.
-        {"a\xE2\x80\xA2" "b", "a\rb"},
+        {"a\xE2\x80\xA2"
+         "b",
+         "a\rb"},
         {"a\r\nb", "a\r b"},
     };
     for (const Case& c : cases) {
