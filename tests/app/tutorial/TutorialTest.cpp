@@ -148,6 +148,18 @@ TEST_F(TutorialTest, NewMakesTheDocumentWithItsMapWindowAtTheTopLeft) {
     EXPECT_FALSE(AlertTexts().size()) << "nothing to warn of";
 }
 
+TEST_F(TutorialTest, CloseAllClosesEveryDocumentButTheTutorialsOwn) {
+    Tutorial* tutorial = PlayWithDocument("<scene><closeAll/><text>closed</text></scene>");
+    app.MakeNewDocument();
+    std::size_t documents = 0;
+    for (LCommander* sub : app.GetSubCommanders())
+        documents += dynamic_cast<HypertextDoc*>(sub) != nullptr;
+    ASSERT_EQ(documents, 2u);
+    Next();
+    EXPECT_EQ(Shown(), "closed");
+    EXPECT_EQ(OnlyDocument(), tutorial->GetDocument());
+}
+
 TEST_F(TutorialTest, NotesAreMadeSelectedResizedAndSet) {
     std::vector<std::string> scrolled;
     Tutorial* tutorial =
