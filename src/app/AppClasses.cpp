@@ -4,6 +4,7 @@
 #include "app/CSpellingCMAttachment.h"
 #include "app/LarchToolbar.h"
 #include "app/TipWindow.h"
+#include "app/tutorial/TutorialWindow.h"
 #include "export/windows/HTMLView.h"
 #include "export/windows/SmoothTextView.h"
 #include "map/pane/CMapPane.h"
@@ -82,6 +83,7 @@ const std::vector<AppClasses::Registration>& AppClasses::Larch() {
         &LocateView::RegisterClass,
         &AttributeView::Register, // with its panels and lists
         &CLinkView::RegisterClass, // with LinkView and both link lists
+        &TutorialWindow::Register,
         &KeywordView::RegisterClass,
         &CDocInfoView::RegisterClass, // with DocInfoView
     };

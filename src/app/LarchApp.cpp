@@ -8,9 +8,9 @@
 #include "app/LarchToolbar.h"
 #include "app/Prefs.h"
 #include "app/StartupWizard.h"
-#include "app/Tutorial.h"
 #include "app/UpdateCheck.h"
 #include "app/Wizard.h"
+#include "app/tutorial/Tutorial.h"
 #include "document/LarchDoc.h"
 #include "foundation/FileList.h"
 #include "foundation/RandomIndex.h"
@@ -62,6 +62,9 @@ LarchApp::LarchApp() : mRecentFiles(std::make_unique<FileList>()) {
 }
 
 LarchApp::~LarchApp() {
+    // A tutorial still playing ends with the program.
+    for (LCommander* sub : std::vector<LCommander*>(GetSubCommanders()))
+        delete dynamic_cast<Tutorial*>(sub);
     mHintTracker.StopIdling();
     mRecentFiles.reset();
     if (mUpdateCheck)
@@ -147,7 +150,7 @@ void LarchApp::StartUp() {
         MakeNewDocument();
         break;
     case msg_Tutorial:
-        warn("The tutorial is not available in this version.");
+        Tutorial::Create(kTutorialName, this);
         break;
     case msg_OpenDocument:
         ChooseDocument();
@@ -243,8 +246,10 @@ void LarchApp::OpenDocument(SFile& file) {
         UpdateRecentFiles(file);
         return;
     }
-    warn("\"" + file.Name() + "\" is a tutorial, and tutorials cannot run in this version.");
+    DoTutorial(file, this);
 }
+
+void LarchApp::DoTutorial(SFile& file, LCommander*) { Tutorial::Create(file, this); }
 
 void LarchApp::OpenDocument(FSSpec* spec) {
     if (spec == nullptr)

@@ -61,6 +61,8 @@ public:
     static constexpr const char* kWikiPath = "/wiki2/";
     static constexpr const char* kForumPath = "/Quillfern/forum";
     static constexpr const char* kManualName = "Quillfern User's Manual.pdf";
+    // The tutorial the start screen plays.
+    static constexpr const char* kTutorialName = "tutorial";
     static constexpr const char* kReleaseNotesName = "Quillfern release notes.qfn";
     static constexpr const char* kConfigFilesWarning =
         "Quillfern cannot find its configuration files. You may need to reinstall Quillfern.";
@@ -91,6 +93,8 @@ public:
     virtual bool CheckForConfigFiles();
     // The file goes to the top of the recent files, which are saved and shown again.
     virtual void UpdateRecentFiles(SFile& file);
+    // Plays the tutorial file.
+    virtual void DoTutorial(SFile& file, LCommander* commander);
     // The recent-files menu from the preferences, with the favourites after a separator.
     virtual void UpdateRecentFiles();
     virtual void ShowManual();

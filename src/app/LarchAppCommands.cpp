@@ -2,10 +2,12 @@
 // favourites, the help items, the manual, the release notes, the maker's pages and the
 // configuration folder.
 
+#include "app/CHelpMenuAttachment.h"
 #include "app/Config.h"
 #include "app/LarchApp.h"
 #include "app/Prefs.h"
 #include "app/VersionInfo.h"
+#include "app/tutorial/Tutorial.h"
 #include "document/LarchDoc.h"
 #include "foundation/FileList.h"
 #include "foundation/SFile.h"
@@ -255,8 +257,10 @@ void LarchApp::OpenRecentFile(SInt16 item) {
     OpenDocument(&spec);
 }
 
-void LarchApp::OpenHelpItem(SInt16) {
-    warn("The tutorial is not available in this version.");
+void LarchApp::OpenHelpItem(SInt16 item) {
+    LMenu* menu = mHelpMenu ? mHelpMenu->GetMacMenuH() : nullptr;
+    if (const LMenu::Item* entry = menu ? menu->GetItem(item) : nullptr)
+        Tutorial::Create(entry->text, this);
 }
 
 // Help, manual, release notes, about.

@@ -8,7 +8,7 @@
 #include "app/LarchApp.h"
 #include "app/LarchToolbar.h"
 #include "app/Prefs.h"
-#include "app/Tutorial.h"
+#include "app/tutorial/Tutorial.h"
 #include "app/WispApp.h"
 #include "app/WispPrefs.h"
 #include "app/Wizard.h"

@@ -6,6 +6,7 @@
 #include "app/Config.h"
 #include "app/LarchApp.h"
 #include "app/WispPrefs.h"
+#include "app/tutorial/Tutorial.h"
 #include "document/LarchDoc.h"
 #include "foundation/FileList.h"
 #include "hypertext/BuiltInPrototypes.h"
@@ -106,8 +107,10 @@ TEST_F(StartUp, TheStartChoiceDecidesWhatOpens) {
         EXPECT_EQ(AETakeEvent(event) && event.eventID == kAEQuitApplication, c.quits);
         CloseDocuments();
     }
-    // The tutorial is told to be missing.
-    EXPECT_TRUE(Alerted("tutorial"));
+    // The tutorial plays in its window; this program has none, so the window shows nothing.
+    LWindow* tutorial = LWindow::FindWindowByID(Tutorial::kWindowID);
+    ASSERT_NE(tutorial, nullptr);
+    tutorial->DoClose();
 }
 
 TEST_F(StartUp, TheLiteEditionOpensTheLastDocumentWhenAutoOpenIsSet) {
@@ -170,7 +173,7 @@ TEST_F(StartUp, OpeningAFileActsByWhatTheFileIs) {
     const Case cases[] = {
         {"notes.wisp", true, true, false, false},
         {"helper.qwiz", false, false, true, false},
-        {"lesson.xml", false, false, true, false},
+        {"lesson.xml", false, false, false, false}, // it plays
         {"broken.wisp", false, true, true, false},
         {"plain.txt", true, true, false, true},
         {"missing.wisp", false, false, true, false},
@@ -192,6 +195,9 @@ TEST_F(StartUp, OpeningAFileActsByWhatTheFileIs) {
         }
         CloseDocuments();
     }
+
+    ASSERT_NE(LWindow::FindWindowByID(Tutorial::kWindowID), nullptr);
+    LWindow::FindWindowByID(Tutorial::kWindowID)->DoClose();
 
     // A document already open comes to the front, once.
     SFile notes(FSSpec::FromPath(document));

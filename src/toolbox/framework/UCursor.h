@@ -6,6 +6,7 @@
 // Theme cursors by number.
 constexpr SInt16 kThemeArrowCursor = 0;
 constexpr SInt16 kThemeContextualMenuArrowCursor = 3;
+constexpr SInt16 kThemeWatchCursor = 7;
 
 class UCursor {
 public:

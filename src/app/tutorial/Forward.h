@@ -1,0 +1,5 @@
+#pragma once
+// The tutorial's classes, declared.
+
+class Tutorial;
+class TutorialWindow;
