@@ -10,7 +10,7 @@
 #include "app/StartupWizard.h"
 #include "app/Tutorial.h"
 #include "app/UpdateCheck.h"
-#include "app/Wizard.h"
+#include "app/assistant/Wizard.h"
 #include "document/LarchDoc.h"
 #include "foundation/FileList.h"
 #include "foundation/RandomIndex.h"

@@ -1,4 +1,4 @@
-#include "app/Wizard.h"
+#include "app/assistant/Wizard.h"
 
 #include "foundation/SFile.h"
 #include "foundation/XMLReader.h"
