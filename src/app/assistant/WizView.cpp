@@ -79,7 +79,8 @@ void WizView::Install(long id) {
         ListenTo(choice);
     ListenTo(string1ID);
     mPicture = Get<JPEGImage>(pictureID);
-    Refresh();
+    // Drawn anew, and its controls put on the screen.
+    panel->Refresh();
 }
 
 void WizView::SetPicture(SFile& file) {

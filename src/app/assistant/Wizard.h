@@ -100,6 +100,8 @@ public:
 
     // The current panel, or null.
     const XMLItem* GetCurrent() const { return mCurrent; }
+    // The element tree read, or null.
+    const XMLItem* GetRoot() const { return mRoot.get(); }
     const WizardParams& GetVariables() const { return mVariables; }
 
     // Longest text that filling in variables makes.

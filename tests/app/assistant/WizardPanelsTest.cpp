@@ -7,6 +7,10 @@
 #include "app/assistant/WizardPanel.h"
 #include "support/RecordingLauncher.h"
 #include "toolbox/framework/LRadioButton.h"
+#include "toolbox/gfx/Canvas.h"
+#include "toolbox/gfx/QuickDraw.h"
+
+#include <cairo.h>
 
 #include <filesystem>
 
@@ -183,6 +187,49 @@ TEST_F(Panels, ALongTitleIsCutAtACharacter) {
         title += "é";
     ASSERT_TRUE(Start("<wizard title=\"" + title + "\"><textPanel/></wizard>"));
     EXPECT_EQ(View().GetUTF8Descriptor(), title.substr(0, 255 * 2));
+}
+
+// A picture of two halves: red on the left, blue on the right.
+void WriteTwoHalves(const std::string& path) {
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 2, 1);
+    cairo_t* cr = cairo_create(image);
+    cairo_set_source_rgb(cr, 1, 0, 0);
+    cairo_rectangle(cr, 0, 0, 1, 1);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0, 0, 1);
+    cairo_rectangle(cr, 1, 0, 1, 1);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(image, path.c_str());
+    cairo_surface_destroy(image);
+}
+
+TEST_F(Panels, ThePictureFillsItsPaneAndWhatDoesNotDecodeDrawsNothing) {
+    WriteTwoHalves(folder / "halves.png");
+    Write("broken.png", "\x89PNG but nothing after");
+    ASSERT_TRUE(Start(R"(<wizard><textPanel><picture>halves.png</picture></textPanel>
+      <textPanel><picture>broken.png</picture></textPanel></wizard>)"));
+    const auto pixels = [&] {
+        View().Refresh();
+        View().UpdatePort();
+        Rect frame;
+        View().GetPicture()->CalcPortFrameRect(frame);
+        const toolbox::Canvas* canvas = View().GetMacPort()->GetCanvas();
+        const int y = (frame.top + frame.bottom) / 2;
+        return std::vector<toolbox::RGBA8>{canvas->PixelAt(frame.left + 2, y),
+                                           canvas->PixelAt(frame.right - 3, y),
+                                           canvas->PixelAt(frame.left + 2, frame.top + 1),
+                                           canvas->PixelAt(frame.right - 3, frame.bottom - 2)};
+    };
+    // Stretched to the whole frame: the left half red, the right half blue, top to bottom.
+    const auto shown = pixels();
+    for (int i : {0, 2})
+        EXPECT_TRUE(shown[i].r > 200 && shown[i].g < 50 && shown[i].b < 50) << i;
+    for (int i : {1, 3})
+        EXPECT_TRUE(shown[i].b > 200 && shown[i].r < 50 && shown[i].g < 50) << i;
+    Next();
+    for (const toolbox::RGBA8& p : pixels())
+        EXPECT_TRUE(p.r == 255 && p.g == 255 && p.b == 255);
 }
 
 } // namespace
