@@ -51,8 +51,6 @@ WizView* WizView::Create(Wizard* runner, LCommander* superCommander) {
     return window;
 }
 
-void WizView::FinishCreateSelf() { LWindow::FinishCreateSelf(); }
-
 void WizView::For(Wizard* runner) { mRunner = runner; }
 
 void WizView::ListenTo(PaneIDT id) {

@@ -60,7 +60,6 @@ public:
     void SetDescriptor(const unsigned char* title);
     // At most 255 characters, cut at a character.
     void SetUTF8Descriptor(const std::string& title) override;
-    void FinishCreateSelf() override;
     void ListenToMessage(MessageT message, void* param) override;
 
     // The chosen folder's path in pane 130, kept whole however long it is.

@@ -62,8 +62,9 @@ TEST_F(Runner, FilesThatAreNoRunnableAssistantShowNothing) {
         // Only the reader's own report of what does not parse.
         for (const std::string& text : AlertTexts())
             EXPECT_EQ(text.find("assistant"), std::string::npos) << text;
-        if (std::string(c.name) != "broken.qwiz")
+        if (std::string(c.name) != "broken.qwiz") {
             EXPECT_TRUE(AlertTexts().empty());
+        }
     }
     EXPECT_FALSE(Wizard::Create(SFile(FSSpec::FromPath(folder / "missing.qwiz"))));
     EXPECT_EQ(LWindow::FindWindowByID(WizView::kWindowID), nullptr);
