@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <unordered_set>
 #include <vector>
 
@@ -33,8 +34,12 @@ SFile AssistantItem(const SFile& file) {
     return inside;
 }
 
-// Leading digits, as atoi reads them.
-int PartValue(const std::string& part) { return std::atoi(part.c_str()); }
+// Leading digits, as atoi reads them, held to the range of an int.
+int PartValue(const std::string& part) {
+    const long value = std::strtol(part.c_str(), nullptr, 10);
+    return int(std::clamp<long>(value, std::numeric_limits<int>::min(),
+                                std::numeric_limits<int>::max()));
+}
 
 } // namespace
 

@@ -36,6 +36,7 @@ TEST(WizardVersion, RequiredVersionsAcceptTheSameAndLaterVersions) {
         {"3.5.2", 3, 5, 2, true},  {"3.5.2", 3, 5, 1, false}, {"3.5.2", 3, 5, 3, true},
         {"", 0, 0, 0, true},       {"x", 0, 0, 0, true},     {"3.x", 3, 0, 0, true},
         {"3.x.1", 3, 0, 0, false}, {"10", 9, 15, 15, false}, {"3..2", 3, 0, 1, true},
+        {"99999999999", 255, 15, 15, false}, {"-1", 0, 0, 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.required);
