@@ -229,6 +229,7 @@ TEST_F(Runner, APackageFolderHoldsItsAssistantAndItsNamesResolveBesideIt) {
 
 TEST_F(Runner, TryRunsTasksAsAnAssistantOfTheirOwn) {
     ASSERT_TRUE(Start(kThreePanels));
+    const std::size_t windows = LWindow::GetWindowList().size();
     EXPECT_TRUE(runner->Try("<Record name=\"Inner\">one</Record><Record>two</Record>"));
     EXPECT_EQ(record.texts.back(), "two");
     EXPECT_FALSE(runner->Try("<Record fail=\"1\"/>"));
@@ -236,7 +237,7 @@ TEST_F(Runner, TryRunsTasksAsAnAssistantOfTheirOwn) {
     // Its variables were its own; this runner's window and panel are as they were.
     EXPECT_EQ(runner->GetVariable("Inner"), "");
     EXPECT_EQ(Text(WizView::titleID), "Hello Ann");
-    EXPECT_EQ(LWindow::GetWindowList().size(), 1u);
+    EXPECT_EQ(LWindow::GetWindowList().size(), windows);
 }
 
 TEST_F(Runner, ParametersAndVariablesReadAsTheyAreNow) {
