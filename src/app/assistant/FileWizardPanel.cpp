@@ -13,8 +13,8 @@ bool FileWizardPanel::Show() {
 
 void FileWizardPanel::EnableNextButton(long id, bool) {
     const std::string path = GetResult();
-    WizardPanel::EnableNextButton(
-        id, !path.empty() && SFile(UnicodeString::MacRomanFromUTF8(path)).Exists());
+    WizardPanel::EnableNextButton(id, !path.empty() &&
+                                          SFile(UnicodeString::MacRomanFromUTF8(path)).Exists());
 }
 
 bool FileWizardPanel::Store() {

@@ -48,7 +48,7 @@ void JPEGImage::DrawSelf() {
         toolbox::PictureFromImageFile(SFile(FSSpec::FromPath(mPath)).Read());
     if (picture.empty())
         return;
-    std::unique_ptr<std::remove_pointer_t<Handle>, void (*)(Handle)> handle(
-        NewHandleFrom(picture), DisposeHandle);
+    std::unique_ptr<std::remove_pointer_t<Handle>, void (*)(Handle)> handle(NewHandleFrom(picture),
+                                                                            DisposeHandle);
     DrawPicture(handle.get(), &frame);
 }

@@ -63,8 +63,7 @@ void WizView::Install(long id) {
         if (LView* super = old->GetSuperView())
             super->RemoveSubPane(old).reset();
     mPicture = nullptr;
-    const toolbox::WindowResource* resource =
-        toolbox::ResourceStore::Get().FindWindow(ResIDT(id));
+    const toolbox::WindowResource* resource = toolbox::ResourceStore::Get().FindWindow(ResIDT(id));
     if (resource == nullptr || resource->classID != LView::class_ID)
         return;
     const Rect& bounds = resource->bounds;

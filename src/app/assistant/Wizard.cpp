@@ -37,8 +37,8 @@ SFile AssistantItem(const SFile& file) {
 // Leading digits, as atoi reads them, held to the range of an int.
 int PartValue(const std::string& part) {
     const long value = std::strtol(part.c_str(), nullptr, 10);
-    return int(std::clamp<long>(value, std::numeric_limits<int>::min(),
-                                std::numeric_limits<int>::max()));
+    return int(
+        std::clamp<long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -279,8 +279,8 @@ bool Wizard::Try(const std::string& tasks) {
     // A runner of its own, so that nothing of this one points into a tree that is gone.
     auto trial = std::make_unique<Wizard>(mFile, GetSuperCommander());
     XMLReader reader;
-    const bool parsed = reader.Parse("<wizard> <textPanel><finalize>" + tasks +
-                                     "</finalize></textPanel></wizard>");
+    const bool parsed =
+        reader.Parse("<wizard> <textPanel><finalize>" + tasks + "</finalize></textPanel></wizard>");
     trial->mRoot.reset(reader.Release());
     if (!parsed || !trial->IsRunnable() || !trial->Start())
         return false;

@@ -45,8 +45,7 @@ bool WizardPanel::IsWebOrMailAddress(const std::string& url) {
     for (const char* scheme : {"http://", "https://", "mailto:"}) {
         std::size_t i = 0;
         for (; scheme[i] != '\0'; ++i)
-            if (i >= url.size() ||
-                ascii::ToLower(static_cast<unsigned char>(url[i])) != scheme[i])
+            if (i >= url.size() || ascii::ToLower(static_cast<unsigned char>(url[i])) != scheme[i])
                 break;
         if (scheme[i] == '\0')
             return url.size() > i;

@@ -161,9 +161,15 @@ TEST(WizardPanel, OnlyWebAndMailAddressesLeaveForTheDesktop) {
         const char* url;
         bool opens;
     } cases[] = {
-        {"http://a.org", true},          {"HTTPS://a.org/x", true}, {"mailto:me@a.org", true},
-        {"file:///home/me/run.desktop", false}, {"/usr/bin/xterm", false}, {"", false},
-        {"https://", false},             {"-x", false},             {"javascript:alert(1)", false},
+        {"http://a.org", true},
+        {"HTTPS://a.org/x", true},
+        {"mailto:me@a.org", true},
+        {"file:///home/me/run.desktop", false},
+        {"/usr/bin/xterm", false},
+        {"", false},
+        {"https://", false},
+        {"-x", false},
+        {"javascript:alert(1)", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WizardPanel::IsWebOrMailAddress(c.url), c.opens) << c.url;

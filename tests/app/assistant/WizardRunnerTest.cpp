@@ -30,13 +30,26 @@ TEST(WizardVersion, RequiredVersionsAcceptTheSameAndLaterVersions) {
         int major, minor, release;
         bool runs;
     } cases[] = {
-        {"3", 3, 0, 0, true},      {"3", 3, 9, 9, true},     {"3", 4, 0, 0, true},
-        {"3", 2, 9, 9, false},     {"3.5", 3, 5, 0, true},   {"3.5", 3, 5, 7, true},
-        {"3.5", 3, 6, 0, true},    {"3.5", 3, 4, 9, false},  {"3.5", 4, 0, 0, true},
-        {"3.5.2", 3, 5, 2, true},  {"3.5.2", 3, 5, 1, false}, {"3.5.2", 3, 5, 3, true},
-        {"", 0, 0, 0, true},       {"x", 0, 0, 0, true},     {"3.x", 3, 0, 0, true},
-        {"3.x.1", 3, 0, 0, false}, {"10", 9, 15, 15, false}, {"3..2", 3, 0, 1, true},
-        {"99999999999", 255, 15, 15, false}, {"-1", 0, 0, 0, true},
+        {"3", 3, 0, 0, true},
+        {"3", 3, 9, 9, true},
+        {"3", 4, 0, 0, true},
+        {"3", 2, 9, 9, false},
+        {"3.5", 3, 5, 0, true},
+        {"3.5", 3, 5, 7, true},
+        {"3.5", 3, 6, 0, true},
+        {"3.5", 3, 4, 9, false},
+        {"3.5", 4, 0, 0, true},
+        {"3.5.2", 3, 5, 2, true},
+        {"3.5.2", 3, 5, 1, false},
+        {"3.5.2", 3, 5, 3, true},
+        {"", 0, 0, 0, true},
+        {"x", 0, 0, 0, true},
+        {"3.x", 3, 0, 0, true},
+        {"3.x.1", 3, 0, 0, false},
+        {"10", 9, 15, 15, false},
+        {"3..2", 3, 0, 1, true},
+        {"99999999999", 255, 15, 15, false},
+        {"-1", 0, 0, 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.required);
@@ -216,8 +229,9 @@ TEST_F(Runner, AClosedDocumentIsNoLongerHeld) {
 TEST_F(Runner, APackageFolderHoldsItsAssistantAndItsNamesResolveBesideIt) {
     const std::string inside = folder / "Helper.qwiz/Contents/MacOS";
     std::filesystem::create_directories(inside);
-    testsupport::WriteFile(inside + "/wizard.qwiz", "<wizard title=\"Packaged\"><textPanel>"
-                                                    "<picture>logo.png</picture></textPanel></wizard>");
+    testsupport::WriteFile(inside + "/wizard.qwiz",
+                           "<wizard title=\"Packaged\"><textPanel>"
+                           "<picture>logo.png</picture></textPanel></wizard>");
     testsupport::WriteFile(inside + "/logo.png", "x");
     runner = new Wizard(SFile(FSSpec::FromPath(folder / "Helper.qwiz")), &app);
     ASSERT_TRUE(runner->Do());
@@ -319,8 +333,7 @@ TEST_F(Runner, ManyReferencesAndValuesThatMultiplyStayBounded) {
         runner->SetVariable(std::string("V") + c, next + next);
     }
     runner->SetVariable(std::string("V") + char('a' + 24), std::string(1024, 'z'));
-    EXPECT_EQ(runner->InterpolateVariables("$Va"),
-              std::string(Wizard::kMaxInterpolated, 'z'));
+    EXPECT_EQ(runner->InterpolateVariables("$Va"), std::string(Wizard::kMaxInterpolated, 'z'));
     runner->SetVariable(std::string("V") + char('a' + 24), "");
     EXPECT_EQ(runner->InterpolateVariables("$Va"), "");
     // A chain of 100,000 values, each naming the next, is followed to its end.
