@@ -5,6 +5,7 @@
 #include "app/LarchToolbar.h"
 #include "app/TipWindow.h"
 #include "app/tutorial/TutorialWindow.h"
+#include "app/assistant/Wizard.h"
 #include "export/windows/HTMLView.h"
 #include "export/windows/SmoothTextView.h"
 #include "map/pane/CMapPane.h"
@@ -86,6 +87,7 @@ const std::vector<AppClasses::Registration>& AppClasses::Larch() {
         &TutorialWindow::Register,
         &KeywordView::RegisterClass,
         &CDocInfoView::RegisterClass, // with DocInfoView
+        &Wizard::Register, // the assistant window and its picture pane
     };
     return registrations;
 }

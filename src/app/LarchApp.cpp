@@ -9,7 +9,7 @@
 #include "app/Prefs.h"
 #include "app/StartupWizard.h"
 #include "app/UpdateCheck.h"
-#include "app/Wizard.h"
+#include "app/assistant/Wizard.h"
 #include "app/tutorial/Tutorial.h"
 #include "document/LarchDoc.h"
 #include "foundation/FileList.h"
@@ -238,7 +238,7 @@ void LarchApp::OpenDocument(SFile& file) {
         return;
     }
     if (Wizard::IsWizardFile(file)) {
-        warn("\"" + file.Name() + "\" is an assistant, and assistants cannot run in this version.");
+        Wizard::Create(file);
         return;
     }
     if (!Tutorial::IsTutorialFile(file)) {

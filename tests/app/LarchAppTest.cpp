@@ -11,7 +11,7 @@
 #include "app/tutorial/Tutorial.h"
 #include "app/WispApp.h"
 #include "app/WispPrefs.h"
-#include "app/Wizard.h"
+#include "app/assistant/Wizard.h"
 #include "app/Config.h"
 #include "document/LarchDoc.h"
 #include "foundation/FileList.h"
