@@ -5,6 +5,8 @@
 #include "app/CHelpMenuAttachment.h"
 #include "app/Config.h"
 #include "app/LarchApp.h"
+
+#include "app/PreferenceEditor.h"
 #include "app/Prefs.h"
 #include "app/VersionInfo.h"
 #include "app/tutorial/Tutorial.h"
@@ -123,8 +125,7 @@ void LarchApp::FindCommandStatus(CommandT command, bool& outEnabled, bool& outUs
         return;
     case cmd_Preferences:
     case cmd_EditPreferences:
-        // The preferences dialog comes with its own window, not yet built.
-        outEnabled = false;
+        outEnabled = GetGlobalPrefs() != nullptr;
         return;
     case cmd_RecentFiles:
         outEnabled = true;
@@ -285,4 +286,16 @@ void LarchApp::ShowReleaseNotes() { OpenReadOnly(kReleaseNotesName); }
 
 void LarchApp::ShowAboutBox() { warn("Quillfern " + VersionInfo::VersionString()); }
 
-void LarchApp::DoPreferences() {}
+void LarchApp::DoPreferences() {
+    Prefs* prefs = GetGlobalPrefs();
+    if (!prefs)
+        return;
+    const bool confirmed = PreferenceEditor(this, *prefs, false).Edit(true);
+    if (confirmed) {
+        // The next document window to come forward shows the toolbar again when its
+        // document asks for it.
+        ShowToolbar();
+        Toolbar::Hide();
+    }
+    prefs->ToPreferencesFile();
+}

@@ -262,10 +262,11 @@ TEST_F(Application, CommandsAnswerTheirStatusAndActions) {
     testsupport::StRecordingLauncher launcher;
     LarchApp::GetConfiguration()->SiteServer.clear();
     for (CommandT command : {LarchApp::cmd_WayPage, LarchApp::cmd_WikiPage,
-                             LarchApp::cmd_ForumPage, cmd_Preferences, LarchApp::cmd_EditPreferences})
+                             LarchApp::cmd_ForumPage})
         EXPECT_FALSE(Enabled(command)) << command;
     for (CommandT command : {LarchApp::cmd_ToggleToolbar, LarchApp::cmd_RecentFiles,
-                             LarchApp::cmd_ConfigFolder, cmd_New, cmd_Open, cmd_Quit})
+                             LarchApp::cmd_ConfigFolder, cmd_New, cmd_Open, cmd_Quit,
+                             cmd_Preferences, LarchApp::cmd_EditPreferences})
         EXPECT_TRUE(Enabled(command)) << command;
     EXPECT_TRUE(app.ObeyCommand(LarchApp::cmd_WayPage, nullptr));
     EXPECT_TRUE(launcher.opened.empty());
@@ -346,6 +347,34 @@ TEST_F(Application, TheWheelSendsItsCommandByAxisAndShift) {
     toolbox::Display::Get().WheelMoved(Wheel{0, toolbox::Display::kWheelAxisY, 1});
     EXPECT_EQ(target.commands.size(), 5u);
     LCommander::SwitchTarget(&app);
+}
+
+TEST_F(Application, PreferencesEditTheGlobalPreferencesAndAlwaysWriteTheFile) {
+    app.setUp = [](Prefs& prefs) { prefs.mToolbarVisible = 0; };
+    app.Begin();
+    // A document's own preferences are on the File menu.
+    LMenu* fileMenu = LMenuBar::GetCurrentMenuBar()->FetchMenu(129);
+    ASSERT_NE(fileMenu, nullptr);
+    EXPECT_GT(fileMenu->IndexFromCommand(1011), 0);
+    const std::string file = SFile::UserPreferenceFile(AbstractPrefs::kFileName).UnixPath();
+    for (const CommandT command : {cmd_Preferences, LarchApp::cmd_EditPreferences}) {
+        for (const bool ok : {false, true}) {
+            SCOPED_TRACE(std::to_string(command) + (ok ? " OK" : " Cancel"));
+            std::filesystem::remove(file);
+            HeadlessDisplay::Get().Reset();
+            HeadlessDisplay::Get().QueueAnswer(ok ? toolbox::DialogAnswer::PressOK()
+                                                  : toolbox::DialogAnswer::PressCancel());
+            EXPECT_TRUE(app.ObeyCommand(command, nullptr));
+            ASSERT_FALSE(HeadlessDisplay::Get().Shown().empty());
+            EXPECT_EQ(HeadlessDisplay::Get().Shown().back().title,
+                      "Wisp Preferences (for new documents)");
+            // Confirmed or cancelled, the file is written.
+            EXPECT_TRUE(testsupport::Exists(file));
+            // A confirmed dialog leaves the toolbar made and hidden, for the next window.
+            EXPECT_FALSE(Toolbar::ToolbarIsVisible());
+        }
+    }
+    LarchToolbar::Delete();
 }
 
 TEST_F(Application, QuittingWritesThePreferencesOnlyWithTheToolbarVisible) {
