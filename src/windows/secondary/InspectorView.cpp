@@ -13,6 +13,10 @@
 #include "toolbox/framework/PaneRegistry.h"
 #include "toolbox/framework/ResourceStore.h"
 #include "views/StDontListen.h"
+#include "windows/secondary/InspectorBadgePanel.h"
+#include "windows/secondary/InspectorBorderPanel.h"
+#include "windows/secondary/InspectorFillPanel.h"
+#include "windows/secondary/InspectorShadowPanel.h"
 #include "windows/secondary/InspectorViewPanel.h"
 
 #include <memory>
@@ -42,7 +46,13 @@ InspectorView::InspectorView(const toolbox::WindowResource& r, LCommander* super
 
 InspectorView::~InspectorView() { StopRepeating(); }
 
-void InspectorView::Register() { RegisterPalette<InspectorView>(kViewKind); }
+void InspectorView::Register() {
+    RegisterPalette<InspectorView>(kViewKind);
+    InspectorFillPanel::RegisterClass();
+    InspectorBorderPanel::RegisterClass();
+    InspectorShadowPanel::RegisterClass();
+    InspectorBadgePanel::RegisterClass();
+}
 
 InspectorView* InspectorView::Create(Hypertext* hypertext, LCommander* super) {
     auto* view = MakeFromResource<InspectorView>(kWindowID, super);
