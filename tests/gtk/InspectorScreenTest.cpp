@@ -67,16 +67,26 @@ TEST_F(InspectorScreenTest, ATabAndAPopUpChosenOnTheScreenSetTheNotesBorder) {
     GtkWidget* combo = display->ControlOf(*width);
     ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(combo); }));
 
-    // The pop-up opens under the pointer; the down arrow and Return choose the next item.
+    // A click opens the pop-up; the pointer, which the open menu holds, chooses its second
+    // item.
     ASSERT_TRUE(ClickAt(display->WidgetOf(*inspector), CentreOf(combo)));
-    GtkWidget* menu = nullptr;
+    GtkWidget* second = nullptr;
     ASSERT_TRUE(RunUntil([&] {
         AtkObject* accessible = gtk_combo_box_get_popup_accessible(GTK_COMBO_BOX(combo));
-        menu = accessible ? gtk_accessible_get_widget(GTK_ACCESSIBLE(accessible)) : nullptr;
-        return menu != nullptr && gtk_widget_get_mapped(menu);
+        GtkWidget* menu = accessible ? gtk_accessible_get_widget(GTK_ACCESSIBLE(accessible)) : nullptr;
+        if (menu == nullptr || !gtk_widget_get_mapped(menu))
+            return false;
+        GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
+        second = GTK_WIDGET(g_list_nth_data(items, 1));
+        g_list_free(items);
+        return second != nullptr && gtk_widget_get_mapped(second) &&
+               gtk_widget_get_allocated_width(second) > 10;
     }));
-    TypeIn(gtk_widget_get_toplevel(menu), GDK_KEY_Down);
-    TypeIn(gtk_widget_get_toplevel(menu), GDK_KEY_Return);
+    testsupport::MovePointerTo(CentreOf(second));
+    for (int i = 0; i < 10; ++i)
+        app.ProcessNextEvent();
+    testsupport::PointerButton(true);
+    testsupport::PointerButton(false);
     ASSERT_TRUE(RunUntil([&] { return note->GetLong("Border") == 2; }));
     EXPECT_EQ(width->GetValue(), 2);
 }
