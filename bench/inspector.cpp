@@ -8,7 +8,11 @@
 #include "actions/BundleAttributeAction.h"
 #include "growth.h"
 #include "hypertext/SelectionPolicy.h"
+#include "document/LarchDoc.h"
+#include "hypertext/Hypertext.h"
+#include "interface_resources.h"
 #include "linked_document.h"
+#include "model/Node.h"
 #include "model/NodeVector.h"
 #include "toolbox/framework/LMultiPanelView.h"
 #include "toolbox/framework/LTabsControl.h"
@@ -33,20 +37,33 @@ struct CountingInspector : InspectorView {
     }
 };
 
-struct Document : bench::LinkedDocument {
+// An application document, whose attribute table tells the views of appearance changes.
+struct Document {
+    LarchDoc* doc = nullptr;
+    std::vector<Node*> notes;
     CountingInspector* inspector = nullptr;
 
-    explicit Document(int size) : LinkedDocument(size) {
-        Model()->SetSelectionPolicy(new LarchSelectionPolicy(Model()));
+    explicit Document(int size) {
+        bench::LoadInterface();
+        doc = LarchDoc::Create(nullptr);
+        {
+            StChanges batch(Model());
+            Node* after = nullptr;
+            for (int i = 0; i < size; ++i) {
+                after = Node::Create("n", Model()->Root(), after, double(i % 50), double(i / 50));
+                notes.push_back(after);
+            }
+        }
         InspectorView::Register();
         toolbox::PaneRegistry::Get().RegisterWindow(
             InspectorView::class_ID, [](const toolbox::WindowResource& r, LCommander* super) {
                 return std::make_unique<CountingInspector>(r, super);
             });
-        inspector = static_cast<CountingInspector*>(InspectorView::Create(Model(), &doc));
+        inspector = static_cast<CountingInspector*>(InspectorView::Create(Model(), doc));
         for (int tab = 3; tab >= 1; --tab)
             inspector->ShowPanel(tab);
     }
+    Hypertext* Model() const { return doc->GetHypertext(); }
     void Select(int count) {
         NodeVector chosen;
         for (int i = 0; i < count; ++i)
@@ -84,7 +101,7 @@ void ColourEveryNote(benchmark::State& state) {
     const long before = document.inspector->rebuilds;
     bool red = false;
     for (auto _ : state) {
-        document.doc.PostAction(new BundleColorAction(all, (red = !red) ? "red" : "blue"));
+        document.doc->PostAction(new BundleColorAction(all, (red = !red) ? "red" : "blue"));
         document.inspector->LayoutIfNeeded();
     }
     state.counters["rebuilds"] =
