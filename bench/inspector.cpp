@@ -6,10 +6,10 @@
 // rebuild ("rebuilds" per pass), never one per note.
 
 #include "actions/BundleAttributeAction.h"
-#include "growth.h"
-#include "hypertext/SelectionPolicy.h"
 #include "document/LarchDoc.h"
+#include "growth.h"
 #include "hypertext/Hypertext.h"
+#include "hypertext/SelectionPolicy.h"
 #include "interface_resources.h"
 #include "linked_document.h"
 #include "model/Node.h"

@@ -59,8 +59,8 @@ TEST_F(InspectorScreenTest, ATabAndAPopUpChosenOnTheScreenSetTheNotesBorder) {
     }));
     ASSERT_TRUE(ClickTab(inspector, 2));
     ASSERT_TRUE(RunUntil([&] { return inspector->GetTabs()->GetValue() == 2; }));
-    auto* border = dynamic_cast<InspectorBorderPanel*>(
-        inspector->FindPanel(InspectorView::kBorderPanel));
+    auto* border =
+        dynamic_cast<InspectorBorderPanel*>(inspector->FindPanel(InspectorView::kBorderPanel));
     ASSERT_NE(border, nullptr);
     auto* width = border->Get<LPopupButton>(InspectorBorderPanel::kWidth);
     ASSERT_EQ(width->GetValue(), 1);
@@ -73,7 +73,8 @@ TEST_F(InspectorScreenTest, ATabAndAPopUpChosenOnTheScreenSetTheNotesBorder) {
     GtkWidget* second = nullptr;
     ASSERT_TRUE(RunUntil([&] {
         AtkObject* accessible = gtk_combo_box_get_popup_accessible(GTK_COMBO_BOX(combo));
-        GtkWidget* menu = accessible ? gtk_accessible_get_widget(GTK_ACCESSIBLE(accessible)) : nullptr;
+        GtkWidget* menu =
+            accessible ? gtk_accessible_get_widget(GTK_ACCESSIBLE(accessible)) : nullptr;
         if (menu == nullptr || !gtk_widget_get_mapped(menu))
             return false;
         GList* items = gtk_container_get_children(GTK_CONTAINER(menu));

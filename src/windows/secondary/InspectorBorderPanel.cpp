@@ -14,9 +14,9 @@ constexpr int kWidths[] = {1, 2, 4};
 
 // What an empty selection disables; the dash box is enabled again by the bevel.
 const std::initializer_list<long> kListed = {
-    InspectorBorderPanel::kColor, InspectorBorderPanel::kColorModifier,
-    InspectorBorderPanel::kColorSwatch, InspectorBorderPanel::kBevel, InspectorBorderPanel::kWidth,
-    InspectorBorderPanel::kDash};
+    InspectorBorderPanel::kColor,       InspectorBorderPanel::kColorModifier,
+    InspectorBorderPanel::kColorSwatch, InspectorBorderPanel::kBevel,
+    InspectorBorderPanel::kWidth,       InspectorBorderPanel::kDash};
 
 bool TakesDash(const std::string& bevel) { return bevel == "plain" || bevel == "automatic"; }
 

@@ -18,9 +18,10 @@ constexpr int kSeparatorItem = 2;
 constexpr const char* kEnd = "*";
 // What an empty selection disables.
 const std::initializer_list<long> kListed = {
-    InspectorFillPanel::kColor,   InspectorFillPanel::kColorModifier, InspectorFillPanel::kColor2,
-    InspectorFillPanel::kColor2Modifier, InspectorFillPanel::kPattern, InspectorFillPanel::kFill,
-    InspectorFillPanel::kTranslucent,    InspectorFillPanel::kBadge};
+    InspectorFillPanel::kColor,       InspectorFillPanel::kColorModifier,
+    InspectorFillPanel::kColor2,      InspectorFillPanel::kColor2Modifier,
+    InspectorFillPanel::kPattern,     InspectorFillPanel::kFill,
+    InspectorFillPanel::kTranslucent, InspectorFillPanel::kBadge};
 
 } // namespace
 
@@ -124,7 +125,8 @@ void InspectorFillPanel::DoFill() { ApplyChoice(mFills.get(), kFill); }
 void InspectorFillPanel::DoBadge() { ApplyChoice(mBadges.get(), kBadge); }
 
 void InspectorFillPanel::DoTranslucent() {
-    Post(new BundleAttributeAction(Selection(), "Opacity", GetCheckbox(kTranslucent) ? "50" : "100"));
+    Post(new BundleAttributeAction(Selection(), "Opacity",
+                                   GetCheckbox(kTranslucent) ? "50" : "100"));
 }
 
 void InspectorFillPanel::DisableAllControls(const NodeVector&) { EnableAll(kListed, false); }

@@ -133,9 +133,8 @@ void InspectorView::DoTypeahead() {
 }
 
 void InspectorView::MouseWheel(int delta) {
-    mPanels.BroadcastMessage(delta > 0 ? InspectorViewPanel::msg_NextRow
-                                       : InspectorViewPanel::msg_PreviousRow,
-                             nullptr);
+    mPanels.BroadcastMessage(
+        delta > 0 ? InspectorViewPanel::msg_NextRow : InspectorViewPanel::msg_PreviousRow, nullptr);
 }
 
 bool InspectorView::IsLayoutNeeded(const Node*, unsigned long) { return false; }

@@ -58,7 +58,8 @@ void InspectorViewPanel::ListenTo(long paneID) {
 }
 
 void InspectorViewPanel::Show() {
-    if (const LView* enclosing = GetSuperView(); enclosing && enclosing->GetSubPanes().size() == 1) {
+    if (const LView* enclosing = GetSuperView();
+        enclosing && enclosing->GetSubPanes().size() == 1) {
         const Rect frame = enclosing->GetFrame();
         ResizeFrameTo(SInt16(frame.right - frame.left), SInt16(frame.bottom - frame.top));
     }
@@ -67,8 +68,8 @@ void InspectorViewPanel::Show() {
 
 ColorMenus* InspectorViewPanel::MakeColorBinding(long colourPane, long modifierPane,
                                                  long swatchPane) {
-    auto binding = std::make_unique<ColorMenus>(*this, mHypertext, colourPane, modifierPane,
-                                                swatchPane);
+    auto binding =
+        std::make_unique<ColorMenus>(*this, mHypertext, colourPane, modifierPane, swatchPane);
     binding->AddListener(this);
     mBindings.push_back(std::move(binding));
     return mBindings.back().get();

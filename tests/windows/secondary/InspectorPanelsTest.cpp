@@ -49,11 +49,16 @@ TEST_F(InspectorPanelsTest, NothingSelectedDisablesTheListedControlsButTheDashBo
         std::vector<long> disabled;
         std::vector<long> enabled;
     } cases[] = {
-        {fill, {Fill::kColor, Fill::kColorModifier, Fill::kColor2, Fill::kColor2Modifier,
-                Fill::kPattern, Fill::kFill, Fill::kTranslucent, Fill::kBadge}, {}},
-        {border, {Border::kColor, Border::kColorModifier, Border::kColorSwatch, Border::kBevel,
-                  Border::kWidth}, {Border::kDash}},
-        {shadow, {Shadow::kShadow, Shadow::kColor, Shadow::kColorModifier, Shadow::kColorSwatch},
+        {fill,
+         {Fill::kColor, Fill::kColorModifier, Fill::kColor2, Fill::kColor2Modifier, Fill::kPattern,
+          Fill::kFill, Fill::kTranslucent, Fill::kBadge},
+         {}},
+        {border,
+         {Border::kColor, Border::kColorModifier, Border::kColorSwatch, Border::kBevel,
+          Border::kWidth},
+         {Border::kDash}},
+        {shadow,
+         {Shadow::kShadow, Shadow::kColor, Shadow::kColorModifier, Shadow::kColorSwatch},
          {Shadow::kDistance, Shadow::kBlur}},
         {badge, {InspectorBadgePanel::kBadge}, {}},
     };
@@ -89,8 +94,8 @@ TEST_F(InspectorPanelsTest, RebuildingForANewSelectionPostsNothing) {
     FillPanel();
     BorderPanel();
     ShadowPanel();
-    for (const std::vector<Node*>& selected : std::vector<std::vector<Node*>>{
-             {a}, {b}, {a, b, c}, {}, {c}})
+    for (const std::vector<Node*>& selected :
+         std::vector<std::vector<Node*>>{{a}, {b}, {a, b, c}, {}, {c}})
         Select(selected);
     EXPECT_TRUE(posted->empty());
     EXPECT_EQ(doc.Undoer()->ActionCount(), 0u);
@@ -237,8 +242,8 @@ TEST_F(InspectorPanelsTest, TheShadowFieldsAreLimitedAndSeveralNotesKeepTheirOwn
     const struct {
         const char* typed;
         long stored;
-    } distances[] = {{"250", 100}, {"-300", -100}, {"  +7px", 7}, {"deep", 0},
-                     {"99999999999999999999999", 100}};
+    } distances[] = {
+        {"250", 100}, {"-300", -100}, {"  +7px", 7}, {"deep", 0}, {"99999999999999999999999", 100}};
     for (const auto& d : distances) {
         Type(*shadow, Shadow::kDistance, d.typed);
         EXPECT_EQ(a->GetLong("ShadowDistance"), d.stored) << d.typed;
