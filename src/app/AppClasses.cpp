@@ -31,6 +31,7 @@
 #include "windows/secondary/CLinkView.h"
 #include "windows/secondary/CTextFind.h"
 #include "windows/secondary/HistoryView.h"
+#include "windows/secondary/InspectorView.h"
 #include "windows/secondary/IrisView.h"
 #include "windows/secondary/KeywordView.h"
 #include "windows/secondary/LocateView.h"
@@ -88,6 +89,7 @@ const std::vector<AppClasses::Registration>& AppClasses::Larch() {
         &KeywordView::RegisterClass,
         &CDocInfoView::RegisterClass, // with DocInfoView
         &Wizard::Register, // the assistant window and its picture pane
+        &InspectorView::Register, // with its panels and the maker of kind 211
     };
     return registrations;
 }

@@ -29,6 +29,7 @@
 #include "views/Linkable.h"
 #include "views/MapPolicy.h"
 #include "views/NoteCommands.h"
+#include "windows/secondary/FillMenu.h"
 
 #include <cmath>
 
@@ -65,7 +66,10 @@ bool MapView::ObeyCommand(CommandT command, void* param) {
                     new BundleBorderColorAction(selected, BorderMenu::ChosenColorName(item)));
             return true;
         }
-        // The fill menu is not installed: its choices go on up the chain.
+        if (FillMenu::IsFillMenu(menu)) {
+            FillMenu(FillMenu::GetFillMenu(), GetSelectedCells()).Do(item);
+            return true;
+        }
         return HypertextView::ObeyCommand(command, param);
     }
     Node* note = hypertext ? GetSelectedCell() : nullptr;
@@ -138,6 +142,10 @@ void MapView::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark,
     SInt16 item = 0;
     if (IsSyntheticCommand(command, menu, item)) {
         if (hypertext && BadgeMenu::IsBadgeMenu(menu)) {
+            enabled = note || selected;
+            return;
+        }
+        if (hypertext && FillMenu::IsFillMenu(menu)) {
             enabled = note || selected;
             return;
         }
@@ -234,6 +242,8 @@ void MapView::AddMenus() {
     BadgeMenu::Install();
     BorderMenu::Remove();
     BorderMenu::Install();
+    FillMenu::Remove();
+    FillMenu::Install();
     UpdateMenus();
 }
 

@@ -45,11 +45,8 @@ AttributeView::AttributeView(const toolbox::WindowResource& r, LCommander* super
 AttributeView::~AttributeView() { StopRepeating(); }
 
 void AttributeView::Register() {
+    RegisterPalette<AttributeView>(kViewKind);
     static const bool registered = [] {
-        toolbox::PaneRegistry::Get().RegisterWindow(
-            class_ID, [](const toolbox::WindowResource& r, LCommander* super) {
-                return std::make_unique<AttributeView>(r, super);
-            });
         CAttributeList::RegisterClass();
         AttributeList::RegisterClass();
         UserAttributePane::RegisterClass();
@@ -60,10 +57,6 @@ void AttributeView::Register() {
         return true;
     }();
     (void)registered;
-    WindowMakers::Register(WindowMakers::Set::kApplication, kViewKind,
-                           [](Hypertext* hypertext, Node*, HypertextDoc* document) {
-                               return Create(hypertext, static_cast<LCommander*>(document));
-                           });
 }
 
 AttributeView* AttributeView::Create(Hypertext* hypertext, LCommander* super) {
@@ -71,10 +64,7 @@ AttributeView* AttributeView::Create(Hypertext* hypertext, LCommander* super) {
     if (hypertext)
         view->ForHypertext(hypertext);
     view->Set();
-    if (Window* window = view->GetWindow())
-        window->Show();
-    else
-        view->Show();
+    ShowMade(view);
     return view;
 }
 
@@ -92,30 +82,17 @@ AttributeViewPanel* AttributeView::FindPanel(PaneIDT id) const {
 }
 
 void AttributeView::FinishCreateSelf() {
-    if (Window* window = GetWindow())
-        window->AllowForDock();
-    LTabsControl* tabs = GetTabs();
-    LMultiPanelView* area = GetPanelArea();
-    if (tabs == nullptr || area == nullptr)
-        Throw_(err_NilPointer);
-    if (!tabs->HasListener(this))
-        tabs->AddListener(this);
-    area->SetSwitchMessage(msg_SwitchPanel);
-    if (!mPanels.HasListener(area))
-        mPanels.AddListener(area);
+    JoinTabsToPanels(GetTabs(), GetPanelArea(), mPanels, msg_SwitchPanel);
     EnableTabs();
-    area->SwitchToPanel(1);
+    GetPanelArea()->SwitchToPanel(1);
     StartRepeating();
 }
 
 void AttributeView::EnableTabs() {
-    LTabsControl* tabs = GetTabs();
-    const LMultiPanelView* area = GetPanelArea();
-    for (int tab = 1; tab <= tabs->CountTabs(); ++tab) {
-        const toolbox::WindowResource* layout =
-            toolbox::ResourceStore::Get().FindWindow(area->GetPanelResID(UInt16(tab)));
-        tabs->EnableTab(tab, layout && Holds(layout->panes, PaneIDT(kFirstPanel + tab - 1)));
-    }
+    EnableTabsWhere(*GetTabs(), *GetPanelArea(),
+                    [](int tab, const toolbox::WindowResource& layout) {
+                        return Holds(layout.panes, PaneIDT(kFirstPanel + tab - 1));
+                    });
 }
 
 void AttributeView::TryToInstall(AttributeViewPanel* panel) {

@@ -5,7 +5,14 @@
 // window, and it always shows the whole document.
 
 #include "toolbox/framework/LException.h"
+#include "toolbox/framework/PaneRegistry.h"
 #include "views/HypertextView.h"
+
+#include <functional>
+#include <memory>
+
+class LMultiPanelView;
+class LTabsControl;
 
 class HypertextViewPalette : public HypertextView {
 public:
@@ -28,6 +35,35 @@ protected:
     }
     // The window the resource makes, whatever its class; 'nilP' when it cannot be made.
     static LWindow* MakeWindow(ResIDT windowID, LCommander* commander);
+    // Registers the palette's window class, and T::Create(hypertext, document) as the
+    // application's maker of its view kind.
+    template <typename T> static void RegisterPalette(int viewKind) {
+        static const bool registered = [] {
+            toolbox::PaneRegistry::Get().RegisterWindow(
+                T::class_ID, [](const toolbox::WindowResource& r, LCommander* super) {
+                    return std::make_unique<T>(r, super);
+                });
+            return true;
+        }();
+        (void)registered;
+        RegisterMaker(viewKind, [](Hypertext* hypertext, LCommander* document) -> HypertextView* {
+            return T::Create(hypertext, document);
+        });
+    }
+    // The maker is given the document as the commander of the palette.
+    static void RegisterMaker(int viewKind, HypertextView* (*create)(Hypertext*, LCommander*));
+    // Shows a palette just made, through its window policy when it has one.
+    static void ShowMade(HypertextView* palette);
+    // A palette of tabs over a panel area, once its window is made: the window moved clear
+    // of the menu bar and the Dock, the palette hearing the tabs and the area hearing the
+    // panel broadcaster's switch message; 'nilP' without the tabs or the area.
+    void JoinTabsToPanels(LTabsControl* tabs, LMultiPanelView* area, LBroadcaster& panels,
+                          MessageT switchMessage);
+    // Enables each tab whose panel resource the test accepts (given the tab's number from 1);
+    // a tab without a panel resource is disabled.
+    static void EnableTabsWhere(
+        LTabsControl& tabs, const LMultiPanelView& area,
+        const std::function<bool(int tab, const toolbox::WindowResource& layout)>& accepts);
 
     void ActivateSelf() override;
     void DeactivateSelf() override;
