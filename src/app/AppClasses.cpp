@@ -35,6 +35,7 @@
 #include "windows/secondary/LynxView.h"
 #include "windows/secondary/NetStatus.h"
 #include "windows/secondary/PathView.h"
+#include "windows/secondary/QuickStamp.h"
 #include "windows/secondary/StudyView.h"
 #include "windows/secondary/UpdateView.h"
 #include "windows/text/AttributeListTable.h"
@@ -76,6 +77,7 @@ const std::vector<AppClasses::Registration>& AppClasses::Larch() {
         &CFontPopupMenu::RegisterClass,
         &LHintAttachment::RegisterClass,
         &PathView::RegisterClass,
+        &QuickStamp::Register, // with the maker of its palette
         &HistoryView::RegisterClass,
         &LocateView::RegisterClass,
         &AttributeView::Register, // with its panels and lists
