@@ -29,6 +29,7 @@
 #include "windows/secondary/CLinkView.h"
 #include "windows/secondary/CTextFind.h"
 #include "windows/secondary/HistoryView.h"
+#include "windows/secondary/InspectorView.h"
 #include "windows/secondary/IrisView.h"
 #include "windows/secondary/KeywordView.h"
 #include "windows/secondary/LocateView.h"
@@ -84,6 +85,7 @@ const std::vector<AppClasses::Registration>& AppClasses::Larch() {
         &CLinkView::RegisterClass, // with LinkView and both link lists
         &KeywordView::RegisterClass,
         &CDocInfoView::RegisterClass, // with DocInfoView
+        &InspectorView::Register, // with its panels and the maker of kind 211
     };
     return registrations;
 }

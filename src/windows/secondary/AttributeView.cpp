@@ -46,11 +46,8 @@ AttributeView::AttributeView(const toolbox::WindowResource& r, LCommander* super
 AttributeView::~AttributeView() { StopRepeating(); }
 
 void AttributeView::Register() {
+    RegisterPalette<AttributeView>(kViewKind);
     static const bool registered = [] {
-        toolbox::PaneRegistry::Get().RegisterWindow(
-            class_ID, [](const toolbox::WindowResource& r, LCommander* super) {
-                return std::make_unique<AttributeView>(r, super);
-            });
         CAttributeList::RegisterClass();
         AttributeList::RegisterClass();
         UserAttributePane::RegisterClass();
@@ -62,10 +59,6 @@ void AttributeView::Register() {
         return true;
     }();
     (void)registered;
-    WindowMakers::Register(WindowMakers::Set::kApplication, kViewKind,
-                           [](Hypertext* hypertext, Node*, HypertextDoc* document) {
-                               return Create(hypertext, static_cast<LCommander*>(document));
-                           });
 }
 
 AttributeView* AttributeView::Create(Hypertext* hypertext, LCommander* super) {
@@ -73,10 +66,7 @@ AttributeView* AttributeView::Create(Hypertext* hypertext, LCommander* super) {
     if (hypertext)
         view->ForHypertext(hypertext);
     view->Set();
-    if (Window* window = view->GetWindow())
-        window->Show();
-    else
-        view->Show();
+    ShowMade(view);
     return view;
 }
 

@@ -1,6 +1,8 @@
 #include "windows/secondary/HypertextViewPalette.h"
 
+#include "document/HypertextDoc.h"
 #include "hypertext/Hypertext.h"
+#include "hypertext/WindowMakers.h"
 #include "platform/Window.h"
 #include "toolbox/framework/LException.h"
 
@@ -18,6 +20,21 @@ LWindow* HypertextViewPalette::MakeWindow(ResIDT windowID, LCommander* commander
     } catch (const LException&) {
         Throw_(err_NilPointer);
     }
+}
+
+void HypertextViewPalette::RegisterMaker(int viewKind,
+                                         HypertextView* (*create)(Hypertext*, LCommander*)) {
+    WindowMakers::Register(WindowMakers::Set::kApplication, viewKind,
+                           [create](Hypertext* hypertext, Node*, HypertextDoc* document) {
+                               return create(hypertext, static_cast<LCommander*>(document));
+                           });
+}
+
+void HypertextViewPalette::ShowMade(HypertextView* palette) {
+    if (Window* window = palette->GetWindow())
+        window->Show();
+    else
+        palette->Show();
 }
 
 // A palette leaves the document's active view, its menus, the toolbar and the idle task to

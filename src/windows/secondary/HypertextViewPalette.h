@@ -5,7 +5,10 @@
 // window, and it always shows the whole document.
 
 #include "toolbox/framework/LException.h"
+#include "toolbox/framework/PaneRegistry.h"
 #include "views/HypertextView.h"
+
+#include <memory>
 
 class HypertextViewPalette : public HypertextView {
 public:
@@ -28,6 +31,25 @@ protected:
     }
     // The window the resource makes, whatever its class; 'nilP' when it cannot be made.
     static LWindow* MakeWindow(ResIDT windowID, LCommander* commander);
+    // Registers the palette's window class, and T::Create(hypertext, document) as the
+    // application's maker of its view kind.
+    template <typename T> static void RegisterPalette(int viewKind) {
+        static const bool registered = [] {
+            toolbox::PaneRegistry::Get().RegisterWindow(
+                T::class_ID, [](const toolbox::WindowResource& r, LCommander* super) {
+                    return std::make_unique<T>(r, super);
+                });
+            return true;
+        }();
+        (void)registered;
+        RegisterMaker(viewKind, [](Hypertext* hypertext, LCommander* document) -> HypertextView* {
+            return T::Create(hypertext, document);
+        });
+    }
+    // The maker is given the document as the commander of the palette.
+    static void RegisterMaker(int viewKind, HypertextView* (*create)(Hypertext*, LCommander*));
+    // Shows a palette just made, through its window policy when it has one.
+    static void ShowMade(HypertextView* palette);
 
     void ActivateSelf() override;
     void DeactivateSelf() override;
