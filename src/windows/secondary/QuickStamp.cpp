@@ -28,16 +28,7 @@ QuickStamp::QuickStamp(const toolbox::WindowResource& r, LCommander* superComman
 
 QuickStamp::~QuickStamp() = default;
 
-void QuickStamp::Register() {
-    toolbox::PaneRegistry::Get().RegisterWindow(
-        class_ID, [](const toolbox::WindowResource& r, LCommander* super) {
-            return std::make_unique<QuickStamp>(r, super);
-        });
-    WindowMakers::Register(WindowMakers::Set::kApplication, kViewKind,
-                           [](Hypertext* hypertext, Node*, HypertextDoc* document) {
-                               return Create(hypertext, static_cast<LCommander*>(document));
-                           });
-}
+void QuickStamp::Register() { RegisterPalette<QuickStamp>(kViewKind); }
 
 QuickStamp* QuickStamp::Create(Hypertext* hypertext, LCommander* commander) {
     auto* palette = MakeFromResource<QuickStamp>(kWindowID, commander);
@@ -45,10 +36,7 @@ QuickStamp* QuickStamp::Create(Hypertext* hypertext, LCommander* commander) {
         palette->ForHypertext(hypertext);
     palette->Set();
     palette->SetWindowTitle();
-    if (Window* window = palette->GetWindow())
-        window->Show();
-    else
-        palette->Show();
+    ShowMade(palette);
     return palette;
 }
 
