@@ -18,6 +18,7 @@
 #include "views/HypertextView.h"
 #include "views/StDontListen.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -137,8 +138,13 @@ void QuickStamper::SetValuePane(Hypertext* hypertext) {
         hypertext ? hypertext->Attributes()->GetAttribute(mChoice.attribute) : nullptr;
     const std::string fallback = attribute ? attribute->GetDefaultValueAsString() : std::string();
     const NodeVector selected = Selected(hypertext);
+    // A note with a value of its own does not inherit, whatever its prototype holds.
+    const bool inheriting = std::none_of(selected.begin(), selected.end(), [&](const Node* n) {
+        return n->HasImmediate(mChoice.attribute);
+    });
     std::string inherited;
-    if (!selected.empty() && selected.GetCommonInheritedValueAsString(mChoice.attribute, inherited))
+    if (!selected.empty() && inheriting &&
+        selected.GetCommonInheritedValueAsString(mChoice.attribute, inherited))
         mPanes.SetUTF8PaneDescriptor(kDefaultButton, "inherited:" + inherited);
     else
         mPanes.SetUTF8PaneDescriptor(kDefaultButton, "use default:" + fallback);
