@@ -5,11 +5,15 @@
 
 #include "windows/secondary/QuickStampFixture.h"
 
+#include "app/LarchPrefs.h"
 #include "app/Prefs.h"
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LEditText.h"
 #include "toolbox/framework/PaneRegistry.h"
 #include "windows/secondary/QuickStamp.h"
+
+#include "foundation/SFile.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -265,6 +269,35 @@ TEST_F(QuickStampTest, TheWindowMenuItemShowsAndHidesTheFrontDocumentsPalette) {
     EXPECT_FALSE(palette->IsVisible());
     EXPECT_EQ(Palette(doc), palette);
     EXPECT_TRUE(palette->IsVisible());
+}
+
+TEST_F(QuickStampTest, TheDocumentKeepsItsChoiceAcrossSavingAndOpening) {
+    // The application's own preferences, which carry the quick stamp's keys.
+    struct StApplicationPrefs {
+        StApplicationPrefs() { Prefs::SetGlobalPrefs(LarchPrefs::Create(nullptr).release()); }
+        ~StApplicationPrefs() { Prefs::SetGlobalPrefs(nullptr); }
+    } application;
+    LarchDoc* saved = NewDocument();
+    QuickStamp* palette = Palette(saved);
+    Choose(palette->GetCategoryMenu(), "Appearance");
+    Choose(palette->GetAttributeMenu(), "Color");
+    testsupport::TempFolder folder;
+    const std::string path = folder.Path() + "/Stamped.wisp";
+    display().QueueFileChoice(path);
+    FSSpec spec;
+    ASSERT_TRUE(saved->SaveAs(spec, false));
+
+    QuickStamp::sChoice = {};
+    SFile file(FSSpec::FromPath(path));
+    LarchDoc* reopened = LarchDoc::Create(nullptr, file, false);
+    ASSERT_NE(reopened, nullptr);
+    docs.push_back(reopened);
+    EXPECT_EQ(reopened->GetPreferences()->mCurrentAttributeClass, "Appearance");
+    EXPECT_EQ(reopened->GetPreferences()->mCurrentAttribute, "Color");
+    QuickStamp* again = Palette(reopened);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(Current(again->GetCategoryMenu()), "Appearance");
+    EXPECT_EQ(Current(again->GetAttributeMenu()), "Color");
 }
 
 } // namespace
