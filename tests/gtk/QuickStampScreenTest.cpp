@@ -63,8 +63,7 @@ TEST_F(QuickStampScreenTest, AValueTypedIntoThePaletteAndReturnStampTheSelectedN
     ASSERT_TRUE(RunUntil([&] { return gtk_widget_has_focus(entry); }));
     for (guint key : {GDK_KEY_i, GDK_KEY_apostrophe, GDK_KEY_s, GDK_KEY_backslash})
         ASSERT_TRUE(testsupport::TypeIn(toplevel, key));
-    ASSERT_TRUE(RunUntil([&] { return field->GetUTF8Text() == "i's\\"; }))
-        << field->GetUTF8Text();
+    ASSERT_TRUE(RunUntil([&] { return field->GetUTF8Text() == "i's\\"; })) << field->GetUTF8Text();
     ASSERT_TRUE(testsupport::TypeIn(toplevel, GDK_KEY_Return));
     ASSERT_TRUE(RunUntil([&] { return notes[2]->GetString("Memo") == "i's\\"; }))
         << notes[2]->GetString("Memo");

@@ -90,7 +90,8 @@ void InspectorTextPanel::DoBackground() {
 void InspectorTextPanel::DoParagraphSpacing() {
     const int item = GetCurrentMenuItem(kParagraphSpacing);
     PostInscribed([&](const NodeVector& selection) {
-        return new BundleAttributeAction(selection, "ParagraphSpacing", std::to_string(2 * item - 2));
+        return new BundleAttributeAction(selection, "ParagraphSpacing",
+                                         std::to_string(2 * item - 2));
     });
 }
 

@@ -35,7 +35,8 @@ struct StampPanelTest : AttributeBrowserTest {
     // The panel of the document's browser, opened by the stamps command.
     StampPanel& Open() {
         doc->ObeyCommand(1505, nullptr);
-        auto* browser = dynamic_cast<AttributeView*>(doc->FindView(Views::kAttributePalette, nullptr));
+        auto* browser =
+            dynamic_cast<AttributeView*>(doc->FindView(Views::kAttributePalette, nullptr));
         EXPECT_NE(browser, nullptr);
         panel = dynamic_cast<StampPanel*>(browser->FindPanel(AttributeView::stampPanel));
         EXPECT_NE(panel, nullptr);
@@ -88,7 +89,8 @@ TEST_F(StampPanelTest, ListsTheStampsInByteOrderAndCreatesOneKeepingTheChosenRow
     Open();
     EXPECT_EQ(Rows(), (Names{"Zebra", "apple", "mid", kJapan}));
     // The document keeps the sorted order from now on.
-    EXPECT_EQ(Stamps(), (Names{"Zebra=Width=3", "apple=Color='red'", "mid=", kJapan + "=Badge='flag'"}));
+    EXPECT_EQ(Stamps(),
+              (Names{"Zebra=Width=3", "apple=Color='red'", "mid=", kJapan + "=Badge='flag'"}));
     EXPECT_EQ(Title(), "Create");
 
     Choose("mid");
