@@ -5,11 +5,9 @@
 
 #include "app/Prefs.h"
 #include "model/Props.h"
-#include "platform/SMenu.h"
 #include "toolbox/framework/LControl.h"
-#include "toolbox/framework/LMenuController.h"
-#include "toolbox/framework/LPopupButton.h"
 #include "windows/secondary/InspectorQuickstamp.h"
+#include "windows/secondary/PopupChoices.h"
 #include "windows/secondary/QuickStamp.h"
 
 namespace {
@@ -33,17 +31,9 @@ struct InspectorQuickstampTest : InspectorTest {
             Open();
         return *Tab<InspectorQuickstamp>(5, InspectorView::kQuickStampPanel);
     }
-    static std::string Current(LMenuController* menu) {
-        return SMenu::Create(menu)->GetUTF8String(menu->GetCurrentMenuItem());
-    }
+    static std::string Current(LMenuController* menu) { return testsupport::CurrentItem(menu); }
     static void Choose(LMenuController* menu, const std::string& text) {
-        const std::unique_ptr<SMenu> items = SMenu::Create(menu);
-        int item = 0;
-        for (int i = 1; i <= items->GetCount() && item == 0; ++i)
-            if (items->GetUTF8String(i) == text)
-                item = i;
-        ASSERT_NE(item, 0) << text;
-        dynamic_cast<LPopupButton*>(menu)->SetValue(item);
+        testsupport::ChooseItem(menu, text);
         Idle();
     }
     static bool Key(InspectorQuickstamp& panel, char key) {

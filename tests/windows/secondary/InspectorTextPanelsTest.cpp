@@ -5,11 +5,11 @@
 
 #include "windows/secondary/InspectorFixture.h"
 
-#include "platform/SMenu.h"
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LPopupButton.h"
 #include "windows/secondary/InspectorNamePanel.h"
 #include "windows/secondary/InspectorTextPanel.h"
+#include "windows/secondary/PopupChoices.h"
 
 namespace {
 
@@ -35,12 +35,7 @@ struct InspectorTextPanelsTest : InspectorTest {
     }
     // Chooses the pop-up's item as the user does, then lets the palette catch up.
     static void Pick(EPane& panel, PaneIDT popup, const std::string& text) {
-        auto* button = panel.GetPopupButton(popup);
-        ASSERT_NE(button, nullptr);
-        const std::unique_ptr<SMenu> items = SMenu::Create(static_cast<LMenuController*>(button));
-        const int item = items->IndexOf(text);
-        ASSERT_NE(item, 0) << text;
-        button->SetValue(item);
+        testsupport::ChooseItem(panel.GetPopupButton(popup), text);
         Idle();
     }
     static void Click(EPane& panel, PaneIDT id) {

@@ -8,9 +8,7 @@
 #include "hypertext/SelectionPolicy.h"
 #include "model/CNode.h"
 #include "model/NodeVector.h"
-#include "platform/SMenu.h"
-#include "toolbox/framework/LMenuController.h"
-#include "toolbox/framework/LPopupButton.h"
+#include "windows/secondary/PopupChoices.h"
 
 struct QuickStampFixture : AttributeBrowserTest {
     Node* prototype = nullptr;
@@ -31,23 +29,8 @@ struct QuickStampFixture : AttributeBrowserTest {
         if (!notes.empty())
             larch->Selection()->SetSelection(NodeVector(std::move(notes)), false);
     }
-    // The item of that text in the pop-up; 0 when there is none.
-    static int ItemOf(LMenuController* menu, const std::string& text) {
-        const std::unique_ptr<SMenu> items = SMenu::Create(menu);
-        for (int i = 1; i <= items->GetCount(); ++i)
-            if (items->GetUTF8String(i) == text)
-                return i;
-        return 0;
-    }
-    static std::string Current(LMenuController* menu) {
-        return SMenu::Create(menu)->GetUTF8String(menu->GetCurrentMenuItem());
-    }
-    // Chooses the item as the user does: the pop-up tells its listeners.
+    static std::string Current(LMenuController* menu) { return testsupport::CurrentItem(menu); }
     static void Choose(LMenuController* menu, const std::string& text) {
-        const int item = ItemOf(menu, text);
-        ASSERT_NE(item, 0) << text;
-        auto* popup = dynamic_cast<LPopupButton*>(menu);
-        ASSERT_NE(popup, nullptr);
-        popup->SetValue(item);
+        testsupport::ChooseItem(menu, text);
     }
 };
