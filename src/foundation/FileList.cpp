@@ -217,6 +217,16 @@ void DirectoryList::Scan() {
     }
 }
 
+std::vector<std::string> DirectoryList::NativeNames(const SFile& folder) {
+    std::vector<std::string> names;
+    if (!folder.Exists() || !folder.IsDirectory() ||
+        toolbox::FileManager::ListFolder(folder.GetSpecifier().Path(), names) != noErr)
+        return {};
+    std::erase_if(names, [](const std::string& n) { return n.empty() || n[0] == '.'; });
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 bool DirectoryList::GetSpec(int index, FSSpec& spec) const {
     if (!InRange(index))
         return false;

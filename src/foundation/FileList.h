@@ -95,6 +95,10 @@ public:
 
     // Lists the folder's items again, one level.
     virtual void Scan();
+    // The names of the folder's items as the file system holds them (UTF-8), in listing
+    // order, those beginning with "." left out; none for a missing folder. Unlike the
+    // entries, they keep every character.
+    static std::vector<std::string> NativeNames(const SFile& folder);
     virtual FSSpec GetSpec(int index) const;
     // Copies files into destination and makes its sub-folders there, filled to depth more
     // levels; the first failure stops the copy and is answered.

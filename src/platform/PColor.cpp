@@ -183,6 +183,8 @@ std::string PColor::AsString() const { return ToString(mRGB); }
 
 PColor PColor::Pick() const { return impl->Pick(*this); }
 
+bool PColor::Choose(PColor& chosen) const { return impl->Choose(*this, chosen); }
+
 PColor PColor::Mix(const PColor& other) const { return Mix(other, 0.5); }
 
 PColor PColor::Mix(const PColor& other, double w) const {

@@ -58,6 +58,9 @@ public:
     virtual std::string AsString() const;
     // Asks the user for a colour, starting from this one; this one when none was chosen.
     virtual PColor Pick() const;
+    // Asks the user for a colour, starting from this one; false, and `chosen` untouched, when
+    // the user cancels.
+    virtual bool Choose(PColor& chosen) const;
     virtual PColor Mix(const PColor& other) const;
     virtual PColor Mix(const PColor& other, double w) const;
 
@@ -95,6 +98,7 @@ public:
     virtual PColor GetForeground() = 0;
     virtual PColor GetBackground() = 0;
     virtual PColor Pick(const PColor& initial) = 0;
+    virtual bool Choose(const PColor& initial, PColor& chosen) = 0;
     virtual void Opaque(const PColor& weight) = 0;
     virtual void Blend() = 0;
     virtual void NoBlend() = 0;

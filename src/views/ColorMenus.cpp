@@ -122,10 +122,16 @@ void ColorMenus::Set(const std::string& value) {
     bool picked = false;
     PColor pickedColour;
     if (name == kCustom) {
-        // The picker answers the colour it started from when the user cancels.
-        const PColor before = mHypertext->TranslateColor(Get());
-        pickedColour = before.Pick();
-        if (pickedColour == before)
+        // Chosen in the pop-up, "custom" already shows there: the picker starts from the
+        // colour the swatch still shows. A cancel changes nothing.
+        const std::string shown = Get();
+        LGAColorSwatchControl* swatch = GetColorSwatch();
+        RGBColor inSwatch{};
+        if (shown == kCustom && swatch)
+            swatch->GetSwatchColor(inSwatch);
+        const PColor before =
+            shown == kCustom && swatch ? PColor(inSwatch) : mHypertext->TranslateColor(shown);
+        if (!before.Choose(pickedColour))
             return;
         name = pickedColour.AsString();
         picked = true;

@@ -30,11 +30,12 @@ protected:
         }));
         return view;
     }
-    GtkNotebook* Tabs(AttributeView* view) const {
+    // The strip and its tabs of a palette with tabs (the browser, the inspector).
+    template <typename View> GtkNotebook* Tabs(View* view) const {
         return GTK_NOTEBOOK(display->ControlOf(*view->GetTabs()));
     }
     // A click on the tab's label in the strip.
-    bool ClickTab(AttributeView* view, int tab) {
+    template <typename View> bool ClickTab(View* view, int tab) {
         GtkNotebook* notebook = Tabs(view);
         GtkWidget* label =
             gtk_notebook_get_tab_label(notebook, gtk_notebook_get_nth_page(notebook, tab - 1));

@@ -1,6 +1,7 @@
 #include "map/pane/BadgeMenu.h"
 
 #include "actions/BundleAttributeAction.h"
+#include "foundation/FileList.h"
 #include "foundation/SFile.h"
 #include "map/pane/ViewMenu.h"
 #include "model/Node.h"
@@ -17,16 +18,7 @@ namespace {
 constexpr int kAsSubmenu = -1;
 
 // The badge files of a folder, by name; none when it is missing.
-std::vector<std::string> BadgeFiles(const SFile& folder) {
-    std::vector<std::string> names;
-    if (!folder.Exists() || !folder.IsDirectory())
-        return names;
-    if (toolbox::FileManager::ListFolder(folder.GetSpecifier().Path(), names) != noErr)
-        return {};
-    std::erase_if(names, [](const std::string& n) { return n.empty() || n[0] == '.'; });
-    std::sort(names.begin(), names.end());
-    return names;
-}
+std::vector<std::string> BadgeFiles(const SFile& folder) { return DirectoryList::NativeNames(folder); }
 
 std::string BadgeName(const std::string& fileName) {
     return fileName.substr(0, fileName.find('.'));
@@ -45,10 +37,7 @@ void BadgeMenu::Build() {
     if (mBuilt || !mMenu)
         return;
     mBuilt = true;
-    mMenu->Clear();
-    mMenu->AddUTF("none", 0);
-    mMenu->AddUTF("normal", 0);
-    mMenu->AddSeparator();
+    StartChooser(mMenu);
     const std::vector<std::string> user = BadgeFiles(SFile::UserBadgeFolder());
     for (const std::string& file : user)
         AddBadge(file);
@@ -59,6 +48,13 @@ void BadgeMenu::Build() {
     for (const std::string& file : BadgeFiles(SFile::BadgeFolder()))
         if (!shadowing.contains(file))
             AddBadge(file);
+}
+
+void BadgeMenu::StartChooser(SMenu* menu) {
+    menu->Clear();
+    menu->AddUTF("none", 0);
+    menu->AddUTF("normal", 0);
+    menu->AddSeparator();
 }
 
 void BadgeMenu::AddBadge(const std::string& fileName) {

@@ -45,6 +45,9 @@ public:
     static void Initialize() { GetBadgeMenu(); }
     static void Install();
     static void Remove();
+    // Empties the menu and adds the items every image chooser starts with: "none", "normal"
+    // and a separator (the fill menu's too).
+    static void StartChooser(SMenu* menu);
     // A chooser over the button's menu, owning it and built; none without a button.
     static std::unique_ptr<BadgeMenu> ForButton(LMenuController* button);
 

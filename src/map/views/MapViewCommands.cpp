@@ -28,6 +28,7 @@
 #include "views/CommandPolicy.h"
 #include "views/Linkable.h"
 #include "views/MapPolicy.h"
+#include "windows/secondary/FillMenu.h"
 
 #include <cmath>
 
@@ -87,7 +88,10 @@ bool MapView::ObeyCommand(CommandT command, void* param) {
                     new BundleBorderColorAction(selected, BorderMenu::ChosenColorName(item)));
             return true;
         }
-        // The fill menu is not installed: its choices go on up the chain.
+        if (FillMenu::IsFillMenu(menu)) {
+            FillMenu(FillMenu::GetFillMenu(), GetSelectedCells()).Do(item);
+            return true;
+        }
         return HypertextView::ObeyCommand(command, param);
     }
     Node* note = hypertext ? GetSelectedCell() : nullptr;
@@ -160,6 +164,10 @@ void MapView::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark,
     SInt16 item = 0;
     if (IsSyntheticCommand(command, menu, item)) {
         if (hypertext && BadgeMenu::IsBadgeMenu(menu)) {
+            enabled = note || selected;
+            return;
+        }
+        if (hypertext && FillMenu::IsFillMenu(menu)) {
             enabled = note || selected;
             return;
         }
@@ -263,6 +271,8 @@ void MapView::AddMenus() {
     BadgeMenu::Install();
     BorderMenu::Remove();
     BorderMenu::Install();
+    FillMenu::Remove();
+    FillMenu::Install();
     UpdateMenus();
 }
 

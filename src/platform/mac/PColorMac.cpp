@@ -19,10 +19,17 @@ PColor PColorMac::GetBackground() {
 }
 
 PColor PColorMac::Pick(const PColor& initial) {
-    RGBColor chosen = initial.GetRGBColor();
-    if (toolbox::Display::Get().PickColor("Color:", initial.GetRGBColor(), chosen))
-        return PColor(chosen);
-    return initial;
+    PColor chosen = initial;
+    Choose(initial, chosen);
+    return chosen;
+}
+
+bool PColorMac::Choose(const PColor& initial, PColor& chosen) {
+    RGBColor picked = initial.GetRGBColor();
+    if (!toolbox::Display::Get().PickColor("Color:", initial.GetRGBColor(), picked))
+        return false;
+    chosen = PColor(picked);
+    return true;
 }
 
 void PColorMac::Opaque(const PColor& weight) { OpColor(&weight.GetRGBColor()); }

@@ -8,6 +8,7 @@ public:
     PColor GetForeground() override;
     PColor GetBackground() override;
     PColor Pick(const PColor& initial) override;
+    bool Choose(const PColor& initial, PColor& chosen) override;
     void Opaque(const PColor& weight) override;
     void Blend() override;
     void NoBlend() override;

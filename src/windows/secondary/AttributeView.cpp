@@ -84,30 +84,17 @@ AttributeViewPanel* AttributeView::FindPanel(PaneIDT id) const {
 }
 
 void AttributeView::FinishCreateSelf() {
-    if (Window* window = GetWindow())
-        window->AllowForDock();
-    LTabsControl* tabs = GetTabs();
-    LMultiPanelView* area = GetPanelArea();
-    if (tabs == nullptr || area == nullptr)
-        Throw_(err_NilPointer);
-    if (!tabs->HasListener(this))
-        tabs->AddListener(this);
-    area->SetSwitchMessage(msg_SwitchPanel);
-    if (!mPanels.HasListener(area))
-        mPanels.AddListener(area);
+    JoinTabsToPanels(GetTabs(), GetPanelArea(), mPanels, msg_SwitchPanel);
     EnableTabs();
-    area->SwitchToPanel(1);
+    GetPanelArea()->SwitchToPanel(1);
     StartRepeating();
 }
 
 void AttributeView::EnableTabs() {
-    LTabsControl* tabs = GetTabs();
-    const LMultiPanelView* area = GetPanelArea();
-    for (int tab = 1; tab <= tabs->CountTabs(); ++tab) {
-        const toolbox::WindowResource* layout =
-            toolbox::ResourceStore::Get().FindWindow(area->GetPanelResID(UInt16(tab)));
-        tabs->EnableTab(tab, layout && Holds(layout->panes, PaneIDT(kFirstPanel + tab - 1)));
-    }
+    EnableTabsWhere(*GetTabs(), *GetPanelArea(),
+                    [](int tab, const toolbox::WindowResource& layout) {
+                        return Holds(layout.panes, PaneIDT(kFirstPanel + tab - 1));
+                    });
 }
 
 void AttributeView::TryToInstall(AttributeViewPanel* panel) {

@@ -5,6 +5,9 @@
 #include "hypertext/WindowMakers.h"
 #include "platform/Window.h"
 #include "toolbox/framework/LException.h"
+#include "toolbox/framework/LMultiPanelView.h"
+#include "toolbox/framework/LTabsControl.h"
+#include "toolbox/framework/ResourceStore.h"
 
 HypertextViewPalette::HypertextViewPalette(ResIDT windowID, const std::string& title,
                                            Rect globalBounds, LCommander* superCommander)
@@ -35,6 +38,29 @@ void HypertextViewPalette::ShowMade(HypertextView* palette) {
         window->Show();
     else
         palette->Show();
+}
+
+void HypertextViewPalette::JoinTabsToPanels(LTabsControl* tabs, LMultiPanelView* area,
+                                            LBroadcaster& panels, MessageT switchMessage) {
+    if (Window* window = GetWindow())
+        window->AllowForDock();
+    if (tabs == nullptr || area == nullptr)
+        Throw_(err_NilPointer);
+    if (!tabs->HasListener(this))
+        tabs->AddListener(this);
+    area->SetSwitchMessage(switchMessage);
+    if (!panels.HasListener(area))
+        panels.AddListener(area);
+}
+
+void HypertextViewPalette::EnableTabsWhere(
+    LTabsControl& tabs, const LMultiPanelView& area,
+    const std::function<bool(int, const toolbox::WindowResource&)>& accepts) {
+    for (SInt32 tab = 1; tab <= tabs.CountTabs(); ++tab) {
+        const toolbox::WindowResource* layout =
+            toolbox::ResourceStore::Get().FindWindow(area.GetPanelResID(UInt16(tab)));
+        tabs.EnableTab(tab, layout != nullptr && accepts(int(tab), *layout));
+    }
 }
 
 // A palette leaves the document's active view, its menus, the toolbar and the idle task to

@@ -8,7 +8,11 @@
 #include "toolbox/framework/PaneRegistry.h"
 #include "views/HypertextView.h"
 
+#include <functional>
 #include <memory>
+
+class LMultiPanelView;
+class LTabsControl;
 
 class HypertextViewPalette : public HypertextView {
 public:
@@ -50,6 +54,16 @@ protected:
     static void RegisterMaker(int viewKind, HypertextView* (*create)(Hypertext*, LCommander*));
     // Shows a palette just made, through its window policy when it has one.
     static void ShowMade(HypertextView* palette);
+    // A palette of tabs over a panel area, once its window is made: the window moved clear
+    // of the menu bar and the Dock, the palette hearing the tabs and the area hearing the
+    // panel broadcaster's switch message; 'nilP' without the tabs or the area.
+    void JoinTabsToPanels(LTabsControl* tabs, LMultiPanelView* area, LBroadcaster& panels,
+                          MessageT switchMessage);
+    // Enables each tab whose panel resource the test accepts (given the tab's number from 1);
+    // a tab without a panel resource is disabled.
+    static void EnableTabsWhere(
+        LTabsControl& tabs, const LMultiPanelView& area,
+        const std::function<bool(int tab, const toolbox::WindowResource& layout)>& accepts);
 
     void ActivateSelf() override;
     void DeactivateSelf() override;

@@ -13,6 +13,10 @@
 #include "toolbox/framework/PaneRegistry.h"
 #include "toolbox/framework/ResourceStore.h"
 #include "views/StDontListen.h"
+#include "windows/secondary/InspectorBadgePanel.h"
+#include "windows/secondary/InspectorBorderPanel.h"
+#include "windows/secondary/InspectorFillPanel.h"
+#include "windows/secondary/InspectorShadowPanel.h"
 #include "windows/secondary/InspectorViewPanel.h"
 
 #include <memory>
@@ -42,7 +46,13 @@ InspectorView::InspectorView(const toolbox::WindowResource& r, LCommander* super
 
 InspectorView::~InspectorView() { StopRepeating(); }
 
-void InspectorView::Register() { RegisterPalette<InspectorView>(kViewKind); }
+void InspectorView::Register() {
+    RegisterPalette<InspectorView>(kViewKind);
+    InspectorFillPanel::RegisterClass();
+    InspectorBorderPanel::RegisterClass();
+    InspectorShadowPanel::RegisterClass();
+    InspectorBadgePanel::RegisterClass();
+}
 
 InspectorView* InspectorView::Create(Hypertext* hypertext, LCommander* super) {
     auto* view = MakeFromResource<InspectorView>(kWindowID, super);
@@ -74,17 +84,8 @@ InspectorViewPanel* InspectorView::FindPanel(PaneIDT id) const {
 }
 
 void InspectorView::FinishCreateSelf() {
-    if (Window* window = GetWindow())
-        window->AllowForDock();
-    LTabsControl* tabs = GetTabs();
+    JoinTabsToPanels(GetTabs(), GetPanelArea(), mPanels, msg_SwitchPanel);
     LMultiPanelView* area = GetPanelArea();
-    if (tabs == nullptr || area == nullptr)
-        Throw_(err_NilPointer);
-    if (!tabs->HasListener(this))
-        tabs->AddListener(this);
-    area->SetSwitchMessage(msg_SwitchPanel);
-    if (!mPanels.HasListener(area))
-        mPanels.AddListener(area);
     if (area->GetPanelCount() == 0)
         for (int slot = 0; slot < kPanelCount; ++slot)
             area->AddPanel(ResIDT(kFirstPanel + slot));
@@ -95,13 +96,9 @@ void InspectorView::FinishCreateSelf() {
 }
 
 void InspectorView::EnableTabs() {
-    LTabsControl* tabs = GetTabs();
-    const LMultiPanelView* area = GetPanelArea();
-    for (SInt32 tab = 1; tab <= tabs->CountTabs(); ++tab) {
-        const toolbox::WindowResource* layout =
-            toolbox::ResourceStore::Get().FindWindow(area->GetPanelResID(UInt16(tab)));
-        tabs->EnableTab(tab, layout != nullptr && layout->classID == LView::class_ID);
-    }
+    EnableTabsWhere(*GetTabs(), *GetPanelArea(), [](int, const toolbox::WindowResource& layout) {
+        return layout.classID == LView::class_ID;
+    });
 }
 
 void InspectorView::Set() {
@@ -113,7 +110,7 @@ void InspectorView::Set() {
 }
 
 void InspectorView::ListenToMessage(MessageT message, void* param) {
-    if (message != msg_SwitchPanel || !IsListening())
+    if (message != msg_SwitchPanel)
         return;
     mPanels.BroadcastMessage(msg_SwitchPanel, param);
     Set();

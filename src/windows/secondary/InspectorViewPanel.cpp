@@ -98,4 +98,14 @@ void InspectorViewPanel::SelectItemOrFirst(long popup, const std::string& value)
         SelectUTF8PopupButtonChoice(popup, value);
 }
 
+bool InspectorViewPanel::ChosenColor(ColorMenus* binding, std::string& value) {
+    if (binding == nullptr)
+        return false;
+    value = binding->Get();
+    if (value != "custom")
+        return true;
+    Build();
+    return false;
+}
+
 void InspectorViewPanel::Post(LAction* action) { PostAction(action); }

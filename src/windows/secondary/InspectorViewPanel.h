@@ -3,6 +3,7 @@
 // notes in its controls and turns each change of a control into one undoable action over all
 // of them. It keeps no copy of the selection: every rebuild and every operation asks anew.
 
+#include "model/NodeVector.h"
 #include "platform/EPane.h"
 #include "toolbox/framework/LBroadcaster.h"
 #include "toolbox/framework/LCommander.h"
@@ -16,7 +17,6 @@
 
 class ColorMenus;
 class Hypertext;
-class NodeVector;
 namespace toolbox {
 struct PaneResource;
 }
@@ -68,6 +68,16 @@ protected:
     }
     // A colour binding over the panel's panes, owned by the panel and heard by it.
     ColorMenus* MakeColorBinding(long colourPane, long modifierPane, long swatchPane);
+    // The opening of every rebuild, once the panel has stopped listening: the selection, with
+    // the panel's controls disabled when it is empty and enabled otherwise.
+    template <typename Panel> static NodeVector EnableBySelection(Panel& panel) {
+        NodeVector selection = panel.Selection();
+        if (selection.empty())
+            panel.DisableAllControls(selection);
+        else
+            panel.EnableAllControls(selection);
+        return selection;
+    }
     // Enables or disables each pane, fields and colour swatches included.
     void EnableAll(std::initializer_list<long> panes, bool on);
     // The panel hears each control.
@@ -75,6 +85,25 @@ protected:
     // The pop-up's item whose UTF-8 text is the value; item 1 for the empty text or a text
     // no item has.
     void SelectItemOrFirst(long popup, const std::string& value);
+    // The colour the user chose in the binding; false when none was, as when the colour
+    // picker of "custom" was cancelled: the panel then shows the selection again.
+    bool ChosenColor(ColorMenus* binding, std::string& value);
+    // Hands the selection to a chooser (a badge or fill menu) and shows in its pop-up the
+    // selection's value of the attribute (item 1 for none).
+    template <typename Chooser>
+    void ShowChoice(Chooser* chooser, long popup, const NodeVector& selection,
+                    const char* attribute) {
+        if (chooser)
+            chooser->For(selection);
+        SelectItemOrFirst(popup, selection.SharedValue(attribute));
+    }
+    // Hands the selection to the chooser and applies the pop-up's current item.
+    template <typename Chooser> void ApplyChoice(Chooser* chooser, long popup) {
+        if (!chooser)
+            return;
+        chooser->For(Selection());
+        chooser->Do(GetCurrentMenuItem(popup));
+    }
     // Hands the action to the document through the commander chain: it is done at once and
     // undone as one step.
     void Post(LAction* action);

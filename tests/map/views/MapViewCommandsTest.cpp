@@ -304,3 +304,22 @@ TEST_F(MapCommands, AFontPanelChoiceSetsTheSelectedNotesFontAndBoldness) {
     }
     EXPECT_FALSE(c->GetBoolean("NameBold"));
 }
+
+TEST_F(MapCommands, AFillChoiceSetsTheSelectedNotesFillAsOneStep) {
+    a->Set("Fill", std::string("sky"));
+    Select({});
+    EXPECT_EQ(StatusOf(Synthetic(211, 1)), kOff);
+    Select({a, b});
+    EXPECT_EQ(StatusOf(Synthetic(211, 1)), kOn);
+    EXPECT_TRUE(window->ObeyCommand(Synthetic(211, 1), nullptr));
+    EXPECT_TRUE(a->HasImmediate("Fill") && b->HasImmediate("Fill"));
+    EXPECT_EQ(a->GetString("Fill") + b->GetString("Fill"), "");
+    Undo();
+    EXPECT_EQ(a->GetString("Fill"), "sky");
+    EXPECT_TRUE(window->ObeyCommand(Synthetic(211, 2), nullptr));
+    EXPECT_FALSE(a->HasImmediate("Fill"));
+    // The separator does nothing.
+    EXPECT_TRUE(window->ObeyCommand(Synthetic(211, 3), nullptr));
+    Undo();
+    EXPECT_EQ(a->GetString("Fill"), "sky");
+}

@@ -51,6 +51,7 @@ TEST_F(InspectorTest, ShowPanelTakesATabNumberOrAPanelResource) {
     for (const auto& c : cases) {
         inspector->ShowPanel(c.asked);
         EXPECT_EQ(inspector->GetTabs()->GetValue(), c.tab) << c.asked;
+        EXPECT_EQ(inspector->GetPanelArea()->GetCurrentIndex(), c.tab) << c.asked;
     }
 }
 
