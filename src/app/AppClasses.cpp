@@ -38,6 +38,10 @@
 #include "windows/secondary/LynxView.h"
 #include "windows/secondary/NetStatus.h"
 #include "windows/secondary/PathView.h"
+#include "windows/secondary/InspectorNamePanel.h"
+#include "windows/secondary/InspectorQuickstamp.h"
+#include "windows/secondary/InspectorTextPanel.h"
+#include "windows/secondary/QuickStamp.h"
 #include "windows/secondary/StudyView.h"
 #include "windows/secondary/UpdateView.h"
 #include "windows/text/AttributeListTable.h"
@@ -81,6 +85,10 @@ const std::vector<AppClasses::Registration>& AppClasses::Larch() {
         &CFontPopupMenu::RegisterClass,
         &LHintAttachment::RegisterClass,
         &PathView::RegisterClass,
+        &QuickStamp::Register, // with the maker of its palette
+        &InspectorNamePanel::RegisterClass,
+        &InspectorTextPanel::RegisterClass,
+        &InspectorQuickstamp::RegisterClass,
         &HistoryView::RegisterClass,
         &LocateView::RegisterClass,
         &AttributeView::Register, // with its panels and lists

@@ -119,7 +119,10 @@ bool LarchDoc::ObeyCommand(CommandT command, void* param) {
             palette->ShowPanel(AttributeView::stampPanel);
         return true;
     case kQuickStamp:
-        ViewFactory(Views::kQuickStamp, nullptr, false);
+        // The view sets show or hide an open palette but make none.
+        if (!ViewFactory(Views::kQuickStamp, nullptr, false))
+            WindowMakers::Make(WindowMakers::Set::kApplication, Views::kQuickStamp, model,
+                               nullptr, this);
         return true;
     case kAttributes:
         ViewFactory(Views::kAttributePalette, nullptr, false);

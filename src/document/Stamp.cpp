@@ -40,10 +40,14 @@ void Stamp::ApplyTo(const NodeVector& notes, HypertextView* view) {
 void Stamp::DoApply(Node* note) {
     if (note == nullptr)
         return;
+    Run(note);
+    note->Changed(kStampedFlags);
+}
+
+void Stamp::Run(Node* note) {
     std::unique_ptr<Action> action = Action::Create(note->GetHypertext(), mAction);
     std::vector<std::string> groups;
     action->Apply(note, groups);
-    note->Changed(kStampedFlags);
 }
 
 std::string Stamp::Unescape(const std::string& text) {

@@ -25,6 +25,8 @@ public:
     virtual void ApplyTo(const NodeVector& notes, HypertextView* view);
     // Runs the action on the note and reports it changed, even when the action is empty.
     virtual void DoApply(Node* note);
+    // Runs the action on the note.
+    virtual void Run(Node* note);
     // The text without its white space, each backslash dropped and the character after it
     // kept.
     virtual std::string Unescape(const std::string& text);

@@ -159,6 +159,8 @@ public:
     // The document's named colours and stamps; the generic model has none.
     virtual Colors* GetColorTable() const { return nullptr; }
     virtual const std::vector<Stamp>* GetStamps() const { return nullptr; }
+    // The same list for editing in place.
+    virtual std::vector<Stamp>* GetStamps() { return nullptr; }
     // The first stamp of exactly that name; an empty stamp when there is none.
     virtual Stamp GetStamp(const std::string& name) const;
     // The shared Color menu goes into the menu bar with the document's windows.

@@ -131,6 +131,7 @@ public:
 
     // Stamps, in the order they were added.
     const std::vector<Stamp>* GetStamps() const override { return &mStamps; }
+    std::vector<Stamp>* GetStamps() override { return &mStamps; }
     // Also empties the stamp menu's stamp items.
     virtual void ClearStamps();
     // A stamp from an element: its action is the element's text, else its "action", else

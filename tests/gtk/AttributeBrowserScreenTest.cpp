@@ -1,7 +1,7 @@
 // The attribute browser on the real screen: over a document window, its tabs chosen by
-// clicks (a tab whose panel cannot be made stays unchosen), a user attribute defined by
-// typing into the definition dialog and pressing OK, the arrows stepping the built-in list,
-// and a row dragged by the pointer into another document's browser defining it there.
+// clicks, a user attribute defined by typing into the definition dialog and pressing OK, the
+// arrows stepping the built-in list, and a row dragged by the pointer into another
+// document's browser defining it there.
 
 #include "AttributeBrowserScreenFixture.h"
 #include "hypertext/Larch.h"
@@ -86,11 +86,13 @@ TEST_F(AttributeBrowserScreenTest, TabsTheDialogAndTheArrowsWorkThroughTheScreen
         List(browser, AttributeView::systemPanel, SystemAttributePane::kList);
     ASSERT_NE(builtIns, nullptr);
     EXPECT_TRUE(RunUntil([&] { return Ink(*builtIns, *browser) > 20; }));
-    // The stamps tab shows but cannot be chosen yet.
+    // The stamps tab opens its panel; back on the built-in tab, its list is as it was.
     ASSERT_TRUE(ClickTab(browser, 4));
-    for (int i = 0; i < 20; ++i)
-        app.ProcessNextEvent();
-    EXPECT_EQ(browser->GetTabs()->GetValue(), 2);
+    ASSERT_TRUE(RunUntil([&] { return browser->GetTabs()->GetValue() == 4; }));
+    EXPECT_NE(browser->FindPanel(AttributeView::stampPanel), nullptr);
+    EXPECT_EQ(gtk_notebook_get_current_page(notebook), 3);
+    ASSERT_TRUE(ClickTab(browser, 2));
+    ASSERT_TRUE(RunUntil([&] { return browser->GetTabs()->GetValue() == 2; }));
     EXPECT_EQ(gtk_notebook_get_current_page(notebook), 1);
 
     // The arrows step the built-in list's selection.

@@ -15,6 +15,7 @@
 #include "windows/secondary/CAttributeList.h"
 #include "windows/secondary/LinkPanel.h"
 #include "windows/secondary/MacroPanel.h"
+#include "windows/secondary/StampPanel.h"
 #include "windows/secondary/SystemAttributePane.h"
 #include "windows/secondary/SystemColorPanel.h"
 #include "windows/secondary/UserAttributePane.h"
@@ -54,6 +55,7 @@ void AttributeView::Register() {
         SystemColorPanel::RegisterClass();
         LinkPanel::RegisterClass();
         MacroPanel::Register();
+        StampPanel::RegisterClass();
         return true;
     }();
     (void)registered;

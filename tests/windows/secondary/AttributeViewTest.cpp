@@ -22,13 +22,11 @@ TEST_F(AttributeBrowserTest, TheCommandOpensOneBrowserTitledAfterTheRootOnTheUse
     EXPECT_EQ(browser->GetPanelArea()->GetCurrentIndex(), 1);
     ASSERT_NE(UserPanel(browser), nullptr);
     EXPECT_EQ(UserPanel(browser)->GetHypertext(), larch);
-    // Only the tabs whose panels can be made can be chosen by the user.
+    // Every tab's panel can be made, so the user may choose each.
     std::vector<bool> enabled;
     for (SInt32 tab = 1; tab <= browser->GetTabs()->CountTabs(); ++tab)
         enabled.push_back(browser->GetTabs()->IsTabEnabled(tab));
-    EXPECT_EQ(enabled, (std::vector<bool>{true, true, true, false, true, true}));
-    browser->GetTabs()->SimulateHotSpotClick(4);
-    EXPECT_EQ(browser->GetTabs()->GetValue(), 1);
+    EXPECT_EQ(enabled, (std::vector<bool>{true, true, true, true, true, true}));
     // Asked again, the document finds the same window.
     EXPECT_EQ(Browser(doc), browser);
 }
