@@ -319,6 +319,9 @@ TEST_F(GtkUnicodeTest, TextTypedIntoADialogsFieldKeepsEveryCharacterWhenOKConfir
                 if (toplevel == nullptr || entry == nullptr || !gtk_widget_get_mapped(entry))
                     return false;
                 if (stage == 0) {
+                    // Without a window manager the keyboard follows the pointer: wherever an
+                    // earlier test left it, it goes over the field first.
+                    testsupport::MovePointerTo(testsupport::CentreOf(entry));
                     gtk_widget_grab_focus(entry);
                     gtk_editable_select_region(GTK_EDITABLE(entry), 0, -1);
                     stage = 1;
