@@ -175,7 +175,8 @@ void Exporter::RootPath(const std::string& path) const {
 }
 
 bool Exporter::PressingCmdPeriod() const {
-    const toolbox::Display& display = toolbox::Display::Get();
+    toolbox::Display& display = toolbox::Display::Get();
+    display.ReadKeyboard();
     return display.IsKeyDown(toolbox::Display::kCommandKey) &&
            display.IsKeyDown(toolbox::Display::kPeriodKey);
 }

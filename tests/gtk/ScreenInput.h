@@ -49,6 +49,8 @@ void MovePointerTo(GdkPoint global);
 void PointerButton(bool down);
 // Holds the Shift key down, or lets it go.
 void ShiftKey(bool down);
+// Holds the key of a GDK key value down, or lets it go, on the screen's own keyboard.
+void HoldKey(unsigned keyval, bool down);
 
 // A hand that works through its moves one every few milliseconds while the loop runs,
 // whoever runs it: the code under test's own loop (a drag's) as well as the test's.
