@@ -100,10 +100,14 @@ std::string ExportFileManager::URLEncoded(const std::string& text) {
     return encoded;
 }
 
-std::string ExportFileManager::FileNameFor(const Node* note) const {
+std::string ExportFileManager::PathName(const Node* note) const {
     if (note == nullptr)
         return {};
-    return URLEncoded(UnixPath(LocalFileName(note)));
+    return UnixPath(LocalFileName(note));
+}
+
+std::string ExportFileManager::FileNameFor(const Node* note) const {
+    return URLEncoded(PathName(note));
 }
 
 std::string ExportFileManager::NameOfFile(const Node* note) const {

@@ -34,6 +34,8 @@ public:
                                     const std::string& extension);
     // The note's path as a URL path, percent-encoded («A/a1.html»).
     virtual std::string FileNameFor(const Node* note) const;
+    // The same path with its names as they are («A/my page.html»).
+    std::string PathName(const Node* note) const;
     // The bare file name of the note's page.
     virtual std::string NameOfFile(const Node* note) const;
     // A new colon path beside the note's page, for its page of link destinations.

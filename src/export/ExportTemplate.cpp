@@ -151,6 +151,10 @@ std::string ExportTemplate::FileNameFor(const Node* note) const {
     return mExporter ? mExporter->FileNameFor(note) : std::string();
 }
 
+std::string ExportTemplate::PathName(const Node* note) const {
+    return mExporter ? mExporter->PathName(note) : std::string();
+}
+
 std::string ExportTemplate::NameOfFile(const Node* note) const {
     return mExporter ? mExporter->NameOfFile(note) : std::string();
 }

@@ -55,6 +55,8 @@ public:
                            SFile& file) const;
     virtual std::string FileNameFor(const Node* note) const;
     virtual std::string NameOfFile(const Node* note) const;
+    // The exporter's path of the note's page, its names as they are.
+    std::string PathName(const Node* note) const;
     // The note's text for its page: HTML with the caret codes it holds rendered, or for a
     // text export the plain text cut to limit; without a note, the auxiliary content.
     virtual std::string DoTextMarkup(const Node* note, long limit) const;

@@ -111,6 +111,7 @@ std::unique_ptr<ExportTemplate> Exporter::NoteTemplate(const Node* note, const c
 std::string Exporter::RelativeURL(const Node*, const Node*) const { return {}; }
 std::string Exporter::FileNameFor(const Node*) const { return {}; }
 std::string Exporter::NameOfFile(const Node*) const { return {}; }
+std::string Exporter::PathName(const Node*) const { return {}; }
 std::string Exporter::AuxFileName(const Node*) const { return {}; }
 std::string Exporter::ImageFileName(const Node*, int) const { return {}; }
 std::string Exporter::ImageLocalFileName(const Node*, int) const { return {}; }
@@ -175,7 +176,8 @@ void Exporter::RootPath(const std::string& path) const {
 }
 
 bool Exporter::PressingCmdPeriod() const {
-    const toolbox::Display& display = toolbox::Display::Get();
+    toolbox::Display& display = toolbox::Display::Get();
+    display.ReadKeyboard();
     return display.IsKeyDown(toolbox::Display::kCommandKey) &&
            display.IsKeyDown(toolbox::Display::kPeriodKey);
 }

@@ -48,6 +48,9 @@ public:
     virtual std::string RelativeURL(const Node* from, const Node* to) const;
     virtual std::string FileNameFor(const Node* note) const;
     virtual std::string NameOfFile(const Node* note) const;
+    // The path of the note's page inside the export folder, "/" between its names, which
+    // stand as they are (FileNameFor is the same path as a URL).
+    virtual std::string PathName(const Node* note) const;
     virtual std::string AuxFileName(const Node* note) const;
     virtual std::string ImageFileName(const Node* note, int index) const;
     virtual std::string ImageLocalFileName(const Node* note, int index) const;

@@ -32,6 +32,10 @@ std::string HTMLExporter::FileNameFor(const Node* note) const {
     return GetFileManager()->FileNameFor(note);
 }
 
+std::string HTMLExporter::PathName(const Node* note) const {
+    return GetFileManager()->PathName(note);
+}
+
 std::string HTMLExporter::NameOfFile(const Node* note) const {
     return GetFileManager()->NameOfFile(note);
 }

@@ -19,6 +19,7 @@ public:
 
     std::string RelativeURL(const Node* from, const Node* to) const override;
     std::string FileNameFor(const Node* note) const override;
+    std::string PathName(const Node* note) const override;
     std::string NameOfFile(const Node* note) const override;
     std::string AuxFileName(const Node* note) const override;
     std::string ImageFileName(const Node* note, int index) const override;

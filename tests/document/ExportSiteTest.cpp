@@ -5,13 +5,9 @@
 #include "document/DocumentFixture.h"
 #include "document/LarchDoc.h"
 #include "model/Node.h"
+#include "support/SiteFiles.h"
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <map>
-#include <sstream>
 
 namespace {
 
@@ -19,29 +15,6 @@ using testsupport::ReadFile;
 namespace fs = std::filesystem;
 
 const std::string kFixture = QF_FIXTURES "/export/";
-
-std::map<std::string, std::string> FilesBelow(const std::string& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            files[fs::relative(entry.path(), folder).string()] = ReadFile(entry.path().string());
-    return files;
-}
-
-// The first line where two texts differ, counted from 1; 0 when they are equal.
-int FirstDifferentLine(const std::string& a, const std::string& b) {
-    // Pages made from template notes break their lines with carriage returns.
-    std::istringstream x(a), y(b);
-    std::string p, q;
-    for (int line = 1;; ++line) {
-        const bool more = bool(std::getline(x, p, '\r'));
-        const bool other = bool(std::getline(y, q, '\r'));
-        if (!more && !other)
-            return 0;
-        if (more != other || p != q)
-            return line;
-    }
-}
 
 struct ExportSite : DocumentFixture {
     std::string out = folder + "/out";
@@ -77,19 +50,7 @@ TEST_F(ExportSite, TheExportCommandWritesTheSiteWrittenDownByHand) {
     EXPECT_EQ(asked.message, "Choose export folder");
     EXPECT_EQ(asked.actionLabel, "Export");
 
-    const auto expected = FilesBelow(kFixture + "expected");
-    const auto written = FilesBelow(site);
-    for (const auto& [name, bytes] : expected) {
-        const auto it = written.find(name);
-        if (it == written.end()) {
-            ADD_FAILURE() << name << " was not written";
-            continue;
-        }
-        if (const int line = FirstDifferentLine(bytes, it->second))
-            ADD_FAILURE() << name << " differs at line " << line << ":\n" << it->second;
-    }
-    for (const auto& [name, bytes] : written)
-        EXPECT_TRUE(expected.contains(name)) << name << " should not have been written";
+    testsupport::ExpectSameSite(kFixture + "expected", site);
     // Nothing beside the export folder.
     std::vector<std::string> beside;
     for (const auto& entry : fs::directory_iterator(out))
@@ -97,12 +58,7 @@ TEST_F(ExportSite, TheExportCommandWritesTheSiteWrittenDownByHand) {
     EXPECT_EQ(beside, std::vector<std::string>{"site"});
 
     // Every page is HTML without errors.
-    for (const auto& [name, bytes] : written) {
-        const std::string command = "tidy -errors -quiet '" + site + "/" + name + "' 2>/dev/null";
-        const int status = std::system(command.c_str());
-        ASSERT_TRUE(WIFEXITED(status)) << name;
-        EXPECT_LT(WEXITSTATUS(status), 2) << name;
-    }
+    testsupport::ExpectTidyPages(site);
 
     // Exported again into the remembered folder, nothing is rewritten.
     for (const auto& entry : fs::recursive_directory_iterator(site))

@@ -37,6 +37,14 @@ TEST_F(NavigationTest, PathsAndURLsAreThoseOfTheDesignatedPageSeenFromThePageWri
         EXPECT_EQ(Page(c.text, page), c.expected) << page->Name() << ": " << c.text;
 }
 
+TEST_F(NavigationTest, PathsWriteTheNamesAsTheyAreAndURLsEncodeThem) {
+    CNode* spaced = Make("Spaced", a);
+    spaced->Set("HTMLExportFileName", "my page#1");
+    EXPECT_EQ(Page("^path^|^file^|^directory^", spaced), "A/my page#1.html|my page#1.html|A/");
+    EXPECT_EQ(Page("^url(/A/Spaced)^|^path(/A/Spaced)^", a1),
+              "my%20page%231.html|A/my page#1.html");
+}
+
 TEST_F(NavigationTest, RootCountsThePageBeingWrittenNotTheNoteIncluded) {
     CNode* roots = Make("roots");
     roots->SetBoolean("IsTemplate", true);

@@ -2,6 +2,7 @@
 
 #include "toolbox/display/gtk/GtkDisplay.h"
 #include "GtkFixture.h"
+#include "export/HTMLExporter.h"
 #include "ScreenInput.h"
 #include "support/RecordingPanes.h"
 #include "toolbox/framework/LApplication.h"
@@ -25,6 +26,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <thread>
 
 using testsupport::RecordingPane;
 using testsupport::RecordingTarget;
@@ -481,6 +483,22 @@ TEST_F(GtkDisplayTest, ADialogsButtonAnswersTheDialogStepThatHandlesThePress) {
     MessageT answer = msg_Nothing;
     EXPECT_TRUE(RunUntil([&] { return (answer = handler.DoDialog()) != msg_Nothing; }));
     EXPECT_EQ(answer, msg_OK);
+}
+
+TEST_F(GtkDisplayTest, AnExportSeesCommandPeriodHeldWhileItTakesNoEvents) {
+    // The export takes no events while it runs: the keys come from the keyboard itself.
+    HTMLExporter exporter(nullptr);
+    const auto held = [&](bool down) {
+        testsupport::HoldKey(GDK_KEY_Control_L, down);
+        testsupport::HoldKey(GDK_KEY_period, down);
+        // Past the reading before, which the display does not repeat at once.
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        return exporter.PressingCmdPeriod();
+    };
+    EXPECT_TRUE(held(true));
+    EXPECT_TRUE(display->IsKeyDown(toolbox::Display::kCommandKey));
+    EXPECT_FALSE(held(false));
+    EXPECT_FALSE(display->IsKeyDown(toolbox::Display::kPeriodKey));
 }
 
 } // namespace

@@ -18,9 +18,12 @@ void PointerButton(bool down) {
     XFlush(x);
 }
 
-void ShiftKey(bool down) {
+void ShiftKey(bool down) { HoldKey(XK_Shift_L, down); }
+
+void HoldKey(unsigned keyval, bool down) {
+    // GDK's key values are the X key symbols.
     Display* x = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
-    XTestFakeKeyEvent(x, XKeysymToKeycode(x, XK_Shift_L), down ? True : False, CurrentTime);
+    XTestFakeKeyEvent(x, XKeysymToKeycode(x, keyval), down ? True : False, CurrentTime);
     XFlush(x);
 }
 

@@ -24,6 +24,10 @@ inline bool OpenTestScreen() {
         const char* dirs = g_getenv("XDG_DATA_DIRS");
         const std::string own = dirs != nullptr && *dirs != '\0' ? std::string(dirs) + ":" : "";
         g_setenv("XDG_DATA_DIRS", (own + "/usr/local/share:/usr/share").c_str(), TRUE);
+        // GLib and its MIME database keep the folders they first read: a test's own home, set
+        // later, cannot take them away from the choosers.
+        g_get_system_data_dirs();
+        g_free(g_content_type_guess("start.png", nullptr, 0, nullptr));
         return true;
     }();
     return extended && gtk_init_check(nullptr, nullptr);
@@ -45,6 +49,8 @@ void MovePointerTo(GdkPoint global);
 void PointerButton(bool down);
 // Holds the Shift key down, or lets it go.
 void ShiftKey(bool down);
+// Holds the key of a GDK key value down, or lets it go, on the screen's own keyboard.
+void HoldKey(unsigned keyval, bool down);
 
 // A hand that works through its moves one every few milliseconds while the loop runs,
 // whoever runs it: the code under test's own loop (a drag's) as well as the test's.

@@ -5,5 +5,5 @@
 std::string MarkupPath::ExportValue(const Node* node, const ExportTemplate* tmpl) {
     if (node == nullptr || tmpl == nullptr)
         return {};
-    return tmpl->FileNameFor(GetNode(node, tmpl, false));
+    return tmpl->PathName(GetNode(node, tmpl, false));
 }

@@ -168,6 +168,10 @@ public:
     void SetKeyDown(UInt16 key, bool down);
     // The modifier keys held down now, as an event's modifier bits.
     UInt16 HeldModifiers() const;
+    // Brings the keys held down up to date with the keyboard itself, for a long operation that
+    // takes no events while it runs and watches for the keys that cancel it; without a
+    // keyboard to ask, the keys are those the events reported.
+    virtual void ReadKeyboard() {}
 
     // The general clipboard; none when it cannot be reached.
     virtual Pasteboard* GetPasteboard() = 0;

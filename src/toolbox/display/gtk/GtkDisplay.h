@@ -7,6 +7,7 @@
 
 #include "toolbox/display/Display.h"
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -62,6 +63,8 @@ public:
     void ShowBalloon(const Balloon& balloon) override;
     void HideBalloon() override;
     RGBColor SelectionColor() const override;
+    // Asks the X server which keys are down, at most every few hundredths of a second.
+    void ReadKeyboard() override;
     ScreenOverlays& Overlays() { return *mOverlays; }
     GtkChoosers& Choosers() { return *mChoosers; }
 
@@ -109,6 +112,7 @@ private:
     std::unique_ptr<GtkFontPanel> mFontPanel; // made when first asked for
     std::deque<MouseEvent> mMouseChanges;     // not yet reported by WaitMouseEvent
     LWindow* mPressedWindow = nullptr;        // the window of the last press
+    std::chrono::steady_clock::time_point mKeyboardRead{}; // when the keyboard was last asked
 };
 
 } // namespace toolbox::gtk
