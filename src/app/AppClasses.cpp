@@ -28,6 +28,7 @@
 #include "windows/secondary/CDocInfoView.h"
 #include "windows/secondary/CLinkView.h"
 #include "windows/secondary/CTextFind.h"
+#include "windows/secondary/FileButton.h"
 #include "windows/secondary/HistoryView.h"
 #include "windows/secondary/IrisView.h"
 #include "windows/secondary/KeywordView.h"
@@ -59,6 +60,7 @@ const std::vector<AppClasses::Registration>& AppClasses::Larch() {
         &CURLPushButton::RegisterClass,
         &TransparentCicnButton::RegisterClass,
         &DropButton::RegisterPaneClasses, // the sound and script buttons
+        &FileButton::RegisterClass,
         &AttributeListTable::RegisterClass,
         &WTextView::RegisterClass,
         &PaneSizer::RegisterClass,

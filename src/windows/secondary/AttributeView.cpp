@@ -13,6 +13,7 @@
 #include "windows/secondary/AttributeList.h"
 #include "windows/secondary/AttributeViewPanel.h"
 #include "windows/secondary/CAttributeList.h"
+#include "windows/secondary/ColorSwatchPane.h"
 #include "windows/secondary/LinkPanel.h"
 #include "windows/secondary/MacroPanel.h"
 #include "windows/secondary/SystemAttributePane.h"
@@ -55,6 +56,7 @@ void AttributeView::Register() {
         UserAttributePane::RegisterClass();
         SystemAttributePane::RegisterClass();
         SystemColorPanel::RegisterClass();
+        ColorSwatchPane::RegisterClass();
         LinkPanel::RegisterClass();
         MacroPanel::Register();
         return true;

@@ -12,6 +12,13 @@
 #include "toolbox/framework/LBevelButton.h"
 #include "platform/SMenu.h"
 #include "toolbox/framework/LControl.h"
+#include "foundation/SFile.h"
+#include "model/Value.h"
+#include "support/TempFolder.h"
+#include "toolbox/display/HFSFlavor.h"
+#include "toolbox/framework/LMenu.h"
+#include "views/DragFlavors.h"
+#include "windows/secondary/FileButton.h"
 #include "windows/text/AttributeListTable.h"
 #include "windows/text/AttributeTable.h"
 #include "windows/text/LarchTextSpace.h"
@@ -20,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -372,3 +380,92 @@ TEST_F(LarchTextSpaceTest, WordCountRowFollowsTheText) {
 }
 
 } // namespace
+
+namespace {
+
+toolbox::DragReference DragOfFile(const std::string& path) {
+    toolbox::DragReference drag;
+    drag.AddFlavor(drag.AddItem().reference, kFileFlavor, HFSFlavor::ForFile(path).Bytes());
+    drag.SetFromThisProcess(true);
+    return drag;
+}
+
+struct LarchTextSpaceFiles : LarchTextSpaceTest {
+    void SetUp() override {
+        LarchTextSpaceTest::SetUp();
+        FileButton::RegisterClass();
+        testsupport::WriteFile(folder / "notes.txt", "x");
+    }
+    static std::string OpenItem(FileButton& button) {
+        return button.GetMenu()->GetItem(FileButton::kOpenItem)->text;
+    }
+    // The full colon path the note should hold for a file of the folder.
+    std::string ColonPath(const std::string& name) const {
+        return SFile(FSSpec::FromPath(folder / name)).FullPath();
+    }
+    testsupport::TempFolder folder;
+};
+
+} // namespace
+
+TEST_F(LarchTextSpaceFiles, TheButtonShowsTheNotesFileWhenItExists) {
+    Node* plain = Note("Plain");
+    Node* filed = Note("Filed");
+    filed->Set("File", Value::ForFile(SFile(FSSpec::FromPath(folder / "notes.txt"))));
+    Node* lost = Note("Lost");
+    lost->Set("File", Value::ForFile(SFile(FSSpec::FromPath(folder / "gone.txt"))));
+    LarchTextSpace* w = OpenLarch(plain);
+    FileButton* button = w->GetFileButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->HasFile());
+    EXPECT_EQ(button->GetContentInfo().resID, 525);
+    EXPECT_EQ(OpenItem(*button), "Open...");
+    w->GoTo(filed, 0, false);
+    EXPECT_TRUE(button->HasFile());
+    EXPECT_EQ(button->GetContentInfo().resID, 523);
+    EXPECT_EQ(OpenItem(*button), "Open notes.txt");
+    w->GoTo(lost, 0, false);
+    EXPECT_FALSE(button->HasFile());
+    EXPECT_EQ(OpenItem(*button), "Open...");
+}
+
+TEST_F(LarchTextSpaceFiles, ADroppedOrChosenFileGoesIntoTheNoteWithItsFullPath) {
+    std::filesystem::create_directory(folder / "papers");
+    testsupport::WriteFile(folder / "other.txt", "y");
+    Node* note = Note("Alpha");
+    LarchTextSpace* w = OpenLarch(note);
+    FileButton* button = w->GetFileButton();
+    ASSERT_NE(button, nullptr);
+    auto& display = toolbox::HeadlessDisplay::Get();
+    for (const std::string name : {"notes.txt", "papers"}) {
+        toolbox::DragReference drag = DragOfFile(folder / name);
+        EXPECT_TRUE(display.DropOn(*button, drag)) << name;
+        display.DragAway();
+        EXPECT_EQ(note->GetString("File"), ColonPath(name));
+        EXPECT_EQ(note->GetFile("File").UnixPath(), folder / name);
+        EXPECT_TRUE(button->HasFile());
+        EXPECT_EQ(OpenItem(*button), "Open " + name);
+    }
+    // Choose... asks for a file; a cancelled chooser changes nothing.
+    display.QueueFileCancel();
+    SInt32 choose = FileButton::kChooseItem;
+    w->ListenToMessage(3045, &choose);
+    EXPECT_EQ(note->GetString("File"), ColonPath("papers"));
+    display.QueueFileChoice(folder / "other.txt");
+    w->ListenToMessage(3045, &choose);
+    EXPECT_EQ(note->GetString("File"), ColonPath("other.txt"));
+    EXPECT_EQ(OpenItem(*button), "Open other.txt");
+    EXPECT_EQ(display.FileRequests().size(), 2u);
+}
+
+TEST_F(LarchTextSpaceFiles, ClearRemovesTheNotesFileAndTheButtonsToo) {
+    Node* note = Note("Alpha");
+    note->Set("File", Value::ForFile(SFile(FSSpec::FromPath(folder / "notes.txt"))));
+    LarchTextSpace* w = OpenLarch(note);
+    w->AddMenus(); // the window's note becomes the one its commands act on
+    ASSERT_TRUE(w->GetFileButton()->HasFile());
+    SInt32 clear = FileButton::kClearItem;
+    w->ListenToMessage(3045, &clear);
+    EXPECT_EQ(note->GetString("File"), "");
+    EXPECT_FALSE(w->GetFileButton()->HasFile());
+}
