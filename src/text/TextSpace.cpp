@@ -79,8 +79,10 @@ void TextSpace::Register() {
     }();
     (void)registered;
     WindowMakers::Register(WindowMakers::Set::kBase, kViewKind,
-                           [](Hypertext* hypertext, Node* note, HypertextDoc*) -> HypertextView* {
-                               return CreateTextSpace(hypertext, note, nullptr, true, 0);
+                           [](Hypertext* hypertext, Node* note,
+                              HypertextDoc* document) -> HypertextView* {
+                               // Under its document, so that its changes are undone there.
+                               return CreateTextSpace(hypertext, note, document, true, 0);
                            });
     Exploder::SetMaker([](HypertextView* view) { return std::make_unique<Exploder>(view); });
 }

@@ -4,6 +4,7 @@
 #include "windows/text/LarchTextSpace.h"
 
 #include "app/Prefs.h"
+#include "document/HypertextDoc.h"
 #include "foundation/Change.h"
 #include "foundation/SFile.h"
 #include "hypertext/Hypertext.h"
@@ -70,8 +71,10 @@ void LarchTextSpace::Register() {
     }();
     (void)registered;
     WindowMakers::Register(WindowMakers::Set::kApplication, kViewKind,
-                           [](Hypertext* hypertext, Node* note, HypertextDoc*) -> HypertextView* {
-                               return Create(hypertext, note, nullptr);
+                           [](Hypertext* hypertext, Node* note,
+                              HypertextDoc* document) -> HypertextView* {
+                               // Under its document, so that its changes are undone there.
+                               return Create(hypertext, note, document);
                            });
 }
 

@@ -371,11 +371,17 @@ TEST_F(LarchTextSpaceTest, WordCountRowFollowsTheText) {
         AttributeListTable* table = w->GetKeyAttributesTable();
         ASSERT_EQ(table->CountRows(), 1u) << keys;
         const std::string before = table->Get(STableCell(1, 2));
-        note->GetContent()->SetText("one two three");
+        // Typed, not yet written back: the note counts the words its window holds.
+        w->GetDisplay()->Select(TextSpan(7, 0));
+        w->GetDisplay()->Insert(" three");
+        EXPECT_EQ(note->GetContent()->GetText(), "one two");
+        EXPECT_EQ(note->WordCount(), 3);
         w->UpdateWordCount();
         const bool watched = keys != "Width";
         EXPECT_EQ(table->Get(STableCell(1, 2)), watched ? "3" : before) << keys;
         delete w;
+        // With its window gone the note counts its stored text.
+        EXPECT_EQ(note->WordCount(), long(note->GetContent()->WordCount()));
     }
 }
 
