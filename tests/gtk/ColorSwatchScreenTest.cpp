@@ -1,11 +1,10 @@
 // A colour swatch on the real screen: pressed and dragged by the screen's own pointer into a
 // pane of another window of the program, it delivers its colour's name there.
 
+#include "GtkFixture.h"
 #include "ScreenInput.h"
 #include "document/Colors.h"
 #include "hypertext/Larch.h"
-#include "toolbox/display/gtk/GtkDisplay.h"
-#include "toolbox/framework/LApplication.h"
 #include "toolbox/framework/LDragAndDrop.h"
 #include "toolbox/framework/LWindow.h"
 #include "views/Drag.h"
@@ -20,7 +19,6 @@
 #include <vector>
 
 using testsupport::ScriptedHand;
-using toolbox::gtk::GtkDisplay;
 
 namespace {
 
@@ -44,24 +42,21 @@ struct ColorTarget : LPane, LDragAndDrop, Recipient {
     std::vector<std::string> names;
 };
 
-class ColorSwatchScreen : public testing::Test {
+class ColorSwatchScreen : public testsupport::GtkScreenTest {
 protected:
     static void SetUpTestSuite() {
         ASSERT_TRUE(testsupport::OpenTestScreen()) << "these tests need a screen";
     }
     void SetUp() override {
-        toolbox::Display::Install(std::make_unique<GtkDisplay>());
-        display = static_cast<GtkDisplay*>(&toolbox::Display::Get());
+        GtkScreenTest::SetUp();
         larch.GetColorTable()->Add("red", PColor(0xFFFF, 0, 0));
     }
-    void TearDown() override {
+    void CloseWindows() override {
         target.reset();
         source.reset();
-        GtkDisplay::Drain();
-        toolbox::Display::Install(nullptr);
     }
     bool Mapped(const LWindow& w, SInt16 left) {
-        return testsupport::LoopUntil([&] {
+        return RunUntil([&] {
             GtkWidget* widget = display->WidgetOf(w);
             return widget != nullptr && gtk_widget_get_mapped(widget) &&
                    w.GetGlobalBounds().left == left;
@@ -72,8 +67,6 @@ protected:
         return GdkPoint{b.left + local.h, b.top + local.v};
     }
 
-    LApplication app;
-    GtkDisplay* display = nullptr;
     Larch larch{nullptr};
     std::unique_ptr<LWindow> source, target;
 };
@@ -98,10 +91,7 @@ TEST_F(ColorSwatchScreen, ASwatchDraggedOntoAPaneOfAnotherWindowDeliversItsName)
                      SInt16((darker.Left() + darker.Right()) / 2)};
     ScriptedHand hand(
         ScriptedHand::DragPath(Global(*source, from), Global(*target, Point{100, 150})));
-    ASSERT_TRUE(testsupport::LoopUntil([&] {
-        app.ProcessNextEvent();
-        return !pane->names.empty();
-    }));
+    ASSERT_TRUE(RunUntil([&] { return !pane->names.empty(); }));
     EXPECT_EQ(pane->names, (std::vector<std::string>{"darker red"}));
-    EXPECT_TRUE(testsupport::LoopUntil([&] { return hand.Finished(); }));
+    EXPECT_TRUE(RunUntil([&] { return hand.Finished(); }));
 }
