@@ -70,12 +70,12 @@ void LarchTextSpace::Register() {
         return true;
     }();
     (void)registered;
-    WindowMakers::Register(WindowMakers::Set::kApplication, kViewKind,
-                           [](Hypertext* hypertext, Node* note,
-                              HypertextDoc* document) -> HypertextView* {
-                               // Under its document, so that its changes are undone there.
-                               return Create(hypertext, note, document);
-                           });
+    WindowMakers::Register(
+        WindowMakers::Set::kApplication, kViewKind,
+        [](Hypertext* hypertext, Node* note, HypertextDoc* document) -> HypertextView* {
+            // Under its document, so that its changes are undone there.
+            return Create(hypertext, note, document);
+        });
 }
 
 LarchTextSpace* LarchTextSpace::Create(Hypertext* hypertext, Node* note, LCommander* super) {
