@@ -127,6 +127,21 @@ TEST_F(LarchTextSpaceTest, OpensFromTheApplicationMakerWithItsPanes) {
     EXPECT_EQ(Shown(w), "some text");
 }
 
+TEST_F(LarchTextSpaceTest, TheMakersOpenNoteWindowsUnderTheirDocumentSoARenameIsUndone) {
+    for (const auto set : {WindowMakers::Set::kBase, WindowMakers::Set::kApplication}) {
+        Node* note = Note("Alpha", "text");
+        HypertextView* view = WindowMakers::Make(set, 5, &document, note, &file);
+        auto* window = dynamic_cast<TextSpace*>(view);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->GetSuperCommander(), &file);
+        window->DoRename("Beta");
+        EXPECT_EQ(note->Name(), "Beta");
+        file.DispatchCommand(cmd_Undo, nullptr);
+        EXPECT_EQ(note->Name(), "Alpha");
+        delete window;
+    }
+}
+
 TEST_F(LarchTextSpaceTest, SidebarNeedsFourHundredFiftyPixels) {
     Node* note = Note("Alpha");
     LarchTextSpace* w = OpenLarch(note);
