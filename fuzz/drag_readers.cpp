@@ -1,5 +1,5 @@
 // Items dragged in from other programs carry any flavours with any bytes: making the reader
-// of an item and asking it everything must end cleanly. Input: one byte of flags (bit 0: the
+// of an item, asking it everything and offering it to a file button must end cleanly. Input: one byte of flags (bit 0: the
 // drag began here; the rest the modifiers), then flavours, each a four-byte code, a two-byte
 // length (most significant first) and that many bytes.
 
@@ -8,6 +8,7 @@
 #include "toolbox/sys/Memory.h"
 #include "views/Drag.h"
 #include "views/Recipient.h"
+#include "windows/secondary/FileButton.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -67,6 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Reader recipient;
     reader->IsAcceptable(&recipient);
     reader->Accept(&recipient, 0, Rect{});
+    // A file button takes what the reader gives it, or nothing.
+    FileButton button(1, Rect{0, 0, 20, 160}, 3045, 0);
+    if (reader->IsAcceptable(&button))
+        reader->Accept(&button, 0, Rect{});
     reader->IsURL();
     reader->OptionKey();
     reader->CommandKey();

@@ -30,6 +30,7 @@
 #include "windows/secondary/CDocInfoView.h"
 #include "windows/secondary/CLinkView.h"
 #include "windows/secondary/CTextFind.h"
+#include "windows/secondary/FileButton.h"
 #include "windows/secondary/HistoryView.h"
 #include "windows/secondary/InspectorView.h"
 #include "windows/secondary/IrisView.h"
@@ -67,6 +68,7 @@ const std::vector<AppClasses::Registration>& AppClasses::Larch() {
         &CURLPushButton::RegisterClass,
         &TransparentCicnButton::RegisterClass,
         &DropButton::RegisterPaneClasses, // the sound and script buttons
+        &FileButton::RegisterClass,
         &AttributeListTable::RegisterClass,
         &WTextView::RegisterClass,
         &PaneSizer::RegisterClass,

@@ -10,6 +10,7 @@
 #include "foundation/UnicodeString.h"
 #include "hypertext/Hypertext.h"
 #include "hypertext/SelectionPolicy.h"
+#include "hypertext/Views.h"
 #include "language/Action.h"
 #include "model/AliasNode.h"
 #include "model/Attribute.h"
@@ -26,6 +27,7 @@
 #include "toolbox/framework/LAction.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/sys/DateTime.h"
+#include "views/HypertextView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -680,7 +682,23 @@ void Node::ForPicture(Handle picture) { GetContent()->ForPicture(picture); }
 
 UInt16 Node::CountPictures() const { return GetContent()->CountPictures(); }
 
-long Node::WordCount() const { return GetContent()->WordCount(); }
+long Node::WordCount() const {
+    if (const HypertextView* window = TextWindow())
+        return window->WordCount();
+    return GetContent()->WordCount();
+}
+
+HypertextView* Node::TextWindow() const {
+    constexpr int kTextKind = 5, kExplorerKind = 203;
+    Hypertext* hypertext = GetHypertext();
+    Views* views = hypertext ? hypertext->ViewMaker() : nullptr;
+    if (!views)
+        return nullptr;
+    if (HypertextView* window = views->FindView(kTextKind, this))
+        return window;
+    HypertextView* explorer = views->FindView(kExplorerKind, nullptr);
+    return explorer && explorer->Viewing() == this ? explorer : nullptr;
+}
 
 long Node::RecursiveWordCount() const {
     long words = 0;

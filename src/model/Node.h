@@ -25,6 +25,7 @@ class FgvCellStruct;
 class TextSpan;
 class UnicodeString;
 class Hypertext;
+class HypertextView;
 class Prefs;
 class ScriptingPolicy;
 class SFile;
@@ -212,7 +213,12 @@ public:
     virtual void SetStrike(const std::vector<TextSpan>& spans);
     virtual void ForPicture(Handle picture);
     virtual UInt16 CountPictures() const;
+    // The words of the text as the note's open text window holds it, typing included;
+    // without one, of the stored text.
     virtual long WordCount() const;
+    // The open text window of the note: its note window (view kind 5), else the explorer
+    // (kind 203) while it shows the note; none otherwise.
+    virtual HypertextView* TextWindow() const;
     virtual long RecursiveWordCount() const;
     // Whether the text holds the target: never for a null target, always for an empty one.
     virtual bool Find(const char* target, long& position, bool caseSensitive) const;

@@ -78,10 +78,12 @@ void TextSpace::Register() {
         return true;
     }();
     (void)registered;
-    WindowMakers::Register(WindowMakers::Set::kBase, kViewKind,
-                           [](Hypertext* hypertext, Node* note, HypertextDoc*) -> HypertextView* {
-                               return CreateTextSpace(hypertext, note, nullptr, true, 0);
-                           });
+    WindowMakers::Register(
+        WindowMakers::Set::kBase, kViewKind,
+        [](Hypertext* hypertext, Node* note, HypertextDoc* document) -> HypertextView* {
+            // Under its document, so that its changes are undone there.
+            return CreateTextSpace(hypertext, note, document, true, 0);
+        });
     Exploder::SetMaker([](HypertextView* view) { return std::make_unique<Exploder>(view); });
 }
 

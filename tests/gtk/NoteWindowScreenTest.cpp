@@ -1,6 +1,7 @@
 // The application's note window on the real screen: its sidebar drawn in cream with a grey
-// edge beside the text, and its title renamed in place: a click shows the editor over the
-// title with the whole name selected, typing and Return rename the note, Escape keeps it.
+// edge beside the text; its title renamed in place (a click shows the editor over the title
+// with the whole name selected, typing and Return rename the note, Escape keeps it, undo
+// brings the old name back); and the key-attributes row counting words as the user types.
 
 #include "GtkFixture.h"
 #include "ScreenInput.h"
@@ -11,9 +12,13 @@
 #include "model/CNode.h"
 #include "model/Content.h"
 #include "support/Resources.h"
+#include "text/FgvWTextView.h"
+#include "toolbox/framework/LCommander.h"
+#include "windows/text/AttributeListTable.h"
 #include "windows/text/Editor.h"
 #include "windows/text/LarchTextSpace.h"
 #include "windows/text/LarchTitlePane.h"
+#include "windows/text/RecordingValueEditor.h"
 #include "windows/text/TextSidebar.h"
 
 #include <gdk/gdk.h>
@@ -42,7 +47,7 @@ protected:
         note->SetBoolean("ShowTitle", true);
         note->SetBoolean("TextSidebar", true);
         window = dynamic_cast<LarchTextSpace*>(
-            WindowMakers::Make(WindowMakers::Set::kApplication, 5, &larch, note, nullptr));
+            WindowMakers::Make(WindowMakers::Set::kApplication, 5, &larch, note, &file));
     }
     void CloseWindows() override {
         delete window;
@@ -121,6 +126,39 @@ TEST_F(NoteWindowScreen, TheTitleRenamesInPlace) {
     EXPECT_TRUE(testsupport::TypeIn(toplevel, GDK_KEY_Return));
     ASSERT_TRUE(RunUntil([&] { return note->Name() == "New"; })) << note->Name();
     EXPECT_EQ(title->GetText(), "New");
+
+    // One undo gives the note, its title and the window their old name back.
+    file.DispatchCommand(cmd_Undo, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return note->Name() == "Heading"; })) << note->Name();
+    EXPECT_TRUE(RunUntil([&] { return title->GetText() == "Heading"; })) << title->GetText();
+    EXPECT_EQ(window->GetUTF8Descriptor(), "Heading");
+    EXPECT_FALSE(editor->IsShown());
+}
+
+TEST_F(NoteWindowScreen, TypingInTheTextUpdatesTheWordCountRow) {
+    ASSERT_NE(window, nullptr);
+    RecordingValueEditor::Installed editors;
+    note->Set("KeyAttributes", std::string("WordCount"));
+    window->GoTo(note, 0, false);
+    GtkWidget* toplevel = Shown();
+    ASSERT_NE(toplevel, nullptr);
+    AttributeListTable* row = window->GetKeyAttributesTable();
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->CountRows(), 1u);
+    EXPECT_EQ(row->Get(STableCell(1, 2)), "4");
+
+    // The user types " x" at the end of the text: the idle pass after the keys counts five
+    // words in the row.
+    window->Select();
+    window->SetInitialFocus();
+    FgvWTextView* text = window->GetFgvWTextView();
+    ASSERT_TRUE(RunUntil([&] { return LCommander::GetTarget() == text; }));
+    const long end = long(std::string("Words of the note").size());
+    text->SetTextSelection(end, end);
+    ASSERT_TRUE(testsupport::TypeIn(toplevel, GDK_KEY_space));
+    ASSERT_TRUE(testsupport::TypeIn(toplevel, GDK_KEY_x));
+    EXPECT_TRUE(RunUntil([&] { return row->Get(STableCell(1, 2)) == "5"; }))
+        << row->Get(STableCell(1, 2));
 }
 
 } // namespace

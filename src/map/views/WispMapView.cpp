@@ -29,6 +29,7 @@
 #include "views/Recipient.h"
 #include "views/StDontListen.h"
 #include "views/TextPolicy.h"
+#include "windows/secondary/FileButton.h"
 #include "windows/text/AttributeListTable.h"
 #include "windows/text/AttributeTable.h"
 #include "windows/text/EditorPane.h"
@@ -70,6 +71,7 @@ void WispMapView::Register() {
         LarchTitlePane::RegisterClass();
         WispNoterPane::RegisterClass();
         AttributeTable::RegisterClass();
+        FileButton::RegisterClass();
         return true;
     }();
     (void)registered;

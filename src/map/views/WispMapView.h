@@ -15,6 +15,7 @@
 
 class AbstractMapPane;
 class AbstractTitlePane;
+class FileButton;
 class FgvWTextView;
 class KeyAttributeTable;
 class LTabsControl;
@@ -182,6 +183,11 @@ public:
     virtual void InsertTime();
     virtual void InsertShortDateTime();
     virtual void MakeWebLink(LinkRecord* record);
+
+    // The current note's file, as the file button shows and sets it.
+    virtual void EnableFileButton();
+    void DoClearFile() override;
+    void BrowseFile() override;
 
 protected:
     // The shared text commands over the text pane and the policy.

@@ -5,6 +5,7 @@
 #include "map/views/WispMapView.h"
 
 #include "foundation/Change.h"
+#include "foundation/SFile.h"
 #include "foundation/STime.h"
 #include "hypertext/Hypertext.h"
 #include "language/Action.h"
@@ -37,6 +38,8 @@
 #include "views/MapMapPolicy.h"
 #include "views/StDontListen.h"
 #include "views/TextCommandPolicy.h"
+#include "windows/secondary/FileButton.h"
+#include "windows/secondary/NoteFile.h"
 
 #include <vector>
 
@@ -198,6 +201,22 @@ void WispMapView::LarchTextDoGoTo(Node* note, long offset) {
     TextSpaceDoGoTo(shown, offset);
     if (TextDisplay* display = GetTextDisplay())
         display->BeEditable(shown && !ReadOnly(shown) && CanEdit());
+    EnableFileButton();
+}
+
+void WispMapView::EnableFileButton() {
+    if (auto* button = dynamic_cast<FileButton*>(FindPaneByID(kFileButtonID)))
+        NoteFile::Show(*button, mCurrent);
+}
+
+void WispMapView::DoClearFile() { EnableFileButton(); }
+
+void WispMapView::BrowseFile() {
+    SFile chosen;
+    if (!mCurrent || !chosen.Choose())
+        return;
+    NoteFile::Store(*mCurrent, chosen);
+    EnableFileButton();
 }
 
 void WispMapView::UpdateBeforeViewing(Node* note) {
@@ -323,6 +342,12 @@ void WispMapView::ListenToMessage(MessageT message, void* param) {
         return;
     case msg_MakeWebLink:
         MakeWebLink(static_cast<LinkRecord*>(param));
+        return;
+    case FileButton::msg_FileDropped:
+        if (mCurrent && param) {
+            NoteFile::Store(*mCurrent, SFile(*static_cast<const FSSpec*>(param)));
+            EnableFileButton();
+        }
         return;
     default:
         LarchMapView::ListenToMessage(message, param);

@@ -13,6 +13,7 @@
 #include "windows/secondary/AttributeList.h"
 #include "windows/secondary/AttributeViewPanel.h"
 #include "windows/secondary/CAttributeList.h"
+#include "windows/secondary/ColorSwatchPane.h"
 #include "windows/secondary/LinkPanel.h"
 #include "windows/secondary/MacroPanel.h"
 #include "windows/secondary/StampPanel.h"
@@ -53,6 +54,7 @@ void AttributeView::Register() {
         UserAttributePane::RegisterClass();
         SystemAttributePane::RegisterClass();
         SystemColorPanel::RegisterClass();
+        ColorSwatchPane::RegisterClass();
         LinkPanel::RegisterClass();
         MacroPanel::Register();
         StampPanel::RegisterClass();

@@ -31,3 +31,7 @@ class MacroDragTask;
 class MacroListView;
 class MacroPanel;
 class SystemColorPanel;
+class ColorDragTask;
+class ColorSwatchPane;
+class FileButton;
+class NoteFile;

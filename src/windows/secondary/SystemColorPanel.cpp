@@ -7,6 +7,7 @@
 #include "toolbox/framework/LTextColumn.h"
 #include "toolbox/framework/UNavServicesDialogs.h"
 #include "windows/secondary/ColorSchemeFile.h"
+#include "windows/secondary/ColorSwatchPane.h"
 
 SystemColorPanel::SystemColorPanel(const toolbox::PaneResource& resource,
                                    LCommander* superCommander)
@@ -46,7 +47,10 @@ Prefs* SystemColorPanel::GetPreferences() const {
     return GetHypertext() ? GetHypertext()->GetPreferences() : nullptr;
 }
 
-void SystemColorPanel::SetSwatch(const std::string&) {}
+void SystemColorPanel::SetSwatch(const std::string& name) {
+    if (auto* swatch = Get<ColorSwatchPane>(kSwatch))
+        swatch->For(name, GetHypertext());
+}
 
 void SystemColorPanel::Select(const std::string& name) {
     auto* list = Get<LTextColumn>(kList);

@@ -37,7 +37,7 @@ public:
     virtual void ChangedSelection();
     virtual void Build();
     virtual void Delete();
-    // The layout has no swatch yet: nothing to show the colour in.
+    // The swatch shows the document's colour of that name; nothing without a swatch.
     virtual void SetSwatch(const std::string& name);
     // Asks for the file and writes the colour scheme; a failed write leaves a file already
     // there as it was and tells the user which file could not be written.

@@ -4,7 +4,9 @@
 #include "windows/text/LarchTextSpace.h"
 
 #include "app/Prefs.h"
+#include "document/HypertextDoc.h"
 #include "foundation/Change.h"
+#include "foundation/SFile.h"
 #include "hypertext/Hypertext.h"
 #include "hypertext/WindowMakers.h"
 #include "language/Action.h"
@@ -25,6 +27,8 @@
 #include "toolbox/framework/ResourceStore.h"
 #include "views/KeyAttributesMenu.h"
 #include "views/TextPolicy.h"
+#include "windows/secondary/FileButton.h"
+#include "windows/secondary/NoteFile.h"
 #include "windows/text/AttributeListTable.h"
 #include "windows/text/AttributeTable.h"
 #include "windows/text/Editor.h"
@@ -62,13 +66,16 @@ void LarchTextSpace::Register() {
         LarchTitlePane::RegisterClass();
         AttributeListTable::RegisterClass();
         AttributeTable::RegisterClass();
+        FileButton::RegisterClass();
         return true;
     }();
     (void)registered;
-    WindowMakers::Register(WindowMakers::Set::kApplication, kViewKind,
-                           [](Hypertext* hypertext, Node* note, HypertextDoc*) -> HypertextView* {
-                               return Create(hypertext, note, nullptr);
-                           });
+    WindowMakers::Register(
+        WindowMakers::Set::kApplication, kViewKind,
+        [](Hypertext* hypertext, Node* note, HypertextDoc* document) -> HypertextView* {
+            // Under its document, so that its changes are undone there.
+            return Create(hypertext, note, document);
+        });
 }
 
 LarchTextSpace* LarchTextSpace::Create(Hypertext* hypertext, Node* note, LCommander* super) {
@@ -95,7 +102,9 @@ void LarchTextSpace::FinishCreateSelf() {
         mAttributeTable->SetClickMsg(msg_AttributeClick);
     }
     mLinkMenu = Get<LBevelButton>(kLinkMenuID);
-    mFileButton = GetPane(kFileButtonID);
+    mFileButton = Get<FileButton>(kFileButtonID);
+    if (mFileButton)
+        mFileButton->AddListener(this);
     if (auto* content = dynamic_cast<LView*>(FindPaneByID(kContentID)))
         mBottomMargin = SInt16(std::max(0, GetFrame().bottom - content->GetFrame().bottom));
     mKeyAttributesMenu = std::make_unique<KeyAttributesMenu>(KeyAttributesButton());
@@ -375,6 +384,8 @@ void LarchTextSpace::DoGoTo(Node* given, long where) {
     TextSpace::DoGoTo(note, where);
     if (TextDisplay* display = GetDisplay())
         display->BeEditable(note && !ReadOnly(note) && CanEdit());
+    if (mFileButton && note)
+        mFileButton->HasFile(NoteFile::Exists(note));
     EnableWebButton();
     EnableFileButton();
     if (mSidebar)
@@ -521,9 +532,9 @@ void LarchTextSpace::ListenToMessage(MessageT message, void* param) {
     case msg_LinkMenuDragged:
         TrackLinkTool();
         return;
-    case msg_FileDropped:
+    case FileButton::msg_FileDropped:
         if (Node* note = Viewing(); note && param) {
-            note->Set("File", std::string(static_cast<const char*>(param)));
+            NoteFile::Store(*note, SFile(*static_cast<const FSSpec*>(param)));
             EnableFileButton();
         }
         return;

@@ -17,6 +17,7 @@
 class Attribute;
 class AttributeListTable;
 class AttributeTable;
+class FileButton;
 class KeyAttributesMenu;
 class LBevelButton;
 class SMenu;
@@ -43,7 +44,6 @@ public:
     static constexpr MessageT msg_AttributeDoubleClick = 3030;
     static constexpr MessageT msg_AttributeClick = 3031;
     static constexpr MessageT msg_LinkMenuDragged = 3032;
-    static constexpr MessageT msg_FileDropped = 3033;
     static constexpr MessageT msg_MakeWebLink = 3034;
     // Commands.
     static constexpr CommandT cmd_ToggleSidebar = FourCC("TSbr");
@@ -66,8 +66,8 @@ public:
                    Rect globalBounds = Rect{}, LCommander* superCommander = nullptr);
     ~LarchTextSpace() override;
 
-    // Registers the window and its sidebar for resources and as the application's maker of
-    // note windows (view kind 5).
+    // Registers the window and the panes of its resource (sidebar, title, tables, file button)
+    // and makes it the application's maker of note windows (view kind 5).
     static void Register();
     static LarchTextSpace* Create(Hypertext* hypertext, Node* note, LCommander* super);
 
@@ -168,6 +168,7 @@ public:
     PColor TitleBackgroundColor() const override;
 
     TextSidebar* GetSidebar() const { return mSidebar; }
+    FileButton* GetFileButton() const { return mFileButton; }
     AttributeTable* GetAttributeTable() const { return mAttributeTable; }
     const LinkBundle& MenuLinks() const { return mMenuLinks; }
     const ArgList& KeyAttributeNames() const { return mKeyAttributeNames; }
@@ -196,7 +197,7 @@ private:
     AttributeTable* mAttributeTable = nullptr;    // not owned
     ArgList mKeyAttributeNames;
     LBevelButton* mLinkMenu = nullptr; // not owned
-    LPane* mFileButton = nullptr;      // not owned
+    FileButton* mFileButton = nullptr; // not owned
     LinkBundle mMenuLinks;
     TextSidebar* mSidebar = nullptr; // not owned
     bool mSidebarVisible = true;

@@ -5,6 +5,7 @@
 #include "windows/text/LarchTextSpace.h"
 
 #include "app/Prefs.h"
+#include "foundation/SFile.h"
 #include "foundation/SetList.h"
 #include "hypertext/FablegroveViews.h"
 #include "hypertext/Hypertext.h"
@@ -18,17 +19,17 @@
 #include "text/FgvWTextView.h"
 #include "text/TextDisplay.h"
 #include "text/TextHelper.h"
-#include "toolbox/display/Display.h"
 #include "toolbox/framework/LBevelButton.h"
 #include "toolbox/framework/LException.h"
 #include "views/CommandPolicy.h"
 #include "views/KeyAttributesMenu.h"
+#include "windows/secondary/FileButton.h"
+#include "windows/secondary/NoteFile.h"
 #include "windows/text/AttributeListTable.h"
 #include "windows/text/AttributeTable.h"
 #include "windows/text/TextSidebar.h"
 
 #include <cmath>
-#include <filesystem>
 
 namespace {
 
@@ -40,11 +41,6 @@ constexpr SInt16 kWideTable = 400;
 constexpr double kNameShare = 0.6;
 
 bool IsWhite(unsigned char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-bool FileExists(const std::string& path) {
-    std::error_code error;
-    return !path.empty() && std::filesystem::exists(path, error);
-}
 
 } // namespace
 
@@ -294,26 +290,21 @@ void LarchTextSpace::ViewInBrowser() {
 
 void LarchTextSpace::EnableFileButton() {
     Node* note = Viewing();
-    if (!note || !mFileButton)
-        return;
-    mFileButton->SetValue(FileExists(note->GetString("File")) ? 1 : 0);
+    if (note && mFileButton)
+        NoteFile::Show(*mFileButton, note);
 }
 
 void LarchTextSpace::DoClearFile() {
     if (mFileButton)
-        mFileButton->SetValue(0);
+        mFileButton->HasFile(false);
 }
 
 void LarchTextSpace::BrowseFile() {
     Node* note = Viewing();
-    if (!note)
+    SFile chosen;
+    if (!note || !chosen.Choose())
         return;
-    toolbox::FileRequest request;
-    request.kind = toolbox::FileRequest::Kind::ChooseFile;
-    const auto path = toolbox::Display::Get().AskFile(request);
-    if (!path || path->empty())
-        return;
-    note->Set("File", *path);
+    NoteFile::Store(*note, chosen);
     EnableFileButton();
 }
 

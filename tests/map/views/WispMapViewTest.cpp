@@ -21,16 +21,21 @@
 #include "model/AliasNode.h"
 #include "model/Attribute.h"
 #include "model/Props.h"
+#include "model/Value.h"
 #include "platform/UReanimator.h"
 #include "support/TempFolder.h"
 #include "text/FontPanelData.h"
 #include "text/TextDisplay.h"
+#include "toolbox/display/HFSFlavor.h"
+#include "toolbox/display/HeadlessDisplay.h"
 #include "toolbox/framework/LTabsControl.h"
+#include "views/DragFlavors.h"
 #include "views/HMapCommandPolicy.h"
 #include "views/HMapPolicy.h"
 #include "views/MapCommandPolicy.h"
 #include "views/MapMapPolicy.h"
 #include "views/TextCommandPolicy.h"
+#include "windows/secondary/FileButton.h"
 #include "windows/text/AttributeListTable.h"
 
 #include <gtest/gtest.h>
@@ -539,4 +544,41 @@ TEST_F(Wisp, IsInViewCoversTheRelatedList) {
     EXPECT_FALSE(wisp->IsInView(far));
     Noter()->listed = far;
     EXPECT_TRUE(wisp->IsInView(far));
+}
+
+TEST_F(Wisp, TheFileButtonShowsAndTakesTheCurrentNotesFile) {
+    FileButton::RegisterClass();
+    testsupport::TempFolder folder;
+    for (const char* name : {"notes.txt", "other.txt", "chosen.txt"})
+        testsupport::WriteFile(folder / name, "x");
+    a->Set("File", Value::ForFile(SFile(FSSpec::FromPath(folder / "notes.txt"))));
+    OpenWisp(inbox);
+    auto* button = dynamic_cast<FileButton*>(wisp->FindPaneByID(WispMapView::kFileButtonID));
+    ASSERT_NE(button, nullptr);
+    a->Select(false);
+    wisp->SwitchTo(WispMapView::kNoteMode);
+    ASSERT_EQ(wisp->Current(), a);
+    EXPECT_TRUE(button->HasFile());
+    EXPECT_EQ(button->GetUTF8Descriptor(), "File: notes.txt");
+    wisp->GoTo(b, 0, false);
+    EXPECT_FALSE(button->HasFile());
+    EXPECT_EQ(button->GetUTF8Descriptor(), "(drop files or folders)");
+
+    // A drop goes into the current note.
+    toolbox::DragReference drag;
+    drag.AddFlavor(drag.AddItem().reference, kFileFlavor,
+                   HFSFlavor::ForFile(folder / "other.txt").Bytes());
+    drag.SetFromThisProcess(true);
+    auto& display = toolbox::HeadlessDisplay::Get();
+    EXPECT_TRUE(display.DropOn(*button, drag));
+    display.DragAway();
+    EXPECT_EQ(b->GetFile("File").UnixPath(), folder / "other.txt");
+    EXPECT_EQ(button->GetUTF8Descriptor(), "File: other.txt");
+    // So does a chosen one.
+    display.QueueFileChoice(folder / "chosen.txt");
+    SInt32 choose = FileButton::kChooseItem;
+    wisp->ListenToMessage(3045, &choose);
+    EXPECT_EQ(b->GetFile("File").UnixPath(), folder / "chosen.txt");
+    EXPECT_EQ(button->GetUTF8Descriptor(), "File: chosen.txt");
+    EXPECT_EQ(a->GetFile("File").UnixPath(), folder / "notes.txt");
 }

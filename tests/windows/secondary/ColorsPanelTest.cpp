@@ -12,6 +12,7 @@
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LEditText.h"
 #include "toolbox/framework/LTextColumn.h"
+#include "windows/secondary/ColorSwatchPane.h"
 #include "windows/secondary/SystemColorPanel.h"
 
 #include <sys/stat.h>
@@ -279,3 +280,18 @@ TEST_F(ColorsPanelTest, ACancelledOrFailedSaveLeavesTheDiskAsItWas) {
 }
 
 } // namespace
+
+TEST_F(ColorsPanelTest, TheChosenColourShowsInTheSwatches) {
+    SetColors(larch, {{"normal", PColor()},
+                      {"ash", PColor(0x1000, 0x1000, 0x1000)},
+                      {"moss", PColor(0x2000, 0x4000, 0x2000)}});
+    SystemColorPanel& panel = Panel(Browser(doc));
+    auto* swatch = panel.Get<ColorSwatchPane>(SystemColorPanel::kSwatch);
+    ASSERT_NE(swatch, nullptr);
+    EXPECT_FALSE(swatch->HasValue());
+    List(panel).SelectCell(STableCell(2, 1));
+    EXPECT_EQ(swatch->ColorName(), "moss");
+    EXPECT_EQ(swatch->GetDocument(), larch);
+    EXPECT_EQ(swatch->GetColorName(1), "darker moss");
+    EXPECT_EQ(PColor::ToString(swatch->GetColor(3).GetRGBColor()), Hex("moss"));
+}

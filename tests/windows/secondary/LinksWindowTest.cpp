@@ -11,13 +11,17 @@
 #include "support/RecordingLauncher.h"
 #include "support/TypeKeys.h"
 #include "toolbox/framework/LControl.h"
+#include "toolbox/framework/LDragAndDrop.h"
 #include "toolbox/framework/LEditText.h"
 #include "toolbox/framework/LPopupButton.h"
+#include "toolbox/framework/LWindow.h"
 #include "toolbox/framework/PaneRegistry.h"
 #include "toolbox/framework/ResourceStore.h"
 #include "toolbox/gfx/Canvas.h"
 #include "toolbox/gfx/QuickDraw.h"
 #include "views/Drag.h"
+#include "views/DragFlavors.h"
+#include "views/Recipient.h"
 #include "windows/secondary/CLinkList.h"
 #include "windows/secondary/CLinkView.h"
 #include "windows/secondary/LinkDragTask.h"
@@ -786,6 +790,65 @@ TEST_F(LinksWindow, TheDragCarriesOnlyAToken) {
     after.AddFlavor(1, kLinkFlavor, carried);
     after.SetFromThisProcess(true);
     EXPECT_EQ(LinkDrag(Drag(&after, 1)).GetLink(), nullptr);
+}
+
+namespace {
+
+// A pane of another window that takes dragged links, as the program's link targets do.
+struct LinkTarget : LPane, LDragAndDrop, Recipient {
+    LinkTarget() : LPane(9, Rect{0, 0, 50, 50}), LDragAndDrop(this) {}
+    bool ItemIsAcceptable(DragReference drag, ItemReference item) override {
+        return ::Drag::Create(drag, item)->IsAcceptable(this);
+    }
+    void ReceiveDragItem(DragReference drag, DragAttributes attributes, ItemReference item,
+                         Rect& bounds) override {
+        ::Drag::Create(drag, item)->Accept(this, attributes, bounds);
+    }
+    using Recipient::Accept;
+    using Recipient::IsAcceptable;
+    bool IsAcceptable(LinkDrag* drag) override { return drag && drag->GetLink(); }
+    bool Accept(LinkDrag* drag, DragAttributes, const Rect&) override {
+        received.push_back(drag->GetLink());
+        return true;
+    }
+    std::vector<Link*> received;
+};
+
+} // namespace
+
+TEST_F(LinksWindow, ARowDraggedToAnotherWindowHandsItsLinkOverWhileTheDragRuns) {
+    Join(note, a);
+    Link* toB = Join(note, b);
+    ASSERT_NE(OpenApp(note), nullptr);
+    ASSERT_NE(dynamic_cast<CLinkList*>(List()), nullptr);
+    LWindow other(1, "other", Rect{300, 300, 400, 400}, nullptr);
+    auto* target = static_cast<LinkTarget*>(other.AddSubPane(std::make_unique<LinkTarget>()));
+    auto& screen = HeadlessDisplay::Get();
+    std::string carried;
+    bool fromElsewhere = true;
+    screen.OnDrag([&](const auto& request) {
+        toolbox::DragReference drag = HeadlessDisplay::ReferenceFor(request);
+        carried = *drag.FindFlavor(1, kLinkFlavor);
+        // The same bytes offered by another program name no link.
+        toolbox::DragReference foreign = drag;
+        foreign.SetFromThisProcess(false);
+        fromElsewhere = screen.DragOver(*target, foreign);
+        screen.DragAway();
+        const bool taken = screen.DropOn(*target, drag);
+        screen.DragAway();
+        return HeadlessDisplay::DragOutcome{taken, false};
+    });
+    PressRow(2, Hand::Moved);
+    ASSERT_EQ(screen.Drags().size(), 1u);
+    EXPECT_FALSE(fromElsewhere);
+    EXPECT_EQ(target->received, (std::vector<Link*>{toB}));
+    // Once the drag is over the token stands for nothing, even here.
+    toolbox::DragReference later;
+    later.AddFlavor(later.AddItem().reference, kLinkFlavor, carried);
+    later.SetFromThisProcess(true);
+    EXPECT_FALSE(screen.DragOver(*target, later));
+    screen.DragAway();
+    EXPECT_EQ(target->received.size(), 1u);
 }
 
 // Drawing

@@ -12,6 +12,13 @@
 #include "toolbox/framework/LBevelButton.h"
 #include "platform/SMenu.h"
 #include "toolbox/framework/LControl.h"
+#include "foundation/SFile.h"
+#include "model/Value.h"
+#include "support/TempFolder.h"
+#include "toolbox/display/HFSFlavor.h"
+#include "toolbox/framework/LMenu.h"
+#include "views/DragFlavors.h"
+#include "windows/secondary/FileButton.h"
 #include "windows/text/AttributeListTable.h"
 #include "windows/text/AttributeTable.h"
 #include "windows/text/LarchTextSpace.h"
@@ -20,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -117,6 +125,21 @@ TEST_F(LarchTextSpaceTest, OpensFromTheApplicationMakerWithItsPanes) {
     EXPECT_NE(w->GetKeyAttributesTable(), nullptr);
     EXPECT_NE(w->GetAttributeTable(), nullptr);
     EXPECT_EQ(Shown(w), "some text");
+}
+
+TEST_F(LarchTextSpaceTest, TheMakersOpenNoteWindowsUnderTheirDocumentSoARenameIsUndone) {
+    for (const auto set : {WindowMakers::Set::kBase, WindowMakers::Set::kApplication}) {
+        Node* note = Note("Alpha", "text");
+        HypertextView* view = WindowMakers::Make(set, 5, &document, note, &file);
+        auto* window = dynamic_cast<TextSpace*>(view);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->GetSuperCommander(), &file);
+        window->DoRename("Beta");
+        EXPECT_EQ(note->Name(), "Beta");
+        file.DispatchCommand(cmd_Undo, nullptr);
+        EXPECT_EQ(note->Name(), "Alpha");
+        delete window;
+    }
 }
 
 TEST_F(LarchTextSpaceTest, SidebarNeedsFourHundredFiftyPixels) {
@@ -363,12 +386,107 @@ TEST_F(LarchTextSpaceTest, WordCountRowFollowsTheText) {
         AttributeListTable* table = w->GetKeyAttributesTable();
         ASSERT_EQ(table->CountRows(), 1u) << keys;
         const std::string before = table->Get(STableCell(1, 2));
-        note->GetContent()->SetText("one two three");
+        // Typed, not yet written back: the note counts the words its window holds.
+        w->GetDisplay()->Select(TextSpan(7, 0));
+        w->GetDisplay()->Insert(" three");
+        EXPECT_EQ(note->GetContent()->GetText(), "one two");
+        EXPECT_EQ(note->WordCount(), 3);
         w->UpdateWordCount();
         const bool watched = keys != "Width";
         EXPECT_EQ(table->Get(STableCell(1, 2)), watched ? "3" : before) << keys;
         delete w;
+        // With its window gone the note counts its stored text.
+        EXPECT_EQ(note->WordCount(), long(note->GetContent()->WordCount()));
     }
 }
 
 } // namespace
+
+namespace {
+
+toolbox::DragReference DragOfFile(const std::string& path) {
+    toolbox::DragReference drag;
+    drag.AddFlavor(drag.AddItem().reference, kFileFlavor, HFSFlavor::ForFile(path).Bytes());
+    drag.SetFromThisProcess(true);
+    return drag;
+}
+
+struct LarchTextSpaceFiles : LarchTextSpaceTest {
+    void SetUp() override {
+        LarchTextSpaceTest::SetUp();
+        FileButton::RegisterClass();
+        testsupport::WriteFile(folder / "notes.txt", "x");
+    }
+    static std::string OpenItem(FileButton& button) {
+        return button.GetMenu()->GetItem(FileButton::kOpenItem)->text;
+    }
+    // The full colon path the note should hold for a file of the folder.
+    std::string ColonPath(const std::string& name) const {
+        return SFile(FSSpec::FromPath(folder / name)).FullPath();
+    }
+    testsupport::TempFolder folder;
+};
+
+} // namespace
+
+TEST_F(LarchTextSpaceFiles, TheButtonShowsTheNotesFileWhenItExists) {
+    Node* plain = Note("Plain");
+    Node* filed = Note("Filed");
+    filed->Set("File", Value::ForFile(SFile(FSSpec::FromPath(folder / "notes.txt"))));
+    Node* lost = Note("Lost");
+    lost->Set("File", Value::ForFile(SFile(FSSpec::FromPath(folder / "gone.txt"))));
+    LarchTextSpace* w = OpenLarch(plain);
+    FileButton* button = w->GetFileButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->HasFile());
+    EXPECT_EQ(button->GetContentInfo().resID, 525);
+    EXPECT_EQ(OpenItem(*button), "Open...");
+    w->GoTo(filed, 0, false);
+    EXPECT_TRUE(button->HasFile());
+    EXPECT_EQ(button->GetContentInfo().resID, 523);
+    EXPECT_EQ(OpenItem(*button), "Open notes.txt");
+    w->GoTo(lost, 0, false);
+    EXPECT_FALSE(button->HasFile());
+    EXPECT_EQ(OpenItem(*button), "Open...");
+}
+
+TEST_F(LarchTextSpaceFiles, ADroppedOrChosenFileGoesIntoTheNoteWithItsFullPath) {
+    std::filesystem::create_directory(folder / "papers");
+    testsupport::WriteFile(folder / "other.txt", "y");
+    Node* note = Note("Alpha");
+    LarchTextSpace* w = OpenLarch(note);
+    FileButton* button = w->GetFileButton();
+    ASSERT_NE(button, nullptr);
+    auto& display = toolbox::HeadlessDisplay::Get();
+    for (const std::string name : {"notes.txt", "papers"}) {
+        toolbox::DragReference drag = DragOfFile(folder / name);
+        EXPECT_TRUE(display.DropOn(*button, drag)) << name;
+        display.DragAway();
+        EXPECT_EQ(note->GetString("File"), ColonPath(name));
+        EXPECT_EQ(note->GetFile("File").UnixPath(), folder / name);
+        EXPECT_TRUE(button->HasFile());
+        EXPECT_EQ(OpenItem(*button), "Open " + name);
+    }
+    // Choose... asks for a file; a cancelled chooser changes nothing.
+    display.QueueFileCancel();
+    SInt32 choose = FileButton::kChooseItem;
+    w->ListenToMessage(3045, &choose);
+    EXPECT_EQ(note->GetString("File"), ColonPath("papers"));
+    display.QueueFileChoice(folder / "other.txt");
+    w->ListenToMessage(3045, &choose);
+    EXPECT_EQ(note->GetString("File"), ColonPath("other.txt"));
+    EXPECT_EQ(OpenItem(*button), "Open other.txt");
+    EXPECT_EQ(display.FileRequests().size(), 2u);
+}
+
+TEST_F(LarchTextSpaceFiles, ClearRemovesTheNotesFileAndTheButtonsToo) {
+    Node* note = Note("Alpha");
+    note->Set("File", Value::ForFile(SFile(FSSpec::FromPath(folder / "notes.txt"))));
+    LarchTextSpace* w = OpenLarch(note);
+    w->AddMenus(); // the window's note becomes the one its commands act on
+    ASSERT_TRUE(w->GetFileButton()->HasFile());
+    SInt32 clear = FileButton::kClearItem;
+    w->ListenToMessage(3045, &clear);
+    EXPECT_EQ(note->GetString("File"), "");
+    EXPECT_FALSE(w->GetFileButton()->HasFile());
+}
