@@ -4,6 +4,7 @@
 #include "app/CSpellingCMAttachment.h"
 #include "app/LarchToolbar.h"
 #include "app/TipWindow.h"
+#include "app/assistant/Wizard.h"
 #include "export/windows/HTMLView.h"
 #include "export/windows/SmoothTextView.h"
 #include "map/pane/CMapPane.h"
@@ -82,6 +83,7 @@ const std::vector<AppClasses::Registration>& AppClasses::Larch() {
         &CLinkView::RegisterClass, // with LinkView and both link lists
         &KeywordView::RegisterClass,
         &CDocInfoView::RegisterClass, // with DocInfoView
+        &Wizard::Register, // the assistant window and its picture pane
     };
     return registrations;
 }

@@ -235,7 +235,7 @@ void LarchApp::OpenDocument(SFile& file) {
         return;
     }
     if (Wizard::IsWizardFile(file)) {
-        warn("\"" + file.Name() + "\" is an assistant, and assistants cannot run in this version.");
+        Wizard::Create(file);
         return;
     }
     if (!Tutorial::IsTutorialFile(file)) {

@@ -14,3 +14,9 @@ Version VersionInfo::GetVersion() { return Resource().AsVersion(); }
 std::string VersionInfo::ShortVersionString() { return Resource().ShortVersion().c_str(); }
 
 std::string VersionInfo::VersionString() { return "version " + ShortVersionString(); }
+
+int VersionInfo::MajorVersion() { return Resource().Major(); }
+
+int VersionInfo::MinorVersion() { return Resource().Minor(); }
+
+int VersionInfo::Release() { return Resource().Fix(); }

@@ -6,6 +6,7 @@
 #include "app/Config.h"
 #include "app/LarchApp.h"
 #include "app/WispPrefs.h"
+#include "app/assistant/WizView.h"
 #include "document/LarchDoc.h"
 #include "foundation/FileList.h"
 #include "hypertext/BuiltInPrototypes.h"
@@ -169,7 +170,7 @@ TEST_F(StartUp, OpeningAFileActsByWhatTheFileIs) {
     };
     const Case cases[] = {
         {"notes.wisp", true, true, false, false},
-        {"helper.qwiz", false, false, true, false},
+        {"helper.qwiz", false, false, false, false},
         {"lesson.xml", false, false, true, false},
         {"broken.wisp", false, true, true, false},
         {"plain.txt", true, true, false, true},
@@ -187,6 +188,11 @@ TEST_F(StartUp, OpeningAFileActsByWhatTheFileIs) {
                       app.GetRecentFiles()->GetFile(0).UnixPath() == folder / c.name,
                   c.recent);
         EXPECT_EQ(!HeadlessDisplay::Get().Shown().empty(), c.alerts);
+        // An assistant runs in its own window, which closing ends.
+        LWindow* assistant = LWindow::FindWindowByID(WizView::kWindowID);
+        EXPECT_EQ(assistant != nullptr, c.name == "helper.qwiz");
+        if (assistant)
+            assistant->AttemptClose();
         if (c.opens) {
             EXPECT_EQ(OnlyDocument()->IsSpecified(), !c.untitled);
         }

@@ -12,6 +12,7 @@
 class HypertextDoc;
 class Hypertext;
 class WizView;
+class WizardPanel;
 class XMLItem;
 
 class Wizard : public LCommander {
@@ -104,7 +105,23 @@ public:
     // Longest text that filling in variables makes.
     static constexpr std::size_t kMaxInterpolated = 1 << 20;
 
+    // Whether an application of that version may run an assistant that requires the
+    // version given (major, minor and release separated by "."; later parts may be left off).
+    static bool Satisfies(const std::string& required, int major, int minor, int release);
+    // The window tells its runner it is being destroyed.
+    void WindowGone(WizView* window);
+
 private:
+    // The element tree is an assistant this application can run.
+    bool IsRunnable() const;
+    // Opens the window on the first panel of the tree read.
+    bool Start();
+    // Performs a panel reached by Next or Back; a panel that cannot be prepared ends the
+    // assistant (the runner is then gone).
+    bool PerformOrEnd(const XMLItem* panel);
+    std::unique_ptr<WizardPanel> PanelOfCurrentKind();
+    void CloseWindow();
+
     SFile mFile;
     std::unique_ptr<XMLItem> mRoot;
     const XMLItem* mCurrent = nullptr;
