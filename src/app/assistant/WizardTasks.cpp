@@ -1,6 +1,7 @@
 #include "app/assistant/WizardTasks.h"
 
 #include "app/assistant/Speech.h"
+#include "app/assistant/WizView.h"
 #include "app/assistant/Wizard.h"
 #include "app/assistant/WizardTaskArgs.h"
 
@@ -20,6 +21,9 @@ bool WizardSetVariableTask::Do(Wizard* wizard, const XMLItem* task) {
 
 bool WizardSplashTask::Do(Wizard* wizard, const XMLItem* task) {
     wizard->Splash(WizardTaskArgs(wizard, task).Text());
+    // The message is for the tasks that follow, which keep the event loop from drawing it.
+    if (WizView* window = wizard->GetView())
+        window->DrawNow();
     return true;
 }
 

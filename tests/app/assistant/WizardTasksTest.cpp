@@ -1,9 +1,10 @@
 // The assistants' tasks, one task element at a time and through the runner, on an assistant
 // shipped with a document beside it, with the Documents folder in a home of the test's own.
 
-#include "app/Prefs.h"
-#include "app/assistant/Wizard.h"
 #include "app/assistant/WizardTasks.h"
+#include "app/Prefs.h"
+#include "app/assistant/WizView.h"
+#include "app/assistant/Wizard.h"
 #include "document/DocumentFixture.h"
 #include "foundation/XMLItem.h"
 #include "foundation/XMLReader.h"
@@ -11,8 +12,10 @@
 #include "model/HTPath.h"
 #include "model/Node.h"
 #include "model/Props.h"
+#include "platform/CURLPushButton.h"
 #include "support/FileSizeLimit.h"
 #include "support/RecordingSpeechChannel.h"
+#include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/sys/Locations.h"
 
@@ -38,14 +41,32 @@ struct AssistantTasks : DocumentFixture {
         DocumentFixture::SetUp();
         for (const char* name : {"new-site.qwiz", "starter.wisp"})
             fs::copy_file(kFixture + name, shipped / name);
+        CURLPushButton::RegisterClass();
+        Wizard::Register();
         documents = toolbox::Locations::DocumentsFolder();
         wizard = new Wizard(SFile(FSSpec{shipped.Path(), "new-site.qwiz"}), &app);
     }
     void TearDown() override {
         reopenedDocs.clear();
-        delete wizard;
+        if (Alive())
+            delete wizard;
         DocumentFixture::TearDown();
     }
+    // A runner of its own for an assistant written beside the shipped one.
+    void Assistant(const std::string& xml) {
+        delete wizard;
+        WriteFile(shipped / "other.qwiz", xml);
+        wizard = new Wizard(SFile(FSSpec{shipped.Path(), "other.qwiz"}), &app);
+    }
+    // The runner has not ended itself.
+    bool Alive() const {
+        const auto& subs = app.GetSubCommanders();
+        return wizard != nullptr && std::find(subs.begin(), subs.end(), wizard) != subs.end();
+    }
+    void Next() const {
+        wizard->GetView()->Get<LControl>(WizView::kNextButton)->SimulateHotSpotClick(1);
+    }
+    std::string Title() const { return wizard->GetView()->GetUTF8StaticText(WizView::titleID); }
 
     // Carries out one task element written as XML.
     bool Run(const std::string& xml) {
@@ -312,4 +333,49 @@ TEST_F(AssistantTasks, MustExistTellsFilesFromFolders) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(Run(c.task), c.passes) << c.task;
+}
+
+TEST_F(AssistantTasks, TheShippedAssistantFillsInExportsAndSavesADocument) {
+    ASSERT_TRUE(wizard->Do());
+    EXPECT_EQ(Title(), "A new site");
+    ASSERT_NE(wizard->GetDoc(), nullptr);
+    ASSERT_EQ(speech.shared.said.size(), 1u);
+    EXPECT_EQ(speech.shared.said[0].words, "Welcome. Let us make your site.");
+    Next();
+    EXPECT_EQ(Title(), "Its name");
+    Next(); // the name offered, "Café Notes"
+    EXPECT_EQ(Title(), "Ready");
+    Next();
+    EXPECT_FALSE(Alive()) << "the assistant ends with its last panel";
+    EXPECT_TRUE(Warnings().empty());
+
+    const std::string name = "Caf\xc3\xa9Notes";
+    EXPECT_TRUE(fs::is_directory(documents + "/" + name + " site"));
+    LarchDoc* saved = Reopen(documents + "/" + name + ".wisp");
+    ASSERT_NE(saved, nullptr);
+    Hypertext* model = saved->GetHypertext();
+    EXPECT_EQ(HTPath("Projects/Inbox", false).Get(model->Root())->GetString("Color"), "red");
+    EXPECT_EQ(HTPath("Notes", false).Get(model->Root())->GetString("Color"), "warm gray");
+    EXPECT_EQ(saved->GetPreferences()->mExportURL, "https://example.org/" + name + "/");
+    EXPECT_EQ(saved->GetPreferences()->GetExportFolder().UnixPath(),
+              documents + "/" + name + " site");
+    EXPECT_TRUE(fs::exists(documents + "/" + name + " site/Projects.html")) << "exported";
+}
+
+TEST_F(AssistantTasks, AFailingFinalizeTaskKeepsItsPanel) {
+    Assistant("<wizard><textPanel><title>One</title><finalize><Save>:x.wisp</Save></finalize>"
+              "</textPanel><textPanel><title>Two</title></textPanel></wizard>");
+    ASSERT_TRUE(wizard->Do());
+    Next();
+    EXPECT_EQ(Title(), "One") << "no document to save";
+    EXPECT_FALSE(fs::exists(documents + "/x.wisp"));
+    EXPECT_TRUE(Warnings().empty());
+}
+
+TEST_F(AssistantTasks, AMissingCopySourceOnTheFirstPanelShowsTheDamagedWarning) {
+    Assistant("<wizard><textPanel><prepare><CopyFolder from=\"kit\" to=\":Kit\"/></prepare>"
+              "</textPanel></wizard>");
+    EXPECT_FALSE(wizard->Do());
+    EXPECT_EQ(Warnings(), std::vector<std::string>{Wizard::kDamagedWarning});
+    EXPECT_FALSE(fs::exists(documents + "/Kit"));
 }
