@@ -4,14 +4,15 @@
 
 #include "GtkFixture.h"
 #include "ScreenInput.h"
+#include "app/LarchToolbar.h"
 #include "app/assistant/WizView.h"
 #include "app/assistant/Wizard.h"
 #include "app/assistant/WizardTask.h"
+#include "document/HypertextDoc.h"
 #include "platform/CURLPushButton.h"
 #include "support/Resources.h"
 #include "support/TempFolder.h"
 #include "toolbox/framework/LControl.h"
-#include "toolbox/sys/Locations.h"
 
 #include <gdk/gdk.h>
 #include <gtest/gtest.h>
@@ -57,11 +58,11 @@ const char* const kAssistant = R"(<wizard title="New Site">
   <textPanel>
     <title>A new site</title>
     <text>This assistant makes a document for your web site.</text>
-    <prepare><Open>starter.wisp</Open></prepare>
+    <prepare><Open>starter.wisp</Open><Set name="Here">HERE</Set></prepare>
     <finalize>
       <Set name="FileName" type="file">Screen Site</Set>
-      <CreateFolder>:$FileName+ export</CreateFolder>
-      <SetExportFolder>:$FileName+ export</SetExportFolder>
+      <CreateFolder>$Here+$FileName+ export</CreateFolder>
+      <SetExportFolder>$Here+$FileName+ export</SetExportFolder>
       <SetFor name="Projects/Inbox" attribute="Color">red</SetFor>
     </finalize>
   </textPanel>
@@ -72,7 +73,7 @@ const char* const kAssistant = R"(<wizard title="New Site">
       <Splash>Exporting your site</Splash>
       <LookAtScreen/>
       <ExportHTML/>
-      <Save>:$FileName+.wisp</Save>
+      <Save>$Here+$FileName+.wisp</Save>
     </finalize>
   </textPanel>
 </wizard>)";
@@ -90,11 +91,14 @@ protected:
         if (std::find(subs.begin(), subs.end(), runner) != subs.end())
             delete runner;
         runner = nullptr;
+        // What opening the document made for the whole program goes as well: the toolbar,
+        // whose modes later map clicks would follow, and the count of untitled documents.
+        LarchToolbar::Delete();
+        HypertextDoc::sDocumentCount = 0;
     }
     WizView& View() const { return *runner->GetView(); }
     bool Mapped() const { return gtk_widget_get_mapped(display->WidgetOf(View())); }
 
-    testsupport::StFakeHome home;
     testsupport::TempFolder shipped;
     LCommander owner{nullptr};
     LookAtScreenTask look;
@@ -105,7 +109,10 @@ protected:
 
 TEST_F(AssistantScreenTest, TheSplashShowsWhileTheExportAndSaveRun) {
     fs::copy_file(QF_FIXTURES "/assistant/starter.wisp", shipped / "starter.wisp");
-    testsupport::WriteFile(shipped / "site.qwiz", kAssistant);
+    // Saved by full path beside the assistant: the screen's process keeps its home.
+    std::string xml = kAssistant;
+    xml.replace(xml.find("HERE"), 4, SFile(FSSpec::FromPath(shipped.Path())).FullPath());
+    testsupport::WriteFile(shipped / "site.qwiz", xml);
     runner = new Wizard(SFile(FSSpec{shipped.Path(), "site.qwiz"}), &owner);
     ASSERT_TRUE(runner->Do());
     ASSERT_TRUE(RunUntil([&] { return Mapped(); }));
@@ -117,7 +124,6 @@ TEST_F(AssistantScreenTest, TheSplashShowsWhileTheExportAndSaveRun) {
     next->SimulateHotSpotClick(1);
     EXPECT_GT(look.titleInk, 20) << "the message is on the screen";
     EXPECT_EQ(look.textInk, 0) << "in place of the panel";
-    const std::string documents = toolbox::Locations::DocumentsFolder();
-    EXPECT_TRUE(fs::exists(documents + "/ScreenSite.wisp"));
-    EXPECT_TRUE(fs::exists(documents + "/ScreenSite export/Projects.html"));
+    EXPECT_TRUE(fs::exists(shipped / "ScreenSite.wisp"));
+    EXPECT_TRUE(fs::exists(shipped / "ScreenSite export/Projects.html"));
 }
