@@ -78,7 +78,7 @@ const char* const kAssistant = R"(<wizard title="New Site">
   </textPanel>
 </wizard>)";
 
-class AssistantScreenTest : public testsupport::GtkScreenTest {
+class AssistantTasksScreen : public testsupport::GtkScreenTest {
 protected:
     static void SetUpTestSuite() {
         ASSERT_TRUE(testsupport::OpenTestScreen()) << "these tests need a screen";
@@ -107,7 +107,7 @@ protected:
 
 } // namespace
 
-TEST_F(AssistantScreenTest, TheSplashShowsWhileTheExportAndSaveRun) {
+TEST_F(AssistantTasksScreen, TheSplashShowsWhileTheExportAndSaveRun) {
     fs::copy_file(QF_FIXTURES "/assistant/starter.wisp", shipped / "starter.wisp");
     // Saved by full path beside the assistant: the screen's process keeps its home.
     std::string xml = kAssistant;
