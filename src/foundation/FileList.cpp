@@ -257,6 +257,15 @@ void DirectoryList::BuildMenu(SMenu* menu, const std::string& current) {
 OSErr DirectoryList::CopyFiles(const SFile& destination, int depth) {
     for (int i = 0; i < GetCount(); ++i) {
         SFile item = GetFile(i);
+        // A link is copied as a link: followed, one that leads back up would copy forever.
+        const std::string from = item.GetSpecifier().Path();
+        if (toolbox::FileManager::IsSymbolicLink(from)) {
+            const std::string to =
+                destination.GetSpecifier().Path() + "/" + item.GetSpecifier().name;
+            if (const OSErr err = toolbox::FileManager::CopySymbolicLink(from, to))
+                return err;
+            continue;
+        }
         if (!item.IsDirectory()) {
             if (const OSErr err = item.CopyTo(destination))
                 return err;

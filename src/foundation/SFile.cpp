@@ -30,8 +30,10 @@ namespace {
 
 // One component of a colon path (Mac Roman, "/" where the native name has ":") as the
 // native name, and back.
-std::string NativeName(const std::string& colonName) {
-    std::string name = UnicodeString::UTF8FromMacRoman(colonName);
+// A name of a colon path as the file system holds it; the path's names are Mac Roman unless
+// they are UTF-8 already.
+std::string NativeName(const std::string& colonName, bool unicode = false) {
+    std::string name = unicode ? colonName : UnicodeString::UTF8FromMacRoman(colonName);
     for (char& c : name)
         if (c == '/')
             c = ':';
@@ -68,12 +70,13 @@ constexpr std::size_t kMaxNameLength = 255;
 // Resolves a colon path in a native folder, as the file system's name lookup does: the item
 // may be missing (fnfErr, and the file specification is still made) but the folders leading to it
 // must exist (dirNFErr).
-OSErr Resolve(const std::string& base, const std::string& colonPath, FSSpec& spec) {
+OSErr Resolve(const std::string& base, const std::string& colonPath, FSSpec& spec,
+              bool unicode = false) {
     std::string folder = base.empty() ? "/" : base;
     std::string rest = colonPath;
     const auto colon = colonPath.find(':');
     if (colon != std::string::npos && colon != 0) {
-        folder = Volumes::MountPointNamed(NativeName(colonPath.substr(0, colon)));
+        folder = Volumes::MountPointNamed(NativeName(colonPath.substr(0, colon), unicode));
         if (folder.empty())
             return nsvErr;
         rest = colonPath.substr(colon + 1);
@@ -99,7 +102,7 @@ OSErr Resolve(const std::string& base, const std::string& colonPath, FSSpec& spe
             folder = Up(folder);
             continue;
         }
-        const std::string name = NativeName(parts[i]);
+        const std::string name = NativeName(parts[i], unicode);
         if (name.size() > kMaxNameLength || name.find('\0') != std::string::npos)
             return bdNamErr;
         const std::string path = Join(folder, name);
@@ -251,9 +254,9 @@ OSErr SFile::SetFSRef(FSRef ref) {
     return mError;
 }
 
-OSErr SFile::Point(const std::string& folder, const std::string& colonPath) {
+OSErr SFile::Point(const std::string& folder, const std::string& colonPath, bool unicode) {
     FSSpec spec;
-    const OSErr err = Resolve(folder, colonPath, spec);
+    const OSErr err = Resolve(folder, colonPath, spec, unicode);
     if (err == noErr || err == fnfErr) {
         mSpec = spec;
         mValid = true;
@@ -290,6 +293,13 @@ OSErr SFile::SetRelative(const std::string& path) {
         mValid = wasValid;
     mGivenName = colonPath;
     return mError;
+}
+
+SFile SFile::FromUnicodePath(const std::string& folder, const std::string& path) {
+    SFile file;
+    file.mGivenName = path;
+    file.mError = file.Point(folder, path, true);
+    return file;
 }
 
 SFile SFile::Parent() const {

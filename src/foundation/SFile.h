@@ -51,6 +51,9 @@ public:
     // A colon path inside the folder this object designates.
     virtual OSErr SetRelative(const std::string& path);
     virtual SFile Parent() const;
+    // A colon path whose names are UTF-8 rather than Mac Roman, full or relative to the
+    // native folder: names no Mac Roman holds are reached as they are typed.
+    static SFile FromUnicodePath(const std::string& folder, const std::string& path);
 
     virtual bool IsValid() const { return mValid; }
     virtual bool IsDirectory() const;
@@ -158,7 +161,7 @@ public:
 protected:
     std::string NativePath() const { return mValid ? mSpec.Path() : std::string(); }
     // Points the object at an item inside a native folder; answers the result.
-    OSErr Point(const std::string& folder, const std::string& colonPath);
+    OSErr Point(const std::string& folder, const std::string& colonPath, bool unicode = false);
     OSErr RenameNative(const std::string& nativeName);
     void SwapDesignation(SFile& other);
     OSErr SetCode(OSType FInfo::*field, OSType code) const;

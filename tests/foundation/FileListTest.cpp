@@ -206,6 +206,23 @@ TEST_F(FileLists, CopiesFoldersToTheGivenDepth) {
     EXPECT_NE(Folder().CopyFiles(nowhere, 1), noErr);
 }
 
+TEST_F(FileLists, CopiesSymbolicLinksAsLinks) {
+    testsupport::TempFolder into;
+    Make("target.txt", "target");
+    std::filesystem::create_directories(mDir / "a");
+    std::filesystem::create_symlink("../target.txt", mDir / "a/file-link");
+    std::filesystem::create_symlink("..", mDir / "a/loop"); // followed, it never ends
+    const SFile destination(FSSpec::FromPath(into.Path()));
+
+    EXPECT_EQ(Folder().CopyFiles(destination, 1000), noErr);
+    EXPECT_EQ(testsupport::ReadFile(into / "a/file-link"), "target");
+    EXPECT_TRUE(std::filesystem::is_symlink(into / "a/file-link"));
+    EXPECT_EQ(std::filesystem::read_symlink(into / "a/loop"), "..");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(into / "a"),
+                            std::filesystem::directory_iterator()),
+              2);
+}
+
 TEST_F(FileLists, TheRecentFilesMenuHoldsTheFilesNameAsUTF8) {
     FileList list;
     list.Insert(Make("Caf\xC3\xA9 \xC2\xB1.qfn"));

@@ -322,6 +322,24 @@ TEST_F(SFileTest, ResolvesRelativeColonPaths) {
     EXPECT_EQ(file.UnixPath(), mDir / "a/b/c.txt");
 }
 
+TEST_F(SFileTest, ResolvesColonPathsOfUTF8Names) {
+    const std::string project = "\xE5\x8C\x97\xE4\xBA\xAC"; // Mac Roman holds none of it
+    const std::string cafe = "Caf\xC3\xA9";
+    std::filesystem::create_directories(mDir / project);
+    WriteFile(mDir / (project + "/" + cafe), "x");
+    WriteFile(mDir / "a:b", "slash"); // shown as "a/b" in colon form
+    const SFile file = SFile::FromUnicodePath(mDir.Path(), ":" + project + ":" + cafe);
+    EXPECT_EQ(file.Error(), noErr);
+    EXPECT_EQ(file.UnixPath(), mDir / (project + "/" + cafe));
+    EXPECT_EQ(SFile::FromUnicodePath(mDir.Path(), ":" + project + ":").UnixPath(), mDir / project);
+    EXPECT_EQ(SFile::FromUnicodePath(mDir.Path(), "a/b").Read(), "slash");
+
+    const SFile missing = SFile::FromUnicodePath(mDir.Path(), cafe);
+    EXPECT_EQ(missing.Error(), fnfErr);
+    EXPECT_TRUE(missing.IsValid()); // named before it exists
+    EXPECT_FALSE(SFile::FromUnicodePath(mDir.Path(), "none:" + cafe).IsValid());
+}
+
 TEST_F(SFileTest, FindsPathsOfAnotherAccountInTheHomeFolder) {
     std::filesystem::create_directories(mHome.Home() + "/Documents");
     WriteFile(mHome.Home() + "/Documents/Notes.qfn", "mine");

@@ -205,6 +205,8 @@ public:
     virtual void WindowDestroyed(LWindow&) {}
     // Part of the window's port was marked for redrawing.
     virtual void WindowInvalidated(LWindow&) {}
+    // The window is to be on the screen now, while the program goes on working.
+    virtual void WindowDrawnNow(LWindow& window) { WindowInvalidated(window); }
     // A pane's value, text, state or place changed (it was refreshed); or it is going away.
     virtual void PaneChanged(LPane&) {}
     virtual void PaneDestroyed(LPane&) {}

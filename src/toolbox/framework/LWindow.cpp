@@ -143,6 +143,12 @@ void LWindow::InvalPortRect(const Rect& area) {
         display->WindowInvalidated(*this);
 }
 
+void LWindow::DrawNow() {
+    UpdatePort();
+    if (toolbox::Display* display = toolbox::Display::Installed())
+        display->WindowDrawnNow(*this);
+}
+
 void LWindow::UpdatePort() {
     ++mUpdateCount;
     if (EmptyRect(&mInvalid))

@@ -80,6 +80,9 @@ public:
     virtual void UpdatePort();
     // Sends what was drawn in the window's buffer to the screen.
     virtual void FlushPortBuffer();
+    // Draws the window and has it on the screen before returning: for a message to be seen
+    // while the program goes on working without turning the event loop.
+    virtual void DrawNow();
     UInt32 GetUpdateCount() const { return mUpdateCount; }
     UInt32 GetFlushCount() const { return mFlushCount; }
 

@@ -5,6 +5,7 @@
 #include "toolbox/sys/StFD.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
@@ -239,6 +240,17 @@ OSErr FileManager::Exchange(const std::string& a, const std::string& b) {
     else if (hasB)
         ::rename(sb.c_str(), sa.c_str());
     return noErr;
+}
+
+OSErr FileManager::CopySymbolicLink(const std::string& from, const std::string& to) {
+    std::string target(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(from.c_str(), target.data(), target.size());
+    if (length < 0)
+        return FromErrno(errno);
+    if (std::size_t(length) >= target.size())
+        return bdNamErr;
+    target.resize(std::size_t(length));
+    return ::symlink(target.c_str(), to.c_str()) == 0 ? noErr : FromErrno(errno);
 }
 
 OSErr FileManager::Copy(const std::string& from, const std::string& to) {

@@ -40,6 +40,9 @@ public:
     // Copies a file's data, dates, permissions and header file to `to`, which must not exist
     // (dupFNErr); dskFulErr, before anything is written, when the volume lacks the room.
     static OSErr Copy(const std::string& from, const std::string& to);
+    // A symbolic link made again at `to`, naming what the one at `from` names (dupFNErr when
+    // `to` is taken); what it names is neither followed nor copied.
+    static OSErr CopySymbolicLink(const std::string& from, const std::string& to);
 
     // Finder information of an existing file or folder; all zero when none is recorded.
     static OSErr GetFInfo(const std::string& path, FInfo& info);

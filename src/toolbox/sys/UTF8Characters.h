@@ -9,6 +9,9 @@ namespace toolbox {
 
 // The length in bytes of the character that starts at `at` (at least 1).
 std::size_t UTF8CharacterLength(std::string_view text, std::size_t at);
+// The length of the well-formed UTF-8 sequence at `at` and its code point; 0 when the bytes
+// there are malformed (stray, cut or overlong, a surrogate, past the last code point).
+std::size_t UTF8SequenceAt(std::string_view text, std::size_t at, char32_t& code);
 std::size_t CountUTF8Characters(std::string_view text);
 // The bytes the first `count` characters take.
 std::size_t UTF8PrefixBytes(std::string_view text, std::size_t count);

@@ -1,6 +1,7 @@
 #include "toolbox/text/TextUnits.h"
 
 #include "toolbox/sys/TextConverter.h"
+#include "toolbox/sys/UTF8Characters.h"
 
 #include <unicode/uchar.h>
 
@@ -63,37 +64,6 @@ std::string TextUnits::ToMacRoman(std::u16string_view units) {
 
 namespace {
 
-// The length of the well-formed UTF-8 sequence at `at`, 0 when it is malformed.
-std::size_t SequenceAt(std::string_view s, std::size_t at, char32_t& c) {
-    const UInt8 b0 = UInt8(s[at]);
-    if (b0 < 0x80) {
-        c = b0;
-        return 1;
-    }
-    std::size_t n;
-    char32_t min;
-    if ((b0 & 0xE0) == 0xC0) {
-        n = 2, c = b0 & 0x1F, min = 0x80;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        n = 3, c = b0 & 0x0F, min = 0x800;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        n = 4, c = b0 & 0x07, min = 0x10000;
-    } else {
-        return 0;
-    }
-    if (s.size() - at < n)
-        return 0;
-    for (std::size_t i = 1; i < n; ++i) {
-        const UInt8 b = UInt8(s[at + i]);
-        if ((b & 0xC0) != 0x80)
-            return 0;
-        c = (c << 6) | (b & 0x3F);
-    }
-    if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-        return 0;
-    return n;
-}
-
 void AppendUnits(std::u16string& out, char32_t c) {
     if (c >= 0x10000) {
         c -= 0x10000;
@@ -111,7 +81,7 @@ std::u16string TextUnits::FromUTF8(std::string_view bytes) {
     out.reserve(bytes.size());
     for (std::size_t at = 0; at < bytes.size();) {
         char32_t c = 0;
-        const std::size_t n = SequenceAt(bytes, at, c);
+        const std::size_t n = UTF8SequenceAt(bytes, at, c);
         if (n == 0) {
             out += kReplacementUnit;
             ++at;
@@ -126,7 +96,7 @@ std::u16string TextUnits::FromUTF8(std::string_view bytes) {
 bool TextUnits::IsValidUTF8(std::string_view bytes) {
     for (std::size_t at = 0; at < bytes.size();) {
         char32_t c = 0;
-        const std::size_t n = SequenceAt(bytes, at, c);
+        const std::size_t n = UTF8SequenceAt(bytes, at, c);
         if (n == 0)
             return false;
         at += n;

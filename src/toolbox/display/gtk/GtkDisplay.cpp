@@ -352,6 +352,11 @@ void GtkDisplay::WindowInvalidated(LWindow& window) {
         peer->Invalidate();
 }
 
+void GtkDisplay::WindowDrawnNow(LWindow& window) {
+    if (WindowPeer* peer = PeerOf(window))
+        peer->ShowNow();
+}
+
 void GtkDisplay::PaneChanged(LPane& pane) {
     if (mPeers.empty())
         return;

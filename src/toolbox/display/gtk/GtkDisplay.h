@@ -74,6 +74,7 @@ public:
     void WindowSelected(LWindow& window) override;
     void WindowDestroyed(LWindow& window) override;
     void WindowInvalidated(LWindow& window) override;
+    void WindowDrawnNow(LWindow& window) override;
     void PaneChanged(LPane& pane) override;
     // Shows the cursor set last on every window, as the desktop's cursor of that name.
     void CursorChanged() override;

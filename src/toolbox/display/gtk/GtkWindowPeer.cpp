@@ -87,13 +87,7 @@ WindowPeer::WindowPeer(GtkDisplay& display, LWindow& window)
     mDropSite = std::make_unique<DropSite>(window, mArea);
 
     g_signal_connect(mArea, "draw", G_CALLBACK(+[](GtkWidget*, cairo_t* cr, WindowPeer* self) {
-                         Guarded("drawing a window", [&] {
-                             self->mWindow.UpdatePort();
-                             Canvas* canvas = self->mWindow.GetMacPort()->GetCanvas();
-                             cairo_surface_flush(canvas->Surface());
-                             cairo_set_source_surface(cr, canvas->Surface(), 0, 0);
-                             cairo_paint(cr);
-                         });
+                         Guarded("drawing a window", [&] { self->Paint(cr); });
                          return gboolean(TRUE);
                      }),
                      this);
@@ -252,6 +246,8 @@ WindowPeer::WindowPeer(GtkDisplay& display, LWindow& window)
                          g_idle_add(
                              +[](gpointer data) {
                                  const auto windowRef = UInt32(GPOINTER_TO_UINT(data));
+                                 if (sShowingNow)
+                                     return gboolean(G_SOURCE_CONTINUE);
                                  if (LWindow* w = LWindow::FindByEventRef(windowRef))
                                      Guarded("closing a window", [w] { w->AttemptClose(); });
                                  return gboolean(G_SOURCE_REMOVE);
@@ -363,6 +359,50 @@ void WindowPeer::Present() {
 }
 
 void WindowPeer::Invalidate() { gtk_widget_queue_draw(mArea); }
+
+void WindowPeer::Paint(cairo_t* cr) {
+    mWindow.UpdatePort();
+    Canvas* canvas = mWindow.GetMacPort()->GetCanvas();
+    cairo_surface_flush(canvas->Surface());
+    cairo_set_source_surface(cr, canvas->Surface(), 0, 0);
+    cairo_paint(cr);
+}
+
+bool WindowPeer::sShowingNow = false;
+
+void WindowPeer::ShowNow() {
+    Invalidate();
+    // A window is drawn in the loop's turn, and the controls of panes made since show in the
+    // frame after the one that lays them out: the loop turns here for two frames, a little
+    // longer at most. Meanwhile it only queues input for the framework, and a close waits.
+    GdkFrameClock* clock = gtk_widget_get_frame_clock(mToplevel);
+    if (sShowingNow || clock == nullptr || !gtk_widget_get_mapped(mArea))
+        return;
+    sShowingNow = true;
+    int frames = 0;
+    const gulong painted = g_signal_connect_swapped(
+        clock, "after-paint", G_CALLBACK(+[](int* count) { ++*count; }), &frames);
+    bool late = false;
+    const guint timer = g_timeout_add(
+        kLongestShowing,
+        +[](gpointer data) {
+            *static_cast<bool*>(data) = true;
+            return gboolean(G_SOURCE_REMOVE);
+        },
+        &late);
+    bool again = false;
+    while (frames < 2 && !late) {
+        if (frames == 1 && !again) {
+            gtk_widget_queue_draw(mToplevel);
+            again = true;
+        }
+        g_main_context_iteration(nullptr, TRUE);
+    }
+    if (!late)
+        g_source_remove(timer);
+    g_signal_handler_disconnect(clock, painted);
+    sShowingNow = false;
+}
 
 void WindowPeer::PaneChanged(LPane& pane) {
     if (&pane == &mWindow) {

@@ -13,6 +13,7 @@ class LWindow;
 class TextInputClient;
 typedef struct _GtkWidget GtkWidget;
 typedef struct _GtkIMContext GtkIMContext;
+typedef struct _cairo cairo_t;
 
 namespace toolbox::gtk {
 
@@ -40,6 +41,8 @@ public:
     void PlaceAtBounds();
     // The port must be shown anew.
     void Invalidate();
+    // Has the window drawn on the screen, controls and all, before it returns.
+    void ShowNow();
     void PaneChanged(LPane& pane);
     void PaneDestroyed(LPane& pane);
 
@@ -51,6 +54,8 @@ public:
     std::string ShownComposition() const;
 
 private:
+    // The port into the drawing area.
+    void Paint(cairo_t* cr);
     // Presses the dialog's default button, or its Cancel button; false when it has none.
     bool PressButton(bool defaultButton);
     // Takes the drawing area's place on the screen as the window's bounds.
@@ -62,6 +67,8 @@ private:
     void Compose(const std::string& text);
     void ShowComposition(const std::string& text, TextInputClient* client);
 
+    static constexpr unsigned kLongestShowing = 250; // milliseconds
+    static bool sShowingNow;
     GtkDisplay& mDisplay;
     LWindow& mWindow;
     GtkWidget* mToplevel;
