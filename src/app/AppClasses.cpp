@@ -26,9 +26,11 @@
 #include "views/QueryPane.h"
 #include "windows/secondary/AttributeView.h"
 #include "windows/secondary/CDocInfoView.h"
+#include "windows/secondary/CInfoView.h"
 #include "windows/secondary/CLinkView.h"
 #include "windows/secondary/CTextFind.h"
 #include "windows/secondary/HistoryView.h"
+#include "windows/secondary/InPlaceValueEditor.h"
 #include "windows/secondary/IrisView.h"
 #include "windows/secondary/KeywordView.h"
 #include "windows/secondary/LocateView.h"
@@ -82,6 +84,8 @@ const std::vector<AppClasses::Registration>& AppClasses::Larch() {
         &CLinkView::RegisterClass, // with LinkView and both link lists
         &KeywordView::RegisterClass,
         &CDocInfoView::RegisterClass, // with DocInfoView
+        &InPlaceValueEditor::RegisterClass, // its host pane, and the tables' value editors
+        &CInfoView::RegisterClass,          // with InfoView's maker
     };
     return registrations;
 }

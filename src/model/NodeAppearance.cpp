@@ -167,8 +167,11 @@ Rect Node::GetWindowPosition() const { return Get("WindowPlace")->AsRect(); }
 
 void Node::SetWindowPosition(const Rect& r) { Set("WindowPlace", Value::ForRectangle(r)); }
 
-void Node::BuildValueMenu(SMenu* menu, const Attribute* a, std::vector<std::string>& values) const {
+void Node::BuildValueMenu(SMenu* menu, const Attribute* a, std::vector<std::string>& values,
+                          std::vector<std::string>* whole) const {
     values.clear();
+    if (whole)
+        whole->clear();
     if (menu == nullptr || a == nullptr)
         return;
     menu->Add("normal");
@@ -198,6 +201,8 @@ void Node::BuildValueMenu(SMenu* menu, const Attribute* a, std::vector<std::stri
         if (shown.size() > 32)
             shown = shown.substr(0, 31);
         values.push_back(shown.MacRoman());
+        if (whole)
+            whole->push_back(text);
         menu->SetText(item++, values.back());
     }
 }

@@ -16,6 +16,8 @@ class LDocument;
 class LDragAndDrop;
 class LDragTask;
 class LEditText;
+class LInPlaceEditField;
+class LInPlaceHostView;
 class LException;
 class LFile;
 class LGAColorSwatchControl;
