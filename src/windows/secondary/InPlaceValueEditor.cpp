@@ -1,5 +1,6 @@
 #include "windows/secondary/InPlaceValueEditor.h"
 
+#include "document/Colors.h"
 #include "foundation/Change.h"
 #include "hypertext/Hypertext.h"
 #include "model/Attribute.h"
@@ -185,7 +186,11 @@ PColor InPlaceValueEditor::GetColor() const {
     RGBColor rgb{0, 0, 0};
     if (PColor::FromString(text, rgb))
         return PColor(rgb);
-    if (Hypertext* hypertext = mNode ? mNode->GetHypertext() : nullptr)
+    // Only a name the document knows, or one behind its modifier words, is a colour; any
+    // other text draws black.
+    const Hypertext* hypertext = mNode ? mNode->GetHypertext() : nullptr;
+    const Colors* named = hypertext ? hypertext->GetColorTable() : nullptr;
+    if (named && (named->Has(text) || !named->GetColorModifier(text).empty()))
         return hypertext->TranslateColor(text);
     return PColor::Black();
 }
