@@ -15,9 +15,25 @@ namespace {
 
 constexpr std::size_t kTitleLimit = 255;
 
-// The commander an edit is posted to: the target, else the default one.
-void Post(LAction* action) {
-    LCommander* commander = LCommander::GetTarget();
+// The commander that had the keys before a dialog takes them back once it is over.
+class StKeepTarget {
+public:
+    StKeepTarget() : mTarget(LCommander::GetTarget()) {}
+    ~StKeepTarget() { Restore(); }
+    StKeepTarget(const StKeepTarget&) = delete;
+    StKeepTarget& operator=(const StKeepTarget&) = delete;
+    LCommander* Restore() const {
+        if (mTarget)
+            LCommander::SwitchTarget(mTarget);
+        return mTarget;
+    }
+
+private:
+    LCommander* mTarget;
+};
+
+// The edit goes to the commander that had the keys, else to the default one.
+void Post(LCommander* commander, LAction* action) {
     if (!commander)
         commander = LCommander::GetDefaultCommander();
     if (commander) {
@@ -44,6 +60,7 @@ bool ValueEditor::Edit(Node* note, Attribute* attribute) {
     // The whole value, not its short form: a number keeps its digits and a date its time.
     const std::string value = note->GetString(name);
     std::string chosen;
+    const StKeepTarget keys;
     if (type == Attribute::kFileType) {
         SFile file;
         if (!file.ChooseTextFile())
@@ -55,8 +72,9 @@ bool ValueEditor::Edit(Node* note, Attribute* attribute) {
         if (!GetAString(prompt, nullptr, kDialogID, kFieldID, value, chosen))
             return false;
     }
+    LCommander* target = keys.Restore();
     if (chosen != value)
-        Post(new ChangeAttributeAction(note, name, chosen));
+        Post(target, new ChangeAttributeAction(note, name, chosen));
     return true;
 }
 
