@@ -242,7 +242,11 @@ void CInfoView::BuildAttributeMenu(SMenu* menu) {
 int CInfoView::DefaultAttributeChoice(SMenu* menu) const {
     Hypertext* hypertext = GetHypertext();
     const Attribute* user = hypertext ? hypertext->GetAttribute("User") : nullptr;
-    if (user && user->Son()) {
+    // A deleted attribute stays in the tree, hidden, for its undo.
+    bool hasUser = false;
+    for (const Attribute* a = user ? user->Son() : nullptr; a && !hasUser; a = a->Brother())
+        hasUser = !a->IsHidden();
+    if (hasUser) {
         const int item = menu->IndexOf("User");
         return item >= 1 ? item : menu->GetCount();
     }
