@@ -293,9 +293,13 @@ void ControlSet::Sync(LPane& pane, const Control& c) {
         gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(c.inner), pane.GetValue() != 0);
     } else if (dynamic_cast<LStaticText*>(&pane)) {
         gtk_label_set_text(GTK_LABEL(c.inner), text.c_str());
-    } else if (dynamic_cast<LEditText*>(&pane)) {
+    } else if (auto* edit = dynamic_cast<LEditText*>(&pane)) {
         if (text != gtk_entry_get_text(GTK_ENTRY(c.inner)))
             gtk_entry_set_text(GTK_ENTRY(c.inner), text.c_str());
+        // A field opened in place takes the keys while it is the target.
+        if (dynamic_cast<LInPlaceEditField*>(edit) && edit->IsTarget() &&
+            pane.IsVisible() && !gtk_widget_has_focus(c.inner))
+            gtk_widget_grab_focus(c.inner);
     } else if (auto* popup = dynamic_cast<LPopupButton*>(&pane)) {
         GtkComboBoxText* combo = GTK_COMBO_BOX_TEXT(c.inner);
         gtk_combo_box_text_remove_all(combo);
