@@ -7,6 +7,8 @@
 #include "foundation/ArgList.h"
 #include "support/RecordingLauncher.h"
 #include "toolbox/framework/Events.h"
+#include "toolbox/gfx/Canvas.h"
+#include "toolbox/gfx/QuickDraw.h"
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LInPlaceEditField.h"
 #include "windows/secondary/PInPlaceHostView.h"
@@ -135,6 +137,32 @@ TEST_F(InPlaceEditorTest, TheSwatchShowsAColourTextANamedColourOrBlack) {
     EXPECT_EQ(editor->SwatchRect(),
               SRect(frame.left + 1, frame.top + 2, frame.left + 17, frame.top + 16));
     EXPECT_TRUE(EditorFor("Motto")->SwatchRect().IsEmpty());
+}
+
+// On the window's own port: the swatch in its colour with a dark frame, the text's arrow grey.
+TEST_F(InPlaceEditorTest, TheSwatchAndTheMenusArrowArePaintedOnThePort) {
+    note->Set("Hue", std::string("sage"));
+    InPlaceValueEditor* swatch = EditorFor("Hue");
+    InPlaceValueEditor* text = InPlaceValueEditor::Create(
+        container, Rect{40, 0, 58, 200}, InPlaceValueEditor::kResourceID, behind.get());
+    text->Set(note, A("Motto"));
+    behind->Refresh();
+    behind->UpdatePort();
+    const toolbox::Canvas* canvas = behind->GetMacPort()->GetCanvas();
+    ASSERT_NE(canvas, nullptr);
+    const SRect square = swatch->SwatchRect();
+    const toolbox::RGBA8 inside = canvas->PixelAt(square.Left() + 8, square.Top() + 7);
+    EXPECT_NEAR(inside.r, 0x70, 2);
+    EXPECT_NEAR(inside.g, 0x90, 2);
+    const toolbox::RGBA8 edge = canvas->PixelAt(square.Left(), square.Top() + 7);
+    EXPECT_LT(edge.g, 0x88); // darker than the sage inside and the white outside
+    // The arrow's middle, a little above its tip, in the grey of the table.
+    const PInPlaceHostView::ArrowShape arrow =
+        PInPlaceHostView::WidgetArrow(text->GetHost()->GetWidgetRect());
+    const toolbox::RGBA8 grey = canvas->PixelAt(arrow.tip.x, arrow.tip.y - 4);
+    const PColor expected = PColor::Gray(PInPlaceHostView::kWidgetGray);
+    EXPECT_NEAR(grey.r, expected.Red() >> 8, 24);
+    EXPECT_LT(grey.r, 0xF0);
 }
 
 TEST_F(InPlaceEditorTest, APickOnTheSwatchStoresTheColourOnlyWhereTheValueMayChange) {
