@@ -11,6 +11,7 @@
 #include "support/Resources.h"
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LInPlaceEditField.h"
+#include "toolbox/framework/LMenu.h"
 #include "toolbox/framework/LPopupButton.h"
 #include "toolbox/framework/LUndoer.h"
 #include "views/HypertextView.h"
@@ -147,6 +148,65 @@ TEST_F(InPlaceValueScreen, APressOnABooleansBoxTellsTheNewValue) {
     ASSERT_TRUE(RunUntil([&] { return !heard.values.empty(); }))
         << editor->GetCheckBox()->GetValue() << " " << gtk_widget_get_allocated_width(box);
     EXPECT_EQ(heard.values, std::vector<std::string>{"true"});
+}
+
+// The note info window by the pointer: the "User" category chosen in its pop-up, a value
+// cell pressed and "Use Default" pressed take the note's own value away, in one undoable step.
+TEST_F(InPlaceValueScreen, UseDefaultInTheInfoWindowTakesTheOwnValueAway) {
+    CInfoView::RegisterClass();
+    // The document closes, and goes, with its last window.
+    auto* doc = new HypertextDoc(nullptr);
+    larch.SetDocument(doc);
+    larch.Attributes()->CreateBasicAttribute("Colour", "User", true, Attribute::kStringType);
+    CNode* proto = CNode::Create("proto", larch.Root(), nullptr, 1, 1, true);
+    proto->Set("Colour", std::string("blue"));
+    note->SetPrototype(proto, false);
+    note->Set("Colour", std::string("red"));
+    CInfoView* info = CInfoView::Create(&larch, note, doc);
+    ASSERT_TRUE(RunUntil([&] {
+        GtkWidget* w = display->WidgetOf(*info);
+        return w != nullptr && gtk_widget_get_mapped(w);
+    }));
+    GtkWidget* toplevel = display->WidgetOf(*info);
+    GtkWidget* combo = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        combo = display->ControlOf(*info->GetCategoryPopup());
+        return combo != nullptr && gtk_widget_get_mapped(combo);
+    }));
+    // The user's choice in the pop-up's own widget.
+    LPopupButton* popup = info->GetCategoryPopup();
+    SInt16 user = 0;
+    for (SInt16 i = 1; i <= popup->GetMenu()->CountItems(); ++i)
+        if (popup->GetMenu()->GetItem(i)->text == "User")
+            user = i;
+    ASSERT_GT(user, 0);
+    gtk_combo_box_set_active(GTK_COMBO_BOX(combo), user - 1);
+    ASSERT_TRUE(RunUntil([&] { return popup->GetValue() == user; }));
+
+    // A press on the value cell of the first row.
+    AttributeTable* table = info->GetTable();
+    Rect cell;
+    ASSERT_TRUE(table->GetLocalCellRect(STableCell(1, 2), cell));
+    Point corner{cell.top, cell.left};
+    table->LocalToPortPoint(corner);
+    const Rect b = info->GetGlobalBounds();
+    ASSERT_TRUE(
+        testsupport::ClickAt(toplevel, GdkPoint{b.left + corner.h + 10, b.top + corner.v + 5}));
+    auto* deleteButton = static_cast<LControl*>(info->FindPaneByID(CInfoView::kDeleteButton));
+    ASSERT_TRUE(RunUntil([&] {
+        return deleteButton->IsEnabled() && deleteButton->GetUTF8Descriptor() == "Use Default";
+    })) << info->SelectedAttribute();
+    EXPECT_EQ(info->SelectedValue(), "red");
+    GtkWidget* button = display->ControlOf(*deleteButton);
+    ASSERT_TRUE(RunUntil([&] { return button && gtk_widget_get_sensitive(button); }));
+    ASSERT_TRUE(testsupport::ClickAt(toplevel, testsupport::CentreOf(button)));
+    ASSERT_TRUE(RunUntil([&] { return !note->HasImmediate("Colour"); }));
+    EXPECT_EQ(note->GetString("Colour"), "blue");
+    EXPECT_EQ(info->SelectedValue(), "blue");
+    doc->DispatchCommand(cmd_Undo, nullptr);
+    EXPECT_EQ(note->GetString("Colour"), "red");
+    info->DoClose();
+    larch.SetDocument(nullptr);
 }
 
 } // namespace

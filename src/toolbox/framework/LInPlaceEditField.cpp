@@ -60,14 +60,12 @@ bool LInPlaceEditField::HandleKeyPress(const EventRecord& event) {
         StopEditing(); // the field is out of the pane tree from here
         return true;
     case kBackspaceCharCode:
-        if (GetSelectionStart() != GetSelectionEnd())
-            TypeUTF8Text({});
-        else
-            DeleteAroundCaret(1, 0);
-        return true;
     case kDeleteCharCode:
+        // The selection goes, or else the character before the caret (after it, for Delete).
         if (GetSelectionStart() != GetSelectionEnd())
             TypeUTF8Text({});
+        else if (key == kBackspaceCharCode)
+            DeleteAroundCaret(1, 0);
         else
             DeleteAroundCaret(0, 1);
         return true;
