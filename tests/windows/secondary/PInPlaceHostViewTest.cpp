@@ -171,8 +171,10 @@ TEST_F(ValueHostTest, EachMenuChoiceSetsTheTextAndTellsOnce) {
         EXPECT_EQ(host->GetText(), c.text);
         EXPECT_EQ(heard.texts, std::vector<std::string>{c.text});
     }
-    const std::vector<std::string> items = screen.ShownPopUps().back().items;
+    // The menu shows the values whole.
+    const std::vector<std::string> items = screen.ShownPopUps()[1].items;
     EXPECT_EQ(items.front(), "normal");
+    EXPECT_EQ(items.back(), "\xC5\x81\xC3\xB3\x64\xC5\xBA");
     // No choice: nothing changes and nothing is told.
     heard.texts.clear();
     screen.QueuePopUpChoice(0);
