@@ -51,6 +51,7 @@ class LTextHierTable;
 class LUndoer;
 class LView;
 class LWindow;
+class StDesktopDeactivator;
 class StDialogHandler;
 class UCursor;
 class UKeyFilters;

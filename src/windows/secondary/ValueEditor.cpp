@@ -8,6 +8,7 @@
 #include "toolbox/framework/LCommander.h"
 #include "toolbox/framework/LEditText.h"
 #include "toolbox/framework/LWindow.h"
+#include "toolbox/framework/StDesktopDeactivator.h"
 #include "toolbox/gfx/MacRomanText.h"
 #include "toolbox/sys/UTF8Characters.h"
 
@@ -61,6 +62,7 @@ bool ValueEditor::Edit(Node* note, Attribute* attribute) {
     const std::string value = note->GetString(name);
     std::string chosen;
     const StKeepTarget keys;
+    const StDesktopDeactivator floatersInactive;
     if (type == Attribute::kFileType) {
         SFile file;
         if (!file.ChooseTextFile())
