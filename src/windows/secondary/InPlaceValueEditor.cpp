@@ -88,6 +88,8 @@ void InPlaceValueEditor::PlaceHost(SInt16 indent) {
 }
 
 void InPlaceValueEditor::Set(Node* note, const Attribute* attribute) {
+    // The value being typed is kept when the same value is shown again.
+    const bool typing = IsActive() && note == mNode && attribute == mAttribute;
     mAttribute = attribute;
     mNode = note;
     mType = attribute ? attribute->GetType() : Attribute::kStringType;
@@ -114,7 +116,8 @@ void InPlaceValueEditor::Set(Node* note, const Attribute* attribute) {
         else if (mType == Attribute::kColorType)
             indent = SInt16(f.bottom - f.top + 2);
         if (mHost) {
-            mHost->SetText(text);
+            if (!typing)
+                mHost->SetText(text);
             PlaceHost(indent);
             mHost->Show();
         }

@@ -105,6 +105,14 @@ TEST_F(InPlaceEditorTest, AnEditedValueReadsBackWholeAndIsToldOnceInsideABatch) 
     EXPECT_EQ(editor->Get(), lodz + "!");
     EXPECT_EQ(heard.editors, std::vector<InPlaceValueEditor*>{editor});
     EXPECT_EQ(heard.batched, std::vector<bool>{true});
+    // The value shown again while it is typed keeps what is typed.
+    editor->StartEditing();
+    editor->GetHost()->GetEditField()->TypeUTF8Text("typed");
+    editor->Set(note, A("Motto"));
+    EXPECT_EQ(editor->Get(), "typed");
+    editor->StopEditing();
+    heard.editors.clear();
+    heard.editors.push_back(editor);
     // The editor commits nothing itself.
     EXPECT_EQ(note->GetString("Motto"), lodz);
 
