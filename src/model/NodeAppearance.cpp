@@ -203,8 +203,9 @@ void Node::BuildValueMenu(SMenu* menu, const Attribute* a, std::vector<std::stri
         if (whole)
             whole->push_back(text);
         // The menu shows every character the value holds, a long one cut at a character.
-        const std::size_t cut =
-            toolbox::CountUTF8Characters(text) > 32 ? toolbox::UTF8PrefixBytes(text, 31) : text.size();
+        const std::size_t cut = toolbox::CountUTF8Characters(text) > 32
+                                    ? toolbox::UTF8PrefixBytes(text, 31)
+                                    : text.size();
         menu->AddUTF(text.substr(0, cut));
     }
 }

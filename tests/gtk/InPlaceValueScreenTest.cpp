@@ -104,8 +104,8 @@ TEST_F(InPlaceValueScreen, APressOpensTheFieldThereAndReturnTellsTheTypedText) {
     GtkWidget* entry = nullptr;
     ASSERT_TRUE(RunUntil([&] {
         entry = host->GetEditField() ? display->ControlOf(*host->GetEditField()) : nullptr;
-        return entry != nullptr && gtk_widget_get_mapped(entry) &&
-               gtk_widget_has_focus(entry) && gtk_widget_get_allocated_width(entry) > 1;
+        return entry != nullptr && gtk_widget_get_mapped(entry) && gtk_widget_has_focus(entry) &&
+               gtk_widget_get_allocated_width(entry) > 1;
     })) << host->IsEditing();
     // The field lies over the value: centred where the host is, as wide.
     const GdkPoint centre = testsupport::CentreOf(entry);

@@ -31,8 +31,9 @@ void LInPlaceEditField::StopEditing() {
     mEnded = true;
     if (sOpen == this)
         sOpen = nullptr;
-    // The keys go back to the commander the field took them from.
-    if (IsTarget())
+    // The keys go back to the commander the field took them from, unless another one is
+    // taking them now.
+    if (IsTarget() && !mLosingTarget)
         SwitchTarget(GetSuperCommander());
     if (mHost != nullptr)
         mHost->EditFieldDone(this);
@@ -41,6 +42,7 @@ void LInPlaceEditField::StopEditing() {
 void LInPlaceEditField::DontBeTarget() {
     // Another commander took the keys: the editing is over. The host keeps the field alive
     // until the switch is through.
+    mLosingTarget = true;
     StopEditing();
 }
 

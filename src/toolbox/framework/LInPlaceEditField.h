@@ -43,6 +43,7 @@ protected:
 private:
     LInPlaceHostView* mHost; // not owned: the field lies inside it
     bool mEnded = false;
+    bool mLosingTarget = false; // the target is switching away from it
     std::string mFontName;
     SInt16 mFontSize = 0;
 

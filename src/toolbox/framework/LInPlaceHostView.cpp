@@ -12,8 +12,7 @@ LInPlaceHostView::LInPlaceHostView(PaneIDT paneID, Rect frame, LCommander* comma
     : LView(paneID, frame), mValueMessage(valueMessage), mCommander(commander) {}
 
 LInPlaceHostView::LInPlaceHostView(const toolbox::PaneResource& r, LCommander* commander)
-    : LView(r.paneID, r.frame), mValueMessage(r.message),
-      mEditLimit(r.maxChars),
+    : LView(r.paneID, r.frame), mValueMessage(r.message), mEditLimit(r.maxChars),
       mTextTraitsID(ResIDT(r.ExtraNumber("traits"))),
       mFieldAttributes(r.ExtraNumber("box") != 0 ? kFieldHasBox : 0), mCommander(commander) {
     SetUTF8Descriptor(r.text);

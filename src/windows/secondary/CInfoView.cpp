@@ -2,8 +2,8 @@
 
 #include "actions/DeleteAttributeAction.h"
 #include "actions/RemoveAttributeAction.h"
-#include "document/HypertextDoc.h"
 #include "app/Prefs.h"
+#include "document/HypertextDoc.h"
 #include "foundation/STime.h"
 #include "foundation/UnicodeString.h"
 #include "hypertext/Hypertext.h"
@@ -305,9 +305,9 @@ unsigned long CInfoView::AddAttribute(const Attribute* attribute, unsigned long 
     const bool group = attribute->Son() != nullptr;
     if (!attribute->VisibleInEditor() && !group)
         return row;
-    const UInt32 added =
-        asChild ? mTable->InsertChildRows(1, UInt32(row), nullptr, 0, group, false)
-                : mTable->InsertSiblingRows(1, UInt32(row), nullptr, 0, group, false);
+    const UInt32 added = asChild
+                             ? mTable->InsertChildRows(1, UInt32(row), nullptr, 0, group, false)
+                             : mTable->InsertSiblingRows(1, UInt32(row), nullptr, 0, group, false);
     Node* note = GetParentNode();
     mTable->Set(int(added), attribute,
                 note ? note->GetShortString(attribute->GetName()) : std::string());

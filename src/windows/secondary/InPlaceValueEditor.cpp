@@ -73,8 +73,9 @@ void InPlaceValueEditor::FinishCreateSelf() {
     mHost->SetValueMessage(msg_ValueChanged);
     mCheckBox->SetValueMessage(msg_ValueChanged);
     mButton->SetValueMessage(msg_ViewInBrowser);
-    for (LBroadcaster* b : {static_cast<LBroadcaster*>(mHost), static_cast<LBroadcaster*>(mCheckBox),
-                            static_cast<LBroadcaster*>(mButton)})
+    for (LBroadcaster* b :
+         {static_cast<LBroadcaster*>(mHost), static_cast<LBroadcaster*>(mCheckBox),
+          static_cast<LBroadcaster*>(mButton)})
         if (!b->HasListener(this))
             b->AddListener(this);
 }
@@ -181,7 +182,8 @@ void InPlaceValueEditor::ViewInBrowser() {
         return;
     Hypertext* hypertext = mNode ? mNode->GetHypertext() : nullptr;
     // A file named by a document from elsewhere opens only once its user trusts it.
-    Browser::Launch(mHost->GetText(), [hypertext] { return !hypertext || hypertext->MayRunCommands(); });
+    Browser::Launch(mHost->GetText(),
+                    [hypertext] { return !hypertext || hypertext->MayRunCommands(); });
 }
 
 PColor InPlaceValueEditor::GetColor() const {

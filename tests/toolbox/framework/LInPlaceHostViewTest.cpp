@@ -2,13 +2,13 @@
 // elsewhere, when another commander takes the keys, or when told, each time once, with the
 // field's text the pane's and the value message sent; texts count characters.
 
+#include "toolbox/framework/LInPlaceHostView.h"
 #include "support/RecordingPanes.h"
 #include "toolbox/display/HeadlessDisplay.h"
 #include "toolbox/framework/Events.h"
 #include "toolbox/framework/LApplication.h"
 #include "toolbox/framework/LBroadcaster.h"
 #include "toolbox/framework/LInPlaceEditField.h"
-#include "toolbox/framework/LInPlaceHostView.h"
 #include "toolbox/framework/LWindow.h"
 #include "toolbox/sys/UTF8Characters.h"
 
@@ -99,7 +99,10 @@ TEST_F(HostTest, EachEndOfTheEditingTellsTheTypedTextOnce) {
     const std::vector<std::pair<const char*, std::function<void(HostTest&)>>> ends = {
         {"Return", [](HostTest& t) { t.Key(kReturnCharCode); }},
         {"Enter", [](HostTest& t) { t.Key(kEnterCharCode); }},
-        {"a press elsewhere", [](HostTest& t) { t.PressAt(Point{60, 40}); }},
+        {"a press elsewhere",
+         [](HostTest& t) {
+             t.PressAt(Point{60, 40});
+         }},
         {"another target", [](HostTest& t) { LCommander::SwitchTarget(&t.keys); }},
         {"told to", [](HostTest& t) { t.host->EndEditing(); }},
     };
@@ -144,9 +147,11 @@ TEST_F(HostTest, TheDescriptorAndTheFieldCutAtCharactersNotBytes) {
     host->SetEditLimit(4);
     host->SetUTF8Descriptor("");
     PressAt(Point{15, 40});
-    host->GetEditField()->TypeUTF8Text(std::string("\xE6\x9D\xB1\xE4\xBA\xAC\xF0\x9F\x99\x82") + "ab");
+    host->GetEditField()->TypeUTF8Text(std::string("\xE6\x9D\xB1\xE4\xBA\xAC\xF0\x9F\x99\x82") +
+                                       "ab");
     host->EndEditing();
-    EXPECT_EQ(heard.texts, std::vector<std::string>{std::string("\xE6\x9D\xB1\xE4\xBA\xAC\xF0\x9F\x99\x82") + "a"});
+    EXPECT_EQ(heard.texts, std::vector<std::string>{
+                               std::string("\xE6\x9D\xB1\xE4\xBA\xAC\xF0\x9F\x99\x82") + "a"});
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 // meanwhile is left out, and a document window is left alone. (A floating window's own
 // state is its pane's: the window's IsActive tells the front document window.)
 
+#include "toolbox/framework/StDesktopDeactivator.h"
 #include "toolbox/display/HeadlessDisplay.h"
 #include "toolbox/framework/LWindow.h"
-#include "toolbox/framework/StDesktopDeactivator.h"
 
 #include <gtest/gtest.h>
 

@@ -7,10 +7,10 @@
 #include "foundation/ArgList.h"
 #include "support/RecordingLauncher.h"
 #include "toolbox/framework/Events.h"
-#include "toolbox/gfx/Canvas.h"
-#include "toolbox/gfx/QuickDraw.h"
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LInPlaceEditField.h"
+#include "toolbox/gfx/Canvas.h"
+#include "toolbox/gfx/QuickDraw.h"
 #include "windows/secondary/PInPlaceHostView.h"
 #include "windows/text/AttributeListTable.h"
 

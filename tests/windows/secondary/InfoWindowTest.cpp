@@ -69,12 +69,8 @@ struct InfoWindowTest : SecondaryTest {
         }
         FAIL() << name << " is not listed";
     }
-    LControl* Button(PaneIDT id) const {
-        return dynamic_cast<LControl*>(window->FindPaneByID(id));
-    }
-    std::string Text(PaneIDT id) const {
-        return window->FindPaneByID(id)->GetUTF8Descriptor();
-    }
+    LControl* Button(PaneIDT id) const { return dynamic_cast<LControl*>(window->FindPaneByID(id)); }
+    std::string Text(PaneIDT id) const { return window->FindPaneByID(id)->GetUTF8Descriptor(); }
     void Undo() { doc.DispatchCommand(cmd_Undo, nullptr); }
 };
 

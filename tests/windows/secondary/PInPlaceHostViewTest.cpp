@@ -157,8 +157,8 @@ TEST_F(ValueHostTest, EachMenuChoiceSetsTheTextAndTellsOnce) {
     const Case cases[] = {
         {"Motto", 1, "house motto"},
         {"Motto", lodz, "\xC5\x81\xC3\xB3\x64\xC5\xBA"},
-        {"Tags", 4, "a"},    // a, b, c: b goes out
-        {"Tags", 4, "a;b"},  // and comes back
+        {"Tags", 4, "a"},   // a, b, c: b goes out
+        {"Tags", 4, "a;b"}, // and comes back
         {"Tags", 5, "a;b;c"},
     };
     for (const Case& c : cases) {

@@ -57,7 +57,8 @@ TEST_F(ValueDialogTest, CategoriesAndValuesTheUserMayNotEditAreRefused) {
 
 TEST_F(ValueDialogTest, CancelPostsNothingAndOKOneChangeThatUndoes) {
     note->SetDouble("Size", 2);
-    Screen().QueueAnswer(toolbox::DialogAnswer().Type(ValueEditor::kFieldID, "9").Press(msg_Cancel));
+    Screen().QueueAnswer(
+        toolbox::DialogAnswer().Type(ValueEditor::kFieldID, "9").Press(msg_Cancel));
     EXPECT_FALSE(ValueEditor::Edit(note, "Size"));
     EXPECT_EQ(posted, 0);
     EXPECT_EQ(note->GetString("Size"), "2");
@@ -91,7 +92,8 @@ TEST_F(ValueDialogTest, AValueConfirmedAsItStandsKeepsItsDigitsItsTimeAndEveryCh
     EXPECT_EQ(posted, 0);
 
     // A name Mac Roman lacks reaches the note as typed.
-    const std::string typed = "\xE5\x8C\x97\xE4\xBA\xAC \xF0\x9F\x99\x82 \xC5\x81\xC3\xB3\x64\xC5\xBA";
+    const std::string typed =
+        "\xE5\x8C\x97\xE4\xBA\xAC \xF0\x9F\x99\x82 \xC5\x81\xC3\xB3\x64\xC5\xBA";
     Answer(typed);
     EXPECT_TRUE(ValueEditor::Edit(note, "Motto"));
     EXPECT_EQ(note->GetString("Motto"), typed);
