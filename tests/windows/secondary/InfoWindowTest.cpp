@@ -187,6 +187,26 @@ TEST_F(InfoWindowTest, DeleteTakesAUserAttributeOutOfTheDocumentUndoably) {
     EXPECT_EQ(note->GetString("Colour"), "red");
 }
 
+// The edit button on a value asks for it in the value dialog; New defines a user attribute,
+// which the list shows at once.
+TEST_F(InfoWindowTest, EditAsksForTheValueAndNewDefinesAnAttributeTheListShows) {
+    auto& screen = toolbox::HeadlessDisplay::Get();
+    Open(note);
+    SelectCell("Colour", 2);
+    screen.QueueAnswer(toolbox::DialogAnswer().Type(3, "green").Press(msg_OK));
+    Button(CInfoView::kEditButton)->SimulateHotSpotClick();
+    EXPECT_EQ(note->GetString("Colour"), "green");
+    EXPECT_EQ(window->SelectedValue(), "green");
+    Undo();
+    EXPECT_EQ(note->GetString("Colour"), "red");
+
+    screen.QueueAnswer(toolbox::DialogAnswer().Type(10, "Mood").Press(msg_OK));
+    Button(CInfoView::kNewButton)->SimulateHotSpotClick();
+    ASSERT_TRUE(larch.HasAttribute("Mood"));
+    SelectCell("Mood", 1);
+    EXPECT_EQ(window->SelectedAttribute(), "Mood");
+}
+
 TEST_F(InfoWindowTest, CopyPutsTheNameOrTheValueOnTheClipboardWhole) {
     const std::string lodz = "\xC5\x81\xC3\xB3\x64\xC5\xBA \xE6\x9D\xB1\xE4\xBA\xAC";
     note->Set("Colour", lodz);
