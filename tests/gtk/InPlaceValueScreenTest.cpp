@@ -150,6 +150,58 @@ TEST_F(InPlaceValueScreen, APressOnABooleansBoxTellsTheNewValue) {
     EXPECT_EQ(heard.values, std::vector<std::string>{"true"});
 }
 
+// A press on a colour's swatch opens the screen's colour chooser; the colour the user takes
+// there with Return is the note's value.
+TEST_F(InPlaceValueScreen, APressOnTheSwatchStoresTheColourTakenInTheChooser) {
+    larch.Attributes()->CreateBasicAttribute("Hue", "User", true, Attribute::kColorType);
+    note->Set("Hue", std::string("#ff0000"));
+    window = std::make_unique<ValueWindow>(Rect{150, 200, 250, 600});
+    window->ForHypertext(&larch);
+    InPlaceValueEditor* editor = EditorFor("Hue");
+    window->Show();
+    ASSERT_TRUE(Mapped());
+    bool picked = false;
+    testsupport::UserDuring user(
+        [&] {
+            GList* all = gtk_window_list_toplevels();
+            GtkWidget* chooser = nullptr;
+            for (GList* w = all; w != nullptr; w = w->next)
+                if (GTK_IS_COLOR_CHOOSER_DIALOG(w->data) &&
+                    gtk_widget_get_mapped(GTK_WIDGET(w->data)))
+                    chooser = GTK_WIDGET(w->data);
+            g_list_free(all);
+            if (chooser == nullptr)
+                return false;
+            if (!picked) {
+                const GdkRGBA green{0.0, 1.0, 0.0, 1.0};
+                gtk_color_chooser_set_rgba(GTK_COLOR_CHOOSER(chooser), &green);
+                picked = true;
+                return false;
+            }
+            return testsupport::TypeIn(chooser, GDK_KEY_Return);
+        },
+        [] {
+            GList* all = gtk_window_list_toplevels();
+            for (GList* w = all; w != nullptr; w = w->next)
+                if (GTK_IS_COLOR_CHOOSER_DIALOG(w->data))
+                    gtk_dialog_response(GTK_DIALOG(w->data), GTK_RESPONSE_DELETE_EVENT);
+            g_list_free(all);
+        });
+    const SRect swatch = editor->SwatchRect();
+    const Rect b = window->GetGlobalBounds();
+    testsupport::MovePointerTo(GdkPoint{b.left + (swatch.Left() + swatch.Right()) / 2,
+                                        b.top + (swatch.Top() + swatch.Bottom()) / 2});
+    const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    RunUntil([&] { return std::chrono::steady_clock::now() > settled; });
+    testsupport::PointerButton(true);
+    testsupport::PointerButton(false);
+    ASSERT_TRUE(RunUntil([&] { return note->GetString("Hue") != "#ff0000"; }))
+        << picked << user.Done() << user.Rescued();
+    EXPECT_EQ(note->GetString("Hue"), "#00ff00");
+    EXPECT_EQ(editor->Get(), "#00ff00");
+    EXPECT_FALSE(user.Rescued());
+}
+
 // The note info window by the pointer: the "User" category chosen in its pop-up, a value
 // cell pressed and "Use Default" pressed take the note's own value away, in one undoable step.
 TEST_F(InPlaceValueScreen, UseDefaultInTheInfoWindowTakesTheOwnValueAway) {
