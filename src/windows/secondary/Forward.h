@@ -31,3 +31,7 @@ class MacroDragTask;
 class MacroListView;
 class MacroPanel;
 class SystemColorPanel;
+class CInfoView;
+class InfoView;
+class PInPlaceHostView;
+class ValueEditor;
