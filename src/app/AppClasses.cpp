@@ -28,11 +28,13 @@
 #include "views/QueryPane.h"
 #include "windows/secondary/AttributeView.h"
 #include "windows/secondary/CDocInfoView.h"
+#include "windows/secondary/CInfoView.h"
 #include "windows/secondary/CLinkView.h"
 #include "windows/secondary/CTextFind.h"
 #include "windows/secondary/FileButton.h"
 #include "windows/secondary/HistoryView.h"
 #include "windows/secondary/InspectorView.h"
+#include "windows/secondary/InPlaceValueEditor.h"
 #include "windows/secondary/IrisView.h"
 #include "windows/secondary/KeywordView.h"
 #include "windows/secondary/LocateView.h"
@@ -100,6 +102,8 @@ const std::vector<AppClasses::Registration>& AppClasses::Larch() {
         &CDocInfoView::RegisterClass, // with DocInfoView
         &Wizard::Register, // the assistant window and its picture pane
         &InspectorView::Register, // with its panels and the maker of kind 211
+        &InPlaceValueEditor::RegisterClass, // its host pane, and the tables' value editors
+        &CInfoView::RegisterClass,          // with InfoView's maker
     };
     return registrations;
 }

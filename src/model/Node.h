@@ -406,9 +406,10 @@ public:
     virtual Rect GetWindowPosition() const;
     virtual void SetWindowPosition(const Rect& r);
     // "normal", a separator, then the distinct values the attribute takes in the document,
-    // which the list receives in item order as Mac Roman text.
-    virtual void BuildValueMenu(SMenu* menu, const Attribute* a,
-                                std::vector<std::string>& values) const;
+    // which the list receives in item order as Mac Roman text cut for the menu; `whole`, when
+    // given, receives each value as it is, UTF-8.
+    virtual void BuildValueMenu(SMenu* menu, const Attribute* a, std::vector<std::string>& values,
+                                std::vector<std::string>* whole = nullptr) const;
 
     // Export.
     virtual std::string XMLKind() const { return "item"; }

@@ -14,6 +14,7 @@
 #include "model/Value.h"
 #include "platform/PColor.h"
 #include "platform/SMenu.h"
+#include "toolbox/sys/UTF8Characters.h"
 
 #include <cmath>
 #include <set>
@@ -167,8 +168,11 @@ Rect Node::GetWindowPosition() const { return Get("WindowPlace")->AsRect(); }
 
 void Node::SetWindowPosition(const Rect& r) { Set("WindowPlace", Value::ForRectangle(r)); }
 
-void Node::BuildValueMenu(SMenu* menu, const Attribute* a, std::vector<std::string>& values) const {
+void Node::BuildValueMenu(SMenu* menu, const Attribute* a, std::vector<std::string>& values,
+                          std::vector<std::string>* whole) const {
     values.clear();
+    if (whole)
+        whole->clear();
     if (menu == nullptr || a == nullptr)
         return;
     menu->Add("normal");
@@ -191,14 +195,18 @@ void Node::BuildValueMenu(SMenu* menu, const Attribute* a, std::vector<std::stri
             found.insert(text);
         }
     }
-    int item = 3;
     for (const std::string& text : found) {
-        menu->Add("x");
         UnicodeString shown(text, true);
         if (shown.size() > 32)
             shown = shown.substr(0, 31);
         values.push_back(shown.MacRoman());
-        menu->SetText(item++, values.back());
+        if (whole)
+            whole->push_back(text);
+        // The menu shows every character the value holds, a long one cut at a character.
+        const std::size_t cut = toolbox::CountUTF8Characters(text) > 32
+                                    ? toolbox::UTF8PrefixBytes(text, 31)
+                                    : text.size();
+        menu->AddUTF(text.substr(0, cut));
     }
 }
 

@@ -16,6 +16,7 @@ struct RecordedMenu : SMenu {
     int GetCount() const override { return int(items.size()); }
     std::string GetString(int i) const override { return items.at(std::size_t(i - 1)); }
     void Add(const std::string& text) override { items.push_back(text); }
+    void AddUTF(const std::string& text) override { items.push_back(text); }
     void SetText(int i, const std::string& text) override { items.at(std::size_t(i - 1)) = text; }
 };
 
@@ -150,7 +151,8 @@ TEST_F(Appearance, ValueMenuListsTheDistinctValuesInByteOrder) {
     RecordedMenu menu;
     note->BuildValueMenu(&menu, choice, values);
     EXPECT_EQ(values, (std::vector<std::string>{"b", "caf\x8E"}));
-    EXPECT_EQ(menu.items, (std::vector<std::string>{"normal", "(-", "b", "caf\x8E"}));
+    // The menu shows each value whole, in UTF-8.
+    EXPECT_EQ(menu.items, (std::vector<std::string>{"normal", "(-", "b", "caf\xC3\xA9"}));
     RecordedMenu tags;
     note->BuildValueMenu(&tags, model->Attributes()->GetAttribute("Tags"), values);
     EXPECT_EQ(values, (std::vector<std::string>{"a", "z"}));

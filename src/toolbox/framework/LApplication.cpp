@@ -2,6 +2,7 @@
 
 #include "toolbox/display/Display.h"
 #include "toolbox/framework/Events.h"
+#include "toolbox/framework/LInPlaceEditField.h"
 #include "toolbox/framework/LMenu.h"
 #include "toolbox/framework/LView.h"
 #include "toolbox/framework/LWindow.h"
@@ -127,7 +128,10 @@ void LApplication::HandleMouseDown(const EventRecord& event) {
     down.wherePort = event.where;
     window->GlobalToPortPoint(down.wherePort);
     down.whereLocal = down.wherePort;
-    if (LPane* pane = FindPaneAt(*window, down.wherePort)) {
+    LPane* pane = FindPaneAt(*window, down.wherePort);
+    // A press anywhere but in the field being edited in place ends its editing.
+    LInPlaceEditField::PressedOn(pane);
+    if (pane) {
         // A scrolled view takes the press at the point of its image.
         pane->PortToLocalPoint(down.whereLocal);
         pane->Click(down);

@@ -31,7 +31,7 @@ public:
     // The place of a direct subpane among them; their count when it is not one.
     std::size_t IndexOfSubPane(const LPane* pane) const;
     // Gives up ownership of a direct subpane to the caller.
-    std::unique_ptr<LPane> RemoveSubPane(LPane* pane);
+    virtual std::unique_ptr<LPane> RemoveSubPane(LPane* pane);
     const std::vector<std::unique_ptr<LPane>>& GetSubPanes() const { return mSubPanes; }
 
     // Every pane below this view, depth first.

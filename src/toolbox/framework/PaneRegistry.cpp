@@ -6,6 +6,7 @@
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LEditText.h"
 #include "toolbox/framework/LGAColorSwatchControl.h"
+#include "toolbox/framework/LInPlaceHostView.h"
 #include "toolbox/framework/LMultiPanelView.h"
 #include "toolbox/framework/LPlaceholder.h"
 #include "toolbox/framework/LPopupButton.h"
@@ -66,6 +67,9 @@ PaneRegistry::PaneRegistry() {
     });
     RegisterPane(LStaticText::class_ID, [](const PaneResource& r, LCommander*) {
         return std::make_unique<LStaticText>(r.paneID, r.frame, r.text);
+    });
+    RegisterPane(LInPlaceHostView::class_ID, [](const PaneResource& r, LCommander* commander) {
+        return std::make_unique<LInPlaceHostView>(r, commander);
     });
     RegisterPane(LEditText::class_ID, [](const PaneResource& r, LCommander* commander) {
         auto edit = std::make_unique<LEditText>(r.paneID, r.frame, commander, r.text, r.maxChars,

@@ -4,6 +4,7 @@
 #include "toolbox/framework/LBevelButton.h"
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LEditText.h"
+#include "toolbox/framework/LInPlaceEditField.h"
 #include "toolbox/framework/LMenu.h"
 #include "toolbox/framework/LPopupButton.h"
 #include "toolbox/framework/LProgressBar.h"
@@ -22,6 +23,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <string>
 
 namespace toolbox::gtk {
 namespace {
@@ -78,6 +80,29 @@ void ShowPicture(GtkWidget* image, const LBevelButton& button) {
     if (shown)
         cairo_surface_destroy(shown);
     gtk_widget_set_visible(image, wanted != nullptr);
+}
+
+// The widget's text in the font family at the size in points; the theme's where none is given.
+void ShowInFont(GtkWidget* widget, const std::string& family, SInt16 size) {
+    std::string css;
+    if (!family.empty()) {
+        css += "font-family: \"";
+        for (const char ch : family) // a family name never ends the rule it is in
+            if (ch != '"' && ch != '\\' && ch != '}' && ch != ';')
+                css += ch;
+        css += "\";";
+    }
+    if (size > 0)
+        css += " font-size: " + std::to_string(size) + "pt;";
+    if (css.empty())
+        return;
+    css = "entry { " + css + " }";
+    GtkCssProvider* provider = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(provider, css.c_str(), -1, nullptr);
+    gtk_style_context_add_provider(gtk_widget_get_style_context(widget),
+                                   GTK_STYLE_PROVIDER(provider),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(provider);
 }
 
 } // namespace
@@ -156,6 +181,9 @@ void ControlSet::PaneChanged(LPane& pane) {
         Sync(pane, control);
         gtk_overlay_add_overlay(GTK_OVERLAY(mOverlay), control.outer);
         Connect(pane, control);
+        // A field made as the target (one opened in place) takes the keys at once.
+        if (auto* edit = dynamic_cast<LEditText*>(&pane); edit && edit->IsTarget())
+            gtk_widget_grab_focus(control.inner);
         return;
     }
     Sync(pane, it->second);
@@ -179,6 +207,8 @@ ControlSet::Control ControlSet::Make(LPane& pane) {
         gtk_entry_set_width_chars(GTK_ENTRY(c.inner), 1);
         if (edit->HidesText())
             gtk_entry_set_visibility(GTK_ENTRY(c.inner), FALSE);
+        if (auto* inPlace = dynamic_cast<LInPlaceEditField*>(edit))
+            ShowInFont(c.inner, inPlace->GetFontName(), inPlace->GetFontSize());
     } else if (dynamic_cast<LPopupButton*>(&pane)) {
         c.inner = gtk_combo_box_text_new();
     } else if (auto* slider = dynamic_cast<LSlider*>(&pane)) {
@@ -263,9 +293,13 @@ void ControlSet::Sync(LPane& pane, const Control& c) {
         gtk_toggle_button_set_active(GTK_TOGGLE_BUTTON(c.inner), pane.GetValue() != 0);
     } else if (dynamic_cast<LStaticText*>(&pane)) {
         gtk_label_set_text(GTK_LABEL(c.inner), text.c_str());
-    } else if (dynamic_cast<LEditText*>(&pane)) {
+    } else if (auto* edit = dynamic_cast<LEditText*>(&pane)) {
         if (text != gtk_entry_get_text(GTK_ENTRY(c.inner)))
             gtk_entry_set_text(GTK_ENTRY(c.inner), text.c_str());
+        // A field opened in place takes the keys while it is the target.
+        if (dynamic_cast<LInPlaceEditField*>(edit) && edit->IsTarget() &&
+            pane.IsVisible() && !gtk_widget_has_focus(c.inner))
+            gtk_widget_grab_focus(c.inner);
     } else if (auto* popup = dynamic_cast<LPopupButton*>(&pane)) {
         GtkComboBoxText* combo = GTK_COMBO_BOX_TEXT(c.inner);
         gtk_combo_box_text_remove_all(combo);
