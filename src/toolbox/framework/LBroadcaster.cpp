@@ -9,6 +9,8 @@ template <typename T> void Erase(std::vector<T*>& v, const T* p) {
 } // namespace
 
 LBroadcaster::~LBroadcaster() {
+    if (mDied)
+        *mDied = true;
     auto listeners = mListeners;
     mListeners.clear();
     for (LListener* l : listeners) {
@@ -38,11 +40,30 @@ bool LBroadcaster::HasListener(const LListener* listener) const {
 void LBroadcaster::BroadcastMessage(MessageT message, void* ioParam) {
     if (!mIsBroadcasting)
         return;
-    // A listener may remove itself or others while hearing the message.
+    // A listener may remove itself or others while hearing the message, or destroy the
+    // broadcaster: then nothing of it is read again, and an enclosing broadcast stops too.
     auto listeners = mListeners;
-    for (LListener* l : listeners)
-        if (HasListener(l) && l->IsListening())
-            l->ListenToMessage(message, ioParam);
+    struct Watch {
+        LBroadcaster* self;
+        bool* outer;
+        bool died = false;
+        explicit Watch(LBroadcaster* b) : self(b), outer(b->mDied) { b->mDied = &died; }
+        ~Watch() {
+            if (!died)
+                self->mDied = outer;
+            else if (outer)
+                *outer = true;
+        }
+        Watch(const Watch&) = delete;
+        Watch& operator=(const Watch&) = delete;
+    } watch(this);
+    for (LListener* l : listeners) {
+        if (!HasListener(l) || !l->IsListening())
+            continue;
+        l->ListenToMessage(message, ioParam);
+        if (watch.died)
+            return;
+    }
 }
 
 LListener::~LListener() {

@@ -28,6 +28,9 @@ private:
     friend class LListener;
     std::vector<LListener*> mListeners;
     bool mIsBroadcasting = true;
+    // While a message goes out: the flag a listener's destroying the broadcaster raises, so
+    // that the broadcast stops without reaching the broadcaster again.
+    bool* mDied = nullptr;
 };
 
 class LListener {
