@@ -6,6 +6,9 @@
 #include "toolbox/framework/LApplication.h"
 #include "toolbox/framework/LCommander.h"
 #include "toolbox/framework/LMenu.h"
+#include "toolbox/framework/LWindow.h"
+
+#include <gtk/gtk.h>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +45,21 @@ protected:
             app.ProcessNextEvent();
         }
         return true;
+    }
+
+    // The window's top-level widget once it is mapped; null when it has none.
+    GtkWidget* MappedWidgetOf(LWindow& window) {
+        GtkWidget* toplevel = display->WidgetOf(window);
+        if (toplevel)
+            RunUntil([&] { return gtk_widget_get_mapped(toplevel); });
+        return toplevel;
+    }
+    // The screen point of a point of the pane, in the window it lies in.
+    static GdkPoint GlobalIn(const LWindow& window, const LPane* pane, int h, int v) {
+        Rect frame;
+        pane->CalcPortFrameRect(frame);
+        const Rect b = window.GetGlobalBounds();
+        return GdkPoint{b.left + frame.left + h, b.top + frame.top + v};
     }
 
     LApplication app;

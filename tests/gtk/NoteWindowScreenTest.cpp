@@ -53,18 +53,8 @@ protected:
         delete window;
         larch.SetDocument(nullptr);
     }
-    GtkWidget* Shown() {
-        GtkWidget* toplevel = display->WidgetOf(*window);
-        if (toplevel)
-            RunUntil([&] { return gtk_widget_get_mapped(toplevel); });
-        return toplevel;
-    }
-    GdkPoint Global(const LPane* pane, int h, int v) const {
-        Rect frame;
-        pane->CalcPortFrameRect(frame);
-        const Rect b = window->GetGlobalBounds();
-        return GdkPoint{b.left + frame.left + h, b.top + frame.top + v};
-    }
+    GtkWidget* Shown() { return MappedWidgetOf(*window); }
+    GdkPoint Global(const LPane* pane, int h, int v) const { return GlobalIn(*window, pane, h, v); }
 
     HypertextDoc file{nullptr};
     Larch larch{nullptr};

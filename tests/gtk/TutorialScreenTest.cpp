@@ -83,13 +83,7 @@ protected:
         toolbox::Display::Install(nullptr);
     }
     bool RunUntil(const std::function<bool()>& condition) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            app->ProcessNextEvent();
-        }
-        return true;
+        return testsupport::LoopUntil(condition, [&] { app->ProcessNextEvent(); });
     }
     static TutorialWindow* Window() {
         return dynamic_cast<TutorialWindow*>(LWindow::FindWindowByID(Tutorial::kWindowID));

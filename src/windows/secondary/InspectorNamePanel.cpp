@@ -29,11 +29,7 @@ void InspectorNamePanel::EnableAllControls(const NodeVector&) {
 
 void InspectorNamePanel::Build() {
     StDontListen quiet(this);
-    const NodeVector selection = Selection();
-    if (selection.empty())
-        DisableAllControls(selection);
-    else
-        EnableAllControls(selection);
+    const NodeVector selection = EnableBySelection(*this);
     SetColorMenu("NameColor", mColor);
     const std::string alignment = selection.SharedValue("NameAlignment");
     SelectItemOrFirst(kAlignment, alignment.empty() ? std::string("left") : alignment);

@@ -30,11 +30,7 @@ void InspectorQuickstamp::FinishCreate() {
 void InspectorQuickstamp::Build() {
     {
         StDontListen quiet(this);
-        const NodeVector selection = Selection();
-        if (selection.empty())
-            DisableAllControls(selection);
-        else
-            EnableAllControls(selection);
+        EnableBySelection(*this);
         mStamper.FillMenus(GetHypertext(), *this);
     }
     DoAttributeMenu();

@@ -36,11 +36,7 @@ void InspectorTextPanel::EnableAllControls(const NodeVector&) {
 
 void InspectorTextPanel::Build() {
     StDontListen quiet(this);
-    const NodeVector selection = Selection();
-    if (selection.empty())
-        DisableAllControls(selection);
-    else
-        EnableAllControls(selection);
+    const NodeVector selection = EnableBySelection(*this);
     SetColorMenu("TextBackgroundColor", mBackground);
     // 0 and 1 show item 1, 2 and 3 item 2, and a mixed selection (-1) item 1.
     const long item = selection.SharedNumber("ParagraphSpacing") / 2 + 1;

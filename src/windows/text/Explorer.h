@@ -84,9 +84,8 @@ public:
     CommandPolicy* CreateCommandPolicy() override;
     void ListenToMessage(MessageT message, void* param) override;
     bool HandleKeyPress(const EventRecord& event) override;
-    void Copy() override;
+    // Pastes after the note selected on the left, not after the current note.
     void Paste() override;
-    void Cut() override;
     void ClearText() override;
     Node* Viewing() const override { return mCurrent; }
     Node* MyPlace() const override { return mCurrent; }

@@ -135,19 +135,6 @@ void Explorer::MouseWheelHorizontalShift(int delta) {
 
 // Notes on the left
 
-void Explorer::Copy() {
-    if (Hypertext* hypertext = GetHypertext())
-        hypertext->Copy();
-}
-
-void Explorer::Cut() {
-    Hypertext* hypertext = GetHypertext();
-    if (!hypertext || !CanEdit())
-        return;
-    hypertext->Copy();
-    hypertext->AttemptToDelete();
-}
-
 void Explorer::Paste() {
     Hypertext* hypertext = GetHypertext();
     if (!hypertext || !CanEdit())
