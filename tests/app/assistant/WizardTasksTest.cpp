@@ -51,6 +51,7 @@ struct AssistantTasks : DocumentFixture {
         reopenedDocs.clear();
         if (Alive())
             delete wizard;
+        LarchToolbar::Delete(); // the one an opened document made lives with the application
         DocumentFixture::TearDown();
     }
     // A runner of its own for an assistant written beside the shipped one.
