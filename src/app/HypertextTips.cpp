@@ -4,6 +4,7 @@
 #include "app/TipWindow.h"
 #include "document/LarchReader.h"
 #include "document/LarchWriter.h"
+#include "document/ViewManager.h"
 #include "foundation/SFile.h"
 #include "hypertext/History.h"
 #include "hypertext/Larch.h"
@@ -28,6 +29,12 @@ HypertextTips::~HypertextTips() {
         if (IsUsersCopy(GetHypertextFile()))
             SaveHistory();
     } catch (...) {
+    }
+    // A tip window still open goes with the tips: none is left showing a model that is gone.
+    while (CountViews() > 0) {
+        HypertextView* view = GetView(CountViews() - 1);
+        Views()->Remove(view);
+        delete view;
     }
 }
 

@@ -15,7 +15,7 @@
 Toolbar* Toolbar::sToolbar = nullptr;
 std::unique_ptr<Toolbar> Toolbar::sMade;
 int Toolbar::sKind = 0;
-LCommander* Toolbar::sDefaultCommander = nullptr;
+std::weak_ptr<LCommander> Toolbar::sDefaultCommander;
 
 namespace {
 
@@ -48,7 +48,7 @@ Toolbar::Toolbar(ResIDT resourceID, LCommander* commander) : LCommander(commande
             broadcaster->AddListener(this);
     });
     sToolbar = this;
-    sDefaultCommander = commander;
+    sDefaultCommander = commander ? commander->Watch() : std::weak_ptr<LCommander>();
 }
 
 Toolbar::~Toolbar() {
@@ -86,13 +86,13 @@ Toolbar* Toolbar::Create(int kind, LCommander* commander) {
     return sMade.get();
 }
 
-Toolbar* Toolbar::Create(int kind) { return Create(kind, sDefaultCommander); }
+Toolbar* Toolbar::Create(int kind) { return Create(kind, sDefaultCommander.lock().get()); }
 
 Toolbar* Toolbar::Get(int kind) { return Create(kind); }
 
 Toolbar* Toolbar::Get() {
-    if (!sToolbar && sDefaultCommander)
-        return Create(sKind, sDefaultCommander);
+    if (LCommander* commander = sDefaultCommander.lock().get(); !sToolbar && commander)
+        return Create(sKind, commander);
     return sToolbar;
 }
 

@@ -127,7 +127,8 @@ private:
     static Toolbar* sToolbar;
     static std::unique_ptr<Toolbar> sMade; // the toolbar Create made, when it is the one
     static int sKind;
-    static LCommander* sDefaultCommander;
+    // The commander the last toolbar was made under, to make one again; never one that has gone.
+    static std::weak_ptr<LCommander> sDefaultCommander;
 };
 
 // Tells the toolbar, before a Shift button handles a click, whether Shift was down.

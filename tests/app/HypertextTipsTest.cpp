@@ -18,6 +18,7 @@
 #include "support/TempFolder.h"
 #include "toolbox/display/HeadlessDisplay.h"
 #include "toolbox/framework/LControl.h"
+#include "toolbox/framework/LWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -179,11 +180,14 @@ TEST_F(DailyTips, FailuresToKeepTheHistoryAndPlaceAreSwallowed) {
     // written.
     std::filesystem::remove_all(std::filesystem::path(UserCopy()).parent_path());
     EXPECT_NO_THROW(WindowOf(tips)->AttemptClose());
-    // A document going with its window still open keeps nothing either, quietly.
+    // A document going with its window still open keeps nothing either, quietly, and takes
+    // the window with it.
+    const std::size_t windows = LWindow::GetWindowList().size();
     tips = HypertextTips::ShowDailyTip(&app);
     ASSERT_NE(WindowOf(tips), nullptr);
     std::filesystem::remove_all(std::filesystem::path(UserCopy()).parent_path());
     EXPECT_NO_THROW(delete tips);
+    EXPECT_EQ(LWindow::GetWindowList().size(), windows);
 }
 
 TEST_F(DailyTips, TheShippedTipsOpenAndChainThroughEveryTip) {

@@ -6,6 +6,7 @@
 #include "ScreenInput.h"
 #include "support/RecordingPanes.h"
 #include "toolbox/framework/LApplication.h"
+#include "toolbox/framework/LBevelButton.h"
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LEditText.h"
 #include "toolbox/framework/LMenu.h"
@@ -304,6 +305,41 @@ TEST_F(GtkDisplayTest, AControlIsAWidgetKeptInStepWithItsPane) {
     EXPECT_EQ(listener.values, (std::vector<SInt32>{1, 0}));
     box->Disable();
     EXPECT_FALSE(gtk_widget_get_sensitive(widget));
+}
+
+TEST_F(GtkDisplayTest, ABevelButtonWithoutMenuItemsIsAPlainButtonThatBroadcasts) {
+    OpenWindow();
+    struct Heard : LListener {
+        std::vector<MessageT> messages;
+        void ListenToMessage(MessageT message, void*) override { messages.push_back(message); }
+    } heard;
+    const auto add = [&](std::unique_ptr<LBevelButton> pane) {
+        LBevelButton* added = pane.get();
+        window->AddSubPane(std::move(pane));
+        added->AddListener(&heard);
+        added->Refresh();
+        return added;
+    };
+    LBevelButton* plain =
+        add(std::make_unique<LBevelButton>(21, Rect{170, 20, 194, 140}, 'bevb', 0, "Tunnel"));
+    GtkWidget* widget = display->ControlOf(*plain);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_FALSE(GTK_IS_COMBO_BOX(widget));
+    ASSERT_TRUE(GTK_IS_BUTTON(widget));
+    EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(widget)), "Tunnel");
+    plain->SetDescriptor("Parked");
+    EXPECT_STREQ(gtk_button_get_label(GTK_BUTTON(widget)), "Parked");
+    ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_allocated_width(widget) == 120; }));
+    Click(WidgetCentre(widget));
+    ASSERT_TRUE(RunUntil([&] { return !heard.messages.empty(); }));
+    EXPECT_EQ(heard.messages, std::vector<MessageT>{'bevb'});
+
+    // One with items pops them up as before.
+    auto withMenu = std::make_unique<LBevelButton>(22, Rect{200, 20, 224, 140}, 'menb', 0);
+    for (const char* item : {"One", "Two"})
+        withMenu->AppendMenu(item);
+    LBevelButton* popup = add(std::move(withMenu));
+    EXPECT_TRUE(GTK_IS_COMBO_BOX(display->ControlOf(*popup)));
 }
 
 TEST_F(GtkDisplayTest, TheScreensAndAWindowsBoundsFollowTheScreen) {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -290,4 +291,20 @@ TEST_F(TheToolbar, PositionsKeepClearOfTheScreenEdges) {
     h = 2;
     EXPECT_TRUE(toolbar->AllowForDock(h, v));
     EXPECT_EQ(h, 20);
+}
+
+TEST_F(TheToolbar, IsMadeAgainOnlyUnderACommanderThatIsStillThere) {
+    // A toolbar without a window of its own takes the made one's place, then goes.
+    struct Windowless : Toolbar {};
+    auto owner = std::make_unique<LCommander>();
+    ASSERT_TRUE(Toolbar::Create(2, owner.get()));
+    { Windowless elsewhere; }
+    Toolbar* again = Toolbar::Get();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->GetSuperCommander(), owner.get());
+    EXPECT_EQ(again->GetWindow()->GetWindowID(), 211);
+
+    { Windowless elsewhere; }
+    owner.reset();
+    EXPECT_EQ(Toolbar::Get(), nullptr);
 }

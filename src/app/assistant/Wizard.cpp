@@ -15,6 +15,7 @@
 #include "platform/PDialog.h"
 #include "toolbox/framework/LApplication.h"
 #include "toolbox/framework/LException.h"
+#include "views/Toolbar.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -70,11 +71,29 @@ void Wizard::Register() {
 }
 
 Wizard::Wizard(const SFile& file, LCommander* superCommander)
-    : LCommander(superCommander), mFile(file) {}
+    : LCommander(superCommander), mFile(file), mToolbarWasShown(Toolbar::ToolbarIsVisible()) {}
 
 Wizard::~Wizard() {
     SetDoc(nullptr);
     CloseWindow();
+    RestoreToolbar();
+}
+
+void Wizard::RestoreToolbar() {
+    // A document opened for the assistant shows or hides the toolbar as it says, and may make
+    // it under this runner: it goes back as the assistant found it, under a commander that
+    // stays.
+    Toolbar* toolbar = Toolbar::Current();
+    if (!toolbar)
+        return;
+    if (toolbar->GetSuperCommander() == this)
+        toolbar->SetSuperCommander(GetSuperCommander());
+    if (Toolbar::ToolbarIsVisible() == mToolbarWasShown)
+        return;
+    if (mToolbarWasShown)
+        Toolbar::Show();
+    else
+        Toolbar::Hide();
 }
 
 void Wizard::CloseWindow() {

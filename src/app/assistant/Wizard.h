@@ -123,6 +123,7 @@ private:
     bool PerformOrEnd(const XMLItem* panel);
     std::unique_ptr<WizardPanel> PanelOfCurrentKind();
     void CloseWindow();
+    void RestoreToolbar();
 
     SFile mFile;
     std::unique_ptr<XMLItem> mRoot;
@@ -131,4 +132,5 @@ private:
     HypertextDoc* mDocument = nullptr;
     WizardParams mParameters;
     WizardParams mVariables;
+    bool mToolbarWasShown; // when the runner was made
 };

@@ -14,6 +14,7 @@ LCommander::LCommander(LCommander* superCommander) : mSuperCommander(nullptr) {
 }
 
 LCommander::~LCommander() {
+    mAlive.reset();
     // Subcommanders normally die first; any left over are cut loose.
     for (LCommander* sub : std::vector<LCommander*>(mSubCommanders))
         sub->mSuperCommander = nullptr;
@@ -32,6 +33,12 @@ LCommander::~LCommander() {
     }
     if (sDefaultCommander == this)
         sDefaultCommander = nullptr;
+}
+
+std::weak_ptr<LCommander> LCommander::Watch() {
+    if (!mAlive)
+        mAlive = std::make_shared<char>();
+    return std::shared_ptr<LCommander>(mAlive, this);
 }
 
 void LCommander::SetSuperCommander(LCommander* superCommander) {

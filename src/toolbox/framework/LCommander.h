@@ -5,6 +5,7 @@
 #include "toolbox/framework/LAttachment.h"
 #include "toolbox/framework/MacTypes.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,10 @@ public:
     bool RestoreTarget();
     LCommander* GetLatentSub() const { return mLatentSub; }
 
+    // A link to this commander for holders that may outlive it: it reads null once the
+    // commander is destroyed.
+    std::weak_ptr<LCommander> Watch();
+
     static LCommander* GetDefaultCommander() { return sDefaultCommander; }
     static void SetDefaultCommander(LCommander* commander) { sDefaultCommander = commander; }
     // Sends a command to the target (or the default commander when there is none).
@@ -101,6 +106,7 @@ private:
     std::vector<LCommander*> mSubCommanders;
     LCommander* mLatentSub = nullptr;
     bool mOnDuty = false;
+    std::shared_ptr<char> mAlive; // what Watch's links share; goes with the commander
 
     static LCommander* sTarget;
     static LCommander* sDefaultCommander;

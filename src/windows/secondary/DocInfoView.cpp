@@ -101,18 +101,35 @@ void DocInfoView::Set() {
 }
 
 void DocInfoView::DoGoTo(Node*, long) {
+    mStale = false;
     Set();
     SetWindowTitle();
 }
 
 void DocInfoView::Update(const Node* note) {
-    Set();
+    FiguresChanged();
     HypertextView::Update(note);
 }
 
 void DocInfoView::DoRedraw(const Node* note) {
-    Set();
+    FiguresChanged();
     HypertextView::DoRedraw(note);
+}
+
+void DocInfoView::FiguresChanged() {
+    if (mStale)
+        return;
+    mStale = true;
+    StartRepeating();
+}
+
+void DocInfoView::SpendTime(const EventRecord& event) {
+    if (mStale) {
+        mStale = false;
+        StopRepeating();
+        Set();
+    }
+    HypertextView::SpendTime(event);
 }
 
 std::string DocInfoView::WindowTitle() const {

@@ -1,7 +1,8 @@
 #pragma once
 // The document info window: how many notes, links and keywords a document has and how many
-// words its notes' texts hold, filled from the model afresh on every change the document
-// reports. It edits nothing.
+// words its notes' texts hold, counted from the model when it opens and again once the
+// program is next idle after the changes the document reports, however many came. It edits
+// nothing.
 
 #include "views/HypertextView.h"
 
@@ -40,6 +41,10 @@ public:
     bool IsInView(const Node*) const override { return true; }
     std::string WindowTitle() const override;
     void DoRedraw(const Node* note) override;
+    // Counts the figures again when changes came since they were last counted.
+    void SpendTime(const EventRecord& event) override;
+    // Whether changes came since the figures were last counted.
+    bool FiguresAreStale() const { return mStale; }
 
 protected:
     // The window of the class from the shared resource, made and shown as the creators say.
@@ -49,6 +54,10 @@ protected:
     void ShowFigure(PaneIDT pane, const std::string& text);
 
 private:
+    // Counting walks every note: a change only asks for it, once, at the next idle time.
+    void FiguresChanged();
+
+    bool mStale = false;
     LPane* mNodes = nullptr; // not owned
     LPane* mLinks = nullptr; // not owned
     LPane* mKeys = nullptr;  // not owned

@@ -2,6 +2,7 @@
 // shipped with a document beside it, with the Documents folder in a home of the test's own.
 
 #include "app/assistant/WizardTasks.h"
+#include "app/LarchToolbar.h"
 #include "app/Prefs.h"
 #include "app/assistant/WizView.h"
 #include "app/assistant/Wizard.h"
@@ -50,6 +51,7 @@ struct AssistantTasks : DocumentFixture {
         reopenedDocs.clear();
         if (Alive())
             delete wizard;
+        LarchToolbar::Delete(); // the one an opened document made lives with the application
         DocumentFixture::TearDown();
     }
     // A runner of its own for an assistant written beside the shipped one.
@@ -171,6 +173,27 @@ TEST_F(AssistantTasks, TheHeldDocumentClosesUnsavedWhenTheAssistantEnds) {
     wizard = nullptr;
     EXPECT_EQ(ReadFile(shipped / "starter.wisp"), before);
     EXPECT_TRUE(Warnings().empty()) << "closed without asking";
+}
+
+TEST_F(AssistantTasks, TheToolbarIsLeftAsTheAssistantFoundIt) {
+    // The shipped document shows the toolbar when it opens.
+    for (bool shown : {false, true}) {
+        SCOPED_TRACE(shown);
+        if (shown) {
+            LarchToolbar::Create(&app);
+            Toolbar::Show();
+        }
+        delete wizard;
+        wizard = new Wizard(SFile(FSSpec{shipped.Path(), "new-site.qwiz"}), &app);
+        ASSERT_TRUE(Open());
+        EXPECT_TRUE(Toolbar::ToolbarIsVisible());
+        delete wizard;
+        wizard = nullptr;
+        EXPECT_EQ(Toolbar::ToolbarIsVisible(), shown);
+        ASSERT_NE(Toolbar::Current(), nullptr);
+        EXPECT_EQ(Toolbar::Current()->GetSuperCommander(), &app);
+        LarchToolbar::Delete();
+    }
 }
 
 TEST_F(AssistantTasks, SaveWritesANewFileAndClosesTheDocument) {

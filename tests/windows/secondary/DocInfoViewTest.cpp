@@ -1,6 +1,6 @@
 // The document info window: its figures in the base and the application's windows, the
 // slowest agent pass in milliseconds, agents and aliases counted apart, the figures filled
-// again on every change, and the view sets' makers of the two windows.
+// again once the program is idle after changes, and the view sets' makers of the two windows.
 
 #include "windows/secondary/SecondaryFixture.h"
 
@@ -10,6 +10,7 @@
 #include "model/AliasNode.h"
 #include "model/Props.h"
 #include "toolbox/framework/LException.h"
+#include "toolbox/framework/LPeriodical.h"
 #include "toolbox/framework/ResourceStore.h"
 #include "windows/secondary/CDocInfoView.h"
 #include "windows/secondary/KeywordView.h"
@@ -42,7 +43,12 @@ struct DocInfoTest : SecondaryTest {
                      : DocInfoView::CreateDocInfoView(&larch, nullptr, &doc);
         return window;
     }
+    // The figure as shown once the program has been idle.
     std::string Figure(PaneIDT id) const {
+        LPeriodical::DevoteTimeToRepeaters(EventRecord{});
+        return ShownNow(id);
+    }
+    std::string ShownNow(PaneIDT id) const {
         LPane* pane = window->FindPaneByID(id);
         return pane ? pane->GetUTF8Descriptor() : "-";
     }
@@ -90,6 +96,23 @@ TEST_F(DocInfoTest, EveryChangeFillsTheFiguresAgain) {
     EXPECT_EQ(Shown()[2], users);
     deletion.Undo();
     EXPECT_EQ(Shown()[2], std::to_string(std::stoi(users) + 1));
+}
+
+TEST_F(DocInfoTest, ChangesAreCountedOnceWhenTheProgramIsNextIdle) {
+    CNode* a = Note("a", "one");
+    Open();
+    EXPECT_EQ(ShownNow(DocInfoView::wordCountPaneID), "1") << "counted as it opens";
+    auto* info = static_cast<DocInfoView*>(window);
+    EXPECT_FALSE(info->FiguresAreStale());
+    for (int i = 0; i < 50; ++i)
+        Note(("n" + std::to_string(i)).c_str(), "w", a);
+    a->SetText("one two");
+    EXPECT_TRUE(info->FiguresAreStale());
+    EXPECT_EQ(ShownNow(DocInfoView::nodeCountPaneID), "1");
+    EXPECT_EQ(ShownNow(DocInfoView::wordCountPaneID), "1");
+    EXPECT_EQ(Shown(), (Figures{"51", "0", UserAttributes(), "52", "0 msec", "0", "0"}));
+    EXPECT_FALSE(info->FiguresAreStale());
+    EXPECT_FALSE(info->IsRepeating()) << "idle time is asked for only while changes wait";
 }
 
 TEST_F(DocInfoTest, AnAliasOfAnAgentCountsAsAnAliasOnly) {

@@ -64,6 +64,11 @@ SInt32 SelectedRow(GtkTreeSelection* selection) {
     return row;
 }
 
+// A bevel button without menu items pops nothing up: a press only broadcasts.
+bool IsPlainBevel(const LPopupButton& popup) {
+    return dynamic_cast<const LBevelButton*>(&popup) && popup.GetMenuItemCount() == 0;
+}
+
 // Shows the button's picture in its image widget, or hides the widget when there is none.
 // The widget holds a reference to the pixels it shows, so the same pixels are never set twice.
 void ShowPicture(GtkWidget* image, const LBevelButton& button) {
@@ -186,6 +191,13 @@ void ControlSet::PaneChanged(LPane& pane) {
             gtk_widget_grab_focus(control.inner);
         return;
     }
+    // A bevel button whose menu filled or emptied since shows as the other kind of widget.
+    if (auto* popup = dynamic_cast<LPopupButton*>(&pane);
+        popup && IsPlainBevel(*popup) == bool(GTK_IS_COMBO_BOX(it->second.inner))) {
+        PaneDestroyed(pane);
+        PaneChanged(pane);
+        return;
+    }
     Sync(pane, it->second);
 }
 
@@ -209,8 +221,9 @@ ControlSet::Control ControlSet::Make(LPane& pane) {
             gtk_entry_set_visibility(GTK_ENTRY(c.inner), FALSE);
         if (auto* inPlace = dynamic_cast<LInPlaceEditField*>(edit))
             ShowInFont(c.inner, inPlace->GetFontName(), inPlace->GetFontSize());
-    } else if (dynamic_cast<LPopupButton*>(&pane)) {
-        c.inner = gtk_combo_box_text_new();
+    } else if (auto* popup = dynamic_cast<LPopupButton*>(&pane)) {
+        // A bevel button without a menu is a plain button that broadcasts when pressed.
+        c.inner = IsPlainBevel(*popup) ? gtk_button_new_with_label("") : gtk_combo_box_text_new();
     } else if (auto* slider = dynamic_cast<LSlider*>(&pane)) {
         const Rect f = slider->GetFrame();
         const bool across = f.right - f.left >= f.bottom - f.top;
@@ -297,9 +310,14 @@ void ControlSet::Sync(LPane& pane, const Control& c) {
         if (text != gtk_entry_get_text(GTK_ENTRY(c.inner)))
             gtk_entry_set_text(GTK_ENTRY(c.inner), text.c_str());
         // A field opened in place takes the keys while it is the target.
-        if (dynamic_cast<LInPlaceEditField*>(edit) && edit->IsTarget() &&
-            pane.IsVisible() && !gtk_widget_has_focus(c.inner))
+        if (dynamic_cast<LInPlaceEditField*>(edit) && edit->IsTarget() && pane.IsVisible() &&
+            !gtk_widget_has_focus(c.inner))
             gtk_widget_grab_focus(c.inner);
+    } else if (auto* popup = dynamic_cast<LPopupButton*>(&pane);
+               popup && !GTK_IS_COMBO_BOX(c.inner)) {
+        gtk_button_set_label(GTK_BUTTON(c.inner), text.c_str());
+        if (c.picture)
+            ShowPicture(c.picture, static_cast<const LBevelButton&>(*popup));
     } else if (auto* popup = dynamic_cast<LPopupButton*>(&pane)) {
         GtkComboBoxText* combo = GTK_COMBO_BOX_TEXT(c.inner);
         gtk_combo_box_text_remove_all(combo);
@@ -373,7 +391,8 @@ void ControlSet::Sync(LPane& pane, const Control& c) {
 
 void ControlSet::Connect(LPane& pane, const Control& c) {
     const Binding binding{&pane, &mSyncing};
-    if (dynamic_cast<LPushButton*>(&pane)) {
+    if (dynamic_cast<LPushButton*>(&pane) ||
+        (dynamic_cast<LPopupButton*>(&pane) && !GTK_IS_COMBO_BOX(c.inner))) {
         gtk::Connect(c.inner, "clicked", G_CALLBACK(+[](GtkButton*, Binding* b) {
                          Guarded(b,
                                  [b] { static_cast<LControl*>(b->pane)->SimulateHotSpotClick(); });
