@@ -135,6 +135,8 @@ NodeVector LarchReader::GetNodeList() const {
 }
 
 bool LarchReader::Finish() {
+    if (mParseOnly)
+        return false;
     const XMLItem* root = GetRoot();
     if (root == nullptr || !Accept(*root))
         return false;
@@ -179,15 +181,29 @@ bool LarchReader::Parse(const std::string& text) {
 
 bool LarchReader::Parse(SFile& file) {
     if (mAsDocument && mHypertext && mParent) {
-        LarchReaderStream stream(*this);
-        if (stream.Survey(file)) {
-            // As a file read through the tree: whatever fails, the answer is false.
-            try {
-                return stream.Read(file);
-            } catch (...) {
-                DeletePlacard();
-                return false;
+        bool brokeOff = false;
+        {
+            LarchReaderStream stream(*this);
+            if (stream.Survey(file)) {
+                // As a file read through the tree: whatever fails, the answer is false.
+                try {
+                    const bool read = stream.Read(file);
+                    if (read || !stream.ParseFailed())
+                        return read;
+                } catch (...) {
+                    DeletePlacard();
+                    return false;
+                }
+                brokeOff = true;
             }
+        }
+        if (brokeOff) {
+            // The text broke off past what the survey looked at. The tree's parse stops at the
+            // same place and tells the user why; nothing of it is walked.
+            DeletePlacard();
+            mParseOnly = true;
+            XMLReader::Parse(file);
+            return false;
         }
     }
     return XMLReader::Parse(file);

@@ -38,6 +38,8 @@ public:
     static bool CouldBeXML(SFile& file);
     // Reads the file as a whole document under the root of its model, then closes the
     // model's data fork; false when it could not be read, which the reader has told the user.
+    // The model is then to be thrown away: it may hold what was read before the file broke
+    // off.
     static bool ReadDocument(Node* root, SFile& file);
 
     // A whole document is read as the parser goes, when its text allows (see
@@ -134,6 +136,8 @@ private:
     int mStep = kProgressStep;
     int mProgress = 0;
     bool mHasImage = false;
+    // Set when a parse is only to tell the user where the text breaks off.
+    bool mParseOnly = false;
     // The notes this read made, and the first of them by each identity the text gave; the
     // document's notes by identity, built once for the links.
     std::vector<MadeNote> mMadeNotes;

@@ -391,6 +391,17 @@ TEST_F(DocumentFormat, ReadAsParsedAnswersAsTheTreeWalk) {
         head + note + "<item ID=\"5\"><text>bad \xFF byte</text></item></item></quillfern>",
         head + note + "<item ID=\"5\">",
         "not a document",
+        // Comments, character data and instructions among the notes.
+        head + note +
+            "<!-- c --><item ID=\"5\"><text><![CDATA[a <b>]]></text></item><?pi x?></item>"
+            "</quillfern>",
+        // Nested as it should be, yet breaking off late: an unknown entity, a wrong end
+        // tag, text after the end.
+        head + note + "<item ID=\"5\"><text>a &nope; b</text></item></item><windows />"
+            "</quillfern>",
+        head + note + "<item ID=\"5\"></itemx></item></quillfern>",
+        head + note + "<item ID=\"5\" /></item><macros><macro name=\"m\">v</macro></macros>"
+            "<windows /></quillfern> x",
     };
     TempFolder folder;
     const std::string path = folder / "case.qfn";
