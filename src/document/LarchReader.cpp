@@ -376,7 +376,8 @@ Node* LarchReader::MakeNodes(const XMLItem* item, Node* parent, Node* after, boo
     return top;
 }
 
-Node* LarchReader::MakeNote(const XMLItem* item, Node* parent, Node* after, bool first) {
+Node* LarchReader::MakeNote(const XMLItem* item, Node* parent, Node* after, bool first,
+                            const Values* values) {
     Node* note = nullptr;
     if (first && parent) {
         note = parent;
@@ -414,9 +415,14 @@ Node* LarchReader::MakeNote(const XMLItem* item, Node* parent, Node* after, bool
             note->Set(name, value);
         }
     }
-    for (const auto& child : item->Children())
-        if (child->Is("attribute"))
-            note->Set(child->Get("name"), child->UnicodeText());
+    if (values) {
+        for (const auto& [name, text] : *values)
+            note->Set(name, text);
+    } else {
+        for (const auto& child : item->Children())
+            if (child->Is("attribute"))
+                note->Set(child->Get("name"), child->UnicodeText());
+    }
     if (mPlacard && mHypertext->CellCount() % 25 == 0)
         mPlacard->SetTitle("Loading " + note->Name() + "...");
 

@@ -118,8 +118,11 @@ private:
         bool top;
     };
 
-    // Steps 2 to 9 of a note: made, its picture, values and number set.
-    Node* MakeNote(const XMLItem* item, Node* parent, Node* after, bool first);
+    // Steps 2 to 9 of a note: made, its picture, values and number set. The values are the
+    // element's "attribute" children, or those given, read from them already.
+    using Values = std::vector<std::pair<std::string, std::string>>;
+    Node* MakeNote(const XMLItem* item, Node* parent, Node* after, bool first,
+                   const Values* values = nullptr);
     // A text item of a note; false for any other element.
     bool ReadItem(const XMLItem* item, Node* note);
     void ReadRect(const XMLItem* item, Rect& r) const;

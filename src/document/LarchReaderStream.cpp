@@ -99,6 +99,8 @@ struct LarchReaderStream::Frame {
     Node* after = nullptr;
     bool first = false;
     std::size_t mark = 0;
+    // The note's values read before it is made: the name each gives, and its text.
+    std::vector<std::pair<std::string, std::string>> values;
     // The last note made below this one.
     Node* childAfter = nullptr;
 };
@@ -293,7 +295,10 @@ void LarchReaderStream::FlushText() {
 }
 
 void LarchReaderStream::Text(const char* chars, int length) {
-    if (mTreeCursor != nullptr && length > 0)
+    // A value's own text, not that of anything within it.
+    if (mValueDepth == 1 && length > 0)
+        mFrames.back().values.back().second.append(chars, std::size_t(length));
+    else if (mTreeCursor != nullptr && length > 0)
         mPendingText.append(chars, std::size_t(length));
 }
 
@@ -308,12 +313,14 @@ void LarchReaderStream::Start(const char* name, const char** attributes) {
     FlushText();
     if (mIgnored > 0) {
         ++mIgnored;
+    } else if (mValueDepth > 0) {
+        ++mValueDepth;
     } else if (mTreeCursor != nullptr) {
         mTreeCursor = XMLItem::ForParsed(name, attributes, mTreeCursor);
     } else if (!mRootSeen) {
         mRootSeen = true;
         StartRoot(attributes);
-    } else {
+    } else if (!StartValue(name, attributes)) {
         Frame& frame = mFrames.back();
         auto item = std::unique_ptr<XMLItem>(XMLItem::ForParsed(name, attributes, nullptr));
         if (frame.kind == Frame::Kind::Root) {
@@ -334,6 +341,8 @@ void LarchReaderStream::End() {
     FlushText();
     if (mIgnored > 0) {
         --mIgnored;
+    } else if (mValueDepth > 0) {
+        --mValueDepth;
     } else if (mTreeCursor != nullptr) {
         if (mTreeCursor != mTreeRoot) {
             mTreeCursor = mTreeCursor->Parent();
@@ -489,13 +498,7 @@ void LarchReaderStream::StartInNote(Frame& frame, XMLItem* given) {
         return;
     }
     if (!frame.made) {
-        // The note's values come first: they are gathered into its element.
-        if (item->Is("attribute")) {
-            XMLItem* value = item.release();
-            frame.item->AddChild(value);
-            BuildTree(value, nullptr, nullptr);
-            return;
-        }
+        // The note's values come first (StartValue gathers them): anything else makes it.
         MakeNote(frame);
         if (!frame.made) {
             // The note was not made: nothing below it is read.
@@ -530,11 +533,31 @@ void LarchReaderStream::StartInNote(Frame& frame, XMLItem* given) {
         BuildTree(root, nullptr, [this](XMLItem*) { EndNote(mFrames.back()); });
 }
 
+bool LarchReaderStream::StartValue(const char* name, const char** attributes) {
+    if (mFrames.empty() || std::strcmp(LocalName(name), "attribute") != 0)
+        return false;
+    Frame& frame = mFrames.back();
+    // Only a value of a note yet to be made; an adornment's element is built whole.
+    if (frame.kind != Frame::Kind::Note || frame.made || frame.item == nullptr)
+        return false;
+    // The value is named as its element's "name" would give it.
+    const char* valueName = "";
+    for (const char** a = attributes; a && a[0] != nullptr && a[1] != nullptr; a += 2)
+        if (std::strcmp(a[0], "name") == 0)
+            valueName = a[1];
+    frame.values.emplace_back(valueName, std::string());
+    mValueDepth = 1;
+    return true;
+}
+
 void LarchReaderStream::MakeNote(Frame& frame) {
     LarchReader& r = mReader;
-    Node* made = r.MakeNote(frame.item.get(), frame.parent, frame.after, frame.first);
+    // An adornment's element holds its values itself.
+    Node* made = r.MakeNote(frame.item.get(), frame.parent, frame.after, frame.first,
+                            frame.adornment ? nullptr : &frame.values);
     // The values are read: the element has given all it holds.
     frame.item.reset();
+    frame.values = {};
     frame.note = made;
     frame.made = made != nullptr;
     if (made == nullptr)

@@ -74,6 +74,8 @@ private:
     void StartRoot(const char** attributes);
     void StartSection(XMLItem* item);
     void StartInNote(Frame& frame, XMLItem* item);
+    // Starts gathering a value of the open note; false when the element is none.
+    bool StartValue(const char* name, const char** attributes);
     // Makes the note of the frame from its element, now that its values are read.
     void MakeNote(Frame& frame);
     void EndNote(Frame& frame);
@@ -113,4 +115,6 @@ private:
     // The sections made once the text has parsed, in order, with their steps.
     std::vector<std::pair<int, std::unique_ptr<XMLItem>>> mDeferred;
     std::string mPendingText;
+    // Inside a value being gathered: how deep.
+    long mValueDepth = 0;
 };
