@@ -90,6 +90,12 @@ bool LarchReaderScan::Take(const char* bytes, std::size_t count) {
             break;
         }
         case State::Name: {
+            const char* const from = p;
+            while (p < end && *p != '>' && *p != '/' && !IsSpace(*p))
+                ++p;
+            mName.append(from, std::size_t(p - from));
+            if (p == end)
+                return true;
             const char c = *p++;
             if (c == '>') {
                 StartElement(WithoutPrefix(mName));
@@ -97,27 +103,27 @@ bool LarchReaderScan::Take(const char* bytes, std::size_t count) {
             } else if (c == '/') {
                 mSlash = true;
                 mState = State::Tag;
-            } else if (IsSpace(c)) {
+            } else {
                 mSlash = false;
                 mState = State::Tag;
-            } else {
-                mName += c;
             }
             break;
         }
         case State::Tag: {
-            const char c = *p++;
-            if (c == '>') {
-                StartElement(WithoutPrefix(mName));
-                if (mSlash)
-                    EndElement();
-                mState = State::Text;
-            } else if (c == '"' || c == '\'') {
-                mQuote = c;
-                mSlash = false;
-                mState = State::Quoted;
-            } else {
-                mSlash = c == '/';
+            while (p < end && mState == State::Tag) {
+                const char c = *p++;
+                if (c == '>') {
+                    StartElement(WithoutPrefix(mName));
+                    if (mSlash)
+                        EndElement();
+                    mState = State::Text;
+                } else if (c == '"' || c == '\'') {
+                    mQuote = c;
+                    mSlash = false;
+                    mState = State::Quoted;
+                } else {
+                    mSlash = c == '/';
+                }
             }
             break;
         }
