@@ -439,7 +439,9 @@ Node* LarchReader::MakeNote(const XMLItem* item, Node* parent, Node* after, bool
             note->SetID(given, creator);
     }
     Identity identity(given != 0 ? given : UInt32(note->GetID().GetID()), creator);
-    mMade.emplace(identity, mMadeNotes.size());
+    // Only a clipping's read finds its own notes by identity.
+    if (!mAsDocument)
+        mMade.emplace(identity, mMadeNotes.size());
     mMadeNotes.push_back({note, std::move(identity), false});
     // The name is set again so that the note is indexed under it; a name the note does not
     // hold itself stays inherited.

@@ -141,8 +141,8 @@ private:
     bool mHasImage = false;
     // Set when a parse is only to tell the user where the text breaks off.
     bool mParseOnly = false;
-    // The notes this read made, and the first of them by each identity the text gave; the
-    // document's notes by identity, built once for the links.
+    // The notes this read made, and (for a clipping) the first of them by each identity the
+    // text gave; the document's notes by identity, built once for the links.
     std::vector<MadeNote> mMadeNotes;
     std::unordered_map<Identity, std::size_t, IdentityHash> mMade;
     std::unique_ptr<IdentityMap> mExisting;
