@@ -1,10 +1,11 @@
 // Any bytes read as a document file or as a pasted clipping must neither crash nor leak, and
 // whatever was read must write out and read back. The first byte picks the mode. A document
-// is read both as the parser goes and through the element tree: the two give the same
-// answer, the same warnings and a model that writes the same bytes.
+// is read both as the parser goes and through the element tree, from memory and from a file:
+// each pair gives the same answer, the same warnings and a model that writes the same bytes.
 
 #include "document/LarchReader.h"
 #include "document/LarchWriter.h"
+#include "foundation/SFile.h"
 #include "hypertext/Larch.h"
 #include "model/Node.h"
 #include "model/NodeID.h"
@@ -13,12 +14,62 @@
 #include "toolbox/framework/LException.h"
 #include "toolbox/sys/Clock.h"
 
+#include "../tests/support/TempFolder.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
 #include <new>
 #include <sstream>
 #include <string>
+
+namespace {
+
+// What a whole document's read answered, the alerts it showed, and what its model writes.
+struct Outcome {
+    bool read = false;
+    std::size_t shown = 0;
+    std::string written;
+};
+
+template <typename Read> Outcome ReadDocument(Read read) {
+    toolbox::HeadlessDisplay::Get().Reset();
+    Larch larch(nullptr);
+    LarchReader reader(larch.Root(), nullptr, true);
+    Outcome outcome;
+    outcome.read = read(reader);
+    outcome.shown = toolbox::HeadlessDisplay::Get().Shown().size();
+    if (outcome.read) {
+        std::ostringstream written;
+        LarchWriter(&larch).Write(written);
+        outcome.written = written.str();
+    }
+    return outcome;
+}
+
+// The file's read as the parser goes, which may break off late, against the tree's.
+void CompareFileReads(const std::string& text) {
+    static testsupport::TempFolder folder;
+    const std::string path = folder.Path() + "/input.qfn";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    const UInt32 numbers = NodeID::last_id;
+    const Outcome tree = ReadDocument([&](LarchReader& reader) {
+        SFile file(FSSpec::FromPath(path));
+        return reader.XMLReader::Parse(file);
+    });
+    NodeID::last_id = numbers;
+    const Outcome streamed = ReadDocument([&](LarchReader& reader) {
+        SFile file(FSSpec::FromPath(path));
+        return reader.Parse(file);
+    });
+    NodeID::last_id = numbers;
+    if (tree.read != streamed.read || tree.shown != streamed.shown ||
+        tree.written != streamed.written)
+        std::abort();
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     toolbox::HeadlessDisplay::Get().Reset();
@@ -45,6 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
             toolbox::HeadlessDisplay::Get().Reset();
             NodeID::last_id = numbers;
+            CompareFileReads(text);
+            toolbox::HeadlessDisplay::Get().Reset();
         }
         Larch larch(nullptr);
         Node* root = larch.Root();

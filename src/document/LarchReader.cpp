@@ -135,6 +135,8 @@ NodeVector LarchReader::GetNodeList() const {
 }
 
 bool LarchReader::Finish() {
+    if (mParseOnly)
+        return false;
     const XMLItem* root = GetRoot();
     if (root == nullptr || !Accept(*root))
         return false;
@@ -179,15 +181,29 @@ bool LarchReader::Parse(const std::string& text) {
 
 bool LarchReader::Parse(SFile& file) {
     if (mAsDocument && mHypertext && mParent) {
-        LarchReaderStream stream(*this);
-        if (stream.Survey(file)) {
-            // As a file read through the tree: whatever fails, the answer is false.
-            try {
-                return stream.Read(file);
-            } catch (...) {
-                DeletePlacard();
-                return false;
+        bool brokeOff = false;
+        {
+            LarchReaderStream stream(*this);
+            if (stream.Survey(file)) {
+                // As a file read through the tree: whatever fails, the answer is false.
+                try {
+                    const bool read = stream.Read(file);
+                    if (read || !stream.ParseFailed())
+                        return read;
+                } catch (...) {
+                    DeletePlacard();
+                    return false;
+                }
+                brokeOff = true;
             }
+        }
+        if (brokeOff) {
+            // The text broke off past what the survey looked at. The tree's parse stops at the
+            // same place and tells the user why; nothing of it is walked.
+            DeletePlacard();
+            mParseOnly = true;
+            XMLReader::Parse(file);
+            return false;
         }
     }
     return XMLReader::Parse(file);
@@ -360,7 +376,8 @@ Node* LarchReader::MakeNodes(const XMLItem* item, Node* parent, Node* after, boo
     return top;
 }
 
-Node* LarchReader::MakeNote(const XMLItem* item, Node* parent, Node* after, bool first) {
+Node* LarchReader::MakeNote(const XMLItem* item, Node* parent, Node* after, bool first,
+                            const Values* values) {
     Node* note = nullptr;
     if (first && parent) {
         note = parent;
@@ -398,9 +415,14 @@ Node* LarchReader::MakeNote(const XMLItem* item, Node* parent, Node* after, bool
             note->Set(name, value);
         }
     }
-    for (const auto& child : item->Children())
-        if (child->Is("attribute"))
-            note->Set(child->Get("name"), child->UnicodeText());
+    if (values) {
+        for (const auto& [name, text] : *values)
+            note->Set(name, text);
+    } else {
+        for (const auto& child : item->Children())
+            if (child->Is("attribute"))
+                note->Set(child->Get("name"), child->UnicodeText());
+    }
     if (mPlacard && mHypertext->CellCount() % 25 == 0)
         mPlacard->SetTitle("Loading " + note->Name() + "...");
 
@@ -417,7 +439,9 @@ Node* LarchReader::MakeNote(const XMLItem* item, Node* parent, Node* after, bool
             note->SetID(given, creator);
     }
     Identity identity(given != 0 ? given : UInt32(note->GetID().GetID()), creator);
-    mMade.emplace(identity, mMadeNotes.size());
+    // Only a clipping's read finds its own notes by identity.
+    if (!mAsDocument)
+        mMade.emplace(identity, mMadeNotes.size());
     mMadeNotes.push_back({note, std::move(identity), false});
     // The name is set again so that the note is indexed under it; a name the note does not
     // hold itself stays inherited.

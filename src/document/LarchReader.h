@@ -38,6 +38,8 @@ public:
     static bool CouldBeXML(SFile& file);
     // Reads the file as a whole document under the root of its model, then closes the
     // model's data fork; false when it could not be read, which the reader has told the user.
+    // The model is then to be thrown away: it may hold what was read before the file broke
+    // off.
     static bool ReadDocument(Node* root, SFile& file);
 
     // A whole document is read as the parser goes, when its text allows (see
@@ -116,8 +118,11 @@ private:
         bool top;
     };
 
-    // Steps 2 to 9 of a note: made, its picture, values and number set.
-    Node* MakeNote(const XMLItem* item, Node* parent, Node* after, bool first);
+    // Steps 2 to 9 of a note: made, its picture, values and number set. The values are the
+    // element's "attribute" children, or those given, read from them already.
+    using Values = std::vector<std::pair<std::string, std::string>>;
+    Node* MakeNote(const XMLItem* item, Node* parent, Node* after, bool first,
+                   const Values* values = nullptr);
     // A text item of a note; false for any other element.
     bool ReadItem(const XMLItem* item, Node* note);
     void ReadRect(const XMLItem* item, Rect& r) const;
@@ -134,8 +139,10 @@ private:
     int mStep = kProgressStep;
     int mProgress = 0;
     bool mHasImage = false;
-    // The notes this read made, and the first of them by each identity the text gave; the
-    // document's notes by identity, built once for the links.
+    // Set when a parse is only to tell the user where the text breaks off.
+    bool mParseOnly = false;
+    // The notes this read made, and (for a clipping) the first of them by each identity the
+    // text gave; the document's notes by identity, built once for the links.
     std::vector<MadeNote> mMadeNotes;
     std::unordered_map<Identity, std::size_t, IdentityHash> mMade;
     std::unique_ptr<IdentityMap> mExisting;

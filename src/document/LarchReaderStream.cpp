@@ -50,6 +50,37 @@ bool Repeats(Step step) {
            step == Step::Notes;
 }
 
+// The work of a section read whole, then the progress.
+void MakeSection(LarchReader& reader, Step step, XMLItem* section) {
+    switch (step) {
+    case Step::Attributes:
+        reader.MakeAttribute(section, nullptr);
+        break;
+    case Step::Colors:
+        reader.MakeColors(section);
+        break;
+    case Step::Menus:
+        reader.MakeMenu(section);
+        break;
+    case Step::LinkTypes:
+        reader.MakeLinkTypes(section);
+        break;
+    case Step::Windows:
+    case Step::LateWindows:
+        reader.MakeWindows(section);
+        break;
+    case Step::Macros:
+        reader.MakeMacros(section);
+        break;
+    case Step::Preferences:
+        reader.MakePrefs(section);
+        break;
+    default:
+        break;
+    }
+    reader.Bump();
+}
+
 } // namespace
 
 // An open element the walk is inside: the root, a note (its element kept until the note is
@@ -68,6 +99,8 @@ struct LarchReaderStream::Frame {
     Node* after = nullptr;
     bool first = false;
     std::size_t mark = 0;
+    // The note's values read before it is made: the name each gives, and its text.
+    std::vector<std::pair<std::string, std::string>> values;
     // The last note made below this one.
     Node* childAfter = nullptr;
 };
@@ -143,15 +176,21 @@ bool LarchReaderStream::Feed(const char* bytes, std::size_t count, bool last) {
             mPending = nullptr;
             std::rethrow_exception(pending);
         }
-        if (status != XML_STATUS_OK || mStopped)
+        if (status != XML_STATUS_OK || mStopped) {
+            mParseFailed = status == XML_STATUS_ERROR && !mStopped;
             return false;
+        }
         bytes += piece;
         count -= piece;
     } while (count > 0);
     return true;
 }
 
-bool LarchReaderStream::FeedFile(SFile& file) {
+namespace {
+
+// Hands the file's bytes to take a piece at a time, the last piece marked; false when the
+// file cannot be read or take answers false.
+template <typename Take> bool ReadPieces(SFile& file, Take take) {
     std::ifstream in(file.UnixPath(), std::ios::binary);
     if (!in)
         return false;
@@ -167,11 +206,29 @@ bool LarchReaderStream::FeedFile(SFile& file) {
         if (in.bad() || (in.fail() && !in.eof()))
             return false;
         const bool last = !in.good();
-        if (!Feed(buffer.data(), std::size_t(std::max<std::streamsize>(got, 0)), last))
+        if (!take(buffer.data(), std::size_t(std::max<std::streamsize>(got, 0)), last))
             return false;
         if (last)
             return true;
     }
+}
+
+} // namespace
+
+bool LarchReaderStream::FeedFile(SFile& file) {
+    return ReadPieces(file, [this](const char* bytes, std::size_t count, bool last) {
+        return Feed(bytes, count, last);
+    });
+}
+
+bool LarchReaderStream::Scan(SFile& file) {
+    const bool read = ReadPieces(file, [this](const char* bytes, std::size_t count, bool) {
+        return mSurvey.Take(bytes, count);
+    });
+    if (read && mSurvey.Sure())
+        return true;
+    mSurvey = LarchReaderScan();
+    return false;
 }
 
 void LarchReaderStream::Stop() {
@@ -184,42 +241,25 @@ void LarchReaderStream::Stop() {
 bool LarchReaderStream::Survey(const std::string& text) {
     Begin(true);
     const bool parsed = Feed(text.data(), text.size(), true);
-    return parsed && mElements > 0 && mStreamable;
+    return parsed && mSurvey.Elements() > 0 && mSurvey.AttributesFirst();
 }
 
 bool LarchReaderStream::Survey(SFile& file) {
     try {
         file.GetLength(); // throws when there is no such file
+        if (Scan(file))
+            return mSurvey.AttributesFirst();
         Begin(true);
         const bool parsed = FeedFile(file);
-        return parsed && mElements > 0 && mStreamable;
+        return parsed && mSurvey.Elements() > 0 && mSurvey.AttributesFirst();
     } catch (...) {
         return false;
     }
 }
 
-void LarchReaderStream::SurveyStart(const char* name) {
-    ++mElements;
-    const bool attribute = std::strcmp(LocalName(name), "attribute") == 0;
-    if (!mOthers.empty()) {
-        // A value after anything else of its element would be read before it by the walk.
-        if (attribute && mOthers.back())
-            mStreamable = false;
-        else if (!attribute)
-            mOthers.back() = true;
-    }
-    // The children of each links section, for the progress.
-    if (mOthers.size() == 1) {
-        mSurveyingLinks = std::strcmp(LocalName(name), "links") == 0;
-        if (mSurveyingLinks)
-            mLinkCounts.push_back(0);
-    } else if (mOthers.size() == 2 && mSurveyingLinks) {
-        ++mLinkCounts.back();
-    }
-    mOthers.push_back(false);
-}
+void LarchReaderStream::SurveyStart(const char* name) { mSurvey.StartElement(LocalName(name)); }
 
-void LarchReaderStream::SurveyEnd() { mOthers.pop_back(); }
+void LarchReaderStream::SurveyEnd() { mSurvey.EndElement(); }
 
 // The read
 
@@ -236,6 +276,10 @@ bool LarchReaderStream::Read(SFile& file) {
 bool LarchReaderStream::Finish(bool parsed) {
     if (!parsed || !mAccepted)
         return false;
+    for (auto& [step, section] : mDeferred) {
+        MakeSection(mReader, Step(step), section.get());
+        section.reset();
+    }
     mReader.mPlacard.reset();
     mBatch.reset();
     mIgnore.reset();
@@ -251,7 +295,10 @@ void LarchReaderStream::FlushText() {
 }
 
 void LarchReaderStream::Text(const char* chars, int length) {
-    if (mTreeCursor != nullptr && length > 0)
+    // A value's own text, not that of anything within it.
+    if (mValueDepth == 1 && length > 0)
+        mFrames.back().values.back().second.append(chars, std::size_t(length));
+    else if (mTreeCursor != nullptr && length > 0)
         mPendingText.append(chars, std::size_t(length));
 }
 
@@ -266,12 +313,14 @@ void LarchReaderStream::Start(const char* name, const char** attributes) {
     FlushText();
     if (mIgnored > 0) {
         ++mIgnored;
+    } else if (mValueDepth > 0) {
+        ++mValueDepth;
     } else if (mTreeCursor != nullptr) {
         mTreeCursor = XMLItem::ForParsed(name, attributes, mTreeCursor);
     } else if (!mRootSeen) {
         mRootSeen = true;
         StartRoot(attributes);
-    } else {
+    } else if (!StartValue(name, attributes)) {
         Frame& frame = mFrames.back();
         auto item = std::unique_ptr<XMLItem>(XMLItem::ForParsed(name, attributes, nullptr));
         if (frame.kind == Frame::Kind::Root) {
@@ -292,17 +341,20 @@ void LarchReaderStream::End() {
     FlushText();
     if (mIgnored > 0) {
         --mIgnored;
+    } else if (mValueDepth > 0) {
+        --mValueDepth;
     } else if (mTreeCursor != nullptr) {
         if (mTreeCursor != mTreeRoot) {
             mTreeCursor = mTreeCursor->Parent();
             return;
         }
         XMLItem* root = mTreeRoot;
-        std::unique_ptr<XMLItem> owned = std::move(mTreeOwned);
+        mTreeFinished = std::move(mTreeOwned);
         Done done = std::move(mTreeDone);
         mTreeRoot = mTreeCursor = nullptr;
         if (done)
             done(root);
+        mTreeFinished.reset();
     } else if (!mFrames.empty()) {
         Frame& frame = mFrames.back();
         if (frame.kind == Frame::Kind::Note) {
@@ -329,7 +381,7 @@ void LarchReaderStream::StartRoot(const char** attributes) {
     mIgnore.emplace(model);
     mBatch.emplace(model);
     // As the walk over the tree shows its progress: by the elements below the root.
-    const long total = mElements;
+    const long total = mSurvey.Elements();
     if (total > 100) {
         mReader.mPlacard = std::make_unique<StPlacard>("Loading...");
         mReader.mPlacard->SetRange(0, SInt32(std::min<long>(total, 0x7FFFFFFF)));
@@ -414,46 +466,28 @@ void LarchReaderStream::StartSection(XMLItem* given) {
         return;
     }
     case Step::Links: {
-        const long count = mLinksSeen < mLinkCounts.size() ? mLinkCounts[mLinksSeen] : 0;
+        const std::vector<long>& counts = mSurvey.LinkCounts();
+        const long count = mLinksSeen < counts.size() ? counts[mLinksSeen] : 0;
         ++mLinksSeen;
         if (r.mPlacard)
             r.mPlacard->SetTitle("Loading " + std::to_string(count) + " links...");
         mFrames.push_back(Frame(Frame::Kind::Links));
         return;
     }
+    case Step::Windows:
+    case Step::Macros:
+    case Step::Preferences:
+    case Step::LateWindows:
+        // Made once the whole text has parsed: they reach past the model.
+        BuildTree(section, std::move(item), [this, step](XMLItem*) {
+            mDeferred.emplace_back(int(step), std::move(mTreeFinished));
+        });
+        return;
     default:
         break;
     }
-    BuildTree(section, std::move(item), [this, step](XMLItem* done) {
-        LarchReader& reader = mReader;
-        switch (step) {
-        case Step::Attributes:
-            reader.MakeAttribute(done, nullptr);
-            break;
-        case Step::Colors:
-            reader.MakeColors(done);
-            break;
-        case Step::Menus:
-            reader.MakeMenu(done);
-            break;
-        case Step::LinkTypes:
-            reader.MakeLinkTypes(done);
-            break;
-        case Step::Windows:
-        case Step::LateWindows:
-            reader.MakeWindows(done);
-            break;
-        case Step::Macros:
-            reader.MakeMacros(done);
-            break;
-        case Step::Preferences:
-            reader.MakePrefs(done);
-            break;
-        default:
-            break;
-        }
-        reader.Bump();
-    });
+    BuildTree(section, std::move(item),
+              [this, step](XMLItem* done) { MakeSection(mReader, step, done); });
 }
 
 void LarchReaderStream::StartInNote(Frame& frame, XMLItem* given) {
@@ -464,13 +498,7 @@ void LarchReaderStream::StartInNote(Frame& frame, XMLItem* given) {
         return;
     }
     if (!frame.made) {
-        // The note's values come first: they are gathered into its element.
-        if (item->Is("attribute")) {
-            XMLItem* value = item.release();
-            frame.item->AddChild(value);
-            BuildTree(value, nullptr, nullptr);
-            return;
-        }
+        // The note's values come first (StartValue gathers them): anything else makes it.
         MakeNote(frame);
         if (!frame.made) {
             // The note was not made: nothing below it is read.
@@ -505,11 +533,31 @@ void LarchReaderStream::StartInNote(Frame& frame, XMLItem* given) {
         BuildTree(root, nullptr, [this](XMLItem*) { EndNote(mFrames.back()); });
 }
 
+bool LarchReaderStream::StartValue(const char* name, const char** attributes) {
+    if (mFrames.empty() || std::strcmp(LocalName(name), "attribute") != 0)
+        return false;
+    Frame& frame = mFrames.back();
+    // Only a value of a note yet to be made; an adornment's element is built whole.
+    if (frame.kind != Frame::Kind::Note || frame.made || frame.item == nullptr)
+        return false;
+    // The value is named as its element's "name" would give it.
+    const char* valueName = "";
+    for (const char** a = attributes; a && a[0] != nullptr && a[1] != nullptr; a += 2)
+        if (std::strcmp(a[0], "name") == 0)
+            valueName = a[1];
+    frame.values.emplace_back(valueName, std::string());
+    mValueDepth = 1;
+    return true;
+}
+
 void LarchReaderStream::MakeNote(Frame& frame) {
     LarchReader& r = mReader;
-    Node* made = r.MakeNote(frame.item.get(), frame.parent, frame.after, frame.first);
+    // An adornment's element holds its values itself.
+    Node* made = r.MakeNote(frame.item.get(), frame.parent, frame.after, frame.first,
+                            frame.adornment ? nullptr : &frame.values);
     // The values are read: the element has given all it holds.
     frame.item.reset();
+    frame.values = {};
     frame.note = made;
     frame.made = made != nullptr;
     if (made == nullptr)

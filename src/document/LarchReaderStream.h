@@ -5,11 +5,15 @@
 // used. The reader's own operations do the making, in the order its walk over the element
 // tree would, so the notes, values, links and warnings are the same.
 //
-// A first bare pass (Survey) says whether the text can be read this way: it parses as it
-// stands, and every element holds its "attribute" children before any other child (as every
-// file the writer makes does). Any other text goes through the element tree, which then
-// answers as always.
+// A first pass (Survey) says whether the text can be read this way: every element holds its
+// "attribute" children before any other child (as every file the writer makes does), and a
+// text in memory parses as it stands. A file is surveyed by a quick look at its markup
+// (LarchReaderScan) where that is sure, else by a bare parse; so a file may still break off
+// while it is read, which ParseFailed then tells. Any other text goes through the element
+// tree, which then answers as always. The sections after the links (windows, macros,
+// preferences) are made once the whole text has parsed.
 
+#include "document/LarchReaderScan.h"
 #include "foundation/Change.h"
 
 #include <cstddef>
@@ -18,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class LarchReader;
@@ -40,6 +45,9 @@ public:
     // notes comes through, as from the reader's walk.
     bool Read(const std::string& text);
     bool Read(SFile& file);
+    // Whether the read stopped at text that does not parse; the model then holds part of the
+    // document.
+    bool ParseFailed() const { return mParseFailed; }
 
     // The parser's events. Each comes through `Deliver`, which holds back what an event raises
     // (an exception must not cross the parser), stops the parse and skips the later events.
@@ -58,12 +66,16 @@ private:
     bool Feed(const char* bytes, std::size_t count, bool last);
     bool FeedFile(SFile& file);
     bool Begin(bool survey);
+    // The quick look over the file; false when it is unsure.
+    bool Scan(SFile& file);
     void Stop();
     bool Finish(bool parsed);
 
     void StartRoot(const char** attributes);
     void StartSection(XMLItem* item);
     void StartInNote(Frame& frame, XMLItem* item);
+    // Starts gathering a value of the open note; false when the element is none.
+    bool StartValue(const char* name, const char** attributes);
     // Makes the note of the frame from its element, now that its values are read.
     void MakeNote(Frame& frame);
     void EndNote(Frame& frame);
@@ -75,14 +87,10 @@ private:
     XML_ParserStruct* mParser = nullptr;
     std::exception_ptr mPending;
     bool mStopped = false;
+    bool mParseFailed = false;
 
-    // The survey: the elements' count, whether each open element has had a child other than
-    // "attribute", and the children of each "links" section in turn.
-    long mElements = 0;
-    std::vector<bool> mOthers;
-    std::vector<long> mLinkCounts;
-    bool mSurveyingLinks = false;
-    bool mStreamable = true;
+    // The survey: the elements' count, their values' order, the links.
+    LarchReaderScan mSurvey;
 
     // The read: the root's guards, the walk's place among the sections, the open notes and
     // sections, and the element being built whole.
@@ -102,5 +110,11 @@ private:
     XMLItem* mTreeCursor = nullptr;
     std::unique_ptr<XMLItem> mTreeOwned;
     Done mTreeDone;
+    // The element built whole while its work is done, for work that keeps it.
+    std::unique_ptr<XMLItem> mTreeFinished;
+    // The sections made once the text has parsed, in order, with their steps.
+    std::vector<std::pair<int, std::unique_ptr<XMLItem>>> mDeferred;
     std::string mPendingText;
+    // Inside a value being gathered: how deep.
+    long mValueDepth = 0;
 };

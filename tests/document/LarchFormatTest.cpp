@@ -391,6 +391,24 @@ TEST_F(DocumentFormat, ReadAsParsedAnswersAsTheTreeWalk) {
         head + note + "<item ID=\"5\"><text>bad \xFF byte</text></item></item></quillfern>",
         head + note + "<item ID=\"5\">",
         "not a document",
+        // Values: text around an element within, no name, a prefixed name, a prefixed
+        // element, references.
+        head + note +
+            "<item ID=\"40\"><attribute name=\"Name\">a<b>x</b>c</attribute>"
+            "<attribute>none</attribute><attribute xmlns:p=\"u\" p:name=\"Colour\">p"
+            "</attribute><p:attribute xmlns:p=\"u\" name=\"Colour\">q &amp; &#233;"
+            "</p:attribute><text>t</text></item></item></quillfern>",
+        // Comments, character data and instructions among the notes.
+        head + note +
+            "<!-- c --><item ID=\"5\"><text><![CDATA[a <b>]]></text></item><?pi x?></item>"
+            "</quillfern>",
+        // Nested as it should be, yet breaking off late: an unknown entity, a wrong end
+        // tag, text after the end.
+        head + note + "<item ID=\"5\"><text>a &nope; b</text></item></item><windows />"
+            "</quillfern>",
+        head + note + "<item ID=\"5\"></itemx></item></quillfern>",
+        head + note + "<item ID=\"5\" /></item><macros><macro name=\"m\">v</macro></macros>"
+            "<windows /></quillfern> x",
     };
     TempFolder folder;
     const std::string path = folder / "case.qfn";
