@@ -497,15 +497,27 @@ void MapArtist::RedrawInto(CGLayer* layer, const SRect& area, const SRect& scrat
 std::unique_ptr<CGLayer> MapArtist::CreateLayer(const SRect& r) {
     if (!mDC || !mDC->IsQuartz() || !mDC->GetCG() || r.IsEmpty())
         return nullptr;
-    auto layer = std::make_unique<CGLayer>(r.Width(), r.Height());
+    std::unique_ptr<CGLayer> layer;
+    while (!mSpareLayers.empty() && !layer) {
+        std::unique_ptr<CGLayer> spare = std::move(mSpareLayers.back());
+        mSpareLayers.pop_back();
+        const CGSize size = spare->GetSize();
+        if (int(size.width) == r.Width() && int(size.height) == r.Height()) {
+            spare->Reset();
+            layer = std::move(spare);
+        }
+    }
+    if (!layer)
+        layer = std::make_unique<CGLayer>(r.Width(), r.Height());
     if (!layer->GetContext())
         return nullptr;
     return layer;
 }
 
 void MapArtist::ReleaseLayers() {
-    mItemLayer.reset();
-    mAdornmentLayer.reset();
+    for (std::unique_ptr<CGLayer>* layer : {&mItemLayer, &mAdornmentLayer})
+        if (*layer)
+            mSpareLayers.push_back(std::move(*layer));
     mPending.clear();
 }
 

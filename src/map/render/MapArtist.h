@@ -130,6 +130,9 @@ private:
     std::unique_ptr<ColumnLayout> mColumns;
     std::unique_ptr<CGLayer> mItemLayer;
     std::unique_ptr<CGLayer> mAdornmentLayer;
+    // Layers given up, kept so that the next layers of their size reuse their memory
+    // instead of having fresh pages mapped and cleared at every cold paint.
+    std::vector<std::unique_ptr<CGLayer>> mSpareLayers;
     std::vector<const LayoutInfo*> mItemOrder;
     std::vector<const LayoutInfo*> mAdornmentOrder;
     // Gathered for the layout map as it stood at this generation.

@@ -175,6 +175,89 @@ int Mul8(int a, int b) {
     return (t + (t >> 8)) >> 8;
 }
 
+// The blurred masks of the last few shadows, each with the coverage it was made from: notes
+// of one size and look cast the same shadow, and the blur is what a shadow costs.
+class ShadowMasks {
+public:
+    ShadowMasks() = default;
+    ShadowMasks(const ShadowMasks&) = delete;
+    ShadowMasks& operator=(const ShadowMasks&) = delete;
+    ~ShadowMasks() {
+        for (Entry& entry : mEntries)
+            cairo_surface_destroy(entry.mask);
+    }
+
+    // A new reference to the mask made from the same coverage at the same blur, or null.
+    cairo_surface_t* Find(int width, int height, int blur,
+                          const std::vector<unsigned char>& coverage) {
+        for (std::size_t i = 0; i < mEntries.size(); ++i) {
+            const Entry& entry = mEntries[i];
+            if (entry.width != width || entry.height != height || entry.blur != blur ||
+                entry.coverage != coverage)
+                continue;
+            std::rotate(mEntries.begin(), mEntries.begin() + std::ptrdiff_t(i),
+                        mEntries.begin() + std::ptrdiff_t(i) + 1);
+            return cairo_surface_reference(mEntries.front().mask);
+        }
+        return nullptr;
+    }
+
+    // Keeps a reference to the mask; the least recently used one goes beyond the few kept.
+    void Keep(int width, int height, int blur, std::vector<unsigned char> coverage,
+              cairo_surface_t* mask) {
+        if (coverage.size() > kLargestKept)
+            return;
+        if (mEntries.size() == kKept) {
+            cairo_surface_destroy(mEntries.back().mask);
+            mEntries.pop_back();
+        }
+        mEntries.insert(mEntries.begin(), Entry{width, height, blur, std::move(coverage),
+                                                cairo_surface_reference(mask)});
+    }
+
+private:
+    struct Entry {
+        int width = 0, height = 0, blur = 0;
+        std::vector<unsigned char> coverage;
+        cairo_surface_t* mask = nullptr;
+    };
+    static constexpr std::size_t kKept = 8;
+    static constexpr std::size_t kLargestKept = 256 * 256;
+    std::vector<Entry> mEntries;
+};
+
+// The blurred coverage as an 8-bit mask, three blur radii wider than it on each side.
+cairo_surface_t* BlurredMask(const std::vector<unsigned char>& coverage, int w, int h, int r) {
+    const int pw = w + 6 * r, ph = h + 6 * r;
+    std::vector<float> alpha(std::size_t(pw) * std::size_t(ph), 0.0f);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            alpha[std::size_t(y + 3 * r) * std::size_t(pw) + std::size_t(x + 3 * r)] =
+                float(coverage[std::size_t(y) * std::size_t(w) + std::size_t(x)]) / 255.0f;
+    std::vector<float> line, source;
+    std::vector<double> sums;
+    if (r > 0)
+        for (int pass = 0; pass < 3; ++pass) {
+            for (int y = 0; y < ph; ++y)
+                BoxPass(alpha, std::size_t(y) * std::size_t(pw), std::size_t(pw), 1, r, line);
+            BoxPassColumns(alpha, std::size_t(pw), std::size_t(ph), r, source, sums);
+        }
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, pw, ph);
+    cairo_surface_flush(mask);
+    unsigned char* m = cairo_image_surface_get_data(mask);
+    const int mstride = cairo_image_surface_get_stride(mask);
+    for (int y = 0; y < ph; ++y)
+        for (int x = 0; x < pw; ++x) {
+            const float level =
+                std::clamp(alpha[std::size_t(y) * std::size_t(pw) + std::size_t(x)], 0.0f, 1.0f) *
+                255;
+            // Rounded half away from zero, as lround does for a level that is never negative.
+            m[std::ptrdiff_t(y) * mstride + x] = static_cast<unsigned char>(double(level) + 0.5);
+        }
+    cairo_surface_mark_dirty(mask);
+    return mask;
+}
+
 } // namespace
 
 CGImage::CGImage(const Canvas& from, int bitsPerComponent)
@@ -448,6 +531,10 @@ void CGContext::ClosePath() {
 bool CGContext::IsPathEmpty() const { return !cairo_has_current_point(mCairo); }
 
 void CGContext::FillPath() {
+    if (PaintsInPlace()) {
+        PaintCurrentPath(mState.fill, false);
+        return;
+    }
     cairo_path_t* path = cairo_copy_path(mCairo);
     cairo_new_path(mCairo);
     PaintPath(path, mState.fill, false);
@@ -455,6 +542,10 @@ void CGContext::FillPath() {
 }
 
 void CGContext::StrokePath() {
+    if (PaintsInPlace()) {
+        PaintCurrentPath(mState.stroke, true);
+        return;
+    }
     cairo_path_t* path = cairo_copy_path(mCairo);
     cairo_new_path(mCairo);
     PaintPath(path, mState.stroke, true);
@@ -587,8 +678,16 @@ void CGContext::PaintPath(const cairo_path_t* path, const CGFloat rgba[4], bool 
             path, stroked);
         return;
     }
-    cairo_set_operator(mCairo, CAIRO_OPERATOR_OVER);
     cairo_append_path(mCairo, path);
+    PaintCurrentPath(rgba, stroked);
+}
+
+bool CGContext::PaintsInPlace() const {
+    return !(mState.shadow.rgba[3] > 0) && mState.blend == kCGBlendModeNormal;
+}
+
+void CGContext::PaintCurrentPath(const CGFloat rgba[4], bool stroked) {
+    cairo_set_operator(mCairo, CAIRO_OPERATOR_OVER);
     if (mState.alpha >= 1) {
         cairo_set_source_rgba(mCairo, rgba[0], rgba[1], rgba[2], rgba[3]);
     } else {
@@ -655,37 +754,21 @@ void CGContext::PaintShadow(cairo_t* cr, void* groupPattern) {
     const int w = cairo_image_surface_get_width(image), h = cairo_image_surface_get_height(image);
     const int stride = cairo_image_surface_get_stride(image);
     const int r = int(std::ceil(mState.shadow.blur / 2));
-    const int pw = w + 6 * r, ph = h + 6 * r;
-    std::vector<float> alpha(std::size_t(pw) * std::size_t(ph), 0.0f);
+    std::vector<unsigned char> coverage(std::size_t(w) * std::size_t(h));
     const unsigned char* data = cairo_image_surface_get_data(image);
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
         for (int x = 0; x < w; ++x)
-            alpha[std::size_t(y + 3 * r) * std::size_t(pw) + std::size_t(x + 3 * r)] =
-                float(row[x] >> 24) / 255.0f;
+            coverage[std::size_t(y) * std::size_t(w) + std::size_t(x)] =
+                static_cast<unsigned char>(row[x] >> 24);
     }
     cairo_surface_unmap_image(surface, image);
-    std::vector<float> line, source;
-    std::vector<double> sums;
-    if (r > 0)
-        for (int pass = 0; pass < 3; ++pass) {
-            for (int y = 0; y < ph; ++y)
-                BoxPass(alpha, std::size_t(y) * std::size_t(pw), std::size_t(pw), 1, r, line);
-            BoxPassColumns(alpha, std::size_t(pw), std::size_t(ph), r, source, sums);
-        }
-    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, pw, ph);
-    cairo_surface_flush(mask);
-    unsigned char* m = cairo_image_surface_get_data(mask);
-    const int mstride = cairo_image_surface_get_stride(mask);
-    for (int y = 0; y < ph; ++y)
-        for (int x = 0; x < pw; ++x) {
-            const float level =
-                std::clamp(alpha[std::size_t(y) * std::size_t(pw) + std::size_t(x)], 0.0f, 1.0f) *
-                255;
-            // Rounded half away from zero, as lround does for a level that is never negative.
-            m[std::ptrdiff_t(y) * mstride + x] = static_cast<unsigned char>(double(level) + 0.5);
-        }
-    cairo_surface_mark_dirty(mask);
+    thread_local ShadowMasks recent;
+    cairo_surface_t* mask = recent.Find(w, h, r, coverage);
+    if (!mask) {
+        mask = BlurredMask(coverage, w, h, r);
+        recent.Keep(w, h, r, std::move(coverage), mask);
+    }
 
     double ox = 0, oy = 0;
     cairo_surface_get_device_offset(surface, &ox, &oy);
@@ -700,6 +783,19 @@ void CGContext::PaintShadow(cairo_t* cr, void* groupPattern) {
 
 CGLayer::CGLayer(int width, int height)
     : mSize{CGFloat(std::max(width, 1)), CGFloat(std::max(height, 1))},
-      mContext(CGContext::CreateBitmap(width, height)) {}
+      mCanvas(std::make_shared<Canvas>(width, height)),
+      mContext(CGContext::Create(mCanvas, true)) {}
 
 CGLayer::~CGLayer() { CGContextRelease(mContext); }
+
+void CGLayer::Reset() {
+    cairo_surface_t* surface = mCanvas->Surface();
+    cairo_surface_flush(surface);
+    if (unsigned char* data = cairo_image_surface_get_data(surface))
+        std::memset(data, 0,
+                    std::size_t(cairo_image_surface_get_stride(surface)) *
+                        std::size_t(cairo_image_surface_get_height(surface)));
+    cairo_surface_mark_dirty(surface);
+    CGContextRelease(mContext);
+    mContext = CGContext::Create(mCanvas, true);
+}

@@ -242,6 +242,11 @@ private:
     };
     // Fills or strokes the path in the colour through the alpha, blend mode and shadow.
     void PaintPath(const cairo_path_t* path, const CGFloat rgba[4], bool stroked);
+    // Whether a path is painted straight onto the context, with neither a shadow nor a blend
+    // mode that needs the path painted alone first.
+    bool PaintsInPlace() const;
+    // Fills or strokes the context's current path at the alpha, and clears it.
+    void PaintCurrentPath(const CGFloat rgba[4], bool stroked);
     void PaintShadow(cairo_t* cr, void* groupPattern);
     void DrawPixels(const CGRect& r, const toolbox::Canvas* pixels);
 
@@ -268,8 +273,12 @@ public:
     CGLayer& operator=(const CGLayer&) = delete;
     CGContext* GetContext() const { return mContext; }
     CGSize GetSize() const { return mSize; }
+    // Makes the layer as it was when made: every pixel transparent and a new context over
+    // them, in the same memory. The old context is released.
+    void Reset();
 
 private:
     CGSize mSize;
+    std::shared_ptr<toolbox::Canvas> mCanvas;
     CGContext* mContext;
 };

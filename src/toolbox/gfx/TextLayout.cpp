@@ -133,6 +133,10 @@ TextBlock::TextBlock(const FontSpec& font, std::string_view utf8, double width)
         pango_layout_set_width(mLayout, TextLayout::WrapWidth(width, font.size));
         pango_layout_set_wrap(mLayout, PANGO_WRAP_WORD_CHAR);
     }
+    // Laid out here, once: a block is drawn many times and asked its lines each time.
+    mLineCount = pango_layout_get_character_count(mLayout) == 0
+                     ? 0
+                     : pango_layout_get_line_count(mLayout);
 }
 
 TextBlock::~TextBlock() { g_object_unref(mLayout); }
@@ -205,10 +209,7 @@ std::shared_ptr<const TextBlock> TextBlock::Shared(const FontSpec& font, std::st
     return cache->Get(font, utf8, width);
 }
 
-int TextBlock::LineCount() const {
-    return pango_layout_get_character_count(mLayout) == 0 ? 0
-                                                          : pango_layout_get_line_count(mLayout);
-}
+int TextBlock::LineCount() const { return mLineCount; }
 
 double TextBlock::LineWidth(int line) const {
     PangoRectangle logical;

@@ -70,6 +70,7 @@ public:
 
 private:
     PangoLayout* mLayout;
+    int mLineCount = 0;
 };
 
 } // namespace toolbox

@@ -464,3 +464,19 @@ TEST_F(Painting, RecordsMadeOrDroppedSinceTheLastPaintAreGatheredAgain) {
     artist->Draw(resized, resized);
     EXPECT_EQ(drawing.drawn, (std::vector<std::string>{"c", "b"}));
 }
+
+TEST_F(PaintedMap, ALayoutPaintedAgainInTheSameLayersShowsNothingOfTheOldOne) {
+    auto artist = Artist();
+    artist->Draw(view, view);
+    // Notes moved and one gone: what the layers held before must not show through.
+    map.Get(notes[0])->rect = SRect(120, 120, 190, 190);
+    map.Get(notes[3])->visible = 0;
+    map.Get(notes[5])->rect.Offset(-40, 10);
+    artist->ChangedLayout();
+    artist->Draw(view, view);
+    const std::vector<RGBA8> again = Pixels();
+
+    canvas.ctx.layer.GetContext()->GetCanvas().Clear(TestPort::kBlack);
+    Artist()->Draw(view, view);
+    EXPECT_EQ(Pixels(), again);
+}

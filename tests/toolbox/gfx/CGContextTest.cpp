@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 using toolbox::RGBA8;
 
@@ -140,4 +141,41 @@ TEST(CGContext, AShadingDrawsAsItsFunctionSampledAtEveryLevel) {
     CGContextRelease(sampled);
     CGShadingRelease(shading);
     CGFunctionRelease(function);
+}
+
+namespace {
+
+// A shadowed figure on a white ground: the crossing figure or a square of the same bounds.
+CGContext* Shadowed(bool crossing) {
+    CGContext* cg = CGContext::CreateBitmap(kSize, kSize);
+    cg->SetRGBFillColor(1, 1, 1, 1);
+    cg->FillRect(CGRect{{0, 0}, {kSize, kSize}});
+    const CGFloat black[4] = {0, 0, 0, 0.6f};
+    cg->SetShadowWithColor(CGSize{2, -2}, 6, black);
+    cg->SetRGBFillColor(0.8f, 0.1f, 0.3f, 1);
+    if (crossing) {
+        AddCrossing(cg);
+        cg->FillPath();
+    } else {
+        cg->FillRect(CGRect{{4, 4}, {32, 30}});
+    }
+    return cg;
+}
+
+} // namespace
+
+// Shadows of one size come from what each drawing covers: a figure shadowed after a square of
+// the same size casts its own shadow, as it does drawn first, and drawn again it casts the same.
+TEST(CGContext, AShadowIsBlurredFromWhatItsDrawingCovers) {
+    CGContext* alone = nullptr;
+    // A thread of its own has seen no shadow before.
+    std::thread([&] { alone = Shadowed(true); }).join();
+    CGContext* square = Shadowed(false);
+    CGContext* after = Shadowed(true);
+    CGContext* again = Shadowed(true);
+    EXPECT_EQ(Difference(after->GetCanvas(), alone->GetCanvas()), 0);
+    EXPECT_EQ(Difference(again->GetCanvas(), alone->GetCanvas()), 0);
+    EXPECT_GT(Difference(square->GetCanvas(), alone->GetCanvas()), 50);
+    for (CGContext* cg : {alone, square, after, again})
+        CGContextRelease(cg);
 }
