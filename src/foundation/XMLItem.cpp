@@ -8,7 +8,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <new>
 #include <sstream>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
 
 Unicoder XMLItem::inputConverter(kUnicodeUTF8Format, kTextEncodingMacRoman);
 
@@ -64,6 +71,28 @@ bool IsASCII(const char* chars, unsigned long length) {
 
 } // namespace
 
+XMLAttributes::XMLAttributes(const XMLAttributes& other)
+    : mMap(other.mMap ? std::make_unique<Map>(*other.mMap) : nullptr) {}
+
+XMLAttributes& XMLAttributes::operator=(const XMLAttributes& other) {
+    if (this != &other)
+        mMap = other.mMap ? std::make_unique<Map>(*other.mMap) : nullptr;
+    return *this;
+}
+
+const XMLAttributes::Map& XMLAttributes::GetAttributeList() const {
+    static const Map kNone;
+    return mMap ? *mMap : kNone;
+}
+
+void XMLAttributes::Reserve(std::size_t count) {
+    if (count == 0)
+        return;
+    if (!mMap)
+        mMap = std::make_unique<Map>();
+    mMap->reserve(count);
+}
+
 void XMLAttributes::Add(const std::vector<std::string>& names,
                         const std::vector<std::string>& values) {
     if (names.size() != values.size())
@@ -79,33 +108,201 @@ bool NameBefore(const std::pair<std::string, std::string>& pair, const std::stri
 } // namespace
 
 XMLAttributes::Map::const_iterator XMLAttributes::Find(const std::string& name) const {
-    auto it = std::lower_bound(mMap.begin(), mMap.end(), name, NameBefore);
-    return it != mMap.end() && it->first == name ? it : mMap.end();
+    const Map& map = GetAttributeList();
+    auto it = std::lower_bound(map.begin(), map.end(), name, NameBefore);
+    return it != map.end() && it->first == name ? it : map.end();
 }
 
 void XMLAttributes::Add(const std::string& name, const std::string& value) {
-    auto it = std::lower_bound(mMap.begin(), mMap.end(), name, NameBefore);
-    if (it != mMap.end() && it->first == name)
+    if (!mMap)
+        mMap = std::make_unique<Map>();
+    auto it = std::lower_bound(mMap->begin(), mMap->end(), name, NameBefore);
+    if (it != mMap->end() && it->first == name)
         it->second = value;
     else
-        mMap.emplace(it, name, value);
+        mMap->emplace(it, name, value);
+}
+
+void XMLAttributes::AddPairs(const char** pairs, std::size_t count) {
+    if (count == 0)
+        return;
+    if (mMap && !mMap->empty()) {
+        for (std::size_t i = 0; i < count; ++i)
+            Add(pairs[2 * i], pairs[2 * i + 1]);
+        return;
+    }
+    if (!mMap)
+        mMap = std::make_unique<Map>();
+    Map& map = *mMap;
+    // Each string made once, in place, then put in name order; of one name the last stays,
+    // as adding them one by one would leave it.
+    map.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        map.emplace_back(std::piecewise_construct, std::forward_as_tuple(pairs[2 * i]),
+                         std::forward_as_tuple(pairs[2 * i + 1]));
+    const auto byName = [](const Map::value_type& a, const Map::value_type& b) {
+        return a.first < b.first;
+    };
+    constexpr std::size_t kFew = 16;
+    if (count <= kFew) {
+        for (std::size_t i = 1; i < count; ++i)
+            for (std::size_t j = i; j > 0 && byName(map[j], map[j - 1]); --j)
+                std::swap(map[j], map[j - 1]);
+    } else {
+        std::stable_sort(map.begin(), map.end(), byName);
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + 1 < count && map[i + 1].first == map[i].first)
+            continue;
+        if (kept != i)
+            map[kept] = std::move(map[i]);
+        ++kept;
+    }
+    map.erase(map.begin() + std::ptrdiff_t(kept), map.end());
 }
 
 const std::string& XMLAttributes::Get(const std::string& name) const {
     auto it = Find(name);
-    return it == mMap.end() ? kEmpty : it->second;
+    return it == GetAttributeList().end() ? kEmpty : it->second;
 }
 
-bool XMLAttributes::Has(const std::string& name) const { return Find(name) != mMap.end(); }
+bool XMLAttributes::Has(const std::string& name) const {
+    return Find(name) != GetAttributeList().end();
+}
 
 namespace {
 
 SlabPool& Pool() {
-    thread_local SlabPool pool(sizeof(XMLItem));
+    thread_local SlabPool pool(sizeof(XMLItem), alignof(XMLItem));
     return pool;
 }
 
+SlabPool& TextPool() {
+    thread_local SlabPool pool(sizeof(std::string), alignof(std::string));
+    return pool;
+}
+
+// Child lists up to this many bytes come from pools of their size class.
+constexpr std::size_t kListClasses[] = {32, 64, 128};
+
+std::size_t ListClass(std::size_t bytes) {
+    for (std::size_t size : kListClasses)
+        if (bytes <= size)
+            return size;
+    return 0;
+}
+
+SlabPool& ListPool(std::size_t size) {
+    thread_local SlabPool small(kListClasses[0]);
+    thread_local SlabPool middle(kListClasses[1]);
+    thread_local SlabPool large(kListClasses[2]);
+    return size == kListClasses[0] ? small : size == kListClasses[1] ? middle : large;
+}
+
+// Every element name read, kept once for the whole program and never freed, so that an
+// element may point at its name wherever and however long it lives. Input from outside may
+// bring any number of names: past a bound the store takes no more, and the elements of such
+// names keep their own.
+class NameStore {
+public:
+    static constexpr std::size_t kMostNames = std::size_t(1) << 16;
+    static constexpr std::size_t kLongestName = 64;
+
+    // The stored copy of the name, stored now if need be; none when it is not kept.
+    const std::string* Find(std::string_view name) {
+        std::lock_guard<std::mutex> lock(mMutex);
+        auto found = mNames.find(name);
+        if (found != mNames.end())
+            return found->second.get();
+        if (mNames.size() >= kMostNames)
+            return nullptr;
+        auto stored = std::make_unique<std::string>(name);
+        const std::string* copy = stored.get();
+        mNames.emplace(std::string_view(*copy), std::move(stored));
+        return copy;
+    }
+
+private:
+    std::mutex mMutex;
+    // Keyed by views of the strings they own.
+    std::unordered_map<std::string_view, std::unique_ptr<std::string>> mNames;
+};
+
+NameStore& Names() {
+    // Never destroyed: trees that outlive the program's statics still read their names.
+    static NameStore* store = new NameStore;
+    return *store;
+}
+
+// A name's first and last eight bytes (or all of a shorter one, the rest zero): with its
+// length, this tells apart any two names of up to sixteen bytes.
+struct NameKey {
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+};
+
+NameKey KeyOf(const char* name, std::size_t length) {
+    NameKey key;
+    if (length >= 8) {
+        std::memcpy(&key.head, name, 8);
+        std::memcpy(&key.tail, name + length - 8, 8);
+    } else {
+        for (std::size_t i = 0; i < length; ++i)
+            key.head |= std::uint64_t(static_cast<unsigned char>(name[i])) << (8 * i);
+    }
+    return key;
+}
+
+// The stored name, looked up first in a small cache of this thread's recent names, so that
+// the common store is locked only for a name not seen lately.
+const std::string* StoredName(const char* name, std::size_t length) {
+    if (length > NameStore::kLongestName)
+        return nullptr;
+    struct Recent {
+        NameKey key;
+        const std::string* name;
+    };
+    constexpr std::size_t kCached = 256;
+    thread_local Recent recent[kCached];
+    const NameKey key = KeyOf(name, length);
+    const std::uint64_t mixed =
+        (key.head * 0x9E3779B97F4A7C15ull) ^ (key.tail * 0xC2B2AE3D27D4EB4Full) ^ length;
+    Recent& slot = recent[mixed >> 56];
+    if (slot.name != nullptr && slot.name->size() == length && slot.key.head == key.head &&
+        slot.key.tail == key.tail &&
+        (length <= 16 || std::memcmp(slot.name->data(), name, length) == 0))
+        return slot.name;
+    const std::string* stored = Names().Find(std::string_view(name, length));
+    if (stored != nullptr)
+        slot = {key, stored};
+    return stored;
+}
+
+// The stored name, or a copy of the element's own.
+const std::string* NameFor(const char* name, std::size_t length, bool& owned) {
+    if (const std::string* stored = StoredName(name, length)) {
+        owned = false;
+        return stored;
+    }
+    owned = true;
+    return new std::string(name, length);
+}
+
 } // namespace
+
+void* xml_detail::AllocateList(std::size_t bytes) {
+    const std::size_t size = ListClass(bytes);
+    return size != 0 ? ListPool(size).Allocate() : ::operator new(bytes);
+}
+
+void xml_detail::FreeList(void* list, std::size_t bytes) {
+    const std::size_t size = ListClass(bytes);
+    if (size != 0)
+        SlabPool::Free(list, size);
+    else
+        ::operator delete(list);
+}
 
 void* XMLItem::operator new(std::size_t size) {
     // A derived element of another size is allocated as any object is.
@@ -120,23 +317,46 @@ void XMLItem::operator delete(void* item, std::size_t size) {
 }
 
 XMLItem::XMLItem(std::string nameSpace, std::string kind, XMLItem* parent)
-    : mParent(parent), mKind(std::move(kind)),
-      mNamespace(nameSpace.empty() ? nullptr
-                                   : std::make_unique<std::string>(std::move(nameSpace))) {
-    if (parent != nullptr)
+    : XMLItem(nameSpace.data(), nameSpace.size(), kind.data(), kind.size(), parent) {}
+
+XMLItem::XMLItem(const char* nameSpace, std::size_t nameSpaceLength, const char* kind,
+                 std::size_t kindLength, XMLItem* parent)
+    : mParent(parent) {
+    SetNames(nameSpace, nameSpaceLength, kind, kindLength);
+    if (parent == nullptr)
+        return;
+    try {
         parent->AddChild(this);
+    } catch (...) {
+        // The destructor does not run for an element that was never made.
+        if (mOwnsKind)
+            delete mKind;
+        if (mOwnsNamespace)
+            delete mNamespace;
+        throw;
+    }
+}
+
+void XMLItem::SetNames(const char* nameSpace, std::size_t nameSpaceLength, const char* kind,
+                       std::size_t kindLength) {
+    mKind = NameFor(kind, kindLength, mOwnsKind);
+    if (nameSpaceLength == 0)
+        return;
+    try {
+        mNamespace = NameFor(nameSpace, nameSpaceLength, mOwnsNamespace);
+    } catch (...) {
+        if (mOwnsKind)
+            delete mKind;
+        throw;
+    }
 }
 
 XMLItem* XMLItem::ForParsed(const char* name, const char** attributes, XMLItem* parent) {
-    std::string nameSpace;
-    std::string kind;
-    if (const char* star = std::strchr(name, '*')) {
-        nameSpace.assign(name, std::size_t(star - name));
-        kind.assign(star + 1);
-    } else {
-        kind.assign(name);
-    }
-    auto* item = new XMLItem(std::move(nameSpace), std::move(kind), parent);
+    XMLItem* item;
+    if (const char* star = std::strchr(name, '*'))
+        item = new XMLItem(name, std::size_t(star - name), star + 1, std::strlen(star + 1), parent);
+    else
+        item = new XMLItem(name, 0, name, std::strlen(name), parent);
     if (attributes != nullptr)
         item->SetAttributes(attributes);
     return item;
@@ -154,6 +374,22 @@ XMLItem::~XMLItem() {
             pending.push_back(std::move(*child));
         item->mChildren.clear();
     }
+    if (mOwnsKind)
+        delete mKind;
+    if (mOwnsNamespace)
+        delete mNamespace;
+    if (mUnicodeText != nullptr) {
+        std::destroy_at(mUnicodeText);
+        SlabPool::Free(mUnicodeText, sizeof(std::string));
+    }
+}
+
+const std::string XMLItem::kNoText;
+
+std::string& XMLItem::OwnText() {
+    if (mUnicodeText == nullptr)
+        mUnicodeText = new (TextPool().Allocate()) std::string;
+    return *mUnicodeText;
 }
 
 void XMLItem::ReleaseChildren() {
@@ -162,7 +398,9 @@ void XMLItem::ReleaseChildren() {
     mChildren.clear();
 }
 
-const std::string& XMLItem::Namespace() const { return mNamespace ? *mNamespace : kEmpty; }
+const std::string& XMLItem::Namespace() const {
+    return mNamespace != nullptr ? *mNamespace : kEmpty;
+}
 
 XMLItem* XMLItem::Son() const { return mChildren.empty() ? nullptr : mChildren.front().get(); }
 
@@ -203,9 +441,7 @@ void XMLItem::SetAttributes(const char** attributes) {
     std::size_t count = 0;
     while (attributes[2 * count] != nullptr && attributes[2 * count + 1] != nullptr)
         ++count;
-    mAttributes.Reserve(count);
-    for (const char** a = attributes; a[0] != nullptr && a[1] != nullptr; a += 2)
-        mAttributes.Add(a[0], a[1]);
+    mAttributes.AddPairs(attributes, count);
 }
 
 void XMLItem::AddAttribute(const std::string& name, const std::string& value) {
@@ -213,26 +449,27 @@ void XMLItem::AddAttribute(const std::string& name, const std::string& value) {
 }
 
 void XMLItem::AddText(const char* chars, unsigned long length) {
-    mUnicodeText.append(chars, length);
+    if (length > 0)
+        OwnText().append(chars, length);
     mASCII = mASCII && IsASCII(chars, length);
     mText.reset();
 }
 
 void XMLItem::TakeText(std::string& text) {
-    if (!mUnicodeText.empty()) {
+    if (!UnicodeText().empty()) {
         AddText(text.data(), text.size());
         return;
     }
     mASCII = mASCII && IsASCII(text.data(), text.size());
-    mUnicodeText.swap(text);
+    OwnText().swap(text);
     mText.reset();
 }
 
 const std::string& XMLItem::Text() const {
     if (mASCII)
-        return mUnicodeText;
+        return UnicodeText();
     if (!mText)
-        mText = std::make_unique<std::string>(inputConverter.FromUnicode(mUnicodeText));
+        mText = std::make_unique<std::string>(inputConverter.FromUnicode(UnicodeText()));
     return *mText;
 }
 
