@@ -5,6 +5,8 @@
 #include "foundation/Unicoder.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,27 +51,90 @@ private:
     std::unique_ptr<Map> mMap;
 };
 
-namespace xml_detail {
-// Child lists are small and made in great numbers with their tree: the small ones are cut
-// from shared blocks, as the elements are.
-void* AllocateList(std::size_t bytes);
-void FreeList(void* list, std::size_t bytes);
+class XMLItem;
 
-template <typename T> struct ListAllocator {
-    using value_type = T;
-    ListAllocator() = default;
-    template <typename U> ListAllocator(const ListAllocator<U>&) {}
-    T* allocate(std::size_t n) { return static_cast<T*>(AllocateList(n * sizeof(T))); }
-    void deallocate(T* p, std::size_t n) { FreeList(p, n * sizeof(T)); }
-    template <typename U> bool operator==(const ListAllocator<U>&) const { return true; }
-    template <typename U> bool operator!=(const ListAllocator<U>&) const { return false; }
+// The elements inside an element, in order, owned by it: a sequence of unique pointers with
+// the operations of a standard one. Most elements hold one element or none: one is kept in
+// place, and a block is made only for a second.
+class XMLChildList {
+public:
+    using value_type = std::unique_ptr<XMLItem>;
+    using size_type = std::size_t;
+    using difference_type = std::ptrdiff_t;
+    using reference = value_type&;
+    using const_reference = const value_type&;
+    using pointer = value_type*;
+    using const_pointer = const value_type*;
+    using iterator = value_type*;
+    using const_iterator = const value_type*;
+    using reverse_iterator = std::reverse_iterator<iterator>;
+    using const_reverse_iterator = std::reverse_iterator<const_iterator>;
+
+    XMLChildList() noexcept : mOne() {}
+    XMLChildList(XMLChildList&& other) noexcept;
+    XMLChildList& operator=(XMLChildList&& other) noexcept;
+    XMLChildList(const XMLChildList&) = delete;
+    XMLChildList& operator=(const XMLChildList&) = delete;
+    ~XMLChildList();
+
+    iterator begin() noexcept { return Data(); }
+    iterator end() noexcept { return Data() + mSize; }
+    const_iterator begin() const noexcept { return Data(); }
+    const_iterator end() const noexcept { return Data() + mSize; }
+    const_iterator cbegin() const noexcept { return begin(); }
+    const_iterator cend() const noexcept { return end(); }
+    reverse_iterator rbegin() noexcept { return reverse_iterator(end()); }
+    reverse_iterator rend() noexcept { return reverse_iterator(begin()); }
+    const_reverse_iterator rbegin() const noexcept { return const_reverse_iterator(end()); }
+    const_reverse_iterator rend() const noexcept { return const_reverse_iterator(begin()); }
+
+    size_type size() const noexcept { return mSize; }
+    bool empty() const noexcept { return mSize == 0; }
+    reference operator[](size_type i) { return Data()[i]; }
+    const_reference operator[](size_type i) const { return Data()[i]; }
+    // Raises std::out_of_range past the end.
+    reference at(size_type i);
+    const_reference at(size_type i) const;
+    reference front() { return Data()[0]; }
+    const_reference front() const { return Data()[0]; }
+    reference back() { return Data()[mSize - 1]; }
+    const_reference back() const { return Data()[mSize - 1]; }
+
+    void reserve(size_type count);
+    // Room for one more, the room doubling when full.
+    void MakeRoomForOne();
+    // Takes ownership once there is room; when none can be had, the item stays the caller's.
+    void push_back(value_type&& item);
+    // The same for an item by its address.
+    void emplace_back(XMLItem* item) {
+        value_type owned(item);
+        try {
+            push_back(std::move(owned));
+        } catch (...) {
+            (void)owned.release();
+            throw;
+        }
+    }
+    // Frees the elements; the room stays.
+    void clear() noexcept;
+
+private:
+    bool InPlace() const noexcept { return mCapacity <= 1; }
+    pointer Data() noexcept { return InPlace() ? &mOne : mMany; }
+    const_pointer Data() const noexcept { return InPlace() ? &mOne : mMany; }
+    void Release() noexcept;
+
+    union {
+        value_type mOne;
+        value_type* mMany;
+    };
+    std::uint32_t mSize = 0;
+    std::uint32_t mCapacity = 1;
 };
-} // namespace xml_detail
 
 class XMLItem {
 public:
-    using ChildList =
-        std::vector<std::unique_ptr<XMLItem>, xml_detail::ListAllocator<std::unique_ptr<XMLItem>>>;
+    using ChildList = XMLChildList;
 
     // Links itself as the last child of parent, which then owns it.
     XMLItem(std::string nameSpace, std::string kind, XMLItem* parent);
@@ -101,14 +166,12 @@ public:
     // Frees the elements below this one, once a reader has taken all it needs from them.
     void ReleaseChildren();
 
-    bool Is(const std::string& kind) const { return *mKind == kind; }
-    const std::string& Kind() const { return *mKind; }
+    bool Is(const std::string& kind) const { return mName->kind == kind; }
+    const std::string& Kind() const { return mName->kind; }
     const std::string& Namespace() const;
     // The character data directly inside, in Mac Roman and as UTF-8.
     const std::string& Text() const;
-    const std::string& UnicodeText() const {
-        return mUnicodeText != nullptr ? *mUnicodeText : kNoText;
-    }
+    const std::string& UnicodeText() const { return mTexts != nullptr ? mTexts->utf8 : kNoText; }
     long TextAsInt() const;
 
     // Name and value pairs up to a terminating null.
@@ -142,16 +205,30 @@ public:
 private:
     // The reader hands a long text over without copying it.
     friend class XMLReader;
+    friend class XMLNameStore;
     // Appends the text, taking its bytes when this element has none yet.
     void TakeText(std::string& text);
-    // The UTF-8 text, made empty first when there is none.
-    std::string& OwnText();
-    static const std::string kNoText;
 
-    XMLItem(const char* nameSpace, std::size_t nameSpaceLength, const char* kind,
-            std::size_t kindLength, XMLItem* parent);
-    void SetNames(const char* nameSpace, std::size_t nameSpaceLength, const char* kind,
-                  std::size_t kindLength);
+    // An element's name, shared by every element of that name.
+    struct Name {
+        // The name as the parser gives it, "namespace*kind" or "kind".
+        std::string key;
+        std::string kind;
+        std::string nameSpace;
+        // Made for one element alone, which frees it.
+        bool owned = false;
+    };
+    // The character data: as read, and in Mac Roman when asked for, which points at the text
+    // as read while that is ASCII (the same in both) and is none until made otherwise.
+    struct Texts {
+        std::string utf8;
+        std::string* macRoman;
+    };
+
+    XMLItem(const Name* name, XMLItem* parent);
+    static const Name* NameOf(const char* key, std::size_t length);
+    Texts& OwnTexts();
+    static const std::string kNoText;
 
     XMLItem* mParent;
     XMLItem* mBrother = nullptr;
@@ -159,16 +236,8 @@ private:
     ChildList mChildren;
     XMLAttributes mAttributes;
     // Names recur from element to element: each is kept once for the whole program, and an
-    // element points at its own copy only when the common store is full.
-    const std::string* mKind = nullptr;
-    // None for most elements, which have no namespace.
-    const std::string* mNamespace = nullptr;
+    // element has a name of its own only when the common store is full.
+    const Name* mName;
     // None until the first character data: most elements hold only other elements.
-    std::string* mUnicodeText = nullptr;
-    // Made from the UTF-8 text when first asked for, and none until then. ASCII reads the
-    // same in both, and most text is ASCII.
-    mutable std::unique_ptr<std::string> mText;
-    bool mASCII = true;
-    bool mOwnsKind = false;
-    bool mOwnsNamespace = false;
+    Texts* mTexts = nullptr;
 };

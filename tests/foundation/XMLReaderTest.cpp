@@ -585,3 +585,58 @@ TEST(XMLReader, NamesReadTheSameHoweverManyAndLongAndOnWhicheverThread) {
     EXPECT_TRUE(root->Children().back()->Is("n" + std::to_string(kNames - 1)));
     EXPECT_EQ(root->Children().back()->Namespace(), "");
 }
+
+TEST(XMLItem, ChildrenKeepTheirOrderAndLinksAsTheyGrowAndAreReleased) {
+    for (int count : {0, 1, 2, 4, 5, 9, 40}) {
+        XMLItem root("", "root", nullptr);
+        for (int i = 0; i < count; ++i)
+            new XMLItem("", "c" + std::to_string(i), &root);
+        const auto& children = root.Children();
+        ASSERT_EQ(children.size(), std::size_t(count));
+        EXPECT_EQ(children.empty(), count == 0);
+        int i = 0;
+        for (const auto& child : children) {
+            EXPECT_EQ(child->Kind(), "c" + std::to_string(i));
+            EXPECT_EQ(child->Parent(), &root);
+            EXPECT_EQ(child->ElderBrother(), i == 0 ? nullptr : children[std::size_t(i - 1)].get());
+            EXPECT_EQ(child->Brother(),
+                      i + 1 == count ? nullptr : children[std::size_t(i + 1)].get());
+            ++i;
+        }
+        std::vector<std::string> backwards;
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            backwards.push_back((*it)->Kind());
+        EXPECT_EQ(backwards.size(), std::size_t(count));
+        EXPECT_TRUE(std::is_sorted(backwards.rbegin(), backwards.rend(),
+                                   [](const std::string& a, const std::string& b) {
+                                       return std::stoi(a.substr(1)) < std::stoi(b.substr(1));
+                                   }));
+        EXPECT_EQ(root.Son(), count == 0 ? nullptr : children.front().get());
+        EXPECT_EQ(root.LastChild(), count == 0 ? nullptr : children.back().get());
+        if (count > 0)
+            EXPECT_EQ(children.at(std::size_t(count - 1)).get(), root.LastChild());
+        EXPECT_THROW(children.at(std::size_t(count)), std::out_of_range);
+        // Released, the element takes new children as it took the first.
+        root.ReleaseChildren();
+        EXPECT_TRUE(root.Children().empty());
+        new XMLItem("", "again", &root);
+        EXPECT_EQ(root.Son()->Kind(), "again");
+        EXPECT_EQ(root.Son()->ElderBrother(), nullptr);
+    }
+}
+
+TEST(XMLReader, ManyElementsWithTextsBetweenThemReadWhole) {
+    std::string text = "<struct>\n";
+    for (int i = 0; i < 20000; ++i)
+        text += "<member><name>m" + std::to_string(i) + "</name><value><string>value " +
+                std::to_string(i) + "</string></value></member>\n";
+    text += "</struct>";
+    XMLReader reader;
+    ASSERT_TRUE(reader.Parse(text));
+    const XMLItem* root = reader.GetRoot();
+    ASSERT_EQ(root->Children().size(), 20000u);
+    EXPECT_EQ(root->UnicodeText(), std::string(20001, '\n'));
+    const XMLItem* last = root->LastChild();
+    EXPECT_EQ(last->Son()->Text(), "m19999");
+    EXPECT_EQ(last->Son()->Brother()->Son()->UnicodeText(), "value 19999");
+}
