@@ -236,7 +236,8 @@ private:
     ChildList mChildren;
     XMLAttributes mAttributes;
     // Names recur from element to element: each is kept once for the whole program, and an
-    // element has a name of its own only when the common store is full.
+    // element has a name of its own only when the common store is full or does not take it
+    // (a very long name).
     const Name* mName;
     // None until the first character data: most elements hold only other elements.
     Texts* mTexts = nullptr;
