@@ -16,50 +16,67 @@ XmlRpcStruct::XmlRpcStruct(const XMLItem* element) {
 
 namespace {
 
-// The first eight bytes of a name as a number that orders as the names do, so that most
-// comparisons of a sort look at no name.
-std::uint64_t Prefix(const std::string& name) {
-    std::uint64_t key = 0;
-    for (std::size_t i = 0; i < 8; ++i)
-        key = key << 8 | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0u);
-    return key;
+// Eight bytes of a name from the offset as a number that orders as the names do (bytes past
+// the end read as zero), so that most comparisons of a sort look at no name.
+std::uint64_t Word(const std::string& name, std::size_t offset) {
+    std::uint64_t word = 0;
+    for (std::size_t i = offset; i < offset + 8; ++i)
+        word = word << 8 | (i < name.size() ? static_cast<unsigned char>(name[i]) : 0u);
+    return word;
 }
 
+// A name's first sixteen bytes, and where its member was read.
 struct Key {
-    std::uint64_t prefix;
+    std::uint64_t head;
+    std::uint64_t tail;
     std::uint32_t index;
 };
 
-// Orders the keys by prefix, keeping the order of equal ones: a radix sort a byte at a time,
-// linear in the number of keys, passing over the bytes that all keys share.
-void SortByPrefix(std::vector<Key>& keys) {
+// Orders the keys by their bytes, keeping the order of equal ones: a radix sort a byte at a
+// time from the last, linear in the number of keys, passing over the bytes that all keys
+// share.
+void SortByBytes(std::vector<Key>& keys) {
+    constexpr int kBytes = 16;
+    // Every byte's counts in one pass over the keys.
+    std::vector<std::size_t> counts(std::size_t(kBytes) * 256);
+    const auto byteOf = [](const Key& key, int byte) {
+        const std::uint64_t word = byte < 8 ? key.head : key.tail;
+        return std::size_t(word >> (56 - 8 * (byte % 8)) & 0xFF);
+    };
+    for (const Key& key : keys)
+        for (int byte = 0; byte < kBytes; ++byte)
+            ++counts[std::size_t(byte) * 256 + byteOf(key, byte)];
     std::vector<Key> sorted(keys.size());
-    for (int shift = 0; shift < 64; shift += 8) {
-        std::size_t starts[257] = {};
-        for (const Key& key : keys)
-            ++starts[(key.prefix >> shift & 0xFF) + 1];
-        if (std::find(std::begin(starts), std::end(starts), keys.size()) != std::end(starts))
+    for (int byte = kBytes - 1; byte >= 0; --byte) {
+        std::size_t* count = &counts[std::size_t(byte) * 256];
+        if (std::find(count, count + 256, keys.size()) != count + 256)
             continue; // one byte for all
-        for (std::size_t b = 1; b < 257; ++b)
-            starts[b] += starts[b - 1];
+        std::size_t starts[256];
+        std::size_t start = 0;
+        for (std::size_t b = 0; b < 256; ++b) {
+            starts[b] = start;
+            start += count[b];
+        }
         for (const Key& key : keys)
-            sorted[starts[key.prefix >> shift & 0xFF]++] = key;
+            sorted[starts[byteOf(key, byte)]++] = key;
         keys.swap(sorted);
     }
 }
+
+bool SameStart(const Key& a, const Key& b) { return a.head == b.head && a.tail == b.tail; }
 
 // The members in name order, of each name only the one read last.
 void SortKeepingLast(XmlRpcStruct::Members& members) {
     std::vector<Key> keys;
     keys.reserve(members.size());
     for (std::size_t i = 0; i < members.size(); ++i)
-        keys.push_back({Prefix(members[i].first), std::uint32_t(i)});
-    // By name, and of one name in the order read: by the prefixes, then each run of one
-    // prefix by the whole names (the order read kept among equal ones).
-    SortByPrefix(keys);
+        keys.push_back({Word(members[i].first, 0), Word(members[i].first, 8), std::uint32_t(i)});
+    // By name, and of one name in the order read: by the first sixteen bytes, then each run
+    // that shares them by the whole names (the order read kept among equal ones).
+    SortByBytes(keys);
     for (std::size_t from = 0; from < keys.size();) {
         std::size_t to = from + 1;
-        while (to < keys.size() && keys[to].prefix == keys[from].prefix)
+        while (to < keys.size() && SameStart(keys[to], keys[from]))
             ++to;
         if (to - from > 1)
             std::stable_sort(keys.begin() + std::ptrdiff_t(from), keys.begin() + std::ptrdiff_t(to),
@@ -68,16 +85,35 @@ void SortKeepingLast(XmlRpcStruct::Members& members) {
                              });
         from = to;
     }
-    XmlRpcStruct::Members sorted;
-    sorted.reserve(keys.size());
+    // Of each name the last read, in order; then each swapped into its place in the block it
+    // is in, keeping track of where the others went.
+    std::vector<std::uint32_t> order;
+    order.reserve(keys.size());
     for (std::size_t k = 0; k < keys.size(); ++k) {
         const std::size_t next = k + 1;
-        if (next < keys.size() && keys[next].prefix == keys[k].prefix &&
+        if (next < keys.size() && SameStart(keys[next], keys[k]) &&
             members[keys[next].index].first == members[keys[k].index].first)
             continue;
-        sorted.push_back(std::move(members[keys[k].index]));
+        order.push_back(keys[k].index);
     }
-    members = std::move(sorted);
+    keys = std::vector<Key>();
+    // where[m]: the place of the member read m-th; who[p]: the member at place p.
+    std::vector<std::uint32_t> where(members.size());
+    std::vector<std::uint32_t> who(members.size());
+    for (std::size_t i = 0; i < members.size(); ++i)
+        where[i] = who[i] = std::uint32_t(i);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const std::uint32_t wanted = order[i];
+        const std::uint32_t at = where[wanted];
+        if (at == i)
+            continue;
+        std::swap(members[i], members[at]);
+        who[at] = who[i];
+        where[who[at]] = at;
+        who[i] = wanted;
+        where[wanted] = std::uint32_t(i);
+    }
+    members.erase(members.begin() + std::ptrdiff_t(order.size()), members.end());
 }
 
 } // namespace

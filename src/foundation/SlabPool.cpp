@@ -36,8 +36,8 @@ constexpr std::size_t kAlignment = alignof(std::max_align_t);
 // first slot.
 constexpr std::size_t kHeader = 64;
 
-std::size_t RoundUp(std::size_t size) {
-    return (std::max<std::size_t>(size, 1) + kAlignment - 1) / kAlignment * kAlignment;
+std::size_t RoundUp(std::size_t size, std::size_t alignment = kAlignment) {
+    return (std::max<std::size_t>(size, 1) + alignment - 1) / alignment * alignment;
 }
 
 // Blocks whose slots were all freed are kept for the next ones, up to this many a thread, so
@@ -94,7 +94,8 @@ void KeepBlock(void* block) {
 
 } // namespace
 
-SlabPool::SlabPool(std::size_t slotSize) : mSlotSize(RoundUp(slotSize)) {}
+SlabPool::SlabPool(std::size_t slotSize, std::size_t alignment)
+    : mSlotSize(RoundUp(slotSize, std::clamp<std::size_t>(alignment, 8, kAlignment))) {}
 
 SlabPool::~SlabPool() {
     if (mBlock != nullptr)
@@ -125,8 +126,9 @@ void SlabPool::Free(void* slot, std::size_t size) {
         return;
     auto* block = reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(slot) &
                                            ~std::uintptr_t(kBlockSize - 1));
-    // Under the address checker a use of the object after it was freed is caught.
-    QF_POISON(slot, RoundUp(size));
+    // Under the address checker a use of the object after it was freed is caught. Slots are at
+    // least eight-byte aligned, so that much lies within the slot whatever its pool.
+    QF_POISON(slot, RoundUp(size, 8));
     Release(block);
 }
 

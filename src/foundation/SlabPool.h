@@ -14,8 +14,9 @@ class SlabPool {
 public:
     static constexpr std::size_t kBlockSize = std::size_t(64) * 1024;
 
-    // Slots of the size, rounded up to the largest fundamental alignment.
-    explicit SlabPool(std::size_t slotSize);
+    // Slots of the size, rounded up to the alignment: by default the largest fundamental one,
+    // or a smaller power of two for objects that need no more.
+    explicit SlabPool(std::size_t slotSize, std::size_t alignment = alignof(std::max_align_t));
     SlabPool(const SlabPool&) = delete;
     SlabPool& operator=(const SlabPool&) = delete;
     // Lets go of the block being cut; its slots in use keep it until they are freed.

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -59,6 +61,34 @@ TEST(XmlRpcStruct, OrdersItsMembersByNameKeepingTheLastOfAName) {
         "=7",           "pre=9",       "prefix00=5", "prefix00a=3",
         "prefix00ab=8", "prefix00b=0", "z=6",        "\xC3\xA9t\xC3\xA9=4"};
     EXPECT_EQ(read, expected);
+}
+
+// Many members whose names share their first eight or sixteen bytes or more, of every length
+// around those, with repeats: the order and the kept values are those of a map filled in
+// reading order.
+TEST(XmlRpcStruct, ManyMembersSortAsAMapKeepsThem) {
+    const std::string starts[] = {"", "abcdefgh", "abcdefghijklmnop", "abcdefghijklmnopqrstuvw"};
+    std::map<std::string, std::string> expected;
+    std::string members;
+    unsigned seed = 7;
+    for (int i = 0; i < 3000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        std::string name = starts[seed >> 16 & 3];
+        const std::size_t extra = seed >> 20 & 3;
+        for (std::size_t k = 0; k < extra; ++k)
+            name += char('a' + (seed >> (24 + 2 * k) & 3));
+        const std::string value = std::to_string(i);
+        expected[name] = value;
+        members += "<member><name>" + name + "</name><value>" + value + "</value></member>";
+    }
+    XmlRpc call("http://127.0.0.1/RPC2");
+    Answer(call, ParamsAnswer("<value><struct>" + members + "</struct></value>"));
+    const auto& read = call.GetResults().GetMembers();
+    ASSERT_EQ(read.size(), expected.size());
+    EXPECT_TRUE(std::equal(read.begin(), read.end(), expected.begin(),
+                           [](const auto& a, const auto& b) {
+                               return a.first == b.first && a.second == b.second;
+                           }));
 }
 
 TEST(XmlRpcRequest, IsWrittenByteForByte) {

@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -514,4 +516,127 @@ TEST(XMLReader, TextsAroundChildrenAndChunkEdgesComeTogetherInOrder) {
     XMLReader reader;
     ASSERT_TRUE(reader.Parse("<doc>" + accented + "</doc>"));
     EXPECT_EQ(reader.GetRoot()->Text(), std::string(70000, 'e') + "caf\x8E");
+}
+
+TEST(XMLReader, ParsedAttributesComeInNameOrderWhateverTheirNumber) {
+    // A few, out of order and with namespaces; and more than a handful, in reverse order.
+    std::string many = "<e";
+    std::vector<std::string> names;
+    for (int i = 30; i > 0; --i) {
+        const std::string name = "a" + std::to_string(i);
+        many += " " + name + "=\"value of " + name + " long enough to leave the string\"";
+        names.push_back(name);
+    }
+    many += "/>";
+    std::sort(names.begin(), names.end());
+    const struct {
+        std::string text;
+        std::vector<std::string> order;
+    } cases[] = {
+        {"<e xmlns:p=\"urn:p\" z=\"1\" a=\"2\" p:m=\"3\" m=\"4\"/>", {"a", "m", "urn:p*m", "z"}},
+        {"<e/>", {}},
+        {many, names},
+    };
+    for (const auto& c : cases) {
+        XMLReader reader;
+        ASSERT_TRUE(reader.Parse(c.text)) << c.text;
+        XMLItem* element = reader.GetRoot();
+        std::vector<std::string> order;
+        for (const auto& [name, value] : element->Attributes()) {
+            order.push_back(name);
+            EXPECT_EQ(element->Get(name), value);
+        }
+        EXPECT_EQ(order, c.order) << c.text;
+        for (const std::string& name : c.order)
+            EXPECT_TRUE(element->Has(name)) << name;
+        EXPECT_FALSE(element->Has("absent"));
+        // Set after the parse replaces a value and keeps the order.
+        element->Set("m", "set");
+        EXPECT_EQ(element->Get("m"), "set");
+        EXPECT_TRUE(std::is_sorted(element->Attributes().begin(), element->Attributes().end()));
+    }
+    XMLReader reader;
+    ASSERT_TRUE(reader.Parse(many));
+    EXPECT_EQ(reader.GetRoot()->Get("a7"), "value of a7 long enough to leave the string");
+}
+
+TEST(XMLReader, NamesReadTheSameHoweverManyAndLongAndOnWhicheverThread) {
+    // Long names, and far more distinct names than any document of ours holds.
+    const std::string longName(100, 'k');
+    const std::string longSpace = "urn:" + std::string(100, 's');
+    std::string text = "<r xmlns:s=\"" + longSpace + "\"><s:" + longName + "/>";
+    constexpr int kNames = 70000;
+    for (int i = 0; i < kNames; ++i)
+        text += "<n" + std::to_string(i) + "/>";
+    text += "</r>";
+    // Read on a thread that has ended by the time the tree is read and freed.
+    std::unique_ptr<XMLItem> root;
+    std::thread([&] {
+        XMLReader reader;
+        if (reader.Parse(text))
+            root.reset(reader.Release());
+    }).join();
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->Children().size(), std::size_t(kNames + 1));
+    EXPECT_EQ(root->Son()->Kind(), longName);
+    EXPECT_EQ(root->Son()->Namespace(), longSpace);
+    for (int i = 0; i < kNames; ++i)
+        ASSERT_EQ(root->Children()[std::size_t(i + 1)]->Kind(), "n" + std::to_string(i));
+    EXPECT_TRUE(root->Children().back()->Is("n" + std::to_string(kNames - 1)));
+    EXPECT_EQ(root->Children().back()->Namespace(), "");
+}
+
+TEST(XMLItem, ChildrenKeepTheirOrderAndLinksAsTheyGrowAndAreReleased) {
+    for (int count : {0, 1, 2, 4, 5, 9, 40}) {
+        XMLItem root("", "root", nullptr);
+        for (int i = 0; i < count; ++i)
+            new XMLItem("", "c" + std::to_string(i), &root);
+        const auto& children = root.Children();
+        ASSERT_EQ(children.size(), std::size_t(count));
+        EXPECT_EQ(children.empty(), count == 0);
+        int i = 0;
+        for (const auto& child : children) {
+            EXPECT_EQ(child->Kind(), "c" + std::to_string(i));
+            EXPECT_EQ(child->Parent(), &root);
+            EXPECT_EQ(child->ElderBrother(), i == 0 ? nullptr : children[std::size_t(i - 1)].get());
+            EXPECT_EQ(child->Brother(),
+                      i + 1 == count ? nullptr : children[std::size_t(i + 1)].get());
+            ++i;
+        }
+        std::vector<std::string> backwards;
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            backwards.push_back((*it)->Kind());
+        EXPECT_EQ(backwards.size(), std::size_t(count));
+        EXPECT_TRUE(std::is_sorted(backwards.rbegin(), backwards.rend(),
+                                   [](const std::string& a, const std::string& b) {
+                                       return std::stoi(a.substr(1)) < std::stoi(b.substr(1));
+                                   }));
+        EXPECT_EQ(root.Son(), count == 0 ? nullptr : children.front().get());
+        EXPECT_EQ(root.LastChild(), count == 0 ? nullptr : children.back().get());
+        if (count > 0)
+            EXPECT_EQ(children.at(std::size_t(count - 1)).get(), root.LastChild());
+        EXPECT_THROW(children.at(std::size_t(count)), std::out_of_range);
+        // Released, the element takes new children as it took the first.
+        root.ReleaseChildren();
+        EXPECT_TRUE(root.Children().empty());
+        new XMLItem("", "again", &root);
+        EXPECT_EQ(root.Son()->Kind(), "again");
+        EXPECT_EQ(root.Son()->ElderBrother(), nullptr);
+    }
+}
+
+TEST(XMLReader, ManyElementsWithTextsBetweenThemReadWhole) {
+    std::string text = "<struct>\n";
+    for (int i = 0; i < 20000; ++i)
+        text += "<member><name>m" + std::to_string(i) + "</name><value><string>value " +
+                std::to_string(i) + "</string></value></member>\n";
+    text += "</struct>";
+    XMLReader reader;
+    ASSERT_TRUE(reader.Parse(text));
+    const XMLItem* root = reader.GetRoot();
+    ASSERT_EQ(root->Children().size(), 20000u);
+    EXPECT_EQ(root->UnicodeText(), std::string(20001, '\n'));
+    const XMLItem* last = root->LastChild();
+    EXPECT_EQ(last->Son()->Text(), "m19999");
+    EXPECT_EQ(last->Son()->Brother()->Son()->UnicodeText(), "value 19999");
 }
