@@ -225,10 +225,26 @@ FgvView FgvFile::Reader::Block(std::size_t offsetAt, std::size_t lengthAt) const
     return fork.Sub(UInt32(header.Long(offsetAt)), UInt64(SInt64(header.Long(lengthAt))));
 }
 
-long FgvFile::Reader::ModelOffset(const Node* note, long fileOffset) const {
-    if (const auto found = texts.find(note); found != texts.end())
-        return found->second.Map(fileOffset);
+const FgvFile::Reader::Made* FgvFile::Reader::FactsOf(const Node* note) const {
+    const UInt32* place = places.Find(note);
+    return place ? &facts[*place] : nullptr;
+}
+
+long FgvFile::Reader::ModelOffset(const Node* note, const Made* made, long fileOffset) const {
+    if (made)
+        return made->text >= 0 ? texts[std::size_t(made->text)].Map(fileOffset)
+                               : std::clamp(fileOffset, 0L, made->textSize);
     return std::clamp(fileOffset, 0L, note->GetContent() ? note->GetContent()->TextSize() : 0L);
+}
+
+FgvFile::Reader::Found FgvFile::Reader::Locate(UInt32 id,
+                                               const std::string& macRomanCreator) const {
+    // A note made here is the only one of its identity in the document: the cells' check
+    // refuses a second.
+    if (const UInt32 place = identities.Find(id, macRomanCreator); place != FgvFileIndex::kNone)
+        return Found{made[place], &facts[place]};
+    Node* note = FindNote(hypertext, id, macRomanCreator);
+    return Found{note, note ? FactsOf(note) : nullptr};
 }
 
 void FgvFile::ReadDataFork(Hypertext* hypertext, const std::string& bytes, FgvProgress* progress) {
@@ -290,19 +306,30 @@ void FgvFile::readCells(Reader& reader) {
     if (count <= 0 || UInt64(count) * FgvCellStruct::kSize > cells.size())
         Refuse();
     reader.made.reserve(std::size_t(count));
+    reader.identities.Reserve(std::size_t(count));
     for (int i = 0; i < count; ++i) {
         FgvCellStruct cell;
         cell.Read(cells.At(UInt64(i) * FgvCellStruct::kSize, FgvCellStruct::kSize));
-        // Two cells of one identity would make every reference to either ambiguous.
-        if (FindNote(hypertext, cell.id, cell.creator) != nullptr)
-            Refuse();
         FgvCellStruct made = cell;
         made.creator = FgvRecord::ToUTF8(cell.creator);
+        // Two cells of one identity would make every reference to either ambiguous.
+        if (hypertext->FindNode(cell.id, made.creator) != nullptr)
+            Refuse();
         Node* note = hypertext->MakeNode(&made);
         reader.made.push_back(note);
         hypertext->AddNode(note);
+        if (note == nullptr)
+            Refuse();
+        const UInt32 place = UInt32(i);
+        reader.facts.emplace_back();
+        reader.places[note] = place;
+        if (note->GetFablegroveID() == cell.id && note->GetFablegroveCreator() == made.creator)
+            reader.identities.Add(cell.id, cell.creator, place);
         UnpackText(reader, note, cell, text);
+        Reader::Made& facts = reader.facts.back();
+        note->GetPosition(facts.x, facts.y);
     }
+    reader.identities.Settle();
 }
 
 void FgvFile::UnpackText(Reader& reader, Node* note, const FgvCellStruct& cell, FgvView text) {
@@ -322,8 +349,14 @@ void FgvFile::UnpackText(Reader& reader, Node* note, const FgvCellStruct& cell, 
             std::string(reinterpret_cast<const char*>(bytes.At(0, bytes.size())), bytes.size()));
         content->SetText(converted.Text());
         if (!converted.Identity())
-            reader.texts.emplace(note, std::move(converted));
+            if (const UInt32* place = reader.places.Find(note)) {
+                reader.facts[*place].text = int(reader.texts.size());
+                reader.texts.push_back(std::move(converted));
+            }
     }
+    // The style runs below and the links later map their offsets against it.
+    if (const UInt32* place = reader.places.Find(note))
+        reader.facts[*place].textSize = content->TextSize();
     if (SInt32(cell.styleSize) > 0) {
         const FgvView scrap = span(cell.stylePosition, cell.styleSize);
         if (!hasText) {
@@ -387,22 +420,23 @@ void FgvFile::readLinks(Reader& reader) {
         fixed.Read(block.At(at, FgvLinkStruct::kSize));
         at += FgvLinkStruct::kSize;
         record.mGuard = ReadLinkString(block, at);
-        Node* source = FindNote(hypertext, fixed.sourceID, fixed.sourceCreator);
-        Node* dest = FindNote(hypertext, fixed.destID, fixed.destCreator);
-        if (source == nullptr || dest == nullptr)
+        const Reader::Found source = reader.Locate(fixed.sourceID, fixed.sourceCreator);
+        const Reader::Found dest = reader.Locate(fixed.destID, fixed.destCreator);
+        if (source.note == nullptr || dest.note == nullptr)
             continue;
-        const auto anchor = [&](const Node* note, long start, long length, long& outStart,
-                                long& outLength) {
+        const auto anchor = [&](const Reader::Found& end, long start, long length,
+                                long& outStart, long& outLength) {
             if (start < 0) {
                 outStart = -1;
                 outLength = 0;
                 return;
             }
-            outStart = reader.ModelOffset(note, start);
-            outLength = reader.ModelOffset(note, start + std::max(length, 0L)) - outStart;
+            outStart = reader.ModelOffset(end.note, end.made, start);
+            outLength =
+                reader.ModelOffset(end.note, end.made, start + std::max(length, 0L)) - outStart;
         };
-        record.mSource = source;
-        record.mDest = dest;
+        record.mSource = source.note;
+        record.mDest = dest.note;
         anchor(source, fixed.sourceStart, fixed.sourceLength, record.mSourceStart,
                record.mSourceLength);
         anchor(dest, fixed.destStart, fixed.destLength, record.mDestStart, record.mDestLength);
@@ -412,14 +446,13 @@ void FgvFile::readLinks(Reader& reader) {
 }
 
 void FgvFile::readStructure(Reader& reader) {
-    Hypertext* hypertext = reader.hypertext;
     const FgvView block = reader.Block(FgvHeader::kStructureOffset, FgvHeader::kStructureLength);
     const std::size_t records = block.size() / FgvPair::kSize;
     for (std::size_t i = 0; i < records; ++i) {
         FgvPair pair;
         pair.Read(block.At(UInt64(i) * FgvPair::kSize, FgvPair::kSize));
-        Node* parent = FindNote(hypertext, pair.parentID, pair.parentCreator);
-        Node* note = FindNote(hypertext, pair.childID, pair.childCreator);
+        Node* parent = reader.Find(pair.parentID, pair.parentCreator);
+        Node* note = reader.Find(pair.childID, pair.childCreator);
         if (parent == nullptr || note == nullptr)
             Throw_(err_NilPointer);
         if (reader.root == nullptr)
@@ -429,26 +462,35 @@ void FgvFile::readStructure(Reader& reader) {
     if (reader.root == nullptr || reader.root->Father() != nullptr)
         Refuse();
     // Siblings stand in map order: each parent's children sorted once, stably.
-    const auto before = [](const Node* a, const Node* b) {
-        double ax = 0, ay = 0, bx = 0, by = 0;
-        a->GetPosition(ax, ay);
-        b->GetPosition(bx, by);
-        return ay < by || (ay == by && ax < bx);
+    struct Child {
+        Node* note;
+        double x, y;
     };
-    std::vector<Node*> children;
+    const auto before = [](const Child& a, const Child& b) {
+        return a.y < b.y || (a.y == b.y && a.x < b.x);
+    };
+    std::vector<Child> children;
     std::size_t reached = 0;
     for (Node* n = reader.root; n != nullptr; n = n->Next()) {
         ++reached;
         children.clear();
-        for (Node* child = n->Son(); child != nullptr; child = child->Brother())
-            children.push_back(child);
+        for (Node* child = n->Son(); child != nullptr; child = child->Brother()) {
+            Child c{child, 0, 0};
+            if (const Reader::Made* made = reader.FactsOf(child)) {
+                c.x = made->x;
+                c.y = made->y;
+            } else {
+                child->GetPosition(c.x, c.y);
+            }
+            children.push_back(c);
+        }
         if (std::is_sorted(children.begin(), children.end(), before))
             continue;
         std::stable_sort(children.begin(), children.end(), before);
-        for (Node* child : children)
-            child->Unhook();
-        for (Node* child : children)
-            n->AddSon(child);
+        for (const Child& c : children)
+            c.note->Unhook();
+        for (const Child& c : children)
+            n->AddSon(c.note);
     }
     // A note no record brings under the root would be lost at the next save.
     if (reached != reader.made.size())
@@ -466,7 +508,18 @@ void FgvFile::readKeywords(Reader& reader) {
     Props* props = hypertext->Attributes();
     const Attribute* category = props->GetAttribute(kKeywordCategory);
     if (category == nullptr || !category->IsValid())
-        props->CreateBasicAttribute(kKeywordCategory);
+        category = props->CreateBasicAttribute(kKeywordCategory);
+    // Every mark of the block is gathered first, in the block's order, then each note gets
+    // all of its own at once rather than once for each keyword's pass.
+    struct Mark {
+        Node* note;
+        UInt32 place; // kNone for a note made elsewhere
+        const Attribute* keyword;
+    };
+    std::vector<Mark> marks;
+    // A keyword the file shares with another of the document's attributes may do more than
+    // mark its note: those keep the block's order.
+    bool plain = true;
     UInt64 at = 0;
     for (int i = 0; i < count; ++i) {
         const std::string name = FgvRecord::ToUTF8(
@@ -482,14 +535,39 @@ void FgvFile::readKeywords(Reader& reader) {
                                  : nullptr;
         if (keyword == nullptr || !keyword->IsValid())
             continue;
+        plain = plain && keyword->Father() == category;
         for (SInt32 r = 0; r < carriers; ++r) {
             const UInt8* reference = references + std::size_t(r) * kKeywordReference;
             const std::string creator =
                 FgvRecord::GetShortString(reference + 4, FgvCellStruct::kCreatorWidth);
-            if (Node* note = FindNote(hypertext, GetUInt32BE(reference), creator))
-                note->SetLong(keyword->GetName(), 1);
+            const UInt32 id = GetUInt32BE(reference);
+            if (const UInt32 place = reader.identities.Find(id, creator);
+                place != FgvFileIndex::kNone)
+                marks.push_back(Mark{reader.made[place], place, keyword});
+            else if (Node* note = reader.Find(id, creator))
+                marks.push_back(Mark{note, FgvFileIndex::kNone, keyword});
         }
     }
+    if (!plain) {
+        for (const Mark& mark : marks)
+            mark.note->SetLong(mark.keyword->GetName(), 1);
+        return;
+    }
+    // Ordered by note, each note's marks in the block's order, notes made elsewhere last.
+    const std::size_t notes = reader.made.size();
+    std::vector<std::size_t> starts(notes + 2, 0);
+    const auto slot = [&](const Mark& m) {
+        return m.place == FgvFileIndex::kNone ? notes : std::size_t(m.place);
+    };
+    for (const Mark& mark : marks)
+        ++starts[slot(mark) + 1];
+    for (std::size_t i = 1; i < starts.size(); ++i)
+        starts[i] += starts[i - 1];
+    std::vector<const Mark*> ordered(marks.size());
+    for (const Mark& mark : marks)
+        ordered[starts[slot(mark)]++] = &mark;
+    for (const Mark* mark : ordered)
+        mark->note->SetLong(mark->keyword->GetName(), 1);
 }
 
 void FgvFile::readWindowData(Reader& reader) {

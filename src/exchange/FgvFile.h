@@ -7,8 +7,10 @@
 // ('asrt', or 'nilP' for a structure record naming a note no cell made). Saving lays both
 // forks out in memory and puts them in the file's place in one step.
 
+#include "exchange/FgvFileIndex.h"
 #include "exchange/FgvHeader.h"
 #include "exchange/FgvText.h"
+#include "model/PointerTable.h"
 #include "toolbox/framework/MacTypes.h"
 
 #include <cstddef>
@@ -173,11 +175,38 @@ public:
         FgvHeader header;
         FgvProgress* progress = nullptr;
         std::vector<Node*> made;
+        // What the later blocks ask of each note made, kept beside it as it is made so that
+        // they need not go back to the note for it.
+        struct Made {
+            double x = 0, y = 0;
+            long textSize = 0;
+            // Into `texts`, for a text that is not plain ASCII; -1 for one that is.
+            int text = -1;
+        };
+        std::vector<Made> facts;                // by place in `made`
+        PointerTable<Node, UInt32> places;      // each note made, its place in `made`
+        FgvFileIndex identities;                // each note made, by its identity in the file
+        std::vector<FgvText> texts;             // the texts read that are not plain ASCII
         Node* root = nullptr;
-        // The texts read that are not plain ASCII, for their offsets.
-        std::unordered_map<const Node*, FgvText> texts;
         FgvView Block(std::size_t offsetAt, std::size_t lengthAt) const;
-        long ModelOffset(const Node* note, long fileOffset) const;
+        // A text offset of the file's as the model's; `made` is what was kept of the note,
+        // none for a note made elsewhere.
+        long ModelOffset(const Node* note, const Made* made, long fileOffset) const;
+        long ModelOffset(const Node* note, long fileOffset) const {
+            return ModelOffset(note, FactsOf(note), fileOffset);
+        }
+        // The note of the identity, the creator in the file's characters, with what was kept
+        // of it; none for none.
+        struct Found {
+            Node* note = nullptr;
+            const Made* made = nullptr;
+        };
+        Found Locate(UInt32 id, const std::string& macRomanCreator) const;
+        Node* Find(UInt32 id, const std::string& macRomanCreator) const {
+            return Locate(id, macRomanCreator).note;
+        }
+        // What was kept of a note made here; none for another.
+        const Made* FactsOf(const Node* note) const;
     };
     static void readCells(Reader& reader);
     static void UnpackText(Reader& reader, Node* note, const class FgvCellStruct& cell,

@@ -410,6 +410,34 @@ TEST_F(FgvFileTest, KeywordsSkipTheRootAndNamesTakenElsewhere) {
     ASSERT_TRUE(category && category->IsValid());
 }
 
+TEST_F(FgvFileTest, EveryKeywordRecordMarksItsNotes) {
+    // A note under several records, one name in two records, and a reference to a note no
+    // cell made: each note carries every keyword any record gives it, and only those.
+    Fork f = ThreeNotes();
+    f.keywords = Keyword("red", {2, 3}) + Keyword("blue", {9, 3}) + Keyword("green", {}) +
+                 Keyword("red", {2}) + Keyword("cyan", {2});
+    f.keywordCount = 5;
+    FgvFile::ReadDataFork(&larch, f.Build());
+    Node* root = larch.FindNode(1, "qf");
+    Node* a = larch.FindNode(2, "qf");
+    Node* b = larch.FindNode(3, "qf");
+    ASSERT_TRUE(root && a && b);
+    const struct {
+        const Node* note;
+        std::vector<std::string> marked, unmarked;
+    } cases[] = {
+        {a, {"red", "cyan"}, {"blue", "green"}},
+        {b, {"red", "blue"}, {"green", "cyan"}},
+        {root, {}, {"red", "blue", "green", "cyan"}},
+    };
+    for (const auto& c : cases) {
+        for (const std::string& k : c.marked)
+            EXPECT_EQ(c.note->GetLong(k), 1) << c.note->Name() << " " << k;
+        for (const std::string& k : c.unmarked)
+            EXPECT_EQ(c.note->GetLong(k), 0) << c.note->Name() << " " << k;
+    }
+}
+
 TEST_F(FgvFileTest, MalformedForksAreRefusedLeavingTheDocumentAlone) {
     struct Case {
         const char* what;

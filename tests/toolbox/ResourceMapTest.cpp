@@ -70,3 +70,27 @@ TEST(ResourceMap, AddsRemovesAndLaysTheForkOutOnce) {
     map.RemoveAll(FourCC("snd "));
     EXPECT_EQ(map.Types(), std::vector<ResType>{FourCC("osas")});
 }
+
+TEST(ResourceMap, UniqueIDsAreTheLowestFreeAfterAddsAndRemoves) {
+    ResourceMap map;
+    const ResType snd = FourCC("snd ");
+    for (int i = 0; i < 300; ++i) {
+        const ResIDT id = map.UniqueID(snd);
+        ASSERT_EQ(id, 128 + i);
+        map.Add(Entry(snd, id, "s" + std::to_string(i), "data"));
+    }
+    EXPECT_EQ(map.UniqueID(FourCC("osas")), 128); // per type
+    // Asked and not taken: the same again; taken by someone else: the next.
+    EXPECT_EQ(map.UniqueID(snd), 428);
+    EXPECT_EQ(map.UniqueID(snd), 428);
+    map.Add(Entry(snd, 428, "other", "data"));
+    EXPECT_EQ(map.UniqueID(snd), 429);
+    // A removed id below is free again, and the lowest comes first.
+    EXPECT_TRUE(map.Remove(snd, 200));
+    EXPECT_TRUE(map.Remove(snd, 150));
+    EXPECT_EQ(map.UniqueID(snd), 150);
+    map.Add(Entry(snd, 150, "back", "data"));
+    EXPECT_EQ(map.UniqueID(snd), 200);
+    map.RemoveAll(snd);
+    EXPECT_EQ(map.UniqueID(snd), 128);
+}

@@ -57,9 +57,12 @@ const ResourceEntry* ResourceMap::Find(ResType type, ResIDT id) const {
 ResIDT ResourceMap::UniqueID(ResType type) const {
     // The ids below 128 belong to the system.
     constexpr ResIDT kFirst = 128;
-    for (ResIDT id = kFirst; id < 32767; ++id)
-        if (mByID.count({type, id}) == 0)
+    ResIDT& from = mFreeFrom.try_emplace(type, kFirst).first->second;
+    for (ResIDT id = std::max(from, kFirst); id < 32767; ++id)
+        if (mByID.count({type, id}) == 0) {
+            from = id;
             return id;
+        }
     for (ResIDT id = kFirst - 1; id > -32768; --id)
         if (mByID.count({type, id}) == 0)
             return id;
@@ -95,6 +98,8 @@ void ResourceMap::RemoveAll(ResType type) {
 }
 
 void ResourceMap::Index() {
+    // A resource may have gone: every id may be free again.
+    mFreeFrom.clear();
     mByID.clear();
     mByName.clear();
     for (std::size_t i = 0; i < mEntries.size(); ++i) {

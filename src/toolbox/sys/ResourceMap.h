@@ -49,6 +49,9 @@ private:
     std::vector<ResourceEntry> mEntries;
     std::map<std::pair<ResType, ResIDT>, std::size_t> mByID;
     std::map<std::pair<ResType, std::string>, std::size_t> mByName; // the first of a name
+    // For each type, an id below which every id from 128 up is taken, so that adding many
+    // resources under ids of their own does not search from 128 each time.
+    mutable std::map<ResType, ResIDT> mFreeFrom;
 };
 
 } // namespace toolbox
