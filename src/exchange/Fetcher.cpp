@@ -194,10 +194,13 @@ void Fetcher::ParseRDF(const std::string& text, Node* note) { ParseRSS(text, not
 
 void Fetcher::FormatRSSChannel(std::ostream& out, const XMLItem* channel, const std::string& text,
                                int limit) const {
-    ImportMap map(channel->Son());
-    map["xml"] = text;
-    if (mChannelTemplate)
+    if (mChannelTemplate) {
+        ImportMap map(channel->Son());
+        // The whole feed, a field of its own, is copied only for a template that writes it.
+        if (mChannelTemplate->Writes("xml"))
+            map["xml"] = text;
         mChannelTemplate->Import(out, map);
+    }
     int count = 0;
     for (const XMLItem* child = channel->Son(); child != nullptr; child = child->Brother()) {
         if (!child->Is("item"))

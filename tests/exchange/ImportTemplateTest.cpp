@@ -122,4 +122,23 @@ TEST(ImportTemplate, ReadsAFileAndAnUnreadableOneIsNotValid) {
     rmdir(folder);
 }
 
+TEST(ImportTemplate, TellsTheFieldsItWrites) {
+    char folder[] = "/tmp/qf-import-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string path = std::string(folder) + "/RSSChannel";
+    struct Written {
+        const char* text;
+        bool xml;
+    };
+    for (const Written& c : {Written{"^title^ ^xml^", true}, Written{"^xml(\"more\")^", true},
+                             Written{"^^xml^^", false}, Written{"^title(^xml^)^", false},
+                             Written{"^xmlish^", false}, Written{"", false}}) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.text;
+        EXPECT_EQ(ImportTemplate(FSSpec::FromPath(path)).Writes("xml"), c.xml) << c.text;
+    }
+    EXPECT_FALSE(ImportTemplate(FSSpec::FromPath(std::string(folder) + "/absent")).Writes("xml"));
+    std::remove(path.c_str());
+    rmdir(folder);
+}
+
 } // namespace
