@@ -107,6 +107,7 @@ struct QueueingFetcher : Fetcher {
 void OpeningUpdatesFetchableNotes(benchmark::State& state) {
     static LThread mainThread(true);
     const long count = state.range(0);
+    double seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto larch = std::make_unique<Larch>(nullptr);
@@ -123,20 +124,21 @@ void OpeningUpdatesFetchableNotes(benchmark::State& state) {
         state.ResumeTiming();
         const auto began = std::chrono::steady_clock::now();
         larch->UpdateAllFromNetwork(false);
-        const double seconds =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
         state.counters["queued"] = double(larch->GetFetcher()->ToDo());
-        bench::ReportGrowth(state, "open", count, seconds);
         state.PauseTiming();
         larch->GetFetcher()->Cleanup();
         larch.reset();
         state.ResumeTiming();
     }
+    // The mean of the opens: one open of 10,000 notes takes about a millisecond, too short to
+    // time alone on a loaded machine.
+    bench::ReportGrowth(state, "open", count, seconds / double(state.iterations()));
 }
 BENCHMARK(OpeningUpdatesFetchableNotes)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->Iterations(8);
 
 } // namespace

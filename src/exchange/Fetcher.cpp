@@ -45,7 +45,7 @@ bool EqualsIgnoringCase(const std::string& text, const char* word) {
     return lower == word;
 }
 
-std::string ExpandTabs(const std::string& text) {
+std::string ExpandTabs(std::string text) {
     if (text.find('\t') == std::string::npos)
         return text;
     std::string out;
@@ -165,7 +165,11 @@ void Fetcher::ParseRSS(const std::string& text, Node* note) {
         return;
     }
     const long limit = note->GetLong("RSSItemLimit");
-    std::ostringstream out;
+    // Room for about as much text as the feed's, so that the note's text is not copied as it
+    // grows; room never written costs no memory.
+    std::string room;
+    room.reserve(text.size());
+    std::ostringstream out(std::move(room));
     long count = 0;
     for (const XMLItem* child = root->Son(); child != nullptr; child = child->Brother()) {
         if (child->Is("channel")) {
@@ -178,7 +182,11 @@ void Fetcher::ParseRSS(const std::string& text, Node* note) {
             break;
     }
     std::string result = std::move(out).str();
-    std::replace(result.begin(), result.end(), '\n', '\r');
+    // Line feeds come only from the feed's own texts: each is found without testing every
+    // byte.
+    for (std::size_t feed = result.find('\n'); feed != std::string::npos;
+         feed = result.find('\n', feed + 1))
+        result[feed] = '\r';
     Store(note, result);
 }
 
@@ -186,10 +194,13 @@ void Fetcher::ParseRDF(const std::string& text, Node* note) { ParseRSS(text, not
 
 void Fetcher::FormatRSSChannel(std::ostream& out, const XMLItem* channel, const std::string& text,
                                int limit) const {
-    ImportMap map(channel->Son());
-    map["xml"] = text;
-    if (mChannelTemplate)
+    if (mChannelTemplate) {
+        ImportMap map(channel->Son());
+        // The whole feed, a field of its own, is copied only for a template that writes it.
+        if (mChannelTemplate->Writes("xml"))
+            map["xml"] = text;
         mChannelTemplate->Import(out, map);
+    }
     int count = 0;
     for (const XMLItem* child = channel->Son(); child != nullptr; child = child->Brother()) {
         if (!child->Is("item"))

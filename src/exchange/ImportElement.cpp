@@ -125,7 +125,7 @@ std::unique_ptr<LiteralImport> LiteralImport::FromReader(ImportReader& reader) {
 }
 
 int LiteralImport::Import(std::ostream& out, ImportMap&, const ImportTemplate*) {
-    out << mText;
+    out.write(mText.data(), std::streamsize(mText.size()));
     return 0;
 }
 
@@ -192,7 +192,7 @@ int ImportFieldElement::Import(std::ostream& out, ImportMap& map, const ImportTe
     // The value where the map keeps it, without a copy.
     const auto found = map.find(mName);
     if (found != map.end())
-        out << found->second;
+        out.write(found->second.data(), std::streamsize(found->second.size()));
     return 0;
 }
 

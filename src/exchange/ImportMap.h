@@ -25,4 +25,8 @@ public:
     virtual void Put(std::ostream& out, const std::string& prefix, const std::string& name,
                      const std::string& suffix) const;
     virtual bool Has(const std::string& name) const;
+
+private:
+    // The fields of first and its siblings made anew, the entries held given to them.
+    void Rebuild(const XMLItem* first);
 };

@@ -15,6 +15,17 @@ void ImportTemplate::Import(std::ostream& out, ImportMap& map) {
         mTemplate->Import(out, map, this);
 }
 
+bool ImportTemplate::Writes(const std::string& field) const {
+    // A field's arguments are parsed but never written: only the template's own fields count.
+    if (!IsValid() || !mTemplate)
+        return false;
+    for (const auto& child : mTemplate->Children())
+        if (const auto* element = dynamic_cast<const ImportFieldElement*>(child.get()))
+            if (element->Name() == field)
+                return true;
+    return false;
+}
+
 int ImportTemplate::Read(const FSSpec& file) {
     mValid = 0;
     mTemplate.reset();

@@ -5,6 +5,7 @@
 
 #include <iosfwd>
 #include <memory>
+#include <string>
 
 class ImportElement;
 class ImportMap;
@@ -20,6 +21,8 @@ public:
     // Writes the template with the map's fields; nothing when the template is not valid.
     virtual void Import(std::ostream& out, ImportMap& map);
     virtual bool IsValid() const { return mValid != 0; }
+    // Whether writing the template writes the map's field of that name.
+    virtual bool Writes(const std::string& field) const;
     // 0 and valid when the file was read; -1 and not valid when it could not be opened.
     virtual int Read(const FSSpec& file);
 

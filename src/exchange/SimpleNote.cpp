@@ -214,13 +214,16 @@ bool SimpleNote::Deleted(int i) const { return mDeleted.at(std::size_t(i)); }
 STime SimpleNote::Modified(int i) const {
     const std::size_t at = std::size_t(i);
     const auto [from, length] = mModify.at(at);
-    if (mTimes.size() < mModify.size())
+    if (mTimes.size() < mModify.size()) {
         mTimes.resize(mModify.size());
-    if (!mTimes[at]) {
-        const STime sent = STime::For(mModifyText.substr(from, length));
-        mTimes[at] = sent.IsNever() ? sent : sent.FromGMT();
+        mTimesRead.resize(mModify.size());
     }
-    return *mTimes[at];
+    if (!mTimesRead[at]) {
+        const STime sent = STime::For(mModifyText.substr(from, length));
+        mTimes[at] = sent.IsNever() ? sent.GetNew() : sent.FromGMT().GetNew();
+        mTimesRead[at] = true;
+    }
+    return STime(mTimes[at]);
 }
 
 void SimpleNote::Clear() {
@@ -229,6 +232,7 @@ void SimpleNote::Clear() {
     mModify.clear();
     mDeleted.clear();
     mTimes.clear();
+    mTimesRead.clear();
 }
 
 bool SimpleNote::ParseIndex(const std::string& text) {
@@ -239,6 +243,12 @@ bool SimpleNote::ParseIndex(const std::string& text) {
     if (!IsPlain(text, "\\"))
         return ParseIndexThroughTokenizer(text);
     std::string_view rest(text.data() + 1, text.size() - 2);
+    // Room for the entries of a text of entries of some 48 bytes or more (they take about
+    // 80), made once: room never filled is never touched, so it costs no memory.
+    const std::size_t objects = text.size() / 48;
+    mKeys.reserve(objects);
+    mModify.reserve(objects);
+    mDeleted.reserve(objects);
     for (;;) {
         // To the next object; what stands between objects is not theirs.
         const std::size_t open = rest.find('{');

@@ -8,7 +8,6 @@
 #include "foundation/UnicodeString.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,7 +94,8 @@ private:
     std::vector<std::pair<std::size_t, std::size_t>> mModify;
     // Whether each entry's flag was "true".
     std::vector<bool> mDeleted;
-    // Modified of each entry, read once.
-    mutable std::vector<std::optional<STime>> mTimes;
+    // Modified of each entry in seconds, read once: those read are marked.
+    mutable std::vector<long long> mTimes;
+    mutable std::vector<bool> mTimesRead;
     bool mLastFailed = false;
 };

@@ -85,6 +85,9 @@ void SimplenoteImporter::MapKeys() const {
     mMapMarks = CurrentMarks();
     mMapGeneration = Generation();
     mUnkeyed.clear();
+    // About one note for each entry: room made once, not moved again and again as it grows.
+    mMappedNotes.reserve(std::size_t(std::max(GetCount(), 0)));
+    mByKey.reserve(std::size_t(std::max(GetCount(), 0)));
     for (Node* child = container->Son(); child != nullptr; child = child->Brother()) {
         if (child->IsAlias())
             continue;
@@ -103,7 +106,8 @@ void SimplenoteImporter::MapKeys() const {
 void SimplenoteImporter::AddMapped(const std::string& key, Node* note, long long modified,
                                    long long exchanged) const {
     // The first in child order keeps the key.
-    const bool first = mByKey.emplace(key, mMappedNotes.size()).second;
+    const bool first = mByKey.Insert(key, mMappedNotes.size(),
+                                     [&](std::size_t at) { return mMappedNotes[at].key == key; });
     mMappedNotes.push_back(Mapped{key, note, modified, exchanged, first});
 }
 
@@ -112,8 +116,10 @@ const SimplenoteImporter::Mapped* SimplenoteImporter::MappedFor(const std::strin
     if (mCursor < mMappedNotes.size() && mMappedNotes[mCursor].first &&
         mMappedNotes[mCursor].key == key) {
         found = &mMappedNotes[mCursor];
-    } else if (const auto at = mByKey.find(key); at != mByKey.end()) {
-        found = &mMappedNotes[at->second];
+    } else if (const std::size_t at = mByKey.Find(
+                   key, [&](std::size_t position) { return mMappedNotes[position].key == key; });
+               at != KeyIndex::kNone) {
+        found = &mMappedNotes[at];
     }
     if (found != nullptr)
         mCursor = std::size_t(found - mMappedNotes.data()) + 1;

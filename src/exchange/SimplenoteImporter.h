@@ -6,11 +6,11 @@
 // text, or, when both sides changed since the last exchange, keeps both texts: the local one
 // goes up and the remote one becomes a new note beside it.
 
+#include "exchange/KeyIndex.h"
 #include "foundation/UnicodeString.h"
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class Attribute;
@@ -150,7 +150,7 @@ private:
     std::string mProblem;
     std::vector<Node*> mDeleted;
     mutable std::vector<Mapped> mMappedNotes; // in child order, then as made
-    mutable std::unordered_map<std::string, std::size_t> mByKey;
+    mutable KeyIndex mByKey;                  // positions in mMappedNotes
     mutable std::size_t mCursor = 0;
     mutable unsigned long mMapGeneration = 0;
     mutable Node* mMappedContainer = nullptr;

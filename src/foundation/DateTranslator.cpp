@@ -97,6 +97,9 @@ bool DateTranslator::Translate() {
         mValid = false;
         return mValid;
     }
+    // Only the reading of ISO 8601 claims a text that begins with a digit before this form.
+    if (!mText.empty() && IsDigit(mText[0]) && FixedISO8601())
+        return mValid;
     if (IsNever())
         return mValid;
     std::string name, word, rest;
@@ -133,7 +136,14 @@ STime DateTranslator::For(const std::string& text) {
     return translator.IsValid() ? translator.GetTime() : STime();
 }
 
-bool DateTranslator::ReadStamp(std::string_view text, STime& time) {
+namespace {
+
+// The date and clock time of "2026-12-28T09:19:25" (any separator between the two, checked
+// by the caller) read from their digits; false for any other text, or a month or day out of
+// range, which the recognisers decide.
+bool ReadFixedFields(std::string_view text, DateTimeRec& date) {
+    if (text.size() < 19 || text[4] != '-' || text[7] != '-' || text[13] != ':' || text[16] != ':')
+        return false;
     const auto digits = [&](std::size_t at, std::size_t count, SInt32& field) {
         SInt32 value = 0;
         for (std::size_t i = at; i < at + count; ++i) {
@@ -144,21 +154,36 @@ bool DateTranslator::ReadStamp(std::string_view text, STime& time) {
         field = value;
         return true;
     };
-    const bool tail = text.size() == 19 || (text.size() == 20 && text[19] == 'Z') ||
-                      (text.size() == 25 && (text[19] == '+' || text[19] == '-') &&
-                       IsDigit(text[20]) && IsDigit(text[21]) && text[22] == ':' &&
-                       IsDigit(text[23]) && IsDigit(text[24]));
-    if (!tail || text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' ||
-        text[16] != ':')
-        return false;
-    DateTimeRec date;
     if (!digits(0, 4, date.year) || !digits(5, 2, date.month) || !digits(8, 2, date.day) ||
         !digits(11, 2, date.hour) || !digits(14, 2, date.minute) || !digits(17, 2, date.second))
         return false;
-    // Out of range, the recognisers go on past this form: they decide.
-    if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31)
+    return date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= 31;
+}
+
+} // namespace
+
+bool DateTranslator::ReadStamp(std::string_view text, STime& time) {
+    const bool tail =
+        text.size() == 19 || (text.size() == 20 && text[19] == 'Z') ||
+        (text.size() == 25 && (text[19] == '+' || text[19] == '-') && IsDigit(text[20]) &&
+         IsDigit(text[21]) && text[22] == ':' && IsDigit(text[23]) && IsDigit(text[24]));
+    DateTimeRec date;
+    if (!tail || text[10] != 'T' || !ReadFixedFields(text, date))
         return false;
     time = STime(date);
+    return true;
+}
+
+bool DateTranslator::FixedISO8601() {
+    // What the general reading below finds for this form, which web services send, without
+    // the streams: the seconds' digits end where a fraction or a zone begins.
+    const std::string_view text(mText);
+    DateTimeRec date;
+    if ((text.size() > 10 && text[10] != 'T' && text[10] != ' ') ||
+        (text.size() > 19 && IsDigit(text[19])) || !ReadFixedFields(text, date))
+        return false;
+    mTime = STime(date);
+    mValid = true;
     return true;
 }
 

@@ -96,6 +96,9 @@ protected:
     virtual bool MonthDayYear();
     virtual bool DayMonthYear();
     virtual bool ISO8601();
+    // The form "2026-12-28T09:19:25" or "2026-12-28 09:19:25", anything but a digit after it,
+    // read straight from its digits as ISO8601 reads it; false, nothing changed, otherwise.
+    virtual bool FixedISO8601();
     // 1 to 12 for a month's short or full name, exactly as written; else 0.
     virtual int GetMonth(const std::string& name);
     // The base moved by the offset and set to the clock time that the rest may hold.

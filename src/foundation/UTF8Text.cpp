@@ -2,6 +2,9 @@
 
 #include "toolbox/sys/UTF8Characters.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace {
 
 // The length of the well-formed sequence at `at`, its code point in `c`; 0 when there is
@@ -61,7 +64,16 @@ std::string UTF8Text::Prefix(const std::string& text, std::size_t count) {
 }
 
 bool UTF8Text::IsValid(const std::string& text) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
     for (std::size_t at = 0; at < text.size();) {
+        // Runs of ASCII, most of most texts, are passed eight bytes at a time.
+        for (std::uint64_t word = 0; at + sizeof word <= text.size(); at += sizeof word) {
+            std::memcpy(&word, text.data() + at, sizeof word);
+            if ((word & kHighBits) != 0)
+                break;
+        }
+        if (at == text.size())
+            break;
         char32_t c = 0;
         std::size_t bad = 0;
         const std::size_t length = Decode(text, at, c, bad);

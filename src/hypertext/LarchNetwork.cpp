@@ -13,12 +13,16 @@
 #include "exchange/RemoteWeblog.h"
 #include "exchange/SimplenoteImporter.h"
 #include "language/Action.h"
+#include "model/Attribute.h"
 #include "model/CNode.h"
+#include "model/Props.h"
+#include "model/Value.h"
 #include "platform/Clipboard.h"
 #include "platform/PDialog.h"
 #include "platform/StPlacard.h"
 #include "toolbox/framework/LException.h"
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -34,14 +38,42 @@ void Larch::SetFetcher(std::unique_ptr<Fetcher> fetcher) {
 void Larch::UpdateAllFromNetwork(bool force) {
     Sync();
     CheckForMail();
-    // Gathered first: a note's command may add or remove notes while the fetches run.
+    // Gathered first: a note's command may add or remove notes while the fetches run. Each
+    // note's "AutoFetch" is read as it is gathered, so that the walk is the one time each
+    // note is touched: a large document's notes do not stay in the caches for a second pass.
+    const Attribute* autoFetch = GetAttribute("AutoFetch");
     std::vector<Node*> notes;
-    for (Node* n = Root(); n != nullptr; n = n->Next())
-        if (!n->IsAlias())
-            notes.push_back(n);
-    for (Node* note : notes)
-        if (HasNode(note))
-            if (auto* concrete = dynamic_cast<CNode*>(note))
+    notes.reserve(std::size_t(CellCount()));
+    std::vector<std::size_t> fetching;
+    for (Node* n = Root(); n != nullptr; n = n->Next()) {
+        if (n->IsAlias())
+            continue;
+        if (const Value* on = autoFetch != nullptr ? n->Get(autoFetch) : nullptr;
+            on && on->AsBoolean())
+            fetching.push_back(notes.size());
+        notes.push_back(n);
+    }
+    // While no note left, no value changed and no default changed, every gathered note is
+    // still here and the notes read with "AutoFetch" off would do nothing.
+    const auto marks = [this, autoFetch] {
+        return std::array<UInt64, 3>{ContentSerial(), autoFetch ? autoFetch->Revision() : 0,
+                                     Attributes() ? Attributes()->Generation() : 0};
+    };
+    const auto gathered = marks();
+    std::size_t from = 0; // the first gathered note not yet passed
+    for (const std::size_t at : fetching) {
+        if (marks() != gathered)
+            break;
+        from = at + 1;
+        if (auto* concrete = dynamic_cast<CNode*>(notes[at]))
+            concrete->UpdateFromNetwork(force);
+    }
+    if (marks() == gathered)
+        return;
+    // A fetch changed the document: the notes after it are each looked at as they are now.
+    for (std::size_t i = from; i < notes.size(); ++i)
+        if (HasNode(notes[i]))
+            if (auto* concrete = dynamic_cast<CNode*>(notes[i]))
                 concrete->UpdateFromNetwork(force);
 }
 

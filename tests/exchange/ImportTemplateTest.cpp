@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <unistd.h>
 
@@ -96,6 +97,35 @@ TEST(ImportMap, TakesEachElementsOwnTextAndTheFirstOfTwoNames) {
     EXPECT_TRUE(ImportMap(nullptr).empty());
 }
 
+TEST(ImportMap, RefilledHoldsWhatAMapMadeAnewHolds) {
+    // One map refilled item after item: fields the next item lacks, adds, repeats or orders
+    // otherwise, an empty item, and one of more fields than are filled in place.
+    std::string feed = "<channel><item><title>T1</title><link>L1</link><category>a</category>"
+                       "<category>b</category></item>"
+                       "<item><link>L2</link><title>T2</title><link>L2b</link></item>"
+                       "<item><title>T3</title></item><item/>"
+                       "<item><description>D5</description><title>T5</title><title>x</title>"
+                       "<category>c</category></item><item>";
+    for (int i = 0; i < 20; ++i)
+        feed += "<f" + std::to_string(i) + ">" + std::to_string(i) + "</f" + std::to_string(i) +
+                "><title>again</title>";
+    feed += "</item><item><link>L7</link></item></channel>";
+    XMLReader reader;
+    ASSERT_TRUE(reader.Parse(feed));
+    ImportMap refilled;
+    int items = 0;
+    for (const XMLItem* item = reader.GetRoot()->Son(); item; item = item->Brother(), ++items) {
+        refilled.Refill(item->Son());
+        const ImportMap anew(item->Son());
+        using Fields = std::map<std::string, std::string>;
+        EXPECT_EQ(static_cast<const Fields&>(refilled), static_cast<const Fields&>(anew))
+            << "item " << items;
+    }
+    EXPECT_EQ(items, 7);
+    EXPECT_EQ(refilled.at("link"), "L7");
+    EXPECT_EQ(refilled.size(), 1u);
+}
+
 TEST(ImportTemplate, ReadsAFileAndAnUnreadableOneIsNotValid) {
     char folder[] = "/tmp/qf-import-XXXXXX";
     ASSERT_NE(mkdtemp(folder), nullptr);
@@ -118,6 +148,25 @@ TEST(ImportTemplate, ReadsAFileAndAnUnreadableOneIsNotValid) {
         missing.Import(none, map);
         EXPECT_EQ(none.str(), "");
     }
+    std::remove(path.c_str());
+    rmdir(folder);
+}
+
+TEST(ImportTemplate, TellsTheFieldsItWrites) {
+    char folder[] = "/tmp/qf-import-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string path = std::string(folder) + "/RSSChannel";
+    struct Written {
+        const char* text;
+        bool xml;
+    };
+    for (const Written& c : {Written{"^title^ ^xml^", true}, Written{"^xml(\"more\")^", true},
+                             Written{"^^xml^^", false}, Written{"^title(^xml^)^", false},
+                             Written{"^xmlish^", false}, Written{"", false}}) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.text;
+        EXPECT_EQ(ImportTemplate(FSSpec::FromPath(path)).Writes("xml"), c.xml) << c.text;
+    }
+    EXPECT_FALSE(ImportTemplate(FSSpec::FromPath(std::string(folder) + "/absent")).Writes("xml"));
     std::remove(path.c_str());
     rmdir(folder);
 }

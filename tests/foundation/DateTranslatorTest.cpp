@@ -116,6 +116,40 @@ TEST_F(DateTranslatorTest, AStampReadsAsTheRecognisersReadIt) {
     }
 }
 
+// The recognisers without the direct reading of the fixed form.
+struct RecognisersOnly : DateTranslator {
+    using DateTranslator::DateTranslator;
+    bool FixedISO8601() override { return false; }
+};
+
+TEST_F(DateTranslatorTest, TheFixedFormReadsAsTheRecognisersReadIt) {
+    for (const char* text : {
+             "2024-03-15 01:00:00.000000",
+             "2024-03-15T23:59:59",
+             "2024-03-15 23:59:59Z",
+             "2024-03-15T01:02:03+05:30",
+             "2024-02-31 25:61:75",
+             "2024-03-15 01:00:00 + 3 days",
+             "2024-03-15 01:00:001",
+             "2024-13-15 01:00:00",
+             "2024-03-00 01:00:00",
+             "2024-03-15x01:00:00",
+             "2024-03-15 1:00:00",
+             "2024-03-15",
+             "0904-01-01 00:00:00",
+             "2024-03-15 01:00:0a",
+             "12024-03-15 01:00:00",
+         }) {
+        DateTranslator direct(text);
+        RecognisersOnly recognisers(text);
+        EXPECT_EQ(direct.IsValid(), recognisers.IsValid()) << text;
+        EXPECT_EQ(Fields(direct.GetTime()), Fields(recognisers.GetTime())) << text;
+        EXPECT_EQ(direct.HasColon(), recognisers.HasColon()) << text;
+    }
+    DateTranslator sent("2024-03-15 01:00:00.000000");
+    EXPECT_EQ(Fields(sent.GetTime()), "2024-03-15 01:00:00");
+}
+
 TEST_F(DateTranslatorTest, LocaleForms) {
     ExpectTranslations({
         {"March 5, 2008", "2008-03-05 14:07:00"},

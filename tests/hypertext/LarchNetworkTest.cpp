@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -37,9 +38,15 @@ using Log = std::vector<std::string>;
 
 struct RecordingFetcher : Fetcher {
     Log* log;
+    // What the fetch does to the document in place of stamping its note, when set.
+    std::function<void(Node*)> during;
     explicit RecordingFetcher(Log* l) : log(l) {}
     void Fetch(Node* note) override {
         log->push_back("fetch " + note->Name());
+        if (during) {
+            during(note);
+            return;
+        }
         // As the real fetch does once it delivered.
         note->Set("LastFetched", Value::ForDate(SInt64(toolbox::Clock::UnixNow()) + kUnixTo1904));
     }
@@ -183,6 +190,65 @@ TEST_F(Network, FetchesADueNoteOnceUnlessForcedAndNeverAnAlias) {
     EXPECT_EQ(log, Log{"fetch feed"});
     larch->UpdateAllFromNetwork(true);
     EXPECT_EQ(log, (Log{"fetch feed", "fetch feed"}));
+}
+
+TEST_F(Network, UpdatingAllFetchesTheNotesWithAutoFetchOnInDocumentOrder) {
+    auto* fetcher = static_cast<RecordingFetcher*>(larch->GetFetcher());
+    fetcher->during = [](Node*) {}; // the document stays as it is
+    Node* prototype = Make("prototype");
+    prototype->SetBoolean("AutoFetch", true); // no URL: nothing to fetch
+    Node* first = Fetching("first");
+    Node* child = Make("child", first);
+    child->SetBoolean("AutoFetch", true);
+    child->Set("URL", std::string("http://example.org/child"));
+    Make("off")->Set("URL", std::string("http://example.org/off"));
+    auto* inherits = static_cast<CNode*>(Make("inherits"));
+    inherits->Set("URL", std::string("http://example.org/inherits"));
+    inherits->SetPrototype(prototype, false);
+    AliasNode::CreateFor(first, larch->Root(), larch->Root()->YoungestSon(), 0, 0, true);
+    larch->UpdateAllFromNetwork(true);
+    EXPECT_EQ(log, (Log{"fetch first", "fetch child", "fetch inherits"}));
+}
+
+TEST_F(Network, AFetchThatChangesTheDocumentLeavesTheOtherNotesReadAsTheyAreThen) {
+    struct Case {
+        const char* change;
+        Log fetched;
+    };
+    const Case cases[] = {
+        {"turn on", {"fetch first", "fetch later", "fetch doomed", "fetch last"}},
+        {"destroy", {"fetch first", "fetch last"}},
+        {"default", {"fetch first", "fetch later", "fetch doomed", "fetch last"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        doc.PostAction(nullptr);
+        larch = std::make_unique<ServicedLarch>(&doc, &log);
+        auto* fetcher = static_cast<RecordingFetcher*>(larch->GetFetcher());
+        auto* autoFetch = larch->GetAttribute("AutoFetch");
+        log.clear();
+        Node* first = Fetching("first");
+        Node* later = Make("later"); // off when the notes are gathered
+        later->Set("URL", std::string("http://example.org/later"));
+        Node* doomed = Fetching("doomed");
+        Fetching("last");
+        const std::string change = c.change;
+        fetcher->during = [&](Node* note) {
+            if (note != first)
+                return;
+            if (change == "turn on") {
+                later->SetBoolean("AutoFetch", true);
+            } else if (change == "destroy") {
+                doomed->Unhook();
+                delete doomed; // gone, not only hidden
+            } else {
+                autoFetch->SetDefaultBoolean(true); // no note's own value changes
+            }
+        };
+        larch->UpdateAllFromNetwork(true);
+        EXPECT_EQ(log, c.fetched);
+        autoFetch->SetDefaultBoolean(false);
+    }
 }
 
 TEST_F(Network, ACommandBeatsAURL) {
