@@ -296,13 +296,24 @@ Node* Agent::Add(Node* original, Node* after) {
 }
 
 void Agent::RemoveAliasOf(Node* original) {
-    for (Node* child = Son(); child; child = child->Brother()) {
-        if (child->IsAliasFor(original)) {
-            child->Hide(true);
-            mDoomed.insert(child);
-            return;
-        }
-    }
+    // The original knows its few aliases: a pass that drops many members walks no list of
+    // children for each. Only when several are here does child order pick the first.
+    Node* doomed = nullptr;
+    int here = 0;
+    if (original)
+        for (AliasNode* alias : original->Aliases())
+            if (alias->Father() == this && alias->IsAliasFor(original) && ++here == 1)
+                doomed = alias;
+    if (here > 1)
+        for (Node* child = Son(); child; child = child->Brother())
+            if (child->IsAliasFor(original)) {
+                doomed = child;
+                break;
+            }
+    if (!doomed)
+        return;
+    doomed->Hide(true);
+    mDoomed.insert(doomed);
 }
 
 void Agent::PerformActions(Captures& captures) {

@@ -185,6 +185,25 @@ TEST_F(AgentTest, FinalizeSparesAnAliasTheUserMovedOut) {
     EXPECT_EQ(agent->ChildCount(), 0);
 }
 
+TEST_F(AgentTest, RemovingTheAliasOfANoteTakesTheFirstOfItsAliasesHere) {
+    Agent* agent = MakeAgent("$Status == \"x\"");
+    Node* a = MakeWith("a", "x");
+    Node* other = MakeWith("other", "x");
+    // An alias of the note elsewhere, and two in the agent behind another's.
+    AliasNode::CreateFor(a, root, root->YoungestSon(), 0, 0, true);
+    Node* first = AliasNode::CreateFor(other, agent, nullptr, 0, 0, true);
+    first = AliasNode::CreateFor(a, agent, first, 0, 0, true);
+    Node* second = AliasNode::CreateFor(a, agent, first, 0, 0, true);
+    agent->RemoveAliasOf(a);
+    EXPECT_EQ(agent->Doomed(), (NodeSet{{first}}));
+    agent->RemoveAliasOf(a);
+    EXPECT_EQ(agent->Doomed(), (NodeSet{{first, second}}));
+    agent->RemoveAliasOf(a); // none left here
+    EXPECT_EQ(agent->Doomed().size(), 2u);
+    agent->Finalize();
+    EXPECT_EQ(Gathered(agent), (std::vector<Node*>{other}));
+}
+
 TEST_F(AgentTest, TheFirstPassAfterReadingAdoptsTheAliasesItHas) {
     Agent* agent = MakeAgent("$Status == \"x\"");
     Node* kept = MakeWith("kept", "x");
