@@ -29,38 +29,53 @@ Change::~Change() {
     mEntries.clear();
 }
 
-std::size_t Change::SlotOf(const Node* note) const {
-    const std::size_t mask = mSlots.size() - 1;
+std::uint64_t Change::Hash(const Node* note) {
     // Fibonacci hashing: the high bits of the product spread addresses that differ only in
     // their low bits.
-    const auto bits = std::uint64_t(reinterpret_cast<std::uintptr_t>(note));
-    std::size_t at =
-        std::size_t((bits * 0x9E3779B97F4A7C15ull) >> (64 - std::countr_zero(mSlots.size()))) &
-        mask;
-    while (mSlots[at] != kEmpty && mEntries[mSlots[at] - 1].first != note)
+    return std::uint64_t(reinterpret_cast<std::uintptr_t>(note)) * 0x9E3779B97F4A7C15ull;
+}
+
+std::uint64_t Change::SlotFor(const Node* note, std::size_t place) {
+    const std::uint64_t hash = Hash(note);
+    return (std::uint64_t(std::uint32_t(hash ^ (hash >> 32))) << 32) | std::uint64_t(place + 1);
+}
+
+std::size_t Change::SlotOf(const Node* note) const {
+    const std::size_t mask = mSlots.size() - 1;
+    const std::uint64_t hash = Hash(note);
+    const std::uint64_t tag = SlotFor(note, 0) >> 32;
+    std::size_t at = std::size_t(hash >> (64 - std::countr_zero(mSlots.size()))) & mask;
+    // A slot whose tag differs holds another note: its entry need not be read.
+    while (mSlots[at] != kEmpty &&
+           ((mSlots[at] >> 32) != tag || mEntries[PlaceIn(mSlots[at])].first != note))
         at = (at + 1) & mask;
     return at;
 }
 
 void Change::Grow() {
-    std::vector<std::uint32_t> slots(mSlots.empty() ? 16 : mSlots.size() * 2, kEmpty);
+    std::vector<std::uint64_t> slots(mSlots.empty() ? 16 : mSlots.size() * 2, kEmpty);
     mSlots.swap(slots);
     for (std::size_t i = 0; i < mEntries.size(); ++i)
-        mSlots[SlotOf(mEntries[i].first)] = std::uint32_t(i + 1);
+        mSlots[SlotOf(mEntries[i].first)] = SlotFor(mEntries[i].first, i);
 }
 
 void Change::Add(const Node* note, unsigned long flags) {
     if (!mEnabled)
         return;
+    // A note mostly reports several changes in a row.
+    if (!mEntries.empty() && mEntries.back().first == note) {
+        mEntries.back().second |= flags;
+        return;
+    }
     if (2 * (mEntries.size() + 1) > mSlots.size())
         Grow();
     const std::size_t at = SlotOf(note);
     if (mSlots[at] != kEmpty) {
-        mEntries[mSlots[at] - 1].second |= flags;
+        mEntries[PlaceIn(mSlots[at])].second |= flags;
         return;
     }
     mEntries.emplace_back(note, flags);
-    mSlots[at] = std::uint32_t(mEntries.size());
+    mSlots[at] = SlotFor(note, mEntries.size() - 1);
 }
 
 void Change::Add(const Change& other) {
@@ -82,7 +97,7 @@ void Change::Take(Change& other) {
 void Change::Clear() {
     if (mSlots.size() > kKeptSlots) {
         std::vector<std::pair<const Node*, unsigned long>>().swap(mEntries);
-        std::vector<std::uint32_t>().swap(mSlots);
+        std::vector<std::uint64_t>().swap(mSlots);
         return;
     }
     if (!mEntries.empty())
@@ -96,18 +111,18 @@ void Change::Remove(const Node* note) {
     const std::size_t hole = SlotOf(note);
     if (mSlots[hole] == kEmpty)
         return;
-    const std::size_t place = mSlots[hole] - 1;
+    const std::size_t place = PlaceIn(mSlots[hole]);
     // The slots after the hole in its run are placed again, so that no search stops short
     // at it.
     const std::size_t mask = mSlots.size() - 1;
     mSlots[hole] = kEmpty;
     for (std::size_t at = (hole + 1) & mask; mSlots[at] != kEmpty; at = (at + 1) & mask) {
-        const std::uint32_t moved = std::exchange(mSlots[at], kEmpty);
-        mSlots[SlotOf(mEntries[moved - 1].first)] = moved;
+        const std::uint64_t moved = std::exchange(mSlots[at], kEmpty);
+        mSlots[SlotOf(mEntries[PlaceIn(moved)].first)] = moved;
     }
     // The last entry takes the place of the one removed.
     if (place + 1 != mEntries.size()) {
-        mSlots[SlotOf(mEntries.back().first)] = std::uint32_t(place + 1);
+        mSlots[SlotOf(mEntries.back().first)] = SlotFor(mEntries.back().first, place);
         mEntries[place] = mEntries.back();
     }
     mEntries.pop_back();

@@ -55,8 +55,13 @@ private:
     // A batch of the whole document leaves a large table; clearing it must not cost that
     // table's size at every small batch after it, so a large one is let go.
     static constexpr std::size_t kKeptSlots = 2048;
-    static constexpr std::uint32_t kEmpty = 0;
+    static constexpr std::uint64_t kEmpty = 0;
 
+    static std::uint64_t Hash(const Node* note);
+    // A slot for the note's entry at the place: the place plus one in the low half, bits of
+    // the note's hash in the high half.
+    static std::uint64_t SlotFor(const Node* note, std::size_t place);
+    static std::size_t PlaceIn(std::uint64_t slot) { return std::size_t(std::uint32_t(slot)) - 1; }
     // The slot holding the note's place in the entries, or the empty slot where it would go.
     std::size_t SlotOf(const Node* note) const;
     void Grow();
@@ -64,12 +69,13 @@ private:
     bool mEnabled = true;
     bool mHolding = false;
     // A large batch adds to the set once for every report, so the notes are found through a
-    // table of their places in the entries (open addressing, each slot a place plus one,
-    // at most half full), and the entries lie in one array: adding a note costs no
-    // allocation of its own, and walking or dropping the set walks one block of memory.
+    // table of their places in the entries (open addressing, each slot a place plus one
+    // and a few bits of the note's hash, at most half full), and the entries lie in one
+    // array: adding a note costs no allocation of its own, a probe past another note reads
+    // no entry, and walking or dropping the set walks one block of memory.
     // Delivery takes the notes in address order, the whole document first.
     std::vector<std::pair<const Node*, unsigned long>> mEntries;
-    std::vector<std::uint32_t> mSlots;
+    std::vector<std::uint64_t> mSlots;
 };
 
 // The object that gathers changes: the document model.

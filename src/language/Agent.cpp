@@ -17,6 +17,24 @@
 #include "toolbox/framework/LException.h"
 #include "toolbox/sys/Clock.h"
 
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// The keys of the table that pass the test, in the order of their addresses.
+template <class Table, class Test> std::vector<Node*> InAddressOrder(Table& table, Test test) {
+    std::vector<Node*> notes;
+    table.ForEach([&](const Node* note, auto&) {
+        if (test(note))
+            notes.push_back(const_cast<Node*>(note));
+    });
+    std::sort(notes.begin(), notes.end(), std::less<Node*>());
+    return notes;
+}
+
+} // namespace
+
 Agent* Agent::Create(const char* name, Node* parent, Node* after, double x, double y,
                      bool initialize) {
     ThrowIf_(parent == nullptr);
@@ -68,24 +86,28 @@ void Agent::SetHypertext(Hypertext* hypertext) {
 }
 
 void Agent::ForgetAll() {
-    mMembers.clear();
+    mMembers.Clear();
     mDoomed.clear();
-    mPrevious.clear();
-    mMatches.clear();
-    mCaptures.clear();
+    mCaptures.Clear();
     mCursor = nullptr;
 }
 
 void Agent::Forget(const Node* note) {
     Node* n = const_cast<Node*>(note);
-    mMembers.erase(n);
+    mMembers.Erase(n);
     mDoomed.erase(n);
-    mPrevious.erase(n);
-    mMatches.erase(n);
-    mCaptures.erase(n);
+    if (mCaptures.Erase(n))
+        ++mForgotten;
     // The pass cannot go on from a note that is gone; the next call starts a fresh one.
     if (mCursor == note)
         mCursor = nullptr;
+}
+
+NodeSet Agent::Members() const {
+    NodeSet members;
+    const_cast<PointerTable<Node>&>(mMembers).ForEach(
+        [&](const Node* original, auto&) { members.insert(const_cast<Node*>(original)); });
+    return members;
 }
 
 bool Agent::AcceptsDrop(const Node* note) const { return note && note->Father() == this; }
@@ -140,20 +162,17 @@ bool Agent::Examine(Node* note) {
     Node* original = note->Original();
     std::vector<std::string> groups;
     if (Match(note, groups)) {
-        mCaptures[original] = std::move(groups);
-        mMatches.insert(original);
+        mCaptures.Add(original, std::move(groups));
         return true;
     }
-    return mPrevious.contains(original);
+    return mMembers.contains(original);
 }
 
 // Passes
 
 bool Agent::PrepareToMatch() {
     mCounter = 1;
-    mPrevious = mMembers;
-    mMatches.clear();
-    mCaptures.clear();
+    mCaptures.Clear();
     const bool flagged = NeedsUpdate();
     mPass = SimilarRanking::NewPass();
     Prepare();
@@ -162,8 +181,7 @@ bool Agent::PrepareToMatch() {
     // them, so that they are kept and not made twice.
     if (mMembers.size() != std::size_t(ChildCount())) {
         for (Node* child = Son(); child; child = child->Brother())
-            mMembers.insert(child->Original());
-        mPrevious = mMembers;
+            mMembers[child->Original()];
     }
     Hypertext* h = GetHypertext();
     mCursor = h ? h->Root() : nullptr;
@@ -226,19 +244,23 @@ int Agent::Do(NodeVector&, bool force) {
         h->CurrentAgent(nullptr);
         return false;
     }
-    for (Node* original : mPrevious) {
-        if (!mMatches.contains(original)) {
-            RemoveAliasOf(original);
-            mMembers.erase(original);
-        }
+    // The members stay as they were through the pass: those that no longer match go, then
+    // the new matches come, each run in the order of the notes' addresses.
+    for (Node* original :
+         InAddressOrder(mMembers, [&](const Node* n) { return !mCaptures.contains(n); })) {
+        RemoveAliasOf(original);
+        mMembers.Erase(original);
     }
     const std::string cleanup = GetString("CleanupAction");
     // The new aliases go in front of the others one after another: one walk places them
     // all where a walk of the children for each would.
     FrontPlacement placement(this, this, 0.0, 0.0);
     Node* after = nullptr;
-    for (Node* original : mMatches) {
-        if (mPrevious.contains(original))
+    const std::size_t forgotten = mForgotten;
+    for (Node* original :
+         InAddressOrder(mCaptures, [&](const Node* n) { return !mMembers.contains(n); })) {
+        // A note destroyed while the aliases are made is passed by.
+        if (mForgotten != forgotten && !mCaptures.contains(original))
             continue;
         double x = 0.0, y = 0.0;
         if (PlacesClear(cleanup))
@@ -247,7 +269,7 @@ int Agent::Do(NodeVector&, bool force) {
             after = alias;
             placement.Placed(alias);
         }
-        mMembers.insert(original);
+        mMembers[original];
     }
     if (cleanup == "grid") {
         // Arranged at once and not posted: the arrangement is no step of the undo list.
@@ -274,13 +296,24 @@ Node* Agent::Add(Node* original, Node* after) {
 }
 
 void Agent::RemoveAliasOf(Node* original) {
-    for (Node* child = Son(); child; child = child->Brother()) {
-        if (child->IsAliasFor(original)) {
-            child->Hide(true);
-            mDoomed.insert(child);
-            return;
-        }
-    }
+    // The original knows its few aliases: a pass that drops many members walks no list of
+    // children for each. Only when several are here does child order pick the first.
+    Node* doomed = nullptr;
+    int here = 0;
+    if (original)
+        for (AliasNode* alias : original->Aliases())
+            if (alias->Father() == this && alias->IsAliasFor(original) && ++here == 1)
+                doomed = alias;
+    if (here > 1)
+        for (Node* child = Son(); child; child = child->Brother())
+            if (child->IsAliasFor(original)) {
+                doomed = child;
+                break;
+            }
+    if (!doomed)
+        return;
+    doomed->Hide(true);
+    mDoomed.insert(doomed);
 }
 
 void Agent::PerformActions(Captures& captures) {
@@ -288,9 +321,10 @@ void Agent::PerformActions(Captures& captures) {
         return;
     for (Node* child = Son(); child;) {
         Node* next = child->Brother();
-        if (auto found = captures.find(child->Original()); found != captures.end()) {
-            // Read for every alias: a statement may have replaced the value that held it.
-            std::vector<std::string> groups = found->second;
+        if (const std::vector<std::string>* found = captures.Find(child->Original())) {
+            // Copied: the action may destroy notes, which moves what the table holds. Read
+            // for every alias: a statement may have replaced the value that held it.
+            std::vector<std::string> groups = *found;
             if (Action* action = CurrentAction())
                 action->Apply(child, groups);
         }

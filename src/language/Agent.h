@@ -4,11 +4,12 @@
 // a pass makes and removes aliases for the difference, applies its action, arranges and
 // sorts them.
 
+#include "language/AgentMatches.h"
 #include "language/NodeSet.h"
 #include "model/CNode.h"
+#include "model/PointerTable.h"
 #include "toolbox/framework/MacTypes.h"
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ class Action;
 
 class Agent : public CNode {
 public:
-    using Captures = std::map<Node*, std::vector<std::string>>;
+    using Captures = AgentMatches;
 
     // An unforced call stops examining notes once more ticks than this have passed.
     static constexpr UInt32 kSliceTicks = 6;
@@ -68,7 +69,8 @@ public:
     // dangling pointer nor a new note at the same address passes for it.
     void Forget(const Node* note);
 
-    const NodeSet& Members() const { return mMembers; }
+    // The originals that the agent holds aliases of.
+    NodeSet Members() const;
     const NodeSet& Doomed() const { return mDoomed; }
 
 private:
@@ -81,15 +83,16 @@ private:
     void Watch(Hypertext* hypertext);
     void ForgetAll();
 
-    NodeSet mMembers;
+    // Hashed: a pass gathering every note of a large document looks each one up here.
+    PointerTable<Node> mMembers;
     NodeSet mDoomed;
     std::string mQueryText;
     bool mCaseSensitive = true;
     std::unique_ptr<AAValue> mQuery;
     SInt32 mCounter = 0;
-    NodeSet mPrevious;
-    NodeSet mMatches;
     Captures mCaptures;
+    // Counts the notes taken out of the captures because they were destroyed.
+    std::size_t mForgotten = 0;
     Node* mCursor = nullptr;
     UInt32 mSliceStart = 0;
     bool mPassChanged = false;

@@ -32,7 +32,8 @@ void AliasNode::Prepare(Node* original) {
             Set(name, v->Clone());
     }
     SetUnsigned("Alias", original->GetFablegroveID());
-    SetID(GetID());
+    // Its own number, already filed in the document's index when the note was made.
+    WriteID();
     original->AliasMade(this);
     mForwarding = true;
 }

@@ -478,15 +478,19 @@ std::string CNode::CloseParagraphMarkup(int index, char first) const {
 
 void CNode::SetID(const NodeID& id) {
     Node::SetID(id.GetID(), id.GetCreator());
-    // Written on this note itself, never forwarded to an original.
-    const bool forwarding = CanForward();
-    CanForward(false);
-    SetUnsigned("ID", id.GetID());
-    Set("Creator", CreatorValue(id.GetCreator()));
-    CanForward(forwarding);
+    WriteID();
     // A note given its identity is in the document's index, also one read from a record.
     if (Hypertext* h = GetHypertext())
         h->AddNode(this);
+}
+
+void CNode::WriteID() {
+    // Written on this note itself, never forwarded to an original.
+    const bool forwarding = CanForward();
+    CanForward(false);
+    SetUnsigned("ID", GetID().GetID());
+    Set("Creator", CreatorValue(GetID().GetCreator()));
+    CanForward(forwarding);
 }
 
 // Sorting

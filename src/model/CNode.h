@@ -157,6 +157,9 @@ protected:
     // The note's aliases hide with it and show again with it.
     void WillHide(bool hide) override;
     void DidHide(bool hide) override;
+    // Writes the identity the note has into "ID" and "Creator" on the note itself, leaving
+    // its filing in the document's index alone.
+    void WriteID();
 
 private:
     // Initialised, then the father's and the adornments' "OnAdd" actions.

@@ -31,11 +31,18 @@ public:
 
     // The key's value, a default one added first when the key is new.
     Value& operator[](const Key* key) {
-        if (Value* held = Find(key))
-            return *held;
-        if (4 * (mSize + 1) > 3 * Capacity())
+        if (4 * (mSize + 1) > 3 * Capacity()) {
+            // A key held already needs no room.
+            if (Value* held = Find(key))
+                return *held;
             Grow();
-        Slot& slot = mSlots[FreeSlot(key)];
+        }
+        // One walk along the run finds the key or the free slot that ends it.
+        std::size_t at = Home(key);
+        for (; mSlots[at].key != Empty(); at = (at + 1) & mMask)
+            if (mSlots[at].key == key)
+                return mSlots[at].value;
+        Slot& slot = mSlots[at];
         slot.key = key;
         slot.value = Value();
         ++mSize;

@@ -6,6 +6,8 @@
 #include "toolbox/framework/LException.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
 
 TEST_F(AgentTest, MakesAnAgentNoteAndRefusesANullParent) {
     Agent* agent = MakeAgent("");
@@ -110,6 +112,41 @@ TEST_F(AgentTest, APassKeepsMembersInPlaceAndChangesOnlyTheDifference) {
     EXPECT_EQ(Gathered(agent), before);
 }
 
+TEST_F(AgentTest, PassesOverManyNotesKeepOneAliasForEachMatchAndNoneForTheRest) {
+    Agent* agent = MakeAgent("$Status == \"x\"");
+    agent->Set("CleanupAction", std::string("none"));
+    std::vector<Node*> notes;
+    for (int i = 0; i < 300; ++i)
+        notes.push_back(MakeWith("n", "no"));
+    // Which notes match in each pass: some, others overlapping them, none, every one.
+    const std::vector<std::function<bool(int)>> passes = {
+        [](int i) { return i % 3 == 0; }, [](int i) { return i % 2 == 0; },
+        [](int) { return false; }, [](int) { return true; }};
+    std::map<Node*, Node*> aliases; // the alias each member had after the pass before
+    for (std::size_t pass = 0; pass < passes.size(); ++pass) {
+        SCOPED_TRACE(pass);
+        NodeSet expected;
+        for (int i = 0; i < int(notes.size()); ++i) {
+            notes[i]->Set("Status", std::string(passes[pass](i) ? "x" : "no"));
+            if (passes[pass](i))
+                expected.insert(notes[i]);
+        }
+        Run(agent);
+        EXPECT_EQ(agent->Members(), expected);
+        ASSERT_EQ(agent->ChildCount(), int(expected.size()));
+        std::map<Node*, Node*> now;
+        for (Node* child = agent->Son(); child; child = child->Brother()) {
+            EXPECT_TRUE(expected.contains(child->Original()));
+            EXPECT_TRUE(now.emplace(child->Original(), child).second) << "two aliases of one note";
+        }
+        // A note that still matches keeps the alias it had.
+        for (const auto& [original, alias] : aliases)
+            if (expected.contains(original))
+                EXPECT_EQ(now[original], alias);
+        aliases = now;
+    }
+}
+
 TEST_F(AgentTest, AnAliasTheUserDeletedIsNotMadeAgainWhileItsNoteMatches) {
     Agent* agent = MakeAgent("$Status == \"x\"");
     Node* a = MakeWith("a", "x");
@@ -146,6 +183,25 @@ TEST_F(AgentTest, FinalizeSparesAnAliasTheUserMovedOut) {
     EXPECT_EQ(moved->Father(), root);
     EXPECT_FALSE(moved->IsHidden());
     EXPECT_EQ(agent->ChildCount(), 0);
+}
+
+TEST_F(AgentTest, RemovingTheAliasOfANoteTakesTheFirstOfItsAliasesHere) {
+    Agent* agent = MakeAgent("$Status == \"x\"");
+    Node* a = MakeWith("a", "x");
+    Node* other = MakeWith("other", "x");
+    // An alias of the note elsewhere, and two in the agent behind another's.
+    AliasNode::CreateFor(a, root, root->YoungestSon(), 0, 0, true);
+    Node* first = AliasNode::CreateFor(other, agent, nullptr, 0, 0, true);
+    first = AliasNode::CreateFor(a, agent, first, 0, 0, true);
+    Node* second = AliasNode::CreateFor(a, agent, first, 0, 0, true);
+    agent->RemoveAliasOf(a);
+    EXPECT_EQ(agent->Doomed(), (NodeSet{{first}}));
+    agent->RemoveAliasOf(a);
+    EXPECT_EQ(agent->Doomed(), (NodeSet{{first, second}}));
+    agent->RemoveAliasOf(a); // none left here
+    EXPECT_EQ(agent->Doomed().size(), 2u);
+    agent->Finalize();
+    EXPECT_EQ(Gathered(agent), (std::vector<Node*>{other}));
 }
 
 TEST_F(AgentTest, TheFirstPassAfterReadingAdoptsTheAliasesItHas) {
