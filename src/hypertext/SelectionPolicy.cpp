@@ -93,7 +93,9 @@ void LarchSelectionPolicy::SetSelection(const NodeVector& notes, bool extend) {
     LCommander::sUpdateCommandStatus = true;
     if (!extend)
         ClearSelection();
-    // Looked up once: a marquee or Select All hands every note of a map over here.
+    // Looked up once: a marquee or Select All hands every note of a map over here. The
+    // members' table takes its size at once rather than growing through every size below it.
+    mMembers.Reserve(mMembers.size() + std::size_t(notes.size()));
     const Attribute* count = nullptr;
     for (Node* n : notes) {
         if (!n)

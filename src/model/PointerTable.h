@@ -72,6 +72,15 @@ public:
         return true;
     }
 
+    // Room for this many keys in all, so that adding up to them moves no key.
+    void Reserve(std::size_t keys) {
+        std::size_t capacity = Capacity() ? Capacity() : 8;
+        while (4 * keys > 3 * capacity)
+            capacity *= 2;
+        if (capacity > Capacity())
+            Rehash(capacity);
+    }
+
     void Clear() {
         mSlots.reset();
         mMask = 0;
@@ -123,9 +132,11 @@ private:
         return std::size_t((bits * 0x9E3779B97F4A7C15ull) >> mShift) & mMask;
     }
 
-    void Grow() {
+    void Grow() { Rehash(Capacity() ? 2 * Capacity() : 8); }
+
+    // Moves every key into slots of the capacity, a power of two.
+    void Rehash(std::size_t capacity) {
         const std::size_t oldCapacity = Capacity();
-        const std::size_t capacity = oldCapacity ? 2 * oldCapacity : 8;
         std::unique_ptr<Slot[]> old = std::move(mSlots);
         mSlots = std::make_unique<Slot[]>(capacity);
         mMask = capacity - 1;

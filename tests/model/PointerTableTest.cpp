@@ -1,5 +1,5 @@
 // The pointer table answers as a node-based map through adds and erases in any order, runs
-// that wrap round the end of its slots included.
+// that wrap round the end of its slots and room reserved ahead included.
 
 #include "model/PointerTable.h"
 
@@ -25,7 +25,12 @@ TEST(PointerTable, AnswersAsAMapThroughAddsAndErasesInAnyOrder) {
         PointerTable<int, std::string> table;
         std::map<const int*, std::string> expected;
         std::shuffle(keys.begin(), keys.end(), random);
+        // Room made ahead, empty or holding keys, changes nothing the table answers.
+        if (round == 1)
+            table.Reserve(keys.size());
         for (std::size_t i = 0; i < keys.size(); ++i) {
+            if (round == 2 && i == keys.size() / 2)
+                table.Reserve(2 * keys.size());
             table[keys[i]] = std::to_string(i);
             expected[keys[i]] = std::to_string(i);
             // Erase some as the table grows, so that holes open inside long runs.

@@ -318,8 +318,10 @@ void MapPane::SelectWithin(const SRect& r, bool extend) {
             continue;
         placed.emplace_back(note->GetOutlineOrder(), note);
     }
-    std::sort(placed.begin(), placed.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Notes made in the order the outline shows them often lie in that order already.
+    auto before = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (!std::is_sorted(placed.begin(), placed.end(), before))
+        std::sort(placed.begin(), placed.end(), before);
     NodeVector hits;
     hits.GetList().reserve(placed.size());
     for (const auto& [place, note] : placed)

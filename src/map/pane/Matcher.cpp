@@ -9,6 +9,7 @@
 #include "model/Value.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 #include <unicode/uchar.h>
@@ -107,6 +108,20 @@ unsigned long ScoreName(std::basic_string_view<C> n, size_t length, std::basic_s
     }
 }
 
+// The letters the bytes of text hold, a bit for each ASCII letter and a few shared by the
+// other bytes: text holding another's characters in order holds its letters.
+std::uint32_t LettersOf(std::string_view text) {
+    std::uint32_t letters = 0;
+    for (const char c : text) {
+        const auto b = std::uint8_t(c);
+        const unsigned bit = b >= 'a' && b <= 'z' ? unsigned(b - 'a')
+                             : b < 0x80           ? 26u + (b & 1u)
+                                                  : 28u + (b & 3u);
+        letters |= std::uint32_t(1) << bit;
+    }
+    return letters;
+}
+
 // The characters of UTF-8 text and whether it is well-formed.
 std::pair<size_t, bool> CountCharacters(const std::string& text) {
     size_t count = 0;
@@ -120,18 +135,25 @@ std::pair<size_t, bool> CountCharacters(const std::string& text) {
 
 } // namespace
 
-Matcher::Matcher() { mEntries.swap(Spare()); }
+Matcher::Matcher() {
+    mEntries.swap(Spare().entries);
+    mKeys.swap(Spare().keys);
+}
 
 Matcher::~Matcher() {
     // A very large array is not worth keeping.
     constexpr size_t kMostKept = size_t(1) << 17;
     mEntries.clear();
-    if (mEntries.capacity() <= kMostKept && mEntries.capacity() > Spare().capacity())
-        mEntries.swap(Spare());
+    mKeys.clear();
+    Storage& spare = Spare();
+    if (mEntries.capacity() <= kMostKept && mEntries.capacity() > spare.entries.capacity()) {
+        mEntries.swap(spare.entries);
+        mKeys.swap(spare.keys);
+    }
 }
 
-std::vector<Matcher::Entry>& Matcher::Spare() {
-    thread_local std::vector<Entry> spare;
+Matcher::Storage& Matcher::Spare() {
+    thread_local Storage spare;
     return spare;
 }
 
@@ -171,7 +193,7 @@ void Matcher::Add(LayoutInfo& record) {
     Node* note = record.node;
     if (!note)
         return;
-    TypeaheadName& name = record.typeahead;
+    TypeaheadName& name = *record.typeahead;
     // A name read before tells its document without a visit to the note.
     const Hypertext* document = name.read ? name.marks.document : note->GetHypertext();
     if (const TypeaheadName::Marks now = MarksOf(document); !name.Holds(now)) {
@@ -212,6 +234,7 @@ void Matcher::Prepare(TypeaheadName& name, std::string lower) {
     const auto [length, wellFormed] = CountCharacters(lower);
     name.characters = wellFormed ? std::u32string() : Characters(lower);
     name.length = length;
+    name.letters = LettersOf(lower);
     name.form = !wellFormed              ? TypeaheadName::Form::Characters
                 : length == lower.size() ? TypeaheadName::Form::Bytes
                                          : TypeaheadName::Form::UTF8;
@@ -226,10 +249,12 @@ void Matcher::AddEntry(std::string name, Node* note) {
 
 void Matcher::AddEntry(const TypeaheadName& name, Node* note) {
     mEntries.push_back({&name, note, name.lower, name.length, name.form});
+    mKeys.push_back({name.letters, std::uint32_t(std::min<size_t>(name.length, UINT32_MAX))});
 }
 
 void Matcher::Clear() {
     mEntries.clear();
+    mKeys.clear();
     mNames.clear();
 }
 
@@ -249,14 +274,23 @@ size_t Matcher::FindEntry(const std::string& pattern) const {
     const std::u32string_view typedView(typed);
     const std::string_view bytes(pattern);
     const bool wellFormed = CountCharacters(pattern).second;
+    const std::uint32_t letters = LettersOf(pattern);
     size_t best = mEntries.size();
     unsigned long bestScore = kNoMatch;
     // The names lie wherever their records do: each is asked for from memory some entries
     // before it is scored, so that a long list waits for no name in turn.
     constexpr size_t kAhead = 8;
-    for (size_t i = 0; i < mEntries.size(); ++i) {
-        if (i + kAhead < mEntries.size())
+    // A name shorter than the pattern, or without one of its letters, is passed by unread.
+    const auto shortest = std::uint32_t(std::min<size_t>(typed.size(), UINT32_MAX));
+    auto mayHold = [&](const Key& key) {
+        return (key.letters & letters) == letters && key.length >= shortest;
+    };
+    const size_t count = mKeys.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count && mayHold(mKeys[i + kAhead]))
             __builtin_prefetch(mEntries[i + kAhead].lower.data());
+        if (!mayHold(mKeys[i]))
+            continue;
         const Entry& entry = mEntries[i];
         if (entry.length < typed.size())
             continue;

@@ -7,6 +7,7 @@
 #include "map/render/TypeaheadName.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -61,13 +62,24 @@ private:
         std::size_t length;
         TypeaheadName::Form form;
     };
+    // What a lookup tests of each name before it reads the entry: the name's letters, and its
+    // length in characters up to the largest a key holds. Kept apart from the entries, so that
+    // the names a pattern cannot match cost a lookup a few bytes each.
+    struct Key {
+        std::uint32_t letters;
+        std::uint32_t length;
+    };
+    struct Storage {
+        std::vector<Entry> entries;
+        std::vector<Key> keys;
+    };
 
     void AddEntry(std::string name, Node* note);
     void AddEntry(const TypeaheadName& name, Node* note);
     // The storage of entries that the last matcher let go, kept for the next: a keystroke
     // makes a matcher over every shown note, and storage for thousands of entries made afresh
     // costs its pages again at each keystroke.
-    static std::vector<Entry>& Spare();
+    static Storage& Spare();
     // Keeps the lower-cased name with its characters.
     static void Prepare(TypeaheadName& name, std::string lower);
     // The place of the best name; the number of names when none holds the pattern.
@@ -78,6 +90,8 @@ private:
     // In the order added; a name added twice is there twice. Each name's note is the one it
     // was added with; a later entry of the name replaces what it stands for.
     std::vector<Entry> mEntries;
+    // One for each entry, at its place.
+    std::vector<Key> mKeys;
     // The names added as text or by note.
     std::deque<TypeaheadName> mNames;
     // The name and display expression attributes of the document last asked about, under the

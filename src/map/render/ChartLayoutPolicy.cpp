@@ -33,7 +33,8 @@ int ChartLayoutPolicy::WidgetWidthFor(double scale) { return int(scale * 0.25 + 
 bool ChartLayoutPolicy::CanLayout(const Node* node) const {
     if (!node || node->IsAdornment())
         return false;
-    return !node->IsSeparator() || node->HasChildren();
+    // A parent is laid out whatever it holds, so only a leaf's values are looked at.
+    return node->HasChildren() || !node->IsSeparator();
 }
 
 void ChartLayoutPolicy::Prepare(double scale, const Node* root, LayoutMap& map, const Rect& frame,

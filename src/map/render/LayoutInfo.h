@@ -18,6 +18,8 @@ public:
     LayoutInfo(const LayoutInfo&) = default;
     // Copies every field; the title style is shared, so each holder keeps it alive.
     LayoutInfo& operator=(const LayoutInfo&) = default;
+    LayoutInfo(LayoutInfo&&) = default;
+    LayoutInfo& operator=(LayoutInfo&&) = default;
     virtual ~LayoutInfo() = default;
 
     bool IsAdornment() const;
@@ -43,5 +45,5 @@ public:
     int titleHeight = 0;
     int shift = 0;
     // Read by typeahead when it is stale; no layout pass reads or changes it.
-    TypeaheadName typeahead;
+    KeptTypeaheadName typeahead;
 };

@@ -9,6 +9,8 @@
 #include "toolbox/framework/MacTypes.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 class Hypertext;
@@ -42,8 +44,39 @@ struct TypeaheadName {
     std::string lower;
     std::u32string characters; // empty for well-formed UTF-8
     std::size_t length = 0;    // in characters
+    // The letters the name's bytes hold: a name lacking one of a pattern's cannot hold it.
+    std::uint32_t letters = 0;
     Form form = Form::Bytes;
     bool byExpression = false; // a display expression made the name
     bool read = false;
     Marks marks;
+};
+
+// The typeahead name a layout record keeps, made when typeahead first asks for it: the record
+// holds only a pointer, so that what a layout pass walks stays small. A copy copies the name.
+class KeptTypeaheadName {
+public:
+    KeptTypeaheadName() = default;
+    KeptTypeaheadName(const KeptTypeaheadName& other)
+        : mName(other.mName ? std::make_unique<TypeaheadName>(*other.mName) : nullptr) {}
+    KeptTypeaheadName& operator=(const KeptTypeaheadName& other) {
+        if (this != &other)
+            mName = other.mName ? std::make_unique<TypeaheadName>(*other.mName) : nullptr;
+        return *this;
+    }
+    KeptTypeaheadName(KeptTypeaheadName&&) noexcept = default;
+    KeptTypeaheadName& operator=(KeptTypeaheadName&&) noexcept = default;
+
+    // The name, made unread when there is none yet.
+    TypeaheadName& operator*() {
+        if (!mName)
+            mName = std::make_unique<TypeaheadName>();
+        return *mName;
+    }
+    TypeaheadName* operator->() { return &**this; }
+    // The name if one was made, else null.
+    const TypeaheadName* get() const { return mName.get(); }
+
+private:
+    std::unique_ptr<TypeaheadName> mName;
 };

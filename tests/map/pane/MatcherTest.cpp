@@ -43,9 +43,9 @@ TEST(Matcher, ScoresPreferABeginningThenAWholeOccurrenceThenLettersInOrder) {
 TEST(Matcher, ALookupPrefersWhatTheCharactersScorePrefers) {
     const std::string names[] = {"garden école", "école garden", "gar",     "über gar",    "caféx",
                                  "fx",           "a\xffgar",     "\xc3gar", "ga\xcc\x81r", "",
-                                 "ééé"};
-    const std::string patterns[] = {"gar", "é",      "éc", "fx", "\xa9", "a\xff",
-                                    "ü",   "ga\xcc", "r",  "",   "zz",   "éé"};
+                                 "ééé",          "fern 2-b"};
+    const std::string patterns[] = {"gar",    "é", "éc", "fx", "\xa9", "a\xff", "ü",
+                                    "ga\xcc", "r", "",   "zz", "éé",   "n 2",   "2-b"};
     Matcher scorer;
     for (const std::string& pattern : patterns)
         for (const std::string& a : names)
@@ -136,7 +136,7 @@ TEST_F(Typeahead, ARecordReadsItsNameAgainOnlyAfterItMayHaveChanged) {
     EXPECT_EQ(shown(), "alpha");
 
     // No name, expression, default or prototype changed: the kept name is used as it stands.
-    record.typeahead.lower = "kept";
+    record.typeahead->lower = "kept";
     other->Set("Colour", std::string("red"));
     EXPECT_EQ(shown(), "kept");
 
@@ -159,8 +159,27 @@ TEST_F(Typeahead, ARecordReadsItsNameAgainOnlyAfterItMayHaveChanged) {
     };
     for (const Step& step : steps) {
         // A stale name is never shown, so a kept one shows itself.
-        record.typeahead.lower = "stale";
+        record.typeahead->lower = "stale";
         step.change();
         EXPECT_EQ(shown(), step.name) << step.what;
     }
+}
+
+// A copied record keeps a name of its own, and a record made afresh keeps none.
+TEST_F(Typeahead, ACopiedRecordKeepsANameOfItsOwn) {
+    Node* note = Make("Alpha");
+    LayoutInfo record(note);
+    auto shown = [](LayoutInfo& r) {
+        Matcher m;
+        m.Add(r);
+        return m.Find("");
+    };
+    EXPECT_EQ(shown(record), "alpha");
+    LayoutInfo copy = record;
+    copy.typeahead->lower = "copy";
+    EXPECT_EQ(shown(copy), "copy");
+    EXPECT_EQ(shown(record), "alpha");
+    record = LayoutInfo(note);
+    EXPECT_EQ(record.typeahead.get(), nullptr);
+    EXPECT_EQ(shown(record), "alpha");
 }
