@@ -10,6 +10,7 @@ Attribute::Attribute(const std::string& name, Attribute* parent, int type) : mTy
     SetName(name);
     if (parent != nullptr)
         parent->AddSon(this);
+    Redefined();
 }
 
 Attribute::~Attribute() {
@@ -18,6 +19,7 @@ Attribute::~Attribute() {
         delete son;
     }
     Unhook();
+    Redefined();
 }
 
 void Attribute::SetDefault(const Value* value) {

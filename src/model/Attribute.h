@@ -8,6 +8,7 @@
 #include "model/Value.h"
 #include "toolbox/framework/MacTypes.h"
 
+#include <atomic>
 #include <string>
 
 class Hypertext;
@@ -47,6 +48,8 @@ public:
     virtual std::string GetDefaultValueAsXML(const Hypertext* hypertext) const;
     // Sets up a new note's value of this attribute.
     virtual void NewlyCreated(Node* note);
+    // Whether NewlyCreated may do anything at all: a new note is told only of those.
+    virtual bool CaresForNewNotes() const { return false; }
     virtual void SetEditable(bool editable) { mEditable = editable; }
     virtual bool IsEditable() const { return mEditable; }
     virtual bool IsHidden() const { return mHidden; }
@@ -60,14 +63,20 @@ public:
     virtual void VisibleInEditor(bool visible) { mVisibleInEditor = visible; }
     // ASCII letters and digits stay, white space is dropped, anything else becomes "_".
     virtual void SetName(const std::string& name);
-    virtual void SetType(int type) { mType = type; }
+    virtual void SetType(int type) {
+        mType = type;
+        Redefined();
+    }
     virtual int GetType() const { return mType; }
     virtual bool IsString() const { return mType == 0; }
     virtual bool IsSet() const { return mType == 8; }
     // Whether the program runs the value by itself: an action, a query or a command line.
     // Data from outside (an imported outline, a pasted table) never sets such a value.
     virtual bool HoldsCode() const;
-    virtual void BeSequential(bool sequential) { mSequential = sequential; }
+    virtual void BeSequential(bool sequential) {
+        mSequential = sequential;
+        Redefined();
+    }
     virtual bool IsSequential() const { return mSequential; }
     virtual unsigned long GetChangeFacets() const { return mChangeFacets; }
     virtual void Changes(unsigned long facets) { mChangeFacets = facets; }
@@ -85,6 +94,11 @@ public:
     // Counts the writes of this attribute's values, on any note, and of its default: what was
     // read of it stays true while the count stays the same.
     unsigned long Revision() const { return mRevision; }
+    // Grows whenever any attribute is made or destroyed, or changes its type or numbering:
+    // what is worked out from the definitions can tell that it is still current.
+    static unsigned long long DefinitionGeneration() {
+        return sDefinitions.load(std::memory_order_relaxed);
+    }
 
     // Attribute type codes, as the typed reading of values knows them.
     static constexpr int kStringType = Value::kString;
@@ -104,6 +118,7 @@ public:
 
 protected:
     void Revised() const { ++mRevision; }
+    static void Redefined() { sDefinitions.fetch_add(1, std::memory_order_relaxed); }
 
 private:
     std::string mName;
@@ -115,6 +130,8 @@ private:
     bool mCanInherit = true;
     unsigned long mChangeFacets = 0;
     mutable unsigned long mRevision = 0;
+    // Documents may be read on threads of their own.
+    inline static std::atomic<unsigned long long> sDefinitions{0};
 };
 
 // Orders the attribute tree by name, byte by byte.

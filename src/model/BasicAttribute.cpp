@@ -70,6 +70,10 @@ void BasicAttribute::KeepDefault(const Value* value) const {
 
 const Value* BasicAttribute::GetDefaultValue(const Node*) const { return mDefault; }
 
+bool BasicAttribute::CaresForNewNotes() const {
+    return (GetType() == Value::kNumber && IsSequential()) || GetType() == Value::kDate;
+}
+
 void BasicAttribute::NewlyCreated(Node* note) {
     if (note == nullptr)
         Throw_(err_AssertFailed);

@@ -21,6 +21,7 @@ public:
     const Value* GetTheDefaultValue() const override { return mDefault; }
     // Numbers new notes and gives them their own copy of a dated default.
     void NewlyCreated(Node* note) override;
+    bool CaresForNewNotes() const override;
 
 protected:
     // Replaces the kept default, releasing the old one.

@@ -45,7 +45,18 @@ void Props::Clear() {
 void Props::Sort() { mRoot->Sort(TreeComparator(new AttributeNameComparator)); }
 
 void Props::NewlyCreated(Node* note) {
-    for (Attribute* a = mRoot; a != nullptr; a = a->Next())
+    if (note == nullptr)
+        Throw_(err_AssertFailed);
+    // Of the many definitions, only a few numbers and dates set up a new note: they are
+    // gathered once for as long as the definitions stay as they are.
+    if (const auto now = Attribute::DefinitionGeneration(); mNewNoteGeneration != now) {
+        mNewNoteAttributes.clear();
+        for (Attribute* a = mRoot; a != nullptr; a = a->Next())
+            if (a->CaresForNewNotes())
+                mNewNoteAttributes.push_back(a);
+        mNewNoteGeneration = now;
+    }
+    for (Attribute* a : mNewNoteAttributes)
         a->NewlyCreated(note);
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class Attribute;
 class Node;
@@ -86,4 +87,7 @@ private:
     Attribute* mNull = nullptr;
     std::unordered_map<std::string, Attribute*> mNames;
     unsigned long long mGeneration = 0;
+    // The definitions a new note is told of, and the definitions' generation they hold for.
+    std::vector<Attribute*> mNewNoteAttributes;
+    unsigned long long mNewNoteGeneration = ~0ull;
 };

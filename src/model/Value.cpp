@@ -91,10 +91,25 @@ int Value::compare(const Value* other, Transformer*) const { return compare(othe
 bool Value::equal(const Value* other) const { return compare(other) == 0; }
 
 SInt32 Value::ReadLong(const std::string& text) {
-    std::istringstream in(text);
-    SInt32 n = 0;
-    in >> n;
-    return n;
+    // As a standard stream reads it, without making one (values are read in great numbers):
+    // blanks skipped, a sign, decimal digits; a number out of range is held at the nearer
+    // end, and no number reads as 0.
+    std::size_t i = 0;
+    while (i < text.size() && ascii::IsSpace(static_cast<unsigned char>(text[i])))
+        ++i;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    if (i == text.size() || !ascii::IsDigit(static_cast<unsigned char>(text[i])))
+        return 0;
+    constexpr SInt64 kBeyond = SInt64(std::numeric_limits<SInt32>::max()) + 2;
+    SInt64 n = 0;
+    for (; i < text.size() && ascii::IsDigit(static_cast<unsigned char>(text[i])); ++i)
+        n = std::min(n * 10 + (text[i] - '0'), kBeyond);
+    if (negative)
+        n = -n;
+    return SInt32(std::clamp<SInt64>(n, std::numeric_limits<SInt32>::min(),
+                                     std::numeric_limits<SInt32>::max()));
 }
 
 UInt32 Value::ReadUnsigned(const std::string& text) {

@@ -141,6 +141,45 @@ TEST(PropsNewNotes, TellsEveryAttributeAboutANewNote) {
     EXPECT_THROW(props.NewlyCreated(nullptr), LException);
 }
 
+// New notes are told only of the definitions that set them up; what is told follows every
+// definition made, retyped, renumbered or destroyed since the last note.
+TEST(PropsNewNotes, NewNotesFollowTheDefinitionsAsTheyChange) {
+    TestDocument document;
+    Props& props = *document.Attributes();
+    auto fresh = [&] {
+        Node* note = document.NewNote();
+        document.NewlyCreated(note);
+        return note;
+    };
+    Attribute* number = props.CreateBasicAttribute("Number", props.Root(), true, Value::kNumber);
+    EXPECT_EQ(number->ImmediateValue(fresh()), nullptr); // not numbering yet
+
+    number->BeSequential(true);
+    EXPECT_EQ(fresh()->GetLong("Number"), 1);
+
+    Attribute* later = props.CreateBasicAttribute("Later", props.Root(), true, Value::kNumber);
+    later->BeSequential(true);
+    Node* both = fresh();
+    EXPECT_EQ(both->GetLong("Number"), 2);
+    EXPECT_EQ(both->GetLong("Later"), 1);
+
+    Attribute* due = props.CreateBasicAttribute("Due", props.Root(), true, Value::kString);
+    EXPECT_EQ(due->ImmediateValue(fresh()), nullptr);
+    due->SetType(Value::kDate);
+    due->SetDefault(Value::ForDate(SInt64(3000000000)));
+    const Value* dated = due->ImmediateValue(fresh());
+    ASSERT_NE(dated, nullptr);
+    EXPECT_EQ(dated->AsDate(), 3000000000);
+
+    number->BeSequential(false);
+    EXPECT_EQ(number->ImmediateValue(fresh()), nullptr);
+
+    // A destroyed definition is never told again.
+    props.RemoveAttribute(later);
+    delete later;
+    EXPECT_NE(fresh(), nullptr);
+}
+
 namespace {
 
 // A registry laid out as the built-in table lays out its categories, and a pop-up menu.

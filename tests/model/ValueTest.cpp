@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <numbers>
+#include <sstream>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -367,4 +369,35 @@ TEST(Value, StringValuesMakeTheirActionAndExpressionOnceAndOwnThem) {
     HeldValue number(Value::ForInt(12));
     EXPECT_EQ(number->AsAgentAction(&document), nullptr);
     EXPECT_EQ(number->EvaluateFor(note), "");
+}
+
+// Whole numbers read as a standard stream reads them, out-of-range and broken texts included.
+TEST(ValueReadLong, ReadsAsAStreamWould) {
+    auto streamed = [](const std::string& text) {
+        std::istringstream in(text);
+        SInt32 n = 0;
+        in >> n;
+        return n;
+    };
+    const std::vector<std::string> texts = {
+        "", "0", "42", "-42", "+42", "  \t\n\v\f\r17", "12abc", "1e5", "3.9", "-", "+", "+-5",
+        "- 5", "abc", "007", "-0", "2147483647", "2147483648", "-2147483648", "-2147483649",
+        "99999999999999999999999", "-99999999999999999999999", "0x1F", "1,000", "\xC2\xA0" "5",
+        std::string("5\0" "9", 3), "4294967296"};
+    // A text value reads its number as the values of other kinds do.
+    auto read = [](const std::string& text) {
+        HeldValue value(StringValue::CreateFor(text));
+        return value.value->AsLong();
+    };
+    for (const std::string& text : texts)
+        EXPECT_EQ(read(text), streamed(text)) << '"' << text << '"';
+    // And a sweep of short texts over the characters that matter.
+    const std::string alphabet = " -+09x\t.a";
+    std::string text;
+    for (std::size_t a = 0; a < alphabet.size(); ++a)
+        for (std::size_t b = 0; b < alphabet.size(); ++b)
+            for (std::size_t c = 0; c < alphabet.size(); ++c) {
+                text = {alphabet[a], alphabet[b], alphabet[c]};
+                EXPECT_EQ(read(text), streamed(text)) << '"' << text << '"';
+            }
 }
