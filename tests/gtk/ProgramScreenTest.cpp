@@ -3,6 +3,7 @@
 // program quits on the Quit command and when its last window is closed, and a document given
 // exports its site from the menu bar.
 
+#include "ProgramScreenFixture.h"
 #include "ScreenInput.h"
 #include "TextPaneScreen.h"
 #include "app/TipWindow.h"
@@ -43,36 +44,12 @@ public:
     }
 };
 
-class ProgramScreen : public testing::Test {
+class ProgramScreen : public ProgramScreenFixture<StartedApp> {
 protected:
-    static void SetUpTestSuite() {
-        ASSERT_TRUE(testsupport::OpenTestScreen()) << "these tests need a screen";
-        LoadApplicationResourcesForTests();
-    }
     void SetUp() override {
-        toolbox::Display::Install(std::make_unique<toolbox::gtk::GtkDisplay>());
-        AEClearPendingEvents();
-        LMenuBar::SetCurrentMenuBar(nullptr);
-        const std::string macOS = program.Bundle() + "/MacOS";
-        std::filesystem::copy_file(QF_RESOURCES "/config/colors.xml", macOS + "/config/colors.xml");
-        std::filesystem::copy_file(QF_RESOURCES "/tips/Tip of the day", macOS + "/Tip of the day");
+        ProgramScreenFixture::SetUp();
+        std::filesystem::copy_file(QF_RESOURCES "/tips/Tip of the day", MacOS() + "/Tip of the day");
         app = std::make_unique<StartedApp>();
-    }
-    void TearDown() override {
-        LCommander::SwitchTarget(nullptr);
-        for (LCommander* sub : std::vector<LCommander*>(app->GetSubCommanders()))
-            if (auto* doc = dynamic_cast<HypertextDoc*>(sub))
-                doc->Close();
-        app.reset();
-        // The edition's global preferences go with the program: later tests start from the
-        // plain ones again.
-        Prefs::SetGlobalPrefs(nullptr);
-        LMenuBar::SetCurrentMenuBar(nullptr);
-        toolbox::gtk::GtkDisplay::Drain();
-        toolbox::Display::Install(nullptr);
-    }
-    bool RunUntil(const std::function<bool()>& condition) {
-        return testsupport::LoopUntil(condition, [&] { app->ProcessNextEvent(); });
     }
     template <typename W> static W* Shown() {
         for (LWindow* window : LWindow::GetWindowList())
@@ -80,10 +57,6 @@ protected:
                 return w;
         return nullptr;
     }
-
-    testsupport::StFakeApplication program;
-    testsupport::TempFolder folder;
-    std::unique_ptr<StartedApp> app;
 };
 
 TEST_F(ProgramScreen, ANewDocumentAndTheTipComeUpAndQuitEndsTheProgram) {

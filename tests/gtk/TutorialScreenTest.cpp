@@ -2,6 +2,7 @@
 // is greyed while a scene runs, and the shipped tutorial plays through with Next pressed as
 // the user presses it, its notes appearing in a real map window.
 
+#include "ProgramScreenFixture.h"
 #include "ScreenInput.h"
 #include "app/Prefs.h"
 #include "app/WispApp.h"
@@ -49,22 +50,13 @@ public:
     std::function<void()> onKey;
 };
 
-class TutorialScreen : public testing::Test {
+class TutorialScreen : public ProgramScreenFixture<StartedApp> {
 protected:
-    static void SetUpTestSuite() {
-        ASSERT_TRUE(testsupport::OpenTestScreen()) << "these tests need a screen";
-        LoadApplicationResourcesForTests();
-    }
     void SetUp() override {
-        toolbox::Display::Install(std::make_unique<toolbox::gtk::GtkDisplay>());
-        display = static_cast<toolbox::gtk::GtkDisplay*>(&toolbox::Display::Get());
-        AEClearPendingEvents();
-        LMenuBar::SetCurrentMenuBar(nullptr);
-        const std::string macOS = program.Bundle() + "/MacOS";
-        std::filesystem::copy_file(QF_RESOURCES "/config/colors.xml", macOS + "/config/colors.xml");
-        std::filesystem::create_directories(macOS + "/tutorials");
+        ProgramScreenFixture::SetUp();
+        std::filesystem::create_directories(MacOS() + "/tutorials");
         std::filesystem::copy_file(QF_RESOURCES "/tutorials/tutorial.tut",
-                                   macOS + "/tutorials/tutorial.tut");
+                                   MacOS() + "/tutorials/tutorial.tut");
         app = std::make_unique<StartedApp>();
         app->MakeMenuBar();
         app->Initialize();
@@ -73,17 +65,7 @@ protected:
         LCommander::SwitchTarget(nullptr);
         if (TutorialWindow* window = Window())
             window->DoClose();
-        for (LCommander* sub : std::vector<LCommander*>(app->GetSubCommanders()))
-            if (auto* doc = dynamic_cast<HypertextDoc*>(sub))
-                doc->Close();
-        app.reset();
-        Prefs::SetGlobalPrefs(nullptr);
-        LMenuBar::SetCurrentMenuBar(nullptr);
-        toolbox::gtk::GtkDisplay::Drain();
-        toolbox::Display::Install(nullptr);
-    }
-    bool RunUntil(const std::function<bool()>& condition) {
-        return testsupport::LoopUntil(condition, [&] { app->ProcessNextEvent(); });
+        ProgramScreenFixture::TearDown();
     }
     static TutorialWindow* Window() {
         return dynamic_cast<TutorialWindow*>(LWindow::FindWindowByID(Tutorial::kWindowID));
@@ -131,11 +113,6 @@ protected:
         }
         return ink;
     }
-
-    testsupport::StFakeApplication program;
-    testsupport::TempFolder folder;
-    std::unique_ptr<StartedApp> app;
-    toolbox::gtk::GtkDisplay* display = nullptr;
 };
 
 TEST_F(TutorialScreen, TheTextShowsInIndentedParagraphsAndNextIsGreyedWhileASceneRuns) {
