@@ -202,10 +202,10 @@ bool Wizard::Perform(const XMLItem* panel) {
     PreparePanel();
     mWindow->EnablePane(WizView::kBackButton,
                         panel->ElderBrother() != nullptr && !HasParameter("isStart"));
-    if (HasParameter("nextButton"))
-        mWindow->SetUTF8PaneDescriptor(WizView::kNextButton, GetParameter("nextButton"));
-    if (HasParameter("backButton"))
-        mWindow->SetUTF8PaneDescriptor(WizView::kBackButton, GetParameter("backButton"));
+    if (const std::string next = GetParameter("nextButton"); !next.empty())
+        mWindow->SetUTF8PaneDescriptor(WizView::kNextButton, next);
+    if (const std::string back = GetParameter("backButton"); !back.empty())
+        mWindow->SetUTF8PaneDescriptor(WizView::kBackButton, back);
     return PanelOfCurrentKind()->Show();
 }
 

@@ -1,5 +1,6 @@
 #include "app/assistant/WizardTask.h"
 
+#include "foundation/CharacterClass.h"
 #include "toolbox/sys/UTF8Characters.h"
 
 #include <cstddef>
@@ -7,10 +8,6 @@
 namespace {
 
 constexpr std::size_t kLongestFileName = 25; // characters
-
-bool IsWhiteSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 } // namespace
 
@@ -21,7 +18,7 @@ std::string WizardTask::AsFile(const std::string& text) {
         const unsigned char c = static_cast<unsigned char>(text[at]);
         if (c < 0x80) {
             ++at;
-            if (IsWhiteSpace(char(c)))
+            if (ascii::IsSpace(c))
                 continue;
             // Separators of either path form and control characters would make another
             // name than the one shown, or one the system refuses.
