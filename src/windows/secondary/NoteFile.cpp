@@ -8,11 +8,12 @@
 bool NoteFile::Exists(const Node* note) { return note && note->GetFile(kAttribute).Exists(); }
 
 void NoteFile::Show(FileButton& button, const Node* note) {
-    if (!Exists(note)) {
+    const SFile file = note ? note->GetFile(kAttribute) : SFile();
+    if (!note || !file.Exists()) {
         button.HasFile(false);
         return;
     }
-    button.Set(note->GetFile(kAttribute));
+    button.Set(file);
     button.HasFile(true);
 }
 

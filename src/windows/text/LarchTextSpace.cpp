@@ -384,8 +384,6 @@ void LarchTextSpace::DoGoTo(Node* given, long where) {
     TextSpace::DoGoTo(note, where);
     if (TextDisplay* display = GetDisplay())
         display->BeEditable(note && !ReadOnly(note) && CanEdit());
-    if (mFileButton && note)
-        mFileButton->HasFile(NoteFile::Exists(note));
     EnableWebButton();
     EnableFileButton();
     if (mSidebar)
