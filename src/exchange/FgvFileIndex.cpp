@@ -51,7 +51,11 @@ void FgvFileIndex::Rehash(std::size_t size) {
     }
 }
 
-void FgvFileIndex::Grow() { Reserve(mCount + 1); }
+void FgvFileIndex::Grow() {
+    // At most half full: the size is worked out again only when it must double.
+    if (2 * (mCount + 1) > mSlots.size())
+        Reserve(mCount + 1);
+}
 
 bool FgvFileIndex::Add(UInt32 id, const std::string& creator, UInt32 place) {
     const UInt64 packed = Pack(creator);
