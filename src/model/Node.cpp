@@ -689,14 +689,13 @@ long Node::WordCount() const {
 }
 
 HypertextView* Node::TextWindow() const {
-    constexpr int kTextKind = 5, kExplorerKind = 203;
     Hypertext* hypertext = GetHypertext();
     Views* views = hypertext ? hypertext->ViewMaker() : nullptr;
     if (!views)
         return nullptr;
-    if (HypertextView* window = views->FindView(kTextKind, this))
+    if (HypertextView* window = views->FindView(Views::kText, this))
         return window;
-    HypertextView* explorer = views->FindView(kExplorerKind, nullptr);
+    HypertextView* explorer = views->FindView(Views::kExplorer, nullptr);
     return explorer && explorer->Viewing() == this ? explorer : nullptr;
 }
 
