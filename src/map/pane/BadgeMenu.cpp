@@ -8,17 +8,12 @@
 #include "platform/PNGImage.h"
 #include "platform/SMenu.h"
 #include "toolbox/gfx/CGContext.h"
-#include "toolbox/sys/FileManager.h"
 
-#include <algorithm>
 #include <set>
 
 namespace {
 
 constexpr int kAsSubmenu = -1;
-
-// The badge files of a folder, by name; none when it is missing.
-std::vector<std::string> BadgeFiles(const SFile& folder) { return DirectoryList::NativeNames(folder); }
 
 std::string BadgeName(const std::string& fileName) {
     return fileName.substr(0, fileName.find('.'));
@@ -38,14 +33,14 @@ void BadgeMenu::Build() {
         return;
     mBuilt = true;
     StartChooser(mMenu);
-    const std::vector<std::string> user = BadgeFiles(SFile::UserBadgeFolder());
+    const std::vector<std::string> user = DirectoryList::NativeNames(SFile::UserBadgeFolder());
     for (const std::string& file : user)
         AddBadge(file);
     if (!user.empty())
         mMenu->AddSeparator();
     // A user's badge stands in for the application's of the same file name.
     const std::set<std::string> shadowing(user.begin(), user.end());
-    for (const std::string& file : BadgeFiles(SFile::BadgeFolder()))
+    for (const std::string& file : DirectoryList::NativeNames(SFile::BadgeFolder()))
         if (!shadowing.contains(file))
             AddBadge(file);
 }

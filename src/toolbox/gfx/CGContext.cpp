@@ -668,7 +668,7 @@ void CGContext::PaintPath(const cairo_path_t* path, const CGFloat rgba[4], bool 
     // there comes to the same as compositing it alone and painting that at the alpha; only a
     // shadow, which needs the drawing's coverage, or a blend mode that also touches what the
     // path leaves uncovered, needs the group.
-    if (mState.shadow.rgba[3] > 0 || mState.blend != kCGBlendModeNormal) {
+    if (!PaintsInPlace()) {
         Render(
             [&](cairo_t* cr) {
                 cairo_append_path(cr, path);
