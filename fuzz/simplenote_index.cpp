@@ -1,12 +1,16 @@
 // The web note service's answers: the bytes as the index of an account's notes, and as one
 // note object of it. Whatever they hold, every entry read can be asked for, and the index read
-// in place holds the entries the argument-list tokenizers read from the same bytes.
+// in place holds the entries the argument-list tokenizers read from the same bytes; its keys,
+// filed as the sync files a container's keys, are each found again at their first place.
 
+#include "exchange/KeyIndex.h"
 #include "exchange/SimpleNote.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -29,6 +33,28 @@ void ExpectSame(const Index& a, const Index& b) {
     }
 }
 
+// The keys in a key index and in a plain map alike: the first place of each.
+void ExpectFiled(const Index& index) {
+    std::vector<std::string> keys;
+    for (int i = 0; i < index.GetCount(); ++i)
+        keys.push_back(index.Key(i));
+    KeyIndex filed;
+    std::unordered_map<std::string, std::size_t> first;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const auto same = [&](std::size_t at) { return keys[at] == keys[i]; };
+        const bool added = filed.Insert(keys[i], i, same);
+        if (added != first.emplace(keys[i], i).second)
+            __builtin_trap();
+    }
+    if (filed.size() != first.size())
+        __builtin_trap();
+    for (const auto& entry : first) {
+        const std::string& key = entry.first;
+        if (filed.Find(key, [&](std::size_t place) { return keys[place] == key; }) != entry.second)
+            __builtin_trap();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -40,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (read != tokenized.ParseIndexThroughTokenizer(text))
         __builtin_trap();
     ExpectSame(index, tokenized);
+    ExpectFiled(index);
 
     Index object, objectTokenized;
     object.ParseNote(text);
