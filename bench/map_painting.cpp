@@ -102,7 +102,11 @@ struct GeneratedMap {
             if (kind == Kind::Shaped)
                 note->Set("Shape", std::string(i % 2 ? "oval" : "cloud"));
             Place(note, r);
-            Item item{kind, r, colour, SRect(), WrappedTitle(kind, i),
+            Item item{kind,
+                      r,
+                      colour,
+                      SRect(),
+                      WrappedTitle(kind, i),
                       kind == Kind::Shaped && i % 2 == 0};
             if (kind == Kind::Container) {
                 Node* child = CNode::Create("child", note, nullptr, 0, 0, true);

@@ -1,7 +1,7 @@
 // Items dragged in from other programs carry any flavours with any bytes: making the reader
-// of an item, asking it everything and offering it to a file button must end cleanly. Input: one byte of flags (bit 0: the
-// drag began here; the rest the modifiers), then flavours, each a four-byte code, a two-byte
-// length (most significant first) and that many bytes.
+// of an item, asking it everything and offering it to a file button must end cleanly. Input: one
+// byte of flags (bit 0: the drag began here; the rest the modifiers), then flavours, each a
+// four-byte code, a two-byte length (most significant first) and that many bytes.
 
 #include "model/NodeVector.h"
 #include "toolbox/display/DragReference.h"

@@ -121,8 +121,8 @@ bool LarchDoc::ObeyCommand(CommandT command, void* param) {
     case kQuickStamp:
         // The view sets show or hide an open palette but make none.
         if (!ViewFactory(Views::kQuickStamp, nullptr, false))
-            WindowMakers::Make(WindowMakers::Set::kApplication, Views::kQuickStamp, model,
-                               nullptr, this);
+            WindowMakers::Make(WindowMakers::Set::kApplication, Views::kQuickStamp, model, nullptr,
+                               this);
         return true;
     case kAttributes:
         ViewFactory(Views::kAttributePalette, nullptr, false);

@@ -424,8 +424,8 @@ void FgvFile::readLinks(Reader& reader) {
         const Reader::Found dest = reader.Locate(fixed.destID, fixed.destCreator);
         if (source.note == nullptr || dest.note == nullptr)
             continue;
-        const auto anchor = [&](const Reader::Found& end, long start, long length,
-                                long& outStart, long& outLength) {
+        const auto anchor = [&](const Reader::Found& end, long start, long length, long& outStart,
+                                long& outLength) {
             if (start < 0) {
                 outStart = -1;
                 outLength = 0;

@@ -183,10 +183,10 @@ public:
             // Into `texts`, for a text that is not plain ASCII; -1 for one that is.
             int text = -1;
         };
-        std::vector<Made> facts;                // by place in `made`
-        PointerTable<Node, UInt32> places;      // each note made, its place in `made`
-        FgvFileIndex identities;                // each note made, by its identity in the file
-        std::vector<FgvText> texts;             // the texts read that are not plain ASCII
+        std::vector<Made> facts;           // by place in `made`
+        PointerTable<Node, UInt32> places; // each note made, its place in `made`
+        FgvFileIndex identities;           // each note made, by its identity in the file
+        std::vector<FgvText> texts;        // the texts read that are not plain ASCII
         Node* root = nullptr;
         FgvView Block(std::size_t offsetAt, std::size_t lengthAt) const;
         // A text offset of the file's as the model's; `made` is what was kept of the note,

@@ -5,7 +5,7 @@
 namespace {
 constexpr std::size_t kLongestCreator = 7;
 constexpr std::size_t kLongestRun = 32;
-}
+} // namespace
 
 UInt64 FgvFileIndex::Pack(const std::string& creator) {
     if (creator.size() > kLongestCreator)

@@ -43,8 +43,8 @@ bool NodeVector::OnlyAdornments() const {
 }
 
 bool NodeVector::AllCanBeDeleted() const {
-    return !mNotes.empty() &&
-           std::all_of(mNotes.begin(), mNotes.end(), [](Node* n) { return n && n->CanBeDeleted(); });
+    return !mNotes.empty() && std::all_of(mNotes.begin(), mNotes.end(),
+                                          [](Node* n) { return n && n->CanBeDeleted(); });
 }
 
 Node* NodeVector::at(int i) const {

@@ -1,18 +1,17 @@
 // The application object: construction and initialisation in their order, the classes it
 // registers, its recent files and favourites, its commands and the lite edition's choices.
 
+#include "app/LarchApp.h"
 #include "app/AppClasses.h"
 #include "app/CHelpMenuAttachment.h"
-#include "toolbox/framework/LException.h"
-#include "app/RecordingApp.h"
-#include "app/LarchApp.h"
+#include "app/Config.h"
 #include "app/LarchToolbar.h"
 #include "app/Prefs.h"
-#include "app/tutorial/Tutorial.h"
+#include "app/RecordingApp.h"
 #include "app/WispApp.h"
 #include "app/WispPrefs.h"
 #include "app/assistant/Wizard.h"
-#include "app/Config.h"
+#include "app/tutorial/Tutorial.h"
 #include "document/LarchDoc.h"
 #include "foundation/FileList.h"
 #include "foundation/RandomIndex.h"
@@ -23,6 +22,7 @@
 #include "support/Resources.h"
 #include "support/TempFolder.h"
 #include "toolbox/display/HeadlessDisplay.h"
+#include "toolbox/framework/LException.h"
 #include "toolbox/framework/LMenu.h"
 #include "toolbox/framework/LPane.h"
 #include "toolbox/framework/LWindow.h"
@@ -261,12 +261,12 @@ TEST_F(Application, CommandsAnswerTheirStatusAndActions) {
     app.Begin();
     testsupport::StRecordingLauncher launcher;
     LarchApp::GetConfiguration()->SiteServer.clear();
-    for (CommandT command : {LarchApp::cmd_WayPage, LarchApp::cmd_WikiPage,
-                             LarchApp::cmd_ForumPage})
+    for (CommandT command :
+         {LarchApp::cmd_WayPage, LarchApp::cmd_WikiPage, LarchApp::cmd_ForumPage})
         EXPECT_FALSE(Enabled(command)) << command;
-    for (CommandT command : {LarchApp::cmd_ToggleToolbar, LarchApp::cmd_RecentFiles,
-                             LarchApp::cmd_ConfigFolder, cmd_New, cmd_Open, cmd_Quit,
-                             cmd_Preferences, LarchApp::cmd_EditPreferences})
+    for (CommandT command :
+         {LarchApp::cmd_ToggleToolbar, LarchApp::cmd_RecentFiles, LarchApp::cmd_ConfigFolder,
+          cmd_New, cmd_Open, cmd_Quit, cmd_Preferences, LarchApp::cmd_EditPreferences})
         EXPECT_TRUE(Enabled(command)) << command;
     EXPECT_TRUE(app.ObeyCommand(LarchApp::cmd_WayPage, nullptr));
     EXPECT_TRUE(launcher.opened.empty());

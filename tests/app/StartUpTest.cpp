@@ -172,11 +172,9 @@ TEST_F(StartUp, OpeningAFileActsByWhatTheFileIs) {
         bool untitled;   // the document opened is untitled
     };
     const Case cases[] = {
-        {"notes.wisp", true, true, false, false},
-        {"helper.qwiz", false, false, false, false},
+        {"notes.wisp", true, true, false, false},    {"helper.qwiz", false, false, false, false},
         {"lesson.xml", false, false, false, false}, // it plays
-        {"broken.wisp", false, true, true, false},
-        {"plain.txt", true, true, false, true},
+        {"broken.wisp", false, true, true, false},   {"plain.txt", true, true, false, true},
         {"missing.wisp", false, false, true, false},
     };
     for (const Case& c : cases) {

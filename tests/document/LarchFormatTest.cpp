@@ -404,10 +404,12 @@ TEST_F(DocumentFormat, ReadAsParsedAnswersAsTheTreeWalk) {
             "</quillfern>",
         // Nested as it should be, yet breaking off late: an unknown entity, a wrong end
         // tag, text after the end.
-        head + note + "<item ID=\"5\"><text>a &nope; b</text></item></item><windows />"
+        head + note +
+            "<item ID=\"5\"><text>a &nope; b</text></item></item><windows />"
             "</quillfern>",
         head + note + "<item ID=\"5\"></itemx></item></quillfern>",
-        head + note + "<item ID=\"5\" /></item><macros><macro name=\"m\">v</macro></macros>"
+        head + note +
+            "<item ID=\"5\" /></item><macros><macro name=\"m\">v</macro></macros>"
             "<windows /></quillfern> x",
     };
     TempFolder folder;

@@ -85,10 +85,10 @@ TEST(XmlRpcStruct, ManyMembersSortAsAMapKeepsThem) {
     Answer(call, ParamsAnswer("<value><struct>" + members + "</struct></value>"));
     const auto& read = call.GetResults().GetMembers();
     ASSERT_EQ(read.size(), expected.size());
-    EXPECT_TRUE(std::equal(read.begin(), read.end(), expected.begin(),
-                           [](const auto& a, const auto& b) {
-                               return a.first == b.first && a.second == b.second;
-                           }));
+    EXPECT_TRUE(
+        std::equal(read.begin(), read.end(), expected.begin(), [](const auto& a, const auto& b) {
+            return a.first == b.first && a.second == b.second;
+        }));
 }
 
 TEST(XmlRpcRequest, IsWrittenByteForByte) {

@@ -2,8 +2,8 @@
 
 #include "toolbox/display/gtk/GtkDisplay.h"
 #include "GtkFixture.h"
-#include "export/HTMLExporter.h"
 #include "ScreenInput.h"
+#include "export/HTMLExporter.h"
 #include "support/RecordingPanes.h"
 #include "toolbox/framework/LApplication.h"
 #include "toolbox/framework/LBevelButton.h"

@@ -6,10 +6,10 @@
 #include "ProgramScreenFixture.h"
 #include "ScreenInput.h"
 #include "TextPaneScreen.h"
-#include "app/TipWindow.h"
-#include "app/WispApp.h"
 #include "app/LarchToolbar.h"
 #include "app/Prefs.h"
+#include "app/TipWindow.h"
+#include "app/WispApp.h"
 #include "document/HypertextDoc.h"
 #include "hypertext/Hypertext.h"
 #include "map/pane/MapPane.h"
@@ -48,7 +48,8 @@ class ProgramScreen : public ProgramScreenFixture<StartedApp> {
 protected:
     void SetUp() override {
         ProgramScreenFixture::SetUp();
-        std::filesystem::copy_file(QF_RESOURCES "/tips/Tip of the day", MacOS() + "/Tip of the day");
+        std::filesystem::copy_file(QF_RESOURCES "/tips/Tip of the day",
+                                   MacOS() + "/Tip of the day");
         app = std::make_unique<StartedApp>();
     }
     template <typename W> static W* Shown() {

@@ -379,11 +379,36 @@ TEST(ValueReadLong, ReadsAsAStreamWould) {
         in >> n;
         return n;
     };
-    const std::vector<std::string> texts = {
-        "", "0", "42", "-42", "+42", "  \t\n\v\f\r17", "12abc", "1e5", "3.9", "-", "+", "+-5",
-        "- 5", "abc", "007", "-0", "2147483647", "2147483648", "-2147483648", "-2147483649",
-        "99999999999999999999999", "-99999999999999999999999", "0x1F", "1,000", "\xC2\xA0" "5",
-        std::string("5\0" "9", 3), "4294967296"};
+    const std::vector<std::string> texts = {"",
+                                            "0",
+                                            "42",
+                                            "-42",
+                                            "+42",
+                                            "  \t\n\v\f\r17",
+                                            "12abc",
+                                            "1e5",
+                                            "3.9",
+                                            "-",
+                                            "+",
+                                            "+-5",
+                                            "- 5",
+                                            "abc",
+                                            "007",
+                                            "-0",
+                                            "2147483647",
+                                            "2147483648",
+                                            "-2147483648",
+                                            "-2147483649",
+                                            "99999999999999999999999",
+                                            "-99999999999999999999999",
+                                            "0x1F",
+                                            "1,000",
+                                            "\xC2\xA0"
+                                            "5",
+                                            std::string("5\0"
+                                                        "9",
+                                                        3),
+                                            "4294967296"};
     // A text value reads its number as the values of other kinds do.
     auto read = [](const std::string& text) {
         HeldValue value(StringValue::CreateFor(text));

@@ -164,7 +164,9 @@ void MapView::FindCommandStatus(CommandT command, bool& enabled, bool& usesMark,
         return;
     }
     const bool editable = CanEdit();
-    const auto deletable = [&] { return editable && selection->GetSelectedCells().AllCanBeDeleted(); };
+    const auto deletable = [&] {
+        return editable && selection->GetSelectedCells().AllCanBeDeleted();
+    };
     switch (command) {
     case cmd_Cut:
     case cmd_Clear:

@@ -783,8 +783,8 @@ void CGContext::PaintShadow(cairo_t* cr, void* groupPattern) {
 
 CGLayer::CGLayer(int width, int height)
     : mSize{CGFloat(std::max(width, 1)), CGFloat(std::max(height, 1))},
-      mCanvas(std::make_shared<Canvas>(width, height)),
-      mContext(CGContext::Create(mCanvas, true)) {}
+      mCanvas(std::make_shared<Canvas>(width, height)), mContext(CGContext::Create(mCanvas, true)) {
+}
 
 CGLayer::~CGLayer() { CGContextRelease(mContext); }
 

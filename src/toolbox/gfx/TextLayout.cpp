@@ -134,9 +134,8 @@ TextBlock::TextBlock(const FontSpec& font, std::string_view utf8, double width)
         pango_layout_set_wrap(mLayout, PANGO_WRAP_WORD_CHAR);
     }
     // Laid out here, once: a block is drawn many times and asked its lines each time.
-    mLineCount = pango_layout_get_character_count(mLayout) == 0
-                     ? 0
-                     : pango_layout_get_line_count(mLayout);
+    mLineCount =
+        pango_layout_get_character_count(mLayout) == 0 ? 0 : pango_layout_get_line_count(mLayout);
 }
 
 TextBlock::~TextBlock() { g_object_unref(mLayout); }

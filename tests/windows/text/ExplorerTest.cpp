@@ -2,6 +2,7 @@
 // either side holding the keys, the splitter, its title, buttons, commands, keys, the wheel
 // and links, and a current note that leaves the document.
 
+#include "windows/text/Explorer.h"
 #include "../../text/TextSpaceFixture.h"
 #include "document/CMultipleUndoer.h"
 #include "hypertext/SelectionPolicy.h"
@@ -10,14 +11,13 @@
 #include "map/pane/MapPane.h"
 #include "model/LinkRecord.h"
 #include "model/NodeVector.h"
-#include "windows/text/AttributeListTable.h"
 #include "toolbox/framework/LBevelButton.h"
 #include "toolbox/framework/LCommander.h"
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LView.h"
 #include "views/NoteCommands.h"
 #include "views/PaneSizer.h"
-#include "windows/text/Explorer.h"
+#include "windows/text/AttributeListTable.h"
 #include "windows/text/LarchTextSpace.h"
 
 #include <gtest/gtest.h>
