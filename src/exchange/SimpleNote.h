@@ -88,14 +88,12 @@ private:
     std::string mToken;
     STime mTokenTime{0};
     std::vector<std::string> mKeys;
-    // The modification times as sent, one after another in one text: where each begins and
-    // its length.
-    std::string mModifyText;
-    std::vector<std::pair<std::size_t, std::size_t>> mModify;
+    // Modified of each entry in seconds, read as its member is read: the text is at hand
+    // then, and nothing of it needs keeping.
+    std::vector<long long> mTimes;
     // Whether each entry's flag was "true".
     std::vector<bool> mDeleted;
-    // Modified of each entry in seconds, read once: those read are marked.
-    mutable std::vector<long long> mTimes;
-    mutable std::vector<bool> mTimesRead;
+    // Holds one time's text while it is read.
+    std::string mTimeText;
     bool mLastFailed = false;
 };
