@@ -215,6 +215,7 @@ STime SimpleNote::Modified(int i) const { return STime(mTimes.at(std::size_t(i))
 
 void SimpleNote::Clear() {
     mKeys.clear();
+    mKeyBytes = 0;
     mTimes.clear();
     mDeleted.clear();
 }
@@ -290,6 +291,7 @@ void SimpleNote::AddMember(Member member, std::string_view value) {
     switch (member) {
     case Member::kKey:
         mKeys.emplace_back(value);
+        mKeyBytes += value.size();
         break;
     case Member::kModify: {
         // Sent in GMT; kept in local time, or never when it is no date.

@@ -45,6 +45,8 @@ public:
     virtual bool Deleted(int i) const;
     // The modification time, sent in GMT, in local time; never when it is no date.
     virtual STime Modified(int i) const;
+    // The length of the index's keys together.
+    std::size_t KeyBytes() const { return mKeyBytes; }
 
     // Reads a JSON array of objects into the index; false, with no entries, when the text is
     // no bracketed array.
@@ -88,6 +90,7 @@ private:
     std::string mToken;
     STime mTokenTime{0};
     std::vector<std::string> mKeys;
+    std::size_t mKeyBytes = 0;
     // Modified of each entry in seconds, read as its member is read: the text is at hand
     // then, and nothing of it needs keeping.
     std::vector<long long> mTimes;
