@@ -202,7 +202,7 @@ bool SimpleNote::Delete(const std::string& key) {
 }
 
 bool SimpleNote::IsValid() const {
-    return mModify.size() == mKeys.size() && mDeleted.size() == mKeys.size();
+    return mTimes.size() == mKeys.size() && mDeleted.size() == mKeys.size();
 }
 
 int SimpleNote::GetCount() const { return int(mKeys.size()); }
@@ -211,28 +211,13 @@ const std::string& SimpleNote::Key(int i) const { return mKeys.at(std::size_t(i)
 
 bool SimpleNote::Deleted(int i) const { return mDeleted.at(std::size_t(i)); }
 
-STime SimpleNote::Modified(int i) const {
-    const std::size_t at = std::size_t(i);
-    const auto [from, length] = mModify.at(at);
-    if (mTimes.size() < mModify.size()) {
-        mTimes.resize(mModify.size());
-        mTimesRead.resize(mModify.size());
-    }
-    if (!mTimesRead[at]) {
-        const STime sent = STime::For(mModifyText.substr(from, length));
-        mTimes[at] = sent.IsNever() ? sent.GetNew() : sent.FromGMT().GetNew();
-        mTimesRead[at] = true;
-    }
-    return STime(mTimes[at]);
-}
+STime SimpleNote::Modified(int i) const { return STime(mTimes.at(std::size_t(i))); }
 
 void SimpleNote::Clear() {
     mKeys.clear();
-    mModifyText.clear();
-    mModify.clear();
-    mDeleted.clear();
+    mKeyBytes = 0;
     mTimes.clear();
-    mTimesRead.clear();
+    mDeleted.clear();
 }
 
 bool SimpleNote::ParseIndex(const std::string& text) {
@@ -247,7 +232,7 @@ bool SimpleNote::ParseIndex(const std::string& text) {
     // 80), made once: room never filled is never touched, so it costs no memory.
     const std::size_t objects = text.size() / 48;
     mKeys.reserve(objects);
-    mModify.reserve(objects);
+    mTimes.reserve(objects);
     mDeleted.reserve(objects);
     for (;;) {
         // To the next object; what stands between objects is not theirs.
@@ -306,11 +291,15 @@ void SimpleNote::AddMember(Member member, std::string_view value) {
     switch (member) {
     case Member::kKey:
         mKeys.emplace_back(value);
+        mKeyBytes += value.size();
         break;
-    case Member::kModify:
-        mModify.emplace_back(mModifyText.size(), value.size());
-        mModifyText.append(value);
+    case Member::kModify: {
+        // Sent in GMT; kept in local time, or never when it is no date.
+        mTimeText.assign(value);
+        const STime sent = STime::For(mTimeText);
+        mTimes.push_back(sent.IsNever() ? sent.GetNew() : sent.FromGMT().GetNew());
         break;
+    }
     case Member::kDeleted:
         mDeleted.push_back(value == "true");
         break;

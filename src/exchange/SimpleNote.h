@@ -45,6 +45,8 @@ public:
     virtual bool Deleted(int i) const;
     // The modification time, sent in GMT, in local time; never when it is no date.
     virtual STime Modified(int i) const;
+    // The length of the index's keys together.
+    std::size_t KeyBytes() const { return mKeyBytes; }
 
     // Reads a JSON array of objects into the index; false, with no entries, when the text is
     // no bracketed array.
@@ -88,14 +90,13 @@ private:
     std::string mToken;
     STime mTokenTime{0};
     std::vector<std::string> mKeys;
-    // The modification times as sent, one after another in one text: where each begins and
-    // its length.
-    std::string mModifyText;
-    std::vector<std::pair<std::size_t, std::size_t>> mModify;
+    std::size_t mKeyBytes = 0;
+    // Modified of each entry in seconds, read as its member is read: the text is at hand
+    // then, and nothing of it needs keeping.
+    std::vector<long long> mTimes;
     // Whether each entry's flag was "true".
     std::vector<bool> mDeleted;
-    // Modified of each entry in seconds, read once: those read are marked.
-    mutable std::vector<long long> mTimes;
-    mutable std::vector<bool> mTimesRead;
+    // Holds one time's text while it is read.
+    std::string mTimeText;
     bool mLastFailed = false;
 };

@@ -54,6 +54,7 @@ bool SimplenoteImporter::GetIndex() {
     mMapped = false;
     mByKey.clear();
     mMappedNotes.clear();
+    mKeyText.clear();
     mKnown.clear();
     ++mGeneration;
     mClient->GetIndex();
@@ -72,6 +73,7 @@ void SimplenoteImporter::MapKeys() const {
         return;
     mByKey.clear();
     mMappedNotes.clear();
+    mKeyText.clear();
     mCursor = 0;
     mMappedContainer = Container();
     Node* container = mMappedContainer;
@@ -87,37 +89,45 @@ void SimplenoteImporter::MapKeys() const {
     mUnkeyed.clear();
     // About one note for each entry: room made once, not moved again and again as it grows.
     mMappedNotes.reserve(std::size_t(std::max(GetCount(), 0)));
+    mKeyText.reserve(mClient->KeyBytes());
     mByKey.reserve(std::size_t(std::max(GetCount(), 0)));
+    std::string made;
     for (Node* child = container->Son(); child != nullptr; child = child->Brother()) {
         if (child->IsAlias())
             continue;
         const Value* key = mKeyAttribute != nullptr ? child->Get(mKeyAttribute) : nullptr;
-        std::string text = key != nullptr ? key->AsString() : std::string();
-        if (text.empty()) {
+        // A text value's own text is read where it is; any other value's is made.
+        const std::string* text = key != nullptr ? key->KeptText() : nullptr;
+        if (text == nullptr) {
+            made = key != nullptr ? key->AsString() : std::string();
+            text = &made;
+        }
+        if (text->empty()) {
             mUnkeyed.push_back(child);
             continue;
         }
         // The times every entry compares are read while the note is at hand.
-        AddMapped(text, child, DateOf(child, mModifiedAttribute, "Modified"),
+        AddMapped(*text, child, DateOf(child, mModifiedAttribute, "Modified"),
                   DateOf(child, mExchangedAttribute, kExchanged));
     }
 }
 
-void SimplenoteImporter::AddMapped(const std::string& key, Node* note, long long modified,
+void SimplenoteImporter::AddMapped(std::string_view key, Node* note, long long modified,
                                    long long exchanged) const {
     // The first in child order keeps the key.
-    const bool first = mByKey.Insert(key, mMappedNotes.size(),
-                                     [&](std::size_t at) { return mMappedNotes[at].key == key; });
-    mMappedNotes.push_back(Mapped{key, note, modified, exchanged, first});
+    const bool first = mByKey.Insert(
+        key, mMappedNotes.size(), [&](std::size_t at) { return KeyOf(mMappedNotes[at]) == key; });
+    mMappedNotes.push_back(Mapped{note, modified, exchanged, mKeyText.size(), key.size(), first});
+    mKeyText.append(key);
 }
 
-const SimplenoteImporter::Mapped* SimplenoteImporter::MappedFor(const std::string& key) const {
+const SimplenoteImporter::Mapped* SimplenoteImporter::MappedFor(std::string_view key) const {
     const Mapped* found = nullptr;
     if (mCursor < mMappedNotes.size() && mMappedNotes[mCursor].first &&
-        mMappedNotes[mCursor].key == key) {
+        KeyOf(mMappedNotes[mCursor]) == key) {
         found = &mMappedNotes[mCursor];
     } else if (const std::size_t at = mByKey.Find(
-                   key, [&](std::size_t position) { return mMappedNotes[position].key == key; });
+                   key, [&](std::size_t position) { return KeyOf(mMappedNotes[position]) == key; });
                at != KeyIndex::kNone) {
         found = &mMappedNotes[at];
     }

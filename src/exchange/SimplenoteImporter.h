@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Attribute;
@@ -130,26 +131,30 @@ private:
     // a note has moved.
     unsigned long Generation() const;
 
-    // A mapped note with its key and the times the map read of it (when it read them);
-    // whether it is the first child of its key, the one the map answers.
+    // A mapped note with where its key is in mKeyText and the times the map read of it (when
+    // it read them); whether it is the first child of its key, the one the map answers.
     struct Mapped {
-        std::string key;
         Node* note;
         long long modified;
         long long exchanged;
+        std::size_t keyAt;
+        std::size_t keyLength;
         bool first;
     };
+    std::string_view KeyOf(const Mapped& mapped) const {
+        return std::string_view(mKeyText).substr(mapped.keyAt, mapped.keyLength);
+    }
     // The mapped note of a key: the one after the last found when it holds the key (entries
     // come in the order their notes were made), else the one the map holds.
-    const Mapped* MappedFor(const std::string& key) const;
-    void AddMapped(const std::string& key, Node* note, long long modified,
-                   long long exchanged) const;
+    const Mapped* MappedFor(std::string_view key) const;
+    void AddMapped(std::string_view key, Node* note, long long modified, long long exchanged) const;
 
     Hypertext* mDocument; // not owned
     std::unique_ptr<SimpleNote> mClient;
     std::string mProblem;
     std::vector<Node*> mDeleted;
     mutable std::vector<Mapped> mMappedNotes; // in child order, then as made
+    mutable std::string mKeyText;             // the mapped notes' keys, one after another
     mutable KeyIndex mByKey;                  // positions in mMappedNotes
     mutable std::size_t mCursor = 0;
     mutable unsigned long mMapGeneration = 0;

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -268,6 +269,44 @@ TEST_F(Sync, OnlyTheContainersOwnChildrenAreMatched) {
     ASSERT_NE(made, alias);
     EXPECT_EQ(made->GetText(), "remote");
     EXPECT_EQ(made->GetString("SimplenoteKey"), "k1");
+}
+
+// Keys of every length, one beginning another, one not held as text, matched to their own
+// notes whatever order the notes stand in; and keys filed during the sync found again.
+TEST_F(Sync, EachKeyFindsItsOwnNote) {
+    const std::string longKey(40, 'x');
+    const std::vector<std::string> keys = {"k10", "k1", longKey, "k\xc3\xa9", "7"};
+    std::vector<Node*> notes;
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) {
+        notes.insert(notes.begin(), Synced("note " + *key, "text", *key, kNoon, kNoon));
+        service.Put(*key, "text", kNoon);
+    }
+    notes.back()->Set("SimplenoteKey", Value::ForInt(7));
+    service.Put("new", "remote", kNoon);
+    Node* fresh = Make("fresh", Box());
+    {
+        const auto importer = Importer();
+        ASSERT_EQ(importer->GetCount(), int(keys.size()) + 1);
+        for (int i = 0; i < importer->GetCount(); ++i) {
+            const std::string& key = importer->Client()->Key(i);
+            const auto at = std::find(keys.begin(), keys.end(), key);
+            EXPECT_EQ(importer->ExistingNoteFor(i),
+                      at == keys.end() ? nullptr : notes[std::size_t(at - keys.begin())])
+                << key;
+        }
+    }
+    larch->Sync();
+    const std::string freshKey = fresh->GetString("SimplenoteKey");
+    ASSERT_FALSE(freshKey.empty());
+    const auto importer = Importer();
+    for (int i = 0; i < importer->GetCount(); ++i) {
+        const std::string& key = importer->Client()->Key(i);
+        const Node* note = importer->ExistingNoteFor(i);
+        ASSERT_NE(note, nullptr) << key;
+        EXPECT_EQ(note->GetString("SimplenoteKey"), key);
+        EXPECT_EQ(importer->Disposition(i), SimplenoteImporter::kInStep) << key;
+    }
+    EXPECT_EQ(Children(Box()).size(), keys.size() + 2);
 }
 
 TEST_F(Sync, AskingWhetherANoteIsImportedMakesTheContainer) {
