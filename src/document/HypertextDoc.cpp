@@ -241,7 +241,16 @@ void HypertextDoc::OutOfMemory() { Ask::Do(kOutOfMemoryDialog); }
 
 bool HypertextDoc::AskReadHistory() { return Ask::Do(kReadHistoryAlert) == 1; }
 
+void HypertextDoc::DeleteViews() {
+    while (mViews && mViews->GetCount() > 0) {
+        HypertextView* view = mViews->GetView(mViews->GetCount() - 1);
+        mViews->Remove(view);
+        delete view;
+    }
+}
+
 HypertextDoc::~HypertextDoc() {
+    DeleteViews();
     // The actions go before the model whose notes they may still hold.
     RemoveAttachment(mUndoer);
     delete mUndoer;

@@ -109,6 +109,8 @@ struct DocumentFixture : ::testing::Test {
         RecordingWindow& w = *windows.back();
         w.document = d ? d : doc;
         w.document->AddView(&w);
+        // Closed, it leaves its document's list, as the program's windows do.
+        w.onClose = [&w] { w.document->Views()->Remove(&w); };
         return w;
     }
 
