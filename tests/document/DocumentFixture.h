@@ -109,8 +109,6 @@ struct DocumentFixture : ::testing::Test {
         RecordingWindow& w = *windows.back();
         w.document = d ? d : doc;
         w.document->AddView(&w);
-        // Closed, it leaves its document's list, as the program's windows do.
-        w.onClose = [&w] { w.document->Views()->Remove(&w); };
         return w;
     }
 
