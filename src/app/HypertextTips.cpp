@@ -30,12 +30,7 @@ HypertextTips::~HypertextTips() {
             SaveHistory();
     } catch (...) {
     }
-    // A tip window still open goes with the tips: none is left showing a model that is gone.
-    while (CountViews() > 0) {
-        HypertextView* view = GetView(CountViews() - 1);
-        Views()->Remove(view);
-        delete view;
-    }
+    DeleteViews();
 }
 
 bool HypertextTips::IsUsersCopy(const SFile& file) {

@@ -20,6 +20,8 @@
 #include "views/HypertextView.h"
 #include "views/Toolbar.h"
 
+#include <vector>
+
 SInt32 HypertextDoc::sDocumentCount = 0;
 
 HypertextDoc::HypertextDoc(LCommander* superCommander)
@@ -241,7 +243,24 @@ void HypertextDoc::OutOfMemory() { Ask::Do(kOutOfMemoryDialog); }
 
 bool HypertextDoc::AskReadHistory() { return Ask::Do(kReadHistoryAlert) == 1; }
 
+void HypertextDoc::DeleteViews() {
+    if (!mViews || !mHypertext)
+        return;
+    // A window of another model, listed here, is that model's to close.
+    std::vector<HypertextView*> own;
+    for (int i = mViews->GetCount() - 1; i >= 0; --i)
+        if (HypertextView* view = mViews->GetView(i); view->GetHypertext() == mHypertext.get())
+            own.push_back(view);
+    // A window going may take others with it; only those still listed are destroyed.
+    for (HypertextView* view : own)
+        if (mViews->Has(view)) {
+            mViews->Remove(view);
+            delete view;
+        }
+}
+
 HypertextDoc::~HypertextDoc() {
+    DeleteViews();
     // The actions go before the model whose notes they may still hold.
     RemoveAttachment(mUndoer);
     delete mUndoer;

@@ -297,6 +297,10 @@ protected:
     virtual bool AskReadHistory();
     // Drops the model of a failed read.
     void DeleteHypertext();
+    // Destroys the windows of the document's model still listed, unclosed: a document
+    // deleted with its windows open leaves none showing a model that is gone. Each document
+    // class calls it as its destructor begins, while all of it is still there.
+    void DeleteViews();
 
 private:
     // 'asrt' when there is no view manager.

@@ -30,6 +30,7 @@ LarchDoc::LarchDoc(LCommander* superCommander)
 }
 
 LarchDoc::~LarchDoc() {
+    DeleteViews();
     StopIdling();
     mRules.reset();
 }

@@ -135,8 +135,14 @@ bool ViewManager::Has(Changeable* view) const {
 void ViewManager::Add(HypertextView* view) {
     ThrowIf_(view == nullptr);
     mViews.push_back(view);
+    view->AddListener(this);
     if (Window* w = view->GetWindow())
         WindowMenu().Add(w);
+}
+
+void ViewManager::ListenToMessage(MessageT message, void* param) {
+    if (message == HypertextView::kWindowDying && param != nullptr)
+        Remove(static_cast<HypertextView*>(param));
 }
 
 void ViewManager::Update(HypertextView* view) {
@@ -147,6 +153,8 @@ void ViewManager::Update(HypertextView* view) {
 void ViewManager::Remove(HypertextView* view) {
     Validate();
     std::erase(mViews, view);
+    if (view)
+        view->RemoveListener(this);
     if (Window* w = view ? view->GetWindow() : nullptr)
         WindowMenu().Remove(w);
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The list of a document's open windows, front first; the windows belong to the framework.
 // It keeps the Window menu in step with the list and passes broadcasts on to every view.
+// A view destroyed while listed leaves the list as it goes.
+
+#include "toolbox/framework/LBroadcaster.h"
 
 #include <vector>
 
@@ -11,12 +14,12 @@ class LWindow;
 class Node;
 class Prefs;
 
-class ViewManager {
+class ViewManager : public LListener {
 public:
     ViewManager() = default;
     ViewManager(const ViewManager&) = delete;
     ViewManager& operator=(const ViewManager&) = delete;
-    virtual ~ViewManager() = default;
+    ~ViewManager() override = default;
 
     // Asks every view to redraw all it shows.
     virtual void UpdateAllViews();
@@ -67,6 +70,8 @@ public:
 
     // The listed views as change listeners, in list order.
     std::vector<Changeable*> Changeables() const;
+    // A listed view dying is taken off the list.
+    void ListenToMessage(MessageT message, void* param) override;
 
 private:
     // Views may open or close others while they are told something.

@@ -24,9 +24,13 @@ Version::Version(const std::string& text) {
 Version::~Version() = default;
 
 int Version::compare(const Version& other) const {
-    const unsigned char mine[] = {mMajor, mMinor, mFix};
-    const unsigned char theirs[] = {other.mMajor, other.mMinor, other.mFix};
-    for (int i = 0; i < 3; ++i) {
+    const long mine[] = {mMajor, mMinor, mFix};
+    const long theirs[] = {other.mMajor, other.mMinor, other.mFix};
+    return CompareParts(mine, theirs, 3);
+}
+
+int Version::CompareParts(const long* mine, const long* theirs, int count) {
+    for (int i = 0; i < count; ++i) {
         if (mine[i] != theirs[i])
             return mine[i] < theirs[i] ? -1 : 1;
     }

@@ -19,6 +19,9 @@ public:
 
     // -1, 0 or +1 by major, then minor, then fix.
     virtual int compare(const Version& other) const;
+    // -1, 0 or +1 by the first `count` parts of two versions, the most significant first;
+    // for versions read by rules of their own, whose parts a Version cannot hold.
+    static int CompareParts(const long* mine, const long* theirs, int count);
     virtual bool operator==(const Version& other) const;
     virtual bool operator>(const Version& other) const;
     virtual bool operator<(const Version& other) const;

@@ -33,3 +33,18 @@ HypertextView* Views::ViewFor(int kind, const Node* note) {
         w->Select();
     return view;
 }
+
+HypertextView* Views::TextWindowOf(const Node* note) {
+    if (HypertextView* window = FindView(kText, note))
+        return window;
+    HypertextView* explorer = FindView(kExplorer, nullptr);
+    return explorer && explorer->Viewing() == note ? explorer : nullptr;
+}
+
+bool Views::TypedWordCount(const Node* note, long& words) {
+    const HypertextView* window = TextWindowOf(note);
+    if (!window)
+        return false;
+    words = window->WordCount();
+    return true;
+}

@@ -61,6 +61,12 @@ public:
     virtual HypertextDoc* GetDocument() const;
     // Whether the window is still open on the document.
     virtual bool HasView(HypertextView* view) const;
+    // The open window that holds the note's text as it is typed: its note window, else the
+    // explorer while it shows the note; none otherwise.
+    virtual HypertextView* TextWindowOf(const Node* note);
+    // The words of the note's text as that window holds it, typing included; false without
+    // one, the stored text then being all there is.
+    virtual bool TypedWordCount(const Node* note, long& words);
 
 protected:
     Hypertext* mHypertext; // not owned: the model owns its view policy

@@ -27,7 +27,6 @@
 #include "toolbox/framework/LAction.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/sys/DateTime.h"
-#include "views/HypertextView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -683,20 +682,18 @@ void Node::ForPicture(Handle picture) { GetContent()->ForPicture(picture); }
 UInt16 Node::CountPictures() const { return GetContent()->CountPictures(); }
 
 long Node::WordCount() const {
-    if (const HypertextView* window = TextWindow())
-        return window->WordCount();
+    Hypertext* hypertext = GetHypertext();
+    Views* views = hypertext ? hypertext->ViewMaker() : nullptr;
+    long words = 0;
+    if (views && views->TypedWordCount(this, words))
+        return words;
     return GetContent()->WordCount();
 }
 
 HypertextView* Node::TextWindow() const {
     Hypertext* hypertext = GetHypertext();
     Views* views = hypertext ? hypertext->ViewMaker() : nullptr;
-    if (!views)
-        return nullptr;
-    if (HypertextView* window = views->FindView(Views::kText, this))
-        return window;
-    HypertextView* explorer = views->FindView(Views::kExplorer, nullptr);
-    return explorer && explorer->Viewing() == this ? explorer : nullptr;
+    return views ? views->TextWindowOf(this) : nullptr;
 }
 
 long Node::RecursiveWordCount() const {

@@ -7,6 +7,7 @@
 #include "model/Node.h"
 #include "toolbox/framework/Events.h"
 #include "toolbox/framework/LControl.h"
+#include "toolbox/framework/LWindow.h"
 #include "toolbox/framework/StDialogHandler.h"
 
 #include <sys/stat.h>
@@ -219,6 +220,20 @@ TEST_F(SaveClose, APlainSaveThatFailsStaysModified) {
     plain.DoSave();
     EXPECT_FALSE(plain.IsModified());
     EXPECT_TRUE(plain.IsSpecified());
+}
+
+TEST_F(SaveClose, ADocumentDeletedWithItsWindowsOpenTakesThemWithIt) {
+    const std::size_t before = LWindow::GetWindowList().size();
+    // Windows of the program's own, which closing would destroy, each showing the model.
+    for (int kind : {Views::kMap, Views::kOutline}) {
+        auto* window = new RecordingWindow(kind, Model()->Root());
+        window->ForHypertext(Model());
+    }
+    ASSERT_EQ(doc->CountViews(), 2);
+    ASSERT_EQ(LWindow::GetWindowList().size(), before + 2);
+    delete doc;
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(LWindow::GetWindowList().size(), before);
 }
 
 TEST_F(SaveClose, CancellingWhenTheLastWindowClosesKeepsTheChangesForTheNextClose) {

@@ -42,6 +42,25 @@ TEST(Version, OrdersByNumbers) {
     EXPECT_TRUE(Version(1, 0, 200) > Version(0, 255, 255));
 }
 
+TEST(Version, ComparesPartsBeyondWhatItHoldsAndOnlyAsManyAsAsked) {
+    const struct {
+        long mine[3];
+        long theirs[3];
+        int count;
+        int order;
+    } cases[] = {
+        {{3, 0, 0}, {2, 99, 99}, 3, 1},   {{2, 9, 0}, {2, 10, 0}, 3, -1},
+        {{2, 4, 1}, {2, 4, 1}, 3, 0},     {{2, 4, 0}, {2, 4, 7}, 3, -1},
+        {{2, 4, 0}, {2, 4, 7}, 2, 0},     {{1, 0, 0}, {9, 9, 9}, 0, 0},
+        {{300, 0, 0}, {299, 0, 0}, 3, 1}, {{0, -1, 0}, {0, 0, 0}, 3, -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Version::CompareParts(c.mine, c.theirs, c.count), c.order)
+            << c.mine[0] << "." << c.mine[1] << "." << c.mine[2] << " over " << c.count;
+        EXPECT_EQ(Version::CompareParts(c.theirs, c.mine, c.count), -c.order);
+    }
+}
+
 TEST(Version, WritesThreeNumbers) {
     std::ostringstream out;
     out << Version("02.010.3") << ' ' << Version();

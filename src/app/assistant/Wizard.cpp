@@ -10,6 +10,7 @@
 #include "foundation/ArgList.h"
 #include "foundation/CharacterClass.h"
 #include "foundation/UnicodeString.h"
+#include "foundation/Version.h"
 #include "foundation/XMLItem.h"
 #include "foundation/XMLReader.h"
 #include "platform/PDialog.h"
@@ -113,16 +114,17 @@ bool Wizard::Satisfies(const std::string& required, int major, int minor, int re
     if (required.empty())
         return true;
     const ArgList parts(required, '.', true);
-    const int have[] = {major, minor, release};
-    for (int i = 0; i < 3; ++i) {
-        const std::string part = parts.at(i);
-        if (i > 0 && part.empty())
-            return true;
-        const int wanted = PartValue(part);
-        if (have[i] != wanted)
-            return have[i] > wanted;
+    const long have[] = {major, minor, release};
+    long wanted[3] = {};
+    // The parts given, up to the first left off: those after it are not asked for.
+    int given = 0;
+    for (; given < 3; ++given) {
+        const std::string part = parts.at(given);
+        if (given > 0 && part.empty())
+            break;
+        wanted[given] = PartValue(part);
     }
-    return true;
+    return Version::CompareParts(have, wanted, given) >= 0;
 }
 
 bool Wizard::CheckVersion() const {

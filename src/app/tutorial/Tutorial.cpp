@@ -259,13 +259,7 @@ void Tutorial::DoRequires() {
     const std::vector<long> required = RequiredVersion(mScene->Get("version"));
     const VersionResource own(1);
     const long have[] = {own.Major(), own.Minor(), own.Fix()};
-    bool newEnough = true;
-    for (int i = 0; i < 3; ++i)
-        if (have[i] != required[i]) {
-            newEnough = have[i] > required[i];
-            break;
-        }
-    if (newEnough) {
+    if (Version::CompareParts(have, required.data(), 3) >= 0) {
         NextScene();
         return;
     }

@@ -377,9 +377,19 @@ const std::vector<const LayoutInfo*>& MapArtist::AdornmentOrder() {
             if (info && info->node && !IsInside(info) && !info->IsAdornment())
                 mItemOrder.push_back(info);
         }
+        // Notes whose outline orders tie (stale ones) go by their ids, so that the picture
+        // never follows where the notes happen to lie in memory.
         std::stable_sort(mItemOrder.begin(), mItemOrder.end(),
                          [](const LayoutInfo* a, const LayoutInfo* b) {
-                             return a->node->GetOutlineOrder() < b->node->GetOutlineOrder();
+                             const Node* x = a->node;
+                             const Node* y = b->node;
+                             if (x->GetOutlineOrder() != y->GetOutlineOrder())
+                                 return x->GetOutlineOrder() < y->GetOutlineOrder();
+                             const NodeID& i = x->GetID();
+                             const NodeID& j = y->GetID();
+                             if (i.GetID() != j.GetID())
+                                 return i.GetID() < j.GetID();
+                             return i.GetCreator() < j.GetCreator();
                          });
         // The note earliest in the outline is drawn last and ends on top, as hit-testing
         // prefers it.

@@ -27,6 +27,7 @@
 #include "windows/secondary/InfoView.h"
 #include "windows/secondary/SecondaryWindow.h"
 #include "windows/secondary/ValueEditor.h"
+#include "windows/text/AttributeCategory.h"
 #include "windows/text/AttributeTable.h"
 
 #include <algorithm>
@@ -134,6 +135,8 @@ void CInfoView::DoGoTo(Node* note, long) {
         return;
     SetParent(note);
     Set();
+    // A note just gone to shows all its figures at once.
+    ShowSubtreeFigures();
     SetWindowTitle();
 }
 
@@ -200,11 +203,34 @@ void CInfoView::ShowNodeInfo() {
     const Content* content = note->GetContent();
     ShowLine(mTextSize, std::to_string(content ? content->TextSize() : 0));
     ShowLine(mWordCount, std::to_string(content ? content->WordCount() : 0));
+    ShowLine(mLinks, std::to_string(note->InboundLinks().size()) + " inbound, " +
+                         std::to_string(note->OutboundLinks().size()) + " outbound");
+    SubtreeChanged();
+}
+
+void CInfoView::SubtreeChanged() {
+    if (mSubtreeStale)
+        return;
+    mSubtreeStale = true;
+    StartRepeating();
+}
+
+void CInfoView::ShowSubtreeFigures() {
+    mSubtreeStale = false;
+    Node* note = GetParentNode();
+    if (!note)
+        return;
     ShowLine(mChildren, std::to_string(note->ChildCount()) + " children, " +
                             std::to_string(note->Descendants()) + " descendants");
     ShowLine(mWords, std::to_string(note->RecursiveWordCount()) + " words including descendants");
-    ShowLine(mLinks, std::to_string(note->InboundLinks().size()) + " inbound, " +
-                         std::to_string(note->OutboundLinks().size()) + " outbound");
+}
+
+void CInfoView::SpendTime(const EventRecord& event) {
+    // Idle time is asked for only while a count waits.
+    StopRepeating();
+    if (mSubtreeStale)
+        ShowSubtreeFigures();
+    HypertextView::SpendTime(event);
 }
 
 // The attribute list.
@@ -240,18 +266,7 @@ void CInfoView::BuildAttributeMenu(SMenu* menu) {
 }
 
 int CInfoView::DefaultAttributeChoice(SMenu* menu) const {
-    Hypertext* hypertext = GetHypertext();
-    const Attribute* user = hypertext ? hypertext->GetAttribute("User") : nullptr;
-    // A deleted attribute stays in the tree, hidden, for its undo.
-    bool hasUser = false;
-    for (const Attribute* a = user ? user->Son() : nullptr; a && !hasUser; a = a->Brother())
-        hasUser = !a->IsHidden();
-    if (hasUser) {
-        const int item = menu->IndexOf("User");
-        return item >= 1 ? item : menu->GetCount();
-    }
-    const int item = menu->IndexOf("General");
-    return item >= 1 ? item : 1;
+    return AttributeCategory::DefaultChoice(GetHypertext(), menu);
 }
 
 void CInfoView::UpdateAttributeList() {

@@ -53,6 +53,8 @@ public:
     // document last had it, gone to the note and shown. 'nilP' when it cannot be made.
     static CInfoView* Create(Hypertext* hypertext, Node* note, LCommander* commander);
 
+    // The note's own figures at once; its children, descendants and their words once the
+    // program is next idle (at once when the window goes to the note).
     virtual void ShowNodeInfo();
     virtual void ShowAttributes();
     virtual void ReviseAttributes();
@@ -100,6 +102,10 @@ public:
     void Copy() override;
     double ScaleFactor() const override { return 0.5; }
     std::string WindowTitle() const override;
+    // Counts the children, descendants and their words again when the note changed since.
+    void SpendTime(const EventRecord& event) override;
+    // Whether the note changed since its descendants and their words were last counted.
+    bool SubtreeFiguresAreStale() const { return mSubtreeStale; }
 
     AttributeTable* GetTable() const { return mTable; }
     LPopupButton* GetCategoryPopup() const { return mCategory; }
@@ -115,6 +121,12 @@ private:
     void ShowLine(LPane* pane, const std::string& text);
     // The document's preferences, which the window writes.
     Prefs* DocumentPrefs() const;
+    // Counting the descendants and their words walks the note's subtree: a change only asks
+    // for it, once, at the next idle time.
+    void SubtreeChanged();
+    void ShowSubtreeFigures();
+
+    bool mSubtreeStale = false;
 
     AttributeTable* mTable = nullptr; // not owned, nor any pane below
     TitlePane* mTitle = nullptr;

@@ -54,8 +54,25 @@ std::string QuickStamp::WindowTitle() const { return "Quick Stamp"; }
 void QuickStamp::Update(const Node* note) {
     if (GetHypertext() == nullptr)
         return;
-    Set();
+    if (IsVisible()) {
+        Set();
+    } else {
+        // Hidden, the palette shows nothing: the pop-ups and the remembered choice follow the
+        // document as ever, and the panes that walk the selection wait until it is shown.
+        mStamper.FillMenus(GetHypertext(), *this);
+        mStamper.DoAttributeMenu(GetHypertext());
+        mPanesStale = true;
+    }
     HypertextViewPalette::Update(note);
+}
+
+void QuickStamp::Show() {
+    HypertextViewPalette::Show();
+    if (mPanesStale && GetHypertext() != nullptr) {
+        mPanesStale = false;
+        SetValuePane();
+        SetInfoPane();
+    }
 }
 
 void QuickStamp::Set() {

@@ -52,6 +52,8 @@ public:
 
     void FinishCreateSelf() override;
     void Update(const Node* note) override;
+    // Shown again, it fills the panes that the changes while it was hidden left as they were.
+    void Show() override;
     void ListenToMessage(MessageT message, void* param) override;
     // Return applies; other keys go where a palette sends them.
     bool HandleKeyPress(const EventRecord& event) override;
@@ -63,5 +65,6 @@ public:
 private:
     QuickStamper mStamper;
     bool mStamping = false;
+    bool mPanesStale = false;
     enum class Closing { kNone, kDo, kAttempt } mCloseAsked = Closing::kNone;
 };

@@ -17,6 +17,7 @@
 #include "toolbox/framework/LPane.h"
 #include "views/HypertextView.h"
 #include "views/StDontListen.h"
+#include "windows/text/AttributeCategory.h"
 
 #include <algorithm>
 #include <exception>
@@ -97,14 +98,7 @@ void QuickStamper::FillMenus(Hypertext* hypertext, LListener& quiet) {
 }
 
 int QuickStamper::DefaultAttributeChoice(Hypertext* hypertext, SMenu* menu) const {
-    if (menu == nullptr)
-        return 1;
-    const int general = ItemOf(*menu, "General");
-    const int user = ItemOf(*menu, "User");
-    const Attribute* users = hypertext ? hypertext->GetAttribute("User") : nullptr;
-    if (users != nullptr && users->Son() != nullptr)
-        return user != 0 ? user : menu->GetCount();
-    return general != 0 ? general : 1;
+    return AttributeCategory::DefaultChoice(hypertext, menu);
 }
 
 void QuickStamper::DoAttributeMenu(Hypertext* hypertext) {

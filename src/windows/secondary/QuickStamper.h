@@ -55,8 +55,7 @@ public:
     // pop-up's own valid item, else the remembered category, else the default one; then
     // the remembered attribute, else the first. The owner hears nothing meanwhile.
     void FillMenus(Hypertext* hypertext, LListener& quiet);
-    // "User" when the document's "User" category holds attributes, else "General"; item 1
-    // (or the last item for a missing "User") when the menu lacks the one chosen.
+    // The document's default category (`AttributeCategory::DefaultChoice`).
     int DefaultAttributeChoice(Hypertext* hypertext, SMenu* menu) const;
     // The pop-ups' texts become the choice; the attribute is stored in the document.
     void DoAttributeMenu(Hypertext* hypertext);

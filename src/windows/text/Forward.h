@@ -1,6 +1,7 @@
 #pragma once
 // The classes of the text windows and note panes, declared.
 
+class AttributeCategory;
 class AttributeListTable;
 class AttributeTable;
 class AttributeTableDragTask;

@@ -25,6 +25,7 @@
 #include "views/KeyAttributesMenu.h"
 #include "windows/secondary/FileButton.h"
 #include "windows/secondary/NoteFile.h"
+#include "windows/text/AttributeCategory.h"
 #include "windows/text/AttributeListTable.h"
 #include "windows/text/AttributeTable.h"
 #include "windows/text/TextSidebar.h"
@@ -353,14 +354,7 @@ int LarchTextSpace::DefaultAttributeChoice(SMenu* menu) const {
         if (item >= 1)
             return item;
     }
-    Hypertext* hypertext = GetHypertext();
-    const Attribute* user = hypertext ? hypertext->GetAttribute("User") : nullptr;
-    if (user && user->Son()) {
-        const int item = menu->IndexOf("User");
-        return item >= 1 ? item : menu->GetCount();
-    }
-    const int item = menu->IndexOf("General");
-    return item >= 1 ? item : 1;
+    return AttributeCategory::DefaultChoice(GetHypertext(), menu);
 }
 
 void LarchTextSpace::UpdateAttributeList() {

@@ -222,6 +222,28 @@ TEST_F(Painting, TheNoteEarliestInTheOutlineEndsOnTop) {
     EXPECT_EQ(At(50, 35), PixelOf(b->GetColor()));
 }
 
+TEST_F(Painting, NotesWhoseOutlineOrdersTieAreDrawnByTheirIdsWhereverTheyLie) {
+    std::vector<Node*> tied;
+    for (const char* name : {"p", "q", "r", "s"}) {
+        CNode* n = Make(name);
+        n->SetOutlineOrder(5);
+        Place(n, 100, 100, 150, 150);
+        tied.push_back(n);
+    }
+    // Numbered against their places in memory, so that no order of addresses passes.
+    std::sort(tied.begin(), tied.end(), std::less<Node*>());
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < tied.size(); ++i) {
+        tied[i]->SetID(UInt32(900 - i), tied[i]->GetID().GetCreator());
+        expected.push_back(tied[i]->Name());
+    }
+    // The lowest id stands for the earliest note: drawn last of the tied ones, on top.
+    expected.insert(expected.end(), {"b", "a"});
+    auto artist = Artist();
+    artist->Draw(bounds, bounds);
+    EXPECT_EQ(drawing.drawn, expected);
+}
+
 TEST_F(Painting, LinksAndThenLabelsAreDrawnBetweenTheLayersButNotDeletedOnes) {
     Lay(a, b);
     Lay(b, a);

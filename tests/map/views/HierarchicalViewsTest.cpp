@@ -112,8 +112,9 @@ TEST_F(HierarchicalViews, GoingToANoteSelectsItInsideTheTreeAndReRootsOutside) {
     for (const Case& c : cases) {
         window->GoTo(c.note, 0, false);
         EXPECT_EQ(window->GetParentNode(), c.viewed) << c.note->Name();
-        if (c.selected)
+        if (c.selected) {
             EXPECT_EQ(window->GetSelectedCell(), c.selected) << c.note->Name();
+        }
         window->GetMapPane()->Layout(false);
     }
     // Expanding the view on a note goes to it.

@@ -13,6 +13,7 @@
 #include "toolbox/framework/Events.h"
 #include "toolbox/framework/LCommander.h"
 #include "toolbox/framework/LControl.h"
+#include "toolbox/framework/LPeriodical.h"
 #include "toolbox/framework/LPopupButton.h"
 #include "windows/secondary/CInfoView.h"
 #include "windows/secondary/InfoView.h"
@@ -128,6 +129,28 @@ TEST_F(InfoWindowTest, ShowsTheNotesStatistics) {
     EXPECT_EQ(Text(CInfoView::kTextSize), "16");
     EXPECT_EQ(Text(CInfoView::kWords), "5 words including descendants");
     EXPECT_FALSE(Text(CInfoView::kCreated).empty());
+}
+
+TEST_F(InfoWindowTest, TheSubtreeIsCountedOnceWhenTheProgramIsNextIdle) {
+    CNode* hub = Note("hub", "one");
+    Note("a", "two words", hub);
+    Open(hub);
+    EXPECT_EQ(Text(CInfoView::kWords), "3 words including descendants") << "counted as it opens";
+    EXPECT_FALSE(window->SubtreeFiguresAreStale());
+    for (int i = 0; i < 20; ++i)
+        Note(("n" + std::to_string(i)).c_str(), "w", hub);
+    for (const char* text : {"one more", "one more time"})
+        hub->SetText(text);
+    // The note's own figures follow each change; the walk of its subtree waits.
+    EXPECT_EQ(Text(CInfoView::kWordCount), "3");
+    EXPECT_TRUE(window->SubtreeFiguresAreStale());
+    EXPECT_EQ(Text(CInfoView::kChildren), "1 children, 1 descendants");
+    EXPECT_EQ(Text(CInfoView::kWords), "3 words including descendants");
+    LPeriodical::DevoteTimeToRepeaters(EventRecord{});
+    EXPECT_EQ(Text(CInfoView::kChildren), "21 children, 21 descendants");
+    EXPECT_EQ(Text(CInfoView::kWords), "25 words including descendants");
+    EXPECT_FALSE(window->SubtreeFiguresAreStale());
+    EXPECT_FALSE(window->IsRepeating()) << "idle time is asked for only while a count waits";
 }
 
 TEST_F(InfoWindowTest, TheButtonsFollowTheKindOfSelection) {

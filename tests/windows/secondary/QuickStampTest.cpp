@@ -183,6 +183,29 @@ TEST_F(QuickStampTest, ThePanesShowTheSharedTheFallbackAndTheSelectedNotes) {
     EXPECT_FALSE(palette->GetControl(QuickStamper::kDefaultButton)->IsEnabled());
 }
 
+TEST_F(QuickStampTest, AHiddenPaletteFillsItsPanesOnlyOnceShownAgain) {
+    alpha->Set("Color", "green");
+    QuickStamp* palette = Palette(doc);
+    Choose(palette->GetCategoryMenu(), "Appearance");
+    Choose(palette->GetAttributeMenu(), "Color");
+    auto common = [&] { return palette->GetUTF8StaticText(QuickStamper::kCommonValue); };
+    auto selection = [&] { return palette->GetUTF8StaticText(QuickStamp::kSelectionText); };
+    Select({alpha});
+    EXPECT_EQ(common(), "green");
+    palette->Hide();
+    Select({alpha, beta});
+    alpha->Set("Color", "red");
+    beta->Set("Color", "red");
+    // Nothing shown: the selection is not walked while hidden.
+    EXPECT_EQ(common(), "green");
+    EXPECT_EQ(selection(), "Alpha");
+    EXPECT_EQ(Current(palette->GetAttributeMenu()), "Color");
+    palette->Show();
+    EXPECT_EQ(common(), "red");
+    EXPECT_EQ(selection(), "2 selected notes");
+    EXPECT_TRUE(palette->GetControl(QuickStamper::kApplyButton)->IsEnabled());
+}
+
 TEST_F(QuickStampTest, UseDefaultIsOneUndoableStepAndReturnApplies) {
     alpha->Set("Color", "red");
     beta->Set("Color", "blue");
