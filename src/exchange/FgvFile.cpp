@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <utility>
@@ -210,12 +211,13 @@ void FgvFile::ReadDataFork(Hypertext* hypertext, FgvProgress* progress) {
     const unsigned long size = GetFileSize(*hypertext);
     if (!FgvHeader(hypertext->GetFablegroveHeader()).IsValid(size))
         Refuse();
-    std::string fork(size, '\0');
+    // The bytes are read straight into memory that nothing fills first.
+    const std::unique_ptr<UInt8[]> fork(new UInt8[size]);
     SetMarker(*hypertext, 0);
     long count = long(size);
-    Read(*hypertext, count, fork.data());
+    Read(*hypertext, count, fork.get());
     hypertext->CloseDataFork();
-    ReadDataFork(hypertext, fork, progress);
+    ReadDataFork(hypertext, FgvView(fork.get(), size), progress);
 }
 
 // Reading.
@@ -247,13 +249,18 @@ FgvFile::Reader::Found FgvFile::Reader::Locate(UInt32 id,
 }
 
 void FgvFile::ReadDataFork(Hypertext* hypertext, const std::string& bytes, FgvProgress* progress) {
+    ReadDataFork(hypertext, FgvView(reinterpret_cast<const UInt8*>(bytes.data()), bytes.size()),
+                 progress);
+}
+
+void FgvFile::ReadDataFork(Hypertext* hypertext, FgvView bytes, FgvProgress* progress) {
     ThrowIfNil_(hypertext);
     if (bytes.size() < FgvHeader::kSize)
         Refuse();
     Reader reader;
     reader.hypertext = hypertext;
     reader.progress = progress;
-    reader.fork = FgvView(reinterpret_cast<const UInt8*>(bytes.data()), bytes.size());
+    reader.fork = bytes;
     reader.header = FgvHeader(reader.fork.At(0, FgvHeader::kSize), FgvHeader::kSize);
     if (!reader.header.IsValid(bytes.size()))
         Refuse();
@@ -727,7 +734,21 @@ void FgvFile::saveCells(Writer& writer) {
     // The file's old sounds go: each note's is written anew.
     if (writer.resources)
         writer.resources->RemoveAll(kSound);
-    for (std::size_t i = 0; i < writer.notes.size(); ++i) {
+    const std::size_t notes = writer.notes.size();
+    for (std::size_t i = 0; i < notes; ++i) {
+        // The notes a few places on are asked for from memory, each step through a pointer
+        // the one before brought in: their note, then its content, then its text.
+        if (i + 3 < notes)
+            __builtin_prefetch(writer.notes[i + 3]);
+        if (i + 2 < notes)
+            if (const Content* next = std::as_const(*writer.notes[i + 2]).GetContent())
+                __builtin_prefetch(next);
+        if (i + 1 < notes)
+            if (const Content* next = std::as_const(*writer.notes[i + 1]).GetContent()) {
+                const std::string& text = next->GetText();
+                for (std::size_t at = 0; at < std::min<std::size_t>(text.size(), 256); at += 64)
+                    __builtin_prefetch(text.data() + at);
+            }
         Node* note = writer.notes[i];
         Writer::Entry& entry = writer.entries[i];
         std::fill(std::begin(offset), std::end(offset), kNoSpan);

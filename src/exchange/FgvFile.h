@@ -129,6 +129,7 @@ public:
     // hold; the document then has its own root alone again.
     static void ReadDataFork(Hypertext* hypertext, const std::string& fork,
                              FgvProgress* progress = nullptr);
+    static void ReadDataFork(Hypertext* hypertext, FgvView fork, FgvProgress* progress = nullptr);
 
     struct Written {
         std::string fork;
