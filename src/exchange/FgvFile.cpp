@@ -69,6 +69,23 @@ std::pair<SInt16, SInt16> FileAnchor(const FgvFile::Writer& writer,
             SInt16(std::min<long>(fileEnd - fileStart, FgvFile::kMaxCount))};
 }
 
+// Asks for the notes a few places after the i-th from memory while the i-th is worked on,
+// each step through a pointer the step before brought in: the note, then its content, then,
+// when asked, the start of its text.
+void PrefetchAfter(const std::vector<Node*>& notes, std::size_t i, bool text) {
+    if (i + 3 < notes.size())
+        __builtin_prefetch(notes[i + 3]);
+    if (i + 2 < notes.size())
+        if (const Content* next = std::as_const(*notes[i + 2]).GetContent())
+            __builtin_prefetch(next);
+    if (text && i + 1 < notes.size())
+        if (const Content* next = std::as_const(*notes[i + 1]).GetContent()) {
+            const std::string& bytes = next->GetText();
+            for (std::size_t at = 0; at < std::min<std::size_t>(bytes.size(), 256); at += 64)
+                __builtin_prefetch(bytes.data() + at);
+        }
+}
+
 } // namespace
 
 FSSpec FgvFile::SpecBeforeSafeSave;
@@ -736,19 +753,7 @@ void FgvFile::saveCells(Writer& writer) {
         writer.resources->RemoveAll(kSound);
     const std::size_t notes = writer.notes.size();
     for (std::size_t i = 0; i < notes; ++i) {
-        // The notes a few places on are asked for from memory, each step through a pointer
-        // the one before brought in: their note, then its content, then its text.
-        if (i + 3 < notes)
-            __builtin_prefetch(writer.notes[i + 3]);
-        if (i + 2 < notes)
-            if (const Content* next = std::as_const(*writer.notes[i + 2]).GetContent())
-                __builtin_prefetch(next);
-        if (i + 1 < notes)
-            if (const Content* next = std::as_const(*writer.notes[i + 1]).GetContent()) {
-                const std::string& text = next->GetText();
-                for (std::size_t at = 0; at < std::min<std::size_t>(text.size(), 256); at += 64)
-                    __builtin_prefetch(text.data() + at);
-            }
+        PrefetchAfter(writer.notes, i, true);
         Node* note = writer.notes[i];
         Writer::Entry& entry = writer.entries[i];
         std::fill(std::begin(offset), std::end(offset), kNoSpan);
@@ -1098,8 +1103,11 @@ void FgvFile::DoRead(Hypertext* hypertext) {
     {
         StIgnoreChanges ignoring(hypertext);
         StChanges batch(hypertext);
-        for (Node* note : hypertext->GetAllNodes())
-            Prepare(note, prefs);
+        const std::vector<Node*>& notes = hypertext->GetAllNodes().GetList();
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            PrefetchAfter(notes, i, false);
+            Prepare(notes[i], prefs);
+        }
     }
     if (prefs)
         prefs->GetFontmap().ForFile(hypertext);
