@@ -330,6 +330,8 @@ void FgvFile::readCells(Reader& reader) {
         Refuse();
     reader.made.reserve(std::size_t(count));
     reader.identities.Reserve(std::size_t(count));
+    reader.places.Reserve(std::size_t(count));
+    reader.facts.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i) {
         FgvCellStruct cell;
         cell.Read(cells.At(UInt64(i) * FgvCellStruct::kSize, FgvCellStruct::kSize));
