@@ -37,9 +37,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <sstream>
-#include <unordered_set>
 #include <utility>
 
 using namespace toolbox;
@@ -59,14 +59,31 @@ Node* FindNote(const Hypertext* hypertext, UInt32 id, const std::string& macRoma
 }
 
 // A note's anchor span in the file's offsets, clamped to what the 16-bit fields hold.
-std::pair<SInt16, SInt16> FileAnchor(const FgvFile::Writer& writer, const Node* note, long start,
-                                     long length) {
+std::pair<SInt16, SInt16> FileAnchor(const FgvFile::Writer& writer,
+                                     const FgvFile::Writer::Entry& note, long start, long length) {
     if (start < 0)
         return {SInt16(std::max(start, -1L)), SInt16(0)};
     const long fileStart = writer.FileOffset(note, start);
     const long fileEnd = writer.FileOffset(note, start + std::max(length, 0L));
     return {SInt16(std::min<long>(fileStart, FgvFile::kMaxCount)),
             SInt16(std::min<long>(fileEnd - fileStart, FgvFile::kMaxCount))};
+}
+
+// Asks for the notes a few places after the i-th from memory while the i-th is worked on,
+// each step through a pointer the step before brought in: the note, then its content, then,
+// when asked, the start of its text.
+void PrefetchAfter(const std::vector<Node*>& notes, std::size_t i, bool text) {
+    if (i + 3 < notes.size())
+        __builtin_prefetch(notes[i + 3]);
+    if (i + 2 < notes.size())
+        if (const Content* next = std::as_const(*notes[i + 2]).GetContent())
+            __builtin_prefetch(next);
+    if (text && i + 1 < notes.size())
+        if (const Content* next = std::as_const(*notes[i + 1]).GetContent()) {
+            const std::string& bytes = next->GetText();
+            for (std::size_t at = 0; at < std::min<std::size_t>(bytes.size(), 256); at += 64)
+                __builtin_prefetch(bytes.data() + at);
+        }
 }
 
 } // namespace
@@ -211,12 +228,13 @@ void FgvFile::ReadDataFork(Hypertext* hypertext, FgvProgress* progress) {
     const unsigned long size = GetFileSize(*hypertext);
     if (!FgvHeader(hypertext->GetFablegroveHeader()).IsValid(size))
         Refuse();
-    std::string fork(size, '\0');
+    // The bytes are read straight into memory that nothing fills first.
+    const std::unique_ptr<UInt8[]> fork(new UInt8[size]);
     SetMarker(*hypertext, 0);
     long count = long(size);
-    Read(*hypertext, count, fork.data());
+    Read(*hypertext, count, fork.get());
     hypertext->CloseDataFork();
-    ReadDataFork(hypertext, fork, progress);
+    ReadDataFork(hypertext, FgvView(fork.get(), size), progress);
 }
 
 // Reading.
@@ -248,13 +266,18 @@ FgvFile::Reader::Found FgvFile::Reader::Locate(UInt32 id,
 }
 
 void FgvFile::ReadDataFork(Hypertext* hypertext, const std::string& bytes, FgvProgress* progress) {
+    ReadDataFork(hypertext, FgvView(reinterpret_cast<const UInt8*>(bytes.data()), bytes.size()),
+                 progress);
+}
+
+void FgvFile::ReadDataFork(Hypertext* hypertext, FgvView bytes, FgvProgress* progress) {
     ThrowIfNil_(hypertext);
     if (bytes.size() < FgvHeader::kSize)
         Refuse();
     Reader reader;
     reader.hypertext = hypertext;
     reader.progress = progress;
-    reader.fork = FgvView(reinterpret_cast<const UInt8*>(bytes.data()), bytes.size());
+    reader.fork = bytes;
     reader.header = FgvHeader(reader.fork.At(0, FgvHeader::kSize), FgvHeader::kSize);
     if (!reader.header.IsValid(bytes.size()))
         Refuse();
@@ -307,6 +330,8 @@ void FgvFile::readCells(Reader& reader) {
         Refuse();
     reader.made.reserve(std::size_t(count));
     reader.identities.Reserve(std::size_t(count));
+    reader.places.Reserve(std::size_t(count));
+    reader.facts.reserve(std::size_t(count));
     for (int i = 0; i < count; ++i) {
         FgvCellStruct cell;
         cell.Read(cells.At(UInt64(i) * FgvCellStruct::kSize, FgvCellStruct::kSize));
@@ -579,10 +604,14 @@ void FgvFile::readWindowData(Reader& reader) {
 
 // Writing.
 
-long FgvFile::Writer::FileOffset(const Node* note, long modelOffset) const {
-    if (const auto found = texts.find(note); found != texts.end())
-        return found->second.Map(modelOffset);
-    return std::clamp(modelOffset, 0L, note->GetContent() ? note->GetContent()->TextSize() : 0L);
+long FgvFile::Writer::FileOffset(const Entry& entry, long modelOffset) const {
+    if (entry.text >= 0)
+        return texts[std::size_t(entry.text)].Map(modelOffset);
+    return std::clamp(modelOffset, 0L, entry.textSize);
+}
+
+std::string FgvFile::Writer::Creator(const Entry& entry) const {
+    return FgvRecord::GetShortString(entry.creator, sizeof entry.creator);
 }
 
 void FgvFile::Writer::PutPadded(const std::string& bytes) {
@@ -621,8 +650,47 @@ FgvFile::Written FgvFile::WriteDataFork(Hypertext& hypertext, toolbox::ResourceM
     writer.resources = resources;
     writer.progress = progress;
     writer.header = FgvHeader(hypertext.GetFablegroveHeader());
-    for (Node* n = hypertext.Root(); n != nullptr; n = n->Next())
+    // The keywords written are those of their category.
+    if (const Attribute* category = hypertext.Attributes()->GetAttribute(kKeywordCategory);
+        category != nullptr && category->IsValid())
+        for (Attribute* a = category->Son(); a != nullptr; a = a->Brother())
+            writer.keywords.push_back(a);
+    if (!writer.keywords.empty() && hypertext.Root() != nullptr)
+        for (const Attribute* keyword : writer.keywords)
+            writer.keywordValues.push_back(hypertext.Root()->GetAttribute(keyword->GetName()));
+    writer.carriers.resize(writer.keywordValues.size());
+    // One walk of the tree keeps what the blocks ask of each note: its identity as the file
+    // spells it (identities must stay apart once creators are cut to fit), its parent's
+    // place, the keywords it carries, and a bound on what its spans take, so that the fork
+    // is laid out in one piece of memory.
+    FgvFileIndex identities;
+    bool apart = true;
+    std::size_t bound = 0;
+    for (Node* n = hypertext.Root(); n != nullptr; n = n->Next()) {
+        const auto place = UInt32(writer.notes.size());
         writer.notes.push_back(n);
+        writer.places[n] = place;
+        Writer::Entry& entry = writer.entries.emplace_back();
+        entry.id = UInt32(n->GetFablegroveID());
+        const std::string creator =
+            FgvRecord::FromUTF8(n->GetFablegroveCreator(), FgvCellStruct::kCreatorWidth);
+        FgvRecord::PutShortString(entry.creator, sizeof entry.creator, creator);
+        const UInt32* parent = n->Father() ? writer.places.Find(n->Father()) : nullptr;
+        entry.parent = parent ? *parent : place;
+        apart = identities.Add(entry.id, creator, place) && apart;
+        // The root carries no keyword in the file.
+        if (place > 0)
+            for (std::size_t k = 0; k < writer.keywordValues.size(); ++k)
+                if (n->GetLong(writer.keywordValues[k]) != 0)
+                    writer.carriers[k].push_back(place);
+        // A Mac Roman text is never longer than its UTF-8 form; each span is padded by 2 at
+        // most. Pictures are left to grow the fork.
+        if (const Content* content = n->GetContent()) {
+            bound += std::size_t(content->TextSize()) + 2;
+            if (content->HasStyle())
+                bound += 4 + std::size_t(content->GetStyleCount()) * ScrpSTElement::kSize;
+        }
+    }
     const auto limit = [](std::size_t count, const char* what) {
         if (count > std::size_t(kMaxCount))
             Throw_(err_AssertFailed,
@@ -630,20 +698,24 @@ FgvFile::Written FgvFile::WriteDataFork(Hypertext& hypertext, toolbox::ResourceM
     };
     limit(writer.notes.size(), "notes");
     limit(hypertext.Links()->size(), "links");
-    // Identities must stay apart once creators are cut to fit.
-    std::set<std::pair<UInt32, std::string>> identities;
-    for (const Node* n : writer.notes) {
-        const auto id = std::make_pair(
-            UInt32(n->GetFablegroveID()),
-            FgvRecord::FromUTF8(n->GetFablegroveCreator(), FgvCellStruct::kCreatorWidth));
-        if (!identities.insert(id).second)
-            Throw_(err_AssertFailed, "Two notes have one identity in the file format.");
-    }
+    if (!apart)
+        Throw_(err_AssertFailed, "Two notes have one identity in the file format.");
     UInt32 textOffset = UInt32(writer.header.Long(FgvHeader::kTextOffset));
     if (textOffset < FgvHeader::kSize)
         textOffset = FgvHeader::kMinimumFork;
     writer.header.SetLong(FgvHeader::kTextOffset, SInt32(textOffset));
     writer.out.assign(textOffset, '\0');
+    hypertext.GetWindowData(writer.windowData);
+    {
+        const std::size_t notes = writer.notes.size();
+        bound += 4 + notes * (FgvCellStruct::kSize + FgvPair::kSize);
+        for (const auto& list : writer.carriers)
+            if (!list.empty())
+                bound += kKeywordFixed + list.size() * kKeywordReference;
+        bound += hypertext.Links()->size() * (2 * (kMaxLinkString + 2) + FgvLinkStruct::kSize);
+        bound += writer.windowData.Get() ? GetHandleSize(writer.windowData.Get()) : 0;
+        writer.out.reserve(textOffset + bound);
+    }
     const auto advance = [&] {
         if (progress)
             progress->Advance();
@@ -668,54 +740,73 @@ FgvFile::Written FgvFile::WriteDataFork(Hypertext& hypertext, toolbox::ResourceM
 
 void FgvFile::saveCells(Writer& writer) {
     const std::size_t textOffset = writer.out.size();
-    struct Spans {
-        SInt32 offset[4] = {kNoSpan, kNoSpan, kNoSpan, kNoSpan};
-        SInt32 length[4] = {0, 0, 0, 0};
-    };
-    std::vector<Spans> spans(writer.notes.size());
-    const auto put = [&](Spans& s, int which, const std::string& bytes) {
-        s.offset[which] = SInt32(writer.out.size() - textOffset);
-        s.length[which] = SInt32(bytes.size());
+    // Each note is visited once: its spans go into the text block, its cell into a block of
+    // its own put after the text.
+    std::string cells(writer.notes.size() * FgvCellStruct::kSize, '\0');
+    SInt32 offset[4];
+    SInt32 length[4];
+    const auto put = [&](int which, const std::string& bytes) {
+        offset[which] = SInt32(writer.out.size() - textOffset);
+        length[which] = SInt32(bytes.size());
         writer.PutPadded(bytes);
     };
     // The file's old sounds go: each note's is written anew.
     if (writer.resources)
         writer.resources->RemoveAll(kSound);
-    for (std::size_t i = 0; i < writer.notes.size(); ++i) {
+    const std::size_t notes = writer.notes.size();
+    for (std::size_t i = 0; i < notes; ++i) {
+        PrefetchAfter(writer.notes, i, true);
         Node* note = writer.notes[i];
+        Writer::Entry& entry = writer.entries[i];
+        std::fill(std::begin(offset), std::end(offset), kNoSpan);
+        std::fill(std::begin(length), std::end(length), 0);
         SaveFablegroveSounds(writer, note);
         SaveFablegroveScripts(writer, note);
-        const Content* content = note->GetContent();
-        if (content == nullptr)
-            continue;
-        if (note->HasText() && content->TextSize() > 0) {
-            FgvText text = FgvText::FromUTF8(content->GetText());
-            writer.lossy = writer.lossy || text.Lossy();
-            put(spans[i], 0, text.Text());
-            if (!text.Identity())
-                writer.texts.emplace(note, std::move(text));
-        }
-        if (content->HasStyle()) {
-            const int runs = content->GetStyleCount();
-            std::string scrap(2 + std::size_t(runs) * ScrpSTElement::kSize, '\0');
-            PutUInt16BE(scrap.data(), UInt16(runs));
-            for (int r = 0; r < runs; ++r) {
-                ScrpSTElement element = content->GetStyle(r);
-                element.start = SInt32(writer.FileOffset(note, element.start));
-                element.Write(scrap.data() + 2 + std::size_t(r) * ScrpSTElement::kSize);
+        if (const Content* content = note->GetContent()) {
+            entry.textSize = content->TextSize();
+            if (note->HasText() && content->TextSize() > 0) {
+                FgvText text = FgvText::FromUTF8(content->GetText());
+                writer.lossy = writer.lossy || text.Lossy();
+                put(0, text.Text());
+                if (!text.Identity()) {
+                    entry.text = int(writer.texts.size());
+                    writer.texts.push_back(std::move(text));
+                }
             }
-            put(spans[i], 1, scrap);
+            if (content->HasStyle()) {
+                const int runs = content->GetStyleCount();
+                std::string scrap(2 + std::size_t(runs) * ScrpSTElement::kSize, '\0');
+                PutUInt16BE(scrap.data(), UInt16(runs));
+                for (int r = 0; r < runs; ++r) {
+                    ScrpSTElement element = content->GetStyle(r);
+                    element.start = SInt32(writer.FileOffset(entry, element.start));
+                    element.Write(scrap.data() + 2 + std::size_t(r) * ScrpSTElement::kSize);
+                }
+                put(1, scrap);
+            }
+            if (content->CountPictures() > 0) {
+                StHandleBlock pictures(content->GetFablegrovePictures());
+                StHandleBlock descriptors(content->GetFablegroveDescriptors());
+                const auto bytes = [](Handle h) {
+                    return h == nullptr || *h == nullptr ? std::string()
+                                                         : std::string(*h, GetHandleSize(h));
+                };
+                put(2, bytes(pictures.Get()));
+                put(3, bytes(descriptors.Get()));
+            }
         }
-        if (content->CountPictures() > 0) {
-            StHandleBlock pictures(content->GetFablegrovePictures());
-            StHandleBlock descriptors(content->GetFablegroveDescriptors());
-            const auto bytes = [](Handle h) {
-                return h == nullptr || *h == nullptr ? std::string()
-                                                     : std::string(*h, GetHandleSize(h));
-            };
-            put(spans[i], 2, bytes(pictures.Get()));
-            put(spans[i], 3, bytes(descriptors.Get()));
-        }
+        PrepareToSave(note);
+        FgvCellStruct cell(note);
+        writer.lossy = writer.lossy || FgvText::FromUTF8(note->Name()).Lossy();
+        cell.textPosition = UInt32(offset[0]);
+        cell.textSize = UInt32(length[0]);
+        cell.stylePosition = UInt32(offset[1]);
+        cell.styleSize = UInt32(length[1]);
+        cell.picturePosition = UInt32(offset[2]);
+        cell.pictureSize = UInt32(length[2]);
+        cell.descriptorPosition = UInt32(offset[3]);
+        cell.descriptorSize = UInt32(length[3]);
+        cell.Write(reinterpret_cast<UInt8*>(cells.data()) + i * FgvCellStruct::kSize);
     }
     std::size_t textLength = writer.out.size() - textOffset;
     const std::size_t padding = (4 - textLength % 4) % 4;
@@ -723,34 +814,20 @@ void FgvFile::saveCells(Writer& writer) {
     textLength += padding;
     writer.header.SetLong(FgvHeader::kTextLength, SInt32(textLength));
     writer.header.SetLong(FgvHeader::kCellOffset, SInt32(writer.out.size()));
-    writer.header.SetLong(FgvHeader::kCellLength,
-                          SInt32(writer.notes.size() * FgvCellStruct::kSize));
-    UInt8 record[FgvCellStruct::kSize];
-    for (std::size_t i = 0; i < writer.notes.size(); ++i) {
-        Node* note = writer.notes[i];
-        PrepareToSave(note);
-        FgvCellStruct cell(note);
-        writer.lossy = writer.lossy || FgvText::FromUTF8(note->Name()).Lossy();
-        const Spans& s = spans[i];
-        cell.textPosition = UInt32(s.offset[0]);
-        cell.textSize = UInt32(s.length[0]);
-        cell.stylePosition = UInt32(s.offset[1]);
-        cell.styleSize = UInt32(s.length[1]);
-        cell.picturePosition = UInt32(s.offset[2]);
-        cell.pictureSize = UInt32(s.length[2]);
-        cell.descriptorPosition = UInt32(s.offset[3]);
-        cell.descriptorSize = UInt32(s.length[3]);
-        cell.Write(record);
-        writer.Put(record, sizeof record);
-    }
+    writer.header.SetLong(FgvHeader::kCellLength, SInt32(cells.size()));
+    writer.out += cells;
 }
 
 void FgvFile::saveStructure(Writer& writer) {
     writer.header.SetLong(FgvHeader::kStructureOffset, SInt32(writer.out.size()));
     UInt8 record[FgvPair::kSize];
-    for (const Node* note : writer.notes) {
+    for (const Writer::Entry& entry : writer.entries) {
+        const Writer::Entry& parent = writer.entries[entry.parent];
         FgvPair pair;
-        pair.Set(note->Father() ? note->Father() : note, note);
+        pair.parentID = parent.id;
+        pair.parentCreator = writer.Creator(parent);
+        pair.childID = entry.id;
+        pair.childCreator = writer.Creator(entry);
         pair.Write(record);
         writer.Put(record, sizeof record);
     }
@@ -769,43 +846,30 @@ int FgvFile::ListNodesWithKeyword(Hypertext& hypertext, Attribute* keyword, Node
 }
 
 void FgvFile::saveKeywords(Writer& writer) {
-    Hypertext& hypertext = *writer.hypertext;
     const std::size_t offset = writer.out.size();
     writer.header.SetLong(FgvHeader::kKeywordOffset, SInt32(offset));
-    std::vector<Attribute*> keywords;
-    const Attribute* category = hypertext.Attributes()->GetAttribute(kKeywordCategory);
-    if (category != nullptr && category->IsValid())
-        for (Attribute* a = category->Son(); a != nullptr; a = a->Brother())
-            keywords.push_back(a);
-    // Every carrier of every keyword, gathered in one walk of the tree.
-    std::vector<std::vector<const Node*>> carriers(keywords.size());
-    if (!keywords.empty())
-        for (std::size_t i = 1; i < writer.notes.size(); ++i)
-            for (std::size_t k = 0; k < keywords.size(); ++k)
-                if (writer.notes[i]->GetLong(keywords[k]->GetName()) != 0)
-                    carriers[k].push_back(writer.notes[i]);
+    const auto& carriers = writer.carriers;
     const auto written = std::count_if(carriers.begin(), carriers.end(),
                                        [](const auto& list) { return !list.empty(); });
     if (written > kMaxCount)
         Throw_(err_AssertFailed, "The file format holds at most 32,767 keywords.");
     std::size_t longest = 0;
     UInt8 reference[kKeywordReference];
-    for (std::size_t k = 0; k < keywords.size(); ++k) {
+    for (std::size_t k = 0; k < carriers.size(); ++k) {
         if (carriers[k].empty())
             continue;
         const std::size_t start = writer.out.size();
         UInt8 name[kKeywordNameWidth];
         FgvRecord::PutShortString(name, sizeof name,
-                                  writer.MacRoman(keywords[k]->GetName(), sizeof name));
+                                  writer.MacRoman(writer.keywords[k]->GetName(), sizeof name));
         writer.Put(name, sizeof name);
         UInt8 count[4];
         PutUInt32BE(count, UInt32(carriers[k].size()));
         writer.Put(count, sizeof count);
-        for (const Node* note : carriers[k]) {
-            PutUInt32BE(reference, UInt32(note->GetFablegroveID()));
-            FgvRecord::PutShortString(
-                reference + 4, FgvCellStruct::kCreatorWidth,
-                FgvRecord::FromUTF8(note->GetFablegroveCreator(), FgvCellStruct::kCreatorWidth));
+        for (const UInt32 place : carriers[k]) {
+            const Writer::Entry& entry = writer.entries[place];
+            PutUInt32BE(reference, entry.id);
+            std::memcpy(reference + 4, entry.creator, sizeof entry.creator);
             writer.Put(reference, sizeof reference);
         }
         longest = std::max(longest, writer.out.size() - start);
@@ -819,11 +883,19 @@ void FgvFile::saveLinks(Writer& writer) {
     Hypertext& hypertext = *writer.hypertext;
     const std::size_t offset = writer.out.size();
     writer.header.SetLong(FgvHeader::kLinkOffset, SInt32(offset));
-    std::unordered_set<const Node*> inTree(writer.notes.begin(), writer.notes.end());
-    LinkBundle links;
-    for (Link* link : hypertext.Links()->All())
-        if (inTree.count(link->SourceNode()) != 0 && inTree.count(link->DestNode()) != 0)
-            links.push_back(link);
+    // Only links between notes of the tree are written; their ends are told from what was
+    // kept of each note, without going back to it.
+    struct Ends {
+        const Link* link;
+        UInt32 source, dest;
+    };
+    std::vector<Ends> links;
+    for (Link* link : hypertext.Links()->All()) {
+        const UInt32* source = writer.places.Find(link->SourceNode());
+        const UInt32* dest = source ? writer.places.Find(link->DestNode()) : nullptr;
+        if (source != nullptr && dest != nullptr)
+            links.push_back(Ends{link, *source, *dest});
+    }
     const auto putString = [&](const std::string& utf8) {
         std::string bytes = writer.MacRoman(utf8, kMaxLinkString + 1);
         std::string part(1, char(bytes.size()));
@@ -833,14 +905,21 @@ void FgvFile::saveLinks(Writer& writer) {
         writer.out += part;
     };
     UInt8 record[FgvLinkStruct::kSize];
-    for (const Link* link : links) {
+    for (const Ends& ends : links) {
+        const Link* link = ends.link;
+        const Writer::Entry& source = writer.entries[ends.source];
+        const Writer::Entry& dest = writer.entries[ends.dest];
         putString(link->Name());
         FgvLinkStruct fixed;
-        link->GetFablegroveLinkData(fixed);
+        fixed.sourceID = source.id;
+        fixed.sourceCreator = writer.Creator(source);
+        fixed.destID = dest.id;
+        fixed.destCreator = writer.Creator(dest);
         std::tie(fixed.sourceStart, fixed.sourceLength) =
-            FileAnchor(writer, link->SourceNode(), link->GetSourceStart(), link->GetSourceLength());
+            FileAnchor(writer, source, link->GetSourceStart(), link->GetSourceLength());
         std::tie(fixed.destStart, fixed.destLength) =
-            FileAnchor(writer, link->DestNode(), link->GetDestStart(), link->GetDestLength());
+            FileAnchor(writer, dest, link->GetDestStart(), link->GetDestLength());
+        fixed.graphicRect = *link->GetGraphicRect().GetMacRect();
         fixed.Write(record);
         writer.Put(record, sizeof record);
         putString(link->Guard());
@@ -851,11 +930,10 @@ void FgvFile::saveLinks(Writer& writer) {
 
 void FgvFile::saveWindowData(Writer& writer) {
     writer.header.SetLong(FgvHeader::kWindowOffset, SInt32(writer.out.size()));
-    StHandleBlock data(nullptr);
-    writer.hypertext->GetWindowData(data);
-    const std::size_t size = data.Get() ? GetHandleSize(data.Get()) : 0;
+    const Handle data = writer.windowData.Get();
+    const std::size_t size = data ? GetHandleSize(data) : 0;
     if (size > 0)
-        writer.Put(*data.Get(), size);
+        writer.Put(*data, size);
     writer.header.SetLong(FgvHeader::kWindowLength, SInt32(size));
 }
 
@@ -1027,8 +1105,11 @@ void FgvFile::DoRead(Hypertext* hypertext) {
     {
         StIgnoreChanges ignoring(hypertext);
         StChanges batch(hypertext);
-        for (Node* note : hypertext->GetAllNodes())
-            Prepare(note, prefs);
+        const std::vector<Node*>& notes = hypertext->GetAllNodes().GetList();
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            PrefetchAfter(notes, i, false);
+            Prepare(notes[i], prefs);
+        }
     }
     if (prefs)
         prefs->GetFontmap().ForFile(hypertext);

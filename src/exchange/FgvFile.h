@@ -10,14 +10,15 @@
 #include "exchange/FgvFileIndex.h"
 #include "exchange/FgvHeader.h"
 #include "exchange/FgvText.h"
+#include "model/FgvPicDes.h"
 #include "model/PointerTable.h"
 #include "toolbox/framework/MacTypes.h"
+#include "toolbox/sys/Memory.h"
 
 #include <cstddef>
 #include <functional>
 #include <set>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 class Attribute;
@@ -128,6 +129,7 @@ public:
     // hold; the document then has its own root alone again.
     static void ReadDataFork(Hypertext* hypertext, const std::string& fork,
                              FgvProgress* progress = nullptr);
+    static void ReadDataFork(Hypertext* hypertext, FgvView fork, FgvProgress* progress = nullptr);
 
     struct Written {
         std::string fork;
@@ -227,9 +229,29 @@ public:
         std::string out;
         std::vector<Node*> notes; // pre-order
         bool lossy = false;
-        // The texts written that are not plain ASCII, for their offsets.
-        std::unordered_map<const Node*, FgvText> texts;
-        long FileOffset(const Node* note, long modelOffset) const;
+        // What the later blocks ask of each note, kept beside it when it is first visited
+        // so that they need not go back to the note for it.
+        struct Entry {
+            UInt32 id = 0;
+            UInt32 parent = 0; // place in `notes`; the root its own
+            long textSize = 0; // the model's
+            // Into `texts`, for a text written that is not plain ASCII; -1 for one that is.
+            int text = -1;
+            // The creator as the file's field holds it.
+            UInt8 creator[FgvCellStruct::kCreatorWidth] = {};
+        };
+        std::vector<Entry> entries;        // by place in `notes`
+        PointerTable<Node, UInt32> places; // each note of the tree, its place in `notes`
+        std::vector<FgvText> texts;
+        // The keywords written, each with the attribute a note's value of it is read from,
+        // and the places of the notes that carry it, in pre-order.
+        std::vector<Attribute*> keywords;
+        std::vector<const Attribute*> keywordValues;
+        std::vector<std::vector<UInt32>> carriers;
+        // The document's window list, taken with the rest before anything is written.
+        StHandleBlock windowData{nullptr};
+        long FileOffset(const Entry& entry, long modelOffset) const;
+        std::string Creator(const Entry& entry) const;
         void Put(const void* bytes, std::size_t count) {
             out.append(static_cast<const char*>(bytes), count);
         }

@@ -438,6 +438,49 @@ TEST_F(FgvFileTest, EveryKeywordRecordMarksItsNotes) {
     }
 }
 
+TEST_F(FgvFileTest, OnlyNotesOfTheTreeGiveLinksKeywordsAndStructure) {
+    // A hidden note is out of the tree: its links and keywords are not written, and the
+    // records of the others name their notes and parents as the cells do.
+    Hypertext h(nullptr);
+    Node* a = Child(h, "a");
+    Node* gone = Child(h, "gone");
+    Node* c = Child(h, "c", a);
+    a->GetContent()->SetText("caf\xC3\xA9 au lait");
+    for (const char* keyword : {"kept", "lost"})
+        h.Attributes()->CreateBasicAttribute(keyword, "Fablegrove", false, 0);
+    gone->SetLong("lost", 1);
+    gone->SetLong("kept", 1);
+    c->SetLong("kept", 1);
+    MakeLink(a, gone, 0, 2, "to gone", "");
+    MakeLink(gone, c, 0, 0, "from gone", "");
+    MakeLink(a, c, 5, 2, "kept", "");
+    gone->Hide(true);
+    const std::string fork = FgvFile::WriteDataFork(h).fork;
+    const auto identity = [](const Node* n) {
+        return Bytes()
+            .U32(long(n->GetFablegroveID()))
+            .Str(FgvRecord::FromUTF8(n->GetFablegroveCreator(), 8), 8)
+            .b;
+    };
+    EXPECT_EQ(U32(fork, FgvHeader::kCellLength), 3u * 148);
+    EXPECT_EQ(Block(fork, FgvHeader::kStructureOffset), identity(h.Root()) + identity(h.Root()) +
+                                                            identity(h.Root()) + identity(a) +
+                                                            identity(a) + identity(c));
+    EXPECT_EQ(U16(fork, FgvHeader::kKeywordCount), 1);
+    EXPECT_EQ(Block(fork, FgvHeader::kKeywordOffset),
+              Bytes().Str("kept", 26).U32(1).b + identity(c));
+    ASSERT_EQ(U16(fork, FgvHeader::kLinkCount), 1);
+    const std::string links = Block(fork, FgvHeader::kLinkOffset);
+    ASSERT_EQ(links.size(), 6u + 60 + 2);
+    EXPECT_EQ(links.substr(0, 6), Bytes().Str("kept", 6).b);
+    EXPECT_EQ(links.substr(6 + 12, 12), identity(a));
+    // "café au lait": the anchor at the model's 5 is the file's 4.
+    EXPECT_EQ(U16(links, 6 + 24), 4);
+    EXPECT_EQ(U16(links, 6 + 26), 2);
+    EXPECT_EQ(links.substr(6 + 28, 12), identity(c));
+    delete gone; // a hidden note is its own
+}
+
 TEST_F(FgvFileTest, MalformedForksAreRefusedLeavingTheDocumentAlone) {
     struct Case {
         const char* what;
