@@ -83,7 +83,8 @@ TEST(AgentAction, DoesNothingOnlyWithoutStatements) {
         const char* text;
         bool nothing;
     } cases[] = {
-        {"", true},     {";", true},     {"ifx=1", true}, {"$A = sum(children)", false},
+        {"", true},        {";", true},
+        {"ifx=1", true},   {"$A = sum(children)", false},
         {"$A = 1", false}, {"Make it red", false},
     };
     for (const auto& c : cases)
