@@ -30,12 +30,15 @@ public:
 
     virtual void Apply(Node* note, std::vector<std::string>& groups);
     virtual bool IsValid() const { return true; }
+    // Whether applying it can change nothing at all, so that a caller may pass it by.
+    virtual bool DoesNothing() const { return false; }
 };
 
 class NoAction : public Action {
 public:
     explicit NoAction(Hypertext*) {}
     bool IsValid() const override { return false; }
+    bool DoesNothing() const override { return true; }
 };
 
 class AgentAction : public Action {
@@ -45,6 +48,7 @@ public:
 
     void Apply(Node* note, std::vector<std::string>& groups) override;
     bool IsValid() const override;
+    bool DoesNothing() const override { return mStatements.empty(); }
     virtual void Parse();
 
     std::size_t size() const { return mStatements.size(); }

@@ -317,7 +317,8 @@ void Agent::RemoveAliasOf(Node* original) {
 }
 
 void Agent::PerformActions(Captures& captures) {
-    if (!CurrentAction())
+    // Without a statement to run, no alias need be looked up among the matches.
+    if (const Action* action = CurrentAction(); !action || action->DoesNothing())
         return;
     for (Node* child = Son(); child;) {
         Node* next = child->Brother();

@@ -106,11 +106,11 @@ private:
 
 } // namespace
 
-void AttributeValueComparator::Sort(std::vector<Tree*>& notes) const {
+bool AttributeValueComparator::Sort(std::vector<Tree*>& notes) const {
     const bool primary = mPrimary && mPrimary->IsValid();
     const bool secondary = mSecondary && mSecondary->IsValid();
     if (notes.size() < 2 || (!primary && !secondary))
-        return;
+        return false;
     struct Keyed {
         const Node* note;
         Tree* tree;
@@ -146,10 +146,11 @@ void AttributeValueComparator::Sort(std::vector<Tree*>& notes) const {
     for (std::size_t i = 1; i < order.size() && sorted; ++i)
         sorted = !before(order[i], order[i - 1]);
     if (sorted)
-        return;
+        return false;
     std::stable_sort(order.begin(), order.end(), before);
     for (std::size_t i = 0; i < order.size(); ++i)
         notes[i] = order[i]->tree;
+    return true;
 }
 
 bool AttributeValueComparator::operator()(const Tree* ta, const Tree* tb) const {

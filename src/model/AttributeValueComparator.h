@@ -25,8 +25,8 @@ public:
     bool operator()(const Tree* a, const Tree* b) const override;
     // Orders the notes as a stable sort by this order does, fetching each note's values
     // once instead of at every comparison; a list already in order is left as it is after
-    // one comparison per neighbour.
-    void Sort(std::vector<Tree*>& notes) const;
+    // one comparison per neighbour. False when it was in order already.
+    bool Sort(std::vector<Tree*>& notes) const;
 
 private:
     Attribute* mPrimary;

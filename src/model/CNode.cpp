@@ -506,19 +506,17 @@ bool CNode::SortNow() {
     Attribute* secondary = GetAttribute(GetString("SortAlso"));
     if (secondary && !secondary->IsValid())
         secondary = nullptr;
-    std::vector<const Node*> before;
-    for (const Node* child = Son(); child; child = child->Brother())
-        before.push_back(child);
+    std::vector<Tree*> children;
+    for (Node* child = Son(); child; child = child->Brother())
+        children.push_back(child);
     const AttributeValueComparator order(primary, secondary, GetBoolean("SortBackward"),
                                          GetBoolean("SortBackwardAlso"), GetString("SortTransform"),
                                          GetString("SortAlsoTransform"));
-    ArrangeChildren([&](std::vector<Tree*>& children) { order.Sort(children); });
-    // Only a new order is news: the document sorts every container after most edits.
-    auto kept = before.begin();
-    for (const Node* child = Son(); child && *kept == child; child = child->Brother())
-        ++kept;
-    if (kept == before.end())
+    // Only a new order is news, and only a new order is linked again: the document sorts
+    // every container after most edits, and a long list in order is walked once.
+    if (!order.Sort(children))
         return false;
+    ArrangeChildren([&](std::vector<Tree*>& sons) { sons.swap(children); });
     Changed(kChangeChildren);
     return true;
 }

@@ -76,6 +76,21 @@ TEST(AgentAction, ValidOnlyWithStatementsThatAllParse) {
     EXPECT_TRUE(Action::Create(nullptr, "$A = 1")->IsValid());
 }
 
+// Only an action without a statement may be passed by: one whose statement does not parse
+// whole still runs it.
+TEST(AgentAction, DoesNothingOnlyWithoutStatements) {
+    const struct {
+        const char* text;
+        bool nothing;
+    } cases[] = {
+        {"", true},        {";", true},
+        {"ifx=1", true},   {"$A = sum(children)", false},
+        {"$A = 1", false}, {"Make it red", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Action::Create(nullptr, c.text)->DoesNothing(), c.nothing) << c.text;
+}
+
 TEST(AgentActionOperatorParser, ReadsTheAssignmentOperators) {
     const struct {
         const char* text;

@@ -228,3 +228,22 @@ TEST_F(SortedChildren, EachChildsValuesAreFetchedOnceAndTheOrderIsTheComparisons
     EXPECT_FALSE(box->SortNow());
     EXPECT_EQ(counted->asked, kChildren * perFetch);
 }
+
+// A sort that moves nothing relinks nothing: the tree keeps its shape, and what is numbered
+// by it (outline order) stays valid; one that moves children changes the shape.
+TEST_F(SortedChildren, OnlyASortThatMovesChildrenChangesTheTreesShape) {
+    Child("a", 1, "");
+    Child("b", 2, "");
+    Child("c", 3, "");
+    box->Set("Sort", std::string("Size"));
+    const unsigned long long shape = Tree::ShapeGeneration();
+    EXPECT_FALSE(box->SortNow());
+    EXPECT_EQ(Tree::ShapeGeneration(), shape);
+    box->SetBoolean("SortBackward", true);
+    ASSERT_TRUE(box->SortNow());
+    EXPECT_NE(Tree::ShapeGeneration(), shape);
+    EXPECT_EQ(Names(box), (std::vector<std::string>{"c", "b", "a"}));
+    EXPECT_EQ(box->Son()->ElderBrother(), nullptr);
+    EXPECT_EQ(box->YoungestSon()->Name(), "a");
+    EXPECT_EQ(box->YoungestSon()->ElderBrother()->Name(), "b");
+}
