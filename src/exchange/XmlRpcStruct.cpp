@@ -75,11 +75,8 @@ constexpr std::uint32_t kReplaced = UINT32_MAX;
 
 // Of each member read, its place in name order, or kReplaced when a member of its name read
 // later takes the place; the places taken come to count.
-std::vector<std::uint32_t> PlacesByName(const std::vector<Source>& sources, std::size_t& count) {
-    std::vector<Key> keys;
-    keys.reserve(sources.size());
-    for (std::size_t i = 0; i < sources.size(); ++i)
-        keys.push_back({Word(*sources[i].name, 0), Word(*sources[i].name, 8), std::uint32_t(i)});
+std::vector<std::uint32_t> PlacesByName(const std::vector<Source>& sources, std::vector<Key>& keys,
+                                        std::size_t& count) {
     // By name, and of one name in the order read: by the first sixteen bytes, then each run
     // that shares them by the whole names (the order read kept among equal ones).
     SortByBytes(keys);
@@ -109,9 +106,11 @@ std::vector<std::uint32_t> PlacesByName(const std::vector<Source>& sources, std:
 // The members in name order, of each name only the one read last. Each is copied once,
 // straight to its place, in the order read: the tree is walked forward, and only the writes
 // land out of order.
-void FillByName(XmlRpcStruct::Members& members, const std::vector<Source>& sources) {
+void FillByName(XmlRpcStruct::Members& members, const std::vector<Source>& sources,
+                std::vector<Key>& keys) {
     std::size_t count = 0;
-    const std::vector<std::uint32_t> places = PlacesByName(sources, count);
+    const std::vector<std::uint32_t> places = PlacesByName(sources, keys, count);
+    keys = std::vector<Key>();
     try {
         members.resize(count);
         for (std::size_t i = 0; i < sources.size(); ++i) {
@@ -133,8 +132,11 @@ void XmlRpcStruct::FromXml(const XMLItem* element) {
     mMembers.clear();
     if (element == nullptr || !element->Is("struct"))
         return;
+    // Each member's texts, and the key of its name made while the name is at hand.
     std::vector<Source> sources;
+    std::vector<Key> keys;
     sources.reserve(element->Children().size());
+    keys.reserve(element->Children().size());
     bool broken = false;
     for (const auto& member : element->Children()) {
         const XMLItem* name = member->Son();
@@ -144,11 +146,12 @@ void XmlRpcStruct::FromXml(const XMLItem* element) {
             break;
         }
         const XMLItem* typed = value->Son();
-        sources.push_back(
-            {&name->UnicodeText(), typed != nullptr ? &typed->UnicodeText() : &value->UnicodeText()});
+        const std::string& text = name->UnicodeText();
+        keys.push_back({Word(text, 0), Word(text, 8), std::uint32_t(sources.size())});
+        sources.push_back({&text, typed != nullptr ? &typed->UnicodeText() : &value->UnicodeText()});
     }
     // The members before a broken one stay.
-    FillByName(mMembers, sources);
+    FillByName(mMembers, sources, keys);
     if (broken)
         Throw_(err_AssertFailed);
 }
