@@ -88,15 +88,17 @@ std::vector<std::uint32_t> PlacesByName(const std::vector<Source>& sources, std:
         while (to < keys.size() && SameStart(keys[to], keys[from]))
             ++to;
         if (to - from > 1)
-            std::stable_sort(keys.begin() + std::ptrdiff_t(from), keys.begin() + std::ptrdiff_t(to),
-                             [&nameOf](const Key& a, const Key& b) { return nameOf(a) < nameOf(b); });
+            std::stable_sort(
+                keys.begin() + std::ptrdiff_t(from), keys.begin() + std::ptrdiff_t(to),
+                [&nameOf](const Key& a, const Key& b) { return nameOf(a) < nameOf(b); });
         from = to;
     }
     std::vector<std::uint32_t> places(sources.size(), kReplaced);
     count = 0;
     for (std::size_t k = 0; k < keys.size(); ++k) {
         const std::size_t next = k + 1;
-        if (next < keys.size() && SameStart(keys[next], keys[k]) && nameOf(keys[next]) == nameOf(keys[k]))
+        if (next < keys.size() && SameStart(keys[next], keys[k]) &&
+            nameOf(keys[next]) == nameOf(keys[k]))
             continue;
         places[keys[k].index] = std::uint32_t(count++);
     }
@@ -148,7 +150,8 @@ void XmlRpcStruct::FromXml(const XMLItem* element) {
         const XMLItem* typed = value->Son();
         const std::string& text = name->UnicodeText();
         keys.push_back({Word(text, 0), Word(text, 8), std::uint32_t(sources.size())});
-        sources.push_back({&text, typed != nullptr ? &typed->UnicodeText() : &value->UnicodeText()});
+        sources.push_back(
+            {&text, typed != nullptr ? &typed->UnicodeText() : &value->UnicodeText()});
     }
     // The members before a broken one stay.
     FillByName(mMembers, sources, keys);
