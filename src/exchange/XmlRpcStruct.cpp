@@ -65,55 +65,67 @@ void SortByBytes(std::vector<Key>& keys) {
 
 bool SameStart(const Key& a, const Key& b) { return a.head == b.head && a.tail == b.tail; }
 
-// The members in name order, of each name only the one read last.
-void SortKeepingLast(XmlRpcStruct::Members& members) {
-    std::vector<Key> keys;
-    keys.reserve(members.size());
-    for (std::size_t i = 0; i < members.size(); ++i)
-        keys.push_back({Word(members[i].first, 0), Word(members[i].first, 8), std::uint32_t(i)});
+// A member as read: its name's text and its value's, both in the element tree.
+struct Source {
+    const std::string* name;
+    const std::string* value;
+};
+
+constexpr std::uint32_t kReplaced = UINT32_MAX;
+
+// Of each member read, its place in name order, or kReplaced when a member of its name read
+// later takes the place; the places taken come to count.
+std::vector<std::uint32_t> PlacesByName(const std::vector<Source>& sources, std::vector<Key>& keys,
+                                        std::size_t& count) {
     // By name, and of one name in the order read: by the first sixteen bytes, then each run
     // that shares them by the whole names (the order read kept among equal ones).
     SortByBytes(keys);
+    const auto nameOf = [&sources](const Key& key) -> const std::string& {
+        return *sources[key.index].name;
+    };
     for (std::size_t from = 0; from < keys.size();) {
         std::size_t to = from + 1;
         while (to < keys.size() && SameStart(keys[to], keys[from]))
             ++to;
         if (to - from > 1)
-            std::stable_sort(keys.begin() + std::ptrdiff_t(from), keys.begin() + std::ptrdiff_t(to),
-                             [&members](const Key& a, const Key& b) {
-                                 return members[a.index].first < members[b.index].first;
-                             });
+            std::stable_sort(
+                keys.begin() + std::ptrdiff_t(from), keys.begin() + std::ptrdiff_t(to),
+                [&nameOf](const Key& a, const Key& b) { return nameOf(a) < nameOf(b); });
         from = to;
     }
-    // Of each name the last read, in order; then each swapped into its place in the block it
-    // is in, keeping track of where the others went.
-    std::vector<std::uint32_t> order;
-    order.reserve(keys.size());
+    std::vector<std::uint32_t> places(sources.size(), kReplaced);
+    count = 0;
     for (std::size_t k = 0; k < keys.size(); ++k) {
         const std::size_t next = k + 1;
         if (next < keys.size() && SameStart(keys[next], keys[k]) &&
-            members[keys[next].index].first == members[keys[k].index].first)
+            nameOf(keys[next]) == nameOf(keys[k]))
             continue;
-        order.push_back(keys[k].index);
+        places[keys[k].index] = std::uint32_t(count++);
     }
+    return places;
+}
+
+// The members in name order, of each name only the one read last. Each is copied once,
+// straight to its place, in the order read: the tree is walked forward, and only the writes
+// land out of order.
+void FillByName(XmlRpcStruct::Members& members, const std::vector<Source>& sources,
+                std::vector<Key>& keys) {
+    std::size_t count = 0;
+    const std::vector<std::uint32_t> places = PlacesByName(sources, keys, count);
     keys = std::vector<Key>();
-    // where[m]: the place of the member read m-th; who[p]: the member at place p.
-    std::vector<std::uint32_t> where(members.size());
-    std::vector<std::uint32_t> who(members.size());
-    for (std::size_t i = 0; i < members.size(); ++i)
-        where[i] = who[i] = std::uint32_t(i);
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const std::uint32_t wanted = order[i];
-        const std::uint32_t at = where[wanted];
-        if (at == i)
-            continue;
-        std::swap(members[i], members[at]);
-        who[at] = who[i];
-        where[who[at]] = at;
-        who[i] = wanted;
-        where[wanted] = std::uint32_t(i);
+    try {
+        members.resize(count);
+        for (std::size_t i = 0; i < sources.size(); ++i) {
+            if (places[i] == kReplaced)
+                continue;
+            auto& member = members[places[i]];
+            member.first = *sources[i].name;
+            member.second = *sources[i].value;
+        }
+    } catch (...) {
+        members.clear();
+        throw;
     }
-    members.erase(members.begin() + std::ptrdiff_t(order.size()), members.end());
 }
 
 } // namespace
@@ -122,22 +134,29 @@ void XmlRpcStruct::FromXml(const XMLItem* element) {
     mMembers.clear();
     if (element == nullptr || !element->Is("struct"))
         return;
-    // The members in the order they came; sorted (and a later one of a name kept) however
-    // the reading ends.
-    struct StSorted {
-        Members& members;
-        ~StSorted() { SortKeepingLast(members); }
-    } sorted{mMembers};
-    mMembers.reserve(element->Children().size());
+    // Each member's texts, and the key of its name made while the name is at hand.
+    std::vector<Source> sources;
+    std::vector<Key> keys;
+    sources.reserve(element->Children().size());
+    keys.reserve(element->Children().size());
+    bool broken = false;
     for (const auto& member : element->Children()) {
         const XMLItem* name = member->Son();
         const XMLItem* value = name == nullptr ? nullptr : name->Brother();
-        if (value == nullptr)
-            Throw_(err_AssertFailed);
+        if (value == nullptr) {
+            broken = true;
+            break;
+        }
         const XMLItem* typed = value->Son();
-        mMembers.emplace_back(name->UnicodeText(),
-                              typed != nullptr ? typed->UnicodeText() : value->UnicodeText());
+        const std::string& text = name->UnicodeText();
+        keys.push_back({Word(text, 0), Word(text, 8), std::uint32_t(sources.size())});
+        sources.push_back(
+            {&text, typed != nullptr ? &typed->UnicodeText() : &value->UnicodeText()});
     }
+    // The members before a broken one stay.
+    FillByName(mMembers, sources, keys);
+    if (broken)
+        Throw_(err_AssertFailed);
 }
 
 std::string XmlRpcStruct::Get(const std::string& name) const {

@@ -147,10 +147,15 @@ void XMLReader::ShowPlacard(long total) {
 
 bool XMLReader::Feed(const char* bytes, std::size_t count, bool isFinal) {
     // The parser copies what it is given into a buffer of its own before parsing it: given a
-    // piece at a time, it holds a piece, not a second copy of the whole document.
+    // piece at a time, it holds a piece, not a second copy of the whole document. But after
+    // every piece short of the last it counts the piece's lines, a second pass over its bytes
+    // that costs a tenth of the parse: bytes that end the document, up to a bound, go in one
+    // call.
     constexpr std::size_t kLargestCall = std::size_t(1) << 20;
+    constexpr std::size_t kLargestLastCall = std::size_t(64) << 20;
+    const std::size_t largest = isFinal && count <= kLargestLastCall ? count : kLargestCall;
     do {
-        const std::size_t piece = std::min(count, kLargestCall);
+        const std::size_t piece = std::min(count, largest);
         const bool last = piece == count;
         const XML_Status status = XML_Parse(mParser, bytes, int(piece), last && isFinal);
         // Whatever the parse came to, the tree holds every text read so far.

@@ -318,6 +318,16 @@ TEST(XmlRpcStructReading, StopsAtABrokenMemberKeepingThoseBefore) {
     EXPECT_TRUE(XmlRpcStruct(reader.GetRoot()).IsEmpty());
     members.FromXml(nullptr);
     EXPECT_TRUE(members.IsEmpty());
+
+    // Of a name read twice before the break the later stays; one after it is not read.
+    ASSERT_TRUE(reader.Parse("<struct><member><name>b</name><value>1</value></member>"
+                             "<member><name>a</name><value>1</value></member>"
+                             "<member><name>b</name><value>2</value></member>"
+                             "<member><value>x</value></member>"
+                             "<member><name>a</name><value>3</value></member></struct>"));
+    EXPECT_THROW(members.FromXml(reader.GetRoot()), LException);
+    const XmlRpcStruct::Members kept = {{"a", "1"}, {"b", "2"}};
+    EXPECT_EQ(members.GetMembers(), kept);
 }
 
 // A call whose transport raises one code in place of any network, and which writes down the

@@ -478,6 +478,16 @@ TEST_F(XMLFiles, ALongTokenReadsWholeThroughEveryPath) {
         ASSERT_TRUE(reader.Parse(file));
         check(reader);
     }
+    {
+        // In memory, whole, and once more with a broken end, which reads as far as it goes.
+        XMLReader reader;
+        ASSERT_TRUE(reader.Parse(text));
+        check(reader);
+        XMLReader broken;
+        broken.Parse(text.substr(0, text.size() - 3));
+        check(broken);
+        EXPECT_FALSE(broken.GetErrorMessage().empty());
+    }
     EXPECT_TRUE(Shown().empty());
 }
 
