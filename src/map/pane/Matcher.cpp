@@ -135,7 +135,17 @@ std::pair<size_t, bool> CountCharacters(const std::string& text) {
 
 } // namespace
 
+namespace {
+// Set once the thread's spare storage is gone: a matcher kept until the thread ends neither
+// takes nor gives any then.
+thread_local bool sSpareGone = false;
+} // namespace
+
+Matcher::Storage::~Storage() { sSpareGone = true; }
+
 Matcher::Matcher() {
+    if (sSpareGone)
+        return;
     mEntries.swap(Spare().entries);
     mKeys.swap(Spare().keys);
 }
@@ -145,6 +155,8 @@ Matcher::~Matcher() {
     constexpr size_t kMostKept = size_t(1) << 17;
     mEntries.clear();
     mKeys.clear();
+    if (sSpareGone)
+        return;
     Storage& spare = Spare();
     if (mEntries.capacity() <= kMostKept && mEntries.capacity() > spare.entries.capacity()) {
         mEntries.swap(spare.entries);
@@ -186,6 +198,7 @@ std::string Matcher::Lower(const std::string& text) {
 void Matcher::Add(Node* note) {
     if (!note)
         return;
+    mChanging = true;
     AddEntry(Lower(note->DisplayName()), note);
 }
 
@@ -205,6 +218,7 @@ void Matcher::Add(LayoutInfo& record) {
         name.marks = now;
         name.read = true;
     }
+    mChanging = mChanging || name.byExpression;
     AddEntry(name, note);
 }
 
@@ -249,13 +263,40 @@ void Matcher::AddEntry(std::string name, Node* note) {
 
 void Matcher::AddEntry(const TypeaheadName& name, Node* note) {
     mEntries.push_back({&name, note, name.lower, name.length, name.form});
-    mKeys.push_back({name.letters, std::uint32_t(std::min<size_t>(name.length, UINT32_MAX))});
+    mKeys.push_back({name.letters, std::uint32_t(std::min<size_t>(name.length, Key::kLongest)),
+                     name.lower.empty() ? 0u : std::uint8_t(name.lower.front())});
 }
 
 void Matcher::Clear() {
     mEntries.clear();
     mKeys.clear();
     mNames.clear();
+    mKept.clear();
+    mChanging = false;
+}
+
+void Matcher::KeepNames() {
+    // Made apart first: the names may lie in the block kept before.
+    std::size_t total = 0;
+    for (const Entry& entry : mEntries)
+        total += entry.lower.size();
+    std::string kept;
+    kept.reserve(total);
+    for (const Entry& entry : mEntries)
+        kept.append(entry.lower);
+    mKept.swap(kept);
+    std::size_t at = 0;
+    for (Entry& entry : mEntries) {
+        entry.lower = std::string_view(mKept.data() + at, entry.lower.size());
+        at += entry.lower.size();
+        // Only a name scored by its characters is read again through its entry.
+        if (entry.form == TypeaheadName::Form::Characters) {
+            mNames.push_back(*entry.name);
+            entry.name = &mNames.back();
+        } else {
+            entry.name = nullptr;
+        }
+    }
 }
 
 unsigned long Matcher::Score(const std::string& name, const std::string& pattern) {
@@ -281,9 +322,18 @@ size_t Matcher::FindEntry(const std::string& pattern) const {
     // before it is scored, so that a long list waits for no name in turn.
     constexpr size_t kAhead = 8;
     // A name shorter than the pattern, or without one of its letters, is passed by unread.
-    const auto shortest = std::uint32_t(std::min<size_t>(typed.size(), UINT32_MAX));
+    const auto shortest = std::uint32_t(std::min<size_t>(typed.size(), Key::kLongest));
+    // So is a name that cannot score below the best so far: each of its characters the pattern
+    // does not take costs one, and a first character other than the pattern's adds the
+    // penalty of a skip. Different first bytes are different first characters.
+    const bool typedFirst = !pattern.empty();
+    const auto first = typedFirst ? std::uint8_t(pattern.front()) : std::uint8_t(0);
     auto mayHold = [&](const Key& key) {
-        return (key.letters & letters) == letters && key.length >= shortest;
+        if ((key.letters & letters) != letters || key.length < shortest)
+            return false;
+        const unsigned long least =
+            (key.length - shortest) + (typedFirst && key.first != first ? kSkipPenalty : 0);
+        return least < bestScore;
     };
     const size_t count = mKeys.size();
     for (size_t i = 0; i < count; ++i) {
@@ -331,10 +381,13 @@ Node* Matcher::Choice(const std::string& pattern) {
     const size_t best = FindEntry(pattern);
     if (best >= mEntries.size() || mEntries[best].lower.empty())
         return nullptr;
-    // A name added again stands for what it was added with last.
+    // A name added again stands for what it was added with last; a name whose key differs is
+    // another name.
     const std::string_view chosen = mEntries[best].lower;
+    const Key key = mKeys[best];
     for (size_t i = mEntries.size(); i-- > best;)
-        if (mEntries[i].lower == chosen)
+        if (mKeys[i].letters == key.letters && mKeys[i].length == key.length &&
+            mKeys[i].first == key.first && mEntries[i].lower == chosen)
             return mEntries[i].note;
     return nullptr;
 }

@@ -82,9 +82,11 @@ public:
     iterator end() { return mEntries.end(); }
     reverse_iterator rend() { return mEntries.rend(); }
 
-    // Counts the records made, stored, moved and dropped: a reader that keeps pointers to
-    // them knows when to gather them again.
+    // Counts the records made, stored, moved and dropped, and the passes over them: a reader
+    // that keeps pointers to them, or what it read of them, knows when to gather them again.
     unsigned long Generation() const { return mGeneration; }
+    // Counts a change made to the records in place between passes.
+    void Touch() { ++mGeneration; }
 
 private:
     struct Parked {
