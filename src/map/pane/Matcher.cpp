@@ -30,6 +30,13 @@ template <typename Each> void ForEachCharacter(const std::string& text, Each eac
     }
 }
 
+// Where the run of ASCII bytes that starts at `from` ends.
+size_t AsciiRunEnd(const std::string& text, size_t from) {
+    while (from < text.size() && uint8_t(text[from]) < 0x80)
+        ++from;
+    return from;
+}
+
 // The characters of UTF-8 text; a byte of no character stands for itself beyond Unicode,
 // where it matches no character of a well-formed name.
 std::u32string Characters(const std::string& text) {
@@ -124,12 +131,22 @@ std::uint32_t LettersOf(std::string_view text) {
 
 // The characters of UTF-8 text and whether it is well-formed.
 std::pair<size_t, bool> CountCharacters(const std::string& text) {
+    const auto* s = reinterpret_cast<const uint8_t*>(text.data());
+    const int32_t n = int32_t(text.size());
     size_t count = 0;
     bool wellFormed = true;
-    ForEachCharacter(text, [&](size_t, size_t, UChar32 c) {
+    for (int32_t i = 0; i < n;) {
+        // Each ASCII byte is a character of its own.
+        if (const size_t end = AsciiRunEnd(text, size_t(i)); end > size_t(i)) {
+            count += end - size_t(i);
+            i = int32_t(end);
+            continue;
+        }
+        UChar32 c = 0;
+        U8_NEXT(s, i, n, c);
         ++count;
         wellFormed = wellFormed && c >= 0;
-    });
+    }
     return {count, wellFormed};
 }
 
@@ -174,24 +191,35 @@ char Matcher::lc(char c) { return char(ascii::ToLower(static_cast<unsigned char>
 std::string Matcher::Lower(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    ForEachCharacter(text, [&](size_t start, size_t length, UChar32 c) {
-        if (c < 0) {
-            out.append(text, start, length);
-            return;
+    const auto* s = reinterpret_cast<const uint8_t*>(text.data());
+    const int32_t n = int32_t(text.size());
+    for (int32_t i = 0; i < n;) {
+        // A run of ASCII bytes lowers byte by byte.
+        if (const size_t end = AsciiRunEnd(text, size_t(i)); end > size_t(i)) {
+            const size_t at = out.size();
+            out.resize(at + end - size_t(i));
+            for (size_t k = size_t(i); k < end; ++k)
+                out[at + k - size_t(i)] = char(ascii::ToLower(s[k]));
+            i = int32_t(end);
+            continue;
         }
-        if (c < 0x80) {
-            out.push_back(char(ascii::ToLower(c)));
-            return;
+        const int32_t start = i;
+        UChar32 c = 0;
+        U8_NEXT(s, i, n, c);
+        const size_t length = size_t(i - start);
+        if (c < 0) {
+            out.append(text, size_t(start), length);
+            continue;
         }
         uint8_t bytes[U8_MAX_LENGTH];
         int32_t size = 0;
         UBool error = false;
         U8_APPEND(bytes, size, U8_MAX_LENGTH, u_tolower(c), error);
         if (error)
-            out.append(text, start, length);
+            out.append(text, size_t(start), length);
         else
             out.append(reinterpret_cast<const char*>(bytes), size_t(size));
-    });
+    }
     return out;
 }
 
@@ -214,7 +242,9 @@ void Matcher::Add(LayoutInfo& record) {
         // the name stale, never taken for the new one.
         const Value* expression = mExpression ? note->Get(mExpression) : nullptr;
         name.byExpression = expression && !expression->AsString().empty();
-        Prepare(name, Lower(note->DisplayName()));
+        // Without an expression of its own document the display name is the name.
+        const bool named = !name.byExpression && document == note->GetHypertext();
+        Prepare(name, Lower(named ? note->Name() : note->DisplayName()));
         name.marks = now;
         name.read = true;
     }
