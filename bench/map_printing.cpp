@@ -4,6 +4,7 @@
 // afresh, into the printout's port, with no PDF made.
 
 #include "interface_resources.h"
+#include "map_window.h"
 
 #include "app/Prefs.h"
 #include "document/LarchDoc.h"
@@ -56,14 +57,8 @@ struct Scene {
     }
 };
 
-Scene& SceneOf(int notes) {
-    // Kept to the end of the program, past the services its document started.
-    static auto* scenes = new std::map<int, std::unique_ptr<Scene>>;
-    auto& scene = (*scenes)[notes];
-    if (!scene)
-        scene = std::make_unique<Scene>(notes);
-    return *scene;
-}
+// Kept to the end of the program, past the services its document started.
+Scene& SceneOf(int notes) { return bench::LastingScene<Scene>(notes); }
 
 // The pages go to the headless printer, which the dialog confirmed.
 void ConfirmPrinting(toolbox::PrintSpec& spec) {

@@ -73,4 +73,14 @@ template <typename Scene> Scene& SharedScene(int size) {
     return *scene;
 }
 
+// The same, kept to the end of the program: a scene whose windows or services would outlive
+// what they use if closed among the program's statics at exit.
+template <typename Scene> Scene& LastingScene(int size) {
+    static auto* scenes = new std::map<int, std::unique_ptr<Scene>>;
+    auto& scene = (*scenes)[size];
+    if (!scene)
+        scene = std::make_unique<Scene>(size);
+    return *scene;
+}
+
 } // namespace bench

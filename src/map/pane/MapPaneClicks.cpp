@@ -14,6 +14,7 @@
 #include "map/render/LayoutInfo.h"
 #include "map/render/LayoutPolicy.h"
 #include "map/render/MapLayoutPolicy.h"
+#include "map/render/RadixSort.h"
 #include "map/views/KeyPolicy.h"
 #include "model/LinkRecord.h"
 #include "model/Node.h"
@@ -318,10 +319,13 @@ void MapPane::SelectWithin(const SRect& r, bool extend) {
             continue;
         placed.emplace_back(note->GetOutlineOrder(), note);
     }
-    // Notes made in the order the outline shows them often lie in that order already.
+    // Notes made in the order the outline shows them often lie in that order already; else
+    // they are ordered in time linear in their number.
     auto before = [](const auto& a, const auto& b) { return a.first < b.first; };
-    if (!std::is_sorted(placed.begin(), placed.end(), before))
-        std::sort(placed.begin(), placed.end(), before);
+    if (!std::is_sorted(placed.begin(), placed.end(), before)) {
+        std::vector<std::pair<unsigned long, Node*>> scratch;
+        radix_sort::SortBy(placed, scratch, [](const auto& p) { return p.first; });
+    }
     NodeVector hits;
     hits.GetList().reserve(placed.size());
     for (const auto& [place, note] : placed)

@@ -30,6 +30,13 @@ template <typename Each> void ForEachCharacter(const std::string& text, Each eac
     }
 }
 
+// Where the run of ASCII bytes that starts at `from` ends.
+size_t AsciiRunEnd(const std::string& text, size_t from) {
+    while (from < text.size() && uint8_t(text[from]) < 0x80)
+        ++from;
+    return from;
+}
+
 // The characters of UTF-8 text; a byte of no character stands for itself beyond Unicode,
 // where it matches no character of a well-formed name.
 std::u32string Characters(const std::string& text) {
@@ -124,18 +131,38 @@ std::uint32_t LettersOf(std::string_view text) {
 
 // The characters of UTF-8 text and whether it is well-formed.
 std::pair<size_t, bool> CountCharacters(const std::string& text) {
+    const auto* s = reinterpret_cast<const uint8_t*>(text.data());
+    const int32_t n = int32_t(text.size());
     size_t count = 0;
     bool wellFormed = true;
-    ForEachCharacter(text, [&](size_t, size_t, UChar32 c) {
+    for (int32_t i = 0; i < n;) {
+        // Each ASCII byte is a character of its own.
+        if (const size_t end = AsciiRunEnd(text, size_t(i)); end > size_t(i)) {
+            count += end - size_t(i);
+            i = int32_t(end);
+            continue;
+        }
+        UChar32 c = 0;
+        U8_NEXT(s, i, n, c);
         ++count;
         wellFormed = wellFormed && c >= 0;
-    });
+    }
     return {count, wellFormed};
 }
 
 } // namespace
 
+namespace {
+// Set once the thread's spare storage is gone: a matcher kept until the thread ends neither
+// takes nor gives any then.
+thread_local bool sSpareGone = false;
+} // namespace
+
+Matcher::Storage::~Storage() { sSpareGone = true; }
+
 Matcher::Matcher() {
+    if (sSpareGone)
+        return;
     mEntries.swap(Spare().entries);
     mKeys.swap(Spare().keys);
 }
@@ -145,6 +172,8 @@ Matcher::~Matcher() {
     constexpr size_t kMostKept = size_t(1) << 17;
     mEntries.clear();
     mKeys.clear();
+    if (sSpareGone)
+        return;
     Storage& spare = Spare();
     if (mEntries.capacity() <= kMostKept && mEntries.capacity() > spare.entries.capacity()) {
         mEntries.swap(spare.entries);
@@ -162,30 +191,42 @@ char Matcher::lc(char c) { return char(ascii::ToLower(static_cast<unsigned char>
 std::string Matcher::Lower(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    ForEachCharacter(text, [&](size_t start, size_t length, UChar32 c) {
-        if (c < 0) {
-            out.append(text, start, length);
-            return;
+    const auto* s = reinterpret_cast<const uint8_t*>(text.data());
+    const int32_t n = int32_t(text.size());
+    for (int32_t i = 0; i < n;) {
+        // A run of ASCII bytes lowers byte by byte.
+        if (const size_t end = AsciiRunEnd(text, size_t(i)); end > size_t(i)) {
+            const size_t at = out.size();
+            out.resize(at + end - size_t(i));
+            for (size_t k = size_t(i); k < end; ++k)
+                out[at + k - size_t(i)] = char(ascii::ToLower(s[k]));
+            i = int32_t(end);
+            continue;
         }
-        if (c < 0x80) {
-            out.push_back(char(ascii::ToLower(c)));
-            return;
+        const int32_t start = i;
+        UChar32 c = 0;
+        U8_NEXT(s, i, n, c);
+        const size_t length = size_t(i - start);
+        if (c < 0) {
+            out.append(text, size_t(start), length);
+            continue;
         }
         uint8_t bytes[U8_MAX_LENGTH];
         int32_t size = 0;
         UBool error = false;
         U8_APPEND(bytes, size, U8_MAX_LENGTH, u_tolower(c), error);
         if (error)
-            out.append(text, start, length);
+            out.append(text, size_t(start), length);
         else
             out.append(reinterpret_cast<const char*>(bytes), size_t(size));
-    });
+    }
     return out;
 }
 
 void Matcher::Add(Node* note) {
     if (!note)
         return;
+    mChanging = true;
     AddEntry(Lower(note->DisplayName()), note);
 }
 
@@ -201,10 +242,13 @@ void Matcher::Add(LayoutInfo& record) {
         // the name stale, never taken for the new one.
         const Value* expression = mExpression ? note->Get(mExpression) : nullptr;
         name.byExpression = expression && !expression->AsString().empty();
-        Prepare(name, Lower(note->DisplayName()));
+        // Without an expression of its own document the display name is the name.
+        const bool named = !name.byExpression && document == note->GetHypertext();
+        Prepare(name, Lower(named ? note->Name() : note->DisplayName()));
         name.marks = now;
         name.read = true;
     }
+    mChanging = mChanging || name.byExpression;
     AddEntry(name, note);
 }
 
@@ -249,13 +293,40 @@ void Matcher::AddEntry(std::string name, Node* note) {
 
 void Matcher::AddEntry(const TypeaheadName& name, Node* note) {
     mEntries.push_back({&name, note, name.lower, name.length, name.form});
-    mKeys.push_back({name.letters, std::uint32_t(std::min<size_t>(name.length, UINT32_MAX))});
+    mKeys.push_back({name.letters, std::uint32_t(std::min<size_t>(name.length, Key::kLongest)),
+                     name.lower.empty() ? 0u : std::uint8_t(name.lower.front())});
 }
 
 void Matcher::Clear() {
     mEntries.clear();
     mKeys.clear();
     mNames.clear();
+    mKept.clear();
+    mChanging = false;
+}
+
+void Matcher::KeepNames() {
+    // Made apart first: the names may lie in the block kept before.
+    std::size_t total = 0;
+    for (const Entry& entry : mEntries)
+        total += entry.lower.size();
+    std::string kept;
+    kept.reserve(total);
+    for (const Entry& entry : mEntries)
+        kept.append(entry.lower);
+    mKept.swap(kept);
+    std::size_t at = 0;
+    for (Entry& entry : mEntries) {
+        entry.lower = std::string_view(mKept.data() + at, entry.lower.size());
+        at += entry.lower.size();
+        // Only a name scored by its characters is read again through its entry.
+        if (entry.form == TypeaheadName::Form::Characters) {
+            mNames.push_back(*entry.name);
+            entry.name = &mNames.back();
+        } else {
+            entry.name = nullptr;
+        }
+    }
 }
 
 unsigned long Matcher::Score(const std::string& name, const std::string& pattern) {
@@ -281,9 +352,18 @@ size_t Matcher::FindEntry(const std::string& pattern) const {
     // before it is scored, so that a long list waits for no name in turn.
     constexpr size_t kAhead = 8;
     // A name shorter than the pattern, or without one of its letters, is passed by unread.
-    const auto shortest = std::uint32_t(std::min<size_t>(typed.size(), UINT32_MAX));
+    const auto shortest = std::uint32_t(std::min<size_t>(typed.size(), Key::kLongest));
+    // So is a name that cannot score below the best so far: each of its characters the pattern
+    // does not take costs one, and a first character other than the pattern's adds the
+    // penalty of a skip. Different first bytes are different first characters.
+    const bool typedFirst = !pattern.empty();
+    const auto first = typedFirst ? std::uint8_t(pattern.front()) : std::uint8_t(0);
     auto mayHold = [&](const Key& key) {
-        return (key.letters & letters) == letters && key.length >= shortest;
+        if ((key.letters & letters) != letters || key.length < shortest)
+            return false;
+        const unsigned long least =
+            (key.length - shortest) + (typedFirst && key.first != first ? kSkipPenalty : 0);
+        return least < bestScore;
     };
     const size_t count = mKeys.size();
     for (size_t i = 0; i < count; ++i) {
@@ -331,10 +411,13 @@ Node* Matcher::Choice(const std::string& pattern) {
     const size_t best = FindEntry(pattern);
     if (best >= mEntries.size() || mEntries[best].lower.empty())
         return nullptr;
-    // A name added again stands for what it was added with last.
+    // A name added again stands for what it was added with last; a name whose key differs is
+    // another name.
     const std::string_view chosen = mEntries[best].lower;
+    const Key key = mKeys[best];
     for (size_t i = mEntries.size(); i-- > best;)
-        if (mEntries[i].lower == chosen)
+        if (mKeys[i].letters == key.letters && mKeys[i].length == key.length &&
+            mKeys[i].first == key.first && mEntries[i].lower == chosen)
             return mEntries[i].note;
     return nullptr;
 }

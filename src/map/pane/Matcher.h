@@ -1,8 +1,8 @@
 #pragma once
 // Picks the note that a few typed letters stand for: a scored match of the letters in order
 // within each shown note's lower-cased name, preferring names that begin with them, then
-// names that hold them together, then names that merely hold them in order. Built afresh,
-// on the stack, for each lookup.
+// names that hold them together, then names that merely hold them in order. Built afresh
+// for a lookup, or kept by a view with its names for the keystrokes that follow.
 
 #include "map/render/TypeaheadName.h"
 
@@ -47,6 +47,15 @@ public:
     // Lower is better; positions and lengths count characters.
     virtual unsigned long Score(const std::string& name, const std::string& pattern);
 
+    // Copies every name it holds into one block of its own, in the order added: the records
+    // the names were borrowed from may change or go, and a lookup reads the names in a row.
+    void KeepNames();
+    // Whether a name it holds may change with any change to the document's content: one a
+    // display expression made, or one read from a note without a record.
+    bool HoldsChangingNames() const { return mChanging; }
+    // What the display names of the document are read under now.
+    TypeaheadName::Marks MarksOf(const Hypertext* document);
+
     // One character in lower case: ASCII letters change, every other byte stays.
     static char lc(char c);
     // UTF-8 text in lower case, character by character; bytes of no character stay.
@@ -62,14 +71,21 @@ private:
         std::size_t length;
         TypeaheadName::Form form;
     };
-    // What a lookup tests of each name before it reads the entry: the name's letters, and its
-    // length in characters up to the largest a key holds. Kept apart from the entries, so that
-    // the names a pattern cannot match cost a lookup a few bytes each.
+    // What a lookup tests of each name before it reads the entry: the name's letters, its
+    // length in characters up to the largest a key holds, and its first byte. Kept apart from
+    // the entries, so that the names a pattern cannot match, or whose score cannot beat the
+    // best found so far, cost a lookup a few bytes each.
     struct Key {
+        static constexpr std::uint32_t kLongest = (std::uint32_t(1) << 24) - 1;
         std::uint32_t letters;
-        std::uint32_t length;
+        std::uint32_t length : 24;
+        std::uint32_t first : 8;
     };
     struct Storage {
+        Storage() = default;
+        Storage(const Storage&) = delete;
+        Storage& operator=(const Storage&) = delete;
+        ~Storage();
         std::vector<Entry> entries;
         std::vector<Key> keys;
     };
@@ -84,16 +100,17 @@ private:
     static void Prepare(TypeaheadName& name, std::string lower);
     // The place of the best name; the number of names when none holds the pattern.
     size_t FindEntry(const std::string& pattern) const;
-    // What the display names of the document are read under now.
-    TypeaheadName::Marks MarksOf(const Hypertext* document);
 
     // In the order added; a name added twice is there twice. Each name's note is the one it
     // was added with; a later entry of the name replaces what it stands for.
     std::vector<Entry> mEntries;
     // One for each entry, at its place.
     std::vector<Key> mKeys;
-    // The names added as text or by note.
+    // The names added as text or by note, and copies of kept names scored by characters.
     std::deque<TypeaheadName> mNames;
+    // The bytes of the kept names, one after another.
+    std::string mKept;
+    bool mChanging = false;
     // The name and display expression attributes of the document last asked about, under the
     // attribute table's generation they were looked up in.
     const Hypertext* mDocument = nullptr;

@@ -11,6 +11,22 @@
 
 LayoutMap::~LayoutMap() { Clear(); }
 
+void LayoutMap::Extent::Take(const LayoutInfo& info) {
+    if (!info.visible)
+        return;
+    left = std::min<long long>(left, info.rect.Left());
+    top = std::min<long long>(top, info.rect.Top());
+    right = std::max<long long>(right, info.rect.Right());
+    bottom = std::max<long long>(bottom, info.rect.Bottom());
+}
+
+bool LayoutMap::ShownExtent(Extent& extent) const {
+    if (!mShownKnown || mShownGeneration != mGeneration)
+        return false;
+    extent = mShown;
+    return true;
+}
+
 LayoutInfo* LayoutMap::Get(const Node* note) const {
     auto found = mEntries.find(note);
     if (found != mEntries.end())
@@ -88,6 +104,8 @@ void LayoutMap::Renew(const std::vector<const Node*>& notes,
         std::sort(order.begin(), order.end(),
                   [&](std::size_t a, std::size_t b) { return before(notes[a], notes[b]); });
     }
+    Extent shown;
+    bool twice = false;
     auto entry = mEntries.begin();
     for (std::size_t k = 0; k < notes.size(); ++k) {
         const std::size_t i = order.empty() ? k : order[k];
@@ -102,20 +120,28 @@ void LayoutMap::Renew(const std::vector<const Node*>& notes,
             else
                 entry->second = new LayoutInfo(const_cast<Node*>(note));
             make(i, *entry->second);
+            shown.Take(*entry->second);
             ++entry;
             continue;
         }
-        // A note given twice finds its record made already.
+        // A note given twice finds its record made already; the box then holds what its
+        // first filling left, and is not kept.
+        const std::size_t held = mEntries.size();
         auto made = mEntries.emplace_hint(entry, note, nullptr);
+        twice = twice || mEntries.size() == held;
         if (!made->second)
             made->second = new LayoutInfo(const_cast<Node*>(note));
         make(i, *made->second);
+        shown.Take(*made->second);
     }
     while (entry != mEntries.end()) {
         delete entry->second;
         entry = mEntries.erase(entry);
     }
     ++mGeneration;
+    mShown = shown;
+    mShownKnown = !twice;
+    mShownGeneration = mGeneration;
 }
 
 void LayoutMap::Park(const Node* owner, const Node* note) {
@@ -189,14 +215,21 @@ void LayoutMap::Reset() {
 }
 
 void LayoutMap::CleanupUnusedEntries() {
-    // One walk: an entry goes with its record, or when it holds none.
-    std::erase_if(mEntries, [](const auto& entry) {
-        if (entry.second && entry.second->used)
+    // One walk: an entry goes with its record, or when it holds none; the box around the
+    // records kept is taken on the way.
+    Extent shown;
+    std::erase_if(mEntries, [&](const auto& entry) {
+        if (entry.second && entry.second->used) {
+            shown.Take(*entry.second);
             return false;
+        }
         delete entry.second;
         return true;
     });
     ++mGeneration;
+    mShown = shown;
+    mShownKnown = true;
+    mShownGeneration = mGeneration;
     // A parked set lasts as long as its owner is placed collapsed. Below an owner placed open,
     // what is still parked was no longer found there.
     std::unordered_set<const Node*> dropped;
@@ -217,6 +250,7 @@ void LayoutMap::CleanupUnusedEntries() {
     for (const Node* owner : dropped)
         mOwners.erase(owner);
     ++mGeneration;
+    mShownGeneration = mGeneration;
 }
 
 void LayoutMap::CleanupDeletedNodes(const Hypertext* hypertext) {

@@ -82,9 +82,20 @@ public:
     iterator end() { return mEntries.end(); }
     reverse_iterator rend() { return mEntries.rend(); }
 
-    // Counts the records made, stored, moved and dropped: a reader that keeps pointers to
-    // them knows when to gather them again.
+    // Counts the records made, stored, moved and dropped, and the passes over them: a reader
+    // that keeps pointers to them, or what it read of them, knows when to gather them again.
     unsigned long Generation() const { return mGeneration; }
+    // Counts a change made to the records in place between passes.
+    void Touch() { ++mGeneration; }
+
+    // The box around the shown records' rectangles and the origin, edge by edge.
+    struct Extent {
+        long long left = 0, top = 0, right = 0, bottom = 0;
+        void Take(const LayoutInfo& info);
+    };
+    // The box as the last walk that renewed or swept every record found it; false when a
+    // record was made, stored, moved or dropped since, and the records must be walked.
+    bool ShownExtent(Extent& extent) const;
 
 private:
     struct Parked {
@@ -102,4 +113,8 @@ private:
     // The shape of the trees when the parked records were set aside.
     unsigned long long mParkedShape = 0;
     unsigned long mGeneration = 0;
+    // What the last renewing or sweeping walk found, and the generation it left.
+    Extent mShown;
+    unsigned long mShownGeneration = 0;
+    bool mShownKnown = false;
 };

@@ -40,6 +40,7 @@ LayoutInfo* LayoutPolicy::PrepareRecord(const Node* note, const Node* parent, La
 
 void LayoutPolicy::ChangingLayout(LayoutMap& map, const Node* parent) {
     map.RecallAll();
+    map.Touch();
     for (auto& entry : map) {
         LayoutInfo* info = entry.second;
         if (!info)

@@ -81,8 +81,8 @@ public:
     // b is one of a's later siblings, so a is drawn over it.
     virtual bool IsAbove(Node* a, Node* b) const;
     virtual NodeVector DoRangeSelect(Node* first, Node* last, LayoutMap& map);
-    // Whether Prepare leaves the map holding the records of the notes it places and no
-    // other, so that a pass need not mark and sweep them.
+    // Whether Prepare leaves the map holding the records of the notes it places, placed, and
+    // no other, so that a pass need not mark and sweep them; Layout then moves none of them.
     virtual bool RenewsRecords() const { return false; }
 
     int textSize = 12;

@@ -33,6 +33,8 @@ void MapLayout::Layout(Node* parent, LayoutMap& map, const SRect& frame) {
     }
     if (sweep)
         map.CleanupUnusedEntries();
+    laidOut = &map;
+    laidOutGeneration = map.Generation();
 }
 
 SRect MapLayout::CalculateBounds(const LayoutMap& map, SPoint& origin, const SRect& frame) {
@@ -40,16 +42,12 @@ SRect MapLayout::CalculateBounds(const LayoutMap& map, SPoint& origin, const SRe
     const int margin = pane ? pane->GetMargin() : 0;
     const int bottom = pane ? pane->BottomMargin() : 0;
 
-    long long left = 0, top = 0, right = 0, below = 0;
-    for (const auto& entry : map) {
-        const LayoutInfo* info = entry.second;
-        if (!info || !info->visible)
-            continue;
-        left = std::min<long long>(left, info->rect.Left());
-        top = std::min<long long>(top, info->rect.Top());
-        right = std::max<long long>(right, info->rect.Right());
-        below = std::max<long long>(below, info->rect.Bottom());
-    }
+    LayoutMap::Extent shown;
+    if (laidOut != &map || laidOutGeneration != map.Generation() || !map.ShownExtent(shown))
+        for (const auto& entry : map)
+            if (const LayoutInfo* info = entry.second)
+                shown.Take(*info);
+    long long left = shown.left, top = shown.top, right = shown.right, below = shown.bottom;
     const long long halfWidth = frame.Width() / 2, halfHeight = frame.Height() / 2;
     if (!printing) {
         const long long dx = margin > 0 ? margin : margin < 0 ? halfWidth : 0;

@@ -67,6 +67,10 @@ private:
     SRect imageBounds;
     SRect imageBoundsWithoutMargin;
     ColumnLayout* columnLayout; // not owned
+    // The map this pass laid out and the generation it left it at: while it stays there, the
+    // box its last walk took around the records stands for walking them again.
+    const LayoutMap* laidOut = nullptr;
+    unsigned long laidOutGeneration = 0;
 
     // Each link's place among its source's outbound links, filled a source at a time as the
     // pass meets it, so that no link asks its source for the whole list again.

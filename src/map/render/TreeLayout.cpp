@@ -13,6 +13,7 @@ void ToggleExpansion(const Node* note, LayoutMap& map, bool siblingsToo, bool de
     LayoutInfo* info = map.Get(note);
     if (!info)
         return;
+    map.Touch();
     const int state = info->expanded ? 0 : 1;
     info->expanded = state;
     if (descendantsToo)

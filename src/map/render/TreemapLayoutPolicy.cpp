@@ -2,6 +2,7 @@
 
 #include "map/render/LayoutInfo.h"
 #include "map/render/LayoutMap.h"
+#include "map/render/RadixSort.h"
 #include "model/Node.h"
 #include "model/NodeVector.h"
 #include "platform/SPortPoint.h"
@@ -11,45 +12,6 @@
 #include <cstdint>
 #include <utility>
 #include <vector>
-
-namespace {
-
-// Orders the items by their notes' addresses, the order of a layout map, in time linear in
-// their number: a radix sort over the spread of the addresses, eleven bits at a time.
-template <typename Item> void SortByNote(std::vector<Item>& items, std::vector<Item>& sorted) {
-    auto address = [](const Item& item) { return reinterpret_cast<std::uintptr_t>(item.note); };
-    if (items.size() < 256) {
-        std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
-            return address(a) < address(b);
-        });
-        return;
-    }
-    std::uintptr_t low = address(items.front()), high = low;
-    for (const Item& item : items) {
-        low = std::min(low, address(item));
-        high = std::max(high, address(item));
-    }
-    constexpr unsigned kBits = 11;
-    constexpr std::size_t kBuckets = std::size_t(1) << kBits;
-    sorted.resize(items.size());
-    std::vector<std::size_t> start(kBuckets);
-    for (unsigned shift = 0; shift < 64 && ((high - low) >> shift) != 0; shift += kBits) {
-        auto digit = [&](const Item& item) {
-            return std::size_t((address(item) - low) >> shift) & (kBuckets - 1);
-        };
-        std::fill(start.begin(), start.end(), 0);
-        for (const Item& item : items)
-            ++start[digit(item)];
-        std::size_t at = 0;
-        for (std::size_t& bucket : start)
-            at += std::exchange(bucket, at);
-        for (const Item& item : items)
-            sorted[start[digit(item)]++] = item;
-        items.swap(sorted);
-    }
-}
-
-} // namespace
 
 int TreemapLayoutPolicy::CountChildren(const Node* note) const {
     int n = 0;
@@ -124,7 +86,8 @@ void TreemapLayoutPolicy::Slice(const Node* top, LayoutMap& map, const SRect& ar
     }
     // The records are made in the map's own order, so that each goes in at its end and the
     // map's later walks read them from memory in the order it was handed out.
-    SortByNote(placed, mSorting);
+    radix_sort::SortBy(placed, mSorting,
+                       [](const Placed& p) { return reinterpret_cast<std::uintptr_t>(p.note); });
     auto fill = [&](const Placed& p, LayoutInfo& info) {
         info.node = const_cast<Node*>(p.note);
         info.visible = 1;

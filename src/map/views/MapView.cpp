@@ -8,7 +8,9 @@
 #include "hypertext/WindowMakers.h"
 #include "map/pane/MapPane.h"
 #include "map/pane/Matcher.h"
+#include "map/pane/TypeaheadIndex.h"
 #include "map/render/BezierLinkPolicy.h"
+#include "map/render/LayoutInfo.h"
 #include "map/views/MapKeyPolicy.h"
 #include "map/views/StatusText.h"
 #include "model/Node.h"
@@ -296,10 +298,12 @@ void MapView::DoTypeahead() {
         CreateTypedChild(viewed, text);
         return;
     }
-    Matcher matcher;
-    AddTypeaheadCandidates(matcher, viewed);
+    if (!mTypeaheadIndex)
+        mTypeaheadIndex = std::make_unique<TypeaheadIndex>();
     // An untitled child stands for no typed text: the choice of nothing is no note.
-    Node* choice = matcher.Choice(Matcher::Lower(text));
+    Node* choice = mTypeaheadIndex->Choice(
+        Matcher::Lower(text), viewed->GetHypertext(), mPane->GetLayoutMap(), viewed,
+        [&](Matcher& matcher) { AddTypeaheadCandidates(matcher, viewed); });
     if (!choice)
         return;
     mPane->Select(choice, true, false);
@@ -308,8 +312,8 @@ void MapView::DoTypeahead() {
 
 void MapView::AddTypeaheadCandidates(Matcher& matcher, Node* viewed) const {
     for (Node* child = viewed->Son(); child; child = child->Brother())
-        if (mPane->IsInView(child))
-            matcher.Add(child);
+        if (LayoutInfo* info = mPane->FindInfoFor(child); info && info->visible)
+            matcher.Add(*info);
 }
 
 bool MapView::CreateTypedChild(Node* viewed, const std::string& text) {

@@ -7,6 +7,7 @@
 #include "platform/SRect.h"
 #include "views/HypertextView.h"
 
+#include <memory>
 #include <string>
 
 class FontPanelData;
@@ -15,6 +16,7 @@ class LControl;
 class Matcher;
 class LinkRecord;
 class StatusText;
+class TypeaheadIndex;
 
 class MapView : public HypertextView {
 public:
@@ -149,7 +151,9 @@ protected:
     // Typing into a viewed note without children: a child named by the text, its title
     // editor open with the caret at the end. False when no note could be made.
     bool CreateTypedChild(Node* viewed, const std::string& text);
-    // The notes typeahead chooses among: the shown children of the viewed note.
+    // The notes typeahead chooses among: the shown children of the viewed note, as their
+    // layout records name them. What it adds may only depend on the records, the trees and
+    // the notes' display names: the window keeps what it added while those stay the same.
     virtual void AddTypeaheadCandidates(Matcher& matcher, Node* viewed) const;
     // The prefix and the name, or "<entire document>" for an unnamed root; the prefix alone
     // with no viewed note.
@@ -177,4 +181,6 @@ private:
     LControl* mUpButton = nullptr;          // a sub-pane, or none
     LBevelButton* mScaleButton = nullptr;   // a sub-pane, or none
     LBevelButton* mCleanupButton = nullptr; // a sub-pane, or none
+    // The names typeahead chose among last, made on the first keystroke.
+    std::unique_ptr<TypeaheadIndex> mTypeaheadIndex;
 };

@@ -377,6 +377,25 @@ TEST_F(Clicks, TheMarqueeSelectsWhatItOverlapsAndNeverLockedHiddenOrInnerNotes) 
     EXPECT_EQ(Selected(), std::vector<Node*>{b});
 }
 
+// Many notes whose places in memory run against the outline's order are selected in the
+// outline's order.
+TEST_F(Clicks, AMarqueeOverManyNotesSelectsThemInTheOutlinesOrder) {
+    for (int i = 0; i < 300; ++i)
+        root->AddFirstSon(Make("n", root, (i % 20) * 4, 20 + (i / 20) * 3, 2, 1));
+    pane->Layout(false);
+    pane->SelectWithin(SRect(-32000, -32000, 32000, 32000), false);
+    std::vector<Node*> outline;
+    for (Node* n = root->Son(); n; n = n->Brother())
+        if (n->IsSelected())
+            outline.push_back(n);
+    const NodeVector cells = larch.Selection()->GetSelectedCells();
+    std::vector<Node*> selected;
+    for (int i = 0; i < cells.size(); ++i)
+        selected.push_back(cells[i]);
+    ASSERT_GE(selected.size(), 300u);
+    EXPECT_EQ(selected, outline);
+}
+
 TEST_F(Clicks, TheHandScrollsThePaneAndTheInteriorHandScrollsTheContainer) {
     Make("far", root, 40, 30);
     pane->Layout(false);

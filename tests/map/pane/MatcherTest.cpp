@@ -76,6 +76,7 @@ TEST_F(Typeahead, TheChoiceIsTheBestNameAndNothingWhenNoneMatches) {
     Node* abacus = Make("ABACUS");
     Node* first = Make("twin");
     Node* second = Make("twin");
+    Make("tiwn"); // the same letters, length and first letter as "twin", another name
     Node* exact = Make("ab");
     Node* later = Make("ab x");
     Make(""); // an untitled note that must never stand for a miss

@@ -2,6 +2,7 @@
 #include "map/render/ColumnLayout.h"
 #include "map/render/LarchMapLayoutPolicy.h"
 #include "map/render/PlainLinkPolicy.h"
+#include "map/render/TreemapLayoutPolicy.h"
 #include "map/render/RenderFixture.h"
 #include "model/Link.h"
 #include "model/LinkManager.h"
@@ -83,6 +84,47 @@ TEST_F(MapLayoutTest, BoundsOfAVastMapStayWithinTheSixteenBitRange) {
     const SRect image = pass.CalculateBounds(map, origin, SRect(0, 0, 4000, 3000));
     EXPECT_EQ(image, SRect(0, 0, 32767, 32767));
     EXPECT_EQ(origin, SPoint(32000, 31500));
+}
+
+// A pass's bounds come from the box its last walk over the records took; they are those a
+// walk of the records finds, also once the records moved or a note was handed over twice.
+TEST_F(MapLayoutTest, ThePassBoundsAreThoseOfTheRecordsItLeaves) {
+    Node* viewed = Make("viewed");
+    for (int i = 0; i < 12; ++i) {
+        Node* n = Make("n", i < 6 ? viewed : viewed->Son());
+        n->SetDouble("Xpos", 3.0 * i - 10);
+        n->SetDouble("Ypos", 2.0 * i - 5);
+    }
+    pane.margin = 0;
+    const SRect frame(0, 0, 400, 300);
+    auto walked = [&] {
+        // A pass that laid nothing out walks the records.
+        MapLayout other(&pane, &policy, nullptr, nullptr);
+        SPoint origin;
+        return other.CalculateBounds(map, origin, frame);
+    };
+    TreemapLayoutPolicy treemap;
+    MapLayout slicing(&pane, &treemap, nullptr, nullptr);
+    for (MapLayout* pass : {&this->pass, &slicing}) {
+        pass->Layout(viewed, map, frame);
+        SPoint origin;
+        const SRect bounds = pass->CalculateBounds(map, origin, frame);
+        EXPECT_EQ(bounds, walked());
+        EXPECT_GT(bounds.Width(), 0);
+        map.Offset(50, 70);
+        EXPECT_EQ(pass->CalculateBounds(map, origin, frame), walked());
+        map.Clear();
+    }
+    // A note handed over twice takes the rectangle of its second filling.
+    Node* twice = viewed->Son();
+    int filled = 0;
+    map.Renew({twice, twice}, [&](std::size_t, LayoutInfo& info) {
+        info.visible = 1;
+        info.rect = ++filled == 1 ? SRect(0, 0, 900, 900) : SRect(0, 0, 10, 10);
+    });
+    LayoutMap::Extent extent;
+    EXPECT_FALSE(map.ShownExtent(extent));
+    EXPECT_EQ(walked(), SRect(0, 0, 10, 10));
 }
 
 TEST_F(MapLayoutTest, ArrowSizeOnScreenAndOnPaper) {

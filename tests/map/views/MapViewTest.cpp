@@ -4,6 +4,8 @@
 #include "map/render/LarchMapLayoutPolicy.h"
 #include "map/render/LayoutInfo.h"
 #include "map/views/MapKeyPolicy.h"
+#include "model/Attribute.h"
+#include "model/Props.h"
 #include "platform/Window.h"
 #include "support/ErrorCode.h"
 #include "support/TypeKeys.h"
@@ -13,6 +15,7 @@
 #include "toolbox/text/WEReference.h"
 #include "windows/text/Editor.h"
 
+#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -208,6 +211,44 @@ TEST_F(Typeahead, SelectsTheBestNameAndTellsIt) {
          "c"); // É in the keys' platform characters
     EXPECT_EQ(window->GetSelectedCell(), ecole);
     EXPECT_EQ(Status(), "École");
+}
+
+// The window keeps the names it chose among from one keystroke to the next: whatever changes
+// between two keystrokes is seen at the second.
+TEST_F(Typeahead, AChangeBetweenTwoKeystrokesIsSeen) {
+    larch.Attributes()->CreateBasicAttribute("Colour", "User", true, Attribute::kStringType);
+    Node* far = Make("far", root, 20, 0);
+    Node* elsewhere = Make("elsewhere", root, 30, 0);
+    // A later note of the same name inside a shown note is no child of the viewed one.
+    Make("abacus", elsewhere);
+    Open(root);
+    struct Step {
+        const char* what;
+        std::function<Node*()> change; // answers the note "ab" then stands for
+    } steps[] = {
+        {"nothing", [&] { return abacus; }},
+        {"renamed to a better name", [&] { return cab->SetName("Abc"), cab; }},
+        {"renamed away", [&] { return cab->SetName("Cab"), abacus; }},
+        {"a note added", [&] { return Make("ab", root, 40, 0); }},
+        {"the chosen note deleted",
+         [&]() -> Node* {
+             delete root->YoungestSon();
+             return abacus;
+         }},
+        {"a twin added later", [&] { return Make("Abacus", root, 50, 0); }},
+        {"the later twin moved inside",
+         [&] { return elsewhere->AddSon(root->YoungestSon()), abacus; }},
+        {"named by a display expression",
+         [&] { return far->Set("DisplayExpression", std::string("$Colour")), abacus; }},
+        {"what the expression reads", [&] { return far->Set("Colour", std::string("AB")), far; }},
+        {"the note hidden", [&] { return far->Hide(true), abacus; }},
+    };
+    for (const Step& step : steps) {
+        Node* expected = step.change();
+        Type("ab");
+        EXPECT_EQ(window->GetSelectedCell(), expected) << step.what;
+    }
+    delete far; // a hidden note is its hider's
 }
 
 TEST_F(Typeahead, LeavesTheSelectionWhenNothingMatches) {
