@@ -62,16 +62,30 @@ void Change::Grow() {
 void Change::Add(const Node* note, unsigned long flags) {
     if (!mEnabled)
         return;
-    // A note mostly reports several changes in a row.
-    if (!mEntries.empty() && mEntries.back().first == note) {
-        mEntries.back().second |= flags;
+    // A note mostly reports several changes in a row, or between reports of one other note
+    // (its parent, say); and a batch that reports its notes again mostly does so in the order
+    // it first did, as a selection cleared and set again does. Those reports find their
+    // entries without the table, whose probes miss the cache once a batch is large.
+    const std::size_t count = mEntries.size();
+    if (count > 0 && mEntries[count - 1].first == note) {
+        mEntries[count - 1].second |= flags;
         return;
     }
-    if (2 * (mEntries.size() + 1) > mSlots.size())
+    if (count > 1 && mEntries[count - 2].first == note) {
+        mEntries[count - 2].second |= flags;
+        return;
+    }
+    if (mNext < count && mEntries[mNext].first == note) {
+        mEntries[mNext++].second |= flags;
+        return;
+    }
+    if (2 * (count + 1) > mSlots.size())
         Grow();
     const std::size_t at = SlotOf(note);
     if (mSlots[at] != kEmpty) {
-        mEntries[PlaceIn(mSlots[at])].second |= flags;
+        const std::size_t place = PlaceIn(mSlots[at]);
+        mEntries[place].second |= flags;
+        mNext = place + 1;
         return;
     }
     mEntries.emplace_back(note, flags);
@@ -95,6 +109,7 @@ void Change::Take(Change& other) {
 }
 
 void Change::Clear() {
+    mNext = 0;
     if (mSlots.size() > kKeptSlots) {
         std::vector<std::pair<const Node*, unsigned long>>().swap(mEntries);
         std::vector<std::uint64_t>().swap(mSlots);

@@ -76,6 +76,9 @@ private:
     // Delivery takes the notes in address order, the whole document first.
     std::vector<std::pair<const Node*, unsigned long>> mEntries;
     std::vector<std::uint64_t> mSlots;
+    // The entry after the one a report last found through the table: where a report in the
+    // order of the entries looks first. Only a guess, checked before it is taken.
+    std::size_t mNext = 0;
 };
 
 // The object that gathers changes: the document model.

@@ -133,6 +133,61 @@ TEST(Change, ABatchOfManyNotesKeepsEachOnesFlagsThroughRemovalsAndClearing) {
     EXPECT_EQ(change.Entries()[0].first, note(5));
 }
 
+TEST(Change, ReportsAgainInAnyOrderMergeIntoOneEntryEach) {
+    // Each note once and with every flag reported for it, however the reports come: in a
+    // row, between a parent's, again in the order of the entries (whole or from the middle,
+    // after removals), backwards, and after the set was copied or cleared.
+    std::vector<char> storage(600);
+    auto note = [&](std::size_t i) { return reinterpret_cast<const Node*>(&storage[i]); };
+    const Node* parent = note(storage.size() - 1);
+    Change change;
+    std::map<const Node*, unsigned long> expected;
+    auto add = [&](const Node* n, unsigned long flags) {
+        change.Add(n, flags);
+        expected[n] |= flags;
+    };
+    auto check = [&](const char* step) {
+        std::map<const Node*, unsigned long> found;
+        for (const auto& [n, flags] : change.Entries())
+            EXPECT_TRUE(found.emplace(n, flags).second) << step << ": listed twice";
+        EXPECT_EQ(found, expected) << step;
+    };
+    const std::size_t count = storage.size() - 1;
+    for (std::size_t i = 0; i < count; ++i) {
+        add(note(i), 1);
+        add(parent, 2);
+        add(note(i), 4);
+    }
+    check("between a parent's");
+    for (std::size_t i = 0; i < count; ++i)
+        add(note(i), 8);
+    check("again in order");
+    for (std::size_t i = 0; i < count; i += 7) {
+        change.Remove(note(i));
+        expected.erase(note(i));
+    }
+    for (std::size_t i = count / 2; i < count; ++i)
+        add(note(i), 16);
+    add(nullptr, 32);
+    for (std::size_t i = 0; i < count; ++i)
+        add(note(i), 64);
+    check("after removals");
+    for (std::size_t i = count; i-- > 0;)
+        add(note(i), 128);
+    check("backwards");
+    Change copy(change);
+    std::swap(copy, change);
+    for (std::size_t i = 0; i < count; i += 2)
+        add(note(i), 256);
+    check("copied");
+    change.Clear();
+    expected.clear();
+    for (std::size_t i = count; i-- > 0;)
+        add(note(i), 512);
+    add(note(0), 1024);
+    check("cleared");
+}
+
 struct Delivery : ::testing::Test {
     RecordingToolbar toolbar;
     RecordingView view;
