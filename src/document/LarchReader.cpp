@@ -40,7 +40,10 @@
 #include "views/MapPolicy.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <sstream>
 #include <unordered_set>
@@ -684,27 +687,60 @@ void LarchReader::MakeLinks(const XMLItem* item) {
 }
 
 void LarchReader::MakeLink(const XMLItem* item) {
-    Node* source = FindNode(item->GetUnsignedLong("sourceid"), item->Get("sourcecreator"));
-    const std::string& url = item->Get("URL");
-    Node* dest = url.empty() ? FindNode(item->GetUnsignedLong("destid"), item->Get("destcreator"))
+    MakeLinkOf([item](const char* name) { return item->Get(name).c_str(); });
+}
+
+void LarchReader::MakeLink(const char** attributes) {
+    MakeLinkOf([attributes](const char* name) {
+        for (const char** a = attributes; a && a[0] != nullptr && a[1] != nullptr; a += 2)
+            if (std::strcmp(a[0], name) == 0)
+                return a[1];
+        return "";
+    });
+}
+
+namespace {
+
+// The leading whole number of a field as an element's attribute gives it; 0 when none or out
+// of range.
+long LeadingLong(const char* text) {
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 10);
+    return end == text || errno == ERANGE ? 0 : value;
+}
+
+unsigned long LeadingUnsigned(const char* text) {
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long value = std::strtoul(text, &end, 10);
+    return end == text || errno == ERANGE ? 0 : value;
+}
+
+} // namespace
+
+template <typename Get> void LarchReader::MakeLinkOf(Get get) {
+    Node* source = FindNode(LeadingUnsigned(get("sourceid")), get("sourcecreator"));
+    const std::string url = get("URL");
+    Node* dest = url.empty() ? FindNode(LeadingUnsigned(get("destid")), get("destcreator"))
                              : mHypertext->Root();
     if (source == nullptr || dest == nullptr)
         return;
     LinkRecord record;
     record.mSource = source;
     record.mDest = dest;
-    record.mSourceStart = item->GetLong("sstart");
-    record.mSourceLength = item->GetLong("slen");
-    record.mDestStart = item->GetLong("dstart");
-    record.mDestLength = item->GetLong("dlen");
+    record.mSourceStart = LeadingLong(get("sstart"));
+    record.mSourceLength = LeadingLong(get("slen"));
+    record.mDestStart = LeadingLong(get("dstart"));
+    record.mDestLength = LeadingLong(get("dlen"));
     record.mRect = SRect(-1, -1, -1, -1);
-    record.mName = item->Get("name");
+    record.mName = get("name");
     record.mURL = url;
-    record.mTarget = item->Get("target");
-    record.mTitle = item->Get("title");
-    record.mCSSClass = item->Get("class");
+    record.mTarget = get("target");
+    record.mTitle = get("title");
+    record.mCSSClass = get("class");
     if (Link* link = mHypertext->CreateLink(record))
-        link->SetStyle(LinkStyle(int(item->GetLong("style"))));
+        link->SetStyle(LinkStyle(int(LeadingLong(get("style")))));
 }
 
 void LarchReader::MakeMacros(const XMLItem* item) {

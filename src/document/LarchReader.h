@@ -125,6 +125,10 @@ private:
                    const Values* values = nullptr);
     // A text item of a note; false for any other element.
     bool ReadItem(const XMLItem* item, Node* note);
+    // A link of the element the parser gives: its name and value pairs up to a null.
+    void MakeLink(const char** attributes);
+    // A link of the fields `get` gives by name, each a text, empty when absent.
+    template <typename Get> void MakeLinkOf(Get get);
     void ReadRect(const XMLItem* item, Rect& r) const;
 
     Node* mParent;

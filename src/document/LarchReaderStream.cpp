@@ -320,17 +320,16 @@ void LarchReaderStream::Start(const char* name, const char** attributes) {
     } else if (!mRootSeen) {
         mRootSeen = true;
         StartRoot(attributes);
+    } else if (!mFrames.empty() && mFrames.back().kind == Frame::Kind::Links) {
+        // A link is made of its element's attributes alone: what it holds is passed over.
+        mIgnored = 1;
+        mReader.MakeLink(attributes);
+        mReader.Bump();
     } else if (!StartValue(name, attributes)) {
         Frame& frame = mFrames.back();
         auto item = std::unique_ptr<XMLItem>(XMLItem::ForParsed(name, attributes, nullptr));
         if (frame.kind == Frame::Kind::Root) {
             StartSection(item.release());
-        } else if (frame.kind == Frame::Kind::Links) {
-            XMLItem* link = item.get();
-            BuildTree(link, std::move(item), [this](XMLItem* done) {
-                mReader.MakeLink(done);
-                mReader.Bump();
-            });
         } else {
             StartInNote(frame, item.release());
         }

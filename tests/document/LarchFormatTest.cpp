@@ -342,6 +342,33 @@ TEST_F(DocumentFormat, ReaderCasesIdsProxiesUrlsAndUnknownElements) {
     EXPECT_EQ(links[0]->DestNode(), root);
 }
 
+// A link's anchors are the leading whole numbers of their fields: white space and a sign
+// taken, anything after the digits passed over, no digits or a number out of range 0.
+TEST_F(DocumentFormat, LinkAnchorsAreTheFieldsLeadingNumbers) {
+    const struct {
+        const char* field;
+        long start;
+    } cases[] = {{"12", 12},
+                 {" 3x", 3},
+                 {"+7", 7},
+                 {"-4", -4},
+                 {"z", 0},
+                 {"", 0},
+                 {"99999999999999999999", 0},
+                 {"-99999999999999999999", 0}};
+    for (const auto& c : cases) {
+        auto model = Read(std::string("<quillfern version=\"2\" revision=\"8\"><item ID=\"1\" "
+                                      "Creator=\"t\"><item ID=\"2\" Creator=\"t\" /></item>"
+                                      "<links><link sourceid=\"2\" sourcecreator=\"t\" "
+                                      "destid=\"1\" destcreator=\"t\" sstart=\"") +
+                          c.field + "\" dstart=\"" + c.field + "\" /></links></quillfern>");
+        const LinkBundle links = model->Links()->All();
+        ASSERT_EQ(links.size(), 1u) << c.field;
+        EXPECT_EQ(links[0]->GetSourceStart(), c.start) << c.field;
+        EXPECT_EQ(links[0]->GetDestStart(), c.start) << c.field;
+    }
+}
+
 // A document is read as the parser goes when its text allows, else through the element
 // tree: read both ways, from a text and from a file, each case gives the same answer, the
 // same warnings and a model that writes the same bytes.
@@ -379,6 +406,19 @@ TEST_F(DocumentFormat, ReadAsParsedAnswersAsTheTreeWalk) {
             "</link></links><windows /><macros><macro name=\"m\">v</macro></macros>"
             "<windows /><attrib Name=\"TooLate\" /></quillfern>",
         head + "<macros /><item ID=\"1\"><item ID=\"5\" /></item></quillfern>",
+        // Links: to a web address, anchors out of range or not numbers, a prefixed field,
+        // text and elements inside, ends of no note, fields missing.
+        head + note +
+            "<item ID=\"20\" Creator=\"tester\" /><item ID=\"21\" Creator=\"tester\" /></item>"
+            "<links><link name=\"w\" sourceid=\"20\" sourcecreator=\"tester\" "
+            "URL=\"http://x.org/\" target=\"t\" title=\"T\" class=\"c\" sstart=\" 3x\" "
+            "slen=\"99999999999999999999\" style=\"2\" />"
+            "<link sourceid=\"+21\" sourcecreator=\"tester\" destid=\"20\" "
+            "destcreator=\"tester\" dstart=\"-4\" dlen=\"z\" xmlns:p=\"u\" p:name=\"hidden\">"
+            "text<inner sourceid=\"21\" />more</link>"
+            "<link sourceid=\"21\" sourcecreator=\"other\" destid=\"20\" />"
+            "<other sourceid=\"20\" sourcecreator=\"tester\" destid=\"21\" "
+            "destcreator=\"tester\" name=\"any\" /><link /></links></quillfern>",
         // Proxies, refusals, repairs and failures.
         head + note +
             "<item ID=\"30\" /><item ID=\"31\"><attribute name=\"Alias\">30"
