@@ -27,6 +27,7 @@
 #include "model/ScriptingPolicy.h"
 #include "model/StyleElement.h"
 #include "model/TextSpan.h"
+#include "model/Value.h"
 #include "platform/CAppleScript.h"
 #include "platform/PColor.h"
 #include "platform/PDialog.h"
@@ -62,6 +63,12 @@ constexpr const char* kImageWarning =
     "This file has an image. Quillfern 5 changes the way it handles embedded images, and "
     "image storage will change again in the near future. The file will open as Untitled; "
     "please do keep a backup.";
+
+// The values a note's making reads back by name.
+const std::string kID = "ID";
+const std::string kCreator = "Creator";
+const std::string kName = "Name";
+const std::string kAlias = "Alias";
 
 constexpr const char* kSections[] = {"attrib",  "colors", "menu",       "linkTypes",
                                      "item",    "agent",  "adornment",  "links",
@@ -409,28 +416,32 @@ Node* LarchReader::MakeNote(const XMLItem* item, Node* parent, Node* after, bool
 
     note->SuspendIndexing();
     UInt32 number = 0;
+    std::size_t place = 0;
     for (const auto& [name, value] : item->Attributes()) {
         if (name == "ID") {
             number = ParseID(value);
             if (number == 0xFFFFFFFFu)
                 number = UInt32(STime::CurrentTime());
         } else {
-            note->Set(name, value);
+            note->Set(mElementNames.Get(note, name, place++), value);
         }
     }
+    place = 0;
     if (values) {
         for (const auto& [name, text] : *values)
-            note->Set(name, text);
+            note->Set(mValueNames.Get(note, name, place++), text);
     } else {
         for (const auto& child : item->Children())
             if (child->Is("attribute"))
-                note->Set(child->Get("name"), child->UnicodeText());
+                note->Set(mValueNames.Get(note, child->Get("name"), place++), child->UnicodeText());
     }
     if (mPlacard && mHypertext->CellCount() % 25 == 0)
         mPlacard->SetTitle("Loading " + note->Name() + "...");
 
-    const UInt32 given = number != 0 ? number : UInt32(note->GetUnsignedLong("ID"));
-    const std::string creator = note->GetString("Creator");
+    const Value* id = note->Get(mFixedNames.Get(note, kID, 0));
+    const UInt32 given = number != 0 ? number : UInt32(id ? id->AsUnsignedLong() : 0);
+    const Value* creatorValue = note->Get(mFixedNames.Get(note, kCreator, 1));
+    const std::string creator = creatorValue ? creatorValue->AsString() : std::string();
     if (given != 0) {
         // A pasted note whose number an older note holds keeps the fresh number it was made
         // with, so that the older note is never the one renumbered.
@@ -448,8 +459,11 @@ Node* LarchReader::MakeNote(const XMLItem* item, Node* parent, Node* after, bool
     mMadeNotes.push_back({note, std::move(identity), false});
     // The name is set again so that the note is indexed under it; a name the note does not
     // hold itself stays inherited.
-    if (note->HasImmediate("Name"))
-        note->SetName(note->GetString("Name"));
+    const Attribute* name = mFixedNames.Get(note, kName, 2);
+    if (note->HasImmediate(name)) {
+        const Value* v = note->Get(name);
+        note->SetName(v ? v->AsString() : std::string());
+    }
     return note;
 }
 
@@ -621,7 +635,10 @@ void LarchReader::MakeAliases() {
     std::vector<std::size_t> proxies;
     for (std::size_t i = 0; i < mMadeNotes.size(); ++i) {
         const Node* n = mMadeNotes[i].note;
-        if (n && n->GetUnsignedLong("Alias") != 0 && !n->IsAlias() && !n->HasChildren())
+        if (n == nullptr)
+            continue;
+        const Value* alias = n->Get(mFixedNames.Get(n, kAlias, 3));
+        if (alias && alias->AsUnsignedLong() != 0 && !n->IsAlias() && !n->HasChildren())
             proxies.push_back(i);
     }
     for (std::size_t index : proxies) {

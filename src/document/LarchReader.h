@@ -5,6 +5,7 @@
 // aliases that cannot be resolved are dropped, and only a file of a newer format version is
 // refused.
 
+#include "document/LarchReaderNames.h"
 #include "foundation/XMLReader.h"
 #include "toolbox/framework/MacTypes.h"
 
@@ -150,4 +151,9 @@ private:
     std::vector<MadeNote> mMadeNotes;
     std::unordered_map<Identity, std::size_t, IdentityHash> mMade;
     std::unique_ptr<IdentityMap> mExisting;
+    // The definitions named by the notes' element attributes, by their values, and by the
+    // names the making reads back.
+    LarchReaderNames mElementNames;
+    LarchReaderNames mValueNames;
+    LarchReaderNames mFixedNames;
 };

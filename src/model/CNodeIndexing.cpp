@@ -86,9 +86,8 @@ void CNode::CountWords() {
 }
 
 void CNode::SuspendIndexing() {
-    // What waits was asked for before the suspension.
-    if (mIndexWaiting)
-        CountWords();
+    // A count that waits for the batch's end stays waiting: it is made once, of the note as
+    // it is then, not once now and again when indexing resumes.
     mIndexing = false;
 }
 
