@@ -46,6 +46,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <sstream>
 #include <unordered_set>
 
@@ -703,19 +704,6 @@ void LarchReader::MakeLinks(const XMLItem* item) {
     }
 }
 
-void LarchReader::MakeLink(const XMLItem* item) {
-    MakeLinkOf([item](const char* name) { return item->Get(name).c_str(); });
-}
-
-void LarchReader::MakeLink(const char** attributes) {
-    MakeLinkOf([attributes](const char* name) {
-        for (const char** a = attributes; a && a[0] != nullptr && a[1] != nullptr; a += 2)
-            if (std::strcmp(a[0], name) == 0)
-                return a[1];
-        return "";
-    });
-}
-
 namespace {
 
 // The leading whole number of a field as an element's attribute gives it; 0 when none or out
@@ -736,28 +724,79 @@ unsigned long LeadingUnsigned(const char* text) {
 
 } // namespace
 
-template <typename Get> void LarchReader::MakeLinkOf(Get get) {
-    Node* source = FindNode(LeadingUnsigned(get("sourceid")), get("sourcecreator"));
-    const std::string url = get("URL");
-    Node* dest = url.empty() ? FindNode(LeadingUnsigned(get("destid")), get("destcreator"))
+struct LarchReader::LinkFields {
+    enum Field {
+        kSourceID,
+        kSourceCreator,
+        kDestID,
+        kDestCreator,
+        kURL,
+        kSourceStart,
+        kSourceLength,
+        kDestStart,
+        kDestLength,
+        kName,
+        kTarget,
+        kTitle,
+        kClass,
+        kStyle,
+        kFields
+    };
+    static constexpr const char* kNames[kFields] = {
+        "sourceid", "sourcecreator", "destid", "destcreator", "URL",   "sstart", "slen",
+        "dstart",   "dlen",          "name",   "target",      "title", "class",  "style"};
+
+    LinkFields() { std::fill(std::begin(texts), std::end(texts), ""); }
+    const char* operator[](Field field) const { return texts[field]; }
+
+    const char* texts[kFields];
+};
+
+void LarchReader::MakeLink(const XMLItem* item) {
+    LinkFields fields;
+    for (int f = 0; f < LinkFields::kFields; ++f)
+        fields.texts[f] = item->Get(LinkFields::kNames[f]).c_str();
+    MakeLink(fields);
+}
+
+void LarchReader::MakeLink(const char** attributes) {
+    // One pass over the pairs; of one name the element holds one value.
+    LinkFields fields;
+    for (const char** a = attributes; a && a[0] != nullptr && a[1] != nullptr; a += 2) {
+        for (int f = 0; f < LinkFields::kFields; ++f) {
+            const char* name = LinkFields::kNames[f];
+            if (name[0] == a[0][0] && std::strcmp(name, a[0]) == 0) {
+                fields.texts[f] = a[1];
+                break;
+            }
+        }
+    }
+    MakeLink(fields);
+}
+
+void LarchReader::MakeLink(const LinkFields& get) {
+    using F = LinkFields;
+    Node* source = FindNode(LeadingUnsigned(get[F::kSourceID]), get[F::kSourceCreator]);
+    const std::string url = get[F::kURL];
+    Node* dest = url.empty() ? FindNode(LeadingUnsigned(get[F::kDestID]), get[F::kDestCreator])
                              : mHypertext->Root();
     if (source == nullptr || dest == nullptr)
         return;
     LinkRecord record;
     record.mSource = source;
     record.mDest = dest;
-    record.mSourceStart = LeadingLong(get("sstart"));
-    record.mSourceLength = LeadingLong(get("slen"));
-    record.mDestStart = LeadingLong(get("dstart"));
-    record.mDestLength = LeadingLong(get("dlen"));
+    record.mSourceStart = LeadingLong(get[F::kSourceStart]);
+    record.mSourceLength = LeadingLong(get[F::kSourceLength]);
+    record.mDestStart = LeadingLong(get[F::kDestStart]);
+    record.mDestLength = LeadingLong(get[F::kDestLength]);
     record.mRect = SRect(-1, -1, -1, -1);
-    record.mName = get("name");
+    record.mName = get[F::kName];
     record.mURL = url;
-    record.mTarget = get("target");
-    record.mTitle = get("title");
-    record.mCSSClass = get("class");
+    record.mTarget = get[F::kTarget];
+    record.mTitle = get[F::kTitle];
+    record.mCSSClass = get[F::kClass];
     if (Link* link = mHypertext->CreateLink(record))
-        link->SetStyle(LinkStyle(int(LeadingLong(get("style")))));
+        link->SetStyle(LinkStyle(int(LeadingLong(get[F::kStyle]))));
 }
 
 void LarchReader::MakeMacros(const XMLItem* item) {

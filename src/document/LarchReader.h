@@ -128,8 +128,9 @@ private:
     bool ReadItem(const XMLItem* item, Node* note);
     // A link of the element the parser gives: its name and value pairs up to a null.
     void MakeLink(const char** attributes);
-    // A link of the fields `get` gives by name, each a text, empty when absent.
-    template <typename Get> void MakeLinkOf(Get get);
+    // The texts of a link element's attributes, by field.
+    struct LinkFields;
+    void MakeLink(const LinkFields& fields);
     void ReadRect(const XMLItem* item, Rect& r) const;
 
     Node* mParent;
