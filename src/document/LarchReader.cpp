@@ -676,6 +676,57 @@ void LarchReader::MakeAliases() {
     }
 }
 
+// The document's visible notes by identity, the first of each in the order of all notes: an
+// open-addressed table of numbers, each with its creator's place among the creators met.
+struct LarchReader::ExistingNotes {
+    struct Slot {
+        UInt32 number = 0;
+        UInt32 creator = 0;
+        Node* note = nullptr;
+    };
+
+    explicit ExistingNotes(const std::vector<Node*>& notes) {
+        std::size_t count = 0;
+        for (const Node* n : notes)
+            count += n && !n->IsHidden();
+        std::size_t size = 16;
+        while (size < 2 * count)
+            size *= 2;
+        slots.resize(size);
+        for (Node* n : notes) {
+            if (!n || n->IsHidden())
+                continue;
+            const auto creator =
+                creators.try_emplace(n->GetID().GetCreator(), UInt32(creators.size()));
+            const UInt32 number = n->GetID().GetID();
+            Slot& slot = SlotOf(number, creator.first->second);
+            if (slot.note == nullptr)
+                slot = {number, creator.first->second, n};
+        }
+    }
+
+    Node* Find(UInt32 number, const std::string& creator) {
+        const auto known = creators.find(creator);
+        return known == creators.end() ? nullptr : SlotOf(number, known->second).note;
+    }
+
+    // The note's slot, or the free one where it would go.
+    Slot& SlotOf(UInt32 number, UInt32 creator) {
+        const std::size_t mask = slots.size() - 1;
+        std::size_t at = std::size_t((std::uint64_t(number) * 0x9E3779B97F4A7C15ull +
+                                      std::uint64_t(creator) * 0xC2B2AE3D27D4EB4Full) >>
+                                     24) &
+                         mask;
+        while (slots[at].note != nullptr &&
+               (slots[at].number != number || slots[at].creator != creator))
+            at = (at + 1) & mask;
+        return slots[at];
+    }
+
+    std::unordered_map<std::string, UInt32> creators;
+    std::vector<Slot> slots;
+};
+
 Node* LarchReader::FindNode(unsigned long number, const std::string& creator) {
     const auto key = std::make_pair(UInt32(number), creator);
     if (!mAsDocument) {
@@ -686,15 +737,9 @@ Node* LarchReader::FindNode(unsigned long number, const std::string& creator) {
                 return note;
         }
     }
-    if (!mExisting) {
-        mExisting = std::make_unique<IdentityMap>();
-        for (Node* n : mHypertext->GetAllNodesFast().GetList())
-            if (n && !n->IsHidden())
-                mExisting->emplace(
-                    std::make_pair(UInt32(n->GetID().GetID()), n->GetID().GetCreator()), n);
-    }
-    auto it = mExisting->find(key);
-    return it == mExisting->end() ? nullptr : it->second;
+    if (!mExisting)
+        mExisting = std::make_unique<ExistingNotes>(mHypertext->GetAllNodesFast().GetList());
+    return mExisting->Find(key.first, creator);
 }
 
 void LarchReader::MakeLinks(const XMLItem* item) {

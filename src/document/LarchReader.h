@@ -109,7 +109,6 @@ private:
         std::size_t operator()(const std::pair<UInt32, std::string>& key) const;
     };
     using Identity = std::pair<UInt32, std::string>;
-    using IdentityMap = std::unordered_map<Identity, Node*, IdentityHash>;
     // A note this read made, in the order made: its identity in the text, and whether it
     // stands at the top of what was read. An alias takes the place of the proxy it
     // replaces; a proxy dropped leaves no note.
@@ -151,7 +150,8 @@ private:
     // text gave; the document's notes by identity, built once for the links.
     std::vector<MadeNote> mMadeNotes;
     std::unordered_map<Identity, std::size_t, IdentityHash> mMade;
-    std::unique_ptr<IdentityMap> mExisting;
+    struct ExistingNotes;
+    std::unique_ptr<ExistingNotes> mExisting;
     // The definitions named by the notes' element attributes, by their values, and by the
     // names the making reads back.
     LarchReaderNames mElementNames;

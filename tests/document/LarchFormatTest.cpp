@@ -849,3 +849,22 @@ TEST_F(DocumentFormat, ValuesAreWrittenInNameOrderAfterARenameAndAnAliasTakesIts
     EXPECT_EQ(original->GetID().GetID(), 200u);
     EXPECT_EQ(original->GetString("ZValue"), "vC");
 }
+
+// Notes sharing an identity: a link's end is the first of them in the document, told apart
+// from others of the number by the creator; an end of an unknown creator is none.
+TEST_F(DocumentFormat, LinkEndsAreTheFirstNoteOfTheirIdentity) {
+    auto model =
+        Read("<quillfern version=\"2\" revision=\"8\"><item ID=\"1\" Creator=\"t\">"
+             "<item ID=\"5\" Creator=\"t\"><attribute name=\"Name\">first</attribute></item>"
+             "<item ID=\"5\" Creator=\"t\"><attribute name=\"Name\">second</attribute></item>"
+             "<item ID=\"5\" Creator=\"u\"><attribute name=\"Name\">third</attribute></item></item>"
+             "<links><link name=\"a\" sourceid=\"5\" sourcecreator=\"t\" destid=\"5\" "
+             "destcreator=\"u\" /><link name=\"b\" sourceid=\"5\" sourcecreator=\"u\" destid=\"5\" "
+             "destcreator=\"t\" /><link name=\"c\" sourceid=\"5\" sourcecreator=\"v\" destid=\"5\" "
+             "destcreator=\"t\" /></links></quillfern>");
+    std::vector<std::string> ends;
+    for (const Link* link : model->Links()->All())
+        ends.push_back(link->SourceNode()->Name() + ">" + link->DestNode()->Name());
+    std::sort(ends.begin(), ends.end());
+    EXPECT_EQ(ends, (std::vector<std::string>{"first>third", "third>first"}));
+}
