@@ -48,6 +48,7 @@
 #include <functional>
 #include <iterator>
 #include <sstream>
+#include <string_view>
 #include <unordered_set>
 
 std::string LarchReader::sUpgradeAddress = "https://www.example.org/quillfern/";
@@ -787,7 +788,7 @@ struct LarchReader::LinkFields {
         kStyle,
         kFields
     };
-    static constexpr const char* kNames[kFields] = {
+    static constexpr std::string_view kNames[kFields] = {
         "sourceid", "sourcecreator", "destid", "destcreator", "URL",   "sstart", "slen",
         "dstart",   "dlen",          "name",   "target",      "title", "class",  "style"};
 
@@ -800,7 +801,7 @@ struct LarchReader::LinkFields {
 void LarchReader::MakeLink(const XMLItem* item) {
     LinkFields fields;
     for (int f = 0; f < LinkFields::kFields; ++f)
-        fields.texts[f] = item->Get(LinkFields::kNames[f]).c_str();
+        fields.texts[f] = item->Get(std::string(LinkFields::kNames[f])).c_str();
     MakeLink(fields);
 }
 
@@ -808,9 +809,9 @@ void LarchReader::MakeLink(const char** attributes) {
     // One pass over the pairs; of one name the element holds one value.
     LinkFields fields;
     for (const char** a = attributes; a && a[0] != nullptr && a[1] != nullptr; a += 2) {
+        const std::string_view given(a[0]);
         for (int f = 0; f < LinkFields::kFields; ++f) {
-            const char* name = LinkFields::kNames[f];
-            if (name[0] == a[0][0] && std::strcmp(name, a[0]) == 0) {
+            if (given == LinkFields::kNames[f]) {
                 fields.texts[f] = a[1];
                 break;
             }
