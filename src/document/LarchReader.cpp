@@ -469,10 +469,12 @@ Node* LarchReader::MakeNote(const XMLItem* item, Node* parent, Node* after, bool
     return note;
 }
 
-void LarchReader::GetText(const XMLItem* item, Node* note) {
+void LarchReader::GetText(const XMLItem* item, Node* note) { GetText(item->UnicodeText(), note); }
+
+void LarchReader::GetText(const std::string& text, Node* note) {
     Content* content = note->GetContent();
     const std::string rtf = content && content->HasRTF() ? content->GetRTF() : std::string();
-    note->SetText(ReturnsForLineFeeds(item->UnicodeText()));
+    note->SetText(ReturnsForLineFeeds(text));
     if (!rtf.empty())
         note->SetRTF(rtf);
 }

@@ -125,6 +125,8 @@ private:
                    const Values* values = nullptr);
     // A text item of a note; false for any other element.
     bool ReadItem(const XMLItem* item, Node* note);
+    // The note's text item of that character data.
+    void GetText(const std::string& text, Node* note);
     // A link of the element the parser gives: its name and value pairs up to a null.
     void MakeLink(const char** attributes);
     // The texts of a link element's attributes, by field.

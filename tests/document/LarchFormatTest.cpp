@@ -438,6 +438,12 @@ TEST_F(DocumentFormat, ReadAsParsedAnswersAsTheTreeWalk) {
             "<attribute>none</attribute><attribute xmlns:p=\"u\" p:name=\"Colour\">p"
             "</attribute><p:attribute xmlns:p=\"u\" name=\"Colour\">q &amp; &#233;"
             "</p:attribute><text>t</text></item></item></quillfern>",
+        // A text item: lines, a return, an element within whose text is not the note's, and
+        // a second item replacing the first.
+        head + note +
+            "<item ID=\"41\"><text>a\nb<i>x<j>y</j></i>c&#13;d\t&amp;</text></item>"
+            "<item ID=\"42\"><text>first</text><text>sec<![CDATA[ond]]></text></item>"
+            "</item></quillfern>",
         // Comments, character data and instructions among the notes.
         head + note +
             "<!-- c --><item ID=\"5\"><text><![CDATA[a <b>]]></text></item><?pi x?></item>"
