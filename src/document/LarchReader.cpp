@@ -27,6 +27,7 @@
 #include "model/ScriptingPolicy.h"
 #include "model/StyleElement.h"
 #include "model/TextSpan.h"
+#include "model/Value.h"
 #include "platform/CAppleScript.h"
 #include "platform/PColor.h"
 #include "platform/PDialog.h"
@@ -40,9 +41,14 @@
 #include "views/MapPolicy.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <iterator>
 #include <sstream>
+#include <string_view>
 #include <unordered_set>
 
 std::string LarchReader::sUpgradeAddress = "https://www.example.org/quillfern/";
@@ -59,6 +65,12 @@ constexpr const char* kImageWarning =
     "This file has an image. Quillfern 5 changes the way it handles embedded images, and "
     "image storage will change again in the near future. The file will open as Untitled; "
     "please do keep a backup.";
+
+// The values a note's making reads back by name.
+const std::string kID = "ID";
+const std::string kCreator = "Creator";
+const std::string kName = "Name";
+const std::string kAlias = "Alias";
 
 constexpr const char* kSections[] = {"attrib",  "colors", "menu",       "linkTypes",
                                      "item",    "agent",  "adornment",  "links",
@@ -406,28 +418,32 @@ Node* LarchReader::MakeNote(const XMLItem* item, Node* parent, Node* after, bool
 
     note->SuspendIndexing();
     UInt32 number = 0;
+    std::size_t place = 0;
     for (const auto& [name, value] : item->Attributes()) {
         if (name == "ID") {
             number = ParseID(value);
             if (number == 0xFFFFFFFFu)
                 number = UInt32(STime::CurrentTime());
         } else {
-            note->Set(name, value);
+            note->Set(mElementNames.Get(note, name, place++), value);
         }
     }
+    place = 0;
     if (values) {
         for (const auto& [name, text] : *values)
-            note->Set(name, text);
+            note->Set(mValueNames.Get(note, name, place++), text);
     } else {
         for (const auto& child : item->Children())
             if (child->Is("attribute"))
-                note->Set(child->Get("name"), child->UnicodeText());
+                note->Set(mValueNames.Get(note, child->Get("name"), place++), child->UnicodeText());
     }
     if (mPlacard && mHypertext->CellCount() % 25 == 0)
         mPlacard->SetTitle("Loading " + note->Name() + "...");
 
-    const UInt32 given = number != 0 ? number : UInt32(note->GetUnsignedLong("ID"));
-    const std::string creator = note->GetString("Creator");
+    const Value* id = note->Get(mFixedNames.Get(note, kID, 0));
+    const UInt32 given = number != 0 ? number : UInt32(id ? id->AsUnsignedLong() : 0);
+    const Value* creatorValue = note->Get(mFixedNames.Get(note, kCreator, 1));
+    const std::string creator = creatorValue ? creatorValue->AsString() : std::string();
     if (given != 0) {
         // A pasted note whose number an older note holds keeps the fresh number it was made
         // with, so that the older note is never the one renumbered.
@@ -445,15 +461,20 @@ Node* LarchReader::MakeNote(const XMLItem* item, Node* parent, Node* after, bool
     mMadeNotes.push_back({note, std::move(identity), false});
     // The name is set again so that the note is indexed under it; a name the note does not
     // hold itself stays inherited.
-    if (note->HasImmediate("Name"))
-        note->SetName(note->GetString("Name"));
+    const Attribute* name = mFixedNames.Get(note, kName, 2);
+    if (note->HasImmediate(name)) {
+        const Value* v = note->Get(name);
+        note->SetName(v ? v->AsString() : std::string());
+    }
     return note;
 }
 
-void LarchReader::GetText(const XMLItem* item, Node* note) {
+void LarchReader::GetText(const XMLItem* item, Node* note) { GetText(item->UnicodeText(), note); }
+
+void LarchReader::GetText(const std::string& text, Node* note) {
     Content* content = note->GetContent();
     const std::string rtf = content && content->HasRTF() ? content->GetRTF() : std::string();
-    note->SetText(ReturnsForLineFeeds(item->UnicodeText()));
+    note->SetText(ReturnsForLineFeeds(text));
     if (!rtf.empty())
         note->SetRTF(rtf);
 }
@@ -618,7 +639,10 @@ void LarchReader::MakeAliases() {
     std::vector<std::size_t> proxies;
     for (std::size_t i = 0; i < mMadeNotes.size(); ++i) {
         const Node* n = mMadeNotes[i].note;
-        if (n && n->GetUnsignedLong("Alias") != 0 && !n->IsAlias() && !n->HasChildren())
+        if (n == nullptr)
+            continue;
+        const Value* alias = n->Get(mFixedNames.Get(n, kAlias, 3));
+        if (alias && alias->AsUnsignedLong() != 0 && !n->IsAlias() && !n->HasChildren())
             proxies.push_back(i);
     }
     for (std::size_t index : proxies) {
@@ -655,6 +679,57 @@ void LarchReader::MakeAliases() {
     }
 }
 
+// The document's visible notes by identity, the first of each in the order of all notes: an
+// open-addressed table of numbers, each with its creator's place among the creators met.
+struct LarchReader::ExistingNotes {
+    struct Slot {
+        UInt32 number = 0;
+        UInt32 creator = 0;
+        Node* note = nullptr;
+    };
+
+    explicit ExistingNotes(const std::vector<Node*>& notes) {
+        std::size_t count = 0;
+        for (const Node* n : notes)
+            count += n && !n->IsHidden();
+        std::size_t size = 16;
+        while (size < 2 * count)
+            size *= 2;
+        slots.resize(size);
+        for (Node* n : notes) {
+            if (!n || n->IsHidden())
+                continue;
+            const auto creator =
+                creators.try_emplace(n->GetID().GetCreator(), UInt32(creators.size()));
+            const UInt32 number = n->GetID().GetID();
+            Slot& slot = SlotOf(number, creator.first->second);
+            if (slot.note == nullptr)
+                slot = {number, creator.first->second, n};
+        }
+    }
+
+    Node* Find(UInt32 number, const std::string& creator) {
+        const auto known = creators.find(creator);
+        return known == creators.end() ? nullptr : SlotOf(number, known->second).note;
+    }
+
+    // The note's slot, or the free one where it would go.
+    Slot& SlotOf(UInt32 number, UInt32 creator) {
+        const std::size_t mask = slots.size() - 1;
+        std::size_t at = std::size_t((std::uint64_t(number) * 0x9E3779B97F4A7C15ull +
+                                      std::uint64_t(creator) * 0xC2B2AE3D27D4EB4Full) >>
+                                     24) &
+                         mask;
+        while (slots[at].note != nullptr &&
+               (slots[at].number != number || slots[at].creator != creator))
+            at = (at + 1) & mask;
+        return slots[at];
+    }
+
+    std::unordered_map<std::string, UInt32> creators;
+    std::vector<Slot> slots;
+};
+
 Node* LarchReader::FindNode(unsigned long number, const std::string& creator) {
     const auto key = std::make_pair(UInt32(number), creator);
     if (!mAsDocument) {
@@ -665,15 +740,9 @@ Node* LarchReader::FindNode(unsigned long number, const std::string& creator) {
                 return note;
         }
     }
-    if (!mExisting) {
-        mExisting = std::make_unique<IdentityMap>();
-        for (Node* n : mHypertext->GetAllNodesFast().GetList())
-            if (n && !n->IsHidden())
-                mExisting->emplace(
-                    std::make_pair(UInt32(n->GetID().GetID()), n->GetID().GetCreator()), n);
-    }
-    auto it = mExisting->find(key);
-    return it == mExisting->end() ? nullptr : it->second;
+    if (!mExisting)
+        mExisting = std::make_unique<ExistingNotes>(mHypertext->GetAllNodesFast().GetList());
+    return mExisting->Find(key.first, creator);
 }
 
 void LarchReader::MakeLinks(const XMLItem* item) {
@@ -683,28 +752,99 @@ void LarchReader::MakeLinks(const XMLItem* item) {
     }
 }
 
+namespace {
+
+// The leading whole number of a field as an element's attribute gives it; 0 when none or out
+// of range.
+long LeadingLong(const char* text) {
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 10);
+    return end == text || errno == ERANGE ? 0 : value;
+}
+
+unsigned long LeadingUnsigned(const char* text) {
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long value = std::strtoul(text, &end, 10);
+    return end == text || errno == ERANGE ? 0 : value;
+}
+
+} // namespace
+
+struct LarchReader::LinkFields {
+    enum Field {
+        kSourceID,
+        kSourceCreator,
+        kDestID,
+        kDestCreator,
+        kURL,
+        kSourceStart,
+        kSourceLength,
+        kDestStart,
+        kDestLength,
+        kName,
+        kTarget,
+        kTitle,
+        kClass,
+        kStyle,
+        kFields
+    };
+    static constexpr std::string_view kNames[kFields] = {
+        "sourceid", "sourcecreator", "destid", "destcreator", "URL",   "sstart", "slen",
+        "dstart",   "dlen",          "name",   "target",      "title", "class",  "style"};
+
+    LinkFields() { std::fill(std::begin(texts), std::end(texts), ""); }
+    const char* operator[](Field field) const { return texts[field]; }
+
+    const char* texts[kFields];
+};
+
 void LarchReader::MakeLink(const XMLItem* item) {
-    Node* source = FindNode(item->GetUnsignedLong("sourceid"), item->Get("sourcecreator"));
-    const std::string& url = item->Get("URL");
-    Node* dest = url.empty() ? FindNode(item->GetUnsignedLong("destid"), item->Get("destcreator"))
+    LinkFields fields;
+    for (int f = 0; f < LinkFields::kFields; ++f)
+        fields.texts[f] = item->Get(std::string(LinkFields::kNames[f])).c_str();
+    MakeLink(fields);
+}
+
+void LarchReader::MakeLink(const char** attributes) {
+    // One pass over the pairs; of one name the element holds one value.
+    LinkFields fields;
+    for (const char** a = attributes; a && a[0] != nullptr && a[1] != nullptr; a += 2) {
+        const std::string_view given(a[0]);
+        for (int f = 0; f < LinkFields::kFields; ++f) {
+            if (given == LinkFields::kNames[f]) {
+                fields.texts[f] = a[1];
+                break;
+            }
+        }
+    }
+    MakeLink(fields);
+}
+
+void LarchReader::MakeLink(const LinkFields& get) {
+    using F = LinkFields;
+    Node* source = FindNode(LeadingUnsigned(get[F::kSourceID]), get[F::kSourceCreator]);
+    const std::string url = get[F::kURL];
+    Node* dest = url.empty() ? FindNode(LeadingUnsigned(get[F::kDestID]), get[F::kDestCreator])
                              : mHypertext->Root();
     if (source == nullptr || dest == nullptr)
         return;
     LinkRecord record;
     record.mSource = source;
     record.mDest = dest;
-    record.mSourceStart = item->GetLong("sstart");
-    record.mSourceLength = item->GetLong("slen");
-    record.mDestStart = item->GetLong("dstart");
-    record.mDestLength = item->GetLong("dlen");
+    record.mSourceStart = LeadingLong(get[F::kSourceStart]);
+    record.mSourceLength = LeadingLong(get[F::kSourceLength]);
+    record.mDestStart = LeadingLong(get[F::kDestStart]);
+    record.mDestLength = LeadingLong(get[F::kDestLength]);
     record.mRect = SRect(-1, -1, -1, -1);
-    record.mName = item->Get("name");
+    record.mName = get[F::kName];
     record.mURL = url;
-    record.mTarget = item->Get("target");
-    record.mTitle = item->Get("title");
-    record.mCSSClass = item->Get("class");
+    record.mTarget = get[F::kTarget];
+    record.mTitle = get[F::kTitle];
+    record.mCSSClass = get[F::kClass];
     if (Link* link = mHypertext->CreateLink(record))
-        link->SetStyle(LinkStyle(int(item->GetLong("style"))));
+        link->SetStyle(LinkStyle(int(LeadingLong(get[F::kStyle]))));
 }
 
 void LarchReader::MakeMacros(const XMLItem* item) {

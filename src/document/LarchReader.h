@@ -5,6 +5,7 @@
 // aliases that cannot be resolved are dropped, and only a file of a newer format version is
 // refused.
 
+#include "document/LarchReaderNames.h"
 #include "foundation/XMLReader.h"
 #include "toolbox/framework/MacTypes.h"
 
@@ -108,7 +109,6 @@ private:
         std::size_t operator()(const std::pair<UInt32, std::string>& key) const;
     };
     using Identity = std::pair<UInt32, std::string>;
-    using IdentityMap = std::unordered_map<Identity, Node*, IdentityHash>;
     // A note this read made, in the order made: its identity in the text, and whether it
     // stands at the top of what was read. An alias takes the place of the proxy it
     // replaces; a proxy dropped leaves no note.
@@ -125,6 +125,13 @@ private:
                    const Values* values = nullptr);
     // A text item of a note; false for any other element.
     bool ReadItem(const XMLItem* item, Node* note);
+    // The note's text item of that character data.
+    void GetText(const std::string& text, Node* note);
+    // A link of the element the parser gives: its name and value pairs up to a null.
+    void MakeLink(const char** attributes);
+    // The texts of a link element's attributes, by field.
+    struct LinkFields;
+    void MakeLink(const LinkFields& fields);
     void ReadRect(const XMLItem* item, Rect& r) const;
 
     Node* mParent;
@@ -145,5 +152,11 @@ private:
     // text gave; the document's notes by identity, built once for the links.
     std::vector<MadeNote> mMadeNotes;
     std::unordered_map<Identity, std::size_t, IdentityHash> mMade;
-    std::unique_ptr<IdentityMap> mExisting;
+    struct ExistingNotes;
+    std::unique_ptr<ExistingNotes> mExisting;
+    // The definitions named by the notes' element attributes, by their values, and by the
+    // names the making reads back.
+    LarchReaderNames mElementNames;
+    LarchReaderNames mValueNames;
+    LarchReaderNames mFixedNames;
 };

@@ -110,20 +110,25 @@ bool LarchReaderScan::Take(const char* bytes, std::size_t count) {
             break;
         }
         case State::Tag: {
-            while (p < end && mState == State::Tag) {
-                const char c = *p++;
-                if (c == '>') {
-                    StartElement(WithoutPrefix(mName));
-                    if (mSlash)
-                        EndElement();
-                    mState = State::Text;
-                } else if (c == '"' || c == '\'') {
-                    mQuote = c;
-                    mSlash = false;
-                    mState = State::Quoted;
-                } else {
-                    mSlash = c == '/';
-                }
+            // Names, '=' and white space, up to a value's quote or the tag's end; the tag
+            // closes itself when '/' comes last before its end.
+            const char* const from = p;
+            while (p < end && *p != '>' && *p != '"' && *p != '\'')
+                ++p;
+            if (p > from)
+                mSlash = p[-1] == '/';
+            if (p == end)
+                return true;
+            const char c = *p++;
+            if (c == '>') {
+                StartElement(WithoutPrefix(mName));
+                if (mSlash)
+                    EndElement();
+                mState = State::Text;
+            } else {
+                mQuote = c;
+                mSlash = false;
+                mState = State::Quoted;
             }
             break;
         }

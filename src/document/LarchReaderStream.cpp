@@ -295,9 +295,11 @@ void LarchReaderStream::FlushText() {
 }
 
 void LarchReaderStream::Text(const char* chars, int length) {
-    // A value's own text, not that of anything within it.
+    // A value's own text, or a text item's, not that of anything within it.
     if (mValueDepth == 1 && length > 0)
         mFrames.back().values.back().second.append(chars, std::size_t(length));
+    else if (mTextDepth == 1 && length > 0)
+        mGathered.append(chars, std::size_t(length));
     else if (mTreeCursor != nullptr && length > 0)
         mPendingText.append(chars, std::size_t(length));
 }
@@ -315,22 +317,23 @@ void LarchReaderStream::Start(const char* name, const char** attributes) {
         ++mIgnored;
     } else if (mValueDepth > 0) {
         ++mValueDepth;
+    } else if (mTextDepth > 0) {
+        ++mTextDepth;
     } else if (mTreeCursor != nullptr) {
         mTreeCursor = XMLItem::ForParsed(name, attributes, mTreeCursor);
     } else if (!mRootSeen) {
         mRootSeen = true;
         StartRoot(attributes);
+    } else if (!mFrames.empty() && mFrames.back().kind == Frame::Kind::Links) {
+        // A link is made of its element's attributes alone: what it holds is passed over.
+        mIgnored = 1;
+        mReader.MakeLink(attributes);
+        mReader.Bump();
     } else if (!StartValue(name, attributes)) {
         Frame& frame = mFrames.back();
         auto item = std::unique_ptr<XMLItem>(XMLItem::ForParsed(name, attributes, nullptr));
         if (frame.kind == Frame::Kind::Root) {
             StartSection(item.release());
-        } else if (frame.kind == Frame::Kind::Links) {
-            XMLItem* link = item.get();
-            BuildTree(link, std::move(item), [this](XMLItem* done) {
-                mReader.MakeLink(done);
-                mReader.Bump();
-            });
         } else {
             StartInNote(frame, item.release());
         }
@@ -343,6 +346,12 @@ void LarchReaderStream::End() {
         --mIgnored;
     } else if (mValueDepth > 0) {
         --mValueDepth;
+    } else if (mTextDepth > 0) {
+        if (--mTextDepth == 0) {
+            mReader.GetText(mGathered, mTextNote);
+            mReader.Bump();
+            mGathered.clear();
+        }
     } else if (mTreeCursor != nullptr) {
         if (mTreeCursor != mTreeRoot) {
             mTreeCursor = mTreeCursor->Parent();
@@ -513,8 +522,14 @@ void LarchReaderStream::StartInNote(Frame& frame, XMLItem* given) {
         return;
     }
     const std::string& kind = item->Kind();
-    if (kind == "text" || kind == "rtf" || kind == "strike" || kind == "styles" ||
-        kind == "pictures" || kind == "script") {
+    if (kind == "text") {
+        // A text item is its character data alone, gathered as it comes.
+        mTextNote = level.note;
+        mTextDepth = 1;
+        return;
+    }
+    if (kind == "rtf" || kind == "strike" || kind == "styles" || kind == "pictures" ||
+        kind == "script") {
         Node* note = level.note;
         XMLItem* root = item.get();
         BuildTree(root, std::move(item), [&r, note](XMLItem* done) { r.ReadItem(done, note); });

@@ -117,4 +117,8 @@ private:
     std::string mPendingText;
     // Inside a value being gathered: how deep.
     long mValueDepth = 0;
+    // Inside a text item being gathered: how deep, its note and its character data.
+    long mTextDepth = 0;
+    Node* mTextNote = nullptr;
+    std::string mGathered;
 };

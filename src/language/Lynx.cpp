@@ -12,10 +12,12 @@
 #include "toolbox/sys/UTF8Characters.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <istream>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -25,10 +27,6 @@ constexpr double kLeastScore = 0.0001;
 constexpr int kFewestNotesDamped = 11;
 constexpr int kDamping = 3;
 constexpr double kLengthPadding = 50.0;
-// Below this many words a text's numbers are sorted rather than counted.
-constexpr std::size_t kFewestCounted = 256;
-// Below this many bytes of text the words are looked up in the table alone.
-constexpr std::size_t kFewestBytesRemembered = 4096;
 
 // The character that ends a caret code, which is taken with it; an opening parenthesis
 // starts the code's arguments.
@@ -75,63 +73,6 @@ bool ChildrenMayExport(const Node* father, std::unordered_map<const Node*, bool>
     }
     return allowed;
 }
-
-// The numbers of a long text's short words, found by the word packed into one number with its
-// length: a long text repeats its words, and these are found again without hashing or
-// comparing their bytes. Longer words, and every word of a short text, go to the table.
-class ShortWords {
-public:
-    ShortWords(WordTable& table, bool used) : mTable(table), mUsed(used) {}
-
-    std::uint32_t Intern(std::string_view word) {
-        if (!mUsed || word.size() > kLongest)
-            return mTable.Intern(word);
-        std::uint64_t key = std::uint64_t(word.size()) << 56;
-        for (std::size_t i = 0; i < word.size(); ++i)
-            key |= std::uint64_t(static_cast<unsigned char>(word[i])) << (8 * i);
-        if (2 * (mCount + 1) > mKeys.size())
-            Grow();
-        const std::size_t slot = SlotOf(key);
-        if (mKeys[slot] == 0) {
-            mKeys[slot] = key;
-            mIds[slot] = mTable.Intern(word);
-            ++mCount;
-        }
-        return mIds[slot];
-    }
-
-private:
-    static constexpr std::size_t kLongest = 7;
-
-    std::size_t SlotOf(std::uint64_t key) const {
-        const std::size_t mask = mKeys.size() - 1;
-        for (std::size_t slot = std::size_t((key * 0x9E3779B97F4A7C15ull) >> 32) & mask;;
-             slot = (slot + 1) & mask)
-            if (mKeys[slot] == key || mKeys[slot] == 0)
-                return slot;
-    }
-
-    void Grow() {
-        std::vector<std::uint64_t> keys(mKeys.empty() ? 256 : 2 * mKeys.size(), 0);
-        std::vector<std::uint32_t> ids(keys.size(), 0);
-        keys.swap(mKeys);
-        ids.swap(mIds);
-        for (std::size_t i = 0; i < keys.size(); ++i) {
-            if (keys[i] == 0)
-                continue;
-            const std::size_t slot = SlotOf(keys[i]);
-            mKeys[slot] = keys[i];
-            mIds[slot] = ids[i];
-        }
-    }
-
-    WordTable& mTable;
-    const bool mUsed;
-    // A packed word is never 0: its length is in its top byte.
-    std::vector<std::uint64_t> mKeys;
-    std::vector<std::uint32_t> mIds;
-    std::size_t mCount = 0;
-};
 
 NodeVector BestOf(std::vector<LynxRecord>& kept, int max) {
     const std::size_t count = std::min(kept.size(), std::size_t(std::max(max, 0)));
@@ -282,6 +223,10 @@ void Lynx::Extend(const std::vector<std::string>& texts) {
     Extend(all.data(), all.size());
 }
 
+void Lynx::Extend(const std::vector<const std::string*>& texts) {
+    Extend(texts.data(), texts.size());
+}
+
 void Lynx::Extend(const std::string* const* texts, std::size_t count) {
     // Filtering leaves no white space but the space.
     std::vector<std::uint32_t> ids;
@@ -290,9 +235,11 @@ void Lynx::Extend(const std::string* const* texts, std::size_t count) {
     std::size_t bytes = 0;
     for (std::size_t t = 0; t < count; ++t)
         bytes += texts[t]->size();
-    ShortWords words(table, bytes >= kFewestBytesRemembered);
+    // A word takes at least two bytes with the space after it.
+    ids.reserve(bytes / 3 + count);
+    std::string filtered;
     for (std::size_t t = 0; t < count; ++t) {
-        const std::string filtered = Filter(*texts[t]);
+        FilterInto(*texts[t], filtered);
         const char* at = filtered.data();
         const char* const end = at + filtered.size();
         while (at < end) {
@@ -311,35 +258,43 @@ void Lynx::Extend(const std::string* const* texts, std::size_t count) {
                 continue;
             if (!ascii && word.size() < 4 * least && toolbox::CountUTF8Characters(word) < least)
                 continue;
-            ids.push_back(words.Intern(word));
+            ids.push_back(table.Intern(word));
         }
     }
     Entries counted;
-    if (ids.size() >= kFewestCounted && table.size() <= 4 * ids.size()) {
-        // A long text repeats its words: counting by number costs less than sorting.
-        std::vector<int> counts(table.size(), 0);
-        for (const std::uint32_t id : ids)
-            ++counts[id];
-        for (std::uint32_t id = 0; id < counts.size(); ++id)
-            if (counts[id] != 0)
-                counted.push_back({id, counts[id]});
-    } else {
-        // Counted by number in a tally kept for the thread, so that only the distinct words
-        // are sorted; the tally is left all zeros again.
-        thread_local std::vector<int> tally;
-        if (tally.size() < table.size())
-            tally.resize(table.size(), 0);
-        // Room made first: nothing below throws while the tally holds counts.
-        std::vector<std::uint32_t> distinct;
-        distinct.reserve(ids.size());
-        counted.reserve(ids.size());
-        for (const std::uint32_t id : ids)
-            if (tally[id]++ == 0)
-                distinct.push_back(id);
-        std::sort(distinct.begin(), distinct.end());
-        for (const std::uint32_t id : distinct) {
-            counted.push_back({id, tally[id]});
-            tally[id] = 0;
+    // Counted by number in a tally kept for the thread, each word marked in two levels
+    // of bits (a bit a word, and a bit for every 64 words), which give the distinct words
+    // back in number order; tally and bits are left all zeros again.
+    thread_local std::vector<int> tally;
+    thread_local std::vector<std::uint64_t> marks;
+    thread_local std::vector<std::uint64_t> blocks;
+    if (tally.size() < table.size()) {
+        tally.resize(table.size(), 0);
+        marks.resize((tally.size() + 63) / 64, 0);
+        blocks.resize((marks.size() + 63) / 64, 0);
+    }
+    // Room made first: nothing below throws while the tally holds counts.
+    counted.reserve(ids.size());
+    std::size_t lowest = blocks.size();
+    std::size_t highest = 0;
+    for (const std::uint32_t id : ids) {
+        if (tally[id]++ != 0)
+            continue;
+        marks[id >> 6] |= std::uint64_t(1) << (id & 63);
+        const std::size_t block = id >> 12;
+        blocks[block] |= std::uint64_t(1) << ((id >> 6) & 63);
+        lowest = std::min(lowest, block);
+        highest = std::max(highest, block);
+    }
+    for (std::size_t block = lowest; block <= highest && block < blocks.size(); ++block) {
+        for (std::uint64_t words = std::exchange(blocks[block], 0); words != 0;
+             words &= words - 1) {
+            const std::size_t mark = block * 64 + std::size_t(std::countr_zero(words));
+            for (std::uint64_t bits = std::exchange(marks[mark], 0); bits != 0; bits &= bits - 1) {
+                const auto id = std::uint32_t(mark * 64 + std::size_t(std::countr_zero(bits)));
+                counted.push_back({id, tally[id]});
+                tally[id] = 0;
+            }
         }
     }
     if (empty()) {
@@ -519,8 +474,14 @@ constexpr FilterTable kFilter;
 } // namespace
 
 std::string Lynx::Filter(const std::string& text) const {
+    std::string out;
+    FilterInto(text, out);
+    return out;
+}
+
+void Lynx::FilterInto(const std::string& text, std::string& out) const {
     // Never longer than the text: a caret code becomes one space.
-    std::string out(text.size(), '\0');
+    out.resize(text.size());
     char* to = out.data();
     for (std::size_t i = 0; i < text.size();) {
         const int c = static_cast<unsigned char>(text[i]);
@@ -536,7 +497,6 @@ std::string Lynx::Filter(const std::string& text) const {
         }
     }
     out.resize(std::size_t(to - out.data()));
-    return out;
 }
 
 void Lynx::SkipMarkup(std::istream& in) const {

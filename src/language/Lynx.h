@@ -36,6 +36,7 @@ public:
     virtual void Extend(const std::string& text);
     // Adds the words of each text, as one Extend after another would, in one pass.
     void Extend(const std::vector<std::string>& texts);
+    void Extend(const std::vector<const std::string*>& texts);
     // Distinct words, also those that Subtract brought to 0.
     virtual std::size_t size() const { return mCount; }
     // The count of the word as the filter turns it; 0 when absent.
@@ -78,6 +79,8 @@ public:
     // apostrophe inside the text; a caret code becomes one space; every other byte (UTF-8
     // included) is kept.
     virtual std::string Filter(const std::string& text) const;
+    // The same into `out`, whose room is kept for the next.
+    void FilterInto(const std::string& text, std::string& out) const;
     virtual double TextLengthFactor(const Node* a, const Node* b) const;
     // Notes made from one prototype, or from one family of prototypes, are more alike.
     virtual double PrototypeFactor(const Node* a, const Node* b) const;

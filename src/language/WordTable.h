@@ -24,7 +24,14 @@ public:
     std::size_t size() const { return mWords.size(); }
 
 private:
-    std::size_t SlotOf(std::string_view word, std::size_t hash) const;
+    // A word of up to seven bytes is found by its bytes packed into one number with its
+    // length, compared in the slot itself; a longer one (or none) by its text.
+    static constexpr std::size_t kLongestPacked = 7;
+    static constexpr std::uint64_t kEmpty = 0;
+    static constexpr std::uint64_t kUnpacked = 1;
+    static std::uint64_t KeyOf(std::string_view word);
+    static std::size_t HashOf(std::string_view word, std::uint64_t key);
+    std::size_t SlotOf(std::string_view word, std::uint64_t key) const;
     void Grow();
     std::string_view Store(std::string_view word);
 
@@ -33,6 +40,8 @@ private:
     std::size_t mBlockUsed = 0;
     std::size_t mBlockSize = 0;
     std::vector<std::string_view> mWords;
-    // Open addressing: each slot holds a word's number plus one, or 0 when empty.
-    std::vector<std::uint32_t> mSlots;
+    // Open addressing: each slot holds its word's key (kEmpty when the slot is free) and
+    // number.
+    std::vector<std::uint64_t> mKeys;
+    std::vector<std::uint32_t> mIds;
 };

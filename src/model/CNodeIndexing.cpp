@@ -6,6 +6,7 @@
 #include "language/Lynx.h"
 #include "language/WordTable.h"
 #include "model/Attribute.h"
+#include "model/Content.h"
 #include "model/Value.h"
 
 #include <string>
@@ -50,8 +51,11 @@ void CNode::CountWords() {
     // a profile there.
     if (!mLynx || (h && mLynx->Table() != h->Words()))
         mLynx = std::make_unique<Lynx>(h ? h->Words() : std::shared_ptr<WordTable>());
-    // The words of the text, the name and the user texts, counted together.
-    std::vector<std::string> texts{GetText(), Name()};
+    // The words of the text, the name and the user texts, counted together; a text a value
+    // keeps is counted where it lies.
+    const std::string name = Name();
+    std::vector<const std::string*> texts{&GetContent()->GetText(), &name};
+    std::vector<std::string> made;
     mLynx->clear();
     const Attribute* user = h ? GetAttribute("User") : nullptr;
     if (user && user->IsValid()) {
@@ -60,20 +64,30 @@ void CNode::CountWords() {
         while (end && !end->Brother())
             end = end->Father();
         end = end ? end->Brother() : nullptr;
+        std::vector<const Value*> values;
         for (const Attribute* a = user->Next(); a && a != end; a = a->Next()) {
             if (!a->IsValid() || a->IsAttributeCategory() || a->GetType() != Value::kString)
                 continue;
             if (const Value* v = Get(a))
-                texts.push_back(v->AsString());
+                values.push_back(v);
+        }
+        // Room for every text first: the list points into it.
+        made.reserve(values.size());
+        for (const Value* v : values) {
+            if (const std::string* kept = v->KeptText()) {
+                texts.push_back(kept);
+            } else {
+                made.push_back(v->AsString());
+                texts.push_back(&made.back());
+            }
         }
     }
     mLynx->Extend(texts);
 }
 
 void CNode::SuspendIndexing() {
-    // What waits was asked for before the suspension.
-    if (mIndexWaiting)
-        CountWords();
+    // A count that waits for the batch's end stays waiting: it is made once, of the note as
+    // it is then, not once now and again when indexing resumes.
     mIndexing = false;
 }
 

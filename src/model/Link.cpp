@@ -19,7 +19,7 @@ int Link::sCount = 0;
 
 namespace {
 
-Node* AsNode(Linked* end) { return dynamic_cast<Node*>(end); }
+Node* AsNode(Linked* end) { return end ? end->LinkedNote() : nullptr; }
 
 // The panes and messages of the link dialog.
 constexpr long kTypeField = 100;

@@ -5,6 +5,7 @@
 
 class Attribute;
 class Hypertext;
+class Node;
 
 class Linked {
 public:
@@ -23,4 +24,6 @@ public:
     virtual Hypertext* GetHypertext() const = 0;
     virtual bool CanEdit() const = 0;
     virtual bool CanLink() const = 0;
+    // The note this is; none for an end that is no note.
+    virtual Node* LinkedNote() { return nullptr; }
 };

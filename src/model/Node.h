@@ -330,6 +330,7 @@ public:
     virtual bool JustMoved(bool) { return true; }
     bool IsDestinationOfWebLink() const override { return IsRoot(); }
     bool CanLink() const override { return true; }
+    Node* LinkedNote() override { return this; }
 
     // Links: the visible links from and to the note, in priority order.
     virtual LinkBundle OutboundLinks() const;

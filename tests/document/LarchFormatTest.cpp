@@ -342,6 +342,33 @@ TEST_F(DocumentFormat, ReaderCasesIdsProxiesUrlsAndUnknownElements) {
     EXPECT_EQ(links[0]->DestNode(), root);
 }
 
+// A link's anchors are the leading whole numbers of their fields: white space and a sign
+// taken, anything after the digits passed over, no digits or a number out of range 0.
+TEST_F(DocumentFormat, LinkAnchorsAreTheFieldsLeadingNumbers) {
+    const struct {
+        const char* field;
+        long start;
+    } cases[] = {{"12", 12},
+                 {" 3x", 3},
+                 {"+7", 7},
+                 {"-4", -4},
+                 {"z", 0},
+                 {"", 0},
+                 {"99999999999999999999", 0},
+                 {"-99999999999999999999", 0}};
+    for (const auto& c : cases) {
+        auto model = Read(std::string("<quillfern version=\"2\" revision=\"8\"><item ID=\"1\" "
+                                      "Creator=\"t\"><item ID=\"2\" Creator=\"t\" /></item>"
+                                      "<links><link sourceid=\"2\" sourcecreator=\"t\" "
+                                      "destid=\"1\" destcreator=\"t\" sstart=\"") +
+                          c.field + "\" dstart=\"" + c.field + "\" /></links></quillfern>");
+        const LinkBundle links = model->Links()->All();
+        ASSERT_EQ(links.size(), 1u) << c.field;
+        EXPECT_EQ(links[0]->GetSourceStart(), c.start) << c.field;
+        EXPECT_EQ(links[0]->GetDestStart(), c.start) << c.field;
+    }
+}
+
 // A document is read as the parser goes when its text allows, else through the element
 // tree: read both ways, from a text and from a file, each case gives the same answer, the
 // same warnings and a model that writes the same bytes.
@@ -379,6 +406,19 @@ TEST_F(DocumentFormat, ReadAsParsedAnswersAsTheTreeWalk) {
             "</link></links><windows /><macros><macro name=\"m\">v</macro></macros>"
             "<windows /><attrib Name=\"TooLate\" /></quillfern>",
         head + "<macros /><item ID=\"1\"><item ID=\"5\" /></item></quillfern>",
+        // Links: to a web address, anchors out of range or not numbers, a prefixed field,
+        // text and elements inside, ends of no note, fields missing.
+        head + note +
+            "<item ID=\"20\" Creator=\"tester\" /><item ID=\"21\" Creator=\"tester\" /></item>"
+            "<links><link name=\"w\" sourceid=\"20\" sourcecreator=\"tester\" "
+            "URL=\"http://x.org/\" target=\"t\" title=\"T\" class=\"c\" sstart=\" 3x\" "
+            "slen=\"99999999999999999999\" style=\"2\" />"
+            "<link sourceid=\"+21\" sourcecreator=\"tester\" destid=\"20\" "
+            "destcreator=\"tester\" dstart=\"-4\" dlen=\"z\" xmlns:p=\"u\" p:name=\"hidden\">"
+            "text<inner sourceid=\"21\" />more</link>"
+            "<link sourceid=\"21\" sourcecreator=\"other\" destid=\"20\" />"
+            "<other sourceid=\"20\" sourcecreator=\"tester\" destid=\"21\" "
+            "destcreator=\"tester\" name=\"any\" /><link /></links></quillfern>",
         // Proxies, refusals, repairs and failures.
         head + note +
             "<item ID=\"30\" /><item ID=\"31\"><attribute name=\"Alias\">30"
@@ -398,6 +438,12 @@ TEST_F(DocumentFormat, ReadAsParsedAnswersAsTheTreeWalk) {
             "<attribute>none</attribute><attribute xmlns:p=\"u\" p:name=\"Colour\">p"
             "</attribute><p:attribute xmlns:p=\"u\" name=\"Colour\">q &amp; &#233;"
             "</p:attribute><text>t</text></item></item></quillfern>",
+        // A text item: lines, a return, an element within whose text is not the note's, and
+        // a second item replacing the first.
+        head + note +
+            "<item ID=\"41\"><text>a\nb<i>x<j>y</j></i>c&#13;d\t&amp;</text></item>"
+            "<item ID=\"42\"><text>first</text><text>sec<![CDATA[ond]]></text></item>"
+            "</item></quillfern>",
         // Comments, character data and instructions among the notes.
         head + note +
             "<!-- c --><item ID=\"5\"><text><![CDATA[a <b>]]></text></item><?pi x?></item>"
@@ -808,4 +854,23 @@ TEST_F(DocumentFormat, ValuesAreWrittenInNameOrderAfterARenameAndAnAliasTakesIts
     ASSERT_NE(original, nullptr);
     EXPECT_EQ(original->GetID().GetID(), 200u);
     EXPECT_EQ(original->GetString("ZValue"), "vC");
+}
+
+// Notes sharing an identity: a link's end is the first of them in the document, told apart
+// from others of the number by the creator; an end of an unknown creator is none.
+TEST_F(DocumentFormat, LinkEndsAreTheFirstNoteOfTheirIdentity) {
+    auto model =
+        Read("<quillfern version=\"2\" revision=\"8\"><item ID=\"1\" Creator=\"t\">"
+             "<item ID=\"5\" Creator=\"t\"><attribute name=\"Name\">first</attribute></item>"
+             "<item ID=\"5\" Creator=\"t\"><attribute name=\"Name\">second</attribute></item>"
+             "<item ID=\"5\" Creator=\"u\"><attribute name=\"Name\">third</attribute></item></item>"
+             "<links><link name=\"a\" sourceid=\"5\" sourcecreator=\"t\" destid=\"5\" "
+             "destcreator=\"u\" /><link name=\"b\" sourceid=\"5\" sourcecreator=\"u\" destid=\"5\" "
+             "destcreator=\"t\" /><link name=\"c\" sourceid=\"5\" sourcecreator=\"v\" destid=\"5\" "
+             "destcreator=\"t\" /></links></quillfern>");
+    std::vector<std::string> ends;
+    for (const Link* link : model->Links()->All())
+        ends.push_back(link->SourceNode()->Name() + ">" + link->DestNode()->Name());
+    std::sort(ends.begin(), ends.end());
+    EXPECT_EQ(ends, (std::vector<std::string>{"first>third", "third>first"}));
 }

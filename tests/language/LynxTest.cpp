@@ -191,6 +191,7 @@ TEST(Lynx, ProfilesOfEverySizeAndSpreadOfWordNumbersKeepTheirCounts) {
     const std::vector<Case> cases = {
         {"close numbers, once each", {3, 4, 5, 9}, 1},
         {"far numbers, twice each", {0, 200, 20000, 69999}, 2},
+        {"numbers out of order", {69999, 5, 20000, 4, 0, 4097}, 1},
         {"past a byte's count", {17, 60000}, 300},
         {"more words than deltas hold", many, 1},
         {"more words, counts past a byte", many, 260},

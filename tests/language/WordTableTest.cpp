@@ -29,3 +29,21 @@ TEST(WordTable, KeepsEachWordOnceThroughGrowth) {
     EXPECT_EQ(table.Find("word20000"), WordTable::kAbsent);
     EXPECT_EQ(table.Find("wor"), WordTable::kAbsent);
 }
+
+TEST(WordTable, WordsThatPackAlikeStayApart) {
+    // Short words are compared by their bytes packed with their length: words differing only
+    // in length, in a zero byte, in bytes past ASCII or at the edge of what packs are distinct.
+    using namespace std::string_literals;
+    const std::vector<std::string> words = {""s,         "a"s,        "\0"s,       "a\0"s,
+                                            "\0a"s,      "abcdefg"s,  "abcdefgh"s, "abcdefg\0"s,
+                                            "\xff\xfe"s, "\xfe\xff"s, "ab"s,       "ba"s};
+    WordTable table;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        EXPECT_EQ(table.Intern(words[i]), i) << i;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        EXPECT_EQ(table.Find(words[i]), i) << i;
+        EXPECT_EQ(table.Word(std::uint32_t(i)), words[i]) << i;
+    }
+    EXPECT_EQ(table.Find("abcdef"), WordTable::kAbsent);
+    EXPECT_EQ(table.Find("\0\0"s), WordTable::kAbsent);
+}

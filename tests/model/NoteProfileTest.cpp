@@ -42,6 +42,20 @@ TEST_F(ConcreteTest, SuspendedIndexingCatchesUpOnResuming) {
     EXPECT_EQ(Words(n), (Strings{"first=1", "second=1"}));
 }
 
+TEST_F(ConcreteTest, ANoteMadeInABatchAndFilledWhileSuspendedCountsWhatItHoldsAtTheEnd) {
+    CNode* n = nullptr;
+    {
+        StChanges batch(&larch);
+        n = Make("made");
+        n->SuspendIndexing();
+        n->SetText("filled text");
+        n->Set("Colour", std::string("Blue"));
+        n->ResumeIndexing();
+        n->SetName("renamed");
+    }
+    EXPECT_EQ(Words(n), (Strings{"blue=1", "filled=1", "renamed=1", "text=1"}));
+}
+
 TEST_F(ConcreteTest, AnAliasAnswersItsOriginalsProfile) {
     CNode* original = Make("original");
     original->SetText("shared text");
