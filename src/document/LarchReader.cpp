@@ -41,9 +41,7 @@
 #include "views/MapPolicy.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <iterator>
@@ -752,26 +750,6 @@ void LarchReader::MakeLinks(const XMLItem* item) {
     }
 }
 
-namespace {
-
-// The leading whole number of a field as an element's attribute gives it; 0 when none or out
-// of range.
-long LeadingLong(const char* text) {
-    char* end = nullptr;
-    errno = 0;
-    const long value = std::strtol(text, &end, 10);
-    return end == text || errno == ERANGE ? 0 : value;
-}
-
-unsigned long LeadingUnsigned(const char* text) {
-    char* end = nullptr;
-    errno = 0;
-    const unsigned long value = std::strtoul(text, &end, 10);
-    return end == text || errno == ERANGE ? 0 : value;
-}
-
-} // namespace
-
 struct LarchReader::LinkFields {
     enum Field {
         kSourceID,
@@ -824,19 +802,20 @@ void LarchReader::MakeLink(const char** attributes) {
 
 void LarchReader::MakeLink(const LinkFields& get) {
     using F = LinkFields;
-    Node* source = FindNode(LeadingUnsigned(get[F::kSourceID]), get[F::kSourceCreator]);
+    Node* source = FindNode(XMLItem::LeadingUnsigned(get[F::kSourceID]), get[F::kSourceCreator]);
     const std::string url = get[F::kURL];
-    Node* dest = url.empty() ? FindNode(LeadingUnsigned(get[F::kDestID]), get[F::kDestCreator])
-                             : mHypertext->Root();
+    Node* dest = url.empty()
+                     ? FindNode(XMLItem::LeadingUnsigned(get[F::kDestID]), get[F::kDestCreator])
+                     : mHypertext->Root();
     if (source == nullptr || dest == nullptr)
         return;
     LinkRecord record;
     record.mSource = source;
     record.mDest = dest;
-    record.mSourceStart = LeadingLong(get[F::kSourceStart]);
-    record.mSourceLength = LeadingLong(get[F::kSourceLength]);
-    record.mDestStart = LeadingLong(get[F::kDestStart]);
-    record.mDestLength = LeadingLong(get[F::kDestLength]);
+    record.mSourceStart = XMLItem::LeadingLong(get[F::kSourceStart]);
+    record.mSourceLength = XMLItem::LeadingLong(get[F::kSourceLength]);
+    record.mDestStart = XMLItem::LeadingLong(get[F::kDestStart]);
+    record.mDestLength = XMLItem::LeadingLong(get[F::kDestLength]);
     record.mRect = SRect(-1, -1, -1, -1);
     record.mName = get[F::kName];
     record.mURL = url;
@@ -844,7 +823,7 @@ void LarchReader::MakeLink(const LinkFields& get) {
     record.mTitle = get[F::kTitle];
     record.mCSSClass = get[F::kClass];
     if (Link* link = mHypertext->CreateLink(record))
-        link->SetStyle(LinkStyle(int(LeadingLong(get[F::kStyle]))));
+        link->SetStyle(LinkStyle(int(XMLItem::LeadingLong(get[F::kStyle]))));
 }
 
 void LarchReader::MakeMacros(const XMLItem* item) {

@@ -35,23 +35,13 @@ template <typename T> T ReadLeading(const std::string& text) {
     return value;
 }
 
-// The same for whole numbers, without a stream: white space skipped, a sign taken, digits
-// read as far as they go; none, or a number out of range, gives 0. An unsigned number read
-// with a minus sign wraps, as a stream reads it.
+// Whole numbers are read without a stream.
 template <> long ReadLeading<long>(const std::string& text) {
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    const long value = std::strtol(begin, &end, 10);
-    return end == begin || errno == ERANGE ? 0 : value;
+    return XMLItem::LeadingLong(text.c_str());
 }
 
 template <> unsigned long ReadLeading<unsigned long>(const std::string& text) {
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    const unsigned long value = std::strtoul(begin, &end, 10);
-    return end == begin || errno == ERANGE ? 0 : value;
+    return XMLItem::LeadingUnsigned(text.c_str());
 }
 
 bool IsASCII(const char* chars, unsigned long length) {
@@ -614,6 +604,20 @@ const std::string& XMLItem::Text() const {
 }
 
 void XMLItem::AddText(const std::string& text) { AddText(text.data(), text.size()); }
+
+long XMLItem::LeadingLong(const char* text) {
+    char* end = nullptr;
+    errno = 0;
+    const long value = std::strtol(text, &end, 10);
+    return end == text || errno == ERANGE ? 0 : value;
+}
+
+unsigned long XMLItem::LeadingUnsigned(const char* text) {
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long value = std::strtoul(text, &end, 10);
+    return end == text || errno == ERANGE ? 0 : value;
+}
 
 long XMLItem::GetLong(const std::string& name) const { return ReadLeading<long>(Get(name)); }
 

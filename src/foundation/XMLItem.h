@@ -186,6 +186,11 @@ public:
     // The leading number of the value as a standard stream reads it; 0 when none.
     long GetLong(const std::string& name) const;
     unsigned long GetUnsignedLong(const std::string& name) const;
+    // The same for an attribute's text as the parser hands it: white space skipped, a sign
+    // taken, digits read as far as they go; none, or a number out of range, gives 0. An
+    // unsigned number read with a minus sign wraps, as a stream reads it.
+    static long LeadingLong(const char* text);
+    static unsigned long LeadingUnsigned(const char* text);
     double GetDouble(const std::string& name) const;
     // The colour of the value's text form.
     PColor GetColor(const std::string& name) const;
