@@ -61,3 +61,24 @@ TEST_F(Pixels, ANoteRedrawnAtOnceShowsWithoutAnUpdate) {
     const toolbox::RGBA8 kept = viewer->GetMacPort()->GetCanvas()->PixelAt(port.x, port.y);
     EXPECT_GT(kept.b, 200);
 }
+
+TEST_F(Pixels, OfNotesWhoseOutlineOrdersTieTheLowestIdShowsOnTop) {
+    // A blue note over the red one, both in one outline place: which shows follows their ids
+    // alone, never where they lie in memory.
+    Node* blue = Make("", root, 1, 1, 3, 2);
+    blue->Set("Color", std::string("#0000ff"));
+    pane->Layout(false);
+    const SRect r = Info(red)->rect;
+    const SPoint inside(r.Left() + r.Width() / 4, r.Bottom() - r.Height() / 4);
+    for (const bool redFirst : {true, false}) {
+        red->SetID(redFirst ? 100 : 200, red->GetID().GetCreator());
+        blue->SetID(redFirst ? 200 : 100, blue->GetID().GetCreator());
+        // Laid out again, so that the drawing order is made afresh, then tied.
+        pane->Layout(false);
+        red->SetOutlineOrder(7);
+        blue->SetOutlineOrder(7);
+        pane->Refresh();
+        const toolbox::RGBA8 p = At(inside);
+        EXPECT_EQ(IsRed(p), redFirst) << int(p.r) << "," << int(p.g) << "," << int(p.b);
+    }
+}
