@@ -100,8 +100,9 @@ TEST_F(SheetSpecTest, SetIfNotInheritedWritesOnlyWhatDiffersFromTheInheritedValu
         if (c.before)
             note->Set(attribute, *c.before);
         NodeSpec sheet(note);
-        if (!c.withPrototype)
+        if (!c.withPrototype) {
             ASSERT_EQ(sheet.GetPrototype(), nullptr);
+        }
         if (form == "text")
             sheet.SetIfNotInherited(note, attribute, c.value);
         else if (form == "bool")
@@ -110,8 +111,9 @@ TEST_F(SheetSpecTest, SetIfNotInheritedWritesOnlyWhatDiffersFromTheInheritedValu
             sheet.SetIfNotInheritedInt(note, attribute, std::stol(c.value));
         const std::string label = form + " " + c.value + (c.withPrototype ? " with P" : "");
         EXPECT_EQ(note->HasImmediate(attribute), c.after.has_value()) << label;
-        if (c.after)
+        if (c.after) {
             EXPECT_EQ(note->GetString(attribute), *c.after) << label;
+        }
     }
 }
 

@@ -403,8 +403,9 @@ TEST(PreferenceFileSaving, KeepsModeGroupAndLinksRefusesLockedFilesAndSparesTheM
         {"mode and group are kept",
          [&](const Paths& p) {
              make(p.user, "old", 0640);
-             if (root)
+             if (root) {
                  ASSERT_EQ(::chown(p.user.c_str(), uid_t(-1), 4242), 0);
+             }
          },
          true,
          [&](const Paths& p, const std::string& saved) {
@@ -412,8 +413,9 @@ TEST(PreferenceFileSaving, KeepsModeGroupAndLinksRefusesLockedFilesAndSparesTheM
              EXPECT_EQ(modeOf(p.user), 0640u);
              struct stat st {};
              ::stat(p.user.c_str(), &st);
-             if (root)
+             if (root) {
                  EXPECT_EQ(st.st_gid, 4242u);
+             }
          }},
         {"a link is saved through and stays a link",
          [&](const Paths& p) {

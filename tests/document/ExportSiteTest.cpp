@@ -66,8 +66,9 @@ TEST_F(ExportSite, TheExportCommandWritesTheSiteWrittenDownByHand) {
             fs::last_write_time(entry.path(), fs::file_time_type{});
     site_doc->ExportHTML(false);
     for (const auto& entry : fs::recursive_directory_iterator(site))
-        if (entry.is_regular_file())
+        if (entry.is_regular_file()) {
             EXPECT_EQ(fs::last_write_time(entry.path()), fs::file_time_type{}) << entry.path();
+        }
 }
 
 TEST_F(ExportSite, APageThatWouldLeaveTheFolderIsReportedOnceAndTheRestWritten) {

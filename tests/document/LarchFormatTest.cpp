@@ -480,8 +480,9 @@ TEST_F(DocumentFormat, ReadAsParsedAnswersAsTheTreeWalk) {
             }
             EXPECT_EQ(read[0], read[1]) << text;
             EXPECT_EQ(shown[0], shown[1]) << text;
-            if (read[0])
+            if (read[0]) {
                 EXPECT_TRUE(SameBytes(written[0], written[1])) << text;
+            }
         }
     }
 }

@@ -69,8 +69,9 @@ TEST_F(Questions, TheDuplicateNameQuestionAsksOnlyWhenItMustAndCanBeSwitchedOff)
         EXPECT_EQ(Warnings::AskAboutDuplicateName(c.name, &doc), c.expected) << c.label;
         EXPECT_EQ(prefs->mWarnDuplicateName != 0, c.askingAfter) << c.label;
         ASSERT_EQ(display().Shown().size(), c.shown) << c.label;
-        if (c.shown)
+        if (c.shown) {
             EXPECT_EQ(display().Shown()[0].id, Warnings::kDuplicateNameDialog);
+        }
         doc.withoutPreferences = false;
     }
 }

@@ -140,8 +140,9 @@ TEST_F(MailerTest, AMailedActionIsAppliedWithoutCommandsAndStoresNoCode) {
         Node* note = in->FindChildNamed(c.subject);
         ASSERT_NE(note, nullptr) << c.subject;
         EXPECT_EQ(note->GetText(), name);
-        if (c.attribute != nullptr)
+        if (c.attribute != nullptr) {
             EXPECT_EQ(note->GetString(c.attribute), c.value) << c.subject;
+        }
     }
     EXPECT_FALSE(testsupport::Exists(marker));
     // The refusal ends with the action.
@@ -278,8 +279,9 @@ TEST_F(MailCheckTest, ACheckThatCannotLogInSafelyFilesNothing) {
         EXPECT_EQ(Top("Mail"), nullptr) << c.what;
         EXPECT_EQ(mailer.LastFailure(), c.failure) << c.what;
         EXPECT_EQ(Waiting(), (Names{"1", "2", "3"})) << c.what;
-        if (c.password != "wrong")
+        if (c.password != "wrong") {
             EXPECT_EQ(testsupport::ReadFile(transcript).find("PASS"), std::string::npos) << c.what;
+        }
     }
 }
 

@@ -499,8 +499,9 @@ TEST_F(XmlRpcCall, EndsAsTheNetworkLetsIt) {
         call.WaitForCompletion();
         EXPECT_EQ(call.Status(), c.status) << c.target;
         EXPECT_EQ(call.GetThread(), nullptr) << c.target;
-        if (c.target.starts_with("/big"))
+        if (c.target.starts_with("/big")) {
             EXPECT_NE(call.StatusMessage().find("larger than 16 MB"), std::string::npos);
+        }
     }
 
     // What is meant for an encrypted channel is never sent in the clear: a server that cannot

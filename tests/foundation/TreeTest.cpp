@@ -51,13 +51,15 @@ std::string Backward(Item* from) {
     return out;
 }
 
-//      r
-//    / | \
-//   a  b  c
-//  / \    |
-// d   e   f
-//         |
-//         g
+/*
+      r
+    / | \
+   a  b  c
+  / \    |
+ d   e   f
+         |
+         g
+*/
 struct TreeTest : ::testing::Test {
     Forest f;
     Item* r = f.Make("r");

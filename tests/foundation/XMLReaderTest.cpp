@@ -245,8 +245,9 @@ TEST_F(XMLReading, PlacardOnlyForStreamsAbove64K) {
         PlacardWatcher reader;
         ASSERT_TRUE(reader.Parse(in, long(size)));
         EXPECT_EQ(reader.sawPlacard, size > 65536) << size;
-        if (size > 65536)
+        if (size > 65536) {
             EXPECT_EQ(reader.maximum, 2);
+        }
         EXPECT_EQ(LWindow::FindWindowByID(1000), nullptr);
     }
 }
@@ -623,8 +624,9 @@ TEST(XMLItem, ChildrenKeepTheirOrderAndLinksAsTheyGrowAndAreReleased) {
                                    }));
         EXPECT_EQ(root.Son(), count == 0 ? nullptr : children.front().get());
         EXPECT_EQ(root.LastChild(), count == 0 ? nullptr : children.back().get());
-        if (count > 0)
+        if (count > 0) {
             EXPECT_EQ(children.at(std::size_t(count - 1)).get(), root.LastChild());
+        }
         EXPECT_THROW(children.at(std::size_t(count)), std::out_of_range);
         // Released, the element takes new children as it took the first.
         root.ReleaseChildren();

@@ -98,8 +98,9 @@ TEST_F(OutlineScreen, RowsShowInOrderAClickTicksACheckBoxAndTheHeaderEdgeWidensA
     look.UseCheckbox(true);
     for (std::size_t i = 0; i < children.size(); ++i) {
         ASSERT_NE(Row(children[i]), nullptr) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(Row(children[i])->rect.Top(), Row(children[i - 1])->rect.Top()) << i;
+        }
         const SRect swatch = Swatch(children[i]);
         EXPECT_TRUE(RunUntil([&] { return Near(swatch, children[i]->GetColor()) > 10; }))
             << children[i]->Name() << " " << Near(swatch, children[i]->GetColor());

@@ -150,8 +150,9 @@ TEST_F(BuiltInTable, FortyAttributesReportChangeFlagsAndTheRestReportNothing) {
     EXPECT_EQ(flagged.size(), 40u);
     EXPECT_EQ(flagged["NameAlignment"], 512u);
     for (const auto& [name, flags] : flagged)
-        if (name != "NameAlignment")
+        if (name != "NameAlignment") {
             EXPECT_EQ(flags, 513u) << name;
+        }
     for (const char* name : {"Xpos", "Color", "Prototype", "Checked", "Badge", "LeafDirection",
                              "OutlineTextSize", "MapPrototypeColor"})
         EXPECT_EQ(flagged.count(name), 1u) << name;
@@ -221,8 +222,9 @@ TEST_F(BuiltInTable, DefaultsKeepTheirWrittenKind) {
             EXPECT_EQ(v->AsBoolean(), c.text == "true") << c.name;
             break;
         }
-        if (c.form != Colour && c.form != Boolean)
+        if (c.form != Colour && c.form != Boolean) {
             EXPECT_EQ(v->AsString(), c.text) << c.name;
+        }
     }
     EXPECT_EQ(props->GetAttribute("Created")->GetTheDefaultValue()->AsDate(), 0);
     const Value* coolGray = Value::ForColor(std::string("cool gray"));

@@ -186,16 +186,18 @@ TEST_F(ViewFactories, TheApplicationsSetSwitchesTheMainWindowAndTogglesPalettes)
 
         HypertextView* answer = ViewFactory::Create(&larch, c.kind, note, c.force);
         EXPECT_EQ(made, expected);
-        if (c.answer >= 0)
+        if (c.answer >= 0) {
             EXPECT_EQ(answer, windows[size_t(c.answer)].get());
-        else if (c.answer == -1)
+        } else if (c.answer == -1) {
             EXPECT_EQ(answer, windows.back().get());
-        else
+        } else {
             EXPECT_EQ(answer, nullptr);
-        if (c.command)
+        }
+        if (c.command) {
             EXPECT_EQ(windows[0]->commands, std::vector<long>{c.command});
-        else if (!windows.empty())
+        } else if (!windows.empty()) {
             EXPECT_TRUE(windows[0]->commands.empty());
+        }
     }
 }
 

@@ -141,8 +141,9 @@ TEST_F(AgentTest, PassesOverManyNotesKeepOneAliasForEachMatchAndNoneForTheRest) 
         }
         // A note that still matches keeps the alias it had.
         for (const auto& [original, alias] : aliases)
-            if (expected.contains(original))
+            if (expected.contains(original)) {
                 EXPECT_EQ(now[original], alias);
+            }
         aliases = now;
     }
 }

@@ -33,9 +33,10 @@ TEST(LiteralPattern, FindsWhatTheExpressionFinds) {
                 const bool found = boost::regex_search(text, match, expression);
                 const std::size_t at = literal->Find(text);
                 EXPECT_EQ(at != std::string::npos, found) << pattern << " in " << text;
-                if (found && at != std::string::npos)
+                if (found && at != std::string::npos) {
                     EXPECT_EQ(at, std::size_t(match.position(std::size_t(0))))
                         << pattern << " in " << text;
+                }
             }
         }
     }

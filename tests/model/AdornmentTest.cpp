@@ -206,14 +206,16 @@ TEST_F(OnAdornment, MixedKindsOfValueSortInAStrictWeakOrder) {
             for (std::size_t b = 0; b < n; ++b) {
                 EXPECT_FALSE(before[a][b] && before[b][a]) << label(a) << " ~ " << label(b);
                 for (std::size_t c = 0; c < n; ++c) {
-                    if (before[a][b] && before[b][c])
+                    if (before[a][b] && before[b][c]) {
                         EXPECT_TRUE(before[a][c]) << label(a) << " < " << label(c);
+                    }
                     // Notes neither before nor after one another stand together.
                     const bool ab = !before[a][b] && !before[b][a];
                     const bool bc = !before[b][c] && !before[c][b];
-                    if (ab && bc)
+                    if (ab && bc) {
                         EXPECT_TRUE(!before[a][c] && !before[c][a])
                             << label(a) << " ~ " << label(c);
+                    }
                 }
             }
         }
@@ -242,8 +244,9 @@ TEST_F(OnAdornment, TidyingAThousandMixedValuesKeepsEveryNoteInOrder) {
     for (std::size_t i = 1; i < sorted.size(); ++i) {
         EXPECT_FALSE(less(sorted[i], sorted[i - 1])) << i;
         // Equal values keep the order the notes came in.
-        if (!less(sorted[i - 1], sorted[i]))
+        if (!less(sorted[i - 1], sorted[i])) {
             EXPECT_LT(std::stoi(sorted[i - 1]->Name().substr(1)),
                       std::stoi(sorted[i]->Name().substr(1)));
+        }
     }
 }

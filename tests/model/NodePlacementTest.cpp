@@ -145,8 +145,9 @@ TEST_F(Placement, ARunOfNotesAtTheFrontGoesWhereOneWalkPerNoteWould) {
         for (auto [box, after, x, y] :
              {std::tuple{batch, &batchAfter, bx, by}, std::tuple{single, &singleAfter, sx, sy}}) {
             Node* n = Node::Create("new", box, *after, x, y);
-            if (!*after)
+            if (!*after) {
                 ASSERT_EQ(box->Son(), n);
+            }
             n->SetDouble("Width", w);
             n->SetDouble("Height", h);
             *after = n;

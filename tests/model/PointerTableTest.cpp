@@ -41,16 +41,18 @@ TEST(PointerTable, AnswersAsAMapThroughAddsAndErasesInAnyOrder) {
         }
         std::shuffle(keys.begin(), keys.end(), random);
         for (std::size_t i = 0; i < keys.size(); ++i) {
-            if (i % 2 == 0)
+            if (i % 2 == 0) {
                 EXPECT_EQ(table.Erase(keys[i]), expected.erase(keys[i]) == 1);
+            }
             if (i % 50 == 0) {
                 ASSERT_EQ(table.size(), expected.size());
                 for (const int* key : keys) {
                     const std::string* held = table.Find(key);
                     const auto it = expected.find(key);
                     ASSERT_EQ(held != nullptr, it != expected.end());
-                    if (held)
+                    if (held) {
                         EXPECT_EQ(*held, it->second);
+                    }
                 }
             }
         }

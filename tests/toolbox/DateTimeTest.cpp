@@ -47,8 +47,9 @@ TEST(DateTime, LocalTimesAroundAChangeOfOffsetReadOneWayEverywhere) {
         EXPECT_EQ(offset, c.offset) << c.zone << ' ' << c.year << '-' << c.month << '-' << c.day
                                     << ' ' << c.hour << ':' << c.minute;
         // The moment found has the offset it was read with, unless the time never happened.
-        if (c.happens)
+        if (c.happens) {
             EXPECT_EQ(toolbox::GMTOffsetAtGMT(local - offset), offset) << c.zone;
+        }
     }
 }
 

@@ -92,12 +92,15 @@ TEST_F(CommandPolicyTest, FollowingAPlainLinkOrAWikiWord) {
         EXPECT_EQ(policy->FollowPlainLink(row.word), row.answer);
         EXPECT_EQ(Take(), row.heard);
         EXPECT_EQ(CommandWindow::NameOf(Selected()), row.selected);
-        if (row.what == Case::WebLink)
+        if (row.what == Case::WebLink) {
             EXPECT_EQ(opener.Log(), "https://example.org/a b\n");
-        if (row.what == Case::WikiNewOK)
+        }
+        if (row.what == Case::WikiNewOK) {
             EXPECT_EQ(root->YoungestSon()->Name(), "NewIdea"); // last in the window's note
-        if (row.what == Case::WikiNewCancel)
-            EXPECT_EQ(model->FindNodeNamed("NewIdea"), nullptr);
+            if (row.what == Case::WikiNewCancel) {
+                EXPECT_EQ(model->FindNodeNamed("NewIdea"), nullptr);
+            }
+        }
     }
 }
 

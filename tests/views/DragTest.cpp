@@ -207,8 +207,9 @@ TEST(DragKinds, FileRecordsMustBeWhole) {
         auto reader = ReaderOf(drag);
         HFSFlavor read;
         EXPECT_EQ(dynamic_cast<FileDrag&>(*reader).GetFileInfo(read), size == 80) << size;
-        if (size == 80)
+        if (size == 80) {
             EXPECT_EQ(read.fileSpec.Path(), "/tmp/notes.txt");
+        }
     }
 }
 

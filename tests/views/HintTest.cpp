@@ -139,10 +139,12 @@ TEST_F(Hints, TheBalloonStaysInsideTheWindow) {
         const Rect frame = probe.HintFrame();
         EXPECT_EQ(frame.bottom - frame.top, c.height) << c.text;
         EXPECT_EQ(frame.top, c.mouse.v + 18) << c.text;
-        if (c.left >= 0)
+        if (c.left >= 0) {
             EXPECT_EQ(frame.left, c.left) << c.text;
-        if (c.right >= 0)
+        }
+        if (c.right >= 0) {
             EXPECT_EQ(frame.right, c.right) << c.text;
+        }
         EXPECT_EQ((frame.right - frame.left) % 2, 0) << c.text;
         pane->RemoveAttachment(&probe);
     }

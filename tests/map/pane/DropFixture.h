@@ -70,7 +70,7 @@ struct DropTest : ClickTest {
         for (const auto& [type, data] : flavors)
             drag.AddFlavor(item, type, data);
         drag.SetFromThisProcess(ours);
-        drag.SetAttributes(ours ? kDragInsideSenderApplication : 0);
+        drag.SetAttributes(ours ? DragAttributes(kDragInsideSenderApplication) : DragAttributes(0));
         drag.SetModifiers(modifiers);
         drag.SetMouseLocation(AsPoint(Global(local)));
         return drag;

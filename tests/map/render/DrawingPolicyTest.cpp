@@ -359,15 +359,19 @@ TEST_F(Policies, BarFractions) {
         for (int y = c.rect.Top(); y < c.rect.Bottom(); ++y)
             for (int x = c.rect.Left(); x < c.rect.Right(); ++x) {
                 const RGBA8 p = ctx.At(x, y);
-                if (c.groundAt.x < 0)
+                if (c.groundAt.x < 0) {
                     ASSERT_FALSE(Near(p, PixelOf(ground))) << c.pattern << " " << x << "," << y;
-                if (c.barAt.x < 0)
+                }
+                if (c.barAt.x < 0) {
                     ASSERT_FALSE(Near(p, PixelOf(bar))) << c.pattern << " " << x << "," << y;
+                }
             }
-        if (c.groundAt.x >= 0)
+        if (c.groundAt.x >= 0) {
             EXPECT_TRUE(Near(ctx.At(c.groundAt.x, c.groundAt.y), PixelOf(ground))) << c.pattern;
-        if (c.barAt.x >= 0)
+        }
+        if (c.barAt.x >= 0) {
             EXPECT_TRUE(Near(ctx.At(c.barAt.x, c.barAt.y), PixelOf(bar))) << c.pattern;
+        }
         policy.SetDC(nullptr);
     }
 }

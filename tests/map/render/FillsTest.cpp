@@ -73,8 +73,9 @@ TEST_F(FillFolders, FillsAreCutFromTheImagesTopLeftCorner) {
             EXPECT_TRUE(IsBand(t.At(p.x, p.y), p.red, p.green))
                 << c.what << " at " << p.x << "," << p.y << ": " << int(t.At(p.x, p.y).r) << " "
                 << int(t.At(p.x, p.y).g);
-        if (c.body.Left() > 0)
+        if (c.body.Left() > 0) {
             EXPECT_EQ(t.At(c.body.Left() - 1, c.body.Top()), (RGBA8{255, 255, 255, 255})) << c.what;
+        }
     }
     // An empty body draws nothing.
     TestContext t;

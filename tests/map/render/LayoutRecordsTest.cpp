@@ -173,8 +173,9 @@ TEST_P(ResolveConflicts, PicksTheItemTheUserMeant) {
 
     EXPECT_EQ(item.node ? item.node->Name() : std::string("none"), c.expectedNote);
     EXPECT_EQ(item.part, c.expectedPart);
-    if (std::string(c.expectedNote) == "none")
+    if (std::string(c.expectedNote) == "none") {
         EXPECT_EQ(item.info, nullptr);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

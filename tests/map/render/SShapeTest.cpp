@@ -176,8 +176,9 @@ TEST(ShapePaths, LeafCurvesFollowBaseTipAndBend) {
     // Widest at the centre.
     for (const Vertex& p : rec.Outline()) {
         EXPECT_LE(std::fabs(p.y - 25), 25 + 1e-3);
-        if (std::fabs(p.y - 25) > 24.9)
+        if (std::fabs(p.y - 25) > 24.9) {
             EXPECT_NEAR(p.x, 50, 1) << p.x << "," << p.y;
+        }
     }
     // The lower curves above mirror the upper ones about the middle line; filled, the tip
     // reaches the middle of the far edge.

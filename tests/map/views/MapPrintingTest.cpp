@@ -166,8 +166,9 @@ TEST_F(MapPrinting, AMapTooWideForThePrintersDotsPrintsSmallerWithEveryNoteInIts
     for (std::size_t i = 0; i < during.rects.size(); ++i) {
         EXPECT_LT(during.rects[i].Right(), 32767) << i;
         EXPECT_GT(during.rects[i].Width(), 0) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(during.rects[i].Left(), during.rects[i - 1].Right()) << i;
+        }
     }
     ASSERT_EQ(display.Printed().size(), 1u);
     EXPECT_GT(CountPages(display.Printed()[0].pdf), 1u);

@@ -412,8 +412,9 @@ TEST(TextDrops, DropTable) {
         drag.SetMouseLocation(::Point{SInt16(at.v + 3 + 100), SInt16(at.h + 50)});
         EXPECT_EQ(WECanAcceptDrag(&drag, pane.we), c.result == noErr);
         EXPECT_EQ(WETrackDrag(2, &drag, pane.we), c.result);
-        if (c.result == noErr)
+        if (c.result == noErr) {
             EXPECT_EQ(pane.we->view.DropCaret(), 2);
+        }
         EXPECT_EQ(WEReceiveDrag(&drag, pane.we), c.result);
         EXPECT_EQ(pane.we->view.DropCaret(), -1);
         EXPECT_EQ(pane.Text(), c.after);

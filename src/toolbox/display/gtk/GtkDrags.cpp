@@ -142,7 +142,7 @@ void DropSite::Received(GdkDragContext* context, GtkSelectionData* data, unsigne
     mDrag = std::make_unique<DragReference>();
     const bool ours = gtk_drag_get_source_widget(context) != nullptr;
     mDrag->SetFromThisProcess(ours);
-    mDrag->SetAttributes(ours ? kDragInsideSenderApplication : 0);
+    mDrag->SetAttributes(ours ? DragAttributes(kDragInsideSenderApplication) : DragAttributes(0));
     if (ours && sOutgoing != nullptr)
         mDrag->SetSenderOutline(sOutgoing->outline, sOutgoing->press);
     std::map<std::size_t, ItemReference> items;
