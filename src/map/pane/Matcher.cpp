@@ -334,18 +334,18 @@ unsigned long Matcher::Score(const std::string& name, const std::string& pattern
 }
 
 std::string Matcher::Find(const std::string& pattern) {
-    const size_t best = FindEntry(pattern);
+    const size_t best = FindEntry(pattern).best;
     return best < mEntries.size() ? std::string(NameOf(best)) : std::string();
 }
 
-size_t Matcher::FindEntry(const std::string& pattern) const {
+Matcher::Found Matcher::FindEntry(const std::string& pattern) const {
     const std::u32string typed = Characters(pattern);
     const std::u32string_view typedView(typed);
     const std::string_view bytes(pattern);
     const bool wellFormed = CountCharacters(pattern).second;
     const std::uint32_t letters = LettersOf(pattern);
     const size_t count = mKeys.size();
-    size_t best = count;
+    size_t best = count, last = count;
     unsigned long bestScore = kNoMatch;
     // A name shorter than the pattern, or without one of its letters, is passed by unread. So
     // is a name that cannot score below the best so far: each of its characters the pattern
@@ -364,40 +364,49 @@ size_t Matcher::FindEntry(const std::string& pattern) const {
                             (least < limit));
     };
     auto limit = [&] { return std::int32_t(bestScore) + shortest; };
-    // The keys are tested a block at a time, all under the best score when the block began;
-    // the few that pass are tested again under the best found since, then scored in order.
-    constexpr size_t kBlock = 64;
     const Key* const keys = mKeys.data();
+    // A later entry of the best name has its key; a name of the same key is another name only
+    // when its bytes differ.
+    auto twin = [&](size_t i) { return keys[i] == keys[best] && NameOf(i) == NameOf(best); };
+    // The keys are tested a block at a time, all under the best score when the block began;
+    // those that pass, or have the best name's key, are tested again under the best found
+    // since, then scored in order. A best found within a block was flagged for its key alone,
+    // and so were its twins there. No name's key is that of an empty name with a first byte.
+    constexpr size_t kBlock = 64;
+    const Key none(0, 0, 0xFF);
     for (size_t from = 0; from < count; from += kBlock) {
         const size_t n = std::min(kBlock, count - from);
         const std::int32_t before = limit();
+        const Key same = best < count ? keys[best] : none;
         alignas(8) std::uint8_t passed[kBlock] = {};
         if (n == kBlock) {
             for (size_t j = 0; j < kBlock; ++j)
-                passed[j] = passes(keys[from + j], before);
+                passed[j] = passes(keys[from + j], before) | std::uint8_t(keys[from + j] == same);
         } else {
             for (size_t j = 0; j < n; ++j)
-                passed[j] = passes(keys[from + j], before);
+                passed[j] = passes(keys[from + j], before) | std::uint8_t(keys[from + j] == same);
         }
         for (size_t w = 0; w < kBlock; w += 8) {
             std::uint64_t word = 0;
             std::memcpy(&word, passed + w, sizeof word);
-            // Each byte is 0 or 1: clearing the lowest bit clears the first passing name.
+            // Each byte is 0 or 1: clearing the lowest bit clears the first name flagged.
             for (; word; word &= word - 1) {
                 const size_t i = from + w + size_t(__builtin_ctzll(word)) / 8;
+                if (best < count && twin(i)) {
+                    last = i;
+                    continue;
+                }
                 if (!passes(keys[i], limit()) || mEntries[i].length < typed.size())
                     continue;
                 const unsigned long s = ScoreEntry(i, bytes, typedView, wellFormed);
-                if (s == 0)
-                    return i;
-                if (s < bestScore) {
-                    best = i;
-                    bestScore = s;
-                }
+                if (s >= bestScore)
+                    continue;
+                best = last = i;
+                bestScore = s;
             }
         }
     }
-    return best;
+    return {best, last};
 }
 
 unsigned long Matcher::ScoreEntry(size_t i, std::string_view pattern, std::u32string_view typed,
@@ -426,15 +435,9 @@ unsigned long Matcher::ScoreEntry(size_t i, std::string_view pattern, std::u32st
 Node* Matcher::Choice(const std::string& pattern) {
     if (pattern.empty())
         return nullptr;
-    const size_t best = FindEntry(pattern);
+    // A name added again stands for what it was added with last.
+    const auto [best, last] = FindEntry(pattern);
     if (best >= mEntries.size() || NameOf(best).empty())
         return nullptr;
-    // A name added again stands for what it was added with last; a name whose key differs is
-    // another name.
-    const std::string_view chosen = NameOf(best);
-    const Key key = mKeys[best];
-    for (size_t i = mKeys.size(); i-- > best;)
-        if (mKeys[i] == key && NameOf(i) == chosen)
-            return mNotes[i];
-    return nullptr;
+    return mNotes[last];
 }

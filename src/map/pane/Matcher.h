@@ -99,8 +99,13 @@ private:
     static Storage& Spare();
     // Keeps the lower-cased name with its characters.
     static void Prepare(TypeaheadName& name, std::string lower);
-    // The place of the best name; the number of names when none holds the pattern.
-    size_t FindEntry(const std::string& pattern) const;
+    // The places of the best name and of its last entry; the number of names for both when
+    // none holds the pattern.
+    struct Found {
+        size_t best;
+        size_t last;
+    };
+    Found FindEntry(const std::string& pattern) const;
     // The score of the entry's name, which the key says may hold the pattern.
     unsigned long ScoreEntry(size_t i, std::string_view pattern, std::u32string_view typed,
                              bool wellFormed) const;
