@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <iterator>
 #include <random>
@@ -123,10 +124,16 @@ TEST_F(Typeahead, AChoiceAmongManyNamesIsTheOneScoringEachNameInTurnGives) {
     }
     names[261] = "gar x"; // an exact name late in the list
     std::vector<Node*> notes;
-    Matcher m;
-    for (const std::string& name : names) {
-        notes.push_back(Make(name.c_str()));
-        m.Add(notes.back());
+    // By note, and by layout records whose names it copies: the records are gone before it
+    // is asked.
+    Matcher m, byRecords;
+    {
+        std::deque<LayoutInfo> records;
+        for (const std::string& name : names) {
+            notes.push_back(Make(name.c_str()));
+            m.Add(notes.back());
+            byRecords.Add(records.emplace_back(notes.back()));
+        }
     }
     const std::string patterns[] = {"gar", "ar", "é", "\xff", "n g", "zz", "garden", "x",
                                     "gar x", "gaŕ", "éc", "r-a", "-"};
@@ -145,8 +152,10 @@ TEST_F(Typeahead, AChoiceAmongManyNamesIsTheOneScoringEachNameInTurnGives) {
         for (size_t i = 0; i < names.size(); ++i)
             if (!chosen.empty() && Matcher::Lower(names[i]) == chosen)
                 note = notes[i];
-        EXPECT_EQ(m.Find(pattern), chosen) << pattern;
-        EXPECT_EQ(m.Choice(pattern), note) << pattern;
+        for (Matcher* matcher : {&m, &byRecords}) {
+            EXPECT_EQ(matcher->Find(pattern), chosen) << pattern;
+            EXPECT_EQ(matcher->Choice(pattern), note) << pattern;
+        }
     }
 }
 
