@@ -131,7 +131,6 @@ void TypeaheadChoiceOnly(benchmark::State& state) {
     for (Node* n = scene.larch->Root()->Son(); n; n = n->Brother())
         if (LayoutInfo* info = scene.pane->FindInfoFor(n); info && info->visible)
             matcher.Add(*info);
-    matcher.KeepNames();
     for (auto _ : state)
         benchmark::DoNotOptimize(matcher.Choice(typed));
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include <unicode/uchar.h>
@@ -163,8 +164,10 @@ Matcher::Storage::~Storage() { sSpareGone = true; }
 Matcher::Matcher() {
     if (sSpareGone)
         return;
-    mEntries.swap(Spare().entries);
-    mKeys.swap(Spare().keys);
+    Storage& spare = Spare();
+    mEntries.swap(spare.entries);
+    mKeys.swap(spare.keys);
+    mNotes.swap(spare.notes);
 }
 
 Matcher::~Matcher() {
@@ -172,12 +175,14 @@ Matcher::~Matcher() {
     constexpr size_t kMostKept = size_t(1) << 17;
     mEntries.clear();
     mKeys.clear();
+    mNotes.clear();
     if (sSpareGone)
         return;
     Storage& spare = Spare();
     if (mEntries.capacity() <= kMostKept && mEntries.capacity() > spare.entries.capacity()) {
         mEntries.swap(spare.entries);
         mKeys.swap(spare.keys);
+        mNotes.swap(spare.notes);
     }
 }
 
@@ -227,7 +232,9 @@ void Matcher::Add(Node* note) {
     if (!note)
         return;
     mChanging = true;
-    AddEntry(Lower(note->DisplayName()), note);
+    TypeaheadName name;
+    Prepare(name, Lower(note->DisplayName()));
+    AddEntry(name, note);
 }
 
 void Matcher::Add(LayoutInfo& record) {
@@ -272,7 +279,11 @@ TypeaheadName::Marks Matcher::MarksOf(const Hypertext* document) {
     return marks;
 }
 
-void Matcher::Add(const std::string& name) { AddEntry(name, nullptr); }
+void Matcher::Add(const std::string& name) {
+    TypeaheadName prepared;
+    Prepare(prepared, name);
+    AddEntry(prepared, nullptr);
+}
 
 void Matcher::Prepare(TypeaheadName& name, std::string lower) {
     const auto [length, wellFormed] = CountCharacters(lower);
@@ -285,48 +296,35 @@ void Matcher::Prepare(TypeaheadName& name, std::string lower) {
     name.lower = std::move(lower);
 }
 
-void Matcher::AddEntry(std::string name, Node* note) {
-    TypeaheadName& kept = mNames.emplace_back();
-    Prepare(kept, std::move(name));
-    AddEntry(kept, note);
-}
-
 void Matcher::AddEntry(const TypeaheadName& name, Node* note) {
-    mEntries.push_back({&name, note, name.lower, name.length, name.form});
-    mKeys.push_back({name.letters, std::uint32_t(std::min<size_t>(name.length, Key::kLongest)),
-                     name.lower.empty() ? 0u : std::uint8_t(name.lower.front())});
+    const size_t at = mEntries.size();
+    mEntries.push_back({mKept.size(), name.length, std::size_t(name.form)});
+    mKeys.emplace_back(name.letters, name.length,
+                       name.lower.empty() ? 0u : std::uint8_t(name.lower.front()));
+    mNotes.push_back(note);
+    mKept.append(name.lower);
+    if (name.form == TypeaheadName::Form::Characters)
+        mCharacters.emplace_back(at, name.characters);
 }
 
 void Matcher::Clear() {
     mEntries.clear();
     mKeys.clear();
-    mNames.clear();
+    mNotes.clear();
     mKept.clear();
+    mCharacters.clear();
     mChanging = false;
 }
 
-void Matcher::KeepNames() {
-    // Made apart first: the names may lie in the block kept before.
-    std::size_t total = 0;
-    for (const Entry& entry : mEntries)
-        total += entry.lower.size();
-    std::string kept;
-    kept.reserve(total);
-    for (const Entry& entry : mEntries)
-        kept.append(entry.lower);
-    mKept.swap(kept);
-    std::size_t at = 0;
-    for (Entry& entry : mEntries) {
-        entry.lower = std::string_view(mKept.data() + at, entry.lower.size());
-        at += entry.lower.size();
-        // Only a name scored by its characters is read again through its entry.
-        if (entry.form == TypeaheadName::Form::Characters) {
-            mNames.push_back(*entry.name);
-            entry.name = &mNames.back();
-        } else {
-            entry.name = nullptr;
-        }
-    }
+std::string_view Matcher::NameOf(size_t i) const {
+    const size_t end = i + 1 < mEntries.size() ? mEntries[i + 1].at : mKept.size();
+    return std::string_view(mKept).substr(mEntries[i].at, end - mEntries[i].at);
+}
+
+const std::u32string& Matcher::CharactersOf(size_t i) const {
+    const auto found = std::lower_bound(mCharacters.begin(), mCharacters.end(), i,
+                                        [](const auto& kept, size_t at) { return kept.first < at; });
+    return found->second;
 }
 
 unsigned long Matcher::Score(const std::string& name, const std::string& pattern) {
@@ -336,88 +334,110 @@ unsigned long Matcher::Score(const std::string& name, const std::string& pattern
 }
 
 std::string Matcher::Find(const std::string& pattern) {
-    const size_t best = FindEntry(pattern);
-    return best < mEntries.size() ? std::string(mEntries[best].lower) : std::string();
+    const size_t best = FindEntry(pattern).best;
+    return best < mEntries.size() ? std::string(NameOf(best)) : std::string();
 }
 
-size_t Matcher::FindEntry(const std::string& pattern) const {
+Matcher::Found Matcher::FindEntry(const std::string& pattern) const {
     const std::u32string typed = Characters(pattern);
     const std::u32string_view typedView(typed);
     const std::string_view bytes(pattern);
     const bool wellFormed = CountCharacters(pattern).second;
     const std::uint32_t letters = LettersOf(pattern);
-    size_t best = mEntries.size();
-    unsigned long bestScore = kNoMatch;
-    // The names lie wherever their records do: each is asked for from memory some entries
-    // before it is scored, so that a long list waits for no name in turn.
-    constexpr size_t kAhead = 8;
-    // A name shorter than the pattern, or without one of its letters, is passed by unread.
-    const auto shortest = std::uint32_t(std::min<size_t>(typed.size(), Key::kLongest));
-    // So is a name that cannot score below the best so far: each of its characters the pattern
-    // does not take costs one, and a first character other than the pattern's adds the
-    // penalty of a skip. Different first bytes are different first characters.
-    const bool typedFirst = !pattern.empty();
-    const auto first = typedFirst ? std::uint8_t(pattern.front()) : std::uint8_t(0);
-    auto mayHold = [&](const Key& key) {
-        if ((key.letters & letters) != letters || key.length < shortest)
-            return false;
-        const unsigned long least =
-            (key.length - shortest) + (typedFirst && key.first != first ? kSkipPenalty : 0);
-        return least < bestScore;
-    };
     const size_t count = mKeys.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count && mayHold(mKeys[i + kAhead]))
-            __builtin_prefetch(mEntries[i + kAhead].lower.data());
-        if (!mayHold(mKeys[i]))
-            continue;
-        const Entry& entry = mEntries[i];
-        if (entry.length < typed.size())
-            continue;
-        unsigned long s = kNoMatch;
-        switch (entry.form) {
-        case TypeaheadName::Form::Bytes:
-            // A byte of the typed text beyond ASCII fails here just as its character would.
-            s = ScoreName<Walk::Bytes>(entry.lower, entry.length, bytes, typed.size());
-            break;
-        case TypeaheadName::Form::UTF8:
-            if (wellFormed) {
-                s = ScoreName<Walk::UTF8>(entry.lower, entry.length, bytes, typed.size());
-            } else {
-                // Bytes of no character typed could match inside a character of the name.
-                const std::u32string name = Characters(std::string(entry.lower));
-                s = ScoreName<Walk::Characters>(std::u32string_view(name), name.size(), typedView,
-                                                typed.size());
-            }
-            break;
-        case TypeaheadName::Form::Characters:
-            s = ScoreName<Walk::Characters>(std::u32string_view(entry.name->characters),
-                                            entry.length, typedView, typed.size());
-            break;
+    size_t best = count, last = count;
+    unsigned long bestScore = kNoMatch;
+    // A name shorter than the pattern, or without one of its letters, is passed by unread. So
+    // is a name that cannot score below the best so far: each of its characters the pattern
+    // does not take costs one, and a first character other than the pattern's adds the
+    // penalty of a skip. Different first bytes are different first characters. Lengths,
+    // penalties and scores worth beating all lie far below 2^31.
+    const auto shortest = std::int32_t(std::min<size_t>(typed.size(), Key::kLongest));
+    const std::int32_t firstSkip = pattern.empty() ? 0 : std::int32_t(kSkipPenalty);
+    const std::uint32_t first = pattern.empty() ? 0u : std::uint8_t(pattern.front());
+    // The least score of the name, plus the pattern's length, below `limit`. Without a branch:
+    // which names of a list pass is no pattern a processor can learn.
+    auto passes = [&](const Key& key, std::int32_t limit) -> std::uint8_t {
+        const auto length = std::int32_t(key.Length());
+        const std::int32_t least = length + (key.First() != first ? firstSkip : 0);
+        return std::uint8_t(((key.letters & letters) == letters) & (length >= shortest) &
+                            (least < limit));
+    };
+    auto limit = [&] { return std::int32_t(bestScore) + shortest; };
+    const Key* const keys = mKeys.data();
+    // A later entry of the best name has its key; a name of the same key is another name only
+    // when its bytes differ.
+    auto twin = [&](size_t i) { return keys[i] == keys[best] && NameOf(i) == NameOf(best); };
+    // The keys are tested a block at a time, all under the best score when the block began;
+    // those that pass, or have the best name's key, are tested again under the best found
+    // since, then scored in order. A best found within a block was flagged for its key alone,
+    // and so were its twins there. No name's key is that of an empty name with a first byte.
+    constexpr size_t kBlock = 64;
+    const Key none(0, 0, 0xFF);
+    for (size_t from = 0; from < count; from += kBlock) {
+        const size_t n = std::min(kBlock, count - from);
+        const std::int32_t before = limit();
+        const Key same = best < count ? keys[best] : none;
+        alignas(8) std::uint8_t passed[kBlock] = {};
+        if (n == kBlock) {
+            for (size_t j = 0; j < kBlock; ++j)
+                passed[j] = passes(keys[from + j], before) | std::uint8_t(keys[from + j] == same);
+        } else {
+            for (size_t j = 0; j < n; ++j)
+                passed[j] = passes(keys[from + j], before) | std::uint8_t(keys[from + j] == same);
         }
-        if (s == 0)
-            return i;
-        if (s < bestScore) {
-            best = i;
-            bestScore = s;
+        for (size_t w = 0; w < kBlock; w += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, passed + w, sizeof word);
+            // Each byte is 0 or 1: clearing the lowest bit clears the first name flagged.
+            for (; word; word &= word - 1) {
+                const size_t i = from + w + size_t(__builtin_ctzll(word)) / 8;
+                if (best < count && twin(i)) {
+                    last = i;
+                    continue;
+                }
+                if (!passes(keys[i], limit()) || mEntries[i].length < typed.size())
+                    continue;
+                const unsigned long s = ScoreEntry(i, bytes, typedView, wellFormed);
+                if (s >= bestScore)
+                    continue;
+                best = last = i;
+                bestScore = s;
+            }
         }
     }
-    return best;
+    return {best, last};
+}
+
+unsigned long Matcher::ScoreEntry(size_t i, std::string_view pattern, std::u32string_view typed,
+                                  bool wellFormed) const {
+    const Entry& entry = mEntries[i];
+    switch (TypeaheadName::Form(entry.form)) {
+    case TypeaheadName::Form::Bytes:
+        // A byte of the typed text beyond ASCII fails here just as its character would.
+        return ScoreName<Walk::Bytes>(NameOf(i), entry.length, pattern, typed.size());
+    case TypeaheadName::Form::UTF8:
+        if (wellFormed)
+            return ScoreName<Walk::UTF8>(NameOf(i), entry.length, pattern, typed.size());
+        {
+            // Bytes of no character typed could match inside a character of the name.
+            const std::u32string name = Characters(std::string(NameOf(i)));
+            return ScoreName<Walk::Characters>(std::u32string_view(name), name.size(), typed,
+                                               typed.size());
+        }
+    case TypeaheadName::Form::Characters:
+        return ScoreName<Walk::Characters>(std::u32string_view(CharactersOf(i)), entry.length,
+                                           typed, typed.size());
+    }
+    return kNoMatch;
 }
 
 Node* Matcher::Choice(const std::string& pattern) {
     if (pattern.empty())
         return nullptr;
-    const size_t best = FindEntry(pattern);
-    if (best >= mEntries.size() || mEntries[best].lower.empty())
+    // A name added again stands for what it was added with last.
+    const auto [best, last] = FindEntry(pattern);
+    if (best >= mEntries.size() || NameOf(best).empty())
         return nullptr;
-    // A name added again stands for what it was added with last; a name whose key differs is
-    // another name.
-    const std::string_view chosen = mEntries[best].lower;
-    const Key key = mKeys[best];
-    for (size_t i = mEntries.size(); i-- > best;)
-        if (mKeys[i].letters == key.letters && mKeys[i].length == key.length &&
-            mKeys[i].first == key.first && mEntries[i].lower == chosen)
-            return mEntries[i].note;
-    return nullptr;
+    return mNotes[last];
 }

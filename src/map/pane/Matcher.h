@@ -6,11 +6,12 @@
 
 #include "map/render/TypeaheadName.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class Attribute;
@@ -34,8 +35,7 @@ public:
     // The note's display name, lower-cased, standing for the note; the later of two notes
     // of one name is the one it stands for.
     virtual void Add(Node* note);
-    // The record's note under the name the record keeps, read first when it is stale. The
-    // name is borrowed: the record stays as it is while the matcher is used.
+    // The record's note under the name the record keeps, read first when it is stale.
     virtual void Add(LayoutInfo& record);
     // A name that stands for no note.
     virtual void Add(const std::string& name);
@@ -47,9 +47,6 @@ public:
     // Lower is better; positions and lengths count characters.
     virtual unsigned long Score(const std::string& name, const std::string& pattern);
 
-    // Copies every name it holds into one block of its own, in the order added: the records
-    // the names were borrowed from may change or go, and a lookup reads the names in a row.
-    void KeepNames();
     // Whether a name it holds may change with any change to the document's content: one a
     // display expression made, or one read from a note without a record.
     bool HoldsChangingNames() const { return mChanging; }
@@ -62,14 +59,12 @@ public:
     static std::string Lower(const std::string& text);
 
 private:
+    // What scoring reads of a name beyond its key: where its bytes begin in mKept (they end where
+    // the next entry's begin), its length in characters and how it is scored.
     struct Entry {
-        const TypeaheadName* name; // a record's or one of mNames
-        Node* note;                // not owned
-        // What scoring reads of the name, kept here so that a lookup reads the entries in a
-        // row and, of each name, only its bytes.
-        std::string_view lower;
-        std::size_t length;
-        TypeaheadName::Form form;
+        std::size_t at;
+        std::size_t length : 62;
+        std::size_t form : 2; // a TypeaheadName::Form
     };
     // What a lookup tests of each name before it reads the entry: the name's letters, its
     // length in characters up to the largest a key holds, and its first byte. Kept apart from
@@ -77,9 +72,15 @@ private:
     // best found so far, cost a lookup a few bytes each.
     struct Key {
         static constexpr std::uint32_t kLongest = (std::uint32_t(1) << 24) - 1;
+        Key(std::uint32_t letters, std::size_t length, std::uint8_t first)
+            : letters(letters),
+              size(std::uint32_t(std::min<std::size_t>(length, kLongest)) << 8 | first) {}
+        std::uint32_t Length() const { return size >> 8; }
+        std::uint32_t First() const { return size & 0xFF; }
+        bool operator==(const Key&) const = default;
+
         std::uint32_t letters;
-        std::uint32_t length : 24;
-        std::uint32_t first : 8;
+        std::uint32_t size; // the length, then the first byte
     };
     struct Storage {
         Storage() = default;
@@ -88,28 +89,43 @@ private:
         ~Storage();
         std::vector<Entry> entries;
         std::vector<Key> keys;
+        std::vector<Node*> notes;
     };
 
-    void AddEntry(std::string name, Node* note);
     void AddEntry(const TypeaheadName& name, Node* note);
     // The storage of entries that the last matcher let go, kept for the next: a keystroke
-    // makes a matcher over every shown note, and storage for thousands of entries made afresh
-    // costs its pages again at each keystroke.
+    // may make a matcher over every shown note, and storage for thousands of entries made
+    // afresh costs its pages again at each keystroke.
     static Storage& Spare();
     // Keeps the lower-cased name with its characters.
     static void Prepare(TypeaheadName& name, std::string lower);
-    // The place of the best name; the number of names when none holds the pattern.
-    size_t FindEntry(const std::string& pattern) const;
+    // The places of the best name and of its last entry; the number of names for both when
+    // none holds the pattern.
+    struct Found {
+        size_t best;
+        size_t last;
+    };
+    Found FindEntry(const std::string& pattern) const;
+    // The score of the entry's name, which the key says may hold the pattern.
+    unsigned long ScoreEntry(size_t i, std::string_view pattern, std::u32string_view typed,
+                             bool wellFormed) const;
+    // The lower-cased name of the entry.
+    std::string_view NameOf(size_t i) const;
+    // The characters kept for the entry of a name scored by them.
+    const std::u32string& CharactersOf(size_t i) const;
 
-    // In the order added; a name added twice is there twice. Each name's note is the one it
-    // was added with; a later entry of the name replaces what it stands for.
+    // In the order added, all three at the same places; a name added twice is there twice.
+    // Each name's note is the one it was added with; a later entry of the name replaces what it
+    // stands for. A lookup reads the keys in a row, the entries of the names it scores and the
+    // note of the one it chooses.
     std::vector<Entry> mEntries;
-    // One for each entry, at its place.
     std::vector<Key> mKeys;
-    // The names added as text or by note, and copies of kept names scored by characters.
-    std::deque<TypeaheadName> mNames;
-    // The bytes of the kept names, one after another.
+    std::vector<Node*> mNotes;
+    // The bytes of the names, one after another: a lookup reads them in a row, and what the
+    // names were copied from may change or go.
     std::string mKept;
+    // The characters of the names scored by them, with their entries' places, in order.
+    std::vector<std::pair<std::size_t, std::u32string>> mCharacters;
     bool mChanging = false;
     // The name and display expression attributes of the document last asked about, under the
     // attribute table's generation they were looked up in.

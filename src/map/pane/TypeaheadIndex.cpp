@@ -13,7 +13,6 @@ Node* TypeaheadIndex::Choice(const std::string& pattern, const Hypertext* docume
         const unsigned long long shape = Tree::ShapeGeneration();
         mMatcher.Clear();
         gather(mMatcher);
-        mMatcher.KeepNames();
         mGathered = true;
         mDocument = document;
         mRecords = &records;

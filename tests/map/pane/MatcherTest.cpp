@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
+#include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -102,6 +105,58 @@ TEST_F(Typeahead, TheChoiceIsTheBestNameAndNothingWhenNoneMatches) {
     // A lookup enters nothing.
     EXPECT_EQ(m.Choice("zzz"), nullptr);
     EXPECT_EQ(m.Find("zzz"), "");
+}
+
+// Over a few hundred names, so that the best, a better one after it, a twin, an exact name and
+// a name scored by its characters fall anywhere in the list and at its end, the choice is the
+// first name of the least score and the note of its last twin.
+TEST_F(Typeahead, AChoiceAmongManyNamesIsTheOneScoringEachNameInTurnGives) {
+    const char* const pieces[] = {"Gar", "den", " ", "r", "a", "é", "g", "ÉCOLE", "\xff",
+                                  "ga\xcc\x81r", "x", "n g", "Über", "-", "ar"};
+    std::mt19937 random(59);
+    std::vector<std::string> names;
+    for (int i = 0; i < 300; ++i) {
+        std::string name;
+        for (auto count = random() % 7; count-- > 0;)
+            name += pieces[random() % std::size(pieces)];
+        // Some names come back later, as twins.
+        names.push_back(i > 20 && random() % 9 == 0 ? names[random() % names.size()] : name);
+    }
+    names[261] = "gar x"; // an exact name late in the list
+    std::vector<Node*> notes;
+    // By note, and by layout records whose names it copies: the records are gone before it
+    // is asked.
+    Matcher m, byRecords;
+    {
+        std::deque<LayoutInfo> records;
+        for (const std::string& name : names) {
+            notes.push_back(Make(name.c_str()));
+            m.Add(notes.back());
+            byRecords.Add(records.emplace_back(notes.back()));
+        }
+    }
+    const std::string patterns[] = {"gar", "ar", "é", "\xff", "n g", "zz", "garden", "x",
+                                    "gar x", "gaŕ", "éc", "r-a", "-"};
+    Matcher scorer;
+    for (const std::string& pattern : patterns) {
+        size_t best = names.size();
+        unsigned long bestScore = Matcher::kNoMatch;
+        for (size_t i = 0; i < names.size(); ++i)
+            if (const unsigned long s = scorer.Score(Matcher::Lower(names[i]), pattern);
+                s < bestScore) {
+                best = i;
+                bestScore = s;
+            }
+        const std::string chosen = best < names.size() ? Matcher::Lower(names[best]) : "";
+        Node* note = nullptr;
+        for (size_t i = 0; i < names.size(); ++i)
+            if (!chosen.empty() && Matcher::Lower(names[i]) == chosen)
+                note = notes[i];
+        for (Matcher* matcher : {&m, &byRecords}) {
+            EXPECT_EQ(matcher->Find(pattern), chosen) << pattern;
+            EXPECT_EQ(matcher->Choice(pattern), note) << pattern;
+        }
+    }
 }
 
 TEST_F(Typeahead, CabAndAbacusChooseAbacus) {
