@@ -75,9 +75,17 @@ void Change::Add(const Node* note, unsigned long flags) {
         mEntries[count - 2].second |= flags;
         return;
     }
-    if (mNext < count && mEntries[mNext].first == note) {
-        mEntries[mNext++].second |= flags;
-        return;
+    for (std::size_t i = 0; i < kRecent; ++i) {
+        // The entry itself first, then those up to two after and before it (a place before
+        // the first wraps round past the end and is not taken).
+        for (const std::ptrdiff_t step : {0, 1, -1, 2, -2}) {
+            const std::size_t place = mRecent[i] + std::size_t(step);
+            if (place < count && mEntries[place].first == note) {
+                mEntries[place].second |= flags;
+                Remember(i, place);
+                return;
+            }
+        }
     }
     if (2 * (count + 1) > mSlots.size())
         Grow();
@@ -85,11 +93,20 @@ void Change::Add(const Node* note, unsigned long flags) {
     if (mSlots[at] != kEmpty) {
         const std::size_t place = PlaceIn(mSlots[at]);
         mEntries[place].second |= flags;
-        mNext = place + 1;
+        Remember(kRecent - 1, place);
         return;
     }
     mEntries.emplace_back(note, flags);
     mSlots[at] = SlotFor(note, mEntries.size() - 1);
+}
+
+void Change::Remember(std::size_t replaced, std::size_t place) {
+    // A place remembered already moves to the front instead: each is kept once.
+    const auto same = std::find(mRecent.begin(), mRecent.end(), place);
+    std::size_t at = same != mRecent.end() ? std::size_t(same - mRecent.begin()) : replaced;
+    for (; at > 0; --at)
+        mRecent[at] = mRecent[at - 1];
+    mRecent[0] = place;
 }
 
 void Change::Add(const Change& other) {
@@ -109,7 +126,7 @@ void Change::Take(Change& other) {
 }
 
 void Change::Clear() {
-    mNext = 0;
+    mRecent.fill(0);
     if (mSlots.size() > kKeptSlots) {
         std::vector<std::pair<const Node*, unsigned long>>().swap(mEntries);
         std::vector<std::uint64_t>().swap(mSlots);
