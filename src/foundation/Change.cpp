@@ -15,6 +15,15 @@ constexpr unsigned long kSelectionOnly = 16;
 // A change that the agents have already seen.
 constexpr unsigned long kAgentsNeedNotSee = 64;
 
+// The low half of a slot: its entry's place plus one.
+constexpr std::uint64_t kPlaceBits = 0xFFFFFFFFull;
+
+// Where a slot whose tag (the high half of the note's hash) is the one given starts its
+// search in a table of the size (a power of two no larger than 2^32): the tag's top bits.
+std::size_t HomeIn(std::uint64_t tag, std::size_t size) {
+    return std::size_t(tag >> (32 - std::countr_zero(size))) & (size - 1);
+}
+
 } // namespace
 
 Change& Change::operator=(const Change& other) {
@@ -36,15 +45,14 @@ std::uint64_t Change::Hash(const Node* note) {
 }
 
 std::uint64_t Change::SlotFor(const Node* note, std::size_t place) {
-    const std::uint64_t hash = Hash(note);
-    return (std::uint64_t(std::uint32_t(hash ^ (hash >> 32))) << 32) | std::uint64_t(place + 1);
+    // The hash's high half, whose top bits are the note's home in a table of any size.
+    return (Hash(note) & ~kPlaceBits) | std::uint64_t(place + 1);
 }
 
 std::size_t Change::SlotOf(const Node* note) const {
     const std::size_t mask = mSlots.size() - 1;
-    const std::uint64_t hash = Hash(note);
     const std::uint64_t tag = SlotFor(note, 0) >> 32;
-    std::size_t at = std::size_t(hash >> (64 - std::countr_zero(mSlots.size()))) & mask;
+    std::size_t at = HomeIn(tag, mSlots.size());
     // A slot whose tag differs holds another note: its entry need not be read.
     while (mSlots[at] != kEmpty &&
            ((mSlots[at] >> 32) != tag || mEntries[PlaceIn(mSlots[at])].first != note))
@@ -55,8 +63,18 @@ std::size_t Change::SlotOf(const Node* note) const {
 void Change::Grow() {
     std::vector<std::uint64_t> slots(mSlots.empty() ? 16 : mSlots.size() * 2, kEmpty);
     mSlots.swap(slots);
-    for (std::size_t i = 0; i < mEntries.size(); ++i)
-        mSlots[SlotOf(mEntries[i].first)] = SlotFor(mEntries[i].first, i);
+    // A slot's home in the table twice as large is twice its home in the smaller one, or
+    // the one after: the old slots taken in order fill the new table from its start, and
+    // neither table nor the entries are read out of order, however large the batch.
+    const std::size_t mask = mSlots.size() - 1;
+    for (const std::uint64_t slot : slots) {
+        if (slot == kEmpty)
+            continue;
+        std::size_t at = HomeIn(slot >> 32, mSlots.size());
+        while (mSlots[at] != kEmpty)
+            at = (at + 1) & mask;
+        mSlots[at] = slot;
+    }
 }
 
 void Change::Add(const Node* note, unsigned long flags) {
@@ -75,9 +93,17 @@ void Change::Add(const Node* note, unsigned long flags) {
         mEntries[count - 2].second |= flags;
         return;
     }
-    if (mNext < count && mEntries[mNext].first == note) {
-        mEntries[mNext++].second |= flags;
-        return;
+    for (std::size_t i = 0; i < kRecent; ++i) {
+        // The entry itself first, then those up to two after and before it (a place before
+        // the first wraps round past the end and is not taken).
+        for (const std::ptrdiff_t step : {0, 1, -1, 2, -2}) {
+            const std::size_t place = mRecent[i] + std::size_t(step);
+            if (place < count && mEntries[place].first == note) {
+                mEntries[place].second |= flags;
+                Remember(i, place);
+                return;
+            }
+        }
     }
     if (2 * (count + 1) > mSlots.size())
         Grow();
@@ -85,11 +111,20 @@ void Change::Add(const Node* note, unsigned long flags) {
     if (mSlots[at] != kEmpty) {
         const std::size_t place = PlaceIn(mSlots[at]);
         mEntries[place].second |= flags;
-        mNext = place + 1;
+        Remember(kRecent - 1, place);
         return;
     }
     mEntries.emplace_back(note, flags);
     mSlots[at] = SlotFor(note, mEntries.size() - 1);
+}
+
+void Change::Remember(std::size_t replaced, std::size_t place) {
+    // A place remembered already moves to the front instead: each is kept once.
+    const auto same = std::find(mRecent.begin(), mRecent.end(), place);
+    std::size_t at = same != mRecent.end() ? std::size_t(same - mRecent.begin()) : replaced;
+    for (; at > 0; --at)
+        mRecent[at] = mRecent[at - 1];
+    mRecent[0] = place;
 }
 
 void Change::Add(const Change& other) {
@@ -109,7 +144,7 @@ void Change::Take(Change& other) {
 }
 
 void Change::Clear() {
-    mNext = 0;
+    mRecent.fill(0);
     if (mSlots.size() > kKeptSlots) {
         std::vector<std::pair<const Node*, unsigned long>>().swap(mEntries);
         std::vector<std::uint64_t>().swap(mSlots);

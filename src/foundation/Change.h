@@ -3,6 +3,7 @@
 // it, gathered by the document and delivered to its views; and the scope guards that batch,
 // hold back or drop change reports.
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <unordered_set>
@@ -76,9 +77,17 @@ private:
     // Delivery takes the notes in address order, the whole document first.
     std::vector<std::pair<const Node*, unsigned long>> mEntries;
     std::vector<std::uint64_t> mSlots;
-    // The entry after the one a report last found through the table: where a report in the
-    // order of the entries looks first. Only a guess, checked before it is taken.
-    std::size_t mNext = 0;
+    // The entries that reports last found away from the end, the latest first. A report
+    // looks at each and at the two entries on either side (a batch reporting its notes again
+    // in the order of their entries or backwards, or walking up a chain of parents made one
+    // inside the other) before it probes the table. Only guesses, checked before they are
+    // taken: a few, because a note's reports come between those of its parent, its
+    // neighbours or the notes it links to.
+    static constexpr std::size_t kRecent = 4;
+    std::array<std::size_t, kRecent> mRecent{};
+    // Makes the place the latest of the recent ones, dropping the one at `replaced` unless
+    // the place is among them.
+    void Remember(std::size_t replaced, std::size_t place);
 };
 
 // The object that gathers changes: the document model.

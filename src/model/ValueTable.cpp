@@ -27,10 +27,12 @@ const Value*& ValueTable::operator[](const Attribute* a) {
     if (it == mEntries.end() || AttributeComparator()(a, it->first)) {
         // A note holds a handful of values and there is a table for every note: the table
         // grows by a quarter, not by doubling, which costs no more than the insertion's own
-        // move of the entries after it.
+        // move of the entries after it; but by four entries at least, so that a note given
+        // its first values one by one (a new or imported one) moves its table once or twice,
+        // not at every other value.
         if (mEntries.size() == mEntries.capacity()) {
             const std::size_t at = std::size_t(it - mEntries.begin());
-            mEntries.reserve(mEntries.size() + std::max<std::size_t>(2, mEntries.size() / 4));
+            mEntries.reserve(mEntries.size() + std::max<std::size_t>(4, mEntries.size() / 4));
             it = mEntries.begin() + std::ptrdiff_t(at);
         }
         it = mEntries.insert(it, value_type(a, nullptr));

@@ -136,7 +136,8 @@ TEST(Change, ABatchOfManyNotesKeepsEachOnesFlagsThroughRemovalsAndClearing) {
 TEST(Change, ReportsAgainInAnyOrderMergeIntoOneEntryEach) {
     // Each note once and with every flag reported for it, however the reports come: in a
     // row, between a parent's, again in the order of the entries (whole or from the middle,
-    // after removals), backwards, and after the set was copied or cleared.
+    // after removals), backwards, two walks at once, and after the set was copied or
+    // cleared.
     std::vector<char> storage(600);
     auto note = [&](std::size_t i) { return reinterpret_cast<const Node*>(&storage[i]); };
     const Node* parent = note(storage.size() - 1);
@@ -175,6 +176,15 @@ TEST(Change, ReportsAgainInAnyOrderMergeIntoOneEntryEach) {
     for (std::size_t i = count; i-- > 0;)
         add(note(i), 128);
     check("backwards");
+    // Two walks at once, from both ends towards the middle, each note between its
+    // neighbours' reports, as a chain of parents reports walking up it.
+    for (std::size_t i = 0; i < count; ++i) {
+        add(note(i), 2048);
+        add(note(count - 1 - i), 4096);
+        add(note(i + 1 < count ? i + 1 : 0), 8192);
+        add(note(i), 16384);
+    }
+    check("two walks");
     Change copy(change);
     std::swap(copy, change);
     for (std::size_t i = 0; i < count; i += 2)

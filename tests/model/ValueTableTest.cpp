@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,4 +48,26 @@ TEST(ValueTable, KeepsOneSlotPerNameInNameOrder) {
     EXPECT_EQ(Names(table), (std::vector<std::string>{"a", "c"}));
     table.clear();
     EXPECT_TRUE(table.empty());
+}
+
+TEST(ValueTable, ManyValuesGivenOneByOneStayInOrderAndFound) {
+    // Enough to move the table several times and to pass the lengths found by scanning.
+    std::vector<std::unique_ptr<BasicAttribute>> attributes;
+    for (int i = 0; i < 40; ++i)
+        attributes.push_back(std::make_unique<BasicAttribute>(
+            "v" + std::to_string(100 + (i * 17) % 40), nullptr, true, Value::kNumber));
+    ValueTable table;
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < attributes.size(); ++i) {
+        table[attributes[i].get()] = i % 2 ? Value::One : Value::Zero;
+        expected.push_back(attributes[i]->GetName());
+        std::sort(expected.begin(), expected.end());
+        ASSERT_EQ(Names(table), expected) << i;
+        for (std::size_t j = 0; j <= i; ++j) {
+            const auto found = table.find(attributes[j].get());
+            ASSERT_NE(found, table.end()) << j;
+            EXPECT_EQ(found->first, attributes[j].get());
+            EXPECT_EQ(found->second, j % 2 ? Value::One : Value::Zero);
+        }
+    }
 }
