@@ -35,6 +35,7 @@
 #include "toolbox/text/ScrpSTElement.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -73,21 +74,25 @@ std::pair<SInt16, SInt16> FileAnchor(const FgvFile::Writer& writer,
 // Asks for the notes a few places after the i-th from memory while the i-th is worked on,
 // each step through a pointer the step before brought in: the note, then its content and
 // its table of values, then the values themselves and, when asked, the start of its text.
+// Asks for the lines of memory an object of that many bytes at the address spans.
+void PrefetchSpan(const void* at, std::size_t bytes) {
+    constexpr std::uintptr_t kLine = 64;
+    const auto first = reinterpret_cast<std::uintptr_t>(at) & ~(kLine - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(at) + bytes;
+    for (std::uintptr_t line = first; line < end; line += kLine)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
 void PrefetchAfter(const std::vector<Node*>& notes, std::size_t i, bool text) {
-    constexpr std::size_t kLine = 64;
     if (i + 3 < notes.size())
-        __builtin_prefetch(notes[i + 3]);
+        PrefetchSpan(notes[i + 3], sizeof(Node));
     if (i + 2 < notes.size()) {
         const Node& next = *notes[i + 2];
         if (const Content* content = next.GetContent())
-            __builtin_prefetch(content);
+            PrefetchSpan(content, sizeof(Content));
         const Node::ValueMap& values = next.Properties();
-        if (!values.empty()) {
-            const char* first = reinterpret_cast<const char*>(&*values.begin());
-            const std::size_t bytes = values.size() * sizeof(Node::ValueMap::value_type);
-            for (std::size_t at = 0; at < bytes; at += kLine)
-                __builtin_prefetch(first + at);
-        }
+        if (!values.empty())
+            PrefetchSpan(&*values.begin(), values.size() * sizeof(Node::ValueMap::value_type));
     }
     if (i + 1 < notes.size()) {
         const Node& next = *notes[i + 1];
@@ -96,8 +101,7 @@ void PrefetchAfter(const std::vector<Node*>& notes, std::size_t i, bool text) {
         if (text)
             if (const Content* content = next.GetContent()) {
                 const std::string& bytes = content->GetText();
-                for (std::size_t at = 0; at < std::min<std::size_t>(bytes.size(), 256); at += kLine)
-                    __builtin_prefetch(bytes.data() + at);
+                PrefetchSpan(bytes.data(), std::min<std::size_t>(bytes.size(), 256));
             }
     }
 }
@@ -498,8 +502,8 @@ void FgvFile::readLinks(Reader& reader) {
     constexpr std::size_t kAhead = 4;
     for (std::size_t i = 0; i < records.size(); ++i) {
         if (i + kAhead < records.size()) {
-            __builtin_prefetch(records[i + kAhead].mSource);
-            __builtin_prefetch(records[i + kAhead].mDest);
+            PrefetchSpan(records[i + kAhead].mSource, sizeof(Linked));
+            PrefetchSpan(records[i + kAhead].mDest, sizeof(Linked));
         }
         new FgvLink(records[i]); // the document's link list owns it
     }
@@ -633,7 +637,7 @@ void FgvFile::readKeywords(Reader& reader) {
     constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < ordered.size(); ++i) {
         if (i + kAhead < ordered.size())
-            __builtin_prefetch(ordered[i + kAhead]->note);
+            PrefetchSpan(ordered[i + kAhead]->note, sizeof(Node));
         if (i + kAhead / 2 < ordered.size()) {
             const Node::ValueMap& values = std::as_const(*ordered[i + kAhead / 2]->note).Properties();
             if (!values.empty())
@@ -955,7 +959,7 @@ void FgvFile::saveLinks(Writer& writer) {
     UInt8 record[FgvLinkStruct::kSize];
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (i + kAhead < all.size())
-            __builtin_prefetch(all[i + kAhead]);
+            PrefetchSpan(all[i + kAhead], sizeof(FgvLink));
         const Link* link = all[i];
         const UInt32* sourcePlace = writer.places.Find(link->SourceNode());
         const UInt32* destPlace = sourcePlace ? writer.places.Find(link->DestNode()) : nullptr;
