@@ -71,9 +71,6 @@ std::pair<SInt16, SInt16> FileAnchor(const FgvFile::Writer& writer,
             SInt16(std::min<long>(fileEnd - fileStart, FgvFile::kMaxCount))};
 }
 
-// Asks for the notes a few places after the i-th from memory while the i-th is worked on,
-// each step through a pointer the step before brought in: the note, then its content and
-// its table of values, then the values themselves and, when asked, the start of its text.
 // Asks for the lines of memory an object of that many bytes at the address spans.
 void PrefetchSpan(const void* at, std::size_t bytes) {
     constexpr std::uintptr_t kLine = 64;
@@ -83,6 +80,9 @@ void PrefetchSpan(const void* at, std::size_t bytes) {
         __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 
+// Asks for the notes a few places after the i-th from memory while the i-th is worked on,
+// each step through a pointer the step before brought in: the note, then its content and
+// its table of values, then the values themselves and, when asked, the start of its text.
 void PrefetchAfter(const std::vector<Node*>& notes, std::size_t i, bool text) {
     if (i + 3 < notes.size())
         PrefetchSpan(notes[i + 3], sizeof(Node));
