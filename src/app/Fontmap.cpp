@@ -40,16 +40,21 @@ void Fontmap::ForFile(const Hypertext* hypertext) {
     Clear();
     if (!hypertext)
         return;
+    for (const Node* note = hypertext->Root(); note; note = note->Next())
+        AddFontsOf(note->GetContent());
+}
+
+void Fontmap::AddFontsOf(const Content* content) {
+    if (!content)
+        return;
+    const int runs = content->GetStyleCount();
+    if (runs == 0)
+        return;
     const auto& fonts = toolbox::FontCatalog::Get();
-    for (const Node* note = hypertext->Root(); note; note = note->Next()) {
-        const Content* content = note->GetContent();
-        if (!content)
-            continue;
-        for (int i = 0; i < content->GetStyleCount(); ++i) {
-            const long font = content->GetStyleFont(i);
-            if (!Has(font))
-                Add(font, fonts.FamilyName(SInt16(font)), font);
-        }
+    for (int i = 0; i < runs; ++i) {
+        const long font = content->GetStyleFont(i);
+        if (!Has(font))
+            Add(font, fonts.FamilyName(SInt16(font)), font);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+class Content;
 class Hypertext;
 
 class Fontmap {
@@ -29,6 +30,8 @@ public:
     // The fonts the document's notes use in their text, each with its name and its own number;
     // without a document, an empty map.
     virtual void ForFile(const Hypertext* hypertext);
+    // The fonts of the text's runs that have no entry yet, each under its own number.
+    void AddFontsOf(const Content* content);
 
     // The entries in ascending order of the stored number: name (UTF-8) and local number.
     struct Entry {

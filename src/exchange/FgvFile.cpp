@@ -35,8 +35,10 @@
 #include "toolbox/text/ScrpSTElement.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -69,21 +71,39 @@ std::pair<SInt16, SInt16> FileAnchor(const FgvFile::Writer& writer,
             SInt16(std::min<long>(fileEnd - fileStart, FgvFile::kMaxCount))};
 }
 
+// Asks for the lines of memory an object of that many bytes at the address spans.
+void PrefetchSpan(const void* at, std::size_t bytes) {
+    constexpr std::uintptr_t kLine = 64;
+    const auto first = reinterpret_cast<std::uintptr_t>(at) & ~(kLine - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(at) + bytes;
+    for (std::uintptr_t line = first; line < end; line += kLine)
+        __builtin_prefetch(reinterpret_cast<const void*>(line));
+}
+
 // Asks for the notes a few places after the i-th from memory while the i-th is worked on,
-// each step through a pointer the step before brought in: the note, then its content, then,
-// when asked, the start of its text.
+// each step through a pointer the step before brought in: the note, then its content and
+// its table of values, then the values themselves and, when asked, the start of its text.
 void PrefetchAfter(const std::vector<Node*>& notes, std::size_t i, bool text) {
     if (i + 3 < notes.size())
-        __builtin_prefetch(notes[i + 3]);
-    if (i + 2 < notes.size())
-        if (const Content* next = std::as_const(*notes[i + 2]).GetContent())
-            __builtin_prefetch(next);
-    if (text && i + 1 < notes.size())
-        if (const Content* next = std::as_const(*notes[i + 1]).GetContent()) {
-            const std::string& bytes = next->GetText();
-            for (std::size_t at = 0; at < std::min<std::size_t>(bytes.size(), 256); at += 64)
-                __builtin_prefetch(bytes.data() + at);
-        }
+        PrefetchSpan(notes[i + 3], sizeof(Node));
+    if (i + 2 < notes.size()) {
+        const Node& next = *notes[i + 2];
+        if (const Content* content = next.GetContent())
+            PrefetchSpan(content, sizeof(Content));
+        const Node::ValueMap& values = next.Properties();
+        if (!values.empty())
+            PrefetchSpan(&*values.begin(), values.size() * sizeof(Node::ValueMap::value_type));
+    }
+    if (i + 1 < notes.size()) {
+        const Node& next = *notes[i + 1];
+        for (const auto& entry : next.Properties())
+            __builtin_prefetch(entry.second);
+        if (text)
+            if (const Content* content = next.GetContent()) {
+                const std::string& bytes = content->GetText();
+                PrefetchSpan(bytes.data(), std::min<std::size_t>(bytes.size(), 256));
+            }
+    }
 }
 
 } // namespace
@@ -437,37 +457,58 @@ void FgvFile::readLinks(Reader& reader) {
     if (count < 0)
         Refuse();
     hypertext->Links()->Clear();
-    UInt64 at = 0;
-    for (int i = 0; i < count; ++i) {
-        LinkRecord record;
-        record.mName = ReadLinkString(block, at);
-        FgvLinkStruct fixed;
-        fixed.Read(block.At(at, FgvLinkStruct::kSize));
-        at += FgvLinkStruct::kSize;
-        record.mGuard = ReadLinkString(block, at);
-        const Reader::Found source = reader.Locate(fixed.sourceID, fixed.sourceCreator);
-        const Reader::Found dest = reader.Locate(fixed.destID, fixed.destCreator);
-        if (source.note == nullptr || dest.note == nullptr)
-            continue;
-        const auto anchor = [&](const Reader::Found& end, long start, long length, long& outStart,
-                                long& outLength) {
-            if (start < 0) {
-                outStart = -1;
-                outLength = 0;
-                return;
-            }
-            outStart = reader.ModelOffset(end.note, end.made, start);
-            outLength =
-                reader.ModelOffset(end.note, end.made, start + std::max(length, 0L)) - outStart;
-        };
-        record.mSource = source.note;
-        record.mDest = dest.note;
-        anchor(source, fixed.sourceStart, fixed.sourceLength, record.mSourceStart,
-               record.mSourceLength);
-        anchor(dest, fixed.destStart, fixed.destLength, record.mDestStart, record.mDestLength);
-        record.mRect = SRect(fixed.graphicRect);
-        new FgvLink(record); // the document's link list owns it
+    // The records are read first and the links made after, in the same order, so that the
+    // notes of the links a few places on can be asked for from memory while one is made.
+    // Links read before a record that does not read are made before it is refused.
+    std::vector<LinkRecord> records;
+    records.reserve(std::size_t(count));
+    std::exception_ptr refused;
+    try {
+        UInt64 at = 0;
+        for (int i = 0; i < count; ++i) {
+            LinkRecord record;
+            record.mName = ReadLinkString(block, at);
+            FgvLinkStruct fixed;
+            fixed.Read(block.At(at, FgvLinkStruct::kSize));
+            at += FgvLinkStruct::kSize;
+            record.mGuard = ReadLinkString(block, at);
+            const Reader::Found source = reader.Locate(fixed.sourceID, fixed.sourceCreator);
+            const Reader::Found dest = reader.Locate(fixed.destID, fixed.destCreator);
+            if (source.note == nullptr || dest.note == nullptr)
+                continue;
+            const auto anchor = [&](const Reader::Found& end, long start, long length,
+                                    long& outStart, long& outLength) {
+                if (start < 0) {
+                    outStart = -1;
+                    outLength = 0;
+                    return;
+                }
+                outStart = reader.ModelOffset(end.note, end.made, start);
+                outLength = reader.ModelOffset(end.note, end.made, start + std::max(length, 0L)) -
+                            outStart;
+            };
+            record.mSource = source.note;
+            record.mDest = dest.note;
+            anchor(source, fixed.sourceStart, fixed.sourceLength, record.mSourceStart,
+                   record.mSourceLength);
+            anchor(dest, fixed.destStart, fixed.destLength, record.mDestStart,
+                   record.mDestLength);
+            record.mRect = SRect(fixed.graphicRect);
+            records.push_back(std::move(record));
+        }
+    } catch (...) {
+        refused = std::current_exception();
     }
+    constexpr std::size_t kAhead = 4;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (i + kAhead < records.size()) {
+            PrefetchSpan(records[i + kAhead].mSource, sizeof(Linked));
+            PrefetchSpan(records[i + kAhead].mDest, sizeof(Linked));
+        }
+        new FgvLink(records[i]); // the document's link list owns it
+    }
+    if (refused)
+        std::rethrow_exception(refused);
 }
 
 void FgvFile::readStructure(Reader& reader) {
@@ -591,8 +632,19 @@ void FgvFile::readKeywords(Reader& reader) {
     std::vector<const Mark*> ordered(marks.size());
     for (const Mark& mark : marks)
         ordered[starts[slot(mark)]++] = &mark;
-    for (const Mark* mark : ordered)
-        mark->note->SetLong(mark->keyword->GetName(), 1);
+    // The notes a few marks on, and then their tables of values, are asked for from memory
+    // while one is marked.
+    constexpr std::size_t kAhead = 8;
+    for (std::size_t i = 0; i < ordered.size(); ++i) {
+        if (i + kAhead < ordered.size())
+            PrefetchSpan(ordered[i + kAhead]->note, sizeof(Node));
+        if (i + kAhead / 2 < ordered.size()) {
+            const Node::ValueMap& values = std::as_const(*ordered[i + kAhead / 2]->note).Properties();
+            if (!values.empty())
+                __builtin_prefetch(&*values.begin());
+        }
+        ordered[i]->note->SetLong(ordered[i]->keyword->GetName(), 1);
+    }
 }
 
 void FgvFile::readWindowData(Reader& reader) {
@@ -666,17 +718,21 @@ FgvFile::Written FgvFile::WriteDataFork(Hypertext& hypertext, toolbox::ResourceM
     FgvFileIndex identities;
     bool apart = true;
     std::size_t bound = 0;
+    // The walk is in pre-order: a note's parent is one of the notes on the path down to it.
+    std::vector<std::pair<const Node*, UInt32>> path;
     for (Node* n = hypertext.Root(); n != nullptr; n = n->Next()) {
         const auto place = UInt32(writer.notes.size());
         writer.notes.push_back(n);
-        writer.places[n] = place;
         Writer::Entry& entry = writer.entries.emplace_back();
         entry.id = UInt32(n->GetFablegroveID());
         const std::string creator =
             FgvRecord::FromUTF8(n->GetFablegroveCreator(), FgvCellStruct::kCreatorWidth);
         FgvRecord::PutShortString(entry.creator, sizeof entry.creator, creator);
-        const UInt32* parent = n->Father() ? writer.places.Find(n->Father()) : nullptr;
-        entry.parent = parent ? *parent : place;
+        const Node* father = n->Father();
+        while (!path.empty() && path.back().first != father)
+            path.pop_back();
+        entry.parent = father != nullptr && !path.empty() ? path.back().second : place;
+        path.emplace_back(n, place);
         apart = identities.Add(entry.id, creator, place) && apart;
         // The root carries no keyword in the file.
         if (place > 0)
@@ -697,6 +753,9 @@ FgvFile::Written FgvFile::WriteDataFork(Hypertext& hypertext, toolbox::ResourceM
                    std::string("The file format holds at most 32,767 ") + what + ".");
     };
     limit(writer.notes.size(), "notes");
+    writer.places.Reserve(writer.notes.size());
+    for (std::size_t i = 0; i < writer.notes.size(); ++i)
+        writer.places[writer.notes[i]] = UInt32(i);
     limit(hypertext.Links()->size(), "links");
     if (!apart)
         Throw_(err_AssertFailed, "Two notes have one identity in the file format.");
@@ -884,18 +943,8 @@ void FgvFile::saveLinks(Writer& writer) {
     const std::size_t offset = writer.out.size();
     writer.header.SetLong(FgvHeader::kLinkOffset, SInt32(offset));
     // Only links between notes of the tree are written; their ends are told from what was
-    // kept of each note, without going back to it.
-    struct Ends {
-        const Link* link;
-        UInt32 source, dest;
-    };
-    std::vector<Ends> links;
-    for (Link* link : hypertext.Links()->All()) {
-        const UInt32* source = writer.places.Find(link->SourceNode());
-        const UInt32* dest = source ? writer.places.Find(link->DestNode()) : nullptr;
-        if (source != nullptr && dest != nullptr)
-            links.push_back(Ends{link, *source, *dest});
-    }
+    // kept of each note, without going back to it. Each link is visited once, the next few
+    // asked for from memory meanwhile.
     const auto putString = [&](const std::string& utf8) {
         std::string bytes = writer.MacRoman(utf8, kMaxLinkString + 1);
         std::string part(1, char(bytes.size()));
@@ -904,11 +953,21 @@ void FgvFile::saveLinks(Writer& writer) {
             part.push_back('\0');
         writer.out += part;
     };
+    const LinkBundle all = hypertext.Links()->All();
+    constexpr std::size_t kAhead = 4;
+    std::size_t written = 0;
     UInt8 record[FgvLinkStruct::kSize];
-    for (const Ends& ends : links) {
-        const Link* link = ends.link;
-        const Writer::Entry& source = writer.entries[ends.source];
-        const Writer::Entry& dest = writer.entries[ends.dest];
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (i + kAhead < all.size())
+            PrefetchSpan(all[i + kAhead], sizeof(FgvLink));
+        const Link* link = all[i];
+        const UInt32* sourcePlace = writer.places.Find(link->SourceNode());
+        const UInt32* destPlace = sourcePlace ? writer.places.Find(link->DestNode()) : nullptr;
+        if (sourcePlace == nullptr || destPlace == nullptr)
+            continue;
+        ++written;
+        const Writer::Entry& source = writer.entries[*sourcePlace];
+        const Writer::Entry& dest = writer.entries[*destPlace];
         putString(link->Name());
         FgvLinkStruct fixed;
         fixed.sourceID = source.id;
@@ -924,7 +983,7 @@ void FgvFile::saveLinks(Writer& writer) {
         writer.Put(record, sizeof record);
         putString(link->Guard());
     }
-    writer.header.SetCount(FgvHeader::kLinkCount, int(links.size()));
+    writer.header.SetCount(FgvHeader::kLinkCount, int(written));
     writer.header.SetLong(FgvHeader::kLinkLength, SInt32(writer.out.size() - offset));
 }
 
@@ -1102,17 +1161,34 @@ void FgvFile::DoRead(Hypertext* hypertext) {
     Prefs* prefs = hypertext->GetPreferences();
     if (prefs && !prefs->HasFontMap())
         prefs->GetFontmap().ForFile(hypertext);
+    // The map is made anew from the fonts the notes use once translated. When the document
+    // holds just the notes read, which are its tree, they are gathered as each is prepared;
+    // the map that translates them stays as it is until the last.
+    const std::vector<Node*>& notes = hypertext->GetAllNodes().GetList();
+    const bool justTheTree =
+        notes.size() ==
+        std::size_t(FgvHeader(hypertext->GetFablegroveHeader()).Count(FgvHeader::kCellCount));
+    Fontmap used;
     {
         StIgnoreChanges ignoring(hypertext);
         StChanges batch(hypertext);
-        const std::vector<Node*>& notes = hypertext->GetAllNodes().GetList();
         for (std::size_t i = 0; i < notes.size(); ++i) {
             PrefetchAfter(notes, i, false);
             Prepare(notes[i], prefs);
+            if (prefs && justTheTree && notes[i] != nullptr)
+                used.AddFontsOf(std::as_const(*notes[i]).GetContent());
         }
     }
-    if (prefs)
-        prefs->GetFontmap().ForFile(hypertext);
+    if (!prefs)
+        return;
+    Fontmap& map = prefs->GetFontmap();
+    if (!justTheTree) {
+        map.ForFile(hypertext);
+        return;
+    }
+    map.Clear();
+    for (const auto& [number, entry] : used.Entries())
+        map.Add(number, entry->name, entry->local);
 }
 
 FgvFile::Saved FgvFile::DoSave(Hypertext* hypertext, const std::string& old) {

@@ -4,6 +4,8 @@
 #include "exchange/FgvBytes.h"
 #include "exchange/FgvFile.h"
 
+#include "app/Fontmap.h"
+#include "app/Prefs.h"
 #include "foundation/STime.h"
 #include "hypertext/Larch.h"
 #include "hypertext/WindowData.h"
@@ -444,6 +446,51 @@ TEST_F(FgvDocument, ADocumentRoundTripsThroughBothForks) {
     EXPECT_EQ(SoundOf(c2), "sound of c");
     EXPECT_EQ(ScriptOf(b2), "script of b");
     EXPECT_EQ(back->GetFablegroveHeader()[100], 'k');
+}
+
+TEST_F(FgvDocument, OpeningMapsTheFontsTheNotesUseOnceTranslated) {
+    Hypertext h(nullptr);
+    const auto styled = [&](const std::string& name, std::initializer_list<SInt16> fonts) {
+        Node* n = Child(h, name);
+        n->GetContent()->SetText("one two three");
+        std::vector<StyleElement> runs;
+        SInt32 start = 0;
+        for (SInt16 font : fonts) {
+            ScrpSTElement run;
+            run.start = start;
+            run.font = font;
+            runs.emplace_back(run);
+            start += 4;
+        }
+        n->GetContent()->SetStyle(runs);
+    };
+    styled("a", {3, 21});
+    Child(h, "plain");
+    styled("b", {21, 4});
+    const std::string path = Put("fonts.fgv", "");
+    Designate(h, path);
+    FgvFile::SafeSave(&h);
+
+    Prefs* prefs = Larch(nullptr).GetPreferences();
+    ASSERT_NE(prefs, nullptr);
+    Fontmap& map = prefs->GetFontmap();
+    const auto numbers = [&] {
+        std::vector<long> found;
+        for (const auto& [number, entry] : map.Entries())
+            found.push_back(number);
+        return found;
+    };
+    // Without a map, the file's own fonts make it.
+    map.Clear();
+    Read(path);
+    EXPECT_EQ(numbers(), (std::vector<long>{3, 4, 21}));
+    // With one, the notes' fonts are translated through it and the map is made anew of them.
+    map.Clear();
+    map.Add(21, "Twenty-one", 300);
+    auto read = Read(path);
+    EXPECT_EQ(numbers(), (std::vector<long>{1, 300}));
+    EXPECT_EQ(Named(*read, "a")->GetContent()->GetStyleFont(1), 300);
+    map.Clear();
 }
 
 } // namespace

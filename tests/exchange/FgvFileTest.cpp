@@ -481,6 +481,29 @@ TEST_F(FgvFileTest, OnlyNotesOfTheTreeGiveLinksKeywordsAndStructure) {
     delete gone; // a hidden note is its own
 }
 
+TEST_F(FgvFileTest, StructureNamesEachParentAfterADeepBranch) {
+    // After the deepest note of one branch, the next note's parent is found back up the tree.
+    Hypertext h(nullptr);
+    Node* a = Child(h, "a");
+    Node* b = Child(h, "b", a);
+    Node* c = Child(h, "c", b);
+    Node* d = Child(h, "d");
+    Node* e = Child(h, "e", d);
+    Node* f = Child(h, "f", b);
+    const auto pair = [](const Node* parent, const Node* child) {
+        Bytes bytes;
+        for (const Node* n : {parent, child})
+            bytes.U32(long(n->GetFablegroveID()))
+                .Str(FgvRecord::FromUTF8(n->GetFablegroveCreator(), 8), 8);
+        return bytes.b;
+    };
+    const std::string fork = FgvFile::WriteDataFork(h).fork;
+    Node* root = h.Root();
+    EXPECT_EQ(Block(fork, FgvHeader::kStructureOffset),
+              pair(root, root) + pair(root, a) + pair(a, b) + pair(b, c) + pair(b, f) +
+                  pair(root, d) + pair(d, e));
+}
+
 TEST_F(FgvFileTest, MalformedForksAreRefusedLeavingTheDocumentAlone) {
     struct Case {
         const char* what;
