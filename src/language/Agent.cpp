@@ -4,6 +4,7 @@
 #include "actions/ModifyNoteAction.h"
 #include "actions/NodeCleanupAction.h"
 #include "foundation/Change.h"
+#include "foundation/RadixSort.h"
 #include "hypertext/Hypertext.h"
 #include "language/AAValue.h"
 #include "language/Action.h"
@@ -17,19 +18,22 @@
 #include "toolbox/framework/LException.h"
 #include "toolbox/sys/Clock.h"
 
-#include <algorithm>
-#include <functional>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
-// The keys of the table that pass the test, in the order of their addresses.
+// The keys of the table that pass the test, in the order of their addresses: sorted by the
+// address bits, in time linear in their number.
 template <class Table, class Test> std::vector<Node*> InAddressOrder(Table& table, Test test) {
     std::vector<Node*> notes;
+    notes.reserve(table.size());
     table.ForEach([&](const Node* note, auto&) {
         if (test(note))
             notes.push_back(const_cast<Node*>(note));
     });
-    std::sort(notes.begin(), notes.end(), std::less<Node*>());
+    std::vector<Node*> scratch;
+    radix_sort::SortBy(notes, scratch, [](const Node* n) { return std::uintptr_t(n); });
     return notes;
 }
 
@@ -105,7 +109,7 @@ void Agent::Forget(const Node* note) {
 
 NodeSet Agent::Members() const {
     NodeSet members;
-    const_cast<PointerTable<Node>&>(mMembers).ForEach(
+    const_cast<Captures&>(mMembers).ForEach(
         [&](const Node* original, auto&) { members.insert(const_cast<Node*>(original)); });
     return members;
 }
@@ -181,7 +185,7 @@ bool Agent::PrepareToMatch() {
     // them, so that they are kept and not made twice.
     if (mMembers.size() != std::size_t(ChildCount())) {
         for (Node* child = Son(); child; child = child->Brother())
-            mMembers[child->Original()];
+            mMembers.Keep(child->Original());
     }
     Hypertext* h = GetHypertext();
     mCursor = h ? h->Root() : nullptr;
@@ -269,14 +273,17 @@ int Agent::Do(NodeVector&, bool force) {
             after = alias;
             placement.Placed(alias);
         }
-        mMembers[original];
     }
+    // The members are now the matches, those whose alias could not be made included: the
+    // pass's table becomes theirs, and what it held is dropped, with no key added one by one.
+    mMembers.swap(mCaptures);
+    mCaptures.Clear();
     if (cleanup == "grid") {
         // Arranged at once and not posted: the arrangement is no step of the undo list.
         NodeCleanupAction arrange(this, 0.5, false);
         arrange.Redo();
     }
-    PerformActions(mCaptures);
+    PerformActions(mMembers);
     SortNow();
     Finalize();
     Changed(kChangeChildren);

@@ -83,8 +83,10 @@ private:
     void Watch(Hypertext* hypertext);
     void ForgetAll();
 
-    // Hashed: a pass gathering every note of a large document looks each one up here.
-    PointerTable<Node> mMembers;
+    // Hashed: a pass gathering every note of a large document looks each one up here. At
+    // the end of a pass that changed them, the pass's matches become the members, their
+    // groups with them.
+    Captures mMembers;
     NodeSet mDoomed;
     std::string mQueryText;
     bool mCaseSensitive = true;

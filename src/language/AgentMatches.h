@@ -21,6 +21,8 @@ public:
         else
             mGroups.Erase(note);
     }
+    // The note is held, with the groups it has, or with none when it is new.
+    void Keep(const Node* note) { mNotes[note]; }
     bool contains(const Node* note) const { return mNotes.contains(note); }
     // The groups of a note that matched; null for one that did not. Erasing or adding moves
     // them: copy what must outlive either.
@@ -37,6 +39,10 @@ public:
     void Clear() {
         mNotes.Clear();
         mGroups.Clear();
+    }
+    void swap(AgentMatches& other) noexcept {
+        mNotes.swap(other.mNotes);
+        mGroups.swap(other.mGroups);
     }
     std::size_t size() const { return mNotes.size(); }
     // f(note, nothing) for each note, in no particular order.

@@ -15,7 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
+#include <optional>
 
 AttributeValueComparator::AttributeValueComparator(Attribute* primary, Attribute* secondary,
                                                    bool backward, bool backwardAlso,
@@ -86,12 +86,13 @@ int CompareBy(const Attribute* attribute, const Node* a, const Node* b, Transfor
     return CompareValues(va, KindOf(va), vb, KindOf(vb), transform, backward);
 }
 
-// A note's value of one attribute, held from its first fetch for the rest of a sort.
+// A note's value of one attribute, held from its first fetch for the rest of a sort. Held in
+// place: a sort of many notes makes no allocation of its own for each.
 class HeldValue {
 public:
     const Value* Of(const Attribute* attribute, const Node* note) {
         if (!mHeld) {
-            mHeld = std::make_unique<StValue>(note->Get(attribute));
+            mHeld.emplace(note->Get(attribute));
             ThrowIf_(!mHeld->Get());
             mKind = KindOf(mHeld->Get());
         }
@@ -100,7 +101,7 @@ public:
     Kind GetKind() const { return mKind; }
 
 private:
-    std::unique_ptr<StValue> mHeld;
+    std::optional<StValue> mHeld;
     Kind mKind = Kind::kOther;
 };
 

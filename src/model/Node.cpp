@@ -141,20 +141,11 @@ Node::~Node() {
 
 // Aliases
 
-std::vector<AliasNode*> Node::Aliases() const {
-    return mAliases ? *mAliases : std::vector<AliasNode*>();
-}
+std::vector<AliasNode*> Node::Aliases() const { return mAliases.All(); }
 
-void Node::AliasMade(AliasNode* alias) {
-    if (!mAliases)
-        mAliases = std::make_unique<std::vector<AliasNode*>>();
-    mAliases->push_back(alias);
-}
+void Node::AliasMade(AliasNode* alias) { mAliases.Add(alias); }
 
-void Node::AliasGone(AliasNode* alias) {
-    if (mAliases)
-        std::erase(*mAliases, alias);
-}
+void Node::AliasGone(AliasNode* alias) { mAliases.Remove(alias); }
 
 // Document access
 

@@ -4,6 +4,7 @@
 // place, moves, hides or re-homes it, or reports that it changed goes through here.
 
 #include "foundation/Tree.h"
+#include "model/AliasList.h"
 #include "model/Attribute.h"
 #include "model/Linked.h"
 #include "model/NodeID.h"
@@ -450,8 +451,7 @@ private:
     std::unique_ptr<Content> mContent;
     mutable std::unique_ptr<SoundPolicy> mSound;
     mutable std::unique_ptr<ScriptingPolicy> mScript;
-    // Made for the first alias: most notes have none.
-    std::unique_ptr<std::vector<AliasNode*>> mAliases;
+    AliasList mAliases;
     unsigned long mOutlineOrder = 0;
     // Whether a policy was handed over, so that none handed over stays none.
     bool mSoundGiven = false;

@@ -87,6 +87,14 @@ public:
         mSize = 0;
     }
 
+    // Exchanges the keys and values of the two tables, moving none of them.
+    void swap(PointerTable& other) noexcept {
+        std::swap(mSlots, other.mSlots);
+        std::swap(mMask, other.mMask);
+        std::swap(mShift, other.mShift);
+        std::swap(mSize, other.mSize);
+    }
+
     // f(key, value) for each key.
     template <class F> void ForEach(F f) {
         for (std::size_t at = 0; at < Capacity(); ++at)

@@ -135,10 +135,15 @@ TEST_F(AgentTest, PassesOverManyNotesKeepOneAliasForEachMatchAndNoneForTheRest) 
         EXPECT_EQ(agent->Members(), expected);
         ASSERT_EQ(agent->ChildCount(), int(expected.size()));
         std::map<Node*, Node*> now;
+        std::vector<Node*> made; // the originals of the new aliases, in child order
         for (Node* child = agent->Son(); child; child = child->Brother()) {
             EXPECT_TRUE(expected.contains(child->Original()));
             EXPECT_TRUE(now.emplace(child->Original(), child).second) << "two aliases of one note";
+            if (!aliases.contains(child->Original()))
+                made.push_back(child->Original());
         }
+        // Made in the order of the originals' addresses, however many there are.
+        EXPECT_TRUE(std::is_sorted(made.begin(), made.end(), std::less<Node*>()));
         // A note that still matches keeps the alias it had.
         for (const auto& [original, alias] : aliases)
             if (expected.contains(original)) {

@@ -79,6 +79,29 @@ TEST_F(Aliased, OutlivesItsOriginalWithoutPointingAtIt) {
     }
 }
 
+// One alias, several, back to one and to none: the original lists those left in the order they
+// were made, and when it goes it tells each of them.
+TEST_F(Aliased, TheOriginalListsItsAliasesInTheOrderMadeAsTheyComeAndGo) {
+    using List = std::vector<AliasNode*>;
+    EXPECT_EQ(original->Aliases(), List{alias});
+    delete alias;
+    EXPECT_EQ(original->Aliases(), List{});
+    AliasNode* a = AliasNode::CreateFor(original);
+    AliasNode* b = AliasNode::CreateFor(original);
+    AliasNode* c = AliasNode::CreateFor(original);
+    EXPECT_EQ(original->Aliases(), (List{a, b, c}));
+    delete b;
+    EXPECT_EQ(original->Aliases(), (List{a, c}));
+    delete a;
+    EXPECT_EQ(original->Aliases(), List{c});
+    AliasNode* d = AliasNode::CreateFor(original);
+    EXPECT_EQ(original->Aliases(), (List{c, d}));
+    original->Unhook();
+    delete original;
+    for (AliasNode* left : {c, d})
+        EXPECT_EQ(left->Original(), left);
+}
+
 // A deleted original takes the aliases it hid, and every link at them, when its deletion is
 // committed; undone before that, all come back.
 TEST_F(Aliased, HiddenAliasesAndTheirLinksGoWhenTheDeletionIsCommitted) {

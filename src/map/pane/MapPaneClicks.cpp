@@ -4,6 +4,7 @@
 #include "map/pane/MapPane.h"
 
 #include "foundation/Change.h"
+#include "foundation/RadixSort.h"
 #include "foundation/STime.h"
 #include "hypertext/Larch.h"
 #include "hypertext/SelectionPolicy.h"
@@ -14,7 +15,6 @@
 #include "map/render/LayoutInfo.h"
 #include "map/render/LayoutPolicy.h"
 #include "map/render/MapLayoutPolicy.h"
-#include "map/render/RadixSort.h"
 #include "map/views/KeyPolicy.h"
 #include "model/LinkRecord.h"
 #include "model/Node.h"

@@ -1,8 +1,8 @@
 #include "map/render/TreemapLayoutPolicy.h"
 
+#include "foundation/RadixSort.h"
 #include "map/render/LayoutInfo.h"
 #include "map/render/LayoutMap.h"
-#include "map/render/RadixSort.h"
 #include "model/Node.h"
 #include "model/NodeVector.h"
 #include "platform/SPortPoint.h"
