@@ -68,6 +68,10 @@ constexpr const char* kImageWarning =
 const std::string kID = "ID";
 const std::string kCreator = "Creator";
 const std::string kName = "Name";
+const std::string kCreated = "Created";
+const std::string kModified = "Modified";
+const std::string kXpos = "Xpos";
+const std::string kYpos = "Ypos";
 const std::string kAlias = "Alias";
 
 constexpr const char* kSections[] = {"attrib",  "colors", "menu",       "linkTypes",
@@ -389,6 +393,7 @@ Node* LarchReader::MakeNodes(const XMLItem* item, Node* parent, Node* after, boo
 Node* LarchReader::MakeNote(const XMLItem* item, Node* parent, Node* after, bool first,
                             const Values* values) {
     Node* note = nullptr;
+    bool fromFile = false;
     if (first && parent) {
         note = parent;
     } else if (parent == nullptr || !parent->CanReceiveChildren()) {
@@ -398,7 +403,8 @@ Node* LarchReader::MakeNote(const XMLItem* item, Node* parent, Node* after, bool
     } else if (item->Is("adornment")) {
         note = Adornment::Create(parent, after, 0, 0, false);
     } else {
-        note = CNode::Create("", parent, after, 0, 0, false);
+        note = CNode::Create(parent, after, Node::FromFile{});
+        fromFile = true;
     }
     if (note != parent && mFirst == nullptr)
         mFirst = note;
@@ -435,7 +441,8 @@ Node* LarchReader::MakeNote(const XMLItem* item, Node* parent, Node* after, bool
             if (child->Is("attribute"))
                 note->Set(mValueNames.Get(note, child->Get("name"), place++), child->UnicodeText());
     }
-    if (mPlacard && mHypertext->CellCount() % 25 == 0)
+    // A note made from the file is counted as filed, which it is below.
+    if (mPlacard && (mHypertext->CellCount() + (mHypertext->HasNode(note) ? 0 : 1)) % 25 == 0)
         mPlacard->SetTitle("Loading " + note->Name() + "...");
 
     const Value* id = note->Get(mFixedNames.Get(note, kID, 0));
@@ -452,6 +459,9 @@ Node* LarchReader::MakeNote(const XMLItem* item, Node* parent, Node* after, bool
         if (!taken)
             note->SetID(given, creator);
     }
+    if (fromFile)
+        note->FiledAsRead({mFixedNames.Get(note, kCreated, 4), mFixedNames.Get(note, kModified, 5),
+                           mFixedNames.Get(note, kXpos, 6), mFixedNames.Get(note, kYpos, 7)});
     Identity identity(given != 0 ? given : UInt32(note->GetID().GetID()), creator);
     // Only a clipping's read finds its own notes by identity.
     if (!mAsDocument)
