@@ -441,10 +441,6 @@ Node* LarchReader::MakeNote(const XMLItem* item, Node* parent, Node* after, bool
             if (child->Is("attribute"))
                 note->Set(mValueNames.Get(note, child->Get("name"), place++), child->UnicodeText());
     }
-    // A note made from the file is counted as filed, which it is below.
-    if (mPlacard && (mHypertext->CellCount() + (mHypertext->HasNode(note) ? 0 : 1)) % 25 == 0)
-        mPlacard->SetTitle("Loading " + note->Name() + "...");
-
     const Value* id = note->Get(mFixedNames.Get(note, kID, 0));
     const UInt32 given = number != 0 ? number : UInt32(id ? id->AsUnsignedLong() : 0);
     const Value* creatorValue = note->Get(mFixedNames.Get(note, kCreator, 1));
@@ -459,9 +455,13 @@ Node* LarchReader::MakeNote(const XMLItem* item, Node* parent, Node* after, bool
         if (!taken)
             note->SetID(given, creator);
     }
+    const Attribute* name = mFixedNames.Get(note, kName, 2);
     if (fromFile)
-        note->FiledAsRead({mFixedNames.Get(note, kCreated, 4), mFixedNames.Get(note, kModified, 5),
-                           mFixedNames.Get(note, kXpos, 6), mFixedNames.Get(note, kYpos, 7)});
+        note->FiledAsRead({name, mFixedNames.Get(note, kCreated, 4),
+                           mFixedNames.Get(note, kModified, 5), mFixedNames.Get(note, kXpos, 6),
+                           mFixedNames.Get(note, kYpos, 7)});
+    if (mPlacard && mHypertext->CellCount() % 25 == 0)
+        mPlacard->SetTitle("Loading " + note->Name() + "...");
     Identity identity(given != 0 ? given : UInt32(note->GetID().GetID()), creator);
     // Only a clipping's read finds its own notes by identity.
     if (!mAsDocument)
@@ -469,7 +469,6 @@ Node* LarchReader::MakeNote(const XMLItem* item, Node* parent, Node* after, bool
     mMadeNotes.push_back({note, std::move(identity), false});
     // The name is set again so that the note is indexed under it; a name the note does not
     // hold itself stays inherited.
-    const Attribute* name = mFixedNames.Get(note, kName, 2);
     if (note->HasImmediate(name)) {
         const Value* v = note->Get(name);
         note->SetName(v ? v->AsString() : std::string());

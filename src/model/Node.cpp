@@ -95,13 +95,14 @@ Node::Node(const char* name, Node* parent, Node* after, double x, double y)
 
 Node::Node(Node* parent, Node* after, FromFile)
     : mHypertext(parent->GetHypertext()), mID(mHypertext), mContent(std::make_unique<Content>()) {
-    SetName("");
     MoveInto(parent, after, 0, 0, false);
     if (mHypertext && !mHypertext->AccumulatingChanges())
         mHypertext->AddNode(this);
 }
 
 void Node::FiledAsRead(const ReadNames& names) {
+    if (!HasImmediate(names.name))
+        SetName("");
     // A new note's place is the origin, snapped, which is the origin.
     for (const Attribute* a : {names.x, names.y})
         if (!HasImmediate(a))

@@ -57,14 +57,15 @@ public:
 
     explicit Node(Hypertext* hypertext);
     Node(const char* name, Node* parent, Node* after, double x, double y);
-    // An unnamed note at the top left of its place, to be filled from a file: the file gives
-    // its number and dates, so none are filed or stamped yet. Made in a change batch it joins
-    // the document's index only when FiledAsRead is called; otherwise it joins it at once.
+    // A note at the top left of its place, to be filled from a file: the file gives its name,
+    // number, place and dates, so none are set, filed or stamped yet. Made in a change batch
+    // it joins the document's index only when FiledAsRead is called; otherwise at once.
     struct FromFile {};
     Node(Node* parent, Node* after, FromFile);
-    // A note made from a file is filed under the number it was given, with the place and
-    // dates the file did not give set as a new note's are: at the origin, stamped now.
+    // A note made from a file is filed under the number it was given, with the name, place
+    // and dates the file did not give set as a new note's are: empty, at the origin, now.
     struct ReadNames {
+        const Attribute* name;
         const Attribute* created;
         const Attribute* modified;
         const Attribute* x;
