@@ -895,6 +895,8 @@ TEST_F(DocumentFormat, ReadNotesKeepTheirDatesAndPlacesOrANewNotesAndAreFiledOnc
         {"created", created, true, false, false, false},
         {"modified and x", modified + xpos, false, true, true, false},
         {"y", ypos, false, false, false, true},
+        // No name: an empty one of its own.
+        {"", xpos, false, false, true, false},
     };
     // The file's own values, as a note holds them when they are set.
     Node* given = Note("given", larch->Root(), 900);
@@ -908,7 +910,8 @@ TEST_F(DocumentFormat, ReadNotesKeepTheirDatesAndPlacesOrANewNotesAndAreFiledOnc
         std::string text = "<quillfern version=\"2\" revision=\"8\"><item ID=\"1\" Creator=\"tester\">";
         UInt32 id = 10;
         for (const auto& n : notes) {
-            const std::string name = std::string("<attribute name=\"Name\">") + n.name + "</attribute>";
+            const std::string name =
+                *n.name ? std::string("<attribute name=\"Name\">") + n.name + "</attribute>" : "";
             text += "<item ID=\"" + std::to_string(id++) + "\" Creator=\"tester\">" +
                     (valuesFirst ? name + n.values + "<text>t</text>"
                                  : "<text>t</text>" + name + n.values) +
@@ -929,7 +932,7 @@ TEST_F(DocumentFormat, ReadNotesKeepTheirDatesAndPlacesOrANewNotesAndAreFiledOnc
             EXPECT_EQ(note->GetDate("Modified"), n.modified ? given->GetDate("Modified") : now);
             EXPECT_EQ(note->GetDouble("Xpos"), n.x ? 3.5 : 0.0);
             EXPECT_EQ(note->GetDouble("Ypos"), n.y ? -2.0 : 0.0);
-            for (const char* value : {"Created", "Modified", "Xpos", "Ypos"})
+            for (const char* value : {"Name", "Created", "Modified", "Xpos", "Ypos"})
                 EXPECT_TRUE(note->HasImmediate(value)) << value;
         }
         Node* unnumbered = model->FindNodeNamed("unnumbered");
