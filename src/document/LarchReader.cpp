@@ -68,6 +68,10 @@ constexpr const char* kImageWarning =
 const std::string kID = "ID";
 const std::string kCreator = "Creator";
 const std::string kName = "Name";
+const std::string kCreated = "Created";
+const std::string kModified = "Modified";
+const std::string kXpos = "Xpos";
+const std::string kYpos = "Ypos";
 const std::string kAlias = "Alias";
 
 constexpr const char* kSections[] = {"attrib",  "colors", "menu",       "linkTypes",
@@ -389,6 +393,7 @@ Node* LarchReader::MakeNodes(const XMLItem* item, Node* parent, Node* after, boo
 Node* LarchReader::MakeNote(const XMLItem* item, Node* parent, Node* after, bool first,
                             const Values* values) {
     Node* note = nullptr;
+    bool fromFile = false;
     if (first && parent) {
         note = parent;
     } else if (parent == nullptr || !parent->CanReceiveChildren()) {
@@ -398,7 +403,8 @@ Node* LarchReader::MakeNote(const XMLItem* item, Node* parent, Node* after, bool
     } else if (item->Is("adornment")) {
         note = Adornment::Create(parent, after, 0, 0, false);
     } else {
-        note = CNode::Create("", parent, after, 0, 0, false);
+        note = CNode::Create(parent, after, Node::FromFile{});
+        fromFile = true;
     }
     if (note != parent && mFirst == nullptr)
         mFirst = note;
@@ -435,9 +441,6 @@ Node* LarchReader::MakeNote(const XMLItem* item, Node* parent, Node* after, bool
             if (child->Is("attribute"))
                 note->Set(mValueNames.Get(note, child->Get("name"), place++), child->UnicodeText());
     }
-    if (mPlacard && mHypertext->CellCount() % 25 == 0)
-        mPlacard->SetTitle("Loading " + note->Name() + "...");
-
     const Value* id = note->Get(mFixedNames.Get(note, kID, 0));
     const UInt32 given = number != 0 ? number : UInt32(id ? id->AsUnsignedLong() : 0);
     const Value* creatorValue = note->Get(mFixedNames.Get(note, kCreator, 1));
@@ -452,6 +455,13 @@ Node* LarchReader::MakeNote(const XMLItem* item, Node* parent, Node* after, bool
         if (!taken)
             note->SetID(given, creator);
     }
+    const Attribute* name = mFixedNames.Get(note, kName, 2);
+    if (fromFile)
+        note->FiledAsRead({name, mFixedNames.Get(note, kCreated, 4),
+                           mFixedNames.Get(note, kModified, 5), mFixedNames.Get(note, kXpos, 6),
+                           mFixedNames.Get(note, kYpos, 7)});
+    if (mPlacard && mHypertext->CellCount() % 25 == 0)
+        mPlacard->SetTitle("Loading " + note->Name() + "...");
     Identity identity(given != 0 ? given : UInt32(note->GetID().GetID()), creator);
     // Only a clipping's read finds its own notes by identity.
     if (!mAsDocument)
@@ -459,7 +469,6 @@ Node* LarchReader::MakeNote(const XMLItem* item, Node* parent, Node* after, bool
     mMadeNotes.push_back({note, std::move(identity), false});
     // The name is set again so that the note is indexed under it; a name the note does not
     // hold itself stays inherited.
-    const Attribute* name = mFixedNames.Get(note, kName, 2);
     if (note->HasImmediate(name)) {
         const Value* v = note->Get(name);
         note->SetName(v ? v->AsString() : std::string());

@@ -32,6 +32,7 @@
 #include "toolbox/framework/LException.h"
 #include "toolbox/gfx/FontCatalog.h"
 #include "toolbox/sys/AppleDouble.h"
+#include "toolbox/sys/DateTime.h"
 #include "toolbox/sys/Memory.h"
 #include "toolbox/text/ScrpSTElement.h"
 #include "views/HypertextView.h"
@@ -419,6 +420,8 @@ OSErr LarchWriter::Write(SFile& target) {
 }
 
 void LarchWriter::Write(std::ostream& out) {
+    // The zone stays as it is while the notes' dates are written.
+    toolbox::StSameZone sameZone;
     Begin(out);
     WriteAttributes(out);
     Bump(1);

@@ -11,9 +11,9 @@ bool NodeIndex::Add(Node* note, std::size_t position) {
     if (mNodes.size() == filed)
         return false;
     place = position;
-    const auto [first, made] = mByNumber.emplace(note->GetFablegroveID(), note);
-    if (!made)
-        mMoreByNumber[first->first].push_back(note);
+    const unsigned long number = note->GetFablegroveID();
+    if (mByNumber.Add(number, note) != nullptr)
+        mMoreByNumber[number].push_back(note);
     return true;
 }
 
@@ -31,17 +31,18 @@ void NodeIndex::Remove(Node* note) {
     if (!note)
         return;
     mNodes.Erase(note);
-    const auto first = mByNumber.find(note->GetFablegroveID());
-    if (first == mByNumber.end())
+    const unsigned long number = note->GetFablegroveID();
+    Node* const first = mByNumber.Find(number);
+    if (first == nullptr)
         return;
-    const auto more = mMoreByNumber.find(first->first);
-    if (first->second == note) {
+    const auto more = mMoreByNumber.find(number);
+    if (first == note) {
         if (more == mMoreByNumber.end()) {
-            mByNumber.erase(first);
+            mByNumber.Erase(number);
             return;
         }
         // The next one filed comes first.
-        first->second = more->second.front();
+        mByNumber.Replace(number, more->second.front());
         more->second.erase(more->second.begin());
     } else if (more != mMoreByNumber.end()) {
         std::erase(more->second, note);
@@ -51,11 +52,11 @@ void NodeIndex::Remove(Node* note) {
 }
 
 template <typename Visit> Node* NodeIndex::FirstOf(unsigned long id, Visit visit) const {
-    const auto first = mByNumber.find(id);
-    if (first == mByNumber.end())
+    Node* const first = mByNumber.Find(id);
+    if (first == nullptr)
         return nullptr;
-    if (visit(first->second))
-        return first->second;
+    if (visit(first))
+        return first;
     if (const auto more = mMoreByNumber.find(id); more != mMoreByNumber.end())
         for (Node* note : more->second)
             if (visit(note))

@@ -3,6 +3,7 @@
 // creators) with the set of registered notes, each with its place in the document's list of
 // all notes.
 
+#include "hypertext/NodeIndexNumbers.h"
 #include "model/PointerTable.h"
 
 #include <cstddef>
@@ -33,7 +34,7 @@ private:
     // Each number's notes in the order they were filed: the first, and those filed after it
     // under the same number, which few numbers have; hashed, so that a lookup costs the same
     // in a document of any size.
-    std::unordered_map<unsigned long, Node*> mByNumber;
+    NodeIndexNumbers mByNumber;
     std::unordered_map<unsigned long, std::vector<Node*>> mMoreByNumber;
 
     // Calls visit with each note of the number in filing order until it answers true.

@@ -79,6 +79,8 @@ CNode::CNode(const char* name, Node* parent, Node* after, double x, double y)
     Index();
 }
 
+CNode::CNode(Node* parent, Node* after, FromFile) : Node(parent, after, FromFile{}) { Index(); }
+
 CNode::CNode(const Node& other, unsigned char withLinks) : Node(other, withLinks != 0) { Index(); }
 
 CNode::CNode(const CNode& other) : CNode(static_cast<const Node&>(other), 0) {}
@@ -112,6 +114,10 @@ CNode* CNode::Create(const char* name, Node* parent, Node* after, double x, doub
     if (finish)
         note->Finish();
     return note;
+}
+
+CNode* CNode::Create(Node* parent, Node* after, FromFile) {
+    return new CNode(parent, after, FromFile{});
 }
 
 CNode* CNode::Create(const Node& other, unsigned char withLinks) {

@@ -18,6 +18,7 @@ class CNode : public Node {
 public:
     explicit CNode(Hypertext* hypertext);
     CNode(const char* name, Node* parent, Node* after, double x, double y);
+    CNode(Node* parent, Node* after, FromFile);
     // A copy of the other note, outside the tree; with links, also its outbound links. The
     // copy starts with no prototype link and no hidden aliases: the other's belong to it.
     CNode(const Node& other, unsigned char withLinks);
@@ -32,6 +33,8 @@ public:
     // actions of the adornments it lies on.
     static CNode* Create(const char* name, Node* parent, Node* after, double x, double y,
                          bool finish);
+    // Not finished: the reader fills it and files it (FiledAsRead).
+    static CNode* Create(Node* parent, Node* after, FromFile);
     // Finished with the copy's or the read note's own father.
     static CNode* Create(const Node& other, unsigned char withLinks);
     static CNode* Create(Hypertext* hypertext, const FgvCellStruct* record);

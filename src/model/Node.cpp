@@ -93,6 +93,37 @@ Node::Node(const char* name, Node* parent, Node* after, double x, double y)
         mHypertext->AddNode(this);
 }
 
+Node::Node(Node* parent, Node* after, FromFile)
+    : mHypertext(parent->GetHypertext()), mID(mHypertext), mContent(std::make_unique<Content>()) {
+    MoveInto(parent, after, 0, 0, false);
+    if (mHypertext && !mHypertext->AccumulatingChanges())
+        mHypertext->AddNode(this);
+}
+
+void Node::FiledAsRead(const ReadNames& names) {
+    if (!HasImmediate(names.name))
+        SetName("");
+    // A new note's place is the origin, snapped, which is the origin.
+    for (const Attribute* a : {names.x, names.y})
+        if (!HasImmediate(a))
+            Set(a, Value::ForDouble(0.0));
+    const bool hasCreated = HasImmediate(names.created);
+    const bool hasModified = HasImmediate(names.modified);
+    const Attribute* created = names.created;
+    const Attribute* modified = names.modified;
+    if (!hasCreated || !hasModified) {
+        const Value* now = Value::ForDate(Now1904());
+        if (!hasCreated && !hasModified) {
+            Set(created, now->Clone());
+            Set(modified, now);
+        } else {
+            Set(hasCreated ? modified : created, now);
+        }
+    }
+    if (mHypertext)
+        mHypertext->AddNode(this);
+}
+
 void Node::StampTimes() {
     // One date value, shared by both.
     const Value* now = Value::ForDate(Now1904());
@@ -813,6 +844,10 @@ void Node::DoMoveTo(Node* parent, double x, double y) {
 }
 
 void Node::DoMoveToInternal(Node* parent, Node* after, double x, double y) {
+    MoveInto(parent, after, x, y, true);
+}
+
+void Node::MoveInto(Node* parent, Node* after, double x, double y, bool place) {
     if (!parent || (after && after->Father() != parent) || after == this)
         return;
     StChanges batch(this);
@@ -827,7 +862,8 @@ void Node::DoMoveToInternal(Node* parent, Node* after, double x, double y) {
         if (Node* father = Father())
             father->Changed(kChangeChildren);
     }
-    SetPosition(x, y);
+    if (place)
+        SetPosition(x, y);
     if (after)
         after->AddBrother(this);
     else

@@ -58,6 +58,21 @@ public:
 
     explicit Node(Hypertext* hypertext);
     Node(const char* name, Node* parent, Node* after, double x, double y);
+    // A note at the top left of its place, to be filled from a file: the file gives its name,
+    // number, place and dates, so none are set, filed or stamped yet. Made in a change batch
+    // it joins the document's index only when FiledAsRead is called; otherwise at once.
+    struct FromFile {};
+    Node(Node* parent, Node* after, FromFile);
+    // A note made from a file is filed under the number it was given, with the name, place
+    // and dates the file did not give set as a new note's are: empty, at the origin, now.
+    struct ReadNames {
+        const Attribute* name;
+        const Attribute* created;
+        const Attribute* modified;
+        const Attribute* x;
+        const Attribute* y;
+    };
+    void FiledAsRead(const ReadNames& names);
     // A copy of one note, not of its children, with a fresh identity and a copy's name; with
     // links, also clones of the links that start at the source, prototype links excepted.
     Node(const Node& source, bool withLinks);
@@ -444,6 +459,8 @@ private:
     void HideOne(bool hide);
     void HiddenOne(bool hide);
     void StampTimes();
+    // Without `place` the note keeps the place it has.
+    void MoveInto(Node* parent, Node* after, double x, double y, bool place);
 
     Hypertext* mHypertext;
     ValueMap mValues;

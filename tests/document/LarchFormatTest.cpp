@@ -27,6 +27,7 @@
 #include "toolbox/display/HeadlessDisplay.h"
 #include "toolbox/gfx/FontCatalog.h"
 #include "toolbox/sys/AppleDouble.h"
+#include "toolbox/sys/DateTime.h"
 #include "toolbox/sys/Files.h"
 #include "toolbox/sys/Memory.h"
 
@@ -874,4 +875,84 @@ TEST_F(DocumentFormat, LinkEndsAreTheFirstNoteOfTheirIdentity) {
         ends.push_back(link->SourceNode()->Name() + ">" + link->DestNode()->Name());
     std::sort(ends.begin(), ends.end());
     EXPECT_EQ(ends, (std::vector<std::string>{"first>third", "third>first"}));
+}
+
+// A note read holds the dates and place its file gives; what the file leaves out is a new
+// note's: stamped now, at the origin. Every note read is filed once, under its own number,
+// whether the values come first or after other children.
+TEST_F(DocumentFormat, ReadNotesKeepTheirDatesAndPlacesOrANewNotesAndAreFiledOnce) {
+    const std::string created = "<attribute name=\"Created\">2020-05-06T07:08:09+00:00</attribute>";
+    const std::string modified =
+        "<attribute name=\"Modified\">2021-01-02T03:04:05+00:00</attribute>";
+    const std::string xpos = "<attribute name=\"Xpos\">3.5</attribute>";
+    const std::string ypos = "<attribute name=\"Ypos\">-2</attribute>";
+    const struct {
+        const char* name;
+        std::string values;
+        bool created, modified, x, y;
+    } notes[] = {
+        {"all", created + modified + xpos + ypos, true, true, true, true},
+        {"none", "", false, false, false, false},
+        {"created", created, true, false, false, false},
+        {"modified and x", modified + xpos, false, true, true, false},
+        {"y", ypos, false, false, false, true},
+        // No name: an empty one of its own.
+        {"", xpos, false, false, true, false},
+    };
+    // The file's own values, as a note holds them when they are set.
+    Node* given = Note("given", larch->Root(), 900);
+    given->Set("Created", "2020-05-06T07:08:09+00:00");
+    given->Set("Modified", "2021-01-02T03:04:05+00:00");
+    given->Set("Xpos", "3.5");
+    given->Set("Ypos", "-2");
+    const long long now = toolbox::CurrentLocalSeconds();
+
+    for (const bool valuesFirst : {true, false}) {
+        std::string text = "<quillfern version=\"2\" revision=\"8\"><item ID=\"1\" Creator=\"tester\">";
+        UInt32 id = 10;
+        for (const auto& n : notes) {
+            const std::string name =
+                *n.name ? std::string("<attribute name=\"Name\">") + n.name + "</attribute>" : "";
+            text += "<item ID=\"" + std::to_string(id++) + "\" Creator=\"tester\">" +
+                    (valuesFirst ? name + n.values + "<text>t</text>"
+                                 : "<text>t</text>" + name + n.values) +
+                    "</item>";
+        }
+        text += "<item Creator=\"tester\"><attribute name=\"Name\">unnumbered</attribute></item>";
+        text += "</item></quillfern>";
+        SCOPED_TRACE(valuesFirst ? "values first" : "values last");
+        auto model = Read(text);
+
+        id = 10;
+        for (const auto& n : notes) {
+            SCOPED_TRACE(n.name);
+            Node* note = model->FindNode(id++, "tester");
+            ASSERT_NE(note, nullptr);
+            EXPECT_EQ(note->Name(), n.name);
+            EXPECT_EQ(note->GetDate("Created"), n.created ? given->GetDate("Created") : now);
+            EXPECT_EQ(note->GetDate("Modified"), n.modified ? given->GetDate("Modified") : now);
+            EXPECT_EQ(note->GetDouble("Xpos"), n.x ? 3.5 : 0.0);
+            EXPECT_EQ(note->GetDouble("Ypos"), n.y ? -2.0 : 0.0);
+            for (const char* value : {"Name", "Created", "Modified", "Xpos", "Ypos"})
+                EXPECT_TRUE(note->HasImmediate(value)) << value;
+        }
+        Node* unnumbered = model->FindNodeNamed("unnumbered");
+        ASSERT_NE(unnumbered, nullptr);
+        EXPECT_EQ(model->FindNode(unnumbered->GetID().GetID()), unnumbered);
+
+        // The root and the notes read, each once, in the order they were read.
+        const NodeVector& all = model->GetAllNodes();
+        ASSERT_EQ(all.size(), std::size(notes) + 2);
+        EXPECT_EQ(model->CellCount(), int(all.size()));
+        EXPECT_EQ(all.at(0), model->Root());
+        for (std::size_t i = 0; i < std::size(notes); ++i)
+            EXPECT_EQ(all.at(int(i) + 1), model->FindNode(UInt32(10 + i), "tester"));
+        EXPECT_EQ(all.at(int(all.size()) - 1), unnumbered);
+
+        // Renumbered, a read note is found under its new number only.
+        Node* first = model->FindNode(10, "tester");
+        first->SetID(700, "tester");
+        EXPECT_EQ(model->FindNode(10, "tester"), nullptr);
+        EXPECT_EQ(model->FindNode(700, "tester"), first);
+    }
 }

@@ -71,3 +71,36 @@ TEST(DateTime, FieldsOfSecondsReadBackAsTheSameSeconds) {
         EXPECT_TRUE(r.month >= 1 && r.month <= 12 && r.day >= 1 && r.day <= 31) << s;
     }
 }
+
+// The offsets kept for a zone follow a change of zone: at once outside a hold, at the first
+// date of each hold within one, and when the hold ends.
+TEST(DateTime, KeptOffsetsFollowAChangeOfZoneAtEachHoldsFirstDate) {
+    constexpr long kHour = 3600;
+    const SInt64 summer = toolbox::SecondsFromFields(2021, 7, 1, 12, 0, 0);
+    TimeEnvironment environment("Europe/Berlin", "en_US");
+    toolbox::LocalZoneOffsets offsets;
+    EXPECT_EQ(offsets.At(summer), 2 * kHour);
+    TimeEnvironment::SetZone("America/New_York");
+    EXPECT_EQ(offsets.At(summer), -4 * kHour);
+    {
+        toolbox::StSameZone hold;
+        TimeEnvironment::SetZone("Australia/Sydney");
+        EXPECT_EQ(offsets.At(summer), 10 * kHour);
+        {
+            toolbox::StSameZone inner;
+            EXPECT_EQ(offsets.At(summer), 10 * kHour);
+        }
+        EXPECT_EQ(offsets.At(summer), 10 * kHour);
+    }
+    {
+        toolbox::StSameZone hold;
+        EXPECT_EQ(offsets.At(summer), 10 * kHour);
+    }
+    TimeEnvironment::SetZone("Europe/Berlin");
+    {
+        toolbox::StSameZone hold;
+        EXPECT_EQ(offsets.At(summer), 2 * kHour);
+    }
+    TimeEnvironment::SetZone("UTC");
+    EXPECT_EQ(offsets.At(summer), 0);
+}

@@ -186,7 +186,32 @@ void LocalZoneOffsets::Held(SInt64 from, SInt64 to, long offset) {
     mSpans.insert(at, run.begin(), run.end());
 }
 
+namespace {
+
+thread_local int tHoldDepth = 0;
+thread_local unsigned long tHold = 0;
+thread_local unsigned long tHoldsMade = 0;
+
+} // namespace
+
+StSameZone::StSameZone() {
+    if (tHoldDepth++ == 0)
+        tHold = ++tHoldsMade;
+}
+
+StSameZone::~StSameZone() {
+    if (--tHoldDepth == 0)
+        tHold = 0;
+}
+
+unsigned long StSameZone::Current() { return tHold; }
+
 bool LocalZoneOffsets::SameZone() {
+    // Within a hold the zone was checked at its first date.
+    const unsigned long hold = StSameZone::Current();
+    if (hold != 0 && mKnown && hold == mCheckedInHold)
+        return true;
+    mCheckedInHold = hold;
     // The zone is read from TZ when the C library sets it; its names and standard offset
     // show which zone it set.
     const char* tz = std::getenv("TZ");

@@ -76,12 +76,28 @@ private:
     bool SameZone();
 
     std::vector<Span> mSpans; // in time order, apart from one another
+    // The hold of the zone (StSameZone) in which the zone was last checked; 0 for none.
+    unsigned long mCheckedInHold = 0;
     // The zone the spans were found in.
     std::string mTZ;
     std::string mNames[2];
     long mStandard = 0;
     bool mHasTZ = false;
     bool mKnown = false;
+};
+
+// While one lives on a thread, that thread's zone offsets (LocalZoneOffsets) check the zone
+// once, at the first date, instead of at every date: for work over many dates, such as
+// writing a document, that does not change the zone meanwhile. Holds may nest.
+class StSameZone {
+public:
+    StSameZone();
+    ~StSameZone();
+    StSameZone(const StSameZone&) = delete;
+    StSameZone& operator=(const StSameZone&) = delete;
+
+    // The outermost hold in force on this thread, numbered from 1; 0 for none.
+    static unsigned long Current();
 };
 
 // Blocks for that many ticks; a frozen clock is moved on instead.

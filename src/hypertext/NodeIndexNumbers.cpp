@@ -1,0 +1,82 @@
+#include "hypertext/NodeIndexNumbers.h"
+
+#include <bit>
+#include <cstdint>
+
+std::size_t NodeIndexNumbers::Home(unsigned long number) const {
+    // Fibonacci hashing: numbers handed out one after another spread over the slots.
+    return std::size_t((std::uint64_t(number) * 0x9E3779B97F4A7C15ull) >> mShift) & mMask;
+}
+
+std::size_t NodeIndexNumbers::Locate(unsigned long number) const {
+    if (mSize == 0)
+        return kNone;
+    for (std::size_t at = Home(number);; at = (at + 1) & mMask) {
+        if (mSlots[at].note == nullptr)
+            return kNone;
+        if (mSlots[at].number == number)
+            return at;
+    }
+}
+
+Node* NodeIndexNumbers::Find(unsigned long number) const {
+    const std::size_t at = Locate(number);
+    return at == kNone ? nullptr : mSlots[at].note;
+}
+
+Node* NodeIndexNumbers::Add(unsigned long number, Node* note) {
+    if (note == nullptr)
+        return nullptr;
+    if (4 * (mSize + 1) > 3 * Capacity()) {
+        if (Node* held = Find(number))
+            return held;
+        Rehash(Capacity() ? 2 * Capacity() : 16);
+    }
+    // One walk along the run finds the number or the free slot that ends it.
+    std::size_t at = Home(number);
+    for (; mSlots[at].note != nullptr; at = (at + 1) & mMask)
+        if (mSlots[at].number == number)
+            return mSlots[at].note;
+    mSlots[at] = {number, note};
+    ++mSize;
+    return nullptr;
+}
+
+void NodeIndexNumbers::Replace(unsigned long number, Node* note) {
+    if (const std::size_t at = Locate(number); at != kNone && note != nullptr)
+        mSlots[at].note = note;
+}
+
+bool NodeIndexNumbers::Erase(unsigned long number) {
+    std::size_t hole = Locate(number);
+    if (hole == kNone)
+        return false;
+    // Each later number of the run whose home is not between the hole and itself fills it.
+    for (std::size_t at = (hole + 1) & mMask; mSlots[at].note != nullptr; at = (at + 1) & mMask) {
+        const std::size_t home = Home(mSlots[at].number);
+        const bool stays = hole <= at ? (hole < home && home <= at) : (hole < home || home <= at);
+        if (stays)
+            continue;
+        mSlots[hole] = mSlots[at];
+        hole = at;
+    }
+    mSlots[hole] = Slot();
+    --mSize;
+    return true;
+}
+
+void NodeIndexNumbers::Rehash(std::size_t capacity) {
+    const std::size_t oldCapacity = Capacity();
+    std::unique_ptr<Slot[]> old = std::move(mSlots);
+    mSlots = std::make_unique<Slot[]>(capacity);
+    mMask = capacity - 1;
+    mShift = 64 - unsigned(std::countr_zero(capacity));
+    for (std::size_t i = 0; i < oldCapacity; ++i) {
+        if (old[i].note == nullptr)
+            continue;
+        std::size_t at = Home(old[i].number);
+        while (mSlots[at].note != nullptr)
+            at = (at + 1) & mMask;
+        mSlots[at] = old[i];
+    }
+}
