@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <malloc.h>
 #include <memory>
 #include <string>
 
@@ -87,6 +88,9 @@ void Gathers(benchmark::State& state, const char* what, bool byName) {
         if (byName)
             agent->Set("Sort", std::string("Name"));
         NodeVector unused;
+        // What earlier passes freed goes back, so that at every size the aliases are made in
+        // fresh pages, as in the first gathering of a session.
+        malloc_trim(0);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         agent->Do(unused, true);

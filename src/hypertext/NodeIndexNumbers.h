@@ -1,11 +1,15 @@
 #pragma once
-// The first note filed under each identity number, in one array of slots (open addressing,
-// linear probing, at most three quarters full): a number filed costs no allocation, and the
-// numbers of a large document no chain of nodes to follow. An erase moves later numbers of
-// its run back, so there are no tombstones.
+// The first note filed under each identity number. A document hands its numbers out one
+// after another, so the low numbers are held in place, in an array indexed by number that
+// stays at least a quarter used: notes filed in the order made touch it in order. Other
+// numbers (a file's, far apart or very large) go to hashed slots (open addressing, linear
+// probing, at most three quarters full), where an erase moves later numbers of its run back,
+// so there are no tombstones. Neither part allocates for a number filed, or keeps a chain of
+// nodes to follow.
 
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 class Node;
 
@@ -33,14 +37,25 @@ private:
     };
 
     static constexpr std::size_t kNone = std::size_t(-1);
+    // The array of numbers in place may always be this long, whatever its use.
+    static constexpr std::size_t kLeastInPlace = 1024;
 
+    bool InPlace(unsigned long number) const { return number < mInPlace.size(); }
+    // Makes the array of numbers in place reach the number when it would stay a quarter
+    // used, and moves the hashed numbers it then reaches into it; false when it may not.
+    bool Widen(unsigned long number);
+    Node* AddHashed(unsigned long number, Node* note);
     std::size_t Locate(unsigned long number) const;
     std::size_t Home(unsigned long number) const;
     std::size_t Capacity() const { return mSlots ? mMask + 1 : 0; }
+    // Moves every hashed number into slots of the capacity, a power of two, or into the
+    // array when it reaches it.
     void Rehash(std::size_t capacity);
 
+    std::vector<Node*> mInPlace; // null: the number has no note
     std::unique_ptr<Slot[]> mSlots;
     std::size_t mMask = 0;
     unsigned mShift = 64;
+    std::size_t mHashed = 0;
     std::size_t mSize = 0;
 };

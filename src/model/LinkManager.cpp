@@ -7,6 +7,8 @@
 #include "model/Node.h"
 #include "toolbox/framework/LException.h"
 
+static_assert(sizeof(Node) >= LinkManager::kEndSpacing);
+
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
@@ -237,13 +239,15 @@ void LinkManager::Delist(const Link* link, const Linked* source, const Linked* d
 
 void LinkManager::Add(Link* link) {
     ThrowIfNil_(link);
-    if (Has(link))
+    // One search finds the link listed or lists it.
+    const std::size_t listed = mListed.size();
+    mListed[link];
+    if (mListed.size() == listed)
         return;
     // Later than every link listed, so it goes at the end of every list it joins.
     link->SetOrder(mOrders.empty() ? 0 : mOrders.back() + 1);
     mAll->push_back(link);
     mOrders.push_back(link->Order());
-    mListed[link];
     mEnds[link->Source()].Append(link, kFrom);
     mEnds[link->Dest()].Append(link, kTo);
     if (!mDocument)

@@ -59,6 +59,9 @@ public:
     // A note was hidden or shown: the links that touch it may have changed visibility.
     virtual void VisibilityChanged(const Linked* note);
 
+    // The least distance between two ends: every end is a note, larger than this.
+    static constexpr std::size_t kEndSpacing = 128;
+
 private:
     enum Side : unsigned { kFrom = 0, kTo = 1 };
 
@@ -131,7 +134,7 @@ private:
     std::shared_ptr<LinkBundle> mAll;
     mutable std::vector<unsigned long long> mOrders;
     mutable std::size_t mGaps = 0;
-    PointerTable<Linked, EndLinks> mEnds;
+    PointerTable<Linked, EndLinks, kEndSpacing> mEnds;
     // The links listed, asked about without reading them.
     PointerTable<Link> mListed;
 };

@@ -14,7 +14,10 @@
 // The value of a table that is a set.
 struct PointerTableNothing {};
 
-template <class Key, class Value = PointerTableNothing> class PointerTable {
+// Keys are told apart by address; kSpacing, when not 0, is the least distance between the
+// objects of two keys, for a key type whose objects are always parts of larger ones.
+template <class Key, class Value = PointerTableNothing, std::size_t kSpacing = 0>
+class PointerTable {
 public:
     PointerTable() = default;
     PointerTable(const PointerTable&) = delete;
@@ -134,9 +137,20 @@ private:
 
     std::size_t Capacity() const { return mSlots ? mMask + 1 : 0; }
 
+    // Distinct keys lie at least this far apart: their objects' size, unless given.
+    static constexpr std::size_t Spacing() { return kSpacing ? kSpacing : sizeof(Key); }
+
     std::size_t Home(const Key* key) const {
         // Fibonacci hashing of the address: the high bits of the product spread well.
         const auto bits = std::uint64_t(reinterpret_cast<std::uintptr_t>(key));
+        if constexpr (Spacing() >= 128) {
+            // Keys so far apart are few to a 4 KB page of memory: the page's hash chooses a
+            // run of 16 slots and the key's place in the page its slot there, so that
+            // objects made one after another, which share pages, share the table's cache
+            // lines too.
+            const std::uint64_t run = ((bits >> 12) * 0x9E3779B97F4A7C15ull) >> mShift;
+            return std::size_t(run + ((bits >> 8) & 15)) & mMask;
+        }
         return std::size_t((bits * 0x9E3779B97F4A7C15ull) >> mShift) & mMask;
     }
 

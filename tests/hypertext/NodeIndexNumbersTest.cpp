@@ -16,13 +16,15 @@ Node* NoteAt(std::vector<char>& notes, std::size_t i) {
 } // namespace
 
 // Adds, replacements and erases answer as an ordered map does, over numbers that crowd into
-// few slots (consecutive, far apart by powers of two, zero and the largest), through the
-// table's growth and the runs an erase closes.
+// few slots (consecutive, far apart by powers of two, zero and the largest) and numbers held
+// in place (small ones, and consecutive ones that the array reaches only as the table fills),
+// through the table's growth and the runs an erase closes.
 TEST(NodeIndexNumbers, AnswersAsAMapThroughGrowthAndErasedRuns) {
     std::vector<char> notes(64);
     std::mt19937 random(11);
     std::vector<unsigned long> numbers{0, ~0ul};
     for (unsigned long i = 0; i < 300; ++i) {
+        numbers.push_back(1 + i);
         numbers.push_back(1000 + i);
         numbers.push_back(i << 20);
         numbers.push_back(i << 40);
@@ -57,6 +59,35 @@ TEST(NodeIndexNumbers, AnswersAsAMapThroughGrowthAndErasedRuns) {
                 ASSERT_EQ(table.Find(n), at == expected.end() ? nullptr : at->second) << n;
             }
     }
-    EXPECT_EQ(table.Add(5, nullptr), nullptr);
-    EXPECT_EQ(table.Find(5), nullptr);
+    // A number filed nowhere, below the array's end and above it.
+    for (const unsigned long absent : {999ul, 5000ul}) {
+        EXPECT_EQ(table.Add(absent, nullptr), nullptr);
+        EXPECT_EQ(table.Find(absent), nullptr);
+    }
+}
+
+// Numbers filed from the top down are hashed until the array of numbers in place reaches
+// them; each is then found where it moved, and numbers far above stay hashed.
+TEST(NodeIndexNumbers, NumbersFiledDownwardsMoveInPlaceAsTheArrayGrows) {
+    constexpr unsigned long kCount = 20000;
+    std::vector<char> notes(kCount);
+    NodeIndexNumbers table;
+    for (unsigned long n = kCount; n > 0; --n) {
+        ASSERT_EQ(table.Add(n, NoteAt(notes, n - 1)), nullptr) << n;
+        ASSERT_EQ(table.Add(n << 32, NoteAt(notes, n - 1)), nullptr) << n;
+    }
+    ASSERT_EQ(table.size(), 2 * kCount);
+    for (unsigned long n = 1; n <= kCount; ++n) {
+        ASSERT_EQ(table.Find(n), NoteAt(notes, n - 1)) << n;
+        ASSERT_EQ(table.Find(n << 32), NoteAt(notes, n - 1)) << n;
+        ASSERT_EQ(table.Add(n, NoteAt(notes, 0)), NoteAt(notes, n - 1)) << n;
+    }
+    EXPECT_EQ(table.Find(0), nullptr);
+    EXPECT_EQ(table.Find(kCount + 1), nullptr);
+    for (unsigned long n = 1; n <= kCount; n += 2)
+        ASSERT_TRUE(table.Erase(n));
+    EXPECT_FALSE(table.Erase(1));
+    EXPECT_EQ(table.Find(1), nullptr);
+    EXPECT_EQ(table.Find(2), NoteAt(notes, 1));
+    EXPECT_EQ(table.size(), kCount + kCount / 2);
 }

@@ -13,17 +13,24 @@
 
 namespace {
 
-TEST(PointerTable, AnswersAsAMapThroughAddsAndErasesInAnyOrder) {
-    // Keys next to one another and far apart, the null pointer among them.
-    std::vector<int> cells(3000);
-    std::vector<const int*> keys{nullptr};
+// Objects large enough that the table takes their homes a page of memory at a time, and a
+// small part of such an object, with the distance between the objects given.
+struct Large {
+    int part;
+    char rest[196];
+};
+
+// Keys next to one another and far apart, the null pointer among them, of the table's key
+// type (the first member of each cell).
+template <class Key, class Table, class Cell> void AnswersAsAMap(std::vector<Cell>& cells) {
+    std::vector<const Key*> keys{nullptr};
     for (std::size_t i = 0; i < cells.size(); i += (i % 7) + 1)
-        keys.push_back(&cells[i]);
+        keys.push_back(reinterpret_cast<const Key*>(&cells[i]));
     std::mt19937 random(11);
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
-        PointerTable<int, std::string> table;
-        std::map<const int*, std::string> expected;
+        Table table;
+        std::map<const Key*, std::string> expected;
         std::shuffle(keys.begin(), keys.end(), random);
         // Room made ahead, empty or holding keys, changes nothing the table answers.
         if (round == 1)
@@ -35,7 +42,7 @@ TEST(PointerTable, AnswersAsAMapThroughAddsAndErasesInAnyOrder) {
             expected[keys[i]] = std::to_string(i);
             // Erase some as the table grows, so that holes open inside long runs.
             if (i % 3 == 2) {
-                const int* gone = keys[random() % (i + 1)];
+                const Key* gone = keys[random() % (i + 1)];
                 EXPECT_EQ(table.Erase(gone), expected.erase(gone) == 1);
             }
         }
@@ -46,7 +53,7 @@ TEST(PointerTable, AnswersAsAMapThroughAddsAndErasesInAnyOrder) {
             }
             if (i % 50 == 0) {
                 ASSERT_EQ(table.size(), expected.size());
-                for (const int* key : keys) {
+                for (const Key* key : keys) {
                     const std::string* held = table.Find(key);
                     const auto it = expected.find(key);
                     ASSERT_EQ(held != nullptr, it != expected.end());
@@ -56,11 +63,21 @@ TEST(PointerTable, AnswersAsAMapThroughAddsAndErasesInAnyOrder) {
                 }
             }
         }
-        std::map<const int*, std::string> visited;
-        table.ForEach([&](const int* key, std::string& value) { visited[key] = value; });
+        std::map<const Key*, std::string> visited;
+        table.ForEach([&](const Key* key, std::string& value) { visited[key] = value; });
         EXPECT_EQ(visited, expected);
-        EXPECT_EQ(table.Erase(&cells[1]), expected.erase(&cells[1]) == 1);
+        const Key* second = reinterpret_cast<const Key*>(&cells[1]);
+        EXPECT_EQ(table.Erase(second), expected.erase(second) == 1);
     }
+}
+
+TEST(PointerTable, AnswersAsAMapThroughAddsAndErasesInAnyOrder) {
+    std::vector<int> ints(3000);
+    AnswersAsAMap<int, PointerTable<int, std::string>>(ints);
+    // Twenty keys to a page, in pages side by side.
+    std::vector<Large> large(3000);
+    AnswersAsAMap<Large, PointerTable<Large, std::string>>(large);
+    AnswersAsAMap<int, PointerTable<int, std::string, sizeof(Large)>>(large);
 }
 
 TEST(PointerTable, ASetHoldsOnlyItsKeys) {
