@@ -22,7 +22,7 @@ std::size_t NodeIndexNumbers::Locate(unsigned long number) const {
 
 Node* NodeIndexNumbers::Find(unsigned long number) const {
     if (InPlace(number))
-        return mInPlace[number];
+        return mInPlace[number - mFirst];
     const std::size_t at = Locate(number);
     return at == kNone ? nullptr : mSlots[at].note;
 }
@@ -32,7 +32,7 @@ Node* NodeIndexNumbers::Add(unsigned long number, Node* note) {
         return nullptr;
     if (!InPlace(number) && !Widen(number))
         return AddHashed(number, note);
-    Node*& place = mInPlace[number];
+    Node*& place = PlaceOf(number);
     if (place != nullptr)
         return place;
     place = note;
@@ -41,16 +41,27 @@ Node* NodeIndexNumbers::Add(unsigned long number, Node* note) {
 }
 
 bool NodeIndexNumbers::Widen(unsigned long number) {
+    if (number >= kHashedFrom)
+        return false;
+    // The numbers the range must then hold, from low up to high.
+    const unsigned long low = mInPlace.empty() ? number : std::min(mFirst, number);
+    const unsigned long high =
+        mInPlace.empty() ? number + 1 : std::max(mFirst + mInPlace.size(), number + 1);
     // At most four places a note filed, counting this one.
     const std::size_t most = std::max(kLeastInPlace, 4 * (mSize + 1));
-    if (number >= most)
+    if (high - low > most)
         return false;
-    std::size_t length = std::max(kLeastInPlace, 2 * mInPlace.size());
-    while (length <= number)
-        length *= 2;
-    if (length > most)
-        return false;
-    mInPlace.resize(length, nullptr);
+    // Growing at least twofold, so that moving the array costs a note filed little.
+    const std::size_t length =
+        std::min(most, std::max({high - low, 2 * mInPlace.size(), kLeastInPlace}));
+    // A range growing down leaves its room below, one growing up its room above.
+    const unsigned long first =
+        number < mFirst && !mInPlace.empty() ? (high > length ? high - length : 0) : low;
+    std::vector<Node*> grown(length, nullptr);
+    for (std::size_t i = 0; i < mInPlace.size(); ++i)
+        grown[mFirst + i - first] = mInPlace[i];
+    mInPlace.swap(grown);
+    mFirst = first;
     if (mHashed != 0)
         Rehash(Capacity());
     return true;
@@ -77,8 +88,8 @@ void NodeIndexNumbers::Replace(unsigned long number, Node* note) {
     if (note == nullptr)
         return;
     if (InPlace(number)) {
-        if (mInPlace[number] != nullptr)
-            mInPlace[number] = note;
+        if (Node*& place = PlaceOf(number); place != nullptr)
+            place = note;
     } else if (const std::size_t at = Locate(number); at != kNone) {
         mSlots[at].note = note;
     }
@@ -86,9 +97,10 @@ void NodeIndexNumbers::Replace(unsigned long number, Node* note) {
 
 bool NodeIndexNumbers::Erase(unsigned long number) {
     if (InPlace(number)) {
-        if (mInPlace[number] == nullptr)
+        Node*& place = PlaceOf(number);
+        if (place == nullptr)
             return false;
-        mInPlace[number] = nullptr;
+        place = nullptr;
         --mSize;
         return true;
     }
@@ -121,7 +133,7 @@ void NodeIndexNumbers::Rehash(std::size_t capacity) {
         if (old[i].note == nullptr)
             continue;
         if (InPlace(old[i].number)) {
-            mInPlace[old[i].number] = old[i].note;
+            PlaceOf(old[i].number) = old[i].note;
             continue;
         }
         std::size_t at = Home(old[i].number);

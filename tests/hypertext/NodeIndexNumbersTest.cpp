@@ -66,28 +66,34 @@ TEST(NodeIndexNumbers, AnswersAsAMapThroughGrowthAndErasedRuns) {
     }
 }
 
-// Numbers filed from the top down are hashed until the array of numbers in place reaches
-// them; each is then found where it moved, and numbers far above stay hashed.
-TEST(NodeIndexNumbers, NumbersFiledDownwardsMoveInPlaceAsTheArrayGrows) {
+// Numbers handed out from a clock's count are filed from the top down, hashed until the
+// range held in place reaches them, and then up past the first; each is found where it moved,
+// and numbers far from them stay hashed.
+TEST(NodeIndexNumbers, NumbersFiledDownwardsAndUpwardsMoveInPlaceAsTheRangeGrows) {
+    constexpr unsigned long kFirst = 3'900'000'000ul;
     constexpr unsigned long kCount = 20000;
-    std::vector<char> notes(kCount);
+    std::vector<char> notes(2 * kCount + 1);
+    auto number = [&](unsigned long i) { return kFirst + i; };
     NodeIndexNumbers table;
-    for (unsigned long n = kCount; n > 0; --n) {
-        ASSERT_EQ(table.Add(n, NoteAt(notes, n - 1)), nullptr) << n;
-        ASSERT_EQ(table.Add(n << 32, NoteAt(notes, n - 1)), nullptr) << n;
+    for (unsigned long i = kCount; i > 0; --i) {
+        ASSERT_EQ(table.Add(number(i), NoteAt(notes, i)), nullptr) << i;
+        ASSERT_EQ(table.Add(i << 32, NoteAt(notes, i)), nullptr) << i;
     }
-    ASSERT_EQ(table.size(), 2 * kCount);
-    for (unsigned long n = 1; n <= kCount; ++n) {
-        ASSERT_EQ(table.Find(n), NoteAt(notes, n - 1)) << n;
-        ASSERT_EQ(table.Find(n << 32), NoteAt(notes, n - 1)) << n;
-        ASSERT_EQ(table.Add(n, NoteAt(notes, 0)), NoteAt(notes, n - 1)) << n;
+    for (unsigned long i = kCount + 1; i <= 2 * kCount; ++i)
+        ASSERT_EQ(table.Add(number(i), NoteAt(notes, i)), nullptr) << i;
+    ASSERT_EQ(table.size(), 3 * kCount);
+    for (unsigned long i = 1; i <= 2 * kCount; ++i) {
+        ASSERT_EQ(table.Find(number(i)), NoteAt(notes, i)) << i;
+        ASSERT_EQ(table.Add(number(i), NoteAt(notes, 0)), NoteAt(notes, i)) << i;
+        if (i <= kCount)
+            ASSERT_EQ(table.Find(i << 32), NoteAt(notes, i)) << i;
     }
-    EXPECT_EQ(table.Find(0), nullptr);
-    EXPECT_EQ(table.Find(kCount + 1), nullptr);
-    for (unsigned long n = 1; n <= kCount; n += 2)
-        ASSERT_TRUE(table.Erase(n));
-    EXPECT_FALSE(table.Erase(1));
-    EXPECT_EQ(table.Find(1), nullptr);
-    EXPECT_EQ(table.Find(2), NoteAt(notes, 1));
-    EXPECT_EQ(table.size(), kCount + kCount / 2);
+    EXPECT_EQ(table.Find(number(0)), nullptr);
+    EXPECT_EQ(table.Find(number(2 * kCount + 1)), nullptr);
+    for (unsigned long i = 1; i <= 2 * kCount; i += 2)
+        ASSERT_TRUE(table.Erase(number(i)));
+    EXPECT_FALSE(table.Erase(number(1)));
+    EXPECT_EQ(table.Find(number(1)), nullptr);
+    EXPECT_EQ(table.Find(number(2)), NoteAt(notes, 2));
+    EXPECT_EQ(table.size(), 2 * kCount);
 }
