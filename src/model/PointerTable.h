@@ -145,11 +145,11 @@ private:
         const auto bits = std::uint64_t(reinterpret_cast<std::uintptr_t>(key));
         if constexpr (Spacing() >= 128) {
             // Keys so far apart are few to a 4 KB page of memory: the page's hash chooses a
-            // run of 16 slots and the key's place in the page its slot there, so that
-            // objects made one after another, which share pages, share the table's cache
-            // lines too.
+            // run of 32 slots and the key's place in the page, in steps of 128 bytes that no
+            // two keys share, its slot there, so that objects made one after another, which
+            // share pages, share the table's cache lines too.
             const std::uint64_t run = ((bits >> 12) * 0x9E3779B97F4A7C15ull) >> mShift;
-            return std::size_t(run + ((bits >> 8) & 15)) & mMask;
+            return std::size_t(run + ((bits >> 7) & 31)) & mMask;
         }
         return std::size_t((bits * 0x9E3779B97F4A7C15ull) >> mShift) & mMask;
     }
