@@ -366,18 +366,18 @@ void FgvFile::readCells(Reader& reader) {
         if (note == nullptr)
             Refuse();
         const UInt32 place = UInt32(i);
-        reader.facts.emplace_back();
-        reader.places[note] = place;
+        Reader::Made& facts = reader.facts.emplace_back();
         if (note->GetFablegroveID() == cell.id && note->GetFablegroveCreator() == made.creator)
             reader.identities.Add(cell.id, cell.creator, place);
-        UnpackText(reader, note, cell, text);
-        Reader::Made& facts = reader.facts.back();
+        UnpackText(reader, note, facts, cell, text);
         note->GetPosition(facts.x, facts.y);
+        reader.places[note] = place;
     }
     reader.identities.Settle();
 }
 
-void FgvFile::UnpackText(Reader& reader, Node* note, const FgvCellStruct& cell, FgvView text) {
+void FgvFile::UnpackText(Reader& reader, Node* note, Reader::Made& facts, const FgvCellStruct& cell,
+                         FgvView text) {
     if (note == nullptr)
         Refuse();
     Content* content = note->GetContent();
@@ -393,15 +393,13 @@ void FgvFile::UnpackText(Reader& reader, Node* note, const FgvCellStruct& cell, 
         FgvText converted = FgvText::FromMacRoman(
             std::string(reinterpret_cast<const char*>(bytes.At(0, bytes.size())), bytes.size()));
         content->SetText(converted.Text());
-        if (!converted.Identity())
-            if (const UInt32* place = reader.places.Find(note)) {
-                reader.facts[*place].text = int(reader.texts.size());
-                reader.texts.push_back(std::move(converted));
-            }
+        if (!converted.Identity()) {
+            facts.text = int(reader.texts.size());
+            reader.texts.push_back(std::move(converted));
+        }
     }
     // The style runs below and the links later map their offsets against it.
-    if (const UInt32* place = reader.places.Find(note))
-        reader.facts[*place].textSize = content->TextSize();
+    facts.textSize = content->TextSize();
     if (SInt32(cell.styleSize) > 0) {
         const FgvView scrap = span(cell.stylePosition, cell.styleSize);
         if (!hasText) {

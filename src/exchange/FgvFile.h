@@ -211,8 +211,9 @@ public:
         const Made* FactsOf(const Node* note) const;
     };
     static void readCells(Reader& reader);
-    static void UnpackText(Reader& reader, Node* note, const class FgvCellStruct& cell,
-                           FgvView text);
+    // The note's text and styles from the cell; facts are the note's own.
+    static void UnpackText(Reader& reader, Node* note, Reader::Made& facts,
+                           const class FgvCellStruct& cell, FgvView text);
     static void readLinks(Reader& reader);
     static void readStructure(Reader& reader);
     static void readKeywords(Reader& reader);
