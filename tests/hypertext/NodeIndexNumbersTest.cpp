@@ -85,8 +85,9 @@ TEST(NodeIndexNumbers, NumbersFiledDownwardsAndUpwardsMoveInPlaceAsTheRangeGrows
     for (unsigned long i = 1; i <= 2 * kCount; ++i) {
         ASSERT_EQ(table.Find(number(i)), NoteAt(notes, i)) << i;
         ASSERT_EQ(table.Add(number(i), NoteAt(notes, 0)), NoteAt(notes, i)) << i;
-        if (i <= kCount)
+        if (i <= kCount) {
             ASSERT_EQ(table.Find(i << 32), NoteAt(notes, i)) << i;
+        }
     }
     EXPECT_EQ(table.Find(number(0)), nullptr);
     EXPECT_EQ(table.Find(number(2 * kCount + 1)), nullptr);
