@@ -2,6 +2,7 @@
 
 #include "app/Fontmap.h"
 #include "app/Prefs.h"
+#include "exchange/Prefetch.h"
 #include "foundation/Change.h"
 #include "foundation/SFile.h"
 #include "foundation/UTF8Text.h"
@@ -71,28 +72,17 @@ std::pair<SInt16, SInt16> FileAnchor(const FgvFile::Writer& writer,
             SInt16(std::min<long>(fileEnd - fileStart, FgvFile::kMaxCount))};
 }
 
-// Asks for the lines of memory an object of that many bytes at the address spans.
-void PrefetchSpan(const void* at, std::size_t bytes) {
-    constexpr std::uintptr_t kLine = 64;
-    const auto first = reinterpret_cast<std::uintptr_t>(at) & ~(kLine - 1);
-    const auto end = reinterpret_cast<std::uintptr_t>(at) + bytes;
-    for (std::uintptr_t line = first; line < end; line += kLine)
-        __builtin_prefetch(reinterpret_cast<const void*>(line));
-}
-
 // Asks for the notes a few places after the i-th from memory while the i-th is worked on,
 // each step through a pointer the step before brought in: the note, then its content and
 // its table of values, then the values themselves and, when asked, the start of its text.
 void PrefetchAfter(const std::vector<Node*>& notes, std::size_t i, bool text) {
     if (i + 3 < notes.size())
-        PrefetchSpan(notes[i + 3], sizeof(Node));
+        prefetch::Span(notes[i + 3], sizeof(Node));
     if (i + 2 < notes.size()) {
         const Node& next = *notes[i + 2];
         if (const Content* content = next.GetContent())
-            PrefetchSpan(content, sizeof(Content));
-        const Node::ValueMap& values = next.Properties();
-        if (!values.empty())
-            PrefetchSpan(&*values.begin(), values.size() * sizeof(Node::ValueMap::value_type));
+            prefetch::Span(content, sizeof(Content));
+        prefetch::ValuesOf(next);
     }
     if (i + 1 < notes.size()) {
         const Node& next = *notes[i + 1];
@@ -101,7 +91,7 @@ void PrefetchAfter(const std::vector<Node*>& notes, std::size_t i, bool text) {
         if (text)
             if (const Content* content = next.GetContent()) {
                 const std::string& bytes = content->GetText();
-                PrefetchSpan(bytes.data(), std::min<std::size_t>(bytes.size(), 256));
+                prefetch::Span(bytes.data(), std::min<std::size_t>(bytes.size(), 256));
             }
     }
 }
@@ -500,8 +490,8 @@ void FgvFile::readLinks(Reader& reader) {
     constexpr std::size_t kAhead = 4;
     for (std::size_t i = 0; i < records.size(); ++i) {
         if (i + kAhead < records.size()) {
-            PrefetchSpan(records[i + kAhead].mSource, sizeof(Linked));
-            PrefetchSpan(records[i + kAhead].mDest, sizeof(Linked));
+            prefetch::Span(records[i + kAhead].mSource, sizeof(Linked));
+            prefetch::Span(records[i + kAhead].mDest, sizeof(Linked));
         }
         new FgvLink(records[i]); // the document's link list owns it
     }
@@ -635,12 +625,9 @@ void FgvFile::readKeywords(Reader& reader) {
     constexpr std::size_t kAhead = 8;
     for (std::size_t i = 0; i < ordered.size(); ++i) {
         if (i + kAhead < ordered.size())
-            PrefetchSpan(ordered[i + kAhead]->note, sizeof(Node));
-        if (i + kAhead / 2 < ordered.size()) {
-            const Node::ValueMap& values = std::as_const(*ordered[i + kAhead / 2]->note).Properties();
-            if (!values.empty())
-                __builtin_prefetch(&*values.begin());
-        }
+            prefetch::Span(ordered[i + kAhead]->note, sizeof(Node));
+        if (i + kAhead / 2 < ordered.size())
+            prefetch::ValuesOf(std::as_const(*ordered[i + kAhead / 2]->note));
         ordered[i]->note->SetLong(ordered[i]->keyword->GetName(), 1);
     }
 }
@@ -957,7 +944,7 @@ void FgvFile::saveLinks(Writer& writer) {
     UInt8 record[FgvLinkStruct::kSize];
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (i + kAhead < all.size())
-            PrefetchSpan(all[i + kAhead], sizeof(FgvLink));
+            prefetch::Span(all[i + kAhead], sizeof(FgvLink));
         const Link* link = all[i];
         const UInt32* sourcePlace = writer.places.Find(link->SourceNode());
         const UInt32* destPlace = sourcePlace ? writer.places.Find(link->DestNode()) : nullptr;

@@ -2,6 +2,7 @@
 
 #include "app/Prefs.h"
 #include "exchange/Blogger.h"
+#include "exchange/Prefetch.h"
 #include "exchange/WeblogPost.h"
 #include "foundation/Change.h"
 #include "foundation/LineBreaks.h"
@@ -37,21 +38,8 @@ const Prefs& PreferencesOf(const Hypertext* hypertext) {
 constexpr std::size_t kAhead = 16;
 constexpr std::size_t kLine = 64;
 
-void FetchSoon(const void* at, std::size_t bytes) {
-    for (std::size_t line = 0; line < bytes; line += kLine)
-        __builtin_prefetch(static_cast<const char*>(at) + line);
-}
-
 std::string Text(const Value* value) {
     return value != nullptr ? value->AsString() : std::string();
-}
-
-// A note's own values, whose table a lookup scans.
-void FetchValuesSoon(const Node* note) {
-    const Node::ValueMap& values = note->Properties();
-    if (!values.empty())
-        FetchSoon(&*values.begin(),
-                  std::min<std::size_t>(values.size(), 64) * sizeof(Node::ValueMap::value_type));
 }
 
 } // namespace
@@ -79,9 +67,9 @@ public:
             // The walk waits on memory, not on work: the notes a few steps on are fetched
             // meanwhile, each note before its table of values.
             if (i + 2 * kAhead < count)
-                FetchSoon(first[std::ptrdiff_t(i + 2 * kAhead)], 2 * kLine);
+                prefetch::Span(first[std::ptrdiff_t(i + 2 * kAhead)], 2 * kLine);
             if (i + kAhead < count)
-                FetchValuesSoon(first[std::ptrdiff_t(i + kAhead)]);
+                prefetch::ValuesOf(*first[std::ptrdiff_t(i + kAhead)]);
             Node* note = first[std::ptrdiff_t(i)];
             const auto own = note->Properties().find(postID);
             const bool held = own != note->Properties().end() && own->second != nullptr;

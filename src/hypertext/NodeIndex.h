@@ -31,9 +31,9 @@ public:
     void SetPosition(const Node* note, std::size_t position);
 
 private:
-    // Each number's notes in the order they were filed: the first, and those filed after it
-    // under the same number, which few numbers have; hashed, so that a lookup costs the same
-    // in a document of any size.
+    // Each number's notes in the order they were filed: the first (held in place or hashed,
+    // so that a lookup costs the same in a document of any size), and those filed after it
+    // under the same number, which few numbers have.
     NodeIndexNumbers mByNumber;
     std::unordered_map<unsigned long, std::vector<Node*>> mMoreByNumber;
 

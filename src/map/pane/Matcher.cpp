@@ -379,6 +379,7 @@ Matcher::Found Matcher::FindEntry(const std::string& pattern) const {
         const std::int32_t before = limit();
         const Key same = best < count ? keys[best] : none;
         alignas(8) std::uint8_t passed[kBlock] = {};
+        // A whole block's loop has a fixed count, which the compiler turns into vector code.
         if (n == kBlock) {
             for (size_t j = 0; j < kBlock; ++j)
                 passed[j] = passes(keys[from + j], before) | std::uint8_t(keys[from + j] == same);
