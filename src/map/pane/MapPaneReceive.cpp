@@ -192,6 +192,15 @@ void MapPane::DoReceiveText(SFile& file, Drag* drag, DragAttributes, const Rect&
     if (!text.Get() || GetHandleSize(text.Get()) == 0)
         return;
     StHandleBlock styles(TextImporter::StyleFromFile(file));
+    // Text in any set but Mac Roman arrives as UTF-8; only UTF-8 keeps its style runs.
+    const std::string bytes = HandleToString(text.Get());
+    const auto kind = TextImporter::EncodingOf(file, bytes, styles.Get() != nullptr);
+    if (kind != TextFileEncoding::Kind::kMacRoman) {
+        const std::string utf8 = TextFileEncoding::ToUTF8(bytes, kind);
+        if (utf8.size() != bytes.size() || kind != TextFileEncoding::Kind::kUTF8)
+            styles.Adopt(nullptr);
+        text.Adopt(NewHandleFrom(utf8));
+    }
     const DropTarget target = FindDropTarget(drag, nullptr);
     ReceiveNewText(target.node, target.part, text.Get(), styles.Get(), file.UnicodeName().c_str(),
                    bounds, true);
