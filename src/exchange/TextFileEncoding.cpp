@@ -62,20 +62,19 @@ std::string TextFileEncoding::ToUTF8(const std::string& bytes, Kind kind) {
     return bytes;
 }
 
-std::string TextFileEncoding::UTF8FromWindows1252(const std::string& bytes) {
-    // 0x80 to 0x9F; 0 where the set defines no character.
+char32_t TextFileEncoding::Windows1252(unsigned char byte) {
+    // 0x80 to 0x9F; the five bytes the set leaves undefined stand for themselves.
     static constexpr char16_t kHigh[32] = {
-        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+        0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x8D,   0x017D, 0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+    return byte >= 0x80 && byte < 0xA0 ? kHigh[byte - 0x80] : byte;
+}
+
+std::string TextFileEncoding::UTF8FromWindows1252(const std::string& bytes) {
     std::string text;
     text.reserve(bytes.size() + bytes.size() / 2);
-    for (const char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        char32_t c = b;
-        if (b >= 0x80 && b < 0xA0 && kHigh[b - 0x80] != 0)
-            c = kHigh[b - 0x80];
-        toolbox::AppendUTF8(text, c);
-    }
+    for (const char byte : bytes)
+        toolbox::AppendUTF8(text, Windows1252(static_cast<unsigned char>(byte)));
     return text;
 }

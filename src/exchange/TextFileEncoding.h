@@ -19,4 +19,5 @@ public:
     // Every byte one character; the five bytes Windows-1252 leaves undefined are read as
     // Latin-1 reads them.
     static std::string UTF8FromWindows1252(const std::string& bytes);
+    static char32_t Windows1252(unsigned char byte);
 };
