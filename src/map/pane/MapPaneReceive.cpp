@@ -171,14 +171,22 @@ Node* MapPane::ReceiveNewText(Node* target, int part, Handle text, Handle styles
 
 void MapPane::DoReceiveText(Handle text, Handle styles, const char* name, Drag* drag,
                             DragAttributes, const Rect& bounds) {
+    ReceiveDroppedText(text, styles, name, drag, bounds, false);
+}
+
+void MapPane::ReceiveDroppedText(Handle text, Handle styles, const char* name, Drag* drag,
+                                 const Rect& bounds, bool utf8) {
     const DropTarget target = FindDropTarget(drag, nullptr);
     if (target.node &&
         (target.part == DrawingPolicy::kTitlePart || target.part == DrawingPolicy::kBodyPart)) {
         if (target.node->CanEdit())
-            target.node->AppendText(TextOf(text, false));
+            target.node->AppendText(TextOf(text, utf8));
         return;
     }
-    DoReceiveText(target.node, target.part, text, styles, name, bounds);
+    if (utf8)
+        ReceiveNewText(target.node, target.part, text, styles, name, bounds, true);
+    else
+        DoReceiveText(target.node, target.part, text, styles, name, bounds);
 }
 
 void MapPane::DoReceiveText(const std::string& text, const std::string& name, Drag* drag,
@@ -244,6 +252,11 @@ bool MapPane::Accept(TextDrag* drag, DragAttributes attributes, const Rect& boun
     if (!text.Get())
         return false;
     TextImporter::FilterIllegals(text.Get());
+    // The style runs count the bytes of the platform text, not of the UTF-8 one.
+    if (drag->HasUTF8Text()) {
+        ReceiveDroppedText(text.Get(), nullptr, nullptr, drag, bounds, true);
+        return true;
+    }
     StHandleBlock styles(drag->GetStyle());
     DoReceiveText(text.Get(), styles.Get(), nullptr, drag, attributes, bounds);
     return true;
@@ -260,7 +273,7 @@ bool MapPane::Accept(URLDrag* drag, DragAttributes attributes, const Rect& bound
     const std::string url = UnicodeString::UTF8FromMacRoman(Parser::Trim(drag->GetURLData()));
     if (url.empty())
         return false;
-    const std::string name = UnicodeString::UTF8FromMacRoman(drag->GetURLName());
+    const std::string name = drag->GetUnicodeURLName();
     const DropTarget target = FindDropTarget(drag, nullptr);
     if (DroppingURLOn(target, drag)) {
         target.node->Set("URL", url);
@@ -275,12 +288,11 @@ bool MapPane::Accept(URLDrag* drag, DragAttributes attributes, const Rect& bound
     if (!made || made == before)
         return true;
     {
-        const bool platformText = drag->HasFlavor(kTextFlavor);
         const std::string text = drag->GetText();
         StChanges batch(made);
         made->Set("URL", url);
         made->Set("Badge", "web");
-        made->SetText(platformText ? UnicodeString::UTF8FromMacRoman(text) : text);
+        made->SetText(drag->HasUTF8Text() ? text : UnicodeString::UTF8FromMacRoman(text));
         made->SetBoolean("ViewInBrowser", true);
         made->Changed(kURLChange);
     }
