@@ -56,11 +56,11 @@ private:
 
 bool IsLeap(SInt32 year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-bool DayInRange(SInt32 year, SInt32 month, SInt32 day, bool yearGiven) {
+bool DayInRange(SInt32 year, SInt32 month, SInt32 day) {
     static const SInt32 kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12 || day < 1)
         return false;
-    if (month == 2 && yearGiven && !IsLeap(year))
+    if (month == 2 && !IsLeap(year))
         return day <= 28;
     return day <= kDays[month - 1];
 }
@@ -93,7 +93,6 @@ bool TableDate::Read(const std::string& cell, DateTimeRec& date) {
     CellCursor in(cell);
     in.SkipSpaces();
     DateTimeRec read;
-    bool yearGiven = true;
     if (in.Number(4, 4, read.year) && in.Take('-')) {
         if (!in.Number(1, 2, read.month) || !in.Take('-') || !in.Number(1, 2, read.day))
             return false;
@@ -107,14 +106,13 @@ bool TableDate::Read(const std::string& cell, DateTimeRec& date) {
         if (!slashed.Number(1, 2, read.month) || !slashed.Take('/') ||
             !slashed.Number(1, 2, read.day))
             return false;
-        yearGiven = slashed.Take('/');
-        if (yearGiven) {
-            if (slashed.Number(4, 4, read.year)) {
-            } else if (slashed.Number(2, 2, read.year)) {
-                read.year += read.year < 40 ? 2000 : 1900;
-            } else {
+        if (slashed.Take('/')) {
+            // Two digits are a year of this century below 40, of the last from 40 on.
+            const bool full = slashed.Number(4, 4, read.year);
+            if (!full && !slashed.Number(2, 2, read.year))
                 return false;
-            }
+            if (!full)
+                read.year += read.year < 40 ? 2000 : 1900;
         } else {
             read.year = STime().GetDateTimeRec().year;
         }
@@ -124,7 +122,7 @@ bool TableDate::Read(const std::string& cell, DateTimeRec& date) {
         in = slashed;
     }
     in.SkipSpaces();
-    if (!in.AtEnd() || !DayInRange(read.year, read.month, read.day, yearGiven))
+    if (!in.AtEnd() || !DayInRange(read.year, read.month, read.day))
         return false;
     date = read;
     return true;

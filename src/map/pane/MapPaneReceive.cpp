@@ -77,6 +77,19 @@ void GiveText(Node* note, Handle text, Handle styles, bool mayBeUTF8) {
     }
 }
 
+// A text file's bytes as the importer reads them: text in any set but Mac Roman made UTF-8,
+// its style runs kept only where they still count the same bytes.
+void ReadAsImported(SFile& file, StHandleBlock& text, StHandleBlock& styles) {
+    const std::string bytes = HandleToString(text.Get());
+    const auto kind = TextImporter::EncodingOf(file, bytes, styles.Get() != nullptr);
+    if (kind == TextFileEncoding::Kind::kMacRoman)
+        return;
+    const std::string utf8 = TextFileEncoding::ToUTF8(bytes, kind);
+    if (utf8 != bytes)
+        styles.Adopt(nullptr);
+    text.Adopt(NewHandleFrom(utf8));
+}
+
 std::string TextOf(Handle text, bool mayBeUTF8) {
     const std::string bytes = text ? HandleToString(text) : std::string();
     return mayBeUTF8 && toolbox::text::TextUnits::IsValidUTF8(bytes)
@@ -200,15 +213,7 @@ void MapPane::DoReceiveText(SFile& file, Drag* drag, DragAttributes, const Rect&
     if (!text.Get() || GetHandleSize(text.Get()) == 0)
         return;
     StHandleBlock styles(TextImporter::StyleFromFile(file));
-    // Text in any set but Mac Roman arrives as UTF-8; only UTF-8 keeps its style runs.
-    const std::string bytes = HandleToString(text.Get());
-    const auto kind = TextImporter::EncodingOf(file, bytes, styles.Get() != nullptr);
-    if (kind != TextFileEncoding::Kind::kMacRoman) {
-        const std::string utf8 = TextFileEncoding::ToUTF8(bytes, kind);
-        if (utf8.size() != bytes.size() || kind != TextFileEncoding::Kind::kUTF8)
-            styles.Adopt(nullptr);
-        text.Adopt(NewHandleFrom(utf8));
-    }
+    ReadAsImported(file, text, styles);
     const DropTarget target = FindDropTarget(drag, nullptr);
     ReceiveNewText(target.node, target.part, text.Get(), styles.Get(), file.UnicodeName().c_str(),
                    bounds, true);
@@ -500,6 +505,7 @@ bool MapPane::ReceiveFolder(SFile& folder, Drag* drag, DragAttributes, const Rec
         if (!text.Get() || GetHandleSize(text.Get()) == 0)
             continue;
         StHandleBlock styles(TextImporter::StyleFromFile(file));
+        ReadAsImported(file, text, styles);
         ReceiveOrReplace(target, text.Get(), styles.Get(), file.UnicodeName(), at, &children);
         OffsetRect(&at, 1, 1);
     }

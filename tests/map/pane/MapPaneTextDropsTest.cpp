@@ -209,6 +209,29 @@ TEST_F(TextDrops, AFolderDroppedTwiceReplacesOnlyTheTextsThatChanged) {
                                                          : "3");
 }
 
+TEST_F(TextDrops, DroppedTextFilesAreReadInTheirOwnCharacterSets) {
+    const std::string dir = folder / "texts";
+    std::filesystem::create_directory(dir);
+    WriteFile(dir + "/latin.txt", "K\xE5gedal\n");
+    WriteFile(dir + "/mac.txt", "K\x8Cgedal\r");
+    WriteFile(dir + "/marked.txt", "\xEF\xBB\xBFK\xC3\xA5gedal\n");
+    auto drag = FileAt(Background(), dir);
+    EXPECT_TRUE(Drop(drag));
+    const std::vector<Node*> made = Made();
+    ASSERT_EQ(made.size(), 3u);
+    for (Node* n : made)
+        EXPECT_EQ(n->GetText().substr(0, 8), "K\xC3\xA5gedal") << n->Name();
+    seen = made;
+
+    pane->Layout(false);
+    WriteFile(folder / "one.txt", std::string("\xFF\xFE" "K\0\xE5\0", 6));
+    auto one = FileAt(Background(), folder / "one.txt");
+    EXPECT_TRUE(Drop(one));
+    Node* note = Newest();
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->GetText(), "K\xC3\xA5");
+}
+
 TEST_F(TextDrops, AnImageFileIsANotePictureAndABrokenOneIsRefused) {
     WriteFile(folder / "pic.png", PNGBytes(4, 3));
     // One white pixel.
