@@ -114,7 +114,8 @@ std::string PageText::RepairUTF8(const std::string& text) {
             out.append(text, at, length);
             at += length;
         } else {
-            AppendCodePoint(out, TextFileEncoding::Windows1252(static_cast<unsigned char>(text[at++])));
+            AppendCodePoint(out,
+                            TextFileEncoding::Windows1252(static_cast<unsigned char>(text[at++])));
         }
     }
     return out;

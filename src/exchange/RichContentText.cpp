@@ -19,8 +19,8 @@ bool IsOneOf(std::string_view name, std::initializer_list<std::string_view> name
 }
 
 bool StartsALine(std::string_view name) {
-    return IsOneOf(name, {"p", "br", "div", "li", "tr", "h1", "h2", "h3", "h4", "h5", "h6",
-                          "pre", "blockquote", "ul", "ol", "table", "dt", "dd", "hr"});
+    return IsOneOf(name, {"p", "br", "div", "li", "tr", "h1", "h2", "h3", "h4", "h5", "h6", "pre",
+                          "blockquote", "ul", "ol", "table", "dt", "dd", "hr"});
 }
 
 bool IsHidden(std::string_view name) { return IsOneOf(name, {"head", "style", "script"}); }

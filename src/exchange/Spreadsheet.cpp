@@ -1,10 +1,10 @@
 #include "exchange/Spreadsheet.h"
 
+#include "exchange/TableDate.h"
 #include "foundation/Change.h"
 #include "foundation/CharacterClass.h"
 #include "foundation/DateTranslator.h"
 #include "foundation/Parser.h"
-#include "exchange/TableDate.h"
 #include "foundation/STime.h"
 #include "hypertext/Hypertext.h"
 #include "model/Attribute.h"

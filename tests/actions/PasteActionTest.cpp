@@ -90,9 +90,10 @@ TEST_F(PasteActionTest, StructuredTextFillsThePastedNote) {
 }
 
 TEST_F(PasteActionTest, APastedCardIsNamedFromTheCard) {
-    const std::string card = "BEGIN:VCARD\rVERSION:3.0\rN:Lee;Ann;;;\rFN:Ann Lee\r"
-                             "TEL;type=WORK;type=pref:555 0100\rEMAIL;type=INTERNET:ann@lee.example\r"
-                             "END:VCARD\r";
+    const std::string card =
+        "BEGIN:VCARD\rVERSION:3.0\rN:Lee;Ann;;;\rFN:Ann Lee\r"
+        "TEL;type=WORK;type=pref:555 0100\rEMAIL;type=INTERNET:ann@lee.example\r"
+        "END:VCARD\r";
     Node* note = PasteText(card);
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->Name(), "Ann Lee");

@@ -100,7 +100,9 @@ TEST_F(FreemindReaderTest, RealMapsNameFontsRichContentAndLineFeeds) {
         "<node TEXT=\"\"><richcontent TYPE=\"NODE\"><html><body><p>kept empty</p></body>"
         "</html></richcontent></node>"
         "<node><richcontent TYPE=\"NODE\"><html xmlns=\"http://www.w3.org/1999/xhtml\"><body>"
-        "<p>\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E<br/>\xD0\x92\xD1\x81\xD1\x82\xD1\x80\xD0\xB5\xD1\x87\xD0\xB0</p></body></html></richcontent>"
+        "<p>\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E<br/>"
+        "\xD0\x92\xD1\x81\xD1\x82\xD1\x80\xD0\xB5\xD1\x87\xD0\xB0</p></body></html>"
+        "</richcontent>"
         "</node><node TEXT=\"one line\"/></node>",
         target));
     EXPECT_EQ(Outline(target),

@@ -308,9 +308,9 @@ TEST_F(SpreadsheetNote, PastedTablesKeepTextColumnsAndDatesAtMidnight) {
     EXPECT_EQ(argentina->GetString("ratio"), "1/2");
     ASSERT_EQ(larch.GetAttribute("due")->GetType(), Attribute::kDateType);
     const DateTimeRec march = STime(andorra->GetDate("due")).GetDateTimeRec();
-    EXPECT_EQ(std::tuple(march.year, march.month, march.day, march.hour, march.minute,
-                         march.second),
-              std::tuple(2020, 3, 5, 0, 0, 0));
+    EXPECT_EQ(
+        std::tuple(march.year, march.month, march.day, march.hour, march.minute, march.second),
+        std::tuple(2020, 3, 5, 0, 0, 0));
     const DateTimeRec december = STime(argentina->GetDate("due")).GetDateTimeRec();
     EXPECT_EQ(std::tuple(december.year, december.month, december.day, december.hour),
               std::tuple(2021, 12, 31, 0));

@@ -66,7 +66,9 @@ TEST_F(Importing, TheNoteIsNamedAfterTheFileAndGoesAfterTheSibling) {
 }
 
 TEST_F(Importing, EachTextEncodingIsReadExactly) {
-    const std::string text = "K\xC3\xA5gedal \xE2\x80\x9C" "caf\xC3\xA9\xE2\x80\x9D \xE2\x82\xAC" "5";
+    const std::string text = "K\xC3\xA5gedal \xE2\x80\x9C"
+                             "caf\xC3\xA9\xE2\x80\x9D \xE2\x82\xAC"
+                             "5";
     const struct {
         const char* what;
         std::string bytes;
@@ -76,10 +78,11 @@ TEST_F(Importing, EachTextEncodingIsReadExactly) {
         {"UTF-8", text, text},
         {"UTF-8 with a byte order mark", "\xEF\xBB\xBF" + text, text},
         {"UTF-16 little-endian",
-         std::string("\xFF\xFE" "K\0\xE5\0\r\0\x16\x04\x2C\x67\x3D\xD8\x00\xDE", 16),
+         std::string("\xFF\xFE"
+                     "K\0\xE5\0\r\0\x16\x04\x2C\x67\x3D\xD8\x00\xDE",
+                     16),
          "K\xC3\xA5\r\xD0\x96\xE6\x9C\xAC\xF0\x9F\x98\x80"},
-        {"UTF-16 big-endian", std::string("\xFE\xFF\0K\0\xE5\x04\x16", 8),
-         "K\xC3\xA5\xD0\x96"},
+        {"UTF-16 big-endian", std::string("\xFE\xFF\0K\0\xE5\x04\x16", 8), "K\xC3\xA5\xD0\x96"},
         {"UTF-16 with a byte cut off", std::string("\xFF\xFEK\0\xE5", 5), "K\xEF\xBF\xBD"},
         {"Latin-1", "K\xE5gedal\ncaf\xE9\n", "K\xC3\xA5gedal\rcaf\xC3\xA9\r"},
         {"Windows-1252", "\x93quoted\x94 \x80 \x8E \x81\r\n",

@@ -115,7 +115,8 @@ TEST(VCard, CardsAsOtherProgramsWriteThemGiveEveryField) {
     EXPECT_EQ(old.Org(), "K\xC3\xA5gedal AB");
     EXPECT_EQ(old.Telephone(), "+49 30 1234");
     EXPECT_EQ(old.HomeTelephone(), "+49 30 5678");
-    EXPECT_EQ(old.Address(), ";;Hauptstra\xC3\x9F" "e 1\r\nMitte;Berlin;;10115;");
+    EXPECT_EQ(old.Address(), ";;Hauptstra\xC3\x9F"
+                             "e 1\r\nMitte;Berlin;;10115;");
     EXPECT_EQ(old.EMail(), "j@example.org");
 }
 

@@ -23,8 +23,8 @@ TEST(LineBreaks, EachReturnAndEachPairIsOneLineFeedAndReadsBackTheSame) {
         const char* text;
         const char* feeds;
     } cases[] = {
-        {"a\rb", "a\nb"},     {"a\r\nb", "a\nb"}, {"a\r\rb", "a\n\nb"}, {"a\nb", "a\nb"},
-        {"\r\r\n", "\n\n"},   {"", ""},           {"ab\r", "ab\n"},
+        {"a\rb", "a\nb"},   {"a\r\nb", "a\nb"}, {"a\r\rb", "a\n\nb"}, {"a\nb", "a\nb"},
+        {"\r\r\n", "\n\n"}, {"", ""},           {"ab\r", "ab\n"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(LineBreaks::ToLineFeeds(c.text), c.feeds) << c.text;

@@ -118,8 +118,8 @@ GtkWidget* DesktopSource(const std::vector<std::pair<std::string, std::string>>&
     gtk_drag_source_set(box, GDK_BUTTON1_MASK, targets.data(), gint(targets.size()),
                         GdkDragAction(GDK_ACTION_COPY | GDK_ACTION_MOVE));
     g_signal_connect(box, "drag-data-get",
-                     G_CALLBACK(+[](GtkWidget*, GdkDragContext*, GtkSelectionData* data,
-                                    guint info, guint, gpointer) {
+                     G_CALLBACK(+[](GtkWidget*, GdkDragContext*, GtkSelectionData* data, guint info,
+                                    guint, gpointer) {
                          const std::string& bytes = sOffers[info].second;
                          gtk_selection_data_set(data, gtk_selection_data_get_target(data), 8,
                                                 reinterpret_cast<const guchar*>(bytes.data()),
@@ -148,10 +148,10 @@ struct DesktopTarget {
                                         GtkSelectionData* data, guint, guint, DesktopTarget* t) {
                              const guchar* bytes = gtk_selection_data_get_data(data);
                              const gint length = gtk_selection_data_get_length(data);
-                             t->received = length > 0 ? std::string(reinterpret_cast<const char*>(
-                                                                        bytes),
-                                                                    std::size_t(length))
-                                                      : std::string();
+                             t->received = length > 0
+                                               ? std::string(reinterpret_cast<const char*>(bytes),
+                                                             std::size_t(length))
+                                               : std::string();
                              t->done = true;
                          }),
                          this);
@@ -169,8 +169,8 @@ struct DesktopTarget {
 // UTF-16, little-endian, as the desktop's address-and-title type holds it.
 std::string UTF16(const std::string& utf8) {
     gsize written = 0;
-    gchar* out = g_convert(utf8.data(), gssize(utf8.size()), "UTF-16LE", "UTF-8", nullptr,
-                           &written, nullptr);
+    gchar* out = g_convert(utf8.data(), gssize(utf8.size()), "UTF-16LE", "UTF-8", nullptr, &written,
+                           nullptr);
     std::string text(out, written);
     g_free(out);
     return text;
@@ -233,7 +233,8 @@ TEST_F(MapDropScreen, ANoteDraggedIntoAnotherMapWindowMovesIntoItsNoteAsOneUndoS
 
 TEST_F(MapDropScreen, CyrillicAndJapaneseTextComeInWholeFromAnotherProgram) {
     MapWindow* map = Open(Rect{100, 300, 400, 700}, larch.Root());
-    GtkWidget* source = DesktopSource({{"text/plain;charset=utf-8", kCyrillic + "\n" + kJapanese + "\n"}});
+    GtkWidget* source =
+        DesktopSource({{"text/plain;charset=utf-8", kCyrillic + "\n" + kJapanese + "\n"}});
     ASSERT_TRUE(testsupport::LoopUntil([&] { return gtk_widget_get_mapped(source); }));
     testsupport::ShiftKey(false);
     ScriptedHand hand(ScriptedHand::DragPath(testsupport::CentreOf(source),
@@ -269,8 +270,9 @@ TEST_F(MapDropScreen, ANoteDraggedOutGivesAnotherProgramItsTextInUTF8) {
     from->Select();
     ASSERT_TRUE(RunUntil([&] { return from->pane->FindInfoFor(note) != nullptr; }));
     testsupport::ShiftKey(false);
-    ScriptedHand hand(ScriptedHand::DragPath(Global(*from, from->pane->FindInfoFor(note)->rect.Center()),
-                                             testsupport::CentreOf(desktop.window)));
+    ScriptedHand hand(
+        ScriptedHand::DragPath(Global(*from, from->pane->FindInfoFor(note)->rect.Center()),
+                               testsupport::CentreOf(desktop.window)));
     ASSERT_TRUE(RunUntil([&] { return desktop.done; }));
     EXPECT_EQ(desktop.received, kCyrillic + "\n" + kJapanese);
     EXPECT_TRUE(RunUntil([&] { return hand.Finished(); }));

@@ -36,7 +36,8 @@ TEST(MimeFlavorsTest, LineEndsTurnBetweenTheDesktopsAndThePlatformsText) {
 TEST(MimeFlavorsTest, AnAddressesTitleComesInUTF8AsWellAsInThePlatformsText) {
     // "http://e.org/" and a Cyrillic title, in UTF-16 little-endian.
     std::string bytes;
-    for (const char16_t unit : std::u16string(u"http://e.org/\n\u0412\u0441\u0442\u0440\u0435\u0447\u0430")) {
+    for (const char16_t unit :
+         std::u16string(u"http://e.org/\n\u0412\u0441\u0442\u0440\u0435\u0447\u0430")) {
         bytes += char(unit & 0xFF);
         bytes += char(unit >> 8);
     }

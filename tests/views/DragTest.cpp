@@ -150,7 +150,8 @@ struct Notes : NodeDragSource {
 TEST(DragKinds, TextAndNamesAreReadFromTheirUTF8FlavoursFirst) {
     const std::string cyrillic = "\xD0\x92\xD1\x81\xD1\x82\xD1\x80\xD0\xB5\xD1\x87\xD0\xB0";
     const std::string japanese = "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E";
-    DragData both = OneItem({{kTextFlavor, "Vstrecha\r?"}, {kStyleFlavor, "st"},
+    DragData both = OneItem({{kTextFlavor, "Vstrecha\r?"},
+                             {kStyleFlavor, "st"},
                              {kUTF8Flavor, cyrillic + "\n" + japanese + "\r\n"}});
     auto reader = ReaderOf(both);
     auto& text = dynamic_cast<TextDrag&>(*reader);

@@ -228,7 +228,9 @@ TEST_F(TextDrops, DroppedTextFilesAreReadInTheirOwnCharacterSets) {
     seen = made;
 
     pane->Layout(false);
-    WriteFile(folder / "one.txt", std::string("\xFF\xFE" "K\0\xE5\0", 6));
+    WriteFile(folder / "one.txt", std::string("\xFF\xFE"
+                                              "K\0\xE5\0",
+                                              6));
     auto one = FileAt(Background(), folder / "one.txt");
     EXPECT_TRUE(Drop(one));
     Node* note = Newest();

@@ -15,8 +15,8 @@ namespace {
 
 constexpr OSType kText = FourCC("TEXT"), kUTF8 = FourCC("utf8"), kUTF16 = FourCC("utxt"),
                  kRTF = FourCC("RTF "), kPicture = FourCC("PICT"), kURL = FourCC("url "),
-                 kURLName = FourCC("urln"), kUTF8URLName = FourCC("urlu"), kVCard = FourCC("vCrd"), kPDF = FourCC("PDF "),
-                 kFile = FourCC("hfs ");
+                 kURLName = FourCC("urln"), kUTF8URLName = FourCC("urlu"), kVCard = FourCC("vCrd"),
+                 kPDF = FourCC("PDF "), kFile = FourCC("hfs ");
 
 constexpr const char* kUTF8Mime = "text/plain;charset=utf-8";
 constexpr const char* kUTF8String = "UTF8_STRING";
