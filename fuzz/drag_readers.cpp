@@ -36,7 +36,8 @@ struct Reader : Recipient {
         return d->GetFileInfo(info);
     }
     bool IsAcceptable(URLDrag* d) override {
-        return d->IsEmail() || !d->GetURLName().empty() || !d->GetText().empty();
+        return d->IsEmail() || !d->GetURLName().empty() || !d->GetUnicodeURLName().empty() ||
+               d->HasUTF8Text() || !d->GetText().empty();
     }
     bool IsAcceptable(AttributeTableDrag* d) override { return !d->Get().empty(); }
     bool IsAcceptable(ColorDrag* d) override { return !d->Get().empty(); }

@@ -1,7 +1,8 @@
 // Whatever another program drops on a map must end cleanly: arbitrary bytes dropped as text,
 // a web address, a contact card, a file of one of the kinds a map takes, or a folder of text
 // files, on a small document's map. Input: one byte for the kind (and, for a file, its
-// extension), two for where the drop lands, then the bytes.
+// extension; for text and addresses, whether a UTF-8 flavour comes too), two for where the
+// drop lands, then the bytes.
 
 #include "app/Prefs.h"
 #include "hypertext/Larch.h"
@@ -82,12 +83,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (kind) {
     case 0:
         drag.AddFlavor(item, kTextFlavor, bytes);
+        if (data[0] / 5 % 2) // as the desktop's text arrives, in UTF-8 too
+            drag.AddFlavor(item, kUTF8Flavor, bytes);
         break;
     case 1: {
         const std::size_t cut = bytes.find('\n');
         drag.AddFlavor(item, kURLFlavor, bytes.substr(0, cut));
-        if (cut != std::string::npos)
+        if (cut != std::string::npos) {
             drag.AddFlavor(item, kURLNameFlavor, bytes.substr(cut + 1));
+            if (data[0] / 5 % 2)
+                drag.AddFlavor(item, kUTF8URLNameFlavor, bytes.substr(cut + 1));
+        }
         break;
     }
     case 2:

@@ -53,8 +53,10 @@ NodePasteAction::NodePasteAction(Handle text, Handle styles, Node* container, No
     if (mStyles.Get())
         content->SetStyle(mStyles.Get(), 1.0, RGBColor{0, 0, 0});
     content->UseReturnsForLineBreaks();
-    note->SetName(ChooseName(note));
+    // A card names its note itself; any other text is named by its first sentence.
     ImportManager importer(note->GetText(), note);
+    if (note->IsUntitled())
+        note->SetName(ChooseName(note));
     mTarget = note;
     mPasted.push_back(note);
 }

@@ -3,6 +3,7 @@
 #include "app/Prefs.h"
 #include "exchange/ImportWalk.h"
 #include "foundation/Change.h"
+#include "foundation/LineBreaks.h"
 #include "foundation/XMLItem.h"
 #include "hypertext/Hypertext.h"
 #include "model/Node.h"
@@ -28,7 +29,53 @@ bool FreemindReader::Finish() {
         return false;
     StChanges batch(mParent);
     DoMap(map);
+    mRichTexts.clear();
     return true;
+}
+
+void FreemindReader::StartElement(const char* name, const char** attributes) {
+    if (mCurrent == nullptr) { // a new file
+        mRichText.reset();
+        mRichTexts.clear();
+    }
+    XMLReader::StartElement(name, attributes);
+    if (mRichText) {
+        ++mRichDepth;
+        mRichText->Start(name);
+    } else if (mCurrent && mCurrent->Is("richcontent") && mCurrent->Get("TYPE") == "NODE") {
+        mRichContent = mCurrent;
+        mRichDepth = 0;
+        mRichText.emplace();
+    }
+}
+
+void FreemindReader::EndElement(const char* name) {
+    if (mRichText && mRichDepth == 0) {
+        mRichTexts[mRichContent] = mRichText->Text();
+        mRichText.reset();
+        mRichContent = nullptr;
+    } else if (mRichText) {
+        --mRichDepth;
+        mRichText->End(name);
+    }
+    XMLReader::EndElement(name);
+}
+
+void FreemindReader::CharData(const char* chars, int length) {
+    XMLReader::CharData(chars, length);
+    if (mRichText)
+        mRichText->Characters(chars, length);
+}
+
+std::string FreemindReader::TextOf(const XMLItem* node) const {
+    if (node->Has("TEXT"))
+        return node->Get("TEXT");
+    for (const auto& child : node->Children()) {
+        const auto found = mRichTexts.find(child.get());
+        if (found != mRichTexts.end())
+            return found->second;
+    }
+    return std::string();
 }
 
 void FreemindReader::DoMap(const XMLItem* map) {
@@ -63,7 +110,14 @@ Node* FreemindReader::DoOutline(const XMLItem* node, Node* parent, Node* after) 
 Node* FreemindReader::MakeNote(const XMLItem* node, Node* parent, Node* after) {
     Node* note = ImportWalk::NewNote(parent, after);
 
-    note->SetName(MakeName(node->Get("TEXT")));
+    const std::string text = TextOf(node);
+    const std::size_t end = text.find_first_of("\r\n");
+    note->SetName(MakeName(text.substr(0, end)));
+    if (end != std::string::npos) {
+        const std::size_t rest = text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+        if (rest < text.size())
+            note->SetText(LineBreaks::ToReturns(text.substr(rest)));
+    }
     if (const std::string& background = node->Get("BACKGROUND_COLOR"); !background.empty())
         note->SetColor(background);
     if (const std::string& colour = node->Get("COLOR"); !colour.empty())
@@ -74,7 +128,8 @@ Node* FreemindReader::MakeNote(const XMLItem* node, Node* parent, Node* after) {
 void FreemindReader::DoFont(const XMLItem* font, Node* note) {
     if (note == nullptr)
         return;
-    if (const std::string& face = font->Get("FONT"); !face.empty())
+    const std::string& face = font->Has("FONT") ? font->Get("FONT") : font->Get("NAME");
+    if (!face.empty())
         note->Set("NameFont", face);
     if (!font->Get("BOLD").empty())
         note->SetBoolean("NameBold", true);

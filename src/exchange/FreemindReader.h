@@ -1,10 +1,15 @@
 #pragma once
 // Reads a mind-map file into notes under a given note: the map's top node and every node
-// inside it become notes named after their "TEXT", with their colours and fonts; a note
-// with children is made 6 by 6 units large.
+// inside it become notes named after their "TEXT" (or, without one, the plain text of their
+// rich node content), with their colours and fonts; the name ends at the first line break
+// and the lines after it are the note's text. A note with children is made 6 by 6 units
+// large.
 
+#include "exchange/RichContentText.h"
 #include "foundation/XMLReader.h"
 
+#include <map>
+#include <optional>
 #include <string>
 
 class Node;
@@ -20,8 +25,14 @@ public:
     // the nodes inside it; 'nilP' without an element or parent, or when no note can be made.
     virtual Node* DoOutline(const XMLItem* node, Node* parent, Node* after);
     virtual std::string MakeName(const std::string& text) { return text; }
-    // The font's face, boldness and size (relative to the map's label size) for the note.
+    // The font's face ("FONT", else "NAME"), boldness and size (relative to the map's label
+    // size) for the note.
     virtual void DoFont(const XMLItem* font, Node* note);
+
+    // The plain text of rich node content is gathered while the file is read, in order.
+    void StartElement(const char* name, const char** attributes) override;
+    void EndElement(const char* name) override;
+    void CharData(const char* chars, int length) override;
 
     // False without a document element.
     bool Finish() override;
@@ -37,6 +48,15 @@ protected:
     virtual Node* MakeNote(const XMLItem* node, Node* parent, Node* after);
 
 private:
+    // The node's own text: its "TEXT", else the plain text of its rich node content.
+    std::string TextOf(const XMLItem* node) const;
+
     Node* mParent;
     bool mShowErrors = true;
+    // The rich node content being read, the depth of elements open inside it, and the plain
+    // texts of those read, by their element.
+    const XMLItem* mRichContent = nullptr;
+    int mRichDepth = 0;
+    std::optional<RichContentText> mRichText;
+    std::map<const XMLItem*, std::string> mRichTexts;
 };

@@ -1,5 +1,6 @@
 #include "exchange/PageText.h"
 
+#include "exchange/TextFileEncoding.h"
 #include "foundation/UTF8Text.h"
 #include "toolbox/sys/CharsetDecoder.h"
 
@@ -41,16 +42,6 @@ void AppendCodePoint(std::string& out, unsigned code) {
         out += char(0x80 | ((code >> 6) & 0x3F));
         out += char(0x80 | (code & 0x3F));
     }
-}
-
-// Windows-1252's characters of 0x80 to 0x9F; the five it leaves undefined keep their codes.
-constexpr unsigned kWindows1252High[32] = {
-    0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x8D,   0x017D, 0x8F,   0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
-
-unsigned Windows1252(unsigned char byte) {
-    return byte >= 0x80 && byte < 0xA0 ? kWindows1252High[byte - 0x80] : byte;
 }
 
 // The length of the well-formed UTF-8 sequence at `at`, or 0.
@@ -123,7 +114,8 @@ std::string PageText::RepairUTF8(const std::string& text) {
             out.append(text, at, length);
             at += length;
         } else {
-            AppendCodePoint(out, Windows1252(static_cast<unsigned char>(text[at++])));
+            AppendCodePoint(out,
+                            TextFileEncoding::Windows1252(static_cast<unsigned char>(text[at++])));
         }
     }
     return out;

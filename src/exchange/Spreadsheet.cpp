@@ -1,9 +1,11 @@
 #include "exchange/Spreadsheet.h"
 
+#include "exchange/TableDate.h"
 #include "foundation/Change.h"
 #include "foundation/CharacterClass.h"
 #include "foundation/DateTranslator.h"
 #include "foundation/Parser.h"
+#include "foundation/STime.h"
 #include "hypertext/Hypertext.h"
 #include "model/Attribute.h"
 #include "model/Node.h"
@@ -47,29 +49,57 @@ std::string Spreadsheet::at(int row, int col) const {
     return mLines[std::size_t(row)].at(col);
 }
 
-std::string Spreadsheet::ReadLine(std::istream& in) {
-    std::string row;
+std::string Spreadsheet::ReadLine(std::istream& in) { return ReadRow(in).Text(); }
+
+SpreadsheetLine Spreadsheet::ReadRow(std::istream& in) {
+    std::vector<std::string> cells(1);
+    bool cellStart = true;
     char c;
     while (in.get(c)) {
         if (c == '\r' || c == '\n')
             break;
-        if (c == '"') {
-            QuoteParser quoted(in, '"');
-            row += quoted.Token();
+        if (c == '\t') {
+            cells.emplace_back();
+            cellStart = true;
             continue;
         }
-        row += c;
+        // Only a quote that opens a cell quotes it; one inside a cell is the character.
+        if (c == '"' && cellStart) {
+            cells.back() += ReadQuoted(in);
+            cellStart = false;
+            continue;
+        }
+        cells.back() += c;
+        cellStart = false;
     }
-    return row;
+    std::string text;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        text += (i ? "\t" : "") + cells[i];
+    if (text.empty())
+        cells.clear();
+    return SpreadsheetLine(text, std::move(cells));
+}
+
+std::string Spreadsheet::ReadQuoted(std::istream& in) {
+    std::string cell;
+    while (true) {
+        QuoteParser quoted(in, '"');
+        cell += quoted.Token();
+        // A doubled quote is one quote inside the cell; a single one closed it.
+        if (in.peek() != '"')
+            return cell;
+        in.get();
+        cell += '"';
+    }
 }
 
 void Spreadsheet::Parse() {
     std::istringstream in(mText);
     while (true) {
-        const std::string row = ReadLine(in);
-        if (row.empty())
+        SpreadsheetLine row = ReadRow(in);
+        if (row.Text().empty())
             break;
-        mLines.emplace_back(row);
+        mLines.push_back(std::move(row));
         mColumns = std::max(mColumns, mLines.back().size());
     }
     mValid = mLines.size() >= 2 && mColumns >= 2;
@@ -129,8 +159,14 @@ bool Spreadsheet::CouldBeBoolean(const std::string& cell) {
 bool Spreadsheet::CouldBeDate(const std::string& cell) {
     if (cell.empty())
         return true;
-    DateTranslator translator(cell);
-    return translator.Translate();
+    STime stamp(0LL);
+    DateTimeRec date;
+    return DateTranslator::ReadStamp(cell, stamp) || TableDate::Read(cell, date);
+}
+
+std::string Spreadsheet::PrepareDate(const std::string& cell) {
+    DateTimeRec date;
+    return TableDate::Read(cell, date) ? TableDate::Stamp(date) : cell;
 }
 
 std::string Spreadsheet::PrepareNumeric(const std::string& cell) {
@@ -255,6 +291,8 @@ void Spreadsheet::For(Node* target) {
                 value = PrepareNumeric(value);
             else if (TypeOf(col) == Attribute::kBooleanType)
                 value = PrepareBoolean(value);
+            else if (TypeOf(col) == Attribute::kDateType)
+                value = PrepareDate(value);
             note->Set(name, value);
         }
         note->Set("KeyAttributes", keys);

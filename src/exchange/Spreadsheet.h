@@ -1,7 +1,8 @@
 #pragma once
-// A table pasted as text: rows of tab-separated cells under a header row. Filling a note
-// from it makes one child note per data row with one attribute per column, whose types the
-// table guesses from the cells.
+// A table pasted as text: rows of tab-separated cells under a header row. A cell that opens
+// with a double quote runs to the closing quote, keeping tabs and line breaks, with a doubled
+// quote for a quote inside. Filling a note from it makes one child note per data row with
+// one attribute per column, whose types the table guesses from the cells.
 
 #include "exchange/SpreadsheetLine.h"
 
@@ -22,7 +23,8 @@ public:
     // The cell text, empty outside the table.
     std::string at(int row, int col) const;
 
-    // One row's text up to a line end, which is dropped; quoted parts may span lines.
+    // One row's text up to a line end, which is dropped, its cells joined by tabs; quoted
+    // cells may span lines.
     std::string ReadLine(std::istream& in);
     // ASCII letters and digits stay; every other character becomes "_".
     static std::string MakeAttributeName(const std::string& text);
@@ -39,9 +41,12 @@ public:
     bool CouldBeDate(int col) const;
     static bool CouldBeNumeric(const std::string& cell);
     static bool CouldBeBoolean(const std::string& cell);
+    // A date is a saved date's form or a strictly read table date (see TableDate).
     static bool CouldBeDate(const std::string& cell);
     static std::string PrepareNumeric(const std::string& cell);
     static std::string PrepareBoolean(const std::string& cell);
+    // A table date in the saved form, so that a date without a time stays at midnight.
+    static std::string PrepareDate(const std::string& cell);
 
     // The names and types that ProposeNewAttributes chose, one per column.
     const std::vector<std::string>& Names() const { return mNames; }
@@ -49,6 +54,10 @@ public:
 
 private:
     void Parse();
+    // One row and its cells, split at the tabs outside quoted cells.
+    static SpreadsheetLine ReadRow(std::istream& in);
+    // A quoted cell's text, the stream standing after its opening quote.
+    static std::string ReadQuoted(std::istream& in);
     // The column's name and type, empty and 0 for a column without an attribute.
     std::string NameOf(int col) const;
     int TypeOf(int col) const;

@@ -1,5 +1,6 @@
 #include "exchange/TextImporter.h"
 
+#include "exchange/TextFileEncoding.h"
 #include "foundation/SFile.h"
 #include "foundation/UnicodeString.h"
 #include "hypertext/Hypertext.h"
@@ -19,10 +20,7 @@ namespace {
 
 constexpr ResType kStyleType = FourCC("styl");
 
-bool IsUTF8(const std::string& bytes) {
-    std::u16string units;
-    return toolbox::UTF8ToUTF16(bytes, units);
-}
+constexpr OSType kMacTextType = FourCC("TEXT");
 
 // Closes the file it opened when the scope ends.
 class StOpenForReading {
@@ -63,12 +61,13 @@ Node* TextImporter::Import() {
         return nullptr;
     note->SetName(mFile.UnicodeName());
     const std::string bytes = HandleToString(text.Get());
-    if (IsUTF8(bytes)) {
-        note->SetText(bytes);
-        if (styles.Get())
-            note->GetContent()->SetStyle(styles.Get(), 1.0, note->TextColor());
-    } else {
+    const TextFileEncoding::Kind kind = EncodingOf(mFile, bytes, styles.Get() != nullptr);
+    if (kind == TextFileEncoding::Kind::kMacRoman) {
         note->SetText(text.Get(), styles.Get(), nullptr);
+    } else {
+        note->SetText(TextFileEncoding::ToUTF8(bytes, kind));
+        if (styles.Get() && kind == TextFileEncoding::Kind::kUTF8)
+            note->GetContent()->SetStyle(styles.Get(), 1.0, note->TextColor());
     }
     note->GetContent()->UseReturnsForLineBreaks();
     note->DoMoveTo(mParent, mAfter);
@@ -76,6 +75,11 @@ Node* TextImporter::Import() {
 }
 
 Handle TextImporter::TextFromFile() { return TextFromFile(mFile); }
+
+TextFileEncoding::Kind TextImporter::EncodingOf(SFile& file, const std::string& bytes,
+                                                bool styled) {
+    return TextFileEncoding::Of(bytes, styled || file.GetType() == kMacTextType);
+}
 
 Handle TextImporter::StyleFromFile() { return StyleFromFile(mFile); }
 

@@ -1,5 +1,7 @@
 #include "exchange/VCard.h"
 
+#include "exchange/MailText.h"
+#include "exchange/VCardKey.h"
 #include "foundation/CharacterClass.h"
 #include "foundation/Parser.h"
 #include "hypertext/BuiltInPrototypes.h"
@@ -7,33 +9,51 @@
 
 VCard::VCard(const std::string& text) : mText(text) { Parse(); }
 
+std::string VCard::NextLine(std::size_t& start) const {
+    // Lines end at CR, LF or both: a card pasted into a note has its breaks made CRs.
+    std::size_t end = mText.find_first_of("\r\n", start);
+    if (end == std::string::npos)
+        end = mText.size();
+    std::string line = mText.substr(start, end - start);
+    start = mText.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
+    return line;
+}
+
 void VCard::Parse() {
     std::size_t start = 0;
     while (start < mText.size()) {
-        // Lines end at CR, LF or both: a card pasted into a note has its breaks made CRs.
-        std::size_t end = mText.find_first_of("\r\n", start);
-        if (end == std::string::npos)
-            end = mText.size();
-        const std::string line = mText.substr(start, end - start);
-        start = end + 1;
+        const std::string line = NextLine(start);
+        // A longer line (a photo written unfolded) is passed over, and the card read on.
         if (line.size() > kLongestLine)
-            return;
-        // A line end before any colon leaves the line without a key.
-        const std::size_t colon = line.find_first_of(":\r\n");
-        if (colon == std::string::npos || line[colon] != ':')
+            continue;
+        const std::size_t colon = line.find(':');
+        if (colon == std::string::npos)
             continue;
         const std::string key = line.substr(0, colon);
-        if (key == "END")
+        const VCardKey property(key);
+        if (property.Property() == "END")
             return;
-        const std::size_t valueEnd = line.find_first_of("\r\n", colon + 1);
-        mFields[key] = line.substr(colon + 1, valueEnd == std::string::npos ? std::string::npos
-                                                                            : valueEnd - colon - 1);
+        std::string value = line.substr(colon + 1);
+        if (property.IsQuotedPrintable()) {
+            // A soft line break: the "=" that ends a line joins the next line to it.
+            std::string joined = value;
+            while (!value.empty() && value.back() == '=' && start < mText.size()) {
+                value = NextLine(start);
+                joined += "\n" + value;
+            }
+            value = MailText::ToUTF8(MailText::QuotedPrintable(joined), property.Charset());
+        }
+        mFields[key] = value;
     }
 }
 
-std::string VCard::Value(const std::string& key) const {
-    const auto found = mFields.find(key);
-    return found == mFields.end() ? std::string() : found->second;
+std::string VCard::First(const std::string& property, const std::string& type) const {
+    for (const auto& [key, value] : mFields) {
+        const VCardKey read(key);
+        if (read.Property() == property && (type.empty() || read.HasType(type)))
+            return value;
+    }
+    return std::string();
 }
 
 std::string VCard::FirstContaining(const std::string& text) const {
@@ -52,31 +72,31 @@ std::string VCard::FirstContaining(const std::string& text, const std::string& a
     return std::string();
 }
 
-bool VCard::IsValid() const { return Value("BEGIN") == "VCARD"; }
+bool VCard::IsValid() const { return First("BEGIN") == "VCARD"; }
 
-std::string VCard::FullName() const { return Value("FN"); }
+std::string VCard::FullName() const { return First("FN"); }
 
-std::string VCard::Org() const { return Value("ORG"); }
+std::string VCard::Org() const { return First("ORG"); }
 
-std::string VCard::EMail() const { return FirstContaining("EMAIL"); }
+std::string VCard::EMail() const { return First("EMAIL"); }
 
 std::string VCard::Telephone() const {
-    const std::string preferred = FirstContaining("TEL;", "type=pref");
-    return preferred.empty() ? FirstContaining("TEL;") : preferred;
+    const std::string preferred = First("TEL", "PREF");
+    return preferred.empty() ? First("TEL") : preferred;
 }
 
 std::string VCard::HomeTelephone() const {
-    const std::string home = FirstContaining("TEL;", "type=HOME");
-    return home.empty() ? FirstContaining("TEL;") : home;
+    const std::string home = First("TEL", "HOME");
+    return home.empty() ? First("TEL") : home;
 }
 
-std::string VCard::Address() const { return FirstContaining("ADR;"); }
+std::string VCard::Address() const { return First("ADR"); }
 
-std::string VCard::AIM() const { return FirstContaining("X-AIM"); }
+std::string VCard::AIM() const { return First("X-AIM"); }
 
 std::string VCard::ABUID() const {
     std::string packed;
-    for (const char c : FirstContaining("X-ABUID")) {
+    for (const char c : First("X-ABUID")) {
         if (!ascii::IsSpace(static_cast<unsigned char>(c)))
             packed += c;
     }

@@ -1,6 +1,8 @@
 #pragma once
 // An electronic business card read from text, as the address book hands it out in drags and
-// on the clipboard, and the filling of a note with the person's details.
+// on the clipboard, and the filling of a note with the person's details. Properties are
+// found by name in any case, whatever parameters their keys carry; quoted-printable values
+// are decoded, soft line breaks joined; a line too long for a card is passed over.
 
 #include <map>
 #include <string>
@@ -16,7 +18,7 @@ public:
     std::string FullName() const;
     std::string Org() const;
     std::string EMail() const;
-    // The preferred telephone, else the first.
+    // The preferred telephone ("PREF" among its types), else the first.
     std::string Telephone() const;
     std::string HomeTelephone() const;
     std::string Address() const;
@@ -36,7 +38,11 @@ public:
 
 private:
     void Parse();
-    std::string Value(const std::string& key) const;
+    // The line from `start`, which moves past its line end.
+    std::string NextLine(std::size_t& start) const;
+    // The value of the first key, in key order, of the property (in capitals), with the type
+    // among its types when one is given.
+    std::string First(const std::string& property, const std::string& type = {}) const;
 
     std::string mText;
     // Keys keep their parameters: "TEL;type=WORK" is one key.

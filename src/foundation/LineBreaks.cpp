@@ -20,3 +20,18 @@ std::string LineBreaks::ToReturns(std::string_view text) {
     }
     return out;
 }
+
+std::string LineBreaks::ToLineFeeds(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r') {
+            out += text[i];
+            continue;
+        }
+        out += '\n';
+        if (i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+    }
+    return out;
+}

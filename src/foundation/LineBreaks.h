@@ -10,6 +10,9 @@ class LineBreaks {
 public:
     // The text with each CR LF pair and each lone LF made one CR.
     static std::string ToReturns(std::string_view text);
+    // The text with each CR, and each CR LF pair, made one LF: line breaks as other
+    // programs on this platform write them.
+    static std::string ToLineFeeds(std::string_view text);
     // Whether ToReturns would change the text.
     static bool HasOtherBreaks(std::string_view text) {
         return text.find('\n') != std::string_view::npos;

@@ -1,5 +1,6 @@
 #include "views/Drag.h"
 
+#include "foundation/LineBreaks.h"
 #include "foundation/Parser.h"
 #include "toolbox/display/Display.h"
 #include "toolbox/framework/Events.h"
@@ -168,7 +169,13 @@ Link* LinkDrag::GetLink() const {
 }
 
 std::string TextDrag::Get() const { return Read(kTextFlavor); }
-Handle TextDrag::GetText() const { return GetDataHandle(kTextFlavor); }
+Handle TextDrag::GetText() const {
+    if (!HasUTF8Text())
+        return GetDataHandle(kTextFlavor);
+    const std::string text = LineBreaks::ToReturns(Read(kUTF8Flavor));
+    return text.empty() ? nullptr : NewHandleFrom(text);
+}
+bool TextDrag::HasUTF8Text() const { return HasFlavor(kUTF8Flavor); }
 Handle TextDrag::GetStyle() const { return GetDataHandle(kStyleFlavor); }
 Handle PictureDrag::GetPicture() const { return GetDataHandle(kPictureFlavor); }
 Handle SoundDrag::GetSound() const { return GetDataHandle(kSoundFlavor); }
@@ -188,12 +195,19 @@ std::string URLDrag::GetURLData() const {
 
 std::string URLDrag::GetURLName() const { return Read(kURLNameFlavor); }
 
+std::string URLDrag::GetUnicodeURLName() const {
+    return HasFlavor(kUTF8URLNameFlavor) ? Read(kUTF8URLNameFlavor)
+                                         : UnicodeString::UTF8FromMacRoman(GetURLName());
+}
+
 std::string URLDrag::GetText() const {
-    std::string text = Read(HasFlavor(kTextFlavor) ? kTextFlavor : kUTF8Flavor);
+    std::string text = HasUTF8Text() ? LineBreaks::ToReturns(Read(kUTF8Flavor)) : Read(kTextFlavor);
     if (text.empty())
         SysBeep(1);
     return text;
 }
+
+bool URLDrag::HasUTF8Text() const { return HasFlavor(kUTF8Flavor); }
 
 bool URLDrag::IsEmail() const { return GetURLData().starts_with("message:"); }
 

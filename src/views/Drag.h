@@ -99,7 +99,11 @@ class SyndicationDrag : public Drag {
 class TextDrag : public Drag {
     QF_DRAG_KIND(TextDrag)
     std::string Get() const;
+    // The text from the UTF-8 flavour, its line breaks made returns, when the drag has one;
+    // else the platform's Mac Roman text.
     Handle GetText() const;
+    bool HasUTF8Text() const;
+    // The style runs of the platform text.
     Handle GetStyle() const;
 };
 
@@ -123,8 +127,12 @@ class URLDrag : public Drag {
     QF_DRAG_KIND(URLDrag)
     std::string GetURLData() const;
     std::string GetURLName() const;
-    // Beeps when there is no text.
+    // The name in UTF-8: from its UTF-8 flavour, else the platform text's converted.
+    std::string GetUnicodeURLName() const;
+    // The UTF-8 text when there is one (see HasUTF8Text), else the platform text. Beeps when
+    // there is no text.
     std::string GetText() const;
+    bool HasUTF8Text() const;
     bool IsEmail() const;
 };
 

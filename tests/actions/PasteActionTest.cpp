@@ -89,6 +89,21 @@ TEST_F(PasteActionTest, StructuredTextFillsThePastedNote) {
     EXPECT_EQ(note->Son()->Brother()->Name(), "second");
 }
 
+TEST_F(PasteActionTest, APastedCardIsNamedFromTheCard) {
+    const std::string card =
+        "BEGIN:VCARD\rVERSION:3.0\rN:Lee;Ann;;;\rFN:Ann Lee\r"
+        "TEL;type=WORK;type=pref:555 0100\rEMAIL;type=INTERNET:ann@lee.example\r"
+        "END:VCARD\r";
+    Node* note = PasteText(card);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->Name(), "Ann Lee");
+    EXPECT_EQ(note->GetText(), card);
+
+    Node* nameless = PasteText("BEGIN:VCARD\rORG:Lee & Sons. Est. 1900\rEND:VCARD\r");
+    ASSERT_NE(nameless, nullptr);
+    EXPECT_EQ(nameless->Name(), "BEGIN:VCARD\rORG:Lee & Sons.") << "no name of its own";
+}
+
 // A text paste that is never posted, or one undone and then discarded, takes its note with it
 // (the leak checker sees any that stay).
 TEST_F(PasteActionTest, PastedNotesGoWithAnActionThatCannotBringThemBack) {

@@ -85,6 +85,44 @@ TEST_F(FreemindReaderTest, NodesBecomeNotesWithTheirColoursFontsAndSizes) {
     }
 }
 
+TEST_F(FreemindReaderTest, RealMapsNameFontsRichContentAndLineFeeds) {
+    Prefs::Get()->SetMapLabelSize(12);
+    Node* target = Make("Documentation");
+    ASSERT_TRUE(Read(
+        "<node TEXT=\"Centre&#10;second line&#xd;&#xa;third\">"
+        "<font NAME=\"SansSerif\" SIZE=\"18\" BOLD=\"true\"/>"
+        "<node><richcontent TYPE=\"NODE\"><html>\n  <head><style>p { margin: 0 }</style></head>\n"
+        "  <body>\n    <p>\n      Rich <b>bold</b>\n      name\n    </p>\n"
+        "    <p>then its   <i>text</i></p><ul><li>one</li><li>two</li></ul>\n  </body>\n"
+        "</html></richcontent>"
+        "<richcontent TYPE=\"NOTE\"><html><body><p>a note</p></body></html></richcontent>"
+        "<font FONT=\"Georgia\" NAME=\"Ignored\"/></node>"
+        "<node TEXT=\"\"><richcontent TYPE=\"NODE\"><html><body><p>kept empty</p></body>"
+        "</html></richcontent></node>"
+        "<node><richcontent TYPE=\"NODE\"><html xmlns=\"http://www.w3.org/1999/xhtml\"><body>"
+        "<p>\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E<br/>"
+        "\xD0\x92\xD1\x81\xD1\x82\xD1\x80\xD0\xB5\xD1\x87\xD0\xB0</p></body></html>"
+        "</richcontent>"
+        "</node><node TEXT=\"one line\"/></node>",
+        target));
+    EXPECT_EQ(Outline(target),
+              "Centre(Rich bold name,,\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E,one line)");
+    Node* centre = target->Son();
+    EXPECT_EQ(centre->GetText(), "second line\rthird");
+    EXPECT_EQ(centre->GetString("NameFont"), "SansSerif");
+    EXPECT_TRUE(centre->GetBoolean("NameBold"));
+    EXPECT_EQ(centre->GetDouble("MapTextSize"), 150);
+    Node* rich = centre->Son();
+    EXPECT_EQ(rich->GetText(), "then its text\rone\rtwo");
+    EXPECT_EQ(rich->GetString("NameFont"), "Georgia");
+    Node* empty = rich->Brother();
+    EXPECT_EQ(empty->Name(), "") << "a TEXT given, even empty, names the node";
+    Node* cyrillic = empty->Brother();
+    EXPECT_EQ(cyrillic->GetText(), "\xD0\x92\xD1\x81\xD1\x82\xD1\x80\xD0\xB5\xD1\x87\xD0\xB0");
+    Node* plain = cyrillic->Brother();
+    EXPECT_EQ(plain->GetText(), "");
+}
+
 TEST_F(FreemindReaderTest, MapsThatCannotBeReadMakeNothing) {
     for (const char* map : {"<map><node TEXT=\"a\"></map>", "<map><edge/></map>", ""}) {
         SCOPED_TRACE(map);

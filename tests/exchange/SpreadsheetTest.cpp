@@ -1,8 +1,10 @@
 #include "exchange/Spreadsheet.h"
 
+#include "foundation/STime.h"
 #include "support/PrototypeFixture.h"
 
 #include <sstream>
+#include <tuple>
 
 TEST(Spreadsheet, ValidTablesHaveTwoRowsAndTwoColumnsOfMatchingWidth) {
     struct Case {
@@ -229,4 +231,87 @@ TEST_F(SpreadsheetNote, ColumnsNamingCodeGetNoAttribute) {
         EXPECT_FALSE(a->HasImmediate(code)) << code;
     EXPECT_EQ(a->GetDouble("size"), 5);
     EXPECT_EQ(a->GetString("KeyAttributes"), "Name;size");
+}
+
+TEST(Spreadsheet, OnlyCellsWhosePartsAreNumbersInRangeAreDates) {
+    const struct {
+        const char* cell;
+        bool date;
+    } cases[] = {
+        {"Europe/Andorra", false},
+        {"a/b", false},
+        {"America/Argentina/Buenos_Aires", false},
+        {"1/2", true},
+        {"12/31/2020", true},
+        {"13/45/2020", false},
+        {"2/30/2021", false},
+        {"2/29/2024", true},
+        {"2/29/2023", false},
+        {"1/2/03", true},
+        {"1/2/2020 3:15 pm", true},
+        {"1/2/2020 13:15 pm", false},
+        {"1/2/2020 later", false},
+        {"1/2/", false},
+        {"1/2/20201", false},
+        {"2020-03-05", true},
+        {" 2020-03-05 ", true},
+        {"2020-03-05T09:30", true},
+        {"2020-03-05 09:30:15", true},
+        {"2020-13-05", false},
+        {"2020-02-31", false},
+        {"2020-03-05x", false},
+        {"2020-3", false},
+        {"2026-12-28T09:19:25+01:00", true}, // the saved form
+        {"hello", false},
+        {"today", false},
+        {"", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Spreadsheet::CouldBeDate(c.cell), c.date) << c.cell;
+}
+
+TEST(Spreadsheet, QuotedCellsFollowTheUsualRule) {
+    const Spreadsheet table("name\tnote\tn\n"
+                            "a\t\"has \"\"quotes\"\" inside\"\t1\n"
+                            "b\t\"a quoted\ttab\"\t2\n"
+                            "c\t12\" ruler\t3\n"
+                            "\"d\"\t\"\"\t4\n");
+    ASSERT_TRUE(table.IsValid());
+    ASSERT_EQ(table.rows(), 5);
+    EXPECT_EQ(table.cols(), 3);
+    EXPECT_EQ(table.at(1, 1), "has \"quotes\" inside");
+    EXPECT_EQ(table.at(2, 1), "a quoted\ttab");
+    EXPECT_EQ(table.at(2, 2), "2");
+    EXPECT_EQ(table.at(3, 1), "12\" ruler");
+    EXPECT_EQ(table.at(4, 0), "d");
+    EXPECT_EQ(table.at(4, 1), "");
+    EXPECT_EQ(table.at(4, 2), "4");
+}
+
+TEST_F(SpreadsheetNote, PastedTablesKeepTextColumnsAndDatesAtMidnight) {
+    Node* target = Make("Zones");
+    // As a zone table reads: codes, places, and zone names with slashes.
+    Spreadsheet("code\tzone\tratio\tdue\n"
+                "AD\tEurope/Andorra\ta/b\t2020-03-05\n"
+                "AR\tAmerica/Argentina/Buenos_Aires\t1/2\t12/31/2021\n")
+        .For(target);
+
+    Node* andorra = target->Son();
+    ASSERT_NE(andorra, nullptr);
+    Node* argentina = andorra->Brother();
+    ASSERT_NE(argentina, nullptr);
+    EXPECT_EQ(larch.GetAttribute("zone")->GetType(), Attribute::kStringType);
+    EXPECT_EQ(larch.GetAttribute("ratio")->GetType(), Attribute::kStringType);
+    EXPECT_EQ(andorra->GetString("zone"), "Europe/Andorra");
+    EXPECT_EQ(argentina->GetString("zone"), "America/Argentina/Buenos_Aires");
+    EXPECT_EQ(andorra->GetString("ratio"), "a/b");
+    EXPECT_EQ(argentina->GetString("ratio"), "1/2");
+    ASSERT_EQ(larch.GetAttribute("due")->GetType(), Attribute::kDateType);
+    const DateTimeRec march = STime(andorra->GetDate("due")).GetDateTimeRec();
+    EXPECT_EQ(
+        std::tuple(march.year, march.month, march.day, march.hour, march.minute, march.second),
+        std::tuple(2020, 3, 5, 0, 0, 0));
+    const DateTimeRec december = STime(argentina->GetDate("due")).GetDateTimeRec();
+    EXPECT_EQ(std::tuple(december.year, december.month, december.day, december.hour),
+              std::tuple(2021, 12, 31, 0));
 }

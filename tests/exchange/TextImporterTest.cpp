@@ -65,21 +65,43 @@ TEST_F(Importing, TheNoteIsNamedAfterTheFileAndGoesAfterTheSibling) {
     EXPECT_EQ(root->Son(), blank);
 }
 
-TEST_F(Importing, TextNotInUTF8IsReadAsPlatformText) {
+TEST_F(Importing, EachTextEncodingIsReadExactly) {
+    const std::string text = "K\xC3\xA5gedal \xE2\x80\x9C"
+                             "caf\xC3\xA9\xE2\x80\x9D \xE2\x82\xAC"
+                             "5";
     const struct {
-        const char* bytes;
-        const char* text;
+        const char* what;
+        std::string bytes;
+        std::string text;
+        OSType type = 0;
     } cases[] = {
-        {"caf\xC3\xA9", "caf\xC3\xA9"},                               // UTF-8 stays
-        {"caf\x8E", "caf\xC3\xA9"},                                   // Mac Roman converted
-        {"\xC3\xA9 then \x8E", "\xE2\x88\x9A\xC2\xA9 then \xC3\xA9"}, // any stray byte: all of it
-        {"plain", "plain"},
+        {"UTF-8", text, text},
+        {"UTF-8 with a byte order mark", "\xEF\xBB\xBF" + text, text},
+        {"UTF-16 little-endian",
+         std::string("\xFF\xFE"
+                     "K\0\xE5\0\r\0\x16\x04\x2C\x67\x3D\xD8\x00\xDE",
+                     16),
+         "K\xC3\xA5\r\xD0\x96\xE6\x9C\xAC\xF0\x9F\x98\x80"},
+        {"UTF-16 big-endian", std::string("\xFE\xFF\0K\0\xE5\x04\x16", 8), "K\xC3\xA5\xD0\x96"},
+        {"UTF-16 with a byte cut off", std::string("\xFF\xFEK\0\xE5", 5), "K\xEF\xBF\xBD"},
+        {"Latin-1", "K\xE5gedal\ncaf\xE9\n", "K\xC3\xA5gedal\rcaf\xC3\xA9\r"},
+        {"Windows-1252", "\x93quoted\x94 \x80 \x8E \x81\r\n",
+         "\xE2\x80\x9Cquoted\xE2\x80\x9D \xE2\x82\xAC \xC5\xBD \xC2\x81\r"},
+        {"Mac Roman with bare returns", "caf\x8E\rK\x8Cgedal\r", "caf\xC3\xA9\rK\xC3\xA5gedal\r"},
+        {"Mac Roman by its stored type", "caf\x8E\n", "caf\xC3\xA9\r", FourCC("TEXT")},
+        {"a stored type of another kind", "caf\x8E\n", "caf\xC5\xBD\r", FourCC("RTF ")},
+        {"plain", "plain", "plain"},
     };
+    int i = 0;
     for (const auto& c : cases) {
-        SFile file = File("text", c.bytes);
+        SCOPED_TRACE(c.what);
+        SFile file = File("text" + std::to_string(++i), c.bytes);
+        if (c.type != 0) {
+            ASSERT_EQ(file.SetType(c.type), noErr);
+        }
         Node* note = TextImporter(file, root, nullptr).Import();
-        ASSERT_NE(note, nullptr) << c.bytes;
-        EXPECT_EQ(note->GetText(), c.text) << c.bytes;
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->GetText(), c.text);
     }
     const std::string name = "r\xC3\xA9sum\xC3\xA9.txt";
     SFile named = File(name, "x");

@@ -17,3 +17,19 @@ TEST(LineBreaks, EachPairAndEachLoneLineFeedIsOneReturnAndReturnsStay) {
         EXPECT_EQ(LineBreaks::HasOtherBreaks(c.text), std::string(c.text) != c.returns) << c.text;
     }
 }
+
+TEST(LineBreaks, EachReturnAndEachPairIsOneLineFeedAndReadsBackTheSame) {
+    const struct {
+        const char* text;
+        const char* feeds;
+    } cases[] = {
+        {"a\rb", "a\nb"},   {"a\r\nb", "a\nb"}, {"a\r\rb", "a\n\nb"}, {"a\nb", "a\nb"},
+        {"\r\r\n", "\n\n"}, {"", ""},           {"ab\r", "ab\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LineBreaks::ToLineFeeds(c.text), c.feeds) << c.text;
+        // A note's text goes out and comes back as it was.
+        const std::string returns = LineBreaks::ToReturns(c.text);
+        EXPECT_EQ(LineBreaks::ToReturns(LineBreaks::ToLineFeeds(returns)), returns) << c.text;
+    }
+}

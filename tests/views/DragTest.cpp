@@ -147,6 +147,42 @@ struct Notes : NodeDragSource {
 
 } // namespace
 
+TEST(DragKinds, TextAndNamesAreReadFromTheirUTF8FlavoursFirst) {
+    const std::string cyrillic = "\xD0\x92\xD1\x81\xD1\x82\xD1\x80\xD0\xB5\xD1\x87\xD0\xB0";
+    const std::string japanese = "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E";
+    DragData both = OneItem({{kTextFlavor, "Vstrecha\r?"},
+                             {kStyleFlavor, "st"},
+                             {kUTF8Flavor, cyrillic + "\n" + japanese + "\r\n"}});
+    auto reader = ReaderOf(both);
+    auto& text = dynamic_cast<TextDrag&>(*reader);
+    EXPECT_TRUE(text.HasUTF8Text());
+    StHandleBlock utf8(text.GetText());
+    EXPECT_EQ(HandleToString(utf8.Get()), cyrillic + "\r" + japanese + "\r");
+
+    DragData platform = OneItem({{kTextFlavor, "caf\x8E"}});
+    auto old = ReaderOf(platform);
+    auto& macText = dynamic_cast<TextDrag&>(*old);
+    EXPECT_FALSE(macText.HasUTF8Text());
+    StHandleBlock roman(macText.GetText());
+    EXPECT_EQ(HandleToString(roman.Get()), "caf\x8E");
+
+    DragData named = OneItem({{kURLFlavor, "http://e.org/"},
+                              {kURLNameFlavor, "Vstrecha"},
+                              {kUTF8URLNameFlavor, cyrillic},
+                              {kTextFlavor, "http://e.org/"},
+                              {kUTF8Flavor, japanese + "\n"}});
+    auto address = ReaderOf(named);
+    auto& url = dynamic_cast<URLDrag&>(*address);
+    EXPECT_EQ(url.GetUnicodeURLName(), cyrillic);
+    EXPECT_EQ(url.GetURLName(), "Vstrecha");
+    EXPECT_TRUE(url.HasUTF8Text());
+    EXPECT_EQ(url.GetText(), japanese + "\r");
+
+    DragData oldNamed = OneItem({{kURLFlavor, "http://e.org/"}, {kURLNameFlavor, "Caf\x8E"}});
+    auto oldAddress = ReaderOf(oldNamed);
+    EXPECT_EQ(dynamic_cast<URLDrag&>(*oldAddress).GetUnicodeURLName(), "Caf\xC3\xA9");
+}
+
 TEST(DragKinds, AddressFlavoursAnswerOnlyForExactLiveTokensFromHere) {
     Macro macro;
     Column column;

@@ -553,6 +553,10 @@ protected:
     bool RememberTarget(const DropTarget& target, bool compareParts);
     // Places a new note at the centre of the bounds and selects it.
     void PlaceNew(Node* note, const DropTarget& target, const Rect& bounds);
+    // Dropped text, given to the note it lands on or made a new note; utf8: the text is UTF-8,
+    // without style runs.
+    void ReceiveDroppedText(Handle text, Handle styles, const char* name, Drag* drag,
+                            const Rect& bounds, bool utf8);
     // The note of dropped text, the text of a file taken as UTF-8 when it is.
     Node* ReceiveNewText(Node* target, int part, Handle text, Handle styles, const char* name,
                          const Rect& bounds, bool mayBeUTF8);

@@ -77,6 +77,19 @@ void GiveText(Node* note, Handle text, Handle styles, bool mayBeUTF8) {
     }
 }
 
+// A text file's bytes as the importer reads them: text in any set but Mac Roman made UTF-8,
+// its style runs kept only where they still count the same bytes.
+void ReadAsImported(SFile& file, StHandleBlock& text, StHandleBlock& styles) {
+    const std::string bytes = HandleToString(text.Get());
+    const auto kind = TextImporter::EncodingOf(file, bytes, styles.Get() != nullptr);
+    if (kind == TextFileEncoding::Kind::kMacRoman)
+        return;
+    const std::string utf8 = TextFileEncoding::ToUTF8(bytes, kind);
+    if (utf8 != bytes)
+        styles.Adopt(nullptr);
+    text.Adopt(NewHandleFrom(utf8));
+}
+
 std::string TextOf(Handle text, bool mayBeUTF8) {
     const std::string bytes = text ? HandleToString(text) : std::string();
     return mayBeUTF8 && toolbox::text::TextUnits::IsValidUTF8(bytes)
@@ -171,14 +184,22 @@ Node* MapPane::ReceiveNewText(Node* target, int part, Handle text, Handle styles
 
 void MapPane::DoReceiveText(Handle text, Handle styles, const char* name, Drag* drag,
                             DragAttributes, const Rect& bounds) {
+    ReceiveDroppedText(text, styles, name, drag, bounds, false);
+}
+
+void MapPane::ReceiveDroppedText(Handle text, Handle styles, const char* name, Drag* drag,
+                                 const Rect& bounds, bool utf8) {
     const DropTarget target = FindDropTarget(drag, nullptr);
     if (target.node &&
         (target.part == DrawingPolicy::kTitlePart || target.part == DrawingPolicy::kBodyPart)) {
         if (target.node->CanEdit())
-            target.node->AppendText(TextOf(text, false));
+            target.node->AppendText(TextOf(text, utf8));
         return;
     }
-    DoReceiveText(target.node, target.part, text, styles, name, bounds);
+    if (utf8)
+        ReceiveNewText(target.node, target.part, text, styles, name, bounds, true);
+    else
+        DoReceiveText(target.node, target.part, text, styles, name, bounds);
 }
 
 void MapPane::DoReceiveText(const std::string& text, const std::string& name, Drag* drag,
@@ -192,6 +213,7 @@ void MapPane::DoReceiveText(SFile& file, Drag* drag, DragAttributes, const Rect&
     if (!text.Get() || GetHandleSize(text.Get()) == 0)
         return;
     StHandleBlock styles(TextImporter::StyleFromFile(file));
+    ReadAsImported(file, text, styles);
     const DropTarget target = FindDropTarget(drag, nullptr);
     ReceiveNewText(target.node, target.part, text.Get(), styles.Get(), file.UnicodeName().c_str(),
                    bounds, true);
@@ -235,6 +257,11 @@ bool MapPane::Accept(TextDrag* drag, DragAttributes attributes, const Rect& boun
     if (!text.Get())
         return false;
     TextImporter::FilterIllegals(text.Get());
+    // The style runs count the bytes of the platform text, not of the UTF-8 one.
+    if (drag->HasUTF8Text()) {
+        ReceiveDroppedText(text.Get(), nullptr, nullptr, drag, bounds, true);
+        return true;
+    }
     StHandleBlock styles(drag->GetStyle());
     DoReceiveText(text.Get(), styles.Get(), nullptr, drag, attributes, bounds);
     return true;
@@ -251,7 +278,7 @@ bool MapPane::Accept(URLDrag* drag, DragAttributes attributes, const Rect& bound
     const std::string url = UnicodeString::UTF8FromMacRoman(Parser::Trim(drag->GetURLData()));
     if (url.empty())
         return false;
-    const std::string name = UnicodeString::UTF8FromMacRoman(drag->GetURLName());
+    const std::string name = drag->GetUnicodeURLName();
     const DropTarget target = FindDropTarget(drag, nullptr);
     if (DroppingURLOn(target, drag)) {
         target.node->Set("URL", url);
@@ -266,12 +293,11 @@ bool MapPane::Accept(URLDrag* drag, DragAttributes attributes, const Rect& bound
     if (!made || made == before)
         return true;
     {
-        const bool platformText = drag->HasFlavor(kTextFlavor);
         const std::string text = drag->GetText();
         StChanges batch(made);
         made->Set("URL", url);
         made->Set("Badge", "web");
-        made->SetText(platformText ? UnicodeString::UTF8FromMacRoman(text) : text);
+        made->SetText(drag->HasUTF8Text() ? text : UnicodeString::UTF8FromMacRoman(text));
         made->SetBoolean("ViewInBrowser", true);
         made->Changed(kURLChange);
     }
@@ -479,6 +505,7 @@ bool MapPane::ReceiveFolder(SFile& folder, Drag* drag, DragAttributes, const Rec
         if (!text.Get() || GetHandleSize(text.Get()) == 0)
             continue;
         StHandleBlock styles(TextImporter::StyleFromFile(file));
+        ReadAsImported(file, text, styles);
         ReceiveOrReplace(target, text.Get(), styles.Get(), file.UnicodeName(), at, &children);
         OffsetRect(&at, 1, 1);
     }

@@ -1,6 +1,7 @@
 #include "map/pane/NodeDragTask.h"
 
 #include "document/LarchWriter.h"
+#include "foundation/LineBreaks.h"
 #include "foundation/UnicodeString.h"
 #include "hypertext/Hypertext.h"
 #include "model/Content.h"
@@ -89,7 +90,15 @@ void NodeDragTask::AddTextFlavor(toolbox::DragReference& drag) {
     std::string names;
     for (int i = 0; i < ordered.size(); ++i)
         names += ordered[i]->Name() + "\n";
-    const std::string text = UnicodeString::MacRomanFromUTF8(names);
+    AddTexts(names);
+}
+
+void NodeDragTask::AddTexts(const std::string& utf8) {
+    // UTF-8 first, whole, with the line breaks of this platform's programs; then the
+    // platform's Mac Roman, which lacks most characters, for readers of that alone.
+    const std::string whole = LineBreaks::ToLineFeeds(utf8);
+    AddFlavor(kItem, kUTF8Flavor, whole.data(), SInt32(whole.size()), 0);
+    const std::string text = UnicodeString::MacRomanFromUTF8(utf8);
     AddFlavor(kItem, kTextFlavor, text.data(), SInt32(text.size()), 0);
 }
 
@@ -98,12 +107,10 @@ void NodeDragTask::AddSimpleTextFlavor(toolbox::DragReference&) {
         Throw_(err_AssertFailed);
     const std::string own = mNote->GetText();
     if (own.empty()) {
-        const std::string name = UnicodeString::MacRomanFromUTF8(mNote->Name());
-        AddFlavor(kItem, kTextFlavor, name.data(), SInt32(name.size()), 0);
+        AddTexts(mNote->Name());
         return;
     }
-    const std::string text = UnicodeString::MacRomanFromUTF8(own);
-    AddFlavor(kItem, kTextFlavor, text.data(), SInt32(text.size()), 0);
+    AddTexts(own);
     const Content* content = mNote->GetContent();
     StHandleBlock styles(content ? content->MakeStyleHandle(RGBColor{0, 0, 0}, 1.0) : nullptr);
     if (styles.Get() && GetHandleSize(styles.Get()) > 0)

@@ -45,6 +45,9 @@ protected:
 private:
     static constexpr ItemReference kItem = 1;
 
+    // The text as the UTF-8 flavour, then as the platform's.
+    void AddTexts(const std::string& utf8);
+
     SRect mNoteRect; // local to the port the drag starts in
     Node* mNote;     // not owned
     NodeVector mOthers;

@@ -1,7 +1,6 @@
 #include "map/pane/ViewMenu.h"
 
 #include "actions/BundleAttributeAction.h"
-#include "foundation/UnicodeString.h"
 #include "map/pane/MapMenuUser.h"
 #include "map/pane/ShapeMenu.h"
 #include "model/Node.h"
@@ -12,6 +11,7 @@
 #include "toolbox/framework/LCommander.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/framework/LMenu.h"
+#include "toolbox/sys/UTF8Characters.h"
 #include "views/ColorMenu.h"
 
 namespace {
@@ -113,10 +113,11 @@ int ViewMenu::ChosenIndex(int count) const {
 void ViewMenu::AddListed(const std::string& utf8) {
     if (!mMenu)
         return;
-    std::string text = UnicodeString::MacRomanFromUTF8(utf8);
-    if (text.size() > kLongestItem)
-        text.resize(kLongestItem);
-    mMenu->Add(text, 0);
+    // Every character of the name shows; a long one is cut at a character.
+    const std::size_t cut = toolbox::CountUTF8Characters(utf8) > kLongestItem
+                                ? toolbox::UTF8PrefixBytes(utf8, kLongestItem)
+                                : utf8.size();
+    mMenu->AddUTF(utf8.substr(0, cut), 0);
     if (mFirstItem == 0)
         mFirstItem = mMenu->GetCount();
 }

@@ -152,6 +152,30 @@ TEST_F(Menus, LinkItemsNameBothEndsAndNeverBecomeSeparators) {
     EXPECT_EQ(user.log, Texts{"edit agrees"});
 }
 
+TEST_F(Menus, ListedNotesShowEveryCharacterOfTheirNames) {
+    const std::string cyrillic = "\xD0\x92\xD1\x81\xD1\x82\xD1\x80\xD0\xB5\xD1\x87\xD0\xB0";
+    const std::string japanese = "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E";
+    std::string longName;
+    for (int i = 0; i < 300; ++i)
+        longName += japanese.substr(0, 3);
+    Node* meeting = Make(cyrillic.c_str(), root, 0, 8, 2, 1);
+    Node* land = Make(japanese.c_str(), root, 4, 8, 2, 1);
+    Node* very = Make(longName.c_str(), root, 8, 8, 2, 1);
+    MapMenu menu(&user, NodeVector(std::vector<Node*>{meeting, land, very}));
+    menu.Build(SPoint(), true, true);
+    // A long name is cut after 255 characters, never inside one.
+    std::string cut;
+    for (int i = 0; i < 255; ++i)
+        cut += japanese.substr(0, 3);
+    EXPECT_EQ(Listed(menu), (Texts{cyrillic, japanese, cut}));
+
+    Link* first = Join(a, meeting, "to");
+    Link* second = Join(a, land, "to");
+    MapLinkMenu links(&user, LinkBundle());
+    links.Build(a, LinkBundle{first, second}, false);
+    EXPECT_EQ(Listed(links), (Texts{"to -> " + cyrillic, "to -> " + japanese}));
+}
+
 TEST_F(Menus, TheBackgroundMenuOffersGoingUpAwayFromTheRootOnly) {
     for (const bool atRoot : {true, false}) {
         SCOPED_TRACE(atRoot);

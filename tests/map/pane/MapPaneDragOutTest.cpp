@@ -116,6 +116,28 @@ TEST_F(DragOut, ASingleNoteOffersItsTextOrItsNameAndAClippingName) {
     EXPECT_TRUE(Flavor(kStyleFlavor));
 }
 
+TEST_F(DragOut, TextGoesOutInUTF8BeforeThePlatformsText) {
+    const std::string cyrillic = "\xD0\x92\xD1\x81\xD1\x82\xD1\x80\xD0\xB5\xD1\x87\xD0\xB0";
+    const std::string japanese = "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E";
+    a->SetText(cyrillic + "\r" + japanese);
+    PressAndMove(a);
+    ASSERT_TRUE(request);
+    ASSERT_TRUE(Flavor(kUTF8Flavor));
+    EXPECT_EQ(*Flavor(kUTF8Flavor), cyrillic + "\n" + japanese);
+    const auto at = [&](OSType flavor) {
+        return std::find_if(request->items.begin(), request->items.end(),
+                            [&](const auto& item) { return item.flavor == flavor; });
+    };
+    EXPECT_LT(at(kUTF8Flavor), at(kTextFlavor));
+
+    // A note without text offers its name; several notes their names, a line each.
+    request.reset();
+    b->SetName(japanese);
+    PressAndMove(b);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(*Flavor(kUTF8Flavor), japanese);
+}
+
 TEST_F(DragOut, SeveralNotesOfferTheirNamesInDocumentOrderAndStuckNotesComeAlong) {
     // c lies on the sticky b, and comes earlier among the siblings.
     c->DoMoveToInternal(root, nullptr, 5.5, 0.5);
@@ -131,6 +153,7 @@ TEST_F(DragOut, SeveralNotesOfferTheirNamesInDocumentOrderAndStuckNotesComeAlong
     EXPECT_EQ(readNote, b);
     EXPECT_EQ(readOthers, (std::vector<std::string>{"a", "c"}));
     EXPECT_EQ(*Flavor(kTextFlavor), "c\na\nb\n");
+    EXPECT_EQ(*Flavor(kUTF8Flavor), "c\na\nb\n");
 }
 
 TEST_F(DragOut, TwoHundredAndFiftyNotesCarryNoClippingButStillTheirText) {

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 using testsupport::ReadFile;
@@ -46,6 +47,15 @@ struct TextDrops : DropTest {
         b = Make("b", root, 3, 0, 2, 1);
         DropTest::SetUp();
         a->SetText("Start");
+    }
+    // A folder of the test's folder holding the files, by name and bytes.
+    std::string FolderOf(const std::string& name,
+                         const std::vector<std::pair<std::string, std::string>>& files) const {
+        const std::string dir = folder / name;
+        std::filesystem::create_directory(dir);
+        for (const auto& [file, bytes] : files)
+            WriteFile(dir + "/" + file, bytes);
+        return dir;
     }
     toolbox::DragReference FileAt(const SPoint& local, const std::string& path) {
         HFSFlavor info;
@@ -176,12 +186,8 @@ TEST_F(TextDrops, AWideContactCardIsReadAsUnicode) {
 }
 
 TEST_F(TextDrops, AFolderDroppedTwiceReplacesOnlyTheTextsThatChanged) {
-    const std::string dir = folder / "notes";
-    std::filesystem::create_directory(dir);
-    WriteFile(dir + "/one.txt", "1");
-    WriteFile(dir + "/two.txt", "2");
-    WriteFile(dir + "/empty.txt", "");
-    WriteFile(dir + "/three.txt", "3");
+    const std::string dir = FolderOf(
+        "notes", {{"one.txt", "1"}, {"two.txt", "2"}, {"empty.txt", ""}, {"three.txt", "3"}});
     // At two pixels a unit a pixel is half a unit, the finest step of a position.
     pane->TemporaryScale(2.0);
     pane->Layout(false);
@@ -207,6 +213,29 @@ TEST_F(TextDrops, AFolderDroppedTwiceReplacesOnlyTheTextsThatChanged) {
         EXPECT_EQ(n->GetText(), n->Name() == "two.txt"   ? "2, again"
                                 : n->Name() == "one.txt" ? "1"
                                                          : "3");
+}
+
+TEST_F(TextDrops, DroppedTextFilesAreReadInTheirOwnCharacterSets) {
+    const std::string dir = FolderOf("texts", {{"latin.txt", "K\xE5gedal\n"},
+                                               {"mac.txt", "K\x8Cgedal\r"},
+                                               {"marked.txt", "\xEF\xBB\xBFK\xC3\xA5gedal\n"}});
+    auto drag = FileAt(Background(), dir);
+    EXPECT_TRUE(Drop(drag));
+    const std::vector<Node*> made = Made();
+    ASSERT_EQ(made.size(), 3u);
+    for (Node* n : made)
+        EXPECT_EQ(n->GetText().substr(0, 8), "K\xC3\xA5gedal") << n->Name();
+    seen = made;
+
+    pane->Layout(false);
+    WriteFile(folder / "one.txt", std::string("\xFF\xFE"
+                                              "K\0\xE5\0",
+                                              6));
+    auto one = FileAt(Background(), folder / "one.txt");
+    EXPECT_TRUE(Drop(one));
+    Node* note = Newest();
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->GetText(), "K\xC3\xA5");
 }
 
 TEST_F(TextDrops, AnImageFileIsANotePictureAndABrokenOneIsRefused) {

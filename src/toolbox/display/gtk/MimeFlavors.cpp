@@ -15,8 +15,8 @@ namespace {
 
 constexpr OSType kText = FourCC("TEXT"), kUTF8 = FourCC("utf8"), kUTF16 = FourCC("utxt"),
                  kRTF = FourCC("RTF "), kPicture = FourCC("PICT"), kURL = FourCC("url "),
-                 kURLName = FourCC("urln"), kVCard = FourCC("vCrd"), kPDF = FourCC("PDF "),
-                 kFile = FourCC("hfs ");
+                 kURLName = FourCC("urln"), kUTF8URLName = FourCC("urlu"), kVCard = FourCC("vCrd"),
+                 kPDF = FourCC("PDF "), kFile = FourCC("hfs ");
 
 constexpr const char* kUTF8Mime = "text/plain;charset=utf-8";
 constexpr const char* kUTF8String = "UTF8_STRING";
@@ -122,7 +122,7 @@ bool Offers(const std::vector<std::string>& offered, const char* mime) {
 
 bool MimeFlavors::IsPrivate(OSType flavor) {
     for (const OSType open :
-         {kText, kUTF8, kUTF16, kRTF, kPicture, kURL, kURLName, kVCard, kPDF, kFile})
+         {kText, kUTF8, kUTF16, kRTF, kPicture, kURL, kURLName, kUTF8URLName, kVCard, kPDF, kFile})
         if (flavor == open)
             return false;
     return true;
@@ -164,6 +164,7 @@ std::vector<std::string> MimeFlavors::TargetsFor(OSType flavor, bool sameProcess
     case kURL:
         return {kURIListMime, kMozURLMime};
     case kURLName:
+    case kUTF8URLName:
         return {};
     case kVCard:
         return {kVCardMime};
@@ -267,8 +268,10 @@ std::vector<MimeFlavors::Imported> MimeFlavors::Import(const std::string& mime,
         const std::vector<std::string> lines = URIEntries(FromUTF16(bytes));
         for (std::size_t i = 0; i < lines.size(); i += 2) {
             imported.push_back({i / 2, kURL, lines[i]});
-            if (i + 1 < lines.size())
+            if (i + 1 < lines.size()) {
+                imported.push_back({i / 2, kUTF8URLName, lines[i + 1]});
                 imported.push_back({i / 2, kURLName, PlatformText(lines[i + 1])});
+            }
         }
     } else if (const OSType flavor = PrivateFlavorOf(mime); flavor != 0) {
         imported.push_back({0, flavor, bytes});
