@@ -68,7 +68,7 @@ bool HTMLExporter::Prepare(bool ask) {
         return false;
     SetExportFolder(folder.Get());
     // A folder that went away, or was never one, ends the export before its first page.
-    if (!ExportFolder(mHypertext).IsValid())
+    if (!folder.IsValid())
         Stop(nullptr, folder.Get().Exists() ? dupFNErr : fnfErr);
     return mErrorCode == 0;
 }
