@@ -11,6 +11,7 @@
 #include "toolbox/framework/StDialogHandler.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 #include <stdexcept>
@@ -213,6 +214,22 @@ TEST_F(SaveClose, ASaveOverAFolderOrIntoAFolderThatIsGoneSaysSoAndChangesNothing
             }
         }
     }
+}
+
+TEST_F(SaveClose, ASaveIntoAFolderThatMayNotBeWrittenSaysSo) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "every folder may be written by the superuser";
+    const std::string sub = folder + "/sub";
+    std::filesystem::create_directories(sub);
+    NewNote("Alpha");
+    SaveAt(sub + "/notes.wisp");
+    NewNote("Beta");
+    ::chmod(sub.c_str(), 0555);
+    EXPECT_NO_THROW(doc->ObeyCommand(cmd_Save, nullptr));
+    ::chmod(sub.c_str(), 0755);
+    EXPECT_EQ(Warnings(), std::vector<std::string>{"Unable to save:  you don't have permission "
+                                                   "to write in that folder."});
+    EXPECT_TRUE(doc->IsModified());
 }
 
 // A model whose synchronisation fails with something other than the framework's exception.
