@@ -15,6 +15,7 @@
 #include "model/LinkRecord.h"
 #include "model/StyleElement.h"
 #include "model/TextSpan.h"
+#include "toolbox/framework/LException.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -114,8 +115,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const long limit = input.ConsumeIntegralInRange<long>(0, length + 1);
     const bool withTemplate = input.ConsumeBool();
 
-    const std::string html =
-        HTMLMarkup(note, note, withTemplate ? &fixture->tmpl : nullptr, limit).ToString();
+    std::string html;
+    try {
+        html = HTMLMarkup(note, note, withTemplate ? &fixture->tmpl : nullptr, limit).ToString();
+    } catch (const LException&) {
+        // A page that cannot be made says so through the framework's exception: no fault.
+    }
     if (!UTF8Text::IsValid(html)) {
         std::fprintf(stderr, "invalid UTF-8: %s\n", html.c_str());
         std::abort();

@@ -1,6 +1,8 @@
 // Reads arbitrary bytes as preferences, in the XML form and the older text form, and checks
-// that whatever was read is written as XML that reads back.
+// that whatever was read is written as XML that reads back, and that the settings a damaged
+// file keeps read as a whole file.
 
+#include "app/PreferencesRepair.h"
 #include "app/WispPrefs.h"
 #include "toolbox/framework/LException.h"
 
@@ -32,5 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto again = WispPrefs::Create(nullptr);
     if (!again->FromXML(out.str()))
         std::abort();
+    // What a damaged file leaves is always a whole preferences text.
+    if (const auto whole = PreferencesRepair::WholeSettings(text)) {
+        auto repaired = WispPrefs::Create(nullptr);
+        try {
+            if (!repaired->FromXML(*whole))
+                std::abort();
+        } catch (const LException&) {
+        }
+    }
     return 0;
 }

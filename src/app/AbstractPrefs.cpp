@@ -2,9 +2,11 @@
 
 #include "app/PreferenceItem.h"
 #include "app/PreferencePane.h"
+#include "app/PreferencesRepair.h"
 #include "foundation/SFile.h"
 #include "foundation/XMLItem.h"
 #include "foundation/XMLReader.h"
+#include "platform/PDialog.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/framework/LFile.h"
 #include "toolbox/sys/AppleDouble.h"
@@ -76,7 +78,34 @@ bool AbstractPrefs::ToPreferencesFile() {
 
 bool AbstractPrefs::FromPreferencesFile() {
     SFile file = SFile::PreferenceFile(kFileName);
-    return FromFile(file);
+    return FromFile(file) || FromDamagedFile(file);
+}
+
+bool AbstractPrefs::FromDamagedFile(SFile& file) {
+    std::string text;
+    try {
+        text = file.Read();
+    } catch (...) {
+        return false;
+    }
+    const std::optional<std::string> whole = PreferencesRepair::WholeSettings(text);
+    if (!whole || !FromXML(*whole))
+        return false;
+    DoFileLoaded(file);
+    // The user's own file is moved aside before the repaired one takes its name; the
+    // machine's stays where it is, and the repaired file becomes the user's.
+    const SFile own = SFile::UserPreferenceFile(kFileName);
+    const bool ownFile = own.IsValid() && file.UnixPath() == own.UnixPath();
+    const std::string aside = ownFile ? PreferencesRepair::MoveAside(file) : std::string();
+    std::string message = "The preferences file was damaged. The settings it held before the "
+                          "damage were kept";
+    if (!aside.empty())
+        message += ", and the damaged file was moved aside as \u201C" + aside + "\u201D";
+    warn(message + ".");
+    // A damaged file that could not be moved is not written over.
+    if (!ownFile || !aside.empty())
+        ToPreferencesFile();
+    return true;
 }
 
 void AbstractPrefs::ForPane(PreferencePane* pane, int number) {

@@ -36,6 +36,8 @@ public:
     // Writes the XML form into the user's preferences file (never the machine's) by the safe
     // save, so that a failed write leaves the file as it was; false when the write failed.
     virtual bool ToPreferencesFile();
+    // The preferences file; one damaged past some point gives the settings before the damage,
+    // is moved aside under a name of its own, said so once, and written again whole.
     virtual bool FromPreferencesFile();
     // Hands the pane every item of that pane number, in list order.
     virtual void ForPane(PreferencePane* pane, int number);
@@ -92,5 +94,7 @@ public:
     const std::vector<std::unique_ptr<PreferenceItem>>& Items() const { return mItems; }
 
 private:
+    bool FromDamagedFile(SFile& file);
+
     std::vector<std::unique_ptr<PreferenceItem>> mItems;
 };

@@ -29,9 +29,19 @@ std::string HypertextDoc::ExportFailureMessage(const Node* current, SInt16 code)
     case dskFulErr:
     case dirFulErr:
         return message + " that disk is full";
-    default:
-        return message + "Export failed; you may have an illegal file name, be out of memory, "
-                         "or out of disk space";
+    case fnfErr:
+    case dirNFErr:
+        return message + "the export folder, or a folder in it, is gone.";
+    case dupFNErr:
+    case notAFileErr:
+        return message + "a file or folder of that name is in the way.";
+    default: {
+        std::string text = message + "Export failed; you may have an illegal file name, be out "
+                                     "of memory, or out of disk space";
+        if (code != 0)
+            text += " (" + std::to_string(code) + ")";
+        return text;
+    }
     }
 }
 
@@ -51,7 +61,7 @@ void Run(Exporter& exporter, bool ask) {
         exporter.Export(ask);
     } catch (...) {
         // What was written before the failure stays.
-        warn(HypertextDoc::ExportFailureMessage(exporter.Exporting(), exporter.GetErrorCode()));
+        warn(HypertextDoc::ExportFailureMessage(exporter.FailedAt(), exporter.GetErrorCode()));
         return;
     }
     ReportProblems(exporter);

@@ -33,7 +33,16 @@ std::string CodeText(ExceptionCode code) {
     case vLckdErr:
         return " that volume is locked.";
     case afpAccessDenied:
+    case permErr:
         return " you don't have permission to write in that folder.";
+    case dirNFErr:
+        return "the folder that held the file is gone; use SaveAs instead.";
+    case wPrErr:
+        return " that disk is read-only.";
+    case dskFulErr:
+        return " the disk is full.";
+    case notAFileErr:
+        return "a folder now has the file's name; it was left as it is. Use SaveAs instead.";
     default:
         return "you may be out of memory or disk space. (" + std::to_string(code) + ")";
     }

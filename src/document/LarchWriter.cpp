@@ -33,6 +33,7 @@
 #include "toolbox/gfx/FontCatalog.h"
 #include "toolbox/sys/AppleDouble.h"
 #include "toolbox/sys/DateTime.h"
+#include "toolbox/sys/FileManager.h"
 #include "toolbox/sys/Memory.h"
 #include "toolbox/text/ScrpSTElement.h"
 #include "views/HypertextView.h"
@@ -160,8 +161,10 @@ public:
         for (auto& buffer : mBuffers)
             buffer.resize(mSize);
         mFile = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        if (mFile < 0)
+        if (mFile < 0) {
+            mError = errno;
             return false;
+        }
         for (std::size_t i = 1; i < kBuffers; ++i)
             mFree.push_back(i);
         Fill(0);
@@ -186,10 +189,14 @@ public:
         mChanged.notify_all();
         mWriter.join();
         const bool closed = ::close(mFile) == 0;
+        if (!closed && mError == 0)
+            mError = errno;
         mFile = -1;
         setp(nullptr, nullptr);
         return closed && !mFailed;
     }
+    // The system's reason for the first failure; 0 when there was none.
+    int Error() const { return mError; }
 
 protected:
     int_type overflow(int_type c) override {
@@ -259,7 +266,8 @@ private:
             mHanded.pop_front();
             const bool failed = mFailed;
             lock.unlock();
-            bool ok = !failed && WriteAll(mBuffers[handed.buffer].data(), handed.count);
+            const int error = failed ? 0 : WriteAll(mBuffers[handed.buffer].data(), handed.count);
+            const bool ok = !failed && error == 0;
 #if defined(SYNC_FILE_RANGE_WRITE)
             // Starts the disk's writing now, so that the final flush finds little left.
             if (ok)
@@ -269,21 +277,26 @@ private:
             lock.lock();
             if (!ok)
                 mFailed = true;
+            if (error != 0 && mError == 0)
+                mError = error;
             mFree.push_back(handed.buffer);
             mChanged.notify_all();
         }
     }
-    bool WriteAll(const char* bytes, std::size_t count) {
+    // 0, or the system's reason the bytes could not all be written.
+    int WriteAll(const char* bytes, std::size_t count) {
         while (count > 0) {
             const ssize_t n = ::write(mFile, bytes, count);
             if (n < 0 && errno == EINTR)
                 continue;
-            if (n <= 0)
-                return false;
+            if (n < 0)
+                return errno;
+            if (n == 0)
+                return ENOSPC;
             bytes += n;
             count -= std::size_t(n);
         }
-        return true;
+        return 0;
     }
 
     const std::size_t mSize;
@@ -297,11 +310,18 @@ private:
     std::deque<std::size_t> mFree;
     bool mClosing = false;
     bool mFailed = false;
+    int mError = 0;
 };
 
 // Makes the file exclusively, so that no file already there is ever touched; the name takes
 // a number when the plain one is taken.
-bool CreateTemporary(const std::string& folder, std::string& path) {
+// The result code of a failed file operation, from the system's reason: a folder that is
+// gone is told from a file that is.
+OSErr SaveErrorFor(int error) {
+    return error == ENOENT ? dirNFErr : toolbox::FileManager::FromErrno(error);
+}
+
+OSErr CreateTemporary(const std::string& folder, std::string& path) {
     for (int n = 1; n < 1000; ++n) {
         std::string name = LarchWriter::kTempName;
         if (n > 1)
@@ -311,12 +331,12 @@ bool CreateTemporary(const std::string& folder, std::string& path) {
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd >= 0) {
             ::close(fd);
-            return true;
+            return noErr;
         }
         if (errno != EEXIST)
-            return false;
+            return SaveErrorFor(errno);
     }
-    return false;
+    return dupFNErr;
 }
 
 // Deletes the file of the old contents. Its blocks are freed when the last descriptor on it
@@ -325,8 +345,7 @@ bool CreateTemporary(const std::string& folder, std::string& path) {
 // beside whatever follows the save.
 void DeleteOldContents(SFile& old) {
     // Never waits on a special file, never follows a link.
-    const int held =
-        ::open(old.UnixPath().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    const int held = ::open(old.UnixPath().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     old.Delete();
     if (held < 0)
         return;
@@ -376,9 +395,13 @@ OSErr LarchWriter::Write(SFile& target) {
     std::string tempPath;
     const std::string targetPath = target.UnixPath();
     const std::size_t slash = targetPath.rfind('/');
-    if (targetPath.empty() || slash == std::string::npos ||
-        !CreateTemporary(targetPath.substr(0, slash), tempPath))
+    if (targetPath.empty() || slash == std::string::npos)
         Fail(-1, "Couldn't open a temporary file for saving");
+    // Only a plain file is replaced: a folder that took the document's name stays as it is.
+    if (target.Exists() && target.IsDirectory())
+        Fail(notAFileErr, "Couldn't save");
+    if (const OSErr err = CreateTemporary(targetPath.substr(0, slash), tempPath))
+        Fail(err, "Couldn't open a temporary file for saving");
     SFile temp(FSSpec::FromPath(tempPath));
     temp.SetCreator('Wisp');
     temp.SetType('Larc');
@@ -387,7 +410,7 @@ OSErr LarchWriter::Write(SFile& target) {
         FileSink sink(kWriteBuffer);
         if (!sink.Open(tempPath)) {
             temp.Delete();
-            Fail(-1, "Couldn't open a temporary file for saving");
+            Fail(SaveErrorFor(sink.Error()), "Couldn't open a temporary file for saving");
         }
         std::ostream out(&sink);
         try {
@@ -399,8 +422,9 @@ OSErr LarchWriter::Write(SFile& target) {
         }
         const bool written = out.good() && sink.Close();
         if (!written) {
+            sink.Close();
             temp.Delete();
-            Fail(-1, std::string());
+            Fail(sink.Error() != 0 ? SaveErrorFor(sink.Error()) : -1, std::string());
         }
     }
     mPlacard.reset();
@@ -410,6 +434,11 @@ OSErr LarchWriter::Write(SFile& target) {
         if (auto header = toolbox::AppleDouble::ReadFor(target.UnixPath()))
             toolbox::AppleDouble::WriteFor(tempPath, *header);
     const OSErr err = temp.ExchangeFiles(target);
+    if (err == notAFileErr) {
+        // Refused before anything moved: the target is no file, and the new copy goes.
+        temp.Delete();
+        Fail(err, "Couldn't save");
+    }
     if (err != noErr)
         // The temporary file may be the only whole copy now: it stays.
         Fail(err, "Couldn't save", temp.UnicodeName());

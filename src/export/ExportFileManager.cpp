@@ -139,7 +139,12 @@ std::string ExportFileManager::GetHTMLExtension(const Node* note) const {
 
 std::string ExportFileManager::MakeFileNameFor(const Node* note) const {
     const std::string extension = GetHTMLExtension(note);
-    return CutTo(note->ExportFileName(), kLongestName - extension.size()) + extension;
+    std::string stem = note->ExportFileName();
+    // A name of nothing but dots would be hidden, and its children's folder would be the
+    // page itself: the note's number names it instead.
+    if (stem.find_first_not_of('.') == std::string::npos)
+        stem = "note-" + std::to_string(note->GetID().GetID());
+    return CutTo(stem, kLongestName - extension.size()) + extension;
 }
 
 void ExportFileManager::Variation(const Node* note, int i, std::string& name) const {

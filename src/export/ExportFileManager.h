@@ -50,6 +50,8 @@ public:
     // Registers the notes that have no path yet; paths given stay.
     virtual void Initialize();
     virtual std::string StripExtension(const std::string& text) const;
+    // The note's file name with its extension; a name that gives none, or only dots, gives way
+    // to the note's number («note-12.html»).
     virtual std::string MakeFileNameFor(const Node* note) const;
     // The file name of the note's page before its first ".".
     virtual std::string ShortNameFor(const Node* note) const;

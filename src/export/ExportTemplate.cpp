@@ -72,6 +72,10 @@ std::string ExportTemplate::EntityFilter(const std::string& text, bool keepAmper
     return mUseEntities ? HTMLMarkup::EntityFilter(text, keepAmpersands, false) : text;
 }
 
+std::string ExportTemplate::TextFilter(const std::string& text) const {
+    return mUseEntities ? HTMLMarkup::TextFilter(text) : text;
+}
+
 std::string ExportTemplate::URLFor(const Node* a, const Node* b) const {
     if (mExporter != nullptr && mExporter->HasRootPath())
         return RootPath() + (a != nullptr ? FileNameFor(a) : std::string());
@@ -138,12 +142,15 @@ std::string ExportTemplate::ExportAuxFile(const Node* note, const std::string& c
     mAuxiliaryContent.clear();
     mForFile = forFile;
     mIncludeCounts = counts;
+    // A preview writes nothing: the page is made, in memory only.
+    if (!mExporter->GetExportFolder().IsValid())
+        return name;
     // Unchanged, it keeps its file and date, as pages do.
     if (mExporter->FileContains(name, page.str()))
         return name;
     const OSErr err = mExporter->WriteExportFile(name, page.str());
     if (err != noErr && err != bdNamErr)
-        Throw_(err_AssertFailed);
+        mExporter->Stop(note, err);
     return name;
 }
 

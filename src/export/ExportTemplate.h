@@ -71,6 +71,9 @@ public:
     // Whether the note's text is being marked up for this page, here or in a text that holds
     // this one; also past kRenderingLimit texts inside one another.
     virtual bool ExportingTextFrom(const Node* note) const;
+    // A note's name as the text of an HTML page (HTMLMarkup::TextFilter); unchanged when the
+    // template uses no entities.
+    std::string TextFilter(const std::string& text) const;
     virtual void UseEntities(bool use) { mUseEntities = use; }
     virtual bool UseEntities() const { return mUseEntities; }
     virtual bool CanExport(const Node* note) const;

@@ -369,6 +369,13 @@ std::shared_ptr<ExportElement> Exporter::ParsedTemplate(const std::string& path,
     return parsed;
 }
 
+void Exporter::Stop(const Node* note, OSErr code) const {
+    mErrorCode = code;
+    mFailedAt = note;
+    mStopped = true;
+    Throw_(code);
+}
+
 void Exporter::Skipped(const Node* note, SInt16 code) {
     if (mSkipped == nullptr && mSkippedCode == 0) {
         mSkipped = note;

@@ -118,6 +118,12 @@ public:
     using TemplateLookUp = SFile (*)(const std::string& name, Hypertext* document);
     SFile TemplateFile(const std::string& name, TemplateLookUp lookUp) const;
 
+    // Ends the export: the page or folder of the note (none for the export folder) could not
+    // be made, for the reason the code gives.
+    [[noreturn]] void Stop(const Node* note, OSErr code) const;
+    // The note whose page or folder ended the export, else the note being exported.
+    const Node* FailedAt() const { return mStopped ? mFailedAt : Exporting(); }
+
     // The first page the export had to leave out, with its result code.
     const Node* FirstSkipped() const { return mSkipped; }
     SInt16 SkippedCode() const { return mSkippedCode; }
@@ -146,6 +152,8 @@ protected:
     bool mCancel = false;
     SFile mExportFolder;
     const Node* mSkipped = nullptr;
+    mutable const Node* mFailedAt = nullptr;
+    mutable bool mStopped = false;
     SInt16 mSkippedCode = 0;
     bool mCommandsRefused = false;
     mutable std::map<std::string, std::shared_ptr<ExportElement>> mParsed;

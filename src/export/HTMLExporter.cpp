@@ -67,6 +67,9 @@ bool HTMLExporter::Prepare(bool ask) {
     if ((!folder.IsValid() || ask) && !folder.Choose())
         return false;
     SetExportFolder(folder.Get());
+    // A folder that went away, or was never one, ends the export before its first page.
+    if (!folder.IsValid())
+        Stop(nullptr, folder.Get().Exists() ? dupFNErr : fnfErr);
     return mErrorCode == 0;
 }
 
@@ -98,7 +101,7 @@ void HTMLExporter::ExportChildren(const Node* first, StPlacard* placard) {
             if (err == bdNamErr)
                 Skipped(parent, err); // the folder would lie outside: its pages are refused
             else if (err != noErr)
-                Throw_(err_AssertFailed);
+                Stop(parent, err);
         }
         runs.push_back({run, Exporting()});
     };
@@ -198,9 +201,9 @@ void HTMLExporter::ExportToFile(const Node* note, StPlacard* placard) {
     const OSErr err = WriteExportFile(name, page);
     if (err == noErr)
         return;
-    if (err == dskFulErr || err == ioErr) {
-        mErrorCode = err;
-        Throw_(err_AssertFailed);
+    if (err == bdNamErr) {
+        Skipped(note, err); // it would lie outside the export folder
+        return;
     }
-    Skipped(note, err);
+    Stop(note, err);
 }

@@ -13,6 +13,8 @@
 
 #include <sstream>
 
+static_assert(MarkupExportElement::kArgumentNestingLimit == ExportElementParser::kNestingLimit);
+
 MarkupExportElement::MarkupExportElement(const std::string& name, const std::string& arguments)
     : mName(name), mArguments(arguments), mItems(arguments, ',', true) {}
 
@@ -116,6 +118,14 @@ std::string MarkupExportElement::EntityFilter(const std::string& text, const Nod
     const std::string evaluated = EvaluateArgument(text, node, tmpl);
     const bool quote = node != nullptr && node->GetBoolean("HTMLQuoteHTML");
     return tmpl->UseEntities() ? HTMLMarkup::EntityFilter(evaluated, false, quote) : evaluated;
+}
+
+std::string MarkupExportElement::TextFilter(const std::string& text, const Node* node,
+                                            const ExportTemplate* tmpl) const {
+    if (!EncodeEntities(node) || (tmpl != nullptr && !tmpl->UseEntities()))
+        return EntityFilter(text, node, tmpl);
+    const std::string evaluated = tmpl != nullptr ? EvaluateArgument(text, node, tmpl) : text;
+    return HTMLMarkup::TextFilter(evaluated);
 }
 
 SFile MarkupExportElement::ExportTemplateFor(const Node* node) const {

@@ -36,6 +36,11 @@ public:
     virtual Node* PrevSibling(const Node* node) const;
     virtual bool EncodeEntities(const Node* node) const;
     virtual bool UsingEntities(const ExportTemplate* tmpl) const;
+    // A name or another value that goes into the page as text: its markup characters are
+    // always encoded (EntityFilter leaves them to "HTMLQuoteHTML"); a note without
+    // "HTMLEntities", and a text export, take it as EntityFilter does.
+    std::string TextFilter(const std::string& text, const Node* node,
+                           const ExportTemplate* tmpl) const;
     virtual std::string EntityFilter(const std::string& text, const Node* node,
                                      const ExportTemplate* tmpl) const;
     virtual SFile ExportTemplateFor(const Node* node) const;
@@ -52,8 +57,8 @@ public:
     // The template note that renders the note in place of a template file; none when a file
     // does.
     const Node* TemplateNoteFor(const Node* node, const ExportTemplate* tmpl) const;
-    // The argument with the caret codes in it evaluated; unchanged past 20 evaluations
-    // inside one another, empty when evaluating fails.
+    // The argument with the caret codes in it evaluated; unchanged past kArgumentNestingLimit
+    // evaluations inside one another, empty when evaluating fails.
     virtual std::string EvaluateArgument(const std::string& arg, const Node* node,
                                          const ExportTemplate* tmpl) const;
     virtual void Including(const Node* node, const ExportTemplate* tmpl);
@@ -71,7 +76,9 @@ public:
     const std::string& Arguments() const { return mArguments; }
     const ArgList& Items() const { return mItems; }
 
-    static constexpr int kArgumentNestingLimit = 20;
+    // Each argument inside another is one level of the template's own nesting: arguments are
+    // evaluated as deep as codes are read (ExportElementParser::kNestingLimit).
+    static constexpr int kArgumentNestingLimit = 200;
 
 protected:
     // The raw argument text parsed into the children.

@@ -27,6 +27,7 @@
 #include "toolbox/framework/LAction.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/sys/DateTime.h"
+#include "toolbox/text/LatinASCII.h"
 
 #include <algorithm>
 #include <cmath>
@@ -632,7 +633,8 @@ std::string Node::DefaultFileName() const {
     static const std::string kDropped = "/\\?%*:|'><.&^+=()!,[]{}\"` ";
     const bool lower = Original()->GetBoolean("HTMLFileNameLowerCase");
     std::string result;
-    for (char c : Name()) {
+    // Letters with a plain Latin spelling keep it rather than vanish with the rest.
+    for (char c : toolbox::text::LatinASCII(Name())) {
         const unsigned char u = static_cast<unsigned char>(c);
         if (u == 0)
             break;

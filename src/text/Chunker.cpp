@@ -43,10 +43,10 @@ Exploder::Chunker::Chunker(TextDisplay* display)
 Exploder::Chunker::~Chunker() = default;
 
 void Exploder::Chunker::ReadText() {
-    const std::u16string units = toolbox::text::TextUnits::FromUTF8(mDisplay->Text());
-    mLast = long(units.size());
+    mUnits = toolbox::text::TextUnits::FromUTF8(mDisplay->Text());
+    mLast = long(mUnits.size());
     long i = mLast;
-    while (i > 0 && IsSpace(units[std::size_t(i - 1)]))
+    while (i > 0 && IsSpace(mUnits[std::size_t(i - 1)]))
         --i;
     mTrailingSpace = i;
 }
@@ -83,7 +83,10 @@ void Exploder::Chunker::Advance() {
         if (mSkip)
             mStart += long(toolbox::text::TextUnits::FromUTF8(mTarget).size());
     } else {
-        mStart = mEnd + 1;
+        // The blank between two pieces is in neither; anything else begins the next piece.
+        mStart = mEnd;
+        if (mStart < mLast && IsSpace(mUnits[std::size_t(mStart)]))
+            ++mStart;
     }
 }
 

@@ -57,6 +57,7 @@ private:
     std::string mTarget;
     bool mSkip = false;
     long mChunkSize = 0;
+    std::u16string mUnits; // the text as read once
     long mLast = 0;
     long mTrailingSpace = 0; // the offset from which only white space follows
 };

@@ -4,7 +4,9 @@
 #include "foundation/SFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/Processes.h"
+#include "support/Resources.h"
 #include "support/TempFolder.h"
+#include "toolbox/display/HeadlessDisplay.h"
 #include "toolbox/sys/AppleDouble.h"
 #include "toolbox/sys/ResourceForkWriter.h"
 
@@ -234,8 +236,7 @@ TEST_F(PreferenceStore, OnlyPreferencesElementsAreRead) {
     EXPECT_EQ(prefs->mToolbarX, 0);
     // 8-bit text written by an earlier version reads, each byte that is no UTF-8 replaced,
     // every valid character kept.
-    EXPECT_TRUE(prefs->FromXML(
-        "<preferences><Creator> Caf\x8E \xC3\xA9</Creator></preferences>"));
+    EXPECT_TRUE(prefs->FromXML("<preferences><Creator> Caf\x8E \xC3\xA9</Creator></preferences>"));
     EXPECT_EQ(prefs->mCreator, "Caf\xEF\xBF\xBD \xC3\xA9");
 }
 
@@ -457,4 +458,61 @@ TEST(PreferenceFileSaving, KeepsModeGroupAndLinksRefusesLockedFilesAndSparesTheM
         c.check(paths, saved);
     }
     Prefs::SetGlobalPrefs(nullptr);
+}
+
+TEST_F(PreferenceStore, ADamagedFileKeepsTheSettingsBeforeTheDamageAndIsMovedAside) {
+    LoadApplicationResourcesForTests(); // for the warning
+    WispPrefs::Initialize();
+    Prefs* prefs = Prefs::Get();
+    prefs->mCreator = "Ann";
+    prefs->mLeftMargin = 17;
+    prefs->mTextFont = "Café Sans";
+    ASSERT_TRUE(prefs->ToPreferencesFile());
+    const std::string whole = ReadFile(PreferencesPath());
+    // Cut inside the text font's setting: the two before it are whole, it is not.
+    const std::size_t font = whole.find("<TextFont >");
+    ASSERT_NE(font, std::string::npos);
+    ASSERT_LT(whole.find("<LeftMargin >"), font);
+    const std::string cut = whole.substr(0, font + 14);
+    testsupport::WriteFile(PreferencesPath(), cut);
+
+    auto& display = toolbox::HeadlessDisplay::Get();
+    display.Reset();
+    WispPrefs::Initialize();
+    EXPECT_TRUE(Prefs::Get()->FromPreferencesFile());
+    EXPECT_EQ(Prefs::Get()->mCreator, "Ann");
+    EXPECT_EQ(Prefs::Get()->mLeftMargin, 17);
+    EXPECT_NE(Prefs::Get()->mTextFont, "Café Sans");
+    std::vector<std::string> warnings;
+    for (const auto& shown : display.Shown())
+        if (shown.id == 1001 && !shown.texts.empty())
+            warnings.push_back(shown.texts.front());
+    EXPECT_EQ(warnings, std::vector<std::string>{
+                            "The preferences file was damaged. The settings it held before the "
+                            "damage were kept, and the damaged file was moved aside as "
+                            "\u201CWisp\u2122 Preferences (damaged)\u201D."});
+    // The damaged file lies beside the repaired one, as it was.
+    EXPECT_EQ(ReadFile(PreferencesPath() + " (damaged)"), cut);
+    EXPECT_EQ(ReadFile(PreferencesPath()), XMLOf(*Prefs::Get()));
+
+    // The repaired file reads at the next start without a word; a second damage keeps the
+    // first damaged file too.
+    display.Reset();
+    WispPrefs::Initialize();
+    EXPECT_TRUE(Prefs::Get()->FromPreferencesFile());
+    EXPECT_EQ(Prefs::Get()->mCreator, "Ann");
+    EXPECT_TRUE(display.Shown().empty());
+    testsupport::WriteFile(PreferencesPath(), cut);
+    WispPrefs::Initialize();
+    EXPECT_TRUE(Prefs::Get()->FromPreferencesFile());
+    EXPECT_EQ(ReadFile(PreferencesPath() + " (damaged 2)"), cut);
+    EXPECT_EQ(ReadFile(PreferencesPath() + " (damaged)"), cut);
+
+    // Text that is no preferences file at all is not taken for a damaged one.
+    display.Reset();
+    testsupport::WriteFile(PreferencesPath(), "<other>" + std::string(200, 'x'));
+    WispPrefs::Initialize();
+    EXPECT_FALSE(Prefs::Get()->FromPreferencesFile());
+    EXPECT_TRUE(display.Shown().empty());
+    EXPECT_EQ(ReadFile(PreferencesPath()), "<other>" + std::string(200, 'x'));
 }

@@ -82,7 +82,12 @@ TEST_F(ExportPrint, AFailedExportSaysWhereAndWhy) {
         {true, -45, "Export failed. (Alpha):unable to write to the directory you selected."},
         {false, -61, "Export failed.:unable to write to the directory you selected."},
         {false, -37, "Export failed.:one of the exported files has an illegal name."},
-        {false, -120,
+        {false, -120, "Export failed.:the export folder, or a folder in it, is gone."},
+        {true, -48, "Export failed. (Alpha):a file or folder of that name is in the way."},
+        {false, -47,
+         "Export failed.:Export failed; you may have an illegal file name, be out "
+         "of memory, or out of disk space (-47)"},
+        {false, 0,
          "Export failed.:Export failed; you may have an illegal file name, be out "
          "of memory, or out of disk space"},
     };

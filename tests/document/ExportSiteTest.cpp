@@ -85,6 +85,22 @@ TEST_F(ExportSite, APageThatWouldLeaveTheFolderIsReportedOnceAndTheRestWritten) 
     EXPECT_TRUE(fs::is_regular_file(site + "/Guide.html"));
 }
 
+TEST_F(ExportSite, APageThatCannotBeMadeEndsTheExportNamingItsNoteAndWhy) {
+    fs::create_directories(site + "/Walk.html");
+    ExportCommand();
+    EXPECT_EQ(Warnings(), std::vector<std::string>{
+                              "Export failed. (Walk):a file or folder of that name is in the way."});
+    EXPECT_TRUE(fs::is_empty(site + "/Walk.html"));
+
+    // An export folder that is gone ends the export before its first page.
+    display().Reset();
+    display().QueueFileChoice(out + "/gone");
+    ASSERT_TRUE(site_doc->ObeyCommand(1021, nullptr));
+    EXPECT_EQ(Warnings(), std::vector<std::string>{
+                              "Export failed.:the export folder, or a folder in it, is gone."});
+    EXPECT_FALSE(fs::exists(out + "/gone"));
+}
+
 TEST_F(ExportSite, ATemplateWithABadPatternEndsTheExportWithItsMessage) {
     Node* page = site_doc->GetHypertext()->FindNode(2);
     ASSERT_NE(page, nullptr);

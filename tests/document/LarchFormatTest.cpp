@@ -576,7 +576,7 @@ TEST_F(DocumentFormat, SaveFailingMidStreamOrAtTheExchangeKeepsTheOldFileAndItsH
             LarchWriter(larch.get()).Write(target);
             ADD_FAILURE() << "no exception";
         } catch (const LarchWriter::SaveError& e) {
-            EXPECT_EQ(e.GetErrorCode(), -1);
+            EXPECT_EQ(e.GetErrorCode(), dskFulErr); // the system's reason, not a guess
             EXPECT_EQ(e.Message(), "");
         }
     }
@@ -908,7 +908,8 @@ TEST_F(DocumentFormat, ReadNotesKeepTheirDatesAndPlacesOrANewNotesAndAreFiledOnc
     const long long now = toolbox::CurrentLocalSeconds();
 
     for (const bool valuesFirst : {true, false}) {
-        std::string text = "<quillfern version=\"2\" revision=\"8\"><item ID=\"1\" Creator=\"tester\">";
+        std::string text =
+            "<quillfern version=\"2\" revision=\"8\"><item ID=\"1\" Creator=\"tester\">";
         UInt32 id = 10;
         for (const auto& n : notes) {
             const std::string name =

@@ -11,6 +11,7 @@
 #include "toolbox/framework/StDialogHandler.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 #include <stdexcept>
@@ -160,10 +161,75 @@ TEST_F(SaveClose, SaveFailuresTellTheirCodeAndKeepTheDocumentModified) {
         {-50, "Wisp temp.qfn",
          "Unable to save:  that volume won't allow writing; a Quillfern Temp file has been "
          "created: \"Wisp temp.qfn\""},
-        {-120, "", "Unable to save: you may be out of memory or disk space. (-120)"},
+        {-120, "", "Unable to save: the folder that held the file is gone; use SaveAs instead."},
+        {-44, "", "Unable to save:  that disk is read-only."},
+        {-54, "", "Unable to save:  you don't have permission to write in that folder."},
+        {-34, "", "Unable to save:  the disk is full."},
+        {-1302, "",
+         "Unable to save: a folder now has the file's name; it was left as it is. Use SaveAs "
+         "instead."},
+        {-47, "", "Unable to save: you may be out of memory or disk space. (-47)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LarchDoc::SaveFailureMessage(c.code, c.kept), c.message) << c.code;
+}
+
+TEST_F(SaveClose, ASaveOverAFolderOrIntoAFolderThatIsGoneSaysSoAndChangesNothing) {
+    const std::string sub = folder + "/sub";
+    const std::string own = sub + "/notes.wisp";
+    std::filesystem::create_directories(sub);
+    NewNote("Alpha");
+    SaveAt(own);
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+        std::string warning;
+    } cases[] = {
+        {"a folder in the file's place",
+         [&] {
+             std::filesystem::remove(own);
+             std::filesystem::create_directory(own);
+             WriteFile(own + "/inside.txt", "mine");
+         },
+         "Unable to save: a folder now has the file's name; it was left as it is. Use SaveAs "
+         "instead."},
+        {"the file's folder gone", [&] { std::filesystem::remove_all(sub); },
+         "Unable to save: the folder that held the file is gone; use SaveAs instead."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        display().Reset();
+        NewNote("Beta");
+        c.arrange();
+        EXPECT_NO_THROW(doc->ObeyCommand(cmd_Save, nullptr));
+        EXPECT_EQ(Warnings(), std::vector<std::string>{c.warning});
+        EXPECT_TRUE(doc->IsModified());
+        if (std::filesystem::exists(sub)) {
+            // The folder is as it was, and no copy of the document was left beside it.
+            EXPECT_TRUE(std::filesystem::is_directory(own));
+            EXPECT_EQ(ReadFile(own + "/inside.txt"), "mine");
+            for (const auto& entry : std::filesystem::directory_iterator(sub)) {
+                const std::string name = entry.path().filename().string();
+                EXPECT_TRUE(name == "notes.wisp" || name == "._notes.wisp") << name;
+            }
+        }
+    }
+}
+
+TEST_F(SaveClose, ASaveIntoAFolderThatMayNotBeWrittenSaysSo) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "every folder may be written by the superuser";
+    const std::string sub = folder + "/sub";
+    std::filesystem::create_directories(sub);
+    NewNote("Alpha");
+    SaveAt(sub + "/notes.wisp");
+    NewNote("Beta");
+    ::chmod(sub.c_str(), 0555);
+    EXPECT_NO_THROW(doc->ObeyCommand(cmd_Save, nullptr));
+    ::chmod(sub.c_str(), 0755);
+    EXPECT_EQ(Warnings(), std::vector<std::string>{"Unable to save:  you don't have permission "
+                                                   "to write in that folder."});
+    EXPECT_TRUE(doc->IsModified());
 }
 
 // A model whose synchronisation fails with something other than the framework's exception.

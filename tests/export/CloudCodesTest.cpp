@@ -135,11 +135,12 @@ TEST_F(CloudCodesTest, SimilarNotes) {
     EXPECT_EQ(Render("^similarto(this,5)^", book), "<ul></ul>");
     EXPECT_EQ(Render("^if(^similarto(this,5)^)^yes^else^no^endif^", book), "yes");
     EXPECT_EQ(Render("^if(^similarto(this,5)^)^yes^else^no^endif^", pair), "no");
-    // A name goes through the entity filter as ^title^'s does: markup in it is quoted when
-    // the note asks for that.
+    // A name is text, as ^title^'s is: markup in it is quoted whatever "HTMLQuoteHTML" says.
     book->SetBoolean("HTMLExportChildren", true);
     intro->SetName("Zebra & <co>");
-    EXPECT_NE(Render("^similarto^", book).find(">Zebra &amp; <co></a>"), std::string::npos);
-    book->SetBoolean("HTMLQuoteHTML", true);
-    EXPECT_NE(Render("^similarto^", book).find(">Zebra &amp; &lt;co&gt;</a>"), std::string::npos);
+    for (const bool quote : {false, true}) {
+        book->SetBoolean("HTMLQuoteHTML", quote);
+        EXPECT_NE(Render("^similarto^", book).find(">Zebra &amp; &lt;co&gt;</a>"),
+                  std::string::npos);
+    }
 }

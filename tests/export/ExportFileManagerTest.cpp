@@ -48,7 +48,13 @@ TEST_F(FileNames, NamesAreUniqueCutAndCleanedAsTheNotesSay) {
          nullptr,
          {":averylon.html", ":averyl_1.html"}},
         {"an extension of its own keeps the name", {"a", "a"}, 0, ".htm", {":a.htm", ":a.htm"}},
-        {"removed characters", {"a/b?c", "?!*"}, 0, nullptr, {":abc.html", ":.html"}},
+        // A name that leaves nothing is named by the note's number (N here).
+        {"removed characters", {"a/b?c", "?!*"}, 0, nullptr, {":abc.html", ":note-N.html"}},
+        {"other scripts spelled in Latin",
+         {"Ümlaut Straße", "Κήπος", "日本語", "שלום", "(?)"},
+         0,
+         nullptr,
+         {":umlautstrasse.html", ":kepos.html", ":ribenyu.html", ":slwm.html", ":note-N.html"}},
         {"an extension that makes a path",
          {"x", "y", "z"},
          0,
@@ -72,8 +78,13 @@ TEST_F(FileNames, NamesAreUniqueCutAndCleanedAsTheNotesSay) {
         }
         ExportFileManager manager(&doc);
         std::vector<std::string> paths;
-        for (const Node* n : notes)
-            paths.push_back(manager.LocalFileName(n));
+        for (const Node* n : notes) {
+            std::string path = manager.LocalFileName(n);
+            const std::string number = "note-" + std::to_string(n->GetID().GetID());
+            if (path.find(number) != std::string::npos)
+                path.replace(path.find(number), number.size(), "note-N");
+            paths.push_back(path);
+        }
         EXPECT_EQ(paths, c.paths);
     }
 }

@@ -8,13 +8,17 @@
 #include "model/LinkRecord.h"
 #include "model/Props.h"
 #include "support/FileSizeLimit.h"
+#include "support/SiteFiles.h"
 #include "support/TempFolder.h"
+#include "support/TextLinks.h"
 #include "toolbox/display/Display.h"
 #include "toolbox/framework/LException.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -169,7 +173,8 @@ TEST_F(Site, NamesFromNotesNeverLeaveTheExportFolder) {
         std::string value;
         std::string file; // made, relative; empty when refused
     } cases[] = {
-        {"..", nullptr, "", ".html"},
+        // A name of no letters at all is named by the note's number.
+        {"..", nullptr, "", "number"},
         {"Colons", "HTMLExportFileName", "::x", "colons.html"},
         {"a:b", nullptr, "", "ab.html"},
         {"Passwd", "HTMLExportFileName", "/etc/passwd", "passwd.html"},
@@ -197,6 +202,10 @@ TEST_F(Site, NamesFromNotesNeverLeaveTheExportFolder) {
         const std::string made = exporter->GetFileManager()->LocalFileName(notes[c.name]);
         if (c.file.empty()) {
             EXPECT_EQ(ReadFile(site + "/linked.html"), "untouched");
+        } else if (c.file == "number") {
+            const std::string number = "note-" + std::to_string(notes[c.name]->GetID().GetID());
+            EXPECT_EQ(made, ":" + number + ".html");
+            EXPECT_TRUE(fs::is_regular_file(site + "/" + number + ".html"));
         } else if (c.file == "accents") {
             EXPECT_LE(made.size(), 256u);
             EXPECT_TRUE(fs::is_regular_file(site + "/" + made.substr(1))) << made;
@@ -236,14 +245,7 @@ TEST_F(Site, APageOfLinkDestinationsLiesBesideThePageAndIsLinkedByItsName) {
     CNode* a = Make("A");
     CNode* from = Make("From", a);
     from->SetText("both here");
-    for (CNode* to : {Make("X"), Make("Y")}) {
-        LinkRecord r;
-        r.mSource = from;
-        r.mDest = to;
-        r.mSourceStart = 0;
-        r.mSourceLength = 4;
-        larch.CreateLink(r);
-    }
+    testsupport::LinkTextTo(larch, from, {Make("X"), Make("Y")}, 0, 4);
     page->SetText("^text^");
     Export();
     const std::string written = ReadFile(site + "/a/from.html");
@@ -270,4 +272,159 @@ TEST_F(Site, CommandPeriodStopsTheExportAndKeepsWhatWasWritten) {
     display.SetKeyDown(toolbox::Display::kPeriodKey, false);
     EXPECT_TRUE(exporter->Cancelled());
     EXPECT_EQ(Tree(), (std::map<std::string, std::string>{{"a.html", "<p>A</p>\n"}}));
+}
+
+namespace {
+
+// What a command prints on its standard output and its standard error.
+std::string Output(const std::string& command) {
+    std::string out;
+    if (FILE* pipe = ::popen((command + " 2>&1").c_str(), "r")) {
+        char buffer[512];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            out.append(buffer, n);
+        ::pclose(pipe);
+    }
+    if (!out.empty() && out.back() == '\n')
+        out.pop_back();
+    return out;
+}
+
+bool HaveHTMLParser() { return std::system("command -v xmllint >/dev/null 2>&1") == 0; }
+
+// The links of a page, as an HTML parser reads them.
+std::vector<std::string> Links(const std::string& page) {
+    std::vector<std::string> links;
+    const std::string listed =
+        Output("xmllint --html --xpath '//a/@href' '" + page + "' 2>/dev/null");
+    for (std::size_t at = listed.find("href=\""); at != std::string::npos;
+         at = listed.find("href=\"", at + 1)) {
+        const std::size_t from = at + 6;
+        links.push_back(listed.substr(from, listed.find('"', from) - from));
+    }
+    return links;
+}
+
+// A page's link resolved against its folder; "%XX" decoded.
+std::string Resolved(const std::string& page, const std::string& link) {
+    std::string decoded;
+    for (std::size_t i = 0; i < link.size(); ++i) {
+        if (link[i] == '%' && i + 2 < link.size()) {
+            decoded += char(std::stoi(link.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            decoded += link[i];
+        }
+    }
+    return (fs::path(page).parent_path() / decoded).lexically_normal().string();
+}
+
+const char kPageTemplate[] = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>^title^"
+                             "</title></head><body><h1>^title^</h1>^childLinks^"
+                             "^if($OutlineDepth>1)^<a href=\"^parentURL^\">up</a>^endif^"
+                             "</body></html>\n";
+
+} // namespace
+
+TEST_F(Site, NamesInAnyScriptGivePagesAndFoldersThatLinkToEachOther) {
+    if (!HaveHTMLParser())
+        GTEST_SKIP() << "xmllint is not installed: the pages cannot be parsed";
+    page->SetText(kPageTemplate);
+    CNode* garden = Make("Κήπος");
+    CNode* japanese = Make("日本語", garden);
+    CNode* question = Make("(?)", japanese);
+    Make("שלום", garden);
+    Make("Ümlaut Straße", garden);
+    CNode* top = Make("(?)");
+    Make("Встреча", top);
+    Make("Ümlaut Straße");
+    const auto exporter = Export();
+    const std::string q = "note-" + std::to_string(question->GetID().GetID());
+    const std::string t = "note-" + std::to_string(top->GetID().GetID());
+    std::vector<std::string> expected = {
+        "kepos.html",        "kepos/ribenyu.html",       "kepos/ribenyu/" + q + ".html",
+        "kepos/slwm.html",   "kepos/umlautstrasse.html", t + ".html",
+        t + "/vstreca.html", "umlautstrasse.html"};
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> written;
+    for (const auto& [name, bytes] : Tree())
+        written.push_back(name);
+    EXPECT_EQ(written, expected);
+    // Every link leads to a page that was written, and back up to the parent's.
+    int links = 0;
+    for (const std::string& name : written) {
+        const std::string path = site + "/" + name;
+        for (const std::string& link : Links(path)) {
+            ++links;
+            EXPECT_TRUE(fs::is_regular_file(Resolved(path, link))) << name << " -> " << link;
+        }
+    }
+    EXPECT_EQ(links, 2 * 5); // each of the five children is linked down to and up from
+    EXPECT_EQ(Output("xmllint --html --xpath 'string(//h1)' '" + site + "/kepos/ribenyu.html'"),
+              "日本語");
+}
+
+TEST_F(Site, APageOrFolderThatCannotBeMadeStopsTheExportWithItsCodeAndNote) {
+    CNode* a = Make("A");
+    Make("A1", a);
+    CNode* b = Make("B");
+    CNode* c = Make("C");
+    c->SetText("both here");
+    testsupport::LinkTextTo(larch, c, {Make("X"), Make("Y")}, 0, 4);
+    page->SetText("<p>^title^</p>^text^\n");
+    // A file where A's children's folder must be, and folders where B's page and C's page of
+    // link destinations must be.
+    WriteFile(site + "/a", "in the way");
+    fs::create_directories(site + "/b.html");
+    fs::create_directories(site + "/c_1.html");
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+        const Node* failing;
+    } cases[] = {
+        {"folder", [] {}, a},
+        {"page", [&] { fs::remove(site + "/a"); }, b},
+        {"page of link destinations", [&] { fs::remove(site + "/b.html"); }, c},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.arrange();
+        auto exporter = std::make_unique<HTMLExporter>(&larch);
+        exporter->SetExportFolder(SFile(FSSpec::FromPath(site)));
+        exporter->LoadTemplate();
+        try {
+            exporter->DoExport();
+            ADD_FAILURE() << "the export went on";
+        } catch (const LException& e) {
+            EXPECT_NE(e.GetErrorCode(), err_AssertFailed);
+            EXPECT_EQ(e.GetErrorCode(), exporter->GetErrorCode());
+        }
+        EXPECT_EQ(exporter->FailedAt(), c.failing);
+    }
+    EXPECT_EQ(ReadFile(site + "/a/a1.html"), "<p>A1</p>\n");
+    EXPECT_EQ(ReadFile(site + "/b.html"), "<p>B</p>\n");
+    EXPECT_TRUE(fs::is_empty(site + "/c_1.html"));
+}
+
+TEST_F(Site, MarkupInANameIsTextOfThePage) {
+    if (!HaveHTMLParser())
+        GTEST_SKIP() << "xmllint is not installed: the pages cannot be parsed";
+    page->SetText(kPageTemplate);
+    CNode* parent = Make("Über <Kaffee> & \"Tee\"");
+    Make("<b>bold</b>", parent);
+    Export();
+    for (const auto& [name, text] :
+         std::map<std::string, std::string>{{"uberkaffeetee.html", "Über <Kaffee> & \"Tee\""},
+                                            {"uberkaffeetee/bboldb.html", "<b>bold</b>"}}) {
+        SCOPED_TRACE(name);
+        const std::string path = site + "/" + name;
+        // The parser finds no fault, and the names are text, not elements.
+        EXPECT_EQ(Output("xmllint --html --noout '" + path + "'"), "");
+        EXPECT_EQ(Output("xmllint --html --xpath 'string(//title)' '" + path + "'"), text);
+        EXPECT_EQ(Output("xmllint --html --xpath 'string(//h1)' '" + path + "'"), text);
+        EXPECT_EQ(Output("xmllint --html --xpath 'count(//b|//kaffee)' '" + path + "'"), "0");
+    }
+    EXPECT_EQ(Output("xmllint --html --xpath 'string(//a)' '" + site + "/uberkaffeetee.html'"),
+              "<b>bold</b>");
+    testsupport::ExpectTidyPages(site);
 }

@@ -67,10 +67,12 @@ TEST_F(TemplateTest, NamesAndCreatorsAreMadeSafeForHTMLUnlessTheNoteSaysOtherwis
     CNode* odd = Make("a<b&c");
     odd->SetID(7, "a<b&c");
     larch.SetFile(new SFile(FSSpec::FromPath("/tmp/a<b&c.wisp")));
-    const std::string filtered = HTMLMarkup::EntityFilter("a<b&c", false, false);
-    EXPECT_EQ(Render("^creator^", odd), filtered);
-    EXPECT_EQ(Render("^doctitle^", odd), filtered);
-    EXPECT_EQ(Render("^title^", odd), HTMLMarkup::EntityFilter("a<b&amp;c", false, false));
+    // Their markup characters are text, whatever "HTMLQuoteHTML" says.
+    for (const bool quote : {false, true}) {
+        odd->SetBoolean("HTMLQuoteHTML", quote);
+        for (const char* code : {"^creator^", "^doctitle^", "^title^"})
+            EXPECT_EQ(Render(code, odd), "a&lt;b&amp;c") << code;
+    }
     odd->SetBoolean("HTMLEntities", false);
     EXPECT_EQ(Render("^creator^", odd), "a<b&c");
     EXPECT_EQ(Render("^doctitle^", odd), "a<b&c");

@@ -139,16 +139,37 @@ TEST_F(TemplateTest, LiteralsAreTrueAsAttributesQueriesOrText) {
     EXPECT_FALSE(LiteralElement("$Name==\"Intro\"").Eval(body, nullptr));
 }
 
-TEST_F(TemplateTest, ArgumentsAreEvaluatedAtMostTwentyDeep) {
+TEST_F(TemplateTest, ArgumentsAreEvaluatedAsDeepAsCodesAreRead) {
+    constexpr int kLimit = MarkupExportElement::kArgumentNestingLimit;
     const MarkupExportElement code("get", "");
     EXPECT_EQ(code.EvaluateArgument("plain", book, nullptr), "plain");
-    ExportElement::EvaluationNesting = 19;
+    ExportElement::EvaluationNesting = kLimit - 1;
     EXPECT_EQ(code.EvaluateArgument("^title^", book, nullptr), "Book");
-    ExportElement::EvaluationNesting = 20;
+    ExportElement::EvaluationNesting = kLimit;
     EXPECT_EQ(code.EvaluateArgument("^title^", book, nullptr), "^title^");
-    EXPECT_EQ(ExportElement::EvaluationNesting, 20);
+    EXPECT_EQ(ExportElement::EvaluationNesting, kLimit);
     ExportElement::EvaluationNesting = 0;
     EXPECT_EQ(code.EvaluateArgument("^title^", book, nullptr), "Book");
+    EXPECT_EQ(ExportElement::EvaluationNesting, 0);
+
+    // Each code inside another's argument is one level: 150 of them are all evaluated, in
+    // single arguments and in argument lists alike.
+    const auto nested = [](const std::string& open, const std::string& inner,
+                           const std::string& close, int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i)
+            text += open;
+        text += inner;
+        for (int i = 0; i < depth; ++i)
+            text += close;
+        return text;
+    };
+    EXPECT_EQ(Render(nested("^uppercase(", "^title^", ")^", 150)), "BOOK");
+    EXPECT_EQ(Render(nested("^lowercase(^uppercase(", "^title^", ")^)^", 75)), "book");
+    EXPECT_EQ(Render("^if(" + nested("^contains(", "^title^", ",o)^", 1) + ")^yes^endif^"), "yes");
+    EXPECT_EQ(Render(nested("^if(^equal(Book,Book)^)^", "deep", "^endif^", 150)), "deep");
+    // Deeper than the limit, the rest stays text, and the stack holds.
+    EXPECT_EQ(Render(nested("^uppercase(", "x", ")^", 300)).find("^UPPERCASE("), 0u);
     EXPECT_EQ(ExportElement::EvaluationNesting, 0);
 }
 

@@ -90,8 +90,9 @@ TEST_F(Appearance, FileNamesKeepPlainCharactersOnlyWithinTheLimit) {
     EXPECT_EQ(note->DefaultFileName(), "mytripno");
     note->SetLong("HTMLFileNameMaxLength", 20);
     EXPECT_EQ(note->DefaultFileName(), "mytripnotes2024");
+    // Letters of other scripts are spelled in Latin first.
     note->SetName("caf\xC3\xA9/a\\b?c:d\t.e");
-    EXPECT_EQ(note->DefaultFileName(), "cafabcde");
+    EXPECT_EQ(note->DefaultFileName(), "cafeabcde");
 }
 
 TEST_F(Appearance, SectionNumbersAndPathNamesFollowTheOutline) {

@@ -213,6 +213,35 @@ TEST_F(ExplodeTest, NamesComeFromTheFirstSentenceTwoSentencesOrParagraph) {
     }
 }
 
+TEST_F(ExplodeTest, PiecesOfASizeLoseNothingButTheBlankBetweenThem) {
+    const std::string texts[] = {
+        "It rains. The sun shines, then it rains again; does it? Yes!",
+        "Es regnet überall. 日本語の文。Κήπος, שלום! 🌧️ rains.",
+    };
+    Node* keep = Note("Shown");
+    Open(keep);
+    for (const std::string& text : texts) {
+        for (const long size : {2L, 5L, 9L}) {
+            SCOPED_TRACE(text + " in pieces of " + std::to_string(size));
+            Node* note = Note("Story", text);
+            Exploder exploder;
+            exploder.Do(note, size, "", false, 0, false);
+            const std::vector<std::string> pieces = Texts(Children(note).at(0));
+            ASSERT_GT(pieces.size(), 1u);
+            // Each piece begins where the one before it ended, or one blank after.
+            std::size_t at = 0;
+            for (const std::string& piece : pieces) {
+                if (text.compare(at, piece.size(), piece) != 0 && at < text.size() &&
+                    text[at] == ' ')
+                    ++at;
+                ASSERT_EQ(text.substr(at, piece.size()), piece) << "at " << at;
+                at += piece.size();
+            }
+            EXPECT_EQ(at, text.size());
+        }
+    }
+}
+
 TEST_F(ExplodeTest, TheDialogChoosesHowTheTextIsCut) {
     auto& display = toolbox::HeadlessDisplay::Get();
     const Exploder exploder;

@@ -127,6 +127,16 @@ TEST(SafeSave, RefusesWhatItMustNotReplace) {
     ::symlink("loop", (dir / "loop").c_str());
     EXPECT_NE(SafeSave::Save(dir / "loop", "x"), noErr);
     EXPECT_EQ(Listing(dir.Path()), (std::vector<std::string>{"folder", "loop"}));
+    // An exchange with a folder, either way it is made, moves nothing.
+    testsupport::WriteFile(dir / "new", "new");
+    for (const bool native : {true, false}) {
+        FileManager::SetNativeExchange(native);
+        EXPECT_EQ(SafeSave::Exchange(dir / "new", dir / "folder"), notAFileErr);
+    }
+    FileManager::SetNativeExchange(true);
+    EXPECT_EQ(ReadFile(dir / "new"), "new");
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "folder"));
+    EXPECT_EQ(Listing(dir.Path()), (std::vector<std::string>{"folder", "loop", "new"}));
 }
 
 TEST(SafeSave, APrivateSaveLeavesTheFileToItsOwnerAlone) {

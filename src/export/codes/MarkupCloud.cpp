@@ -31,9 +31,8 @@ std::string MarkupCloud::ExportValue(const Node* node, const ExportTemplate* tmp
         const double c = std::sqrt(double(word.mCount));
         const int k = int(std::lround(4.0 / ((hi + 0.1) - lo) * (c - lo)));
         const std::string prefix = "HTMLCloud" + std::to_string(k <= 3 ? k + 1 : 5);
-        ExportWord(out, EntityFilter(word.mWord, node, tmpl),
-                   designated->GetString(prefix + "Start"), designated->GetString(prefix + "End"),
-                   k);
+        ExportWord(out, TextFilter(word.mWord, node, tmpl), designated->GetString(prefix + "Start"),
+                   designated->GetString(prefix + "End"), k);
         mClass = k;
     }
     out << mPendingEnd << ' ';

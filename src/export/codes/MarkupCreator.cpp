@@ -12,5 +12,5 @@ std::string MarkupCreator::ExportValue(const Node* node, const ExportTemplate* t
     if (designated == nullptr)
         return {};
     // The name comes from whoever made the note, perhaps in a shared document.
-    return EntityFilter(designated->Creator(), node, tmpl);
+    return TextFilter(designated->Creator(), node, tmpl);
 }

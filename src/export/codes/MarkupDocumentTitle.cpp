@@ -7,5 +7,5 @@ std::string MarkupDocumentTitle::ExportValue(const Node* node, const ExportTempl
     if (node == nullptr || node->GetHypertext() == nullptr)
         return {};
     // A file name is the document's, not markup of a page.
-    return EntityFilter(node->GetHypertext()->GetDocumentTitle(), node, tmpl);
+    return TextFilter(node->GetHypertext()->GetDocumentTitle(), node, tmpl);
 }

@@ -20,7 +20,7 @@ bool MarkupGetAttribute::Eval(const Node* node, const ExportTemplate*) {
 std::string MarkupGetAttribute::ExportValue(const Node* node, const ExportTemplate* tmpl) {
     if (node == nullptr)
         return {};
-    return EntityFilter(node->GetExportString(mAttribute, mFormat), node, tmpl);
+    return TextFilter(node->GetExportString(mAttribute, mFormat), node, tmpl);
 }
 
 long MarkupGetAttribute::AsNumber(const Node* node, const ExportTemplate*) const {

@@ -27,7 +27,7 @@ std::string MarkupGetAttributeFrom::ExportValue(const Node* node, const ExportTe
     const Node* designated = Designated(node, tmpl);
     if (designated == nullptr)
         return {};
-    return EntityFilter(designated->GetExportString(mAttribute, mFormat), designated, tmpl);
+    return TextFilter(designated->GetExportString(mAttribute, mFormat), designated, tmpl);
 }
 
 long MarkupGetAttributeFrom::AsNumber(const Node* node, const ExportTemplate* tmpl) const {

@@ -53,7 +53,7 @@ std::string MarkupLinkList::ExportValue(const Node* node, const ExportTemplate* 
         tmpl->ForLink(link);
         list += EvaluateArgument(itemPrefix, node, tmpl);
         list += ExportLink(link, URL(link, node, tmpl));
-        list += EntityFilter(target->Name(), node, tmpl) + "</a>";
+        list += TextFilter(target->Name(), node, tmpl) + "</a>";
         list += EvaluateArgument(itemSuffix, node, tmpl);
     }
     return list + EvaluateArgument(Suffix(node), node, tmpl);

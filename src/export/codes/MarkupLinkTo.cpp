@@ -16,9 +16,8 @@ std::string MarkupLinkTo::ExportValue(const Node* node, const ExportTemplate* tm
     const Node* target = GetNode(node, tmpl, false);
     if (target == nullptr)
         return {};
-    std::string text = Evaluated(1, node, tmpl);
-    if (text.empty())
-        text = target->Name();
+    // The template's own link text may hold markup; the note's name is text.
+    const std::string given = Evaluated(1, node, tmpl);
     const std::string cssClass = Evaluated(2, node, tmpl);
     // The blanks around the class attribute are part of what pages have always been given.
     std::string link = "<a href=\"" +
@@ -26,5 +25,7 @@ std::string MarkupLinkTo::ExportValue(const Node* node, const ExportTemplate* tm
                        "\" ";
     if (!cssClass.empty())
         link += " class=\"" + HTMLMarkup::AttributeValue(cssClass) + "\" ";
-    return link + ">" + EntityFilter(text, node, tmpl) + "</a>";
+    const std::string text =
+        given.empty() ? TextFilter(target->Name(), node, tmpl) : EntityFilter(given, node, tmpl);
+    return link + ">" + text + "</a>";
 }

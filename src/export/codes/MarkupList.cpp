@@ -50,5 +50,5 @@ std::string MarkupList::ExportLink(Link* link, const std::string& url) const {
 
 std::string MarkupList::Anchor(const std::string& url, const Node* target, const Node* node,
                                const ExportTemplate* tmpl) const {
-    return OpeningTag(url) + EntityFilter(target->Name(), node, tmpl) + "</a>";
+    return OpeningTag(url) + TextFilter(target->Name(), node, tmpl) + "</a>";
 }

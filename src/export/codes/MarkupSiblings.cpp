@@ -21,7 +21,7 @@ std::string MarkupSiblings::ExportValue(const Node* node, const ExportTemplate* 
         if (!s->CanBeExported())
             continue;
         list += EvaluateArgument(itemPrefix, s, tmpl);
-        const std::string name = EntityFilter(s->Name(), node, tmpl);
+        const std::string name = TextFilter(s->Name(), node, tmpl);
         if (s->Original() == node->Original())
             list += name;
         else

@@ -35,7 +35,7 @@ std::string MarkupSimilar::ExportValue(const Node* node, const ExportTemplate* t
         const Node* s = similar[i];
         out += EvaluateArgument(mItemPrefix, node, tmpl);
         out += "<a href=\"" + HTMLMarkup::AttributeValue(tmpl->URLFor(s, node)) + "\" >";
-        out += EntityFilter(s->Name(), node, tmpl);
+        out += TextFilter(s->Name(), node, tmpl);
         out += "</a>";
         out += EvaluateArgument(mItemSuffix, node, tmpl);
     }

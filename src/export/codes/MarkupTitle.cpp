@@ -1,6 +1,5 @@
 #include "export/codes/MarkupTitle.h"
 
-#include "export/markup/HTMLMarkup.h"
 #include "model/Node.h"
 
 bool MarkupTitle::Eval(const Node* node, const ExportTemplate* tmpl) {
@@ -10,8 +9,5 @@ bool MarkupTitle::Eval(const Node* node, const ExportTemplate* tmpl) {
 
 std::string MarkupTitle::ExportValue(const Node* node, const ExportTemplate* tmpl) {
     const Node* designated = GetNode(node, tmpl, false);
-    std::string name = designated ? designated->Name() : std::string();
-    if (EncodeEntities(node) && UsingEntities(tmpl))
-        name = HTMLMarkup::EncodeAmpersands(name);
-    return EntityFilter(name, node, tmpl);
+    return TextFilter(designated ? designated->Name() : std::string(), node, tmpl);
 }

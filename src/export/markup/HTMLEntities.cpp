@@ -138,6 +138,10 @@ std::string HTMLMarkup::EncodeQuotes(const std::string& text) {
     return Replace(text, '"', "&quot;");
 }
 
+std::string HTMLMarkup::TextFilter(const std::string& text) {
+    return EntityFilter(EncodeAmpersands(text), false, true);
+}
+
 std::string HTMLMarkup::EncodeAmpersands(const std::string& text) {
     return Replace(text, '&', "&amp;");
 }

@@ -155,6 +155,9 @@ public:
     // up as one numeric reference of its code point.
     static std::string EntityFilter(const std::string& text, bool keepAmpersands, bool quoteAll);
     static std::string EncodeQuotes(const std::string& text);
+    // A name or value written as text: EntityFilter's encoding with every "<", ">" and "&"
+    // encoded too, whatever markup it seems to hold.
+    static std::string TextFilter(const std::string& text);
     // Every "&", also one that begins an entity.
     static std::string EncodeAmpersands(const std::string& text);
     // One character: a code point, or a UTF-16 code unit (a lone surrogate as U+FFFD).

@@ -54,7 +54,7 @@ void LinkCluster::ToHTML(std::string& out, const ExportTemplate* tmpl, const Nod
         out += "   <li><a HREF=\"";
         out += HTMLMarkup::AttributeValue(tmpl->URLFor(d, note));
         out += "\">";
-        out += tmpl->EntityFilter(d->Name(), false);
+        out += tmpl->TextFilter(d->Name());
         out += "</a></li>\r";
     }
     out += "</ul>\r";

@@ -71,7 +71,8 @@ void SmoothTextView::ListenToPanels() {
 }
 
 std::string SmoothTextView::ScopeTitle(const std::string& name) {
-    const std::string shown = toolbox::CountUTF8Characters(name) > kLongestTitleName ? "Selected note" : name;
+    const std::string shown =
+        toolbox::CountUTF8Characters(name) > kLongestTitleName ? "Selected note" : name;
     return shown + " and contents";
 }
 
@@ -164,7 +165,7 @@ void SmoothTextView::ExportToFile() {
         exporter.DoExport(note);
         exporter.Cleanup();
     } catch (...) {
-        warn(HypertextDoc::ExportFailureMessage(exporter.Exporting(), exporter.GetErrorCode()));
+        warn(HypertextDoc::ExportFailureMessage(exporter.FailedAt(), exporter.GetErrorCode()));
     }
 }
 

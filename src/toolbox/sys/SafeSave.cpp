@@ -252,7 +252,10 @@ OSErr SafeSave::Exchange(const std::string& a, const std::string& given) {
     if (const OSErr err = Target(given, b))
         return err;
     struct stat st;
-    if (::stat(b.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    const bool exists = ::stat(b.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode))
+        return notAFileErr; // a folder or device took the file's name: it is left alone
+    if (exists) {
         if (const OSErr err = FileManager::CheckLock(b))
             return err;
         if (::chmod(a.c_str(), st.st_mode & 07777) == 0 && st.st_gid != ::getegid())

@@ -40,8 +40,8 @@ public:
     // exchange where the volume has it; else the old file at b is kept under a new name of
     // its own, a takes b's name in one rename, and the kept file then takes a's name, so
     // that b never goes missing. b is the target of a save: a link there is followed, a
-    // locked file refused (fLckdErr), and a first takes on its mode and group. The data at
-    // a is flushed to disk first.
+    // locked file refused (fLckdErr), anything but a plain file refused (notAFileErr), and a
+    // first takes on its mode and group. The data at a is flushed to disk first.
     static OSErr Exchange(const std::string& a, const std::string& b);
 
     // The file a save of path writes: the end of its symbolic links, or path itself.

@@ -7,6 +7,7 @@
 #include "export/ExportFolder.h"
 #include "model/AliasNode.h"
 #include "support/FakeOpener.h"
+#include "support/TextLinks.h"
 #include "toolbox/framework/LPopupButton.h"
 #include "toolbox/framework/LTabsControl.h"
 
@@ -69,6 +70,16 @@ TEST_F(HTMLViewTest, ATemplateThatCannotBeRenderedSaysWhyInThePane) {
     EXPECT_EQ(runs[0].text, "<p>");
     EXPECT_EQ(runs[1].text.rfind("The page cannot be made", 0), 0u);
     EXPECT_EQ(runs[1].red, 0);
+}
+
+TEST_F(HTMLViewTest, ALinkToSeveralNotesIsPreviewedWithItsPageOfDestinationsMadeInMemory) {
+    chapter->SetText("both here");
+    testsupport::LinkTextTo(larch, chapter, {Make("X"), Make("Y")}, 0, 4);
+    page->SetText("^text^");
+    Open(chapter);
+    const std::string shown = Text(Pane());
+    EXPECT_EQ(shown.find("cannot be made"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("<a href=\"Chapter_1.html\">both</a>"), std::string::npos) << shown;
 }
 
 TEST_F(HTMLViewTest, TheFileCheckBoxesWriteTheNoteAtOnceAndNothingElse) {
