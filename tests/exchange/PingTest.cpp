@@ -29,7 +29,7 @@ TEST(Pinging, LeavesTheServicesCodeAndText) {
         {"both extras empty", std::make_unique<Ping>(server.URL("/RPC2"), kMethod, "W", "U"), 0,
          "Thanks for 2 parameters"},
         {"only extra 2", std::make_unique<Ping>(server.URL("/RPC2"), kMethod, "W", "U", "", "feed"),
-         0, "Thanks for 3 parameters"},
+         0, "Thanks for 4 parameters"}, // the empty third keeps its place
         {"both extras",
          std::make_unique<Ping>(server.URL("/RPC2"), kMethod, "W", "U", "one", "two"), 0,
          "Thanks for 4 parameters"},
