@@ -285,6 +285,17 @@ TEST_F(WeblogClients, RecentPostsAreReadAsRealServersGiveThem) {
     EXPECT_EQ(plain[0].mDescription, "Body");
 }
 
+TEST_F(WeblogClients, AHostWhoseCertificateDoesNotMatchIsSaidSo) {
+    TestAuthority authority(std::filesystem::path(folder.Path()) / "own");
+    ASSERT_TRUE(authority.made);
+    LoopbackServer impostor(authority.Server("other"));
+    ASSERT_NE(impostor.Port(), 0);
+    const auto client = Blogger::CreateWeblog(2, impostor.URL("/weblog", "https"), "ann", "s3cret");
+    WeblogPost post;
+    EXPECT_EQ(client->NewPost("b1", post, true), "");
+    EXPECT_EQ(client->GetFailure(), "127.0.0.1 could not prove who it is");
+}
+
 TEST(WeblogDate, GoesInXmlRpcsFormInUTCAndIsReadInBoth) {
     TimeEnvironment time{"Europe/Berlin", "en_US"};
     EXPECT_EQ(WeblogDate::ForSending(STime(3, 15, 2024).SetTime(10, 0)), "20240315T09:00:00");

@@ -43,6 +43,7 @@ arguments, it speaks TLS with them. Paths choose what it answers:
   /wpfeed      a feed as a weblog server writes one: an empty atom:link before the link,
                descriptions of HTML with entities, titles with character references
   /endless     header lines without end
+  /bigfeed?N   a feed of N items, each with a title, a link and an HTML description
   /api/..., /notes/...  the web note service of note_service.py
   /weblog?mode  a weblog for a POST, holding its posts in memory and recording every call
                (see weblog_dispatcher)
@@ -364,6 +365,14 @@ def serve(conn, seen, tls):
         elif target.startswith(b"/title?"):
             kind, page = TITLES[target[7:]]
             answer(conn, b"200 OK", page, b"Content-Type: " + kind + b"\r\n")
+        elif target.startswith(b"/bigfeed?"):
+            items = b"".join(
+                b"<item><title>Item %d &#8211; caf&#233;</title><link>http://127.0.0.1/%d</link>"
+                b"<description><![CDATA[<p>Story %d, <b>told</b> &amp; retold.</p>]]>"
+                b"</description></item>" % (i, i, i) for i in range(int(target[9:])))
+            answer(conn, b"200 OK", b"<?xml version='1.0'?><rss version='2.0'><channel>"
+                   b"<title>Big</title>" + items + b"</channel></rss>",
+                   b"Content-Type: application/rss+xml\r\n")
         elif target == b"/wpfeed":
             answer(conn, b"200 OK", WP_FEED, b"Content-Type: application/rss+xml; charset=UTF-8\r\n")
         elif target == b"/endless":
