@@ -28,6 +28,8 @@ arguments, it speaks TLS with them. Paths choose what it answers:
                    true, "fault" fault 4, "bare" a message without flerror, "word" a flerror
                    that is no number; any other flerror false; the message tells the number
                    of parameters
+                 weblogUpdates.extendedPing(name, url, ...)  the values joined by "|" as its
+                   message
   /redirect?N  302 to /redirect?N-1 (a relative address); /redirect?0 is 200, "arrived"
   /loop        301 to itself
   /absolute    307 to this server's /body, an absolute address
@@ -108,6 +110,10 @@ def dispatcher(mode):
     def echo_fault():
         raise Fault(7, "no such thing")
 
+    def extended_ping(name, url, *extra):
+        # As an extended ping's service reads it: each value by its place.
+        return {"flerror": False, "message": "|".join((name, url) + extra)}
+
     rpc = xmlrpc.server.SimpleXMLRPCDispatcher(allow_none=True, encoding="utf-8")
     rpc.register_function(lambda *values: values[0], "echo.plain")
     rpc.register_function(lambda *values: {"name": "quill", "count": len(values)},
@@ -115,6 +121,7 @@ def dispatcher(mode):
     rpc.register_function(lambda *values: list(values), "echo.array")
     rpc.register_function(echo_fault, "echo.fault")
     rpc.register_function(ping, "weblogUpdates.ping")
+    rpc.register_function(extended_ping, "weblogUpdates.extendedPing")
     return rpc
 
 

@@ -17,7 +17,7 @@ bool IsRedirect(int status);
 // or plain http after https.
 std::optional<URLParts> RedirectTarget(const URLParts& from, const std::string& location);
 
-// Whether the two name the same host and port, so that credentials may go to both.
+// Whether the two name the same scheme, host and port, so that credentials may go to both.
 bool SameOrigin(const URLParts& one, const URLParts& other);
 
 } // namespace toolbox

@@ -31,8 +31,8 @@ public:
     // http; the fields "Authorization", "Cookie" and "Proxy-Authorization" go to the first
     // host only. Raises the framework exception with a code of toolbox/net/NetErrors.h when
     // the transfer fails, when no data moves for the time-out, when the body grows beyond the
-    // limit, or when a redirect may not be followed (kNetRedirectRefused,
-    // kNetTooManyRedirects).
+    // limit, when the header grows beyond 256 KB (kNetFailed), or when a redirect may not be
+    // followed (kNetRedirectRefused, kNetTooManyRedirects).
     void Get(const std::string& host, int port, const std::string& target,
              const LHTTPMessage& request, LHTTPMessage& response);
     // Sends "POST target HTTP/1.0" with the request's body (its length in "Content-Length",
