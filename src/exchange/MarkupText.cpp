@@ -207,6 +207,14 @@ std::string MarkupText::Stripped(std::string_view text) {
             at = open + 1;
             continue;
         }
+        // A comment runs to its own end, whatever ">" it holds.
+        if (text.substr(open, 4) == "<!--") {
+            const std::size_t end = text.find("-->", open + 4);
+            if (end == std::string_view::npos)
+                break;
+            at = end + 3;
+            continue;
+        }
         const std::size_t close = text.find('>', open);
         if (close == std::string_view::npos)
             break; // a tag cut short at the end is dropped
