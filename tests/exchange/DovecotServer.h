@@ -55,7 +55,7 @@ public:
         std::ofstream(mFolder / "dovecot.conf")
             << "base_dir = " << f << "/run\n"
             << "state_dir = " << f << "/run\n"
-            << "instance_name = quillfern-test-" << getpid() << "\n"
+            << "instance_name = quillfern-test-" << mPort << "\n"
             << "protocols = pop3\n"
             << "listen = 127.0.0.1\n"
             << "log_path = " << f << "/log\n"

@@ -413,6 +413,17 @@ TEST_F(MailCheckTest, ARealServerKeepsTheMessagesWhosePartsAreNotFiled) {
     Check();
     EXPECT_EQ(mailer.LastFailure(), "127.0.0.1 refused the user name or the password.");
     EXPECT_EQ(dovecot.Waiting(), (Names{"2", "3"}));
+
+    // A server whose certificate names another host gets no password.
+    DovecotServer impostor(fs::path(folder.Path()) / "impostor", authority.Server("other"), "ann",
+                           "s3cret");
+    ASSERT_TRUE(impostor.Started()) << impostor.Log();
+    impostor.Deliver("1", head + "Subject: Plain\r\n\r\nfirst\r\n");
+    prefs->mMailHost = "127.0.0.1:" + std::to_string(impostor.Port());
+    prefs->mMailPassword = "s3cret";
+    Check();
+    EXPECT_EQ(mailer.LastFailure(), "127.0.0.1 could not prove who it is.");
+    EXPECT_EQ(impostor.Waiting(), Names{"1"});
 }
 
 TEST_F(MailCheckTest, AMessageLargerThanTheLimitStaysOnTheServer) {
