@@ -2,6 +2,7 @@
 
 #include "app/Config.h"
 #include "exchange/MovableType.h"
+#include "exchange/WeblogDate.h"
 #include "exchange/WeblogInfo.h"
 #include "exchange/WeblogPost.h"
 #include "exchange/XmlRpc.h"
@@ -10,6 +11,7 @@
 #include "toolbox/net/URLParts.h"
 
 #include <cctype>
+#include <optional>
 
 namespace {
 
@@ -23,6 +25,14 @@ std::string Failure(const XmlRpc& call) {
             text = "the server answered with fault " + call.GetFault("faultCode");
         return text;
     }
+    if (call.PeerUntrusted()) {
+        std::string host = toolbox::PublicAddress(call.GetEndpoint());
+        try {
+            host = toolbox::ParseURL(call.GetEndpoint()).host;
+        } catch (const LException&) {
+        }
+        return host + " could not prove who it is";
+    }
     switch (call.Status()) {
     case XmlRpc::kAbandoned:
         return call.StatusMessage() == "offline" ? "the network is offline"
@@ -35,6 +45,21 @@ std::string Failure(const XmlRpc& call) {
     default:
         return "the server could not be reached, or did not answer";
     }
+}
+
+// Cuts the first element of the name (lower case, as servers write it) out of the text and
+// answers its content; none when the text holds no such element whole.
+std::optional<std::string> TakeElement(std::string& text, const std::string& name) {
+    const std::size_t open = text.find("<" + name + ">");
+    if (open == std::string::npos)
+        return std::nullopt;
+    const std::size_t start = open + name.size() + 2;
+    const std::size_t close = text.find("</" + name + ">", start);
+    if (close == std::string::npos)
+        return std::nullopt;
+    std::string content = text.substr(start, close - start);
+    text.erase(open, close + name.size() + 3 - open);
+    return content;
 }
 
 } // namespace
@@ -176,10 +201,18 @@ bool Blogger::GetRecentPosts(const std::string& weblogID, std::vector<WeblogPost
 }
 
 void Blogger::GetPostInfo(const XmlRpcStruct& members, WeblogPost& post) const {
-    post.mDescription = members.Get("content");
+    // The interface has no title: servers write it as a <title> element in front of the
+    // content, and the post's categories as <category> elements.
+    std::string content = members.Get("content");
+    if (std::optional<std::string> title = TakeElement(content, "title"))
+        post.mTitle = *title;
+    while (TakeElement(content, "category")) {
+    }
+    const std::size_t text = content.find_first_not_of(" \t\r\n");
+    post.mDescription = text == std::string::npos ? std::string() : content.substr(text);
     post.mUserID = members.Get("userid");
     post.mPostID = members.Get("postid");
-    post.mDateCreated = members.Get("dateCreated");
+    post.mDateCreated = WeblogDate::Normalized(members.Get("dateCreated"));
 }
 
 std::string Blogger::NewPost(const std::string& weblogID, const std::string& content,

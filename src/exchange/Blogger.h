@@ -58,7 +58,8 @@ public:
     // Prepares and runs the recent-posts call; the answer's root, or none when it failed.
     virtual const XMLItem* DoGetRecentPosts(XmlRpc& call, const std::string& weblogID,
                                             std::vector<WeblogPost>& posts);
-    // Fills the fields that a blogger.* post struct holds.
+    // Fills the fields that a blogger.* post struct holds: the title from the content's
+    // <title> element, the content without it and without its <category> elements.
     virtual void GetPostInfo(const XmlRpcStruct& members, WeblogPost& post) const;
 
     // Why the last call did not succeed, in words for the user; empty after one that did.

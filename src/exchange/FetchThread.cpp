@@ -59,7 +59,6 @@ void* FetchThread::Run() {
         mMessage = std::make_unique<LHTTPMessage>();
         mMessage->SetContentType("text/html");
         mMessage->SetUserAgent("Quillfern");
-        mMessage->SetHeaderField("Host", host);
         BuildMessage();
 
         LHTTPConnection connection(mTimeout, [] { LThread::Yield(); });

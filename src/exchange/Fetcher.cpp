@@ -13,7 +13,9 @@
 #include "model/Node.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/framework/LThread.h"
+#include "toolbox/net/LHTTPConnection.h"
 #include "toolbox/net/NetErrors.h"
+#include "toolbox/net/URLParts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -132,8 +134,14 @@ void Fetcher::Fetched(const std::string& text, Node* note) {
         return;
     const auto* thread = dynamic_cast<const FetchThread*>(mThread);
     const std::string contentType = thread ? thread->GetContentType() : std::string();
+    // An answer without a byte is no page: the note keeps what it holds.
+    if (text.empty()) {
+        mLastFailure = "The answer from " + (thread ? thread->GetHost() : std::string()) +
+                       " was empty; the note was left as it was.";
+        return;
+    }
     StChanges batch(note);
-    note->Set("LastFetched", std::string("today"));
+    mStored = false;
     const std::string converted = ExpandTabs(MacLineFeeds(text));
     if (ContainsIgnoringCase(converted, "<rss"))
         ParseRSS(converted, note);
@@ -141,10 +149,14 @@ void Fetcher::Fetched(const std::string& text, Node* note) {
         ParseRDF(converted, note);
     else
         Store(note, PageText::ToUTF8(converted, contentType));
+    if (!mStored)
+        return;
+    note->Set("LastFetched", std::string("today"));
     note->SetBoolean("ReadOnly", true);
 }
 
 void Fetcher::Store(Node* note, const std::string& text) const {
+    mStored = true;
     // A note never receives invalid UTF-8; valid text goes in without a copy first.
     if (UTF8Text::IsValid(text))
         note->SetText(text);
@@ -162,6 +174,11 @@ void Fetcher::ParseRSS(const std::string& text, Node* note) {
         !(EqualsIgnoringCase(root->Kind(), "rss") || EqualsIgnoringCase(root->Kind(), "rdf"))) {
         const auto* thread = dynamic_cast<const FetchThread*>(mThread);
         Store(note, PageText::ToUTF8(text, thread ? thread->GetContentType() : std::string()));
+        return;
+    }
+    // Without a template for its items a feed would empty the note: it keeps its text.
+    if (!mItemTemplate) {
+        mLastFailure = "No template for the feed's items was found; the note was left as it was.";
         return;
     }
     const long limit = note->GetLong("RSSItemLimit");
@@ -345,6 +362,16 @@ void Fetcher::ReportFailure() {
         break;
     case toolbox::kNetUntrustedPeer:
         mLastFailure = host + " could not prove who it is.";
+        break;
+    case toolbox::kNetTooManyRedirects:
+        mLastFailure = "The page at " + toolbox::PublicAddress(thread->GetURL()) +
+                       " redirects more than " + std::to_string(LHTTPConnection::kMostRedirects) +
+                       " times.";
+        break;
+    case toolbox::kNetRedirectRefused:
+        mLastFailure = "The page at " + toolbox::PublicAddress(thread->GetURL()) +
+                       " redirects to an address that is not followed (not http or https, or "
+                       "unencrypted after https).";
         break;
     default:
         mLastFailure = toolbox::IsOfflineCode(thread->GetFailure())

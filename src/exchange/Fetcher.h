@@ -90,6 +90,8 @@ protected:
     // The fields of the item being written, kept from item to item.
     mutable ImportMap mItemFields;
     std::string mLastFailure;
+    // Whether the fetch being delivered set its note's text.
+    mutable bool mStored = false;
     std::chrono::milliseconds mSilence{20000};
     std::chrono::milliseconds mWhole{120000};
 };

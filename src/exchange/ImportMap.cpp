@@ -1,5 +1,6 @@
 #include "exchange/ImportMap.h"
 
+#include "exchange/MarkupText.h"
 #include "foundation/XMLItem.h"
 
 #include <algorithm>
@@ -13,12 +14,28 @@ namespace {
 // passed over: a channel lists thousands of items.
 template <typename Take> bool EachField(const XMLItem* first, Take take) {
     const std::string* previous = nullptr;
+    std::string cleaned;
     for (const XMLItem* item = first; item != nullptr; item = item->Brother()) {
         const std::string& kind = item->Kind();
         if (previous != nullptr && kind == *previous)
             continue;
+        // An element without text (an empty link beside the one that holds the address)
+        // leaves the field to the next of its name.
+        const std::string& text = item->UnicodeText();
+        if (text.empty())
+            continue;
         previous = &kind;
-        if (!take(kind, item->UnicodeText()))
+        if (kind == "description") {
+            // A description is HTML: the note takes its text.
+            cleaned = MarkupText::Decoded(MarkupText::Stripped(text));
+        } else if (kind == "title") {
+            cleaned = MarkupText::Decoded(text);
+        } else {
+            if (!take(kind, text))
+                return false;
+            continue;
+        }
+        if (!take(kind, cleaned))
             return false;
     }
     return true;

@@ -1,6 +1,8 @@
 #pragma once
 // The fields an import template writes: for each child element of a feed's channel or item,
-// its local name and its own character data.
+// its local name and its own character data; an element without text gives no field. A
+// "description" is HTML: its tags are dropped and, as in a "title", its character references
+// decoded.
 
 #include <iosfwd>
 #include <map>

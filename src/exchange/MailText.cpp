@@ -2,6 +2,7 @@
 
 #include "document/Base64.h"
 #include "exchange/PageText.h"
+#include "exchange/RFC2047.h"
 #include "toolbox/net/LInternetMessage.h"
 #include "toolbox/sys/CharsetDecoder.h"
 
@@ -52,7 +53,14 @@ const LInternetMessage* Alternative(const LInternetMessage& message) {
 } // namespace
 
 std::string MailText::BodyOf(const LInternetMessage& message) {
+    int leftOut = 0;
+    return BodyOf(message, leftOut);
+}
+
+std::string MailText::BodyOf(const LInternetMessage& message, int& leftOut) {
+    leftOut = 0;
     std::string text;
+    std::string notKept;
     // Walked on a stack of its own: nesting is outside input.
     std::vector<const LInternetMessage*> pending{&message};
     while (!pending.empty()) {
@@ -67,21 +75,53 @@ std::string MailText::BodyOf(const LInternetMessage& message) {
             }
             continue;
         }
-        if (part != &message && IsAttachment(*part))
-            continue;
         const std::string type = part->MediaType();
         // A multipart without parts gives its own body.
-        if (type.compare(0, 5, "text/") != 0 && type.compare(0, 10, "multipart/") != 0)
+        if ((part != &message && IsAttachment(*part)) ||
+            (type.compare(0, 5, "text/") != 0 && type.compare(0, 10, "multipart/") != 0)) {
+            notKept += PartLine(*part);
+            ++leftOut;
             continue;
+        }
         text += PartText(*part);
     }
-    return text;
+    if (!notKept.empty() && !text.empty() && text.back() != '\n')
+        text += "\r\n";
+    return text + notKept;
+}
+
+std::string MailText::PartLine(const LInternetMessage& part) {
+    std::string name =
+        LInternetMessage::Parameter(part.GetHeaderField("Content-Disposition"), "filename");
+    if (name.empty())
+        name = LInternetMessage::Parameter(part.GetHeaderField("Content-Type"), "name");
+    if (name.empty() && part.MediaType() == "message/rfc822") {
+        // A forwarded message is named by its subject.
+        const LInternetMessage inner{std::string(part.Body())};
+        name = inner.GetHeaderField("Subject");
+    }
+    const std::size_t size =
+        TransferDecoded(part.Body(), part.GetHeaderField("Content-Transfer-Encoding")).size();
+    return "[Not kept: " + (name.empty() ? std::string("(no name)") : RFC2047(name).Decode()) +
+           ", " + part.MediaType() + ", " + std::to_string(size) + " bytes]\r\n";
 }
 
 std::string MailText::PartText(const LInternetMessage& part) {
     const std::string contentType = part.GetHeaderField("Content-Type");
-    return ToUTF8(TransferDecoded(part.Body(), part.GetHeaderField("Content-Transfer-Encoding")),
-                  LInternetMessage::Parameter(contentType, "charset"));
+    const std::string encoding = part.GetHeaderField("Content-Transfer-Encoding");
+    std::string text = ToUTF8(TransferDecoded(part.Body(), encoding),
+                              LInternetMessage::Parameter(contentType, "charset"));
+    if (Lower(encoding) != "base64")
+        return text;
+    // Lines encoded whole may end in a line feed alone: they end in CR LF like the others.
+    std::string lines;
+    lines.reserve(text.size() + text.size() / 32);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            lines += '\r';
+        lines += text[i];
+    }
+    return lines;
 }
 
 std::string MailText::TransferDecoded(std::string_view bytes, const std::string& encoding) {

@@ -2,7 +2,7 @@
 // The text of a retrieved mail for a note, in UTF-8: a body decoded by its transfer encoding
 // and converted from its declared charset. Of a multipart/alternative its plain-text part is
 // taken, of any other multipart its text parts in order; parts that are not text, and
-// attachments, are left out.
+// attachments, are left out, each told by a line at the end.
 
 #include <string>
 #include <string_view>
@@ -12,7 +12,12 @@ class LInternetMessage;
 class MailText {
 public:
     static std::string BodyOf(const LInternetMessage& message);
-    // One body or part, whatever its type.
+    // The same, counting the parts left out.
+    static std::string BodyOf(const LInternetMessage& message, int& leftOut);
+    // The line that tells of a part left out: "[Not kept: name, type, N bytes]" and CR LF;
+    // the name is the file name the part gives, else a forwarded message's subject.
+    static std::string PartLine(const LInternetMessage& part);
+    // One body or part, whatever its type; a Base64 body's lines end in CR LF.
     static std::string PartText(const LInternetMessage& part);
 
     // "quoted-printable" and "base64" (any case) are decoded; anything else stays as it is.

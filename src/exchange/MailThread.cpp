@@ -30,7 +30,7 @@ std::string Megabytes(std::uint64_t bytes) {
 MailThread::MailThread(const std::string& server, const std::string& user,
                        const std::string& password, Node* root, AbstractFetcher* owner)
     : AbstractFetchThread(owner), mServer(server), mUser(user), mPassword(password), mRoot(root),
-      mTimeout(LPOP3Connection::kDefaultTimeout) {}
+      mTimeout(LPOP3Connection::kDefaultTimeout), mCommandLimit(LPOP3Connection::kCommandLimit) {}
 
 MailThread::~MailThread() { std::fill(mPassword.begin(), mPassword.end(), '\0'); }
 
@@ -100,6 +100,9 @@ std::string MailThread::FailureText(long code, const std::string& host, long mes
         return host + " could not prove who it is.";
     case toolbox::kNetTimedOut:
         return host + " sent nothing for " + std::to_string(mTimeout.count() / 1000) + " seconds.";
+    case toolbox::kNetTransferTooLong:
+        return host + " took too long over one answer; the check ended, the messages not "
+                      "filed stay on the server.";
     case toolbox::kNetReplyTooLarge:
         return which + " is larger than " + Megabytes(kMessageLimit) + "; it stays on the server.";
     default:
@@ -111,9 +114,11 @@ std::string MailThread::FailureText(long code, const std::string& host, long mes
 
 void* MailThread::Run() {
     LPOP3Connection pop(mTimeout, [] { LThread::Yield(); });
+    pop.SetCommandLimit(mCommandLimit);
     std::string host = mServer;
     std::string skipped;
     long current = 0;
+    long kept = 0;
     try {
         pop.Open(mServer, mUser, mPassword);
         host = pop.Host();
@@ -128,10 +133,11 @@ void* MailThread::Run() {
                            Megabytes(kMessageLimit) + "; it stays on the server.";
                 continue;
             }
-            LInternetMessage message(pop.Retrieve(listing.number, kMessageLimit));
+            LInternetMessage message(pop.Retrieve(listing.number, kMessageLimit, listing.size));
             const std::string subject = RFC2047(message.GetHeaderField("Subject")).Decode();
             const std::string from = RFC2047(message.GetHeaderField("From")).Decode();
-            const std::string body = Linefeeds(MessageBody(&message));
+            int leftOut = 0;
+            const std::string body = Linefeeds(MailText::BodyOf(message, leftOut));
             AbstractFetcher* owner = Owner();
             if (owner == nullptr)
                 return nullptr;
@@ -144,7 +150,11 @@ void* MailThread::Run() {
                            " could not be filed; it stays on the server.";
                 break;
             }
-            pop.Delete(listing.number);
+            // A message whose parts the note does not hold stays on the server whole.
+            if (leftOut > 0)
+                ++kept;
+            else
+                pop.Delete(listing.number);
         }
         pop.Quit();
     } catch (const LException& failure) {
@@ -158,6 +168,11 @@ void* MailThread::Run() {
         if (mFailure.empty())
             mFailure = "The connection to " + host + " broke off.";
     }
+    if (kept > 0)
+        skipped += (skipped.empty() ? "" : " ") + std::to_string(kept) +
+                   (kept == 1 ? " message holds parts that were not filed; it stays"
+                              : " messages hold parts that were not filed; they stay") +
+                   " on " + host + ".";
     if (mFailure.empty())
         mFailure = skipped;
     else if (!skipped.empty())

@@ -2,7 +2,8 @@
 // The check of a mailbox on a cooperative thread: each message is retrieved, decoded and
 // handed to the owner's Fetched, and flagged for deletion only once it is filed, so a check
 // that breaks off leaves every unfiled message on the server. A message larger than
-// kMessageLimit is not retrieved. Then the owner's Finished.
+// kMessageLimit is not retrieved; one with parts its note does not hold (attachments,
+// forwarded messages) is filed but stays on the server. Then the owner's Finished.
 
 #include "exchange/AbstractFetchThread.h"
 
@@ -36,6 +37,8 @@ public:
     const std::map<std::string, std::string>& Headers() const { return mHeaders; }
     // The time-out of each command.
     void SetTimeout(std::chrono::milliseconds timeout) { mTimeout = timeout; }
+    // The most one command may take (LPOP3Connection::kCommandLimit unless set).
+    void SetCommandLimit(std::chrono::milliseconds limit) { mCommandLimit = limit; }
     // Why the check did not file every message; empty when it did.
     const std::string& Failure() const { return mFailure; }
 
@@ -52,5 +55,6 @@ private:
     std::string mPassword;
     Node* mRoot;
     std::chrono::milliseconds mTimeout;
+    std::chrono::milliseconds mCommandLimit;
     std::string mFailure;
 };

@@ -48,7 +48,8 @@ private:
 } // namespace
 
 Mailer::Mailer(Hypertext* document)
-    : mDocument(document), mTimeout(LPOP3Connection::kDefaultTimeout) {
+    : mDocument(document), mTimeout(LPOP3Connection::kDefaultTimeout),
+      mCommandLimit(LPOP3Connection::kCommandLimit) {
     StartIdling();
 }
 
@@ -74,6 +75,7 @@ void Mailer::Fetch() {
     auto* thread = new MailThread(prefs->mMailHost, prefs->mMailUser, prefs->mMailPassword,
                                   mDocument->Root(), this);
     thread->SetTimeout(mTimeout);
+    thread->SetCommandLimit(mCommandLimit);
     Started(thread);
     Broadcast();
     thread->Resume();

@@ -41,6 +41,8 @@ public:
     // Why the last check did not file every message; empty when it did.
     const std::string& LastFailure() const { return mLastFailure; }
     void SetTimeout(std::chrono::milliseconds timeout) { mTimeout = timeout; }
+    // The most one command of a check may take (LPOP3Connection::kCommandLimit unless set).
+    void SetCommandLimit(std::chrono::milliseconds limit) { mCommandLimit = limit; }
 
 protected:
     // Whether the action would store into an attribute that holds code.
@@ -51,4 +53,5 @@ protected:
     std::string mAction;
     std::string mLastFailure;
     std::chrono::milliseconds mTimeout;
+    std::chrono::milliseconds mCommandLimit;
 };

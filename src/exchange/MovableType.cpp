@@ -1,5 +1,6 @@
 #include "exchange/MovableType.h"
 
+#include "exchange/WeblogDate.h"
 #include "exchange/WeblogPost.h"
 #include "exchange/XmlRpc.h"
 #include "foundation/XMLItem.h"
@@ -10,6 +11,13 @@
 #include <climits>
 #include <cstdlib>
 #include <sstream>
+
+namespace {
+
+// The fault XML-RPC servers answer for a method they do not have.
+const std::string kNoSuchMethod = "-32601";
+
+} // namespace
 
 SInt32 MovableType::toint(const std::string& text) {
     if (text.empty())
@@ -36,8 +44,10 @@ void MovableType::AddWeblogPostStruct(XmlRpc& call, const WeblogPost& post) {
     std::ostringstream members;
     AddMember(members, "title", "string", post.mTitle);
     AddMember(members, "description", "string", post.mDescription);
-    AddMember(members, "dateCreated", "dateTime.iso8601",
-              XMLWriter::ToXML(post.mDateCreated, true));
+    // A post without a date gets the time of posting.
+    if (!post.mDateCreated.empty())
+        AddMember(members, "dateCreated", "dateTime.iso8601",
+                  XMLWriter::ToXML(post.mDateCreated, true));
     AddMember(members, "mt_allow_comments", "int", tostring(post.mAllowComments));
     AddMember(members, "mt_allow_pings", "int", tostring(post.mAllowPings));
     AddMember(members, "mt_convert_breaks", "string", post.mConvertBreaks);
@@ -88,7 +98,7 @@ const XMLItem* MovableType::DoGetRecentPosts(XmlRpc& call, const std::string& we
 
 const XMLItem* MovableType::DoGetRecentPostTitles(XmlRpc& call, const std::string& weblogID,
                                                   std::vector<WeblogPost>&) {
-    call.Use("metaWeblog.getRecentPostTitles");
+    call.Use("mt.getRecentPostTitles");
     call.AddParameter(weblogID);
     AddAccount(call);
     call.AddInt(RecentPostLimit());
@@ -99,6 +109,9 @@ bool MovableType::GetRecentPosts(const std::string& weblogID, std::vector<Weblog
     StPlacard placard("Contacting server...");
     const std::unique_ptr<XmlRpc> call = MakeCall();
     const XMLItem* root = DoGetRecentPostTitles(*call, weblogID, posts);
+    // A server without the titles gives the posts whole, in one call.
+    if (root == nullptr && GetFault("faultCode") == kNoSuchMethod)
+        return Blogger::GetRecentPosts(weblogID, posts);
     if (root == nullptr)
         return false;
     for (const XMLItem* entry : ArrayEntries(root)) {
@@ -129,7 +142,7 @@ bool MovableType::GetOnePost(const std::string&, WeblogPost&) { return true; }
 void MovableType::GetPostInfo(const XmlRpcStruct& members, WeblogPost& post) const {
     post.mUserID = members.Get("userid");
     post.mPostID = members.Get("postid");
-    post.mDateCreated = members.Get("dateCreated");
+    post.mDateCreated = WeblogDate::Normalized(members.Get("dateCreated"));
     post.mDescription = members.Get("description");
     post.mTitle = members.Get("title");
     post.mLink = members.Get("link");

@@ -10,7 +10,9 @@ class MovableType : public Blogger {
 public:
     using Blogger::Blogger;
 
-    // Shows a placard while the titles and then each post are fetched.
+    // Shows a placard while the titles (mt.getRecentPostTitles) and then each post are
+    // fetched; a server that has no such method (fault -32601) gives the posts whole
+    // (metaWeblog.getRecentPosts).
     bool GetRecentPosts(const std::string& weblogID, std::vector<WeblogPost>& posts) override;
     std::string NewPost(const std::string& weblogID, const WeblogPost& post, bool publish) override;
     // The blogger.* form.

@@ -1,25 +1,32 @@
 #include "exchange/NameFetcher.h"
 
 #include "exchange/FetchThread.h"
+#include "exchange/MarkupText.h"
+#include "exchange/PageText.h"
 #include "foundation/UTF8Text.h"
 #include "hypertext/Hypertext.h"
 #include "model/Node.h"
 #include "toolbox/framework/LThread.h"
-#include "toolbox/sys/TextConverter.h"
 
+#include <cctype>
+#include <string>
 #include <thread>
 
 namespace {
 
-// A page that does not say otherwise is ISO Latin-1, as HTTP has it.
-std::string AsUTF8(const std::string& bytes) {
-    if (UTF8Text::IsValid(bytes))
-        return bytes;
-    toolbox::TextConverter latin1(toolbox::TextCharset::Latin1, toolbox::TextCharset::UTF8);
-    char scratch[1024];
-    std::string converted;
-    latin1.Convert(bytes, scratch, sizeof scratch, converted);
-    return converted;
+// Where the tag begins, its name compared without case; npos when it is not there.
+std::size_t FindTag(const std::string& text, const char* lowerTag, std::size_t from) {
+    const std::size_t length = std::char_traits<char>::length(lowerTag);
+    for (std::size_t at = text.find('<', from); at != std::string::npos;
+         at = text.find('<', at + 1)) {
+        std::size_t i = 0;
+        while (i < length && at + i < text.size() &&
+               std::tolower(static_cast<unsigned char>(text[at + i])) == lowerTag[i])
+            ++i;
+        if (i == length)
+            return at;
+    }
+    return std::string::npos;
 }
 
 } // namespace
@@ -32,27 +39,29 @@ NameFetcher::NameFetcher(Node* note)
 
 NameFetcher::~NameFetcher() { Cleanup(); }
 
-std::optional<std::string> NameFetcher::TitleOf(const std::string& text) {
+std::optional<std::string> NameFetcher::TitleOf(const std::string& bytes,
+                                                const std::string& contentType) {
     // An empty answer is a failing page: the name made from the address stays.
-    if (text.empty())
+    if (bytes.empty())
         return std::nullopt;
-    const std::size_t open = text.find("<title");
+    // A page of thousands of characters: its length alone tells it is no plain answer.
+    const bool titled = FindTag(bytes, "<title", 0) != std::string::npos;
+    if (!titled && bytes.size() > 4 * kLongestPlainAnswer)
+        return std::nullopt;
+    const std::string text = PageText::ToUTF8(bytes, contentType);
+    const std::size_t open = FindTag(text, "<title", 0);
     if (open == std::string::npos) {
-        // At most four bytes a character: a longer answer is never short enough.
-        if (text.size() > 4 * kLongestPlainAnswer)
+        if (UTF8Text::Length(text) > kLongestPlainAnswer)
             return std::nullopt;
-        std::string whole = AsUTF8(text);
-        if (UTF8Text::Length(whole) > kLongestPlainAnswer)
-            return std::nullopt;
-        return whole;
+        return text;
     }
-    const std::size_t close = text.find("</title", open);
+    const std::size_t close = FindTag(text, "</title", open);
     if (close == std::string::npos)
         return std::nullopt;
     const std::size_t tagEnd = text.find('>', open);
     if (tagEnd == std::string::npos || tagEnd >= close)
         return std::nullopt;
-    std::string title = AsUTF8(text.substr(tagEnd + 1, close - tagEnd - 1));
+    std::string title = MarkupText::Decoded(text.substr(tagEnd + 1, close - tagEnd - 1));
     if (title.empty())
         return std::nullopt;
     return title;
@@ -101,7 +110,9 @@ void NameFetcher::Fetched(const std::string& text, Node* note) {
         return;
     if (note->Name() != mNameBefore)
         return;
-    if (std::optional<std::string> title = TitleOf(text))
+    const auto* fetch = dynamic_cast<const FetchThread*>(mThread);
+    if (std::optional<std::string> title =
+            TitleOf(text, fetch != nullptr ? fetch->GetContentType() : std::string()))
         note->SetName(*title);
 }
 

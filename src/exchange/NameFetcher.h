@@ -37,12 +37,14 @@ public:
     // How long Fetch lends the thread time before it returns.
     void SetWait(std::chrono::milliseconds wait) { mWait = wait; }
 
-    // The name an answer gives: the text between "<title" (case-sensitive; up to the first
-    // ">" after it) and the first "</title" after that, unchanged; or, when it holds no
-    // "<title", a whole answer of at most 99 characters. Bytes that are not valid UTF-8 are
-    // read as ISO Latin-1. None for an empty answer or title, an unclosed title, or a longer
-    // answer without one.
-    static std::optional<std::string> TitleOf(const std::string& text);
+    // The name an answer gives: the text between "<title" (up to the first ">" after it) and
+    // the first "</title" after that, both found without case, its character references
+    // decoded; or, when it holds no "<title", a whole answer of at most 99 characters. The
+    // bytes are read in the charset that the Content-Type names, else the page's own
+    // declaration (PageText), else as UTF-8, else as Windows-1252. None for an empty answer
+    // or title, an unclosed title, or a longer answer without one.
+    static std::optional<std::string> TitleOf(const std::string& bytes,
+                                              const std::string& contentType = std::string());
 
     static constexpr std::chrono::seconds kWait{5};
     static constexpr std::size_t kLongestPlainAnswer = 99;

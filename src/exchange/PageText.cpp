@@ -125,10 +125,20 @@ std::string PageText::ToUTF8(const std::string& bytes, const std::string& conten
     std::string charset = CharsetOf(contentType);
     if (charset.empty())
         charset = DeclaredCharset(bytes);
+    // Pages labelled Latin-1 or ASCII are Windows-1252 in practice, as browsers read them.
+    if (charset == "iso-8859-1" || charset == "iso8859-1" || charset == "latin1" ||
+        charset == "us-ascii" || charset == "ascii")
+        charset = "windows-1252";
     if (!charset.empty() && charset != "utf-8" && charset != "utf8") {
         std::string decoded;
         if (toolbox::DecodeToUTF8(bytes, charset, decoded))
             return decoded;
     }
-    return UTF8Text::IsValid(bytes) ? bytes : RepairUTF8(bytes);
+    if (UTF8Text::IsValid(bytes))
+        return bytes;
+    // Text that is not UTF-8 and says nothing of itself is most often Windows-1252.
+    std::string decoded;
+    if (toolbox::DecodeToUTF8(bytes, "windows-1252", decoded))
+        return decoded;
+    return RepairUTF8(bytes);
 }

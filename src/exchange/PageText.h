@@ -1,6 +1,7 @@
 #pragma once
 // The bytes of a fetched page as UTF-8: by the answer's declared charset, else the page's own
 // XML declaration or meta charset, else as UTF-8 when they are valid, else Windows-1252.
+// A label of Latin-1 or ASCII is read as Windows-1252, which such pages hold in practice.
 
 #include <string>
 

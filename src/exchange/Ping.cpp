@@ -27,7 +27,9 @@ void Ping::Run() {
     call.Use(mMethod);
     call.AddParameter(mName);
     call.AddParameter(mURL);
-    if (!mExtra1.empty())
+    // Each value keeps its place: an empty one goes as an empty text before a later one,
+    // and only those at the end stay unsent.
+    if (!mExtra1.empty() || !mExtra2.empty())
         call.AddParameter(mExtra1);
     if (!mExtra2.empty())
         call.AddParameter(mExtra2);

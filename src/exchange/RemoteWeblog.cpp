@@ -2,6 +2,7 @@
 
 #include "app/Prefs.h"
 #include "exchange/Blogger.h"
+#include "exchange/MarkupText.h"
 #include "exchange/Prefetch.h"
 #include "exchange/WeblogPost.h"
 #include "foundation/Change.h"
@@ -204,13 +205,20 @@ void RemoteWeblog::Update(Hypertext* hypertext, PostIndex& index, const WeblogPo
             return;
         index.Add(post.mPostID, note);
     }
-    note->SetText(LineBreaks::ToReturns(post.mDescription));
-    if (post.mTitle.empty())
-        note->SetNameFromText();
-    else
-        note->SetName(post.mTitle);
+    // The user's own post, as the note would send it now, leaves the note's text and name
+    // as they are; another comes back as plain text.
+    if (!SendsAsPosted(note, post)) {
+        note->SetText(LineBreaks::ToReturns(MarkupText::PlainText(post.mDescription)));
+        if (post.mTitle.empty())
+            note->SetNameFromText();
+        else
+            note->SetName(MarkupText::Decoded(post.mTitle));
+        note->SetBoolean("HTMLMarkupText", false);
+    }
     note->Set("WeblogPostID", post.mPostID);
-    note->Set("URL", post.mLink);
+    // A post that carries no link leaves the note's address.
+    if (!post.mLink.empty())
+        note->Set("URL", post.mLink);
     // The blogger interface sends no numbers: a note keeps its own.
     if (const Prefs* prefs = hypertext->GetPreferences();
         prefs != nullptr && prefs->mWeblogKind == kMetaWeblogKind) {
@@ -219,5 +227,21 @@ void RemoteWeblog::Update(Hypertext* hypertext, PostIndex& index, const WeblogPo
     }
     note->Set("mt_convert_breaks", post.mConvertBreaks);
     note->Set("mt_keywords", post.mKeywords);
-    note->SetBoolean("HTMLMarkupText", false);
+}
+
+bool RemoteWeblog::SendsAsPosted(const Node* note, const WeblogPost& post) {
+    // Servers may change line breaks and the blanks at the end.
+    const auto same = [](const std::string& one, const std::string& other) {
+        const auto trimmed = [](std::string text) {
+            text = LineBreaks::ToReturns(text);
+            const std::size_t end = text.find_last_not_of(" \t\r");
+            text.erase(end == std::string::npos ? 0 : end + 1);
+            return text;
+        };
+        return trimmed(one) == trimmed(other);
+    };
+    const WeblogPost sent(note);
+    // The blogger interface sends no title: a post without one keeps the note's name too.
+    return same(post.mDescription, sent.mDescription) &&
+           (post.mTitle.empty() || same(post.mTitle, sent.mTitle));
 }

@@ -50,4 +50,7 @@ private:
     const Hypertext* mIndexed = nullptr;
 
     void Update(Hypertext* hypertext, PostIndex& index, const WeblogPost& post);
+    // Whether the post holds what the note would send now: its description the note's, and
+    // its title the note's name or none.
+    static bool SendsAsPosted(const Node* note, const WeblogPost& post);
 };

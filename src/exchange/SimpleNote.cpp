@@ -129,7 +129,10 @@ std::string SimpleNote::GetToken() {
     mToken.clear();
     mTokenTime = STime(0);
     const std::unique_ptr<URL> login = MakeURL("/api/login");
-    const std::string body = Base64::EncodeUnbroken("email=" + mEmail + "&password=" + mPassword);
+    // A form: "+", "&" and "=" in the address or the password are escaped, not read as its
+    // separators.
+    const std::string body = Base64::EncodeUnbroken("email=" + URL::PercentEncode(mEmail) +
+                                                    "&password=" + URL::PercentEncode(mPassword));
     std::string token = Request(*login, &body);
     // An error page or an empty answer is no token, and is asked for again next time.
     if (LastRequestFailed() || token.empty())

@@ -54,7 +54,6 @@ std::string URL::Perform(bool post, const std::string& body) {
         const toolbox::URLParts parts = toolbox::ParseURL(URLWithQuery());
         LHTTPMessage request;
         request.SetUserAgent("Quillfern");
-        request.SetHeaderField("Host", parts.host);
         if (post) {
             request.SetContentType("application/x-www-form-urlencoded");
             request.SetMessageBody(body);

@@ -1,6 +1,7 @@
 #include "exchange/WeblogPost.h"
 
 #include "app/Prefs.h"
+#include "exchange/WeblogDate.h"
 #include "export/markup/HTMLMarkup.h"
 #include "foundation/STime.h"
 #include "model/Node.h"
@@ -23,7 +24,7 @@ WeblogPost::WeblogPost(const Node* note) {
         mDescription = note->GetText();
     if (const Prefs* prefs = note->GetPreferences())
         mUserID = prefs->mWeblogUser;
-    mDateCreated = STime(note->Created()).ISO8601DateString();
+    mDateCreated = WeblogDate::ForSending(STime(note->Created()));
     mTitle = note->Name();
     mAllowComments = Whole(note->GetLong("mt_allow_comments"));
     mAllowPings = Whole(note->GetLong("mt_allow_pings"));

@@ -12,7 +12,8 @@ public:
     // Every text empty and both numbers 0.
     WeblogPost() = default;
     // The post of a note: its name as the title; its text, as HTML when its "HTMLMarkupText"
-    // is set; its "Created" date; its weblog attributes; the document's weblog user.
+    // is set; its "Created" date (as WeblogDate sends it); its weblog attributes; the
+    // document's weblog user.
     explicit WeblogPost(const Node* note);
     WeblogPost(const WeblogPost&) = default;
     WeblogPost& operator=(const WeblogPost&) = default;

@@ -89,6 +89,7 @@ void XmlRpc::Start() {
     XmlRpcThread* thread = MakeThread(mEndpoint, request);
     mThread = thread;
     mStatus = kBusy;
+    mUntrusted = false;
     mStatusMessage = toolbox::PublicAddress(mEndpoint);
     mBody.clear();
     StartIdling();
@@ -153,6 +154,11 @@ void XmlRpc::Offline(LThread* thread) {
 void XmlRpc::TimedOut(LThread*) { mStatus = kFailed; }
 
 void XmlRpc::ConnectionError(LThread*, int) { mStatus = kNetworkProblem; }
+
+void XmlRpc::UntrustedPeer(LThread*) {
+    mUntrusted = true;
+    mStatus = kFailed;
+}
 
 void XmlRpc::AnswerTooLarge(LThread*) {
     mStatusMessage = "The answer from " + toolbox::PublicAddress(mEndpoint) + " is larger than " +

@@ -56,6 +56,8 @@ public:
     virtual void ConnectionError(LThread* thread, int code);
     // The answer was larger than a call reads: nothing of it is read.
     virtual void AnswerTooLarge(LThread* thread);
+    // The server's certificate did not show it to be the host called.
+    virtual void UntrustedPeer(LThread* thread);
     // An answer arrived; none: nothing to read.
     virtual void Response(const LHTTPMessage* answer);
 
@@ -74,6 +76,8 @@ public:
     virtual bool IsFaulted() const { return mFaulted; }
     virtual bool HasNetworkProblem() const { return mStatus == kNetworkProblem; }
     virtual bool IsDone() const { return mStatus == kDone; }
+    // Whether the last run failed because the host could not prove who it is.
+    bool PeerUntrusted() const { return mUntrusted; }
     virtual bool IsBad() const { return mStatus == kBad; }
     // The answer's body as it came.
     virtual const std::string& XMLResult() const { return mBody; }
@@ -128,6 +132,7 @@ private:
     XmlRpcThread* mThread = nullptr;
     std::string mStatusMessage;
     SInt32 mOfflineCount = 0;
+    bool mUntrusted = false;
     std::string mBody;
     XMLReader mReader;
     XmlRpcStruct mFaults;

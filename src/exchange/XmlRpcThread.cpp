@@ -66,6 +66,8 @@ void XmlRpcThread::Report(long code) {
         owner->ConnectionError(this, int(code));
     else if (code == toolbox::kNetReplyTooLarge)
         owner->AnswerTooLarge(this);
+    else if (code == toolbox::kNetUntrustedPeer)
+        owner->UntrustedPeer(this);
 }
 
 void* XmlRpcThread::Run() {
@@ -75,7 +77,6 @@ void* XmlRpcThread::Run() {
         mMessage.SetMessageBody(mRequest);
         mMessage.SetContentType("text/xml");
         mMessage.SetUserAgent("Quillfern");
-        mMessage.SetHeaderField("Host", to.host);
         LHTTPMessage answer;
         Transmit(to, answer);
         if (XmlRpc* owner = Owner())

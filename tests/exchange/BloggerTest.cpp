@@ -4,10 +4,13 @@
 #include "exchange/Blogger.h"
 #include "app/Config.h"
 #include "exchange/MovableType.h"
+#include "exchange/WeblogDate.h"
 #include "exchange/WeblogInfo.h"
 #include "exchange/WeblogPost.h"
 #include "exchange/WeblogService.h"
+#include "foundation/STime.h"
 #include "support/TempFolder.h"
+#include "support/TimeEnvironment.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/framework/LThread.h"
 
@@ -77,7 +80,7 @@ TEST_F(WeblogClients, EachOperationSendsItsParametersInOrder) {
         {2,
          [&](Blogger& b) { b.GetRecentPosts("b1", posts); },
          // Two posts are held by then, each read on its own.
-         {"metaWeblog.getRecentPostTitles string string string int",
+         {"mt.getRecentPostTitles string string string int",
           "metaWeblog.getPost string string string", "metaWeblog.getPost string string string"}},
         {2,
          [&](Blogger& b) {
@@ -133,7 +136,7 @@ TEST_F(WeblogClients, APostGoesAsItsNineMembersEscaped) {
     WeblogPost post;
     post.mTitle = "Fish & chips";
     post.mDescription = "<p>\"Hot\" & 'salted'</p>";
-    post.mDateCreated = "2024-03-15T10:00:00+01:00";
+    post.mDateCreated = "20240315T09:00:00";
     post.mAllowComments = 1;
     post.mAllowPings = -2;
     post.mKeywords = "food";
@@ -249,6 +252,71 @@ TEST_F(WeblogClients, APasswordNeverTravelsOverPlainHTTP) {
     // Without a password nothing secret goes, and the call is made.
     EXPECT_EQ(Blogger::CreateWeblog(1, plain.URL(), "ann", "")->NewPost("b1", "x", true), "1001");
     EXPECT_EQ(plain.Calls().size(), 1u);
+}
+
+TEST_F(WeblogClients, RecentPostsAreReadAsRealServersGiveThem) {
+    // A date in XML-RPC's form is the one such servers keep.
+    WeblogPost post;
+    post.mTitle = "Dated";
+    post.mDescription = "D";
+    post.mDateCreated = "20240315T09:00:00";
+    ASSERT_EQ(Client(2)->NewPost("b1", post, true), "1001");
+    // Without the titles method the posts come whole, after its fault.
+    for (const std::string mode : {"", "nomt"}) {
+        std::vector<WeblogPost> posts;
+        ASSERT_TRUE(Client(2, mode)->GetRecentPosts("b1", posts)) << mode;
+        ASSERT_EQ(posts.size(), 1u) << mode;
+        EXPECT_EQ(posts[0].mTitle, "Dated") << mode;
+        EXPECT_EQ(posts[0].mDateCreated, "20240315T09:00:00") << mode;
+    }
+    const std::vector<std::string> calls = weblog.Calls();
+    EXPECT_EQ(std::vector<std::string>(calls.end() - 4, calls.end()),
+              (std::vector<std::string>{"mt.getRecentPostTitles string string string int",
+                                        "metaWeblog.getPost string string string",
+                                        "mt.getRecentPostTitles string string string int",
+                                        "metaWeblog.getRecentPosts string string string int"}));
+
+    // The blogger interface: the title from its element, the categories dropped.
+    ASSERT_EQ(Client(1)->NewPost("b1", "<title>Named</title>Body", true), "1002");
+    std::vector<WeblogPost> plain;
+    ASSERT_TRUE(Client(1)->GetRecentPosts("b1", plain));
+    ASSERT_EQ(plain.size(), 2u);
+    EXPECT_EQ(plain[0].mTitle, "Named");
+    EXPECT_EQ(plain[0].mDescription, "Body");
+}
+
+TEST_F(WeblogClients, AHostWhoseCertificateDoesNotMatchIsSaidSo) {
+    TestAuthority authority(std::filesystem::path(folder.Path()) / "own");
+    ASSERT_TRUE(authority.made);
+    LoopbackServer impostor(authority.Server("other"));
+    ASSERT_NE(impostor.Port(), 0);
+    const auto client = Blogger::CreateWeblog(2, impostor.URL("/weblog", "https"), "ann", "s3cret");
+    WeblogPost post;
+    EXPECT_EQ(client->NewPost("b1", post, true), "");
+    EXPECT_EQ(client->GetFailure(), "127.0.0.1 could not prove who it is");
+}
+
+TEST(WeblogDate, GoesInXmlRpcsFormInUTCAndIsReadInBoth) {
+    TimeEnvironment time{"Europe/Berlin", "en_US"};
+    EXPECT_EQ(WeblogDate::ForSending(STime(3, 15, 2024).SetTime(10, 0)), "20240315T09:00:00");
+    EXPECT_EQ(WeblogDate::ForSending(STime(7, 1, 2024).SetTime(0, 30)), "20240630T22:30:00");
+    EXPECT_EQ(WeblogDate::ForSending(STime(0)), "");
+    const struct {
+        const char* given;
+        const char* read;
+    } cases[] = {
+        {"20240315T09:00:00", "20240315T09:00:00"},
+        {"20240315T09:00:00Z", "20240315T09:00:00"},
+        {"2024-03-15T10:00:00+01:00", "20240315T09:00:00"},
+        {"2024-03-15T04:30:00.250-0430", "20240315T09:00:00"},
+        {"2024-03-15T09:00:00Z", "20240315T09:00:00"},
+        {"2024-03-01T00:30:00+01:00", "20240229T23:30:00"},
+        {"yesterday", "yesterday"},
+        {"2024-13-01T00:00:00", "2024-13-01T00:00:00"},
+        {"20240315T09:00", "20240315T09:00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WeblogDate::Normalized(c.given), c.read) << c.given;
 }
 
 } // namespace

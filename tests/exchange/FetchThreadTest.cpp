@@ -100,10 +100,10 @@ std::vector<std::string> FetchOnce(const std::string& url,
     return owner.heard;
 }
 
-std::string Request(const std::string& target) {
-    return "GET " + target +
-           " HTTP/1.0\r\nHost: 127.0.0.1\r\nMIME-Version: 1.0\r\nContent-Type: text/html\r\n"
-           "User-Agent: Quillfern\r\n\r\n";
+std::string Request(const std::string& target, int port) {
+    return "GET " + target + " HTTP/1.0\r\nHost: 127.0.0.1:" + std::to_string(port) +
+           "\r\nMIME-Version: 1.0\r\nContent-Type: text/html\r\nUser-Agent: Quillfern\r\n"
+           "Accept-Encoding: gzip, deflate\r\n\r\n";
 }
 
 } // namespace
@@ -171,7 +171,8 @@ TEST_F(Fetching, TheRequestOnTheWireIsExactlyTheProgramsOwn) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(FetchOnce(c.url),
-                  (std::vector<std::string>{"fetched " + Request(c.target), "finished", "closing"}))
+                  (std::vector<std::string>{"fetched " + Request(c.target, server.Port()),
+                                            "finished", "closing"}))
             << c.url;
 }
 
@@ -182,7 +183,8 @@ TEST_F(Fetching, OnlyASuccessfulAnswerDeliversItsText) {
     EXPECT_EQ(FetchOnce(server.URL("/body")),
               (std::vector<std::string>{"fetched hello", "finished", "closing"}));
     EXPECT_EQ(FetchOnce(server.URL("/missing")), onlyFinished);
-    EXPECT_EQ(FetchOnce(server.URL("/moved")), onlyFinished);
+    EXPECT_EQ(FetchOnce(server.URL("/moved")),
+              (std::vector<std::string>{"fetched hello", "finished", "closing"}));
     EXPECT_EQ(FetchOnce(server.URL("/empty")), onlyFinished);
     EXPECT_EQ(FetchOnce(server.URL("/stall"), std::chrono::milliseconds(300)), onlyFinished);
     EXPECT_EQ(FetchOnce(server.URL("/big?5000"), std::chrono::seconds(20), 1000), onlyFinished);

@@ -308,6 +308,12 @@ TEST_F(NetworkFetcherTest, APageBecomesTheNotesTextAndFailuresLeaveItAsItWas) {
         {"http://127.0.0.1:1/", "127.0.0.1 could not be reached."},
         {server.URL("/stall"), "127.0.0.1 sent nothing for "},
         {server.URL("/drip"), "The answer from 127.0.0.1 took more than "},
+        // An empty success is no page either.
+        {server.URL("/nothing"), "The answer from 127.0.0.1 was empty; the note was left"},
+        {server.URL("/loop"), "The page at " + server.URL("/loop") + " redirects more than 5"},
+        {server.URL("/toftp"), "The page at " + server.URL("/toftp") + " redirects to an address"},
+        // Header lines without end are a failed answer of that server, not the network's.
+        {server.URL("/endless"), "The page at " + server.URL("/endless") + " could not be"},
     };
     // Shortened, so that the test need not wait for the real limits.
     network.SetLimits(std::chrono::milliseconds(400), std::chrono::milliseconds(1000));
@@ -321,6 +327,55 @@ TEST_F(NetworkFetcherTest, APageBecomesTheNotesTextAndFailuresLeaveItAsItWas) {
         EXPECT_EQ(note->GetDate("LastFetched"), 0) << f.url;
         EXPECT_EQ(network.LastFailure().substr(0, f.failure.size()), f.failure);
     }
+}
+
+TEST_F(NetworkFetcherTest, RealServersAnswersBecomeTheNotesText) {
+    LoopbackServer server;
+    ASSERT_NE(server.Port(), 0);
+    WriteFile("app/config/RSSChannel", "[^title^|^link^|^description^]\\n");
+    WriteFile("app/config/RSSItem", "(^title^|^link^|^description^)\\n");
+    const struct {
+        std::string target;
+        std::string text;
+    } cases[] = {
+        // The server checks the Host field with its port, and redirects.
+        {"/feed", "[Loopback news||]\r(First story|http://127.0.0.1/1|)\r"
+                  "(Second story|http://127.0.0.1/2|)\r"},
+        {"/redirect?3", "arrived"},
+        // Compressed without being asked, and in chunks.
+        {"/gzip", "<html><head><meta charset='utf-8'><title>A page title</title></head>"
+                  "<body><p>The page.</p></body></html>"},
+        {"/deflate", "deflated text"},
+        {"/chunked", "<html><head><meta charset='utf-8'><title>A page title</title></head>"
+                     "<body><p>The page.</p></body></html>"},
+        // A space as people write it.
+        {"/b c", "spaced"},
+        // As weblog servers write feeds: an empty atom:link before the link, HTML in the
+        // description, character references.
+        {"/wpfeed", "[Caf\xC3\xA9 & Cr\xC3\xA8me|http://127.0.0.1/weblog|Notes & more]\r"
+                    "(Fish & chips|http://127.0.0.1/?p=1|Hot & salted \xE2\x80\x93 "
+                    "d\xC3\xA9j\xC3\xA0 \xC3\xBC\r)\r"},
+    };
+    for (const auto& c : cases) {
+        Node* note = Note("Fetched", server.URL(c.target));
+        network.Fetch(note);
+        RunNetwork();
+        EXPECT_EQ(note->GetText(), c.text) << c.target;
+        // The note's address stays as it was given.
+        EXPECT_EQ(note->GetString("URL"), server.URL(c.target));
+    }
+
+    // Without a template for its items a feed leaves the note as it was.
+    Node* kept = Note("Kept", server.URL("/feed"));
+    kept->Set("RSSItemTemplate", std::string("NoSuchTemplate"));
+    kept->SetText("as it was");
+    fs::remove(folder / "app/config/RSSItem");
+    network.Fetch(kept);
+    RunNetwork();
+    EXPECT_EQ(kept->GetText(), "as it was");
+    EXPECT_FALSE(kept->GetBoolean("ReadOnly"));
+    EXPECT_EQ(network.LastFailure(),
+              "No template for the feed's items was found; the note was left as it was.");
 }
 
 TEST_F(NetworkFetcherTest, AnEncryptedPageComesOnlyFromAHostItsAuthorityVouchesFor) {
@@ -340,6 +395,19 @@ TEST_F(NetworkFetcherTest, AnEncryptedPageComesOnlyFromAHostItsAuthorityVouchesF
     RunNetwork();
     EXPECT_EQ(kept->GetText(), "");
     EXPECT_EQ(network.LastFailure(), "127.0.0.1 could not prove who it is.");
+
+    // Within https a redirect is followed; down to plain http it is not.
+    Node* onward = Note("Onward", server.URL("/absolute", "https"));
+    network.Fetch(onward);
+    RunNetwork();
+    EXPECT_EQ(onward->GetText(), "hello");
+    Node* down = Note("Down", server.URL("/tohttp", "https"));
+    network.Fetch(down);
+    RunNetwork();
+    EXPECT_EQ(down->GetText(), "");
+    EXPECT_EQ(network.LastFailure().substr(0, 60),
+              ("The page at " + server.URL("/tohttp", "https") + " redirects to an address")
+                  .substr(0, 60));
 }
 
 } // namespace

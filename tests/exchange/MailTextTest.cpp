@@ -98,7 +98,8 @@ TEST(MailText, TakesThePlainTextOfAMultipartAndLeavesAttachmentsOut) {
          "--outer\r\nContent-Type: text/plain\r\nContent-Disposition: attachment; "
          "filename=notes.txt\r\n\r\nan attached file\r\n"
          "--outer\r\n\r\n second\r\n--outer--\r\n",
-         "first\xC3\xA9 second"},
+         "first\xC3\xA9 second\r[Not kept: (no name), application/pdf, 15 bytes]\r"
+         "[Not kept: notes.txt, text/plain, 16 bytes]\r"},
         {"a boundary inside a line is text",
          "Content-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\n\r\nsee --b here\r\n--b--",
          "see --b here"},
@@ -106,7 +107,8 @@ TEST(MailText, TakesThePlainTextOfAMultipartAndLeavesAttachmentsOut) {
          "Content-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\n\r\nunclosed\r\n", "unclosed"},
         {"no boundary: its own body", "Content-Type: multipart/mixed\r\n\r\nas it is\r\n",
          "as it is\r"},
-        {"not text at all", "Content-Type: image/png\r\n\r\n\x89PNG", ""},
+        {"not text at all", "Content-Type: image/png\r\n\r\n\x89PNG",
+         "[Not kept: (no name), image/png, 4 bytes]\r"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(BodyText(c.message), c.text) << c.what;

@@ -4,6 +4,7 @@
 #include "exchange/Mailer.h"
 #include "app/Prefs.h"
 #include "document/HypertextDoc.h"
+#include "exchange/DovecotServer.h"
 #include "exchange/LoopbackServer.h"
 #include "exchange/MailThread.h"
 #include "exchange/TestAuthority.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -195,12 +197,18 @@ struct MailCheckTest : MailerTest {
         ASSERT_NE(server->Port(), 0);
         prefs->mMailHost = scheme + "127.0.0.1:" + std::to_string(server->Port());
     }
+    // The longest turn of the idle loop during the last check.
+    std::chrono::steady_clock::duration longestTurn{};
+
     void Check() {
         mailer.Fetch();
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(40);
         EventRecord idle{};
+        longestTurn = {};
         while (mailer.GetState() != Mailer::kDone && std::chrono::steady_clock::now() < until) {
+            const auto began = std::chrono::steady_clock::now();
             mailer.SpendTime(idle);
+            longestTurn = std::max(longestTurn, std::chrono::steady_clock::now() - began);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         EXPECT_EQ(mailer.GetState(), Mailer::kDone);
@@ -329,6 +337,93 @@ TEST_F(MailCheckTest, ACheckThatBreaksOffLeavesEveryUnfiledMessageOnTheServer) {
         EXPECT_EQ(Waiting(), c.waiting) << c.what;
         EXPECT_EQ(mailer.LastFailure(), c.failure) << c.what;
     }
+}
+
+TEST_F(MailCheckTest, AStalledOrDrippingServerNeverHoldsTheWindow) {
+    const struct {
+        const char* what;
+        std::string server;
+        std::string failure;
+    } cases[] = {
+        {"stalled", "stall=RETR 2", "127.0.0.1 sent nothing for 1 seconds."},
+        {"dripping", "drip=RETR 2",
+         "127.0.0.1 took too long over one answer; the check ended, the messages not filed "
+         "stay on the server."},
+    };
+    // Shortened, so that the test need not wait for the real limits.
+    mailer.SetTimeout(std::chrono::milliseconds(1000));
+    mailer.SetCommandLimit(std::chrono::milliseconds(1500));
+    for (const auto& c : cases) {
+        Deliver3();
+        Serve("implicit", "", {c.server});
+        Check();
+        EXPECT_EQ(mailer.LastFailure(), c.failure) << c.what;
+        // Nothing is deleted without QUIT.
+        EXPECT_EQ(Waiting(), (Names{"1", "2", "3"})) << c.what;
+        // The idle loop kept turning: the wait for the server never held it.
+        EXPECT_LT(longestTurn, std::chrono::milliseconds(50)) << c.what;
+    }
+}
+
+TEST_F(MailCheckTest, ARealServerKeepsTheMessagesWhosePartsAreNotFiled) {
+    DovecotServer dovecot(folder.Path(), authority.Server("loopback"), "ann", "s3cret");
+    ASSERT_TRUE(dovecot.Started()) << dovecot.Log();
+    const std::string head = "From: Ann <ann@example.org>\r\nMIME-Version: 1.0\r\n";
+    dovecot.Deliver("1", head + "Subject: Plain\r\n\r\nfirst\r\n");
+    dovecot.Deliver("2",
+                    head + "Subject: Attached\r\nContent-Type: multipart/mixed; boundary=b\r\n\r\n"
+                           "--b\r\nContent-Type: text/plain\r\n\r\nsee the report\r\n"
+                           "--b\r\nContent-Type: application/pdf; name=x.pdf\r\n"
+                           "Content-Disposition: attachment; filename=report.pdf\r\n"
+                           "Content-Transfer-Encoding: base64\r\n\r\nJVBERi0xLjQgYmluYXJ5\r\n"
+                           "--b--\r\n");
+    dovecot.Deliver("3",
+                    head + "Subject: Forwarded\r\nContent-Type: multipart/mixed; boundary=b\r\n\r\n"
+                           "--b\r\nContent-Type: text/plain\r\n\r\nbelow\r\n"
+                           "--b\r\nContent-Type: message/rfc822\r\n\r\n"
+                           "Subject: The original\r\n\r\nolder text\r\n--b--\r\n");
+    // A Base64 body whose lines end in a line feed alone.
+    dovecot.Deliver(
+        "4", head + "Subject: Encoded\r\nContent-Type: text/plain; charset=utf-8\r\n"
+                    "Content-Transfer-Encoding: base64\r\n\r\nbGluZSBvbmUKbGluZSB0d2/DqQo=\r\n");
+    const std::string pop3s = "127.0.0.1:" + std::to_string(dovecot.Port());
+    prefs->mMailHost = pop3s;
+    Check();
+    EXPECT_EQ(mailer.LastFailure(),
+              "2 messages hold parts that were not filed; they stay on 127.0.0.1.");
+    Node* mail = Top("Mail");
+    ASSERT_NE(mail, nullptr);
+    EXPECT_EQ(ChildNames(mail), (Names{"Plain", "Attached", "Forwarded", "Encoded"}));
+    EXPECT_EQ(mail->FindChildNamed("Plain")->GetText(), "first\r");
+    EXPECT_EQ(mail->FindChildNamed("Attached")->GetText(),
+              "see the report\r[Not kept: report.pdf, application/pdf, 15 bytes]\r");
+    EXPECT_EQ(mail->FindChildNamed("Forwarded")->GetText(),
+              "below\r[Not kept: The original, message/rfc822, 35 bytes]\r");
+    EXPECT_EQ(mail->FindChildNamed("Encoded")->GetText(), "line one\rline two\xC3\xA9\r");
+    EXPECT_EQ(dovecot.Waiting(), (Names{"2", "3"}));
+
+    // A later check files them again into the same notes, here over STLS.
+    prefs->mMailHost = "pop3://127.0.0.1:" + std::to_string(dovecot.PlainPort());
+    Check();
+    EXPECT_EQ(ChildNames(mail), (Names{"Plain", "Attached", "Forwarded", "Encoded"}));
+    EXPECT_EQ(dovecot.Waiting(), (Names{"2", "3"}));
+
+    prefs->mMailHost = pop3s;
+    prefs->mMailPassword = "wrong";
+    Check();
+    EXPECT_EQ(mailer.LastFailure(), "127.0.0.1 refused the user name or the password.");
+    EXPECT_EQ(dovecot.Waiting(), (Names{"2", "3"}));
+
+    // A server whose certificate names another host gets no password.
+    DovecotServer impostor(fs::path(folder.Path()) / "impostor", authority.Server("other"), "ann",
+                           "s3cret");
+    ASSERT_TRUE(impostor.Started()) << impostor.Log();
+    impostor.Deliver("1", head + "Subject: Plain\r\n\r\nfirst\r\n");
+    prefs->mMailHost = "127.0.0.1:" + std::to_string(impostor.Port());
+    prefs->mMailPassword = "s3cret";
+    Check();
+    EXPECT_EQ(mailer.LastFailure(), "127.0.0.1 could not prove who it is.");
+    EXPECT_EQ(impostor.Waiting(), Names{"1"});
 }
 
 TEST_F(MailCheckTest, AMessageLargerThanTheLimitStaysOnTheServer) {

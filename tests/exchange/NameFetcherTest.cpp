@@ -53,7 +53,8 @@ struct NameFetcherTest : ::testing::Test {
         ASSERT_NE(server.Port(), 0);
     }
     static Node* Note(Larch& larch, const std::string& url) {
-        Node* note = CNode::Create(url.c_str(), larch.Root(), larch.Root()->YoungestSon(), 0, 0, true);
+        Node* note =
+            CNode::Create(url.c_str(), larch.Root(), larch.Root()->YoungestSon(), 0, 0, true);
         note->Set("URL", url);
         return note;
     }
@@ -83,8 +84,8 @@ TEST_F(NameFetcherTest, AnAnswerNamesTheNoteAfterItsTitle) {
     } cases[] = {
         {"<html><title>First\nsecond\r\nthird</title></html>", "First\nsecond\r\nthird"},
         {"<head><title lang=\"en\">With an attribute</title>", "With an attribute"},
-        {"<title>  Q&amp;A  </title>", "  Q&amp;A  "},
-        {"<TITLE>In capitals</TITLE>" + padding, before},
+        {"<title>  Q&amp;A  </title>", "  Q&A  "},
+        {"<TITLE>In capitals</TITLE>" + padding, "In capitals"},
         {"<title>Never closed" + padding, before},
         {"<title</title>", before},
         {Repeat("a", 99), Repeat("a", 99)},
@@ -127,6 +128,30 @@ TEST_F(NameFetcherTest, ADroppedAddressIsNamedOnceTheWaitEnds) {
         larch.FetchName(kept);
         Idle(larch);
         EXPECT_EQ(kept->Name(), url);
+    }
+}
+
+TEST_F(NameFetcherTest, ATitleIsReadInTheCharsetItsPageUses) {
+    const std::string quoted = "\xE2\x80\x9CQuoted\xE2\x80\x9D caf\xC3\xA9";
+    const struct {
+        const char* page;
+        std::string name;
+    } cases[] = {
+        {"sjis", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE3\x83\x9A\xE3\x83\xBC"
+                 "\xE3\x82\xB8"}, // by the header
+        {"cp1252header", quoted}, // by the header
+        {"cp1252meta", quoted},   // by the page's http-equiv
+        {"latin1wrong", quoted},  // labelled Latin-1, as such pages are
+        {"undeclared", quoted},   // not UTF-8: Windows-1252
+        {"utf8", "D\xC3\xA9j\xC3\xA0 vu \xE2\x80\x93 \xE2\x98\x83"}, // undeclared UTF-8
+        {"entities", "Caf\xC3\xA9 & Cr\xC3\xA8me & \xC3\xBC"},       // references; <TITLE>
+    };
+    Larch larch{nullptr};
+    for (const auto& c : cases) {
+        Node* note = Note(larch, server.URL(std::string("/title?") + c.page));
+        larch.FetchName(note);
+        Idle(larch);
+        EXPECT_EQ(note->Name(), c.name) << c.page;
     }
 }
 

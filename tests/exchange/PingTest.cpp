@@ -15,6 +15,7 @@
 namespace {
 
 const std::string kMethod = "weblogUpdates.ping";
+const std::string kExtended = "weblogUpdates.extendedPing";
 
 TEST(Pinging, LeavesTheServicesCodeAndText) {
     LoopbackServer server;
@@ -29,7 +30,7 @@ TEST(Pinging, LeavesTheServicesCodeAndText) {
         {"both extras empty", std::make_unique<Ping>(server.URL("/RPC2"), kMethod, "W", "U"), 0,
          "Thanks for 2 parameters"},
         {"only extra 2", std::make_unique<Ping>(server.URL("/RPC2"), kMethod, "W", "U", "", "feed"),
-         0, "Thanks for 3 parameters"},
+         0, "Thanks for 4 parameters"}, // the empty third keeps its place
         {"both extras",
          std::make_unique<Ping>(server.URL("/RPC2"), kMethod, "W", "U", "one", "two"), 0,
          "Thanks for 4 parameters"},
@@ -39,6 +40,15 @@ TEST(Pinging, LeavesTheServicesCodeAndText) {
          "Pinged too often"},
         {"no flerror", std::make_unique<Ping>(server.URL("/RPC2?bare"), kMethod, "W", "U"), 0,
          "Bare answer"},
+        // An extended ping's values each keep their place; empty ones at the end stay unsent.
+        {"extended, the third empty",
+         std::make_unique<Ping>(server.URL("/RPC2"), kExtended, "W", "U", "", "feed"), 0,
+         "W|U||feed"},
+        {"extended, the fourth empty",
+         std::make_unique<Ping>(server.URL("/RPC2"), kExtended, "W", "U", "page", ""), 0,
+         "W|U|page"},
+        {"extended, both empty",
+         std::make_unique<Ping>(server.URL("/RPC2"), kExtended, "W", "U", "", ""), 0, "W|U"},
         {"no service", std::make_unique<Ping>(refused, kMethod, "W", "U"), -1, "is busy."},
         {"no XML-RPC answer", std::make_unique<Ping>(server.URL("/notxml"), kMethod, "W", "U"), -1,
          "is busy."},

@@ -150,8 +150,9 @@ TEST_F(WeblogDocument, ANotePostedOnceIsEditedAfterwards) {
     EXPECT_EQ(made.Get("p0"), "b1");
     EXPECT_EQ(made.Get("p3.description"), "Tom & Jerry <3 'quotes'");
     EXPECT_EQ(made.Get("p3.title"), "Spring");
-    // The note's creation, not the time of posting.
-    EXPECT_EQ(made.Get("p3.dateCreated"), created);
+    // The note's creation, not the time of posting, in XML-RPC's form and in UTC: the only
+    // form the server keeps.
+    EXPECT_EQ(made.Get("p3.dateCreated"), "20240315T09:00:00");
     EXPECT_EQ(made.Get("p3.mt_allow_comments"), "1");
     EXPECT_EQ(made.Get("p3.mt_allow_pings"), "0");
     EXPECT_EQ(made.Get("p3.mt_keywords"), "garden");
@@ -243,6 +244,31 @@ TEST_F(WeblogDocument, RecentPostsFindTheirNotesAnywhere) {
     EXPECT_EQ(larch->GetAllNodes().size(), notes + 2);
 }
 
+TEST_F(WeblogDocument, AReadBackKeepsTheUsersOwnPostAndReadsOthersAsText) {
+    Node* own = Make("Spring");
+    own->SetText("Tom & Jerry\r<3 'quotes'");
+    own->SetBoolean("HTMLMarkupText", true);
+    own->Set("URL", std::string("https://example.org/own"));
+    Post(own);
+    ASSERT_EQ(own->GetString("WeblogPostID"), "1001");
+    Node* changed = Make("Old", nullptr, "7");
+    changed->Set("URL", std::string("https://example.org/kept"));
+    weblog.Add("7", {{"title", "Fish &amp; chips"},
+                     {"description", "<p>Caf&eacute; &amp; <b>more</b></p>\n<p>Second</p>"}});
+    larch->GetRecentPosts();
+    EXPECT_TRUE(Shown().empty());
+    // Sent as HTML, the post holds what the note would send now: the note stays as it is.
+    EXPECT_EQ(own->Name(), "Spring");
+    EXPECT_EQ(own->GetText(), "Tom & Jerry\r<3 'quotes'");
+    EXPECT_TRUE(own->GetBoolean("HTMLMarkupText"));
+    EXPECT_EQ(own->GetString("URL"), "https://example.org/own");
+    // Another comes back as text; without a link the note keeps its address.
+    EXPECT_EQ(changed->Name(), "Fish & chips");
+    EXPECT_EQ(changed->GetText(), "Caf\xC3\xA9 & more\r\rSecond");
+    EXPECT_FALSE(changed->GetBoolean("HTMLMarkupText"));
+    EXPECT_EQ(changed->GetString("URL"), "https://example.org/kept");
+}
+
 TEST_F(WeblogDocument, WithoutPostedNotesNewPostsGoUnderTheRoot) {
     Account(weblog.URL(), 1);
     weblog.Add("7", {{"title", "T"}, {"description", "first"}});
@@ -254,10 +280,13 @@ TEST_F(WeblogDocument, WithoutPostedNotesNewPostsGoUnderTheRoot) {
     Node* made = kept->Brother();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->Brother(), nullptr);
-    // The blogger interface sends no title: the names come from the texts.
+    // The blogger interface's title is the <title> element the server writes in front of
+    // the content.
     EXPECT_EQ(made->GetString("WeblogPostID"), "8");
-    EXPECT_EQ(made->Name(), "second");
-    EXPECT_EQ(kept->Name(), "first");
+    EXPECT_EQ(made->Name(), "T");
+    EXPECT_EQ(made->GetText(), "second");
+    EXPECT_EQ(kept->Name(), "T");
+    EXPECT_EQ(kept->GetText(), "first");
     // Nor numbers: the note keeps its own.
     EXPECT_EQ(kept->GetLong("mt_allow_comments"), 0);
 

@@ -139,14 +139,15 @@ TEST_F(SimpleNoteService, ALoginIsKeptForAnHour) {
     EXPECT_FALSE(client.TokenIsCached());
     EXPECT_EQ(client.GetToken(), NoteService::kToken);
     EXPECT_TRUE(client.TokenIsCached());
-    // The body is the form, unencoded, in one line of Base64.
+    // The body is the form, its values escaped, in one line of Base64.
     const std::vector<std::string> log = service.Log();
     ASSERT_EQ(log.size(), 1u);
     const std::string prefix = "POST /api/login ";
     ASSERT_EQ(log[0].substr(0, prefix.size()), prefix);
     const std::string sent = Base64::Decode(log[0].substr(prefix.size()));
-    EXPECT_EQ(Base64::Decode(sent), "email=me+notes@example.org&password=p&ss=word");
-    EXPECT_EQ(sent, Base64::EncodeUnbroken("email=me+notes@example.org&password=p&ss=word"));
+    const std::string form = "email=me%2Bnotes%40example.org&password=p%26ss%3Dword";
+    EXPECT_EQ(Base64::Decode(sent), form);
+    EXPECT_EQ(sent, Base64::EncodeUnbroken(form));
 
     toolbox::Clock::Advance(3599 * toolbox::Clock::kTicksPerSecond);
     EXPECT_EQ(client.GetToken(), NoteService::kToken);

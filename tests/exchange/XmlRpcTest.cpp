@@ -474,7 +474,7 @@ TEST_F(XmlRpcCall, PostsTheRequestTextWithItsFields) {
     const std::string request = call.BuildRequest();
     EXPECT_EQ(received.substr(0, received.find("\r\n")), "POST /echo HTTP/1.0");
     for (const std::string& field :
-         {std::string("Host: 127.0.0.1"), std::string("Content-Type: text/xml"),
+         {"Host: 127.0.0.1:" + std::to_string(server.Port()), std::string("Content-Type: text/xml"),
           std::string("User-Agent: Quillfern"),
           "Content-Length: " + std::to_string(request.size())})
         EXPECT_NE(received.find("\r\n" + field + "\r\n"), std::string::npos) << field;

@@ -2,7 +2,8 @@
 """A loopback HTTP server for the tests of the program's HTTP client.
 
 It listens on 127.0.0.1 on a port the system picks, prints that port on a line of its own,
-and serves until its standard input closes. Given a certificate file and its key file as
+and serves until its standard input closes. As a real server that checks its host does, it
+answers 400 to a request whose Host field is not 127.0.0.1 (or localhost) with its port. Given a certificate file and its key file as
 arguments, it speaks TLS with them. Paths choose what it answers:
   /body        200, "hello"
   /missing     404 with a body
@@ -27,16 +28,37 @@ arguments, it speaks TLS with them. Paths choose what it answers:
                    true, "fault" fault 4, "bare" a message without flerror, "word" a flerror
                    that is no number; any other flerror false; the message tells the number
                    of parameters
+                 weblogUpdates.extendedPing(name, url, ...)  the values joined by "|" as its
+                   message
+  /redirect?N  302 to /redirect?N-1 (a relative address); /redirect?0 is 200, "arrived"
+  /loop        301 to itself
+  /absolute    307 to this server's /body, an absolute address
+  /tohttp      302 to /body over plain http (from https: a step down)
+  /toftp       302 to an ftp address
+  /here        302 to /echo-here, where it echoes the request
+  /elsewhere   302 to this server under the name "localhost", where it echoes the request
+  /gzip        the page of /page gzipped, unasked; /deflate "deflated text" deflated
+  /chunked     the page of /page as HTTP/1.1 chunks
+  /nothing     200 with an empty body
+  /b%20c       200, "spaced" (a space sent raw makes the request line four words: 400)
+  /title?name  a page titled in a charset, see TITLES
+  /wpfeed      a feed as a weblog server writes one: an empty atom:link before the link,
+               descriptions of HTML with entities, titles with character references
+  /endless     header lines without end
+  /bigfeed?N   a feed of N items, each with a title, a link and an HTML description
   /api/..., /notes/...  the web note service of note_service.py
   /weblog?mode  a weblog for a POST, holding its posts in memory and recording every call
                (see weblog_dispatcher)
   anything else: 200, the raw bytes of the request as the body
 """
+import gzip
+import re
 import socket
 import ssl
 import sys
 import threading
 import time
+import zlib
 import xmlrpc.client
 import xmlrpc.server
 from xmlrpc.client import Fault
@@ -45,6 +67,7 @@ import note_service
 
 connections = 0
 lock = threading.Lock()
+port = 0
 
 
 def read_request(conn):
@@ -87,6 +110,10 @@ def dispatcher(mode):
     def echo_fault():
         raise Fault(7, "no such thing")
 
+    def extended_ping(name, url, *extra):
+        # As an extended ping's service reads it: each value by its place.
+        return {"flerror": False, "message": "|".join((name, url) + extra)}
+
     rpc = xmlrpc.server.SimpleXMLRPCDispatcher(allow_none=True, encoding="utf-8")
     rpc.register_function(lambda *values: values[0], "echo.plain")
     rpc.register_function(lambda *values: {"name": "quill", "count": len(values)},
@@ -94,6 +121,7 @@ def dispatcher(mode):
     rpc.register_function(lambda *values: list(values), "echo.array")
     rpc.register_function(echo_fault, "echo.fault")
     rpc.register_function(ping, "weblogUpdates.ping")
+    rpc.register_function(extended_ping, "weblogUpdates.extendedPing")
     return rpc
 
 
@@ -112,12 +140,18 @@ def weblog_text(value):
 
 
 def weblog_dispatcher(mode, body):
-    """The blogger.* and metaWeblog.* methods over posts held in memory.
+    """The methods real weblog servers have, over posts held in memory: blogger.*,
+    metaWeblog.newPost, editPost, getPost, getRecentPosts and mt.getRecentPostTitles; any
+    other method is answered with fault -32601, as those servers answer it. A dateCreated is
+    kept only in XML-RPC's own form ("20240315T09:00:00"); in another the post gets the time
+    of posting. The blogger interface's content carries the title as a <title> element, and
+    its recent posts come with the title and a <category> in front, as servers write them.
 
     Every call of those methods is recorded with its method, the types of its parameters,
     their values (a struct's members as "pN.name") and the raw request. By the mode: "fault"
     answers every weblog method with fault 4 "The weblog is closed"; "plain" answers the
-    recent-posts methods with a plain text where the array belongs.
+    recent-posts methods with a plain text where the array belongs; "nomt" lacks
+    mt.getRecentPostTitles.
     The test.* methods read and fill the weblog without being recorded:
       test.calls()                 the methods called, one "method type type ..." a call
       test.call(i)                 call i as a struct: method, request, p0, p1, p3.title ...
@@ -151,8 +185,24 @@ def weblog_dispatcher(mode, body):
             return "no posts today"
         return list(reversed(weblog_posts))[:count]
 
+    def kept_date(members):
+        # As real servers do: a dateCreated in XML-RPC's own form is kept, any other
+        # form is ignored and the post gets the time of posting.
+        date = members.get("dateCreated")
+        if not (isinstance(date, xmlrpc.client.DateTime) and
+                re.fullmatch(r"\d{8}T\d\d:\d\d:\d\dZ?", date.value)):
+            members["dateCreated"] = xmlrpc.client.DateTime(
+                time.strftime("%Y%m%dT%H:%M:%S", time.gmtime()))
+        return members
+
+    def titled(content):
+        # The blogger interface has no title: it stands in a <title> element of the content.
+        found = re.match(r"\s*<title>(.*?)</title>", content, re.S)
+        return ({"title": found.group(1), "description": content[found.end():]} if found
+                else {"description": content})
+
     def new_post(blogid, members):
-        post = dict(members)
+        post = kept_date(dict(members))
         post["postid"] = str(1001 + len(weblog_posts))
         post.setdefault("userid", "u7")
         weblog_posts.append(post)
@@ -166,9 +216,9 @@ def weblog_dispatcher(mode, body):
         if method == "blogger.getUsersBlogs":
             return [{"blogName": "Field notes", "url": "https://example.org/", "blogid": "b1"}]
         if method == "blogger.newPost":
-            return new_post(params[1], {"description": params[4]})
+            return new_post(params[1], titled(params[4]))
         if method == "blogger.editPost":
-            find(params[1])["description"] = params[4]
+            find(params[1]).update(titled(params[4]))
             return True
         if method == "blogger.deletePost":
             weblog_posts.remove(find(params[1]))
@@ -177,24 +227,28 @@ def weblog_dispatcher(mode, body):
             found = recent(params[4])
             if isinstance(found, str):
                 return found
-            return [{"content": p.get("description", ""), "userid": p.get("userid", ""),
-                     "postid": p["postid"], "dateCreated": p.get("dateCreated", "")}
+            # As real servers write it: the title and the categories in front of the content.
+            return [{"content": "<title>%s</title><category>1</category>%s" % (
+                         p.get("title", ""), p.get("description", "")),
+                     "userid": p.get("userid", ""), "postid": p["postid"],
+                     "dateCreated": p.get("dateCreated", "")}
                     for p in found]
         if method == "metaWeblog.newPost":
             return new_post(params[0], params[3])
         if method == "metaWeblog.editPost":
-            find(params[0]).update(params[3])
+            find(params[0]).update(kept_date(dict(params[3])))
             return True
         if method == "metaWeblog.getRecentPosts":
             return recent(params[3])
-        if method == "metaWeblog.getRecentPostTitles":
+        if method == "mt.getRecentPostTitles" and mode != b"nomt":
             found = recent(params[3])
             if isinstance(found, str):
                 return found
             return [{"postid": p["postid"], "title": p.get("title", "")} for p in found]
         if method == "metaWeblog.getPost":
             return find(params[0])
-        raise Fault(1, "No method " + method)
+        # What real weblog servers answer for a method they do not have.
+        raise Fault(-32601, "server error. requested method %s does not exist." % method)
 
     class Weblog(xmlrpc.server.SimpleXMLRPCDispatcher):
         def _dispatch(self, method, params):
@@ -222,9 +276,48 @@ FEED = (b"<?xml version='1.0'?><rss version='2.0'><channel><title>Loopback news<
         b"</channel></rss>")
 
 
+WP_FEED = (b"<?xml version='1.0' encoding='UTF-8'?>\n"
+           b"<rss version='2.0' xmlns:atom='http://www.w3.org/2005/Atom'><channel>"
+           b"<title>Caf&#233; &#038; Cr&#232;me</title>"
+           b"<atom:link href='http://127.0.0.1/feed/' rel='self' type='application/rss+xml'/>"
+           b"<link>http://127.0.0.1/weblog</link>"
+           b"<description>Notes &amp;amp; more</description>"
+           b"<item><title>Fish &#038; chips</title><link>http://127.0.0.1/?p=1</link>"
+           b"<description><![CDATA[<p>Hot &amp; <b>salted</b> &#8211; d&eacute;j&agrave; "
+           b"&#xfc;</p>]]></description></item></channel></rss>")
+
+# Titles in the charsets real servers send, declared rightly, wrongly or not at all: the
+# path's query names the page, the value is its Content-Type and its body.
+TITLES = {
+    b"sjis": (b"text/html; charset=Shift_JIS",
+              b"<html><head><title>" + "日本語のページ".encode("shift_jis") + b"</title>"),
+    b"cp1252header": (b"text/html; charset=windows-1252",
+                      b"<title>" + "“Quoted” café".encode("cp1252") + b"</title>"),
+    b"cp1252meta": (b"text/html",
+                    b"<html><head><meta http-equiv='Content-Type' content='text/html; "
+                    b"charset=windows-1252'><title>" + "“Quoted” café".encode("cp1252") +
+                    b"</title>"),
+    b"latin1wrong": (b"text/html; charset=ISO-8859-1",
+                     b"<title>" + "“Quoted” café".encode("cp1252") + b"</title>"),
+    b"utf8": (b"text/html", b"<title>" + "Déjà vu – ☃".encode("utf-8") + b"</title>"),
+    b"undeclared": (b"text/html", b"<title>" + "“Quoted” café".encode("cp1252") + b"</title>"),
+    b"entities": (b"text/html; charset=utf-8",
+                  b"<HTML><HEAD><TITLE>Caf&eacute; &amp; Cr&egrave;me &#38; &#xfc;</TITLE>"),
+}
+
+
 def answer(conn, status, body, extra=b""):
     head = b"HTTP/1.0 " + status + b"\r\nContent-Length: " + str(len(body)).encode() + b"\r\n"
     conn.sendall(head + extra + b"\r\n" + body)
+
+
+def host_of(request):
+    """The request's Host field; None when it has none."""
+    for field in request.partition(b"\r\n\r\n")[0].split(b"\r\n")[1:]:
+        name, _, value = field.partition(b":")
+        if name.strip().lower() == b"host":
+            return value.strip()
+    return None
 
 
 def serve(conn, seen, tls):
@@ -235,7 +328,65 @@ def serve(conn, seen, tls):
         line = request.split(b"\r\n", 1)[0]
         parts = line.split(b" ")
         target = parts[1] if len(parts) > 1 else b"/"
-        if target == b"/body":
+        here = b"%s://127.0.0.1:%d" % (b"https" if tls else b"http", port)
+        host = host_of(request)
+        # As a server that checks its host does, with the port it listens on.
+        if host is not None and host not in (b"127.0.0.1:%d" % port, b"localhost:%d" % port):
+            answer(conn, b"400 Bad Request", b"wrong host " + host)
+        elif len(parts) != 3:
+            answer(conn, b"400 Bad Request", b"a request line is three words")
+        elif target.startswith(b"/redirect?"):
+            left = int(target[10:])
+            if left > 0:
+                answer(conn, b"302 Found", b"", b"Location: /redirect?%d\r\n" % (left - 1))
+            else:
+                answer(conn, b"200 OK", b"arrived")
+        elif target == b"/loop":
+            answer(conn, b"301 Moved Permanently", b"", b"Location: /loop\r\n")
+        elif target == b"/absolute":
+            answer(conn, b"307 Temporary Redirect", b"", b"Location: " + here + b"/body\r\n")
+        elif target == b"/tohttp":
+            answer(conn, b"302 Found", b"", b"Location: http://127.0.0.1:%d/body\r\n" % port)
+        elif target == b"/toftp":
+            answer(conn, b"302 Found", b"", b"Location: ftp://127.0.0.1/file\r\n")
+        elif target == b"/here":
+            answer(conn, b"302 Found", b"", b"Location: /echo-here\r\n")
+        elif target == b"/elsewhere":
+            answer(conn, b"302 Found", b"",
+                   b"Location: http://localhost:%d/echo-elsewhere\r\n" % port)
+        elif target == b"/gzip":
+            answer(conn, b"200 OK", gzip.compress(PAGE),
+                   b"Content-Type: text/html\r\nContent-Encoding: gzip\r\n")
+        elif target == b"/deflate":
+            answer(conn, b"200 OK", zlib.compress(b"deflated text"), b"Content-Encoding: deflate\r\n")
+        elif target == b"/chunked":
+            conn.sendall(b"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n"
+                         b"Content-Type: text/html\r\nConnection: close\r\n\r\n")
+            for piece in (PAGE[:10], PAGE[10:50], PAGE[50:]):
+                conn.sendall(b"%x\r\n%s\r\n" % (len(piece), piece))
+            conn.sendall(b"0\r\n\r\n")
+        elif target == b"/nothing":
+            answer(conn, b"200 OK", b"")
+        elif target == b"/b%20c":
+            answer(conn, b"200 OK", b"spaced")
+        elif target.startswith(b"/title?"):
+            kind, page = TITLES[target[7:]]
+            answer(conn, b"200 OK", page, b"Content-Type: " + kind + b"\r\n")
+        elif target.startswith(b"/bigfeed?"):
+            items = b"".join(
+                b"<item><title>Item %d &#8211; caf&#233;</title><link>http://127.0.0.1/%d</link>"
+                b"<description><![CDATA[<p>Story %d, <b>told</b> &amp; retold.</p>]]>"
+                b"</description></item>" % (i, i, i) for i in range(int(target[9:])))
+            answer(conn, b"200 OK", b"<?xml version='1.0'?><rss version='2.0'><channel>"
+                   b"<title>Big</title>" + items + b"</channel></rss>",
+                   b"Content-Type: application/rss+xml\r\n")
+        elif target == b"/wpfeed":
+            answer(conn, b"200 OK", WP_FEED, b"Content-Type: application/rss+xml; charset=UTF-8\r\n")
+        elif target == b"/endless":
+            conn.sendall(b"HTTP/1.0 200 OK\r\n")
+            for n in range(200000):
+                conn.sendall(b"X-Filler-%d: %s\r\n" % (n, b"f" * 40))
+        elif target == b"/body":
             answer(conn, b"200 OK", b"hello")
         elif target == b"/missing":
             answer(conn, b"404 Not Found", b"no such page")
@@ -297,6 +448,8 @@ def main():
     listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
     listener.bind(("127.0.0.1", 0))
     listener.listen(16)
+    global port
+    port = listener.getsockname()[1]
     tls = None
     if len(sys.argv) == 3:
         tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)

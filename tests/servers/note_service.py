@@ -1,8 +1,9 @@
 """The web note service's API over notes held in memory, for the tests of its client; served
 by http_server.py (over TLS when it is given a certificate).
 
-  POST /api/login                   body: Base64 of "email=E&password=P"; answers the token when
-                                    they are the account's, else 401
+  POST /api/login                   body: Base64 of the form "email=E&password=P", read as a form
+                                    ("+" a space, %XX a byte); answers the token when they are
+                                    the account's, else 401
   GET  /api/index?auth=T&email=E    a JSON array of every note's "key", "modify" (GMT,
                                     "YYYY-MM-DD HH:MM:SS.ffffff") and "deleted"
   GET  /api/note?key=K&auth=T&email=E   the note's text
@@ -107,7 +108,10 @@ def _api(method, path, query, body):
             form = base64.b64decode(body, validate=True).decode("utf-8")
         except ValueError:
             return b"400 Bad Request", b"not Base64"
-        if form == "email=%s&password=%s" % (_state["email"], _state["password"]):
+        # Read as a real service reads a form: "+" is a space, "&" and "=" separate.
+        fields = urllib.parse.parse_qs(form, keep_blank_values=True)
+        if (fields.get("email") == [_state["email"]] and
+                fields.get("password") == [_state["password"]]):
             return b"200 OK", _state["token"].encode()
         return b"401 Unauthorized", b"wrong account"
     if query.get("auth") != _state["token"] or query.get("email") != _state["email"]:

@@ -15,6 +15,8 @@ Arguments, "name=value":
   cert=FILE key=FILE          the server's certificate and key for TLS
   stall=COMMAND    on that command (as "RETR 2") answer nothing and keep the connection open
   drop=COMMAND     on that command close the connection without answering
+  drip=COMMAND     on that command begin an answer, then send a byte every tenth of a second
+                   for a minute
 """
 import os
 import socket
@@ -91,6 +93,12 @@ def serve(conn, context):
                 time.sleep(60)
                 return
             if line == options.get("drop"):
+                return
+            if line == options.get("drip"):
+                session.send("+OK\r\n")
+                for _ in range(600):
+                    session.send("x")
+                    time.sleep(0.1)
                 return
             if verb == "CAPA":
                 capabilities = ["USER"]

@@ -2,10 +2,12 @@
 
 #include "toolbox/framework/LException.h"
 #include "toolbox/net/CurlTransfer.h"
+#include "toolbox/net/HTTPRedirect.h"
 #include "toolbox/net/LHTTPMessage.h"
 #include "toolbox/net/NetErrors.h"
 
 #include <memory>
+#include <optional>
 #include <strings.h>
 
 namespace {
@@ -15,7 +17,12 @@ struct Transfer {
     std::size_t limit = 0;
     bool tooLarge = false;
     std::size_t moved = 0;
+    std::size_t headerBytes = 0;
 };
+
+// The most the header of an answer may hold: a server that sends header lines without end
+// fails its answer.
+constexpr std::size_t kHeaderLimit = 256 * 1024;
 
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
@@ -33,6 +40,9 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
     const std::size_t bytes = size * count;
+    transfer->headerBytes += bytes;
+    if (transfer->headerBytes > kHeaderLimit)
+        return 0; // stops the transfer
     std::string line(data, bytes);
     transfer->moved += bytes;
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
@@ -46,6 +56,9 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
     }
     return bytes;
 }
+
+// The compressions asked for; the library decodes them.
+constexpr char kEncodings[] = "gzip, deflate";
 
 bool IsField(const std::string& name, const char* other) {
     return strcasecmp(name.c_str(), other) == 0;
@@ -73,11 +86,41 @@ void LHTTPConnection::Post(const std::string& host, int port, const std::string&
 void LHTTPConnection::Perform(bool post, const std::string& host, int port,
                               const std::string& target, const LHTTPMessage& request,
                               LHTTPMessage& response) {
+    toolbox::URLParts at;
+    at.scheme = mSecure ? "https" : "http";
+    at.host = host;
+    at.port = port;
+    at.path = target;
+    const toolbox::URLParts first = at;
+    for (int followed = 0;; ++followed) {
+        response = LHTTPMessage();
+        // Credentials go only to the host they were given for.
+        Exchange(post, at, !toolbox::SameOrigin(at, first), request, response);
+        const int status = response.GetStatusCode();
+        // A POST is carried on only where the answer asks for the same method again.
+        if (!toolbox::IsRedirect(status) || (post && status != 307 && status != 308))
+            return;
+        if (followed == kMostRedirects)
+            Throw_(toolbox::kNetTooManyRedirects);
+        const std::optional<toolbox::URLParts> next =
+            toolbox::RedirectTarget(at, response.GetHeaderField("Location"));
+        if (!next)
+            Throw_(toolbox::kNetRedirectRefused);
+        at = *next;
+        at.port = toolbox::PortToDial(at);
+        at.path = toolbox::RequestTarget(at);
+        at.query.clear();
+    }
+}
+
+void LHTTPConnection::Exchange(bool post, const toolbox::URLParts& at, bool otherHost,
+                               const LHTTPMessage& request, LHTTPMessage& response) {
     toolbox::EnsureCurl();
     std::unique_ptr<CURL, toolbox::CurlEasyDeleter> easy(curl_easy_init());
     std::unique_ptr<CURLM, toolbox::CurlMultiDeleter> multi(curl_multi_init());
     if (!easy || !multi)
         Throw_(memFullErr);
+    const bool secure = at.scheme == "https";
 
     // The request on the wire is exactly ours: the library adds no fields of its own.
     std::unique_ptr<curl_slist, toolbox::CurlListDeleter> fields;
@@ -88,26 +131,32 @@ void LHTTPConnection::Perform(bool post, const std::string& host, int port,
         (void)fields.release();
         fields.reset(grown);
     };
-    const std::string ownHost = request.GetHeaderField("Host");
-    add("Host: " + (ownHost.empty() ? host : ownHost));
+    // The port is named unless it is the scheme's own.
+    add("Host: " + at.host + (at.port == (secure ? 443 : 80) ? "" : ":" + std::to_string(at.port)));
     add("MIME-Version: 1.0");
-    for (const auto& [name, value] : request.HeaderFields())
-        if (!IsField(name, "Host") && !IsField(name, "MIME-Version"))
-            add(name + ": " + value);
+    for (const auto& [name, value] : request.HeaderFields()) {
+        if (IsField(name, "Host") || IsField(name, "MIME-Version"))
+            continue;
+        if (otherHost && (IsField(name, "Authorization") || IsField(name, "Cookie") ||
+                          IsField(name, "Proxy-Authorization")))
+            continue;
+        add(name + ": " + value);
+    }
     add("Accept:");
+    add(std::string("Accept-Encoding: ") + kEncodings);
     if (post)
         add("Expect:");
 
-    const char* scheme = mSecure ? "https" : "http";
-    const std::string address =
-        std::string(scheme) + "://" + host + ":" + std::to_string(port) + "/";
+    const std::string address = at.scheme + "://" + at.host + ":" + std::to_string(at.port) + "/";
     Transfer transfer{&response, mBodyLimit};
     CURL* e = easy.get();
     curl_easy_setopt(e, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(e, CURLOPT_REQUEST_TARGET, target.c_str());
+    curl_easy_setopt(e, CURLOPT_REQUEST_TARGET, at.path.c_str());
     curl_easy_setopt(e, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, fields.get());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, scheme);
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, at.scheme.c_str());
+    // The library decodes what comes compressed; the field that asks for it is the one above.
+    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, kEncodings);
     // What is sent may carry passwords: the library never reports it anywhere.
     curl_easy_setopt(e, CURLOPT_VERBOSE, 0L);
     if (post) {
@@ -116,8 +165,9 @@ void LHTTPConnection::Perform(bool post, const std::string& host, int port,
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
         curl_easy_setopt(e, CURLOPT_POSTFIELDS, body.data());
     }
-    if (mSecure)
+    if (secure)
         toolbox::VerifyPeer(e);
+    // Redirects are followed above, where each step is checked.
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(mTimeout.count()));
@@ -133,6 +183,8 @@ void LHTTPConnection::Perform(bool post, const std::string& host, int port,
         toolbox::RunTransfer(multi.get(), e, transfer.moved, mTimeout, mTransferLimit, mWait);
     if (transfer.tooLarge)
         Throw_(toolbox::kNetReplyTooLarge);
+    if (transfer.headerBytes > kHeaderLimit)
+        Throw_(toolbox::kNetFailed);
     if (result != CURLE_OK) {
         long osErrno = 0;
         curl_easy_getinfo(e, CURLINFO_OS_ERRNO, &osErrno);

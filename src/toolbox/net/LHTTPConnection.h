@@ -9,6 +9,9 @@
 #include <string>
 
 class LHTTPMessage;
+namespace toolbox {
+struct URLParts;
+}
 
 class LHTTPConnection {
 public:
@@ -16,19 +19,25 @@ public:
     static constexpr std::chrono::milliseconds kDefaultTimeout{20000};
     static constexpr std::size_t kDefaultBodyLimit = 16 * 1024 * 1024;
     static constexpr std::chrono::milliseconds kDefaultTransferLimit{120000};
+    static constexpr int kMostRedirects = 5;
 
     explicit LHTTPConnection(std::chrono::milliseconds timeout = kDefaultTimeout, Wait wait = {});
 
-    // Sends "GET target HTTP/1.0" to host:port with the header fields "Host" (the request's
-    // own or the host), "MIME-Version: 1.0" and then the request's other fields in order,
-    // and reads the answer's status, fields and body into response. Raises the framework
-    // exception with a code of toolbox/net/NetErrors.h when the transfer fails, when no data
-    // moves for the time-out, or when the body grows beyond the limit.
+    // Sends "GET target HTTP/1.0" to host:port with the header fields "Host" (the host, and
+    // the port unless it is the scheme's own), "MIME-Version: 1.0", then the request's other
+    // fields in order (its own "Host" left out) and "Accept-Encoding: gzip, deflate", and
+    // reads the answer's status, fields and body, decoded, into response. A redirect is
+    // followed up to kMostRedirects times, to http or https only and never from https to
+    // http; the fields "Authorization", "Cookie" and "Proxy-Authorization" go to the first
+    // host only. Raises the framework exception with a code of toolbox/net/NetErrors.h when
+    // the transfer fails, when no data moves for the time-out, when the body grows beyond the
+    // limit, when the header grows beyond 256 KB (kNetFailed), or when a redirect may not be
+    // followed (kNetRedirectRefused, kNetTooManyRedirects).
     void Get(const std::string& host, int port, const std::string& target,
              const LHTTPMessage& request, LHTTPMessage& response);
     // Sends "POST target HTTP/1.0" with the request's body (its length in "Content-Length",
     // its type in the request's own "Content-Type") and the fields as Get does; the answer
-    // and the failures as Get.
+    // and the failures as Get, but only a 307 or 308 is followed (with the same POST).
     void Post(const std::string& host, int port, const std::string& target,
               const LHTTPMessage& request, LHTTPMessage& response);
 
@@ -46,6 +55,10 @@ public:
 private:
     void Perform(bool post, const std::string& host, int port, const std::string& target,
                  const LHTTPMessage& request, LHTTPMessage& response);
+    // One request and its answer, without following it; the credentials left out for another
+    // host than the first.
+    void Exchange(bool post, const toolbox::URLParts& at, bool otherHost,
+                  const LHTTPMessage& request, LHTTPMessage& response);
 
     std::chrono::milliseconds mTimeout;
     Wait mWait;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <sys/socket.h>
 
 using namespace toolbox;
 
@@ -16,8 +17,11 @@ struct LPOP3Connection::Handles {
 
 namespace {
 
-// A message may take as long as it takes while data moves.
-constexpr std::chrono::milliseconds kNoTransferLimit = std::chrono::hours(24);
+// The time more a message may take for each 100 KB of its listed size.
+constexpr std::chrono::milliseconds kPer100KB = std::chrono::seconds(1);
+// The library's own wait for an answer is longer than the connection's, which thus always
+// ends a silent command first, from here, without a wait inside the library.
+constexpr std::chrono::milliseconds kLibraryLeeway = std::chrono::seconds(60);
 
 struct Sink {
     std::string* body = nullptr;
@@ -115,8 +119,21 @@ void LPOP3Connection::Open(const std::string& server, const std::string& user,
     mOver = false;
 }
 
+void LPOP3Connection::Drop() {
+    mOver = true;
+    if (!mHandles)
+        return;
+    // The socket is shut first: the library's QUIT as it closes the connection then fails at
+    // once instead of waiting for a server that has stopped answering.
+    curl_socket_t socket = CURL_SOCKET_BAD;
+    if (curl_easy_getinfo(mHandles->easy.get(), CURLINFO_ACTIVESOCKET, &socket) == CURLE_OK &&
+        socket != CURL_SOCKET_BAD)
+        shutdown(socket, SHUT_RDWR);
+    mHandles.reset();
+}
+
 void LPOP3Connection::Command(const std::string& path, const char* verb, std::string* body,
-                              std::size_t limit) {
+                              std::size_t limit, std::chrono::milliseconds whole) {
     if (!mHandles || mOver)
         Throw_(kNetFailed);
     CURL* e = mHandles->easy.get();
@@ -134,7 +151,7 @@ void LPOP3Connection::Command(const std::string& path, const char* verb, std::st
     curl_easy_setopt(e, CURLOPT_VERBOSE, 0L);
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(mTimeout.count()));
     curl_easy_setopt(e, CURLOPT_SERVER_RESPONSE_TIMEOUT,
-                     std::max(1L, static_cast<long>((mTimeout.count() + 999) / 1000)));
+                     static_cast<long>((mTimeout + kLibraryLeeway).count() / 1000));
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &OnData);
     curl_easy_setopt(e, CURLOPT_WRITEDATA, &sink);
 
@@ -143,12 +160,10 @@ void LPOP3Connection::Command(const std::string& path, const char* verb, std::st
     CURLcode result = CURLE_OK;
     try {
         StCurlAttached attached{mHandles->multi.get(), e};
-        result =
-            RunTransfer(mHandles->multi.get(), e, sink.moved, mTimeout, kNoTransferLimit, mWait);
+        result = RunTransfer(mHandles->multi.get(), e, sink.moved, mTimeout, whole, mWait);
     } catch (...) {
         // A command broken off leaves the connection in no known state: it is dropped.
-        mOver = true;
-        mHandles.reset();
+        Drop();
         throw;
     }
     const bool first = !mStarted;
@@ -168,26 +183,27 @@ void LPOP3Connection::Command(const std::string& path, const char* verb, std::st
         failure = kNetSessionLost;
     }
     if (failure != noErr) {
-        mOver = true;
-        mHandles.reset();
+        Drop();
         Throw_(failure);
     }
 }
 
 std::vector<POP3Listing> LPOP3Connection::List() {
     std::string answer;
-    Command("/", nullptr, &answer, 64 * 1024 * 1024);
+    Command("/", nullptr, &answer, 64 * 1024 * 1024, mCommandLimit);
     return ParsePOP3List(answer);
 }
 
-std::string LPOP3Connection::Retrieve(long number, std::size_t limit) {
+std::string LPOP3Connection::Retrieve(long number, std::size_t limit, std::uint64_t listedSize) {
     std::string message;
-    Command("/" + std::to_string(number), nullptr, &message, limit);
+    const auto more = kPer100KB * static_cast<long long>(
+                                      std::min<std::uint64_t>(listedSize / (100 * 1024), 1u << 30));
+    Command("/" + std::to_string(number), nullptr, &message, limit, mCommandLimit + more);
     return message;
 }
 
 void LPOP3Connection::Delete(long number) {
-    Command("/" + std::to_string(number), "DELE", nullptr, 0);
+    Command("/" + std::to_string(number), "DELE", nullptr, 0, mCommandLimit);
 }
 
 void LPOP3Connection::Quit() {
@@ -196,10 +212,9 @@ void LPOP3Connection::Quit() {
     // The connection is not kept after QUIT, whose answer the server gives before it closes.
     curl_easy_setopt(mHandles->easy.get(), CURLOPT_FORBID_REUSE, 1L);
     try {
-        Command("/", "QUIT", nullptr, 0);
+        Command("/", "QUIT", nullptr, 0, mCommandLimit);
     } catch (...) {
-        mOver = true;
-        mHandles.reset();
+        Drop();
         throw;
     }
     mOver = true;

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@ public:
     static constexpr std::chrono::milliseconds kDefaultTimeout{20000};
     // The longest user name and password sent.
     static constexpr std::size_t kCredentialLimit = 255;
+    // The most one command may take, however steadily data moves.
+    static constexpr std::chrono::milliseconds kCommandLimit{120000};
 
     explicit LPOP3Connection(std::chrono::milliseconds timeout = kDefaultTimeout, Wait wait = {});
     // A session still sound is ended with QUIT.
@@ -37,11 +40,17 @@ public:
     // The failures below raise the framework exception with a code of NetErrors.h; after one
     // the session is over and QUIT is not sent.
     std::vector<toolbox::POP3Listing> List();
-    // The message's bytes; kNetReplyTooLarge beyond the limit.
-    std::string Retrieve(long number, std::size_t limit);
+    // Each command may take kCommandLimit in all (kNetTransferTooLong after that), however
+    // steadily data moves; silence for the time-out ends it sooner (kNetTimedOut).
+    // The message's bytes; kNetReplyTooLarge beyond the limit. The command may take a second
+    // more for each 100 KB of the size the listing gave.
+    std::string Retrieve(long number, std::size_t limit, std::uint64_t listedSize = 0);
     void Delete(long number);
     // Ends the session; nothing when it is over already.
     void Quit();
+
+    // In place of kCommandLimit, for a test that need not wait so long.
+    void SetCommandLimit(std::chrono::milliseconds limit) { mCommandLimit = limit; }
 
     // The host the server names, for failure texts.
     const std::string& Host() const { return mHost; }
@@ -49,10 +58,15 @@ public:
 private:
     struct Handles;
 
-    // Runs one command; the body of its answer goes to `body` when it is given.
-    void Command(const std::string& path, const char* verb, std::string* body, std::size_t limit);
+    // Runs one command for at most `whole`; the body of its answer goes to `body` when it is
+    // given.
+    void Command(const std::string& path, const char* verb, std::string* body, std::size_t limit,
+                 std::chrono::milliseconds whole);
+    // Ends the session broken off: its socket shut, so that nothing waits on the server.
+    void Drop();
 
     std::chrono::milliseconds mTimeout;
+    std::chrono::milliseconds mCommandLimit = kCommandLimit;
     Wait mWait;
     std::unique_ptr<Handles> mHandles;
     std::string mBase; // "pop3s://host:port"

@@ -24,6 +24,9 @@ constexpr OSStatus kNetLoginRefused = -4008;
 constexpr OSStatus kNetSessionLost = -4009; // a session's connection ended between commands
 // The peer closed the connection before the whole answer had come.
 constexpr OSStatus kNetCutOff = -4010;
+// A redirect led on more than five times, or to an address that may not be followed.
+constexpr OSStatus kNetTooManyRedirects = -4011;
+constexpr OSStatus kNetRedirectRefused = -4012;
 
 // Whether a code says that the network could not be reached.
 constexpr bool IsOfflineCode(long code) {

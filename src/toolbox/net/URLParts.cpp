@@ -4,6 +4,7 @@
 #include "toolbox/net/NetErrors.h"
 
 #include <algorithm>
+#include <cstring>
 #include <curl/curl.h>
 #include <memory>
 
@@ -47,11 +48,26 @@ URLParts ParseURL(const std::string& url) {
 }
 
 std::string RequestTarget(const URLParts& parts) {
-    std::string target = parts.path;
+    std::string raw = parts.path;
     if (!parts.query.empty())
-        target += "?" + parts.query;
-    if (target.empty() || target[0] != '/')
-        target.insert(target.begin(), '/');
+        raw += "?" + parts.query;
+    if (raw.empty() || raw[0] != '/')
+        raw.insert(raw.begin(), '/');
+    // A character that may not stand in a request line goes as its escape; an escape the
+    // address holds already stays as it is.
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string target;
+    target.reserve(raw.size());
+    for (const char c : raw) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte <= 0x20 || byte >= 0x7F || std::strchr("\"<>\\^`{|}", c) != nullptr) {
+            target += '%';
+            target += kHex[byte >> 4];
+            target += kHex[byte & 0x0F];
+        } else {
+            target += c;
+        }
+    }
     return target;
 }
 

@@ -17,7 +17,8 @@ struct URLParts {
 URLParts ParseURL(const std::string& url);
 
 // What a request names on the server: the path, "?" and the query when there is one, with
-// "/" in front when the path does not begin with it.
+// "/" in front when the path does not begin with it; a space, a control or non-ASCII byte, and
+// any of "<>\^`{|} percent-encoded.
 std::string RequestTarget(const URLParts& parts);
 // The port to dial: the URL's own, else 443 for "https" and 80 for anything else.
 int PortToDial(const URLParts& parts);
