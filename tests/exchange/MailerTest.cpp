@@ -360,8 +360,10 @@ TEST_F(MailCheckTest, AStalledOrDrippingServerNeverHoldsTheWindow) {
         EXPECT_EQ(mailer.LastFailure(), c.failure) << c.what;
         // Nothing is deleted without QUIT.
         EXPECT_EQ(Waiting(), (Names{"1", "2", "3"})) << c.what;
-        // The idle loop kept turning: the wait for the server never held it.
-        EXPECT_LT(longestTurn, std::chrono::milliseconds(50)) << c.what;
+        // The idle loop kept turning: the wait for the server never held it. A held window
+        // would show the whole second of silence as one turn; the bound leaves room for a
+        // loaded machine's scheduling, and bench/network_idle.cpp measures the real turns.
+        EXPECT_LT(longestTurn, std::chrono::milliseconds(250)) << c.what;
     }
 }
 
