@@ -72,7 +72,10 @@ TEST_F(LineBreaks, AnImportedFileKeepsItsLineCountThroughSaveAndReopen) {
         {"one\r\ntwo\r\n\r\nfour", "one\rtwo\r\rfour"},
         {"one\ntwo\n", "one\rtwo\r"},
         {"one\rtwo\r\rfour\r\n", "one\rtwo\r\rfour\r"},
-        {"caf\x8E\r\nMac Roman", "caf\xC3\xA9\rMac Roman"},
+        // Bare returns mark Mac text; other line ends with bytes that are not UTF-8 are
+        // Windows-1252.
+        {"caf\x8E\rMac Roman", "caf\xC3\xA9\rMac Roman"},
+        {"caf\xE9\r\nWindows", "caf\xC3\xA9\rWindows"},
     };
     int i = 0;
     for (const auto& c : cases) {
