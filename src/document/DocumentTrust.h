@@ -29,6 +29,8 @@ public:
     bool MayRunCommands();
 
     bool IsTrusted() const { return mState == State::Trusted; }
+    // The name the question shows: the checked file's, or the origin's.
+    const std::string& Name() const { return mName; }
 
     // While one lives no document runs a command line, and none asks whether it may: for
     // actions that come from outside, as a mail's directive does. They nest.

@@ -149,10 +149,10 @@ TEST_F(MailerTest, AMailedActionIsAppliedWithoutCommandsAndStoresNoCode) {
         // Filed under the name of its subject.
         Node* note = in->FindChildNamed(c.subject);
         ASSERT_NE(note, nullptr) << c.subject;
-        const std::string refusal = c.refused.empty()
-                                        ? std::string()
-                                        : "\rRefused the mail directive [" + mailer.GetAction() +
-                                              "]: " + c.refused + ".";
+        const std::string refusal =
+            c.refused.empty()
+                ? std::string()
+                : "\rRefused the mail directive [" + mailer.GetAction() + "]: " + c.refused + ".";
         EXPECT_EQ(note->GetText(), name + refusal);
         if (c.attribute != nullptr) {
             EXPECT_EQ(note->GetString(c.attribute), c.value) << c.subject;
@@ -184,9 +184,8 @@ struct MailReachTest : MailerTest {
             pending.pop_back();
             if (note == except)
                 continue;
-            all.push_back(note->Name() + "|" + note->GetText() + "|" +
-                          note->GetString("Color") + "|" +
-                          std::to_string(note->OutboundLinks().size()) + "|" +
+            all.push_back(note->Name() + "|" + note->GetText() + "|" + note->GetString("Color") +
+                          "|" + std::to_string(note->OutboundLinks().size()) + "|" +
                           std::to_string(note->InboundLinks().size()));
             for (const Node* child = note->Son(); child; child = child->Brother())
                 pending.push_back(child);
@@ -204,9 +203,8 @@ struct MailReachTest : MailerTest {
 TEST_F(MailReachTest, ADirectiveNamingAnotherNoteIsRefusedWithALineAndChangesNothing) {
     // Every designator word, a path, a note's name and an expression that names one.
     std::vector<std::string> designators = HTPath::Words();
-    std::erase_if(designators, [](const std::string& word) {
-        return !ExpressionReach::NamesAnotherNote(word);
-    });
+    std::erase_if(designators,
+                  [](const std::string& word) { return !ExpressionReach::NamesAnotherNote(word); });
     for (const char* path : {"/Mail/Secret", "Secret", "/Other", "Secret/Inside", "\"Secret\"",
                              "$Name(parent)", "parent(child)"})
         designators.push_back(path);
@@ -224,9 +222,8 @@ TEST_F(MailReachTest, ADirectiveNamingAnotherNoteIsRefusedWithALineAndChangesNot
         ASSERT_NE(note, nullptr) << directive;
         EXPECT_EQ(Everything(note), before) << directive;
         EXPECT_EQ(note->GetString("Color"), "cool gray") << directive;
-        EXPECT_EQ(note->GetText().rfind("body\rRefused the mail directive [" + directive + "]: ",
-                                        0),
-                  0u)
+        EXPECT_EQ(
+            note->GetText().rfind("body\rRefused the mail directive [" + directive + "]: ", 0), 0u)
             << directive << ": " << note->GetText();
         note->SetName("filed"); // the next message makes a note of its own
     }

@@ -410,7 +410,8 @@ TEST_F(AssistantTasks, ADocumentAnAssistantOpensHasTheTrustOfTheAssistantFile) {
     ASSERT_TRUE(reader.Parse(std::string("<Open>starter.wisp</Open>")));
     const std::unique_ptr<XMLItem> open(reader.Release());
     // The record knows the document; the assistant beside it comes from elsewhere.
-    TrustRecord::Remember(TrustRecord::FingerprintOf(SFile(FSSpec{shipped.Path(), "starter.wisp"})));
+    TrustRecord::Remember(
+        TrustRecord::FingerprintOf(SFile(FSSpec{shipped.Path(), "starter.wisp"})));
     ASSERT_TRUE(wizard->PerformAction(open.get()));
     HypertextDoc* opened = wizard->GetDoc();
     ASSERT_NE(opened, nullptr);
