@@ -5,7 +5,9 @@
 #include "document/HypertextDoc.h"
 #include "document/LarchWriter.h"
 #include "hypertext/Larch.h"
+#include "hypertext/LarchAttributeTable.h"
 #include "map/pane/DropFixture.h"
+#include "model/Attribute.h"
 #include "model/CNode.h"
 #include "support/DocumentFromElsewhere.h"
 
@@ -14,6 +16,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using toolbox::DialogAnswer;
 using toolbox::HeadlessDisplay;
@@ -25,13 +28,20 @@ struct ClippingDrops : DropTest {
     HypertextDoc sourceDoc{nullptr};
     Larch source{&sourceDoc};
     Node* coded = nullptr;
+    std::vector<std::string> code;
 
     void SetUp() override {
         DropTest::SetUp();
         ASSERT_TRUE(testsupport::FromElsewhere(sourceDoc, home.Root() / "elsewhere.qfn"));
         coded = CNode::Create("coded", source.Root(), nullptr, 0, 0, true);
-        coded->Set("Rule", std::string("$Badge=runCommand(\"echo ran\")"));
-        coded->Set("DisplayExpression", std::string("$Name+`echo shown`"));
+        // Every attribute of the table whose value would be run, and a plain value.
+        for (std::size_t i = 0; i < LarchAttributeTable::kRowCount; ++i)
+            if (const Attribute* a = source.GetAttribute(LarchAttributeTable::kRows[i].name);
+                a != nullptr && a->HoldsCode() && a->IsEditable())
+                code.push_back(a->GetName());
+        ASSERT_GE(code.size(), 6u);
+        for (const std::string& name : code)
+            coded->Set(name, std::string("$Badge=runCommand(\"echo ran\")"));
         coded->Set("Color", std::string("red"));
     }
     // What a drag of the note out of the source's window carries: its live token and its
@@ -73,8 +83,9 @@ TEST_F(ClippingDrops, NotesFromAnUntrustedWindowBringTheirCodeOnlyWithTheUsersWo
         Node* dropped = larch.FindNodeNamed("coded");
         ASSERT_NE(dropped, nullptr) << c.what;
         EXPECT_EQ(dropped->GetString("Color"), "red") << c.what;
-        EXPECT_EQ(dropped->GetString("Rule").empty(), !c.code) << c.what;
-        EXPECT_EQ(dropped->GetString("DisplayExpression").empty(), !c.code) << c.what;
+        for (const std::string& name : code) {
+            EXPECT_EQ(dropped->GetString(name).empty(), !c.code) << c.what << ": " << name;
+        }
         dropped->SetName("dropped");
     }
 }
