@@ -33,23 +33,28 @@ struct ClippingDrops : DropTest {
     void SetUp() override {
         DropTest::SetUp();
         ASSERT_TRUE(testsupport::FromElsewhere(sourceDoc, home.Root() / "elsewhere.qfn"));
-        coded = CNode::Create("coded", source.Root(), nullptr, 0, 0, true);
-        // Every attribute of the table whose value would be run, and a plain value.
+        // Every attribute of the table whose value would be run.
         for (std::size_t i = 0; i < LarchAttributeTable::kRowCount; ++i)
             if (const Attribute* a = source.GetAttribute(LarchAttributeTable::kRows[i].name);
                 a != nullptr && a->HoldsCode() && a->IsEditable())
                 code.push_back(a->GetName());
         ASSERT_GE(code.size(), 6u);
-        for (const std::string& name : code)
-            coded->Set(name, std::string("$Badge=runCommand(\"echo ran\")"));
-        coded->Set("Color", std::string("red"));
+        coded = Coded(source);
     }
-    // What a drag of the note out of the source's window carries: its live token and its
-    // clipping.
-    std::string Clipping() const {
-        std::ostringstream out;
-        LarchWriter(&source).ToClip(out, coded);
-        return out.str();
+    // A note of the model with a value of each kind of code, and a plain value.
+    Node* Coded(Larch& model) const {
+        Node* note = CNode::Create("coded", model.Root(), nullptr, 0, 0, true);
+        for (const std::string& name : code)
+            note->Set(name, std::string("$Badge=runCommand(\"echo ran\")"));
+        note->Set("Color", std::string("red"));
+        return note;
+    }
+    // What a drag of the note out of its window carries: its live token and its clipping.
+    toolbox::DragReference DragOf(Node* note, const LiveNotes& live) {
+        std::ostringstream clipping;
+        LarchWriter(note->GetHypertext()).ToClip(clipping, note);
+        return DragAt(Background(),
+                      {{kNodeDragFlavor, live.live.Bytes()}, {kXMLDragFlavor, clipping.str()}});
     }
     static int Questions() {
         int asked = 0;
@@ -76,8 +81,7 @@ TEST_F(ClippingDrops, NotesFromAnUntrustedWindowBringTheirCodeOnlyWithTheUsersWo
         if (c.answer)
             HeadlessDisplay::Get().QueueAnswer(*c.answer);
         LiveNotes live(coded, {});
-        auto drag = DragAt(Background(),
-                           {{kNodeDragFlavor, live.live.Bytes()}, {kXMLDragFlavor, Clipping()}});
+        auto drag = DragOf(coded, live);
         ASSERT_TRUE(Drop(drag)) << c.what;
         EXPECT_EQ(Questions(), 1) << c.what;
         Node* dropped = larch.FindNodeNamed("coded");
@@ -87,5 +91,20 @@ TEST_F(ClippingDrops, NotesFromAnUntrustedWindowBringTheirCodeOnlyWithTheUsersWo
             EXPECT_EQ(dropped->GetString(name).empty(), !c.code) << c.what << ": " << name;
         }
         dropped->SetName("dropped");
+    }
+}
+
+TEST_F(ClippingDrops, NotesFromATrustedWindowBringTheirCodeUnasked) {
+    HypertextDoc madeHere(nullptr);
+    Larch trusted(&madeHere);
+    Node* note = Coded(trusted);
+    LiveNotes live(note, {});
+    auto drag = DragOf(note, live);
+    ASSERT_TRUE(Drop(drag));
+    EXPECT_EQ(Questions(), 0);
+    Node* dropped = larch.FindNodeNamed("coded");
+    ASSERT_NE(dropped, nullptr);
+    for (const std::string& name : code) {
+        EXPECT_FALSE(dropped->GetString(name).empty()) << name;
     }
 }
