@@ -2,14 +2,20 @@
 // whatever was read must write out and read back. The first byte picks the mode. A document
 // is read both as the parser goes and through the element tree, from memory and from a file:
 // each pair gives the same answer, the same warnings and a model that writes the same bytes.
+// A clipping, which never carries this run's seal, is also pasted into a trusted document
+// whose question goes unanswered: the notes it leaves hold no code.
 
+#include "document/ClippingTrust.h"
+#include "document/HypertextDoc.h"
 #include "document/LarchReader.h"
 #include "document/LarchWriter.h"
 #include "foundation/SFile.h"
+#include "foundation/XMLReader.h"
 #include "hypertext/Larch.h"
 #include "model/Node.h"
 #include "model/NodeID.h"
 #include "model/NodeVector.h"
+#include "platform/ResourceReader.h"
 #include "toolbox/display/HeadlessDisplay.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/sys/Clock.h"
@@ -69,6 +75,31 @@ void CompareFileReads(const std::string& text) {
         std::abort();
 }
 
+// The clipping pasted into a trusted document without the user's word: what it made, written
+// as a clipping again, holds nothing that would run.
+void PasteRefused(const std::string& text) {
+    static const bool loaded = LoadResources(QF_RESOURCES "/Resources/interface");
+    if (!loaded)
+        std::abort();
+    toolbox::HeadlessDisplay::Get().Reset();
+    HypertextDoc doc(nullptr);
+    Larch larch(&doc);
+    Node* root = larch.Root();
+    LarchReader reader(root, nullptr, false);
+    if (!reader.Parse(text))
+        return;
+    NodeVector made;
+    for (Node* note = root->Son(); note; note = note->Brother())
+        made.push_back(note);
+    std::ostringstream written;
+    LarchWriter(&larch).ToClip(written, made);
+    XMLReader again;
+    if (!again.Parse(written.str()) || again.GetRoot() == nullptr)
+        std::abort();
+    if (ClippingTrust::CountCode(*again.GetRoot(), &larch) != 0)
+        std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -116,6 +147,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         LarchReader second(again.Root(), nullptr, true);
         if (!second.Parse(written.str()))
             std::abort();
+        if (!asDocument) {
+            NodeID::last_id = numbers;
+            PasteRefused(text);
+        }
     } catch (const LException&) {
     } catch (const std::bad_alloc&) {
     }

@@ -400,3 +400,5 @@ void HypertextDoc::RememberTrust(SFile& file) { mTrust->Remember(file); }
 bool HypertextDoc::MayRunCommands() { return mTrust->MayRunCommands(); }
 
 bool HypertextDoc::IsTrusted() const { return mTrust->IsTrusted(); }
+
+std::string HypertextDoc::TrustName() const { return mTrust->Name(); }

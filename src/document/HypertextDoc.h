@@ -191,6 +191,8 @@ public:
     // Trusted, or the user says so when first asked while the document is open.
     bool MayRunCommands();
     bool IsTrusted() const;
+    // The name the trust question shows for the document.
+    std::string TrustName() const;
 
     // Commands: the document's own, before the framework's and the application's.
     bool ObeyCommand(CommandT command, void* param) override;

@@ -2,6 +2,7 @@
 
 #include "app/Prefs.h"
 #include "document/Base64.h"
+#include "document/ClippingTrust.h"
 #include "document/Colors.h"
 #include "document/HypertextDoc.h"
 #include "document/LarchReaderStream.h"
@@ -154,8 +155,29 @@ bool LarchReader::Finish() {
     const XMLItem* root = GetRoot();
     if (root == nullptr || !Accept(*root))
         return false;
+    if (!mAsDocument) {
+        // Asked before any note of the clipping is made.
+        mSourceTrusted = ClippingTrust::IsSealed(*root);
+        mWithoutCode = !ClippingTrust::Admit(*root, mHypertext);
+    }
     Make();
+    if (mLeftOut > 0)
+        ClippingTrust::TellLeftOut(mHypertext, mLeftOut);
     return Finished();
+}
+
+bool LarchReader::Admits(const Attribute* attribute, const std::string& value) {
+    if (!mWithoutCode || !ClippingTrust::IsCode(attribute, value))
+        return true;
+    ++mLeftOut;
+    return false;
+}
+
+bool LarchReader::AdmitsSection(std::size_t entries) {
+    if (!mWithoutCode)
+        return true;
+    mLeftOut += int(entries);
+    return false;
 }
 
 bool LarchReader::Accept(const XMLItem& root) {
@@ -323,8 +345,17 @@ bool LarchReader::IsItem(const XMLItem* item) const {
     return item->Is("item") || item->Is("agent") || item->Is("adornment");
 }
 
+bool LarchReader::IsNotePart(const std::string& kind) {
+    for (const char* part : {"attribute", "text", "rtf", "strike", "styles", "pictures", "script"})
+        if (kind == part)
+            return true;
+    return false;
+}
+
 bool LarchReader::ReadItem(const XMLItem* item, Node* note) {
     const std::string& kind = item->Kind();
+    if (!IsNotePart(kind))
+        return false;
     if (kind == "attribute")
         return true;
     if (kind == "text")
@@ -337,10 +368,8 @@ bool LarchReader::ReadItem(const XMLItem* item, Node* note) {
         GetStyles(item, note);
     else if (kind == "pictures")
         GetPictures(item, note);
-    else if (kind == "script")
-        GetScript(item, note);
     else
-        return false;
+        GetScript(item, note);
     Bump();
     return true;
 }
@@ -428,8 +457,9 @@ Node* LarchReader::MakeNote(const XMLItem* item, Node* parent, Node* after, bool
             number = ParseID(value);
             if (number == 0xFFFFFFFFu)
                 number = UInt32(STime::CurrentTime());
-        } else {
-            note->Set(mElementNames.Get(note, name, place++), value);
+        } else if (Attribute* attribute = mElementNames.Get(note, name, place++);
+                   Admits(attribute, value)) {
+            note->Set(attribute, value);
         }
     }
     place = 0;
@@ -437,9 +467,14 @@ Node* LarchReader::MakeNote(const XMLItem* item, Node* parent, Node* after, bool
         for (const auto& [name, text] : *values)
             note->Set(mValueNames.Get(note, name, place++), text);
     } else {
-        for (const auto& child : item->Children())
-            if (child->Is("attribute"))
-                note->Set(mValueNames.Get(note, child->Get("name"), place++), child->UnicodeText());
+        for (const auto& child : item->Children()) {
+            if (!child->Is("attribute"))
+                continue;
+            Attribute* attribute = mValueNames.Get(note, child->Get("name"), place++);
+            std::string text = child->UnicodeText();
+            if (Admits(attribute, text))
+                note->Set(attribute, text);
+        }
     }
     const Value* id = note->Get(mFixedNames.Get(note, kID, 0));
     const UInt32 given = number != 0 ? number : UInt32(id ? id->AsUnsignedLong() : 0);
@@ -572,10 +607,17 @@ void LarchReader::MakeAttribute(const XMLItem* item, Attribute* parent) {
         const std::string name = element->Get("Name");
         const long kind = element->GetLong("kind");
         const long type = element->GetLong("type");
-        const std::string& defaultText = element->Get("default");
+        std::string defaultText = element->Get("default");
         Attribute* made = props->GetAttribute(name);
+        const bool codeDefault =
+            type == Attribute::kActionType || ClippingTrust::IsCode(made, defaultText);
+        // A default left out leaves the definition's own as it was.
+        const bool leftOut = !defaultText.empty() && codeDefault && !AdmitsSection(1);
+        if (leftOut)
+            defaultText.clear();
         if (made && made->IsValid() && made != props->NullAttribute()) {
-            made->SetDefault(defaultText);
+            if (!leftOut)
+                made->SetDefault(defaultText);
         } else {
             const std::string parentName = above ? above->GetName() : element->Get("parent");
             const bool editable = element->GetLong("editable") != 0;
@@ -613,7 +655,7 @@ void LarchReader::MakeColors(const XMLItem* item) {
 }
 
 void LarchReader::MakeMenu(const XMLItem* item) {
-    if (item->Get("kind") == "stamps")
+    if (item->Get("kind") == "stamps" && AdmitsSection(item->Children().size()))
         MakeStamps(item);
 }
 
@@ -836,6 +878,8 @@ void LarchReader::MakeLink(const LinkFields& get) {
 }
 
 void LarchReader::MakeMacros(const XMLItem* item) {
+    if (!AdmitsSection(item->Children().size()))
+        return;
     // Macro texts are the model's UTF-8, like every other text.
     for (const auto& child : item->Children()) {
         mHypertext->SetMacro(child->Get("name"), ReturnsForLineFeeds(child->UnicodeText()));
@@ -844,6 +888,8 @@ void LarchReader::MakeMacros(const XMLItem* item) {
 }
 
 void LarchReader::MakePrefs(const XMLItem* item) {
+    if (!AdmitsSection(item->Children().size()))
+        return;
     // Only a document's own preferences: never the application's.
     HypertextDoc* doc = mHypertext->GetDocument();
     if (doc && doc->GetPreferences())

@@ -51,6 +51,9 @@ public:
     bool Finish() override;
     // Whether a child of the root element of that name is one of the format's sections.
     static bool IsSectionName(const std::string& kind);
+    // Whether a child of a note's element of that name is part of the note (a value or a text
+    // item) rather than a note inside it.
+    static bool IsNotePart(const std::string& kind);
 
     virtual Node* FirstNode() const { return mFirst; }
     // The top-level notes read, in order, aliases in place of the proxies they replaced.
@@ -59,6 +62,10 @@ public:
     virtual void HasImage(bool on) { mHasImage = mHasImage || on; }
     long Version() const { return mVersion; }
     long Revision() const { return mRevision; }
+    // A clipping's read: whether it carried the seal of a trusted source, and how many
+    // code-bearing values it left out because the user would not run them.
+    bool SourceTrusted() const { return mSourceTrusted; }
+    int LeftOut() const { return mLeftOut; }
 
     // The walk over the sections.
     virtual void Make();
@@ -148,6 +155,16 @@ private:
     bool mHasImage = false;
     // Set when a parse is only to tell the user where the text breaks off.
     bool mParseOnly = false;
+    bool mSourceTrusted = false;
+    // Set for a clipping from elsewhere whose code the user would not run: what would run is
+    // left out of the notes, definitions, stamps, macros and preferences read, and counted.
+    bool mWithoutCode = false;
+    int mLeftOut = 0;
+    // Whether the value may be read; a code-bearing one left out is counted.
+    bool Admits(const Attribute* attribute, const std::string& value);
+    // Whether a section of that many entries, all of which would run or configure code, may be
+    // read; one left out counts each of its entries.
+    bool AdmitsSection(std::size_t entries);
     // The notes this read made, and (for a clipping) the first of them by each identity the
     // text gave; the document's notes by identity, built once for the links.
     std::vector<MadeNote> mMadeNotes;

@@ -2,6 +2,7 @@
 
 #include "app/Prefs.h"
 #include "document/Base64.h"
+#include "document/ClippingTrust.h"
 #include "document/Colors.h"
 #include "document/HypertextDoc.h"
 #include "document/LinkTypes.h"
@@ -477,11 +478,25 @@ void LarchWriter::Write(std::ostream& out) {
 }
 
 void LarchWriter::Begin(std::ostream& out) {
+    OpenRoot(out);
+    EndTag(out, false);
+}
+
+void LarchWriter::BeginClip(std::ostream& out) {
+    OpenRoot(out);
+    // What the reader needs to know whether the clipping may carry its code elsewhere.
+    if (const std::string seal = ClippingTrust::SealFor(mDocument); !seal.empty())
+        Put(out, ClippingTrust::kSealKey, seal);
+    if (const std::string name = ClippingTrust::SourceName(mDocument); !name.empty())
+        PutUnicode(*this, out, ClippingTrust::kSourceKey, name);
+    EndTag(out, false);
+}
+
+void LarchWriter::OpenRoot(std::ostream& out) {
     XMLHeader(out);
     Open(out, "quillfern");
     Put(out, "version", "2");
     Put(out, "revision", "8");
-    EndTag(out, false);
 }
 
 void LarchWriter::End(std::ostream& out) { Close(out, "quillfern"); }
@@ -504,7 +519,7 @@ void LarchWriter::ToClip(std::ostream& out, const Node* note) {
     if (note == nullptr)
         return;
     note = note->Original();
-    Begin(out);
+    BeginClip(out);
     unsigned long counter = NodeID::last_id;
     NodeID::last_id = UInt32(counter + 1);
     mNumbers.clear();
@@ -536,7 +551,7 @@ void LarchWriter::ToClip(std::ostream& out, const NodeVector& notes) {
             tops.push_back(n);
         }
 
-    Begin(out);
+    BeginClip(out);
     unsigned long counter = NodeID::last_id;
     mNumbers.clear();
     for (const Node* n : tops) {

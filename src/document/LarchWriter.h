@@ -95,6 +95,10 @@ public:
     static std::string AsUnicode(const std::string& text);
 
 private:
+    // The root element's start tag with the format's version, left open for attributes.
+    void OpenRoot(std::ostream& out);
+    // The root of a clipping: marked with the seal when its source is trusted, and named.
+    void BeginClip(std::ostream& out);
     // One note's start tag, values and text items; false when the note is not written.
     bool OpenNode(std::ostream& out, const Node* note, unsigned long& counter);
     void CloseNode(std::ostream& out, const Node* note);

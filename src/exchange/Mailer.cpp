@@ -3,10 +3,12 @@
 #include "app/Prefs.h"
 #include "document/DocumentTrust.h"
 #include "exchange/MailThread.h"
+#include "foundation/Parser.h"
 #include "hypertext/Hypertext.h"
 #include "hypertext/SelectionPolicy.h"
 #include "language/AAToken.h"
 #include "language/Action.h"
+#include "language/ExpressionReach.h"
 #include "model/Attribute.h"
 #include "model/HTPath.h"
 #include "model/Node.h"
@@ -157,7 +159,10 @@ void Mailer::Fetched(const std::string& subject, const std::string& from, const 
         selection->SetSelection(selected, false);
 }
 
-bool Mailer::StoresCode(const Action& action, Node* note) {
+std::string Mailer::Refusal(const Action& action, Node* note,
+                            const std::vector<std::string>& heard) {
+    if (!heard.empty())
+        return "\"" + heard.front() + "\" reaches beyond this note";
     std::vector<const Action*> pending{&action};
     while (!pending.empty()) {
         const auto* list = dynamic_cast<const AgentAction*>(pending.back());
@@ -168,22 +173,44 @@ bool Mailer::StoresCode(const Action& action, Node* note) {
             const AAToken* statement = list->Statement(i);
             if (const auto* assign = dynamic_cast<const AAAssign*>(statement)) {
                 const AttributeToken left(assign->LeftSide());
+                if (ExpressionReach::NamesAnotherNote(left.Path()))
+                    return "\"" + Parser::Trim(assign->LeftSide()) + "\" reaches beyond this note";
                 const Attribute* attribute = note->GetAttribute(left.Name());
                 if (attribute != nullptr && attribute->HoldsCode())
-                    return true;
+                    return "\"$" + left.Name() + "\" would hold code";
             } else if (const auto* branch = dynamic_cast<const AAIf*>(statement)) {
                 pending.push_back(branch->Then());
                 pending.push_back(branch->Else());
+            } else if (const auto* stamp = dynamic_cast<const AAStamp*>(statement)) {
+                // A stamp is the document's own action, free to reach anywhere.
+                return "the stamp \"" + stamp->Name() + "\" reaches beyond this note";
             }
         }
     }
-    return false;
+    return {};
+}
+
+std::string Mailer::RefusalLine(const std::string& directive, const std::string& reason) {
+    return "Refused the mail directive [" + directive + "]: " + reason + ".";
 }
 
 void Mailer::ApplyAction(Node* note) {
-    const std::unique_ptr<Action> action = Action::Create(mDocument, mAction);
-    if (!action || StoresCode(*action, note))
+    std::unique_ptr<Action> action;
+    std::vector<std::string> heard;
+    {
+        const ExpressionReach reach;
+        action = Action::Create(mDocument, mAction);
+        heard = reach.Heard();
+    }
+    if (!action)
         return;
+    if (const std::string reason = Refusal(*action, note, heard); !reason.empty()) {
+        std::string text = note->GetText();
+        if (!text.empty() && text.back() != '\r' && text.back() != '\n')
+            text += '\r';
+        note->SetText(text + RefusalLine(mAction, reason));
+        return;
+    }
     const DocumentTrust::StCommandsRefused refused;
     std::vector<std::string> groups;
     action->Apply(note, groups);

@@ -2,13 +2,16 @@
 // The document's mail check: it collects the messages of the document's mailbox on a
 // cooperative thread and files each as a note named after its subject, with the body as its
 // text and the sender as its "Email", in the container its mail directive names, else in
-// "Mail". A directive's action comes from whoever sent the message, so it runs with command
-// lines refused and may not store code.
+// "Mail". A directive's action comes from whoever sent the message, so it reaches only the
+// note the message makes or updates: one that would name another note, read or change the
+// document beyond that note, run a command line or store code is refused whole, with a line
+// in the note's text saying so, and what runs, runs with command lines refused.
 
 #include "exchange/AbstractFetcher.h"
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 class Action;
 class Hypertext;
@@ -45,8 +48,12 @@ public:
     void SetCommandLimit(std::chrono::milliseconds limit) { mCommandLimit = limit; }
 
 protected:
-    // Whether the action would store into an attribute that holds code.
-    static bool StoresCode(const Action& action, Node* note);
+    // Why the action may not run on the note: the first part of it that reaches beyond the
+    // note (as the parse heard it, or a statement's target) or stores code; empty when none.
+    static std::string Refusal(const Action& action, Node* note,
+                               const std::vector<std::string>& heard);
+    // The line the note's text gains for a refused directive.
+    static std::string RefusalLine(const std::string& directive, const std::string& reason);
     virtual void ApplyAction(Node* note);
 
     Hypertext* mDocument;

@@ -5,6 +5,7 @@
 #include "language/AAStringValue.h"
 #include "language/AAUnaryOperator.h"
 #include "language/AgentActionExpressionParser.h"
+#include "language/ExpressionReach.h"
 #include "language/ExpressionToken.h"
 #include "language/Functions.h"
 
@@ -68,10 +69,14 @@ std::unique_ptr<ExpressionElement> ExpressionElement::Create(const std::string& 
         return std::make_unique<StringElement>(Inside(token, '"'), '"');
     if (token[0] == '(')
         return std::make_unique<ParentheticalElement>(Inside(token, ')'));
-    if (token[0] == '^')
+    if (token[0] == '^') {
+        ExpressionReach::Hear(token);
         return std::make_unique<ExportTemplateElement>();
-    if (token[0] == '`')
+    }
+    if (token[0] == '`') {
+        ExpressionReach::Hear(token);
         return std::make_unique<ShellElement>();
+    }
     return std::make_unique<MysteryElement>(token);
 }
 
@@ -104,6 +109,8 @@ std::unique_ptr<ExpressionElement> AttributeElement::Clone() const {
 
 AAValue* AttributeElement::Parse(AgentActionExpressionParser& parser) {
     const std::string path = parser.GetArguments();
+    if (ExpressionReach::NamesAnotherNote(path))
+        ExpressionReach::Hear(mText + "(" + path + ")");
     return new AAAttributeValue(mText, path);
 }
 

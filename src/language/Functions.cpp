@@ -11,6 +11,7 @@
 #include "language/AAStringFunctions.h"
 #include "language/AAStringValue.h"
 #include "language/AgentActionExpressionParser.h"
+#include "language/ExpressionReach.h"
 #include "language/FunctionValues.h"
 
 #include <map>
@@ -21,87 +22,96 @@ using Factory = std::unique_ptr<ExpressionElement> (*)();
 
 template <class F> std::unique_ptr<ExpressionElement> Make() { return std::make_unique<F>(); }
 
-const std::map<std::string, Factory>& Table() {
-    static const std::map<std::string, Factory> table = {
-        {"log", Make<LogFunction>},
-        {"sqrt", Make<SqrtFunction>},
-        {"abs", Make<AbsFunction>},
-        {"cos", Make<CosFunction>},
-        {"sin", Make<SinFunction>},
-        {"tan", Make<TanFunction>},
-        {"atan", Make<ArctanFunction>},
-        {"radians", Make<RadiansFunction>},
-        {"round", Make<RoundFunction>},
-        {"rand", Make<RandFunction>},
-        {"mod", Make<ModFunction>},
-        {"rgb", Make<RGBFunction>},
-        {"RGB", Make<RGBFunction>},
-        {"brightness", Make<BrightnessFunction>},
-        {"saturation", Make<SaturationFunction>},
-        {"hue", Make<HueFunction>},
-        {"date", Make<DateFunction>},
-        {"day", Make<DayFunction>},
-        {"month", Make<MonthFunction>},
-        {"year", Make<YearFunction>},
-        {"days", Make<DaysFunction>},
-        {"minutes", Make<MinutesFunction>},
-        {"time", Make<TimeFunction>},
-        {"collect", Make<CollectFunction>},
-        {"collect_if", Make<CollectIfFunction>},
-        {"links", Make<LinksFunction>},
-        {"count", Make<CountFunction>},
-        {"max", Make<MaxFunction>},
-        {"min", Make<MinFunction>},
-        {"sum", Make<SumFunction>},
-        {"sum_if", Make<SumIfFunction>},
-        {"avg_if", Make<AvgIfFunction>},
-        {"every", Make<EveryFunction>},
-        {"any", Make<AnyFunction>},
-        {"format", Make<FormatFunction>},
-        {"do", Make<MacroFunction>},
-        {"runCommand", Make<ShellFunction>},
-        {"exportedString", Make<ExportFunction>},
-        {"urlEncode", Make<URLEncodeFunction>},
-        {"attributeEncode", Make<AttributeEncodeFunction>},
-        {"escapeHTML", Make<EscapeHTMLFunction>},
-        {"utf8", Make<UnicodeFunction>},
-        {"idEncode", Make<IDEncodeFunction>},
-        {"lastWord", Make<LastWordFunction>},
-        {"firstWord", Make<FirstWordFunction>},
-        {"uppercase", Make<UppercaseFunction>},
-        {"upperCase", Make<UppercaseFunction>},
-        {"lowercase", Make<LowercaseFunction>},
-        {"loweCase", Make<LowercaseFunction>},
-        {"capitalize", Make<CapitalizeFunction>},
-        {"substr", Make<SubstringFunction>},
-        {"eval", Make<EvalFunction>},
-        {"if", Make<IfFunction>},
-        {"descendedFrom", Make<DescendedFromFunction>},
-        {"#descendedFrom", Make<DescendedFromFunction>},
-        {"inside", Make<InsideFunction>},
-        {"#inside", Make<InsideFunction>},
-        {"contains", Make<ContainsFunction>},
-        {"#contains", Make<ContainsFunction>},
-        {"first", Make<FirstFunction>},
-        {"#first", Make<FirstFunction>},
-        {"last", Make<LastFunction>},
-        {"#last", Make<LastFunction>},
-        {"linkedTo", Make<LinkedToFunction>},
-        {"#linkedTo", Make<LinkedToFunction>},
-        {"linkedFrom", Make<LinkedFromFunction>},
-        {"#linkedFrom", Make<LinkedFromFunction>},
-        {"linkTo", Make<LinkToFunction>},
-        {"unlinkTo", Make<UnlinkToFunction>},
-        {"linkFrom", Make<LinkFromFunction>},
-        {"unlinkFrom", Make<UnlinkFromFunction>},
-        {"indented", Make<IndentedFunction>},
-        {"#indented", Make<IndentedFunction>},
-        {"similarTo", Make<SimilarToFunction>},
-        {"#similarTo", Make<SimilarToFunction>},
-        {"word", Make<WordFunction>},
-        {"#word", Make<WordFunction>},
-        {"between", Make<BetweenFunction>},
-        {"#between", Make<BetweenFunction>},
+// Whether a function reads or changes anything but the note it runs on: other notes and their
+// links, the document's macros and templates, or the computer through a command line.
+enum class Reach { Own, Beyond };
+
+struct Entry {
+    Factory make;
+    Reach reach;
+};
+
+const std::map<std::string, Entry>& Table() {
+    static const std::map<std::string, Entry> table = {
+        {"log", {Make<LogFunction>, Reach::Own}},
+        {"sqrt", {Make<SqrtFunction>, Reach::Own}},
+        {"abs", {Make<AbsFunction>, Reach::Own}},
+        {"cos", {Make<CosFunction>, Reach::Own}},
+        {"sin", {Make<SinFunction>, Reach::Own}},
+        {"tan", {Make<TanFunction>, Reach::Own}},
+        {"atan", {Make<ArctanFunction>, Reach::Own}},
+        {"radians", {Make<RadiansFunction>, Reach::Own}},
+        {"round", {Make<RoundFunction>, Reach::Own}},
+        {"rand", {Make<RandFunction>, Reach::Own}},
+        {"mod", {Make<ModFunction>, Reach::Own}},
+        {"rgb", {Make<RGBFunction>, Reach::Own}},
+        {"RGB", {Make<RGBFunction>, Reach::Own}},
+        {"brightness", {Make<BrightnessFunction>, Reach::Own}},
+        {"saturation", {Make<SaturationFunction>, Reach::Own}},
+        {"hue", {Make<HueFunction>, Reach::Own}},
+        {"date", {Make<DateFunction>, Reach::Own}},
+        {"day", {Make<DayFunction>, Reach::Own}},
+        {"month", {Make<MonthFunction>, Reach::Own}},
+        {"year", {Make<YearFunction>, Reach::Own}},
+        {"days", {Make<DaysFunction>, Reach::Own}},
+        {"minutes", {Make<MinutesFunction>, Reach::Own}},
+        {"time", {Make<TimeFunction>, Reach::Own}},
+        {"collect", {Make<CollectFunction>, Reach::Beyond}},
+        {"collect_if", {Make<CollectIfFunction>, Reach::Beyond}},
+        {"links", {Make<LinksFunction>, Reach::Beyond}},
+        {"count", {Make<CountFunction>, Reach::Own}},
+        {"max", {Make<MaxFunction>, Reach::Own}},
+        {"min", {Make<MinFunction>, Reach::Own}},
+        {"sum", {Make<SumFunction>, Reach::Beyond}},
+        {"sum_if", {Make<SumIfFunction>, Reach::Beyond}},
+        {"avg_if", {Make<AvgIfFunction>, Reach::Beyond}},
+        {"every", {Make<EveryFunction>, Reach::Beyond}},
+        {"any", {Make<AnyFunction>, Reach::Beyond}},
+        {"format", {Make<FormatFunction>, Reach::Own}},
+        {"do", {Make<MacroFunction>, Reach::Beyond}},
+        {"runCommand", {Make<ShellFunction>, Reach::Beyond}},
+        {"exportedString", {Make<ExportFunction>, Reach::Beyond}},
+        {"urlEncode", {Make<URLEncodeFunction>, Reach::Own}},
+        {"attributeEncode", {Make<AttributeEncodeFunction>, Reach::Own}},
+        {"escapeHTML", {Make<EscapeHTMLFunction>, Reach::Own}},
+        {"utf8", {Make<UnicodeFunction>, Reach::Own}},
+        {"idEncode", {Make<IDEncodeFunction>, Reach::Own}},
+        {"lastWord", {Make<LastWordFunction>, Reach::Own}},
+        {"firstWord", {Make<FirstWordFunction>, Reach::Own}},
+        {"uppercase", {Make<UppercaseFunction>, Reach::Own}},
+        {"upperCase", {Make<UppercaseFunction>, Reach::Own}},
+        {"lowercase", {Make<LowercaseFunction>, Reach::Own}},
+        {"loweCase", {Make<LowercaseFunction>, Reach::Own}},
+        {"capitalize", {Make<CapitalizeFunction>, Reach::Own}},
+        {"substr", {Make<SubstringFunction>, Reach::Own}},
+        {"eval", {Make<EvalFunction>, Reach::Beyond}},
+        {"if", {Make<IfFunction>, Reach::Own}},
+        {"descendedFrom", {Make<DescendedFromFunction>, Reach::Beyond}},
+        {"#descendedFrom", {Make<DescendedFromFunction>, Reach::Beyond}},
+        {"inside", {Make<InsideFunction>, Reach::Beyond}},
+        {"#inside", {Make<InsideFunction>, Reach::Beyond}},
+        {"contains", {Make<ContainsFunction>, Reach::Beyond}},
+        {"#contains", {Make<ContainsFunction>, Reach::Beyond}},
+        {"first", {Make<FirstFunction>, Reach::Beyond}},
+        {"#first", {Make<FirstFunction>, Reach::Beyond}},
+        {"last", {Make<LastFunction>, Reach::Beyond}},
+        {"#last", {Make<LastFunction>, Reach::Beyond}},
+        {"linkedTo", {Make<LinkedToFunction>, Reach::Beyond}},
+        {"#linkedTo", {Make<LinkedToFunction>, Reach::Beyond}},
+        {"linkedFrom", {Make<LinkedFromFunction>, Reach::Beyond}},
+        {"#linkedFrom", {Make<LinkedFromFunction>, Reach::Beyond}},
+        {"linkTo", {Make<LinkToFunction>, Reach::Beyond}},
+        {"unlinkTo", {Make<UnlinkToFunction>, Reach::Beyond}},
+        {"linkFrom", {Make<LinkFromFunction>, Reach::Beyond}},
+        {"unlinkFrom", {Make<UnlinkFromFunction>, Reach::Beyond}},
+        {"indented", {Make<IndentedFunction>, Reach::Beyond}},
+        {"#indented", {Make<IndentedFunction>, Reach::Beyond}},
+        {"similarTo", {Make<SimilarToFunction>, Reach::Beyond}},
+        {"#similarTo", {Make<SimilarToFunction>, Reach::Beyond}},
+        {"word", {Make<WordFunction>, Reach::Own}},
+        {"#word", {Make<WordFunction>, Reach::Own}},
+        {"between", {Make<BetweenFunction>, Reach::Own}},
+        {"#between", {Make<BetweenFunction>, Reach::Own}},
     };
     return table;
 }
@@ -110,7 +120,23 @@ const std::map<std::string, Factory>& Table() {
 
 std::unique_ptr<ExpressionElement> CreateFunction(const std::string& token) {
     const auto found = Table().find(token);
-    return found == Table().end() ? nullptr : found->second();
+    if (found == Table().end())
+        return nullptr;
+    if (found->second.reach == Reach::Beyond)
+        ExpressionReach::Hear(token);
+    return found->second.make();
+}
+
+bool FunctionReachesBeyond(const std::string& name) {
+    const auto found = Table().find(name);
+    return found != Table().end() && found->second.reach == Reach::Beyond;
+}
+
+std::vector<std::string> FunctionNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : Table())
+        names.push_back(entry.first);
+    return names;
 }
 
 #define QF_SINGLE(Class, Value)                                                                    \

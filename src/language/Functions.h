@@ -4,8 +4,18 @@
 
 #include "language/ExpressionElement.h"
 
-// The element for a function name, compared exactly; none for any other token.
+#include <string>
+#include <vector>
+
+// The element for a function name, compared exactly; none for any other token. A function
+// that reaches beyond its note is told to the recorder at work (ExpressionReach).
 std::unique_ptr<ExpressionElement> CreateFunction(const std::string& token);
+// Whether the function of that name reads or changes anything but the note it runs on: other
+// notes and their links, the document's macros and export templates, or the computer through
+// a command line.
+bool FunctionReachesBeyond(const std::string& name);
+// Every function name the language knows, in order.
+std::vector<std::string> FunctionNames();
 
 #define QF_FUNCTION(Class)                                                                         \
     class Class : public UnaryFunction {                                                           \

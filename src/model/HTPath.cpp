@@ -95,15 +95,27 @@ Node* HTPath::Get(const Node* note) const {
     return Resolve(note, path);
 }
 
+namespace {
+
+// The words Resolve knows, each between blanks.
+const std::string kWords = " parent .. grandparent child nextsibling nextSibling prevsibling"
+                           " prevSibling previoussibling previousSibling lastchild lastChild"
+                           " firstsibling firstSibling lastsibling lastSibling previous next"
+                           " this . cover agent adornment original randomchild randomChild ";
+
+} // namespace
+
 bool HTPath::IsWord(const std::string& text) {
-    // The words Resolve knows, each between blanks.
-    static const std::string kWords =
-        " parent .. grandparent child nextsibling nextSibling prevsibling prevSibling"
-        " previoussibling previousSibling lastchild lastChild firstsibling firstSibling"
-        " lastsibling lastSibling previous next this . cover agent adornment original"
-        " randomchild randomChild ";
     return !text.empty() && text.find(' ') == std::string::npos &&
            kWords.find(" " + text + " ") != std::string::npos;
+}
+
+std::vector<std::string> HTPath::Words() {
+    std::vector<std::string> words;
+    std::size_t start = 1;
+    for (std::size_t end; (end = kWords.find(' ', start)) != std::string::npos; start = end + 1)
+        words.push_back(kWords.substr(start, end - start));
+    return words;
 }
 
 Node* HTPath::Resolve(const Node* note, const std::string& path) const {

@@ -4,6 +4,7 @@
 // quote. Resolution never throws; every miss answers none.
 
 #include <string>
+#include <vector>
 
 class Node;
 
@@ -35,6 +36,8 @@ public:
     // Whether the text is one of the designator words ("parent", "this", "nextSibling" ...)
     // rather than a name.
     static bool IsWord(const std::string& text);
+    // Every designator word, in order.
+    static std::vector<std::string> Words();
 
     const std::string& Path() const { return mPath; }
     const std::string& Argument() const { return mArgument; }

@@ -1,4 +1,5 @@
 #include "document/Base64.h"
+#include "document/ClippingTrust.h"
 #include "document/LarchReader.h"
 #include "document/LarchWriter.h"
 #include "document/LinkTypes.h"
@@ -628,8 +629,14 @@ TEST_F(DocumentFormat, ClippingNumbersAndGoldenFile) {
     set.push_back(larch->FindNode(102, "tester"));
     std::ostringstream clip;
     LarchWriter(larch.get()).ToClip(clip, set);
-    const std::string text = clip.str();
-    Golden("clipping.qfn", text);
+    std::string text = clip.str();
+    // A model without a document is trusted: its clipping carries this run's seal, which no
+    // file can hold.
+    const std::string seal = std::string(" trusted=\"") + ClippingTrust::Seal() + "\"";
+    const std::size_t sealed = text.find(seal);
+    ASSERT_NE(sealed, std::string::npos);
+    EXPECT_LT(sealed, text.find("<item"));
+    Golden("clipping.qfn", text.erase(sealed, seal.size()));
     // A first in outline order with its child B inside it, then C after one number skipped.
     EXPECT_NE(text.find("<item ID=\"1000\" "), std::string::npos);
     EXPECT_NE(text.find("<item ID=\"1001\" "), std::string::npos);

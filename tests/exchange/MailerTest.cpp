@@ -10,6 +10,10 @@
 #include "exchange/TestAuthority.h"
 #include "foundation/SFile.h"
 #include "hypertext/Larch.h"
+#include "language/ExpressionReach.h"
+#include "language/Functions.h"
+#include "model/HTPath.h"
+#include "model/LinkBundle.h"
 #include "model/Node.h"
 #include "support/Resources.h"
 #include "support/TempFolder.h"
@@ -121,16 +125,21 @@ TEST_F(MailerTest, AMailedActionIsAppliedWithoutCommandsAndStoresNoCode) {
         std::string subject;
         const char* attribute;
         std::string value;
+        // What the refusal line says, when the directive is refused.
+        std::string refused;
     } cases[] = {
-        {"Quillfern: /In [$Color=red]", "Color", "red"},
-        {"Quillfern: /In [runCommand(\"touch " + marker + "\")]", nullptr, ""},
-        {"Quillfern: /In [$Color=`touch " + marker + "`]", nullptr, ""},
-        {"Quillfern: /In [$Rule=$Color=\"blue\"]", "Rule", ""},
-        {"Quillfern: /In [$Color=\"green\";if(true){$AutoFetchCommand=\"x\"}]", "AutoFetchCommand",
-         ""},
-        {"Quillfern: /In [$OnAdd=$Color=\"blue\"]", "OnAdd", ""},
+        {"Quillfern: /In [$Color=red]", "Color", "red", ""},
+        {"Quillfern: /In [runCommand(\"touch " + marker + "\")]", nullptr, "",
+         "\"runCommand\" reaches beyond this note"},
+        {"Quillfern: /In [$Color=`touch " + marker + "`]", "Color", "cool gray",
+         "\"`\" reaches beyond this note"},
+        {"Quillfern: /In [$Rule=$Color=\"blue\"]", "Rule", "", "\"$Rule\" would hold code"},
+        // Refused whole: the statement before the code's stays undone too.
+        {"Quillfern: /In [$Color=\"green\";if(true){$AutoFetchCommand=\"x\"}]", "Color",
+         "cool gray", "\"$AutoFetchCommand\" would hold code"},
+        {"Quillfern: /In [$OnAdd=$Color=\"blue\"]", "OnAdd", "", "\"$OnAdd\" would hold code"},
         // The next message without an action gets none.
-        {"Quillfern: /In", "Color", "cool gray"},
+        {"Quillfern: /In", "Color", "cool gray", ""},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
@@ -141,7 +150,11 @@ TEST_F(MailerTest, AMailedActionIsAppliedWithoutCommandsAndStoresNoCode) {
         // Filed under the name of its subject.
         Node* note = in->FindChildNamed(c.subject);
         ASSERT_NE(note, nullptr) << c.subject;
-        EXPECT_EQ(note->GetText(), name);
+        const std::string refusal =
+            c.refused.empty()
+                ? std::string()
+                : "\rRefused the mail directive [" + mailer.GetAction() + "]: " + c.refused + ".";
+        EXPECT_EQ(note->GetText(), name + refusal);
         if (c.attribute != nullptr) {
             EXPECT_EQ(note->GetString(c.attribute), c.value) << c.subject;
         }
@@ -149,6 +162,123 @@ TEST_F(MailerTest, AMailedActionIsAppliedWithoutCommandsAndStoresNoCode) {
     EXPECT_FALSE(testsupport::Exists(marker));
     // The refusal ends with the action.
     EXPECT_TRUE(larch.MayRunCommands());
+}
+
+// What a directive could reach: every note's name, text, colour and links, but for the mail's
+// own note.
+struct MailReachTest : MailerTest {
+    Node* mail = HTPath::MakeChild(larch.Root(), "Mail");
+    Node* secret = HTPath::MakeChild(mail, "Secret");
+    Node* other = HTPath::MakeChild(larch.Root(), "Other");
+
+    void SetUp() override {
+        secret->SetText("one");
+        HTPath::MakeChild(secret, "Inside")->SetText("deep");
+        other->SetText("elsewhere");
+        larch.Root()->SetText("the top");
+    }
+    std::vector<std::string> Everything(const Node* except = nullptr) const {
+        std::vector<std::string> all;
+        std::vector<const Node*> pending{larch.Root()};
+        while (!pending.empty()) {
+            const Node* note = pending.back();
+            pending.pop_back();
+            if (note == except)
+                continue;
+            all.push_back(note->Name() + "|" + note->GetText() + "|" + note->GetString("Color") +
+                          "|" + std::to_string(note->OutboundLinks().size()) + "|" +
+                          std::to_string(note->InboundLinks().size()));
+            for (const Node* child = note->Son(); child; child = child->Brother())
+                pending.push_back(child);
+        }
+        return all;
+    }
+    // Files a message into /Mail under a subject of its own with the directive.
+    Node* FileWith(const std::string& directive) {
+        const std::string subject = "Quillfern: /Mail [" + directive + "]";
+        mailer.Fetched(subject, "x@example.org", "body", larch.Root());
+        return mail->FindChildNamed(subject);
+    }
+};
+
+TEST_F(MailReachTest, ADirectiveNamingAnotherNoteIsRefusedWithALineAndChangesNothing) {
+    // Every designator word, a path, a note's name and an expression that names one.
+    std::vector<std::string> designators = HTPath::Words();
+    std::erase_if(designators,
+                  [](const std::string& word) { return !ExpressionReach::NamesAnotherNote(word); });
+    for (const char* path : {"/Mail/Secret", "Secret", "/Other", "Secret/Inside", "\"Secret\"",
+                             "$Name(parent)", "parent(child)"})
+        designators.push_back(path);
+    ASSERT_GT(designators.size(), 20u);
+    std::vector<std::string> directives;
+    for (const std::string& d : designators) {
+        directives.push_back("$Text(" + d + ")=\"two\"");
+        directives.push_back("$Color(" + d + ")=\"red\"");
+        directives.push_back("$Color=$Text(" + d + ")");
+        directives.push_back("if($Text(" + d + ")==\"one\"){$Color=\"red\"}");
+    }
+    for (const std::string& directive : directives) {
+        const std::vector<std::string> before = Everything();
+        Node* note = FileWith(directive);
+        ASSERT_NE(note, nullptr) << directive;
+        EXPECT_EQ(Everything(note), before) << directive;
+        EXPECT_EQ(note->GetString("Color"), "cool gray") << directive;
+        EXPECT_EQ(
+            note->GetText().rfind("body\rRefused the mail directive [" + directive + "]: ", 0), 0u)
+            << directive << ": " << note->GetText();
+        note->SetName("filed"); // the next message makes a note of its own
+    }
+}
+
+TEST_F(MailReachTest, EveryFunctionThatReachesBeyondItsNoteIsRefused) {
+    std::vector<std::string> reaching;
+    for (const std::string& name : FunctionNames())
+        if (FunctionReachesBeyond(name))
+            reaching.push_back(name);
+    // The registry marks at least those that name or change other notes, run the document's
+    // code or a command line.
+    for (const char* name : {"collect", "collect_if", "links", "linkTo", "unlinkTo", "linkFrom",
+                             "unlinkFrom", "linkedTo", "linkedFrom", "eval", "do", "runCommand",
+                             "exportedString", "sum", "any", "every", "similarTo"})
+        EXPECT_NE(std::find(reaching.begin(), reaching.end(), name), reaching.end()) << name;
+    for (const std::string& function : reaching) {
+        for (const std::string& directive :
+             {"$Color=" + function + "(/Mail/Secret)", function + "(/Mail/Secret)",
+              "$Color=" + function + "(children,$Text)"}) {
+            const std::vector<std::string> before = Everything();
+            Node* note = FileWith(directive);
+            ASSERT_NE(note, nullptr) << directive;
+            EXPECT_EQ(Everything(note), before) << directive;
+            EXPECT_EQ(note->GetString("Color"), "cool gray") << directive;
+            EXPECT_EQ(note->GetText(), "body\rRefused the mail directive [" + directive + "]: \"" +
+                                           function + "\" reaches beyond this note.")
+                << directive;
+            note->SetName("filed");
+        }
+    }
+}
+
+TEST_F(MailReachTest, DirectivesOnTheMailsOwnNoteAreStillApplied) {
+    const struct {
+        std::string directive;
+        const char* attribute;
+        std::string value;
+    } cases[] = {
+        {"$Color=\"red\"", "Color", "red"},
+        {"$Color(this)=\"blue\"", "Color", "blue"},
+        {"$Width=sqrt(16)", "Width", "4"},
+        {"$Color=lowercase(\"GREEN\")", "Color", "green"},
+        {"$Width=2;if($Width>1){$Color=\"yellow\"}", "Color", "yellow"},
+        // Its own values, read by name.
+        {"$Badge=$Email", "Badge", "x@example.org"},
+    };
+    for (const auto& c : cases) {
+        Node* note = FileWith(c.directive);
+        ASSERT_NE(note, nullptr) << c.directive;
+        EXPECT_EQ(note->GetText(), "body") << c.directive;
+        EXPECT_EQ(note->GetString(c.attribute), c.value) << c.directive;
+        note->SetName("filed");
+    }
 }
 
 TEST_F(MailerTest, OpenTextImmediatelyIsRestoredWhenFilingFails) {

@@ -6,6 +6,7 @@
 #include "app/assistant/WizView.h"
 #include "app/assistant/WizardPanel.h"
 #include "app/assistant/WizardTask.h"
+#include "document/DocumentTrust.h"
 #include "document/HypertextDoc.h"
 #include "foundation/ArgList.h"
 #include "foundation/CharacterClass.h"
@@ -260,6 +261,8 @@ bool Wizard::PerformActions(XMLItem* tasks) {
 
 bool Wizard::PerformAction(XMLItem* task) {
     WizardTask* kind = task ? WizardTask::For(task->Kind()) : nullptr;
+    // A document the task makes or opens is as trusted as the assistant file.
+    const DocumentTrust::StOrigin origin(GetFile());
     return kind != nullptr && kind->Do(this, task);
 }
 

@@ -8,6 +8,7 @@
 #include "app/AnimationPath.h"
 #include "app/LarchApp.h"
 #include "app/tutorial/TutorialWindow.h"
+#include "document/DocumentTrust.h"
 #include "document/HypertextDoc.h"
 #include "foundation/ArgList.h"
 #include "foundation/SFile.h"
@@ -93,6 +94,7 @@ void Tutorial::MakeSpecifierFor(const std::string& name, FSSpec& spec) const {
 }
 
 void Tutorial::Initialize(SFile& file) {
+    mFile = std::make_unique<SFile>(file);
     mReader = std::make_unique<XMLReader>();
     try {
         if (!file.Exists() || !mReader->Parse(file))
@@ -194,6 +196,9 @@ void Tutorial::DoScene() {
 }
 
 void Tutorial::DoStep(const XMLItem& step) {
+    // What the step makes or opens is as trusted as the tutorial file: its code waits for
+    // the user's word unless the tutorial ships with the program.
+    const DocumentTrust::StOrigin origin(mFile ? *mFile : SFile());
     const std::string& kind = step.Kind();
     if (kind == "text") {
         mWindow->Tell(step.Text());

@@ -113,6 +113,8 @@ private:
     Hypertext* mHypertext = nullptr;
     LarchApp* mApplication;
     std::unique_ptr<XMLReader> mReader;
+    // The tutorial file, whose trust the documents its steps make take.
+    std::unique_ptr<SFile> mFile;
     const XMLItem* mScene = nullptr;
     const XMLItem* mRoot = nullptr;
     std::string mName;

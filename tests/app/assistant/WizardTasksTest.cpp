@@ -7,6 +7,8 @@
 #include "app/assistant/WizView.h"
 #include "app/assistant/Wizard.h"
 #include "document/DocumentFixture.h"
+#include "document/DocumentTrust.h"
+#include "document/TrustRecord.h"
 #include "foundation/XMLItem.h"
 #include "foundation/XMLReader.h"
 #include "model/Attribute.h"
@@ -401,4 +403,38 @@ TEST_F(AssistantTasks, AMissingCopySourceOnTheFirstPanelShowsTheDamagedWarning) 
     EXPECT_FALSE(wizard->Do());
     EXPECT_EQ(Warnings(), std::vector<std::string>{Wizard::kDamagedWarning});
     EXPECT_FALSE(fs::exists(documents + "/Kit"));
+}
+
+TEST_F(AssistantTasks, ADocumentAnAssistantOpensHasTheTrustOfTheAssistantFile) {
+    XMLReader reader;
+    ASSERT_TRUE(reader.Parse(std::string("<Open>starter.wisp</Open>")));
+    const std::unique_ptr<XMLItem> open(reader.Release());
+    // The record knows the document; the assistant beside it comes from elsewhere.
+    TrustRecord::Remember(
+        TrustRecord::FingerprintOf(SFile(FSSpec{shipped.Path(), "starter.wisp"})));
+    ASSERT_TRUE(wizard->PerformAction(open.get()));
+    HypertextDoc* opened = wizard->GetDoc();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_FALSE(opened->IsTrusted());
+    toolbox::HeadlessDisplay::Get().QueueAnswer(toolbox::DialogAnswer::PressCancel());
+    EXPECT_FALSE(opened->MayRunCommands());
+    const auto& shown = toolbox::HeadlessDisplay::Get().Shown();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back().id, DocumentTrust::kQuestion);
+    ASSERT_FALSE(shown.back().texts.empty());
+    EXPECT_NE(shown.back().texts[0].find("new-site.qwiz"), std::string::npos);
+    wizard->SetDoc(nullptr);
+
+    // The same assistant shipped inside the program's own folder.
+    testsupport::StFakeApplication program;
+    const std::string own = program.Bundle() + "/MacOS/assistants";
+    fs::create_directories(own);
+    for (const char* name : {"new-site.qwiz", "starter.wisp"})
+        fs::copy_file(kFixture + name, own + "/" + name);
+    auto* installed = new Wizard(SFile(FSSpec{own, "new-site.qwiz"}), &app);
+    ASSERT_TRUE(installed->PerformAction(open.get()));
+    ASSERT_NE(installed->GetDoc(), nullptr);
+    EXPECT_TRUE(installed->GetDoc()->IsTrusted());
+    installed->SetDoc(nullptr);
+    delete installed;
 }

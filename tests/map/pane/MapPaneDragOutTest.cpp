@@ -1,3 +1,4 @@
+#include "document/ClippingTrust.h"
 #include "hypertext/SelectionPolicy.h"
 #include "map/pane/NodeDragTask.h"
 #include "map/pane/RecordingPane.h"
@@ -107,6 +108,8 @@ TEST_F(DragOut, ASingleNoteOffersItsTextOrItsNameAndAClippingName) {
     EXPECT_EQ(*Flavor(NodeDragTask::kClippingNameFlavor), std::string("\x0B") + "Quillfern-a");
     ASSERT_TRUE(Flavor(kXMLDragFlavor));
     EXPECT_NE(Flavor(kXMLDragFlavor)->find(">a<"), std::string::npos);
+    // Made here, so trusted: the clipping carries this run's seal to the window it lands in.
+    EXPECT_NE(Flavor(kXMLDragFlavor)->find(ClippingTrust::Seal()), std::string::npos);
 
     request.reset();
     a->SetText("caf\xC3\xA9 text");
