@@ -25,9 +25,10 @@
 
 namespace {
 
-// Flags that can move a sort key: a name, the children, the text, the definitions.
-constexpr unsigned long kMayReorder =
-    Node::kChangeNote | Node::kChangeChildren | Node::kChangeText | Node::kChangeDefinitions;
+// Flags that can move a sort key: a name, a value, the children, the text, the definitions.
+constexpr unsigned long kMayReorder = Node::kChangeNote | Node::kChangeValue |
+                                      Node::kChangeChildren | Node::kChangeText |
+                                      Node::kChangeDefinitions;
 // Small documents rebuild their profile on every request.
 constexpr int kMostNotesRebuiltAlways = 250;
 constexpr SInt32 kLongestProfileAge = 3599; // ticks: under a minute
