@@ -132,9 +132,10 @@ std::vector<Node*> Larch::ContainersToSort(const Change& pending) const {
         for (auto it = chain.rbegin(); it != chain.rend(); ++it)
             depth[*it] = d++;
     };
-    // The notes reached through prototype links, each followed once.
+    // The notes reached through prototype links, each followed once; a document that uses
+    // no prototypes has none to look up.
     std::unordered_set<const Node*> heirs;
-    LinkManager* links = Links();
+    LinkManager* links = UsingPrototypes() ? Links() : nullptr;
     while (!pendingNotes.empty()) {
         Node* note = pendingNotes.back();
         pendingNotes.pop_back();
