@@ -2,7 +2,8 @@
 // with a name, 60 to 100 words of text, three values of user attributes and two links), each
 // beside a bare counterpart measured in the same run:
 //   open (the document's own reading of its file, then the built-in prototypes, as a
-//     document opens) against a bare expat parse of the same bytes in memory; the peak
+//     document opens) against a bare expat parse of the same bytes in memory, and against
+//     the barest (a start-element and a character handler, no encoding given); the peak
 //     resident memory the open adds against the file's size; the heap each note holds after
 //     the open, counted at the allocator;
 //   the safe save to a file against one plain write of the same bytes with fsync, and the
@@ -147,6 +148,18 @@ double BareParse(const std::string& text) {
     return Since(start);
 }
 
+// The barest parse of all: a start-element and a character handler, nothing kept, no
+// encoding given.
+double BarestParse(const std::string& text) {
+    const auto start = Clock::now();
+    XML_Parser parser = XML_ParserCreate(nullptr);
+    XML_SetStartElementHandler(parser, [](void*, const char*, const char**) {});
+    XML_SetCharacterDataHandler(parser, [](void*, const char*, int) {});
+    benchmark::DoNotOptimize(XML_Parse(parser, text.data(), int(text.size()), 1));
+    XML_ParserFree(parser);
+    return Since(start);
+}
+
 void BM_OpenBesideBareParse(benchmark::State& state) {
     const long count = state.range(0);
     const std::string& text = Document(count);
@@ -155,9 +168,10 @@ void BM_OpenBesideBareParse(benchmark::State& state) {
         std::abort();
     const std::string path = std::string(folder) + "/document.qfn";
     std::ofstream(path, std::ios::binary) << text;
-    double open = 0, bare = 0, heapPerNote = 0, peakToFile = 0;
+    double open = 0, bare = 0, barest = 0, heapPerNote = 0, peakToFile = 0;
     for (auto _ : state) {
         bare += BareParse(text);
+        barest += BarestParse(text);
         // What earlier work freed goes back, so that the open's own pages count.
         malloc_trim(0);
         const std::size_t heapBefore = HeapBytes();
@@ -176,6 +190,7 @@ void BM_OpenBesideBareParse(benchmark::State& state) {
     }
     std::filesystem::remove_all(folder);
     Report(state, "open", "bare_expat", open, bare);
+    state.counters["open_to_barest_expat"] = open / barest;
     state.counters["peak_resident_to_file"] = peakToFile;
     state.counters["heap_bytes_per_note"] = heapPerNote;
     state.counters["file_mb"] = double(text.size()) / 1e6;
