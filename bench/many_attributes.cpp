@@ -7,6 +7,7 @@
 //     that);
 //   OPML import: an outline of 1,000 elements sharing the attributes among them;
 //   table paste: a table of one header and two rows with a column for each attribute.
+// Each time is the processor time of the work's thread.
 
 #include "generated_document.h"
 
@@ -19,7 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -32,11 +33,17 @@ namespace {
 
 constexpr long kNotes = 10000;
 
-using Clock = std::chrono::steady_clock;
+// Processor time of this thread: the machine is shared, and a wall clock counts the others.
+struct Clock {
+    using time_point = double;
+    static double now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+    }
+};
 
-double Since(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double Since(double start) { return Clock::now() - start; }
 
 // The name of the i-th attribute; made in an order that is not the names' own.
 std::string AttributeName(long i) { return "Field" + std::to_string((i * 7919) % 1000003); }
