@@ -1,7 +1,7 @@
 // How agent and rule work grows from 10,000 to 100,000 notes (the time should grow at most
 // eleven-fold): one agent gathering every note with clean-up "none", so that each new alias
 // is placed clear of the others, its aliases left in the order gathered or sorted by name
-// from the reverse order; one pass of a "similarTo" agent; and an idle minute (600 calls,
+// from the reverse order, and the same agent's second run; one pass of a "similarTo" agent; and an idle minute (600 calls,
 // one every 0.1 s) of rule passes in a document without rules.
 
 #include "agent_attributes.h"
@@ -77,7 +77,8 @@ Agent* MakeAgent(Hypertext* model, const std::string& query, const char* cleanup
     return agent;
 }
 
-void Gathers(benchmark::State& state, const char* what, bool byName) {
+// With `again`, the agent's first run is untimed and its second, over the same notes, timed.
+void Gathers(benchmark::State& state, const char* what, bool byName, bool again = false) {
     const int notes = int(state.range(0));
     double seconds = 0;
     for (auto _ : state) {
@@ -91,6 +92,8 @@ void Gathers(benchmark::State& state, const char* what, bool byName) {
         // What earlier passes freed goes back, so that at every size the aliases are made in
         // fresh pages, as in the first gathering of a session.
         malloc_trim(0);
+        if (again)
+            agent->Do(unused, true);
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         agent->Do(unused, true);
@@ -109,6 +112,14 @@ void AgentGathersEveryNoteWithoutCleanup(benchmark::State& state) {
     Gathers(state, "gathered", false);
 }
 BENCHMARK(AgentGathersEveryNoteWithoutCleanup)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+
+// The second run of the same agent, which finds every alias it made already.
+void AgentGathersEveryNoteAgain(benchmark::State& state) { Gathers(state, "again", false, true); }
+BENCHMARK(AgentGathersEveryNoteAgain)
     ->Arg(10000)
     ->Arg(100000)
     ->Iterations(2)

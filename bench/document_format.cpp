@@ -2,7 +2,8 @@
 // with a name, 60 to 100 words of text, three values of user attributes and two links), each
 // beside a bare counterpart measured in the same run:
 //   open (the document's own reading of its file, then the built-in prototypes, as a
-//     document opens) against a bare expat parse of the same bytes in memory; the peak
+//     document opens) against a bare expat parse of the same bytes in memory, and against
+//     the barest (a start-element and a character handler, no encoding given); the peak
 //     resident memory the open adds against the file's size; the heap each note holds after
 //     the open, counted at the allocator;
 //   the safe save to a file against one plain write of the same bytes with fsync, and the
@@ -13,6 +14,7 @@
 // Each runs at 10,000 and 100,000 notes and reports its growth between the two, which must
 // stay near linear (at most 11 times). QF_BENCH_NOTES sets the larger size.
 
+#include "generated_document.h"
 #include "growth.h"
 
 #include "document/LarchReader.h"
@@ -51,6 +53,11 @@
 
 namespace {
 
+using bench::Build;
+using bench::Link;
+using bench::MakeModel;
+using bench::Plan;
+
 const long kLarge =
     std::getenv("QF_BENCH_NOTES") ? std::atol(std::getenv("QF_BENCH_NOTES")) : 100000;
 
@@ -84,84 +91,6 @@ void Report(benchmark::State& state, const std::string& work, const std::string&
     state.counters[bare + "_ms"] = 1000 * bareSeconds / runs;
     state.counters[work + "_to_" + bare] = workSeconds / bareSeconds;
     bench::ReportGrowth(state, work, state.range(0), workSeconds / runs);
-}
-
-std::unique_ptr<Larch> MakeModel() {
-    auto model = std::make_unique<Larch>(nullptr);
-    for (const char* name : {"Owner", "Status", "Weight"})
-        model->Attributes()->CreateBasicAttribute(name, "User", true, Attribute::kStringType);
-    return model;
-}
-
-// Letters only: digits would leave the word profiles.
-std::string Word(unsigned n) {
-    std::string word;
-    for (unsigned i = n; i > 0 || word.size() < 3; i /= 19)
-        word += char('a' + i % 19);
-    return word;
-}
-
-// What one note holds, as plain data.
-struct PlainNote {
-    std::string name;
-    std::string text;
-    std::string values[3];
-    std::size_t parent;
-};
-
-std::vector<PlainNote> Plan(long count) {
-    std::mt19937 random(7);
-    std::uniform_int_distribution<unsigned> length(60, 100);
-    // Skewed towards the common words, as prose is.
-    std::uniform_real_distribution<double> rank(0.0, 1.0);
-    std::vector<PlainNote> notes(static_cast<std::size_t>(count));
-    for (long i = 0; i < count; ++i) {
-        PlainNote& n = notes[std::size_t(i)];
-        n.name = "Note " + Word(unsigned(i));
-        const unsigned words = length(random);
-        for (unsigned w = 0; w < words; ++w) {
-            const double r = rank(random);
-            n.text +=
-                (w ? " " : "") + (i % 5 == 0 && w == words / 2 ? std::string("River")
-                                                               : Word(unsigned(4000 * r * r * r)));
-        }
-        n.values[0] = "owner " + Word(unsigned(i % 13));
-        n.values[1] = i % 2 ? "open" : "closed";
-        n.values[2] = std::to_string(i % 100);
-        n.parent = std::size_t(i / 10);
-    }
-    return notes;
-}
-
-// The notes of the plan made in one change batch under the model's root, and two links each.
-std::vector<Node*> Build(Larch* model, const std::vector<PlainNote>& plan) {
-    std::vector<Node*> notes;
-    notes.reserve(plan.size());
-    StChanges batch(model);
-    std::vector<Node*> parents{model->Root()};
-    for (const PlainNote& p : plan) {
-        Node* parent = parents[p.parent];
-        Node* n = CNode::Create(p.name.c_str(), parent, parent->YoungestSon(), 0, 0, false);
-        n->SetText(p.text);
-        n->Set("Owner", p.values[0]);
-        n->Set("Status", p.values[1]);
-        n->Set("Weight", p.values[2]);
-        notes.push_back(n);
-        parents.push_back(n);
-    }
-    return notes;
-}
-
-void Link(Larch* model, const std::vector<Node*>& notes) {
-    const std::size_t count = notes.size();
-    for (std::size_t i = 0; i < count; ++i)
-        for (std::size_t k : {1, 7}) {
-            LinkRecord r;
-            r.mSource = notes[i];
-            r.mDest = notes[(i + k) % count];
-            r.mName = "untitled";
-            model->CreateLink(r);
-        }
 }
 
 std::string Written(const Hypertext& model) {
@@ -219,6 +148,18 @@ double BareParse(const std::string& text) {
     return Since(start);
 }
 
+// The barest parse of all: a start-element and a character handler, nothing kept, no
+// encoding given.
+double BarestParse(const std::string& text) {
+    const auto start = Clock::now();
+    XML_Parser parser = XML_ParserCreate(nullptr);
+    XML_SetStartElementHandler(parser, [](void*, const char*, const char**) {});
+    XML_SetCharacterDataHandler(parser, [](void*, const char*, int) {});
+    benchmark::DoNotOptimize(XML_Parse(parser, text.data(), int(text.size()), 1));
+    XML_ParserFree(parser);
+    return Since(start);
+}
+
 void BM_OpenBesideBareParse(benchmark::State& state) {
     const long count = state.range(0);
     const std::string& text = Document(count);
@@ -227,9 +168,10 @@ void BM_OpenBesideBareParse(benchmark::State& state) {
         std::abort();
     const std::string path = std::string(folder) + "/document.qfn";
     std::ofstream(path, std::ios::binary) << text;
-    double open = 0, bare = 0, heapPerNote = 0, peakToFile = 0;
+    double open = 0, bare = 0, barest = 0, heapPerNote = 0, peakToFile = 0;
     for (auto _ : state) {
         bare += BareParse(text);
+        barest += BarestParse(text);
         // What earlier work freed goes back, so that the open's own pages count.
         malloc_trim(0);
         const std::size_t heapBefore = HeapBytes();
@@ -248,6 +190,7 @@ void BM_OpenBesideBareParse(benchmark::State& state) {
     }
     std::filesystem::remove_all(folder);
     Report(state, "open", "bare_expat", open, bare);
+    state.counters["open_to_barest_expat"] = open / barest;
     state.counters["peak_resident_to_file"] = peakToFile;
     state.counters["heap_bytes_per_note"] = heapPerNote;
     state.counters["file_mb"] = double(text.size()) / 1e6;

@@ -1,6 +1,7 @@
 // The text engine's layout as texts grow, each case measuring two sizes in the same run and
 // printing their ratio:
-// - one key typed into one wrapped line of 200,000 and of 1,000,000 characters;
+// - one key typed into one wrapped line of 200,000 and of 1,000,000 characters, and the
+//   first keys right after the layout of the longer, wrapped and not;
 // - laying out 8,000 and 64,000 paragraphs, each with a picture (the cost per paragraph);
 // - the first paint of a 100,000-paragraph note, against laying the whole note out, and a
 //   key typed into it and painted.
@@ -18,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <random>
@@ -44,9 +46,11 @@ std::string FontBytes() {
     return font;
 }
 
+// A pane of the text, wrapped at the width given (none for 0).
 WEReference NewPane(const std::string& utf8,
-                    const std::vector<std::pair<OSType, std::string>>& flavors = {}) {
-    const LongRect dest{0, 0, 0, kWidth}, view{0, 0, kViewHeight, kWidth};
+                    const std::vector<std::pair<OSType, std::string>>& flavors = {},
+                    SInt32 wrap = kWidth) {
+    const LongRect dest{0, 0, 0, wrap}, view{0, 0, kViewHeight, kWidth};
     WEReference we = nullptr;
     WENew(&dest, &view, 1u << weFAutoScroll, &we);
     we->SetAttributes(0, 0, {{FourCC("font"), FontBytes()}});
@@ -87,6 +91,41 @@ void BM_KeyIntoLongLine(benchmark::State& state) {
     WEDispose(longer);
 }
 BENCHMARK(BM_KeyIntoLongLine)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// The first five keys typed into the middle of one line of 1,000,000 characters right after
+// its layout, wrapped at the pane's width and with no wrap width: the slowest key of each,
+// the first one included. The pane is made and laid out again, untimed, for every pass.
+void BM_FirstKeysIntoLongLine(benchmark::State& state) {
+    const std::string text = Line(1000000);
+    double worstWrapped = 0, worstUnwrapped = 0, firstWrapped = 0, firstUnwrapped = 0;
+    for (auto _ : state) {
+        for (const bool wrapped : {true, false}) {
+            state.PauseTiming();
+            WEReference we = NewPane(text, {}, wrapped ? kWidth : 0);
+            WECalText(we);
+            WESetSelection(we->Length() / 2, we->Length() / 2, we);
+            state.ResumeTiming();
+            for (int key = 0; key < 5; ++key) {
+                const auto start = Clock::now();
+                WEKey('x', 0, we);
+                const double ms = Milliseconds(Clock::now() - start);
+                double& worst = wrapped ? worstWrapped : worstUnwrapped;
+                worst = std::max(worst, ms);
+                if (key == 0)
+                    (wrapped ? firstWrapped : firstUnwrapped) += ms;
+            }
+            state.PauseTiming();
+            WEDispose(we);
+            state.ResumeTiming();
+        }
+    }
+    const double n = double(state.iterations());
+    state.counters["first_key_ms_wrapped"] = firstWrapped / n;
+    state.counters["first_key_ms_unwrapped"] = firstUnwrapped / n;
+    state.counters["worst_key_ms_wrapped"] = worstWrapped;
+    state.counters["worst_key_ms_unwrapped"] = worstUnwrapped;
+}
+BENCHMARK(BM_FirstKeysIntoLongLine)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // N paragraphs, each a line of words around a picture.
 TextFragment Pictured(int paragraphs) {

@@ -123,17 +123,20 @@ void TypeTwentyCharacters(benchmark::State& state) {
 
 BENCHMARK(TypeTwentyCharacters)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// The same when the document changes before every tick, so that each keystroke makes the
-// list of names again: the walk of the notes, once.
+// The same when the document changes before every tick: a value of one note other than its
+// name, which leaves every name as it was.
 void TypeWhileTheDocumentChanges(benchmark::State& state) {
     Scene& scene = SceneOf(int(state.range(0)));
     TypingPane pane;
     AutoCompleter completer;
     completer.Editing(&pane);
+    Node* changing = scene.larch->Root()->Son();
+    bool flag = false;
     for (auto _ : state) {
         pane.text = "Quillfern t";
         pane.from = pane.to = long(pane.text.size());
-        scene.larch->ContentChanged();
+        flag = !flag;
+        changing->Set("Color", std::string(flag ? "red" : "blue"));
         completer.Set(true);
         completer.Do(scene.larch.get());
         benchmark::DoNotOptimize(pane.text.data());

@@ -11,7 +11,7 @@ ChangeAttributeAction::ChangeAttributeAction(Node* note, const std::string& attr
 void ChangeAttributeAction::Report() const {
     const Attribute* a = mTarget->GetAttribute(mAttribute);
     if (a && a->IsValid())
-        mTarget->Changed(a->GetChangeFacets() | Node::kChangeDefinitions);
+        mTarget->Changed(a->GetChangeFacets() | Node::kChangeValue);
 }
 
 void ChangeAttributeAction::RedoSelf() {

@@ -207,6 +207,8 @@ bool LarchReader::Finished() {
 }
 
 bool LarchReader::Parse(const std::string& text) {
+    // The definitions read are put in name order once, at the end of the read.
+    Props::Batch definitions(mHypertext ? mHypertext->Attributes() : nullptr);
     if (mAsDocument && mHypertext && mParent) {
         LarchReaderStream stream(*this);
         if (stream.Survey(text))
@@ -216,6 +218,7 @@ bool LarchReader::Parse(const std::string& text) {
 }
 
 bool LarchReader::Parse(SFile& file) {
+    Props::Batch definitions(mHypertext ? mHypertext->Attributes() : nullptr);
     if (mAsDocument && mHypertext && mParent) {
         bool brokeOff = false;
         {

@@ -77,6 +77,7 @@ void OPMLReader::MakeUserAttributes() {
     Hypertext* hypertext = DocumentOf(mParent);
     std::string keys;
     std::set<std::string> listed;
+    Props::Batch definitions(hypertext->Attributes());
     for (const std::string& name : mUserAttributeNames) {
         MakeUserAttribute(name);
         const Attribute* attribute = hypertext->GetAttribute(Attribute::NormalisedName(name));

@@ -7,9 +7,9 @@
 
 #include "foundation/XMLReader.h"
 
-#include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 class Attribute;
 class Node;
@@ -64,6 +64,6 @@ private:
     const std::set<std::string> mReservedNames;
     // The attribute each gathered name sets, once made: names are normalised as attributes
     // are named, and a name whose value the program would run sets nothing.
-    std::map<std::string, const Attribute*> mUserAttributes;
+    std::unordered_map<std::string, const Attribute*> mUserAttributes;
     bool mShowErrors = true;
 };

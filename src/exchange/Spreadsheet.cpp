@@ -239,6 +239,7 @@ void Spreadsheet::ProposeNewAttributes(Node* target) {
     Hypertext* hypertext = target ? target->GetHypertext() : nullptr;
     Props* props = hypertext ? hypertext->Attributes() : nullptr;
     const int headerCells = mLines.empty() ? 0 : mLines.front().size();
+    Props::Batch definitions(props);
     for (int col = 1; col < std::max(headerCells, mColumns); ++col) {
         std::string name = MakeAttributeName(at(0, col));
         int type = Attribute::kStringType;
@@ -275,6 +276,14 @@ void Spreadsheet::For(Node* target) {
             keys += ';';
         keys += name;
     }
+    // A note keeps its values in name order: given in that order, each takes its place at
+    // the end, however wide the table. Columns of one name keep their order, the last one's
+    // value standing.
+    std::vector<int> columns;
+    for (int col = 1; col < mColumns; ++col)
+        columns.push_back(col);
+    std::stable_sort(columns.begin(), columns.end(),
+                     [&](int a, int b) { return mNames[std::size_t(a)] < mNames[std::size_t(b)]; });
     Node* previous = nullptr;
     double x = 0.0;
     for (int row = 1; row < int(mLines.size()); ++row) {
@@ -282,7 +291,7 @@ void Spreadsheet::For(Node* target) {
         if (!note)
             continue;
         x += note->GetWidth() + 0.5;
-        for (int col = 1; col < mColumns; ++col) {
+        for (int col : columns) {
             const std::string name = NameOf(col);
             if (name.empty())
                 continue;

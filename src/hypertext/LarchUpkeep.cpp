@@ -25,9 +25,10 @@
 
 namespace {
 
-// Flags that can move a sort key: a name, the children, the text, the definitions.
-constexpr unsigned long kMayReorder =
-    Node::kChangeNote | Node::kChangeChildren | Node::kChangeText | Node::kChangeDefinitions;
+// Flags that can move a sort key: a name, a value, the children, the text, the definitions.
+constexpr unsigned long kMayReorder = Node::kChangeNote | Node::kChangeValue |
+                                      Node::kChangeChildren | Node::kChangeText |
+                                      Node::kChangeDefinitions;
 // Small documents rebuild their profile on every request.
 constexpr int kMostNotesRebuiltAlways = 250;
 constexpr SInt32 kLongestProfileAge = 3599; // ticks: under a minute
@@ -131,9 +132,10 @@ std::vector<Node*> Larch::ContainersToSort(const Change& pending) const {
         for (auto it = chain.rbegin(); it != chain.rend(); ++it)
             depth[*it] = d++;
     };
-    // The notes reached through prototype links, each followed once.
+    // The notes reached through prototype links, each followed once; a document that uses
+    // no prototypes has none to look up.
     std::unordered_set<const Node*> heirs;
-    LinkManager* links = Links();
+    LinkManager* links = UsingPrototypes() ? Links() : nullptr;
     while (!pendingNotes.empty()) {
         Node* note = pendingNotes.back();
         pendingNotes.pop_back();

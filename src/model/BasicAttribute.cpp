@@ -58,7 +58,11 @@ void BasicAttribute::Remove(Node* note) const {
     note->DoRemove(this);
 }
 
-void BasicAttribute::SetDefault(const Value* value) { KeepDefault(value); }
+void BasicAttribute::SetDefault(const Value* value) {
+    KeepDefault(value);
+    // Whether a note without a value has words of this attribute is worked out from it.
+    Redefined();
+}
 
 void BasicAttribute::KeepDefault(const Value* value) const {
     Revised();

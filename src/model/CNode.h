@@ -12,6 +12,7 @@
 class AliasNode;
 class Lynx;
 class NodeSpec;
+class UserTextAttributes;
 struct FSSpec;
 
 class CNode : public Node {
@@ -169,6 +170,8 @@ private:
     void Finish();
     // Counts the words of the text, the name and the user texts afresh.
     void CountWords();
+    // The values of the counted user attributes the note has, in the definitions' order.
+    void UserValues(const UserTextAttributes& counted, std::vector<const Value*>& values) const;
 
     // Made when the note first hides with aliases: most notes never do.
     std::unique_ptr<NodeVector> mHiddenAliases;

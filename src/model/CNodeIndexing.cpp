@@ -7,9 +7,13 @@
 #include "language/WordTable.h"
 #include "model/Attribute.h"
 #include "model/Content.h"
+#include "model/Props.h"
+#include "model/UserTextAttributes.h"
 #include "model/Value.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 void CNode::Index() {
@@ -57,32 +61,47 @@ void CNode::CountWords() {
     std::vector<const std::string*> texts{&GetContent()->GetText(), &name};
     std::vector<std::string> made;
     mLynx->clear();
-    const Attribute* user = h ? GetAttribute("User") : nullptr;
-    if (user && user->IsValid()) {
-        // The category's whole subtree, and nothing after it.
-        const Attribute* end = user;
-        while (end && !end->Brother())
-            end = end->Father();
-        end = end ? end->Brother() : nullptr;
-        std::vector<const Value*> values;
-        for (const Attribute* a = user->Next(); a && a != end; a = a->Next()) {
-            if (!a->IsValid() || a->IsAttributeCategory() || a->GetType() != Value::kString)
-                continue;
-            if (const Value* v = Get(a))
-                values.push_back(v);
-        }
-        // Room for every text first: the list points into it.
-        made.reserve(values.size());
-        for (const Value* v : values) {
-            if (const std::string* kept = v->KeptText()) {
-                texts.push_back(kept);
-            } else {
-                made.push_back(v->AsString());
-                texts.push_back(&made.back());
-            }
+    std::vector<const Value*> values;
+    if (h)
+        UserValues(h->Attributes()->UserTexts(), values);
+    // Room for every text first: the list points into it.
+    made.reserve(values.size());
+    for (const Value* v : values) {
+        if (const std::string* kept = v->KeptText()) {
+            texts.push_back(kept);
+        } else {
+            made.push_back(v->AsString());
+            texts.push_back(&made.back());
         }
     }
     mLynx->Extend(texts);
+}
+
+void CNode::UserValues(const UserTextAttributes& counted, std::vector<const Value*>& values) const {
+    // Those asked of every note, and those this note or a prototype holds a value of, in the
+    // definitions' order: no walk of every definition for each note.
+    std::vector<std::pair<std::size_t, const Attribute*>> held;
+    auto hold = [&](const Attribute* a) {
+        if (const std::size_t* place = counted.PlaceOf(a))
+            held.emplace_back(*place, a);
+    };
+    for (const Attribute* a : counted.Asked())
+        hold(a);
+    // An alias reads its original's values where it holds none of its own.
+    std::vector<const Node*> visited;
+    for (const Node* start : {static_cast<const Node*>(this), Original()})
+        for (const Node* n = start;
+             n && std::find(visited.begin(), visited.end(), n) == visited.end();
+             n = n->GetPrototype()) {
+            visited.push_back(n);
+            for (const auto& entry : n->Properties())
+                hold(entry.first);
+        }
+    std::sort(held.begin(), held.end());
+    held.erase(std::unique(held.begin(), held.end()), held.end());
+    for (const auto& [place, a] : held)
+        if (const Value* v = Get(a))
+            values.push_back(v);
 }
 
 void CNode::SuspendIndexing() {

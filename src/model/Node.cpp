@@ -956,11 +956,14 @@ void Node::HideOne(bool hide) {
     if (mHypertext) {
         if (LinkManager* links = mHypertext->Links()) {
             links->VisibilityChanged(this);
-            // A hidden prototype is no note's prototype.
-            for (Link* link : links->ListLinksFrom(this, true))
-                if (link->IsPrototype())
-                    if (Node* dest = link->DestNode())
-                        dest->PrototypeUseChanged();
+            // A hidden prototype is no note's prototype. While no shown note uses one, none
+            // counts a prototype that hiding could take away; shown again, a prototype is
+            // counted by every note that has it.
+            if (!hide || mHypertext->UsingPrototypes())
+                for (Link* link : links->ListLinksFrom(this, true))
+                    if (link->IsPrototype())
+                        if (Node* dest = link->DestNode())
+                            dest->PrototypeUseChanged();
         }
         PrototypeUseChanged();
         if (hide) {

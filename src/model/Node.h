@@ -52,6 +52,10 @@ public:
     static constexpr unsigned long kChangeSound = 128;
     static constexpr unsigned long kChangeDefinitions = 256;
     static constexpr unsigned long kChangeGeometry = 512;
+    // One of the note's own values changed; the definitions stand. What it can move is what
+    // a change of the note can: its place among its siblings, the containers above it, its
+    // own children's order, and the same for the notes standing for it or inheriting from it.
+    static constexpr unsigned long kChangeValue = 1024;
 
     static const std::string kEntryScript;
     static const std::string kExitScript;

@@ -9,6 +9,8 @@
 #include "platform/SMenu.h"
 #include "toolbox/framework/LException.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* kUser = "User";
@@ -39,6 +41,7 @@ void Props::MakeRoot() {
 void Props::Clear() {
     delete mRoot;
     mNames.clear();
+    mWaiting.clear();
     MakeRoot();
 }
 
@@ -65,6 +68,11 @@ Attribute* Props::GetAttribute(const std::string& name) const {
     return found != mNames.end() ? found->second : mNull;
 }
 
+const UserTextAttributes& Props::UserTexts() const {
+    mUserTexts.For(GetAttribute(kUser), mGeneration + Attribute::DefinitionGeneration());
+    return mUserTexts;
+}
+
 bool Props::Has(const Attribute* attribute) const {
     return attribute != nullptr && attribute->IsDescendedFrom(mRoot) && !attribute->IsHidden();
 }
@@ -74,8 +82,39 @@ void Props::AddAttribute(Attribute* attribute) {
         Throw_(err_AssertFailed);
     mNames[attribute->GetName()] = attribute;
     mGeneration = ++sGenerations;
-    if (!attribute->IsRoot())
-        attribute->Father()->Sort(TreeComparator(new AttributeNameComparator));
+    if (attribute->IsRoot())
+        return;
+    // Its brothers stand in name order, each put there as it came: only the new one can be
+    // out of place, most often last where it belongs.
+    const std::string& name = attribute->GetName();
+    const Attribute* elder = attribute->ElderBrother();
+    const Attribute* younger = attribute->Brother();
+    if ((!elder || !(name < elder->GetName())) && (!younger || !(younger->GetName() < name)))
+        return;
+    Attribute* category = attribute->Father();
+    if (mBatches > 0) {
+        if (std::find(mWaiting.begin(), mWaiting.end(), category) == mWaiting.end())
+            mWaiting.push_back(category);
+        return;
+    }
+    category->Sort(TreeComparator(new AttributeNameComparator));
+}
+
+void Props::SortWaiting() {
+    std::vector<Attribute*> waiting;
+    waiting.swap(mWaiting);
+    for (Attribute* category : waiting)
+        category->Sort(TreeComparator(new AttributeNameComparator));
+}
+
+Props::Batch::Batch(Props* props) : mProps(props) {
+    if (mProps)
+        ++mProps->mBatches;
+}
+
+Props::Batch::~Batch() {
+    if (mProps && --mProps->mBatches == 0)
+        mProps->SortWaiting();
 }
 
 void Props::RemoveAttribute(Attribute* attribute) {

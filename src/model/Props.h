@@ -4,6 +4,8 @@
 // defined), makes attributes of each kind in a category, tells new notes about every
 // attribute, and fills the attribute menus.
 
+#include "model/UserTextAttributes.h"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +52,18 @@ public:
     bool Has(const Attribute* attribute) const;
     // Enters the attribute under its name and keeps its category's sons in name order.
     void AddAttribute(Attribute* attribute);
+    // While one lives, a definition added out of name order waits: its category's sons are
+    // put in order once, when the outermost batch ends, so that many additions sort once.
+    class Batch {
+    public:
+        explicit Batch(Props* props);
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        ~Batch();
+
+    private:
+        Props* mProps;
+    };
     // Forgets the name; the attribute stays in the tree for its owner to unhook and delete.
     void RemoveAttribute(Attribute* attribute);
 
@@ -68,6 +82,9 @@ public:
     Attribute* CreatePrototypeAttribute(const std::string& name, const std::string& parentName);
     Attribute* CreateParentAttribute(const std::string& name, const std::string& parentName);
 
+    // The string attributes below "User" that the notes' word profiles count.
+    const UserTextAttributes& UserTexts() const;
+
     Attribute* Root() const { return mRoot; }
     Attribute* NullAttribute() const { return mNull; }
 
@@ -85,7 +102,13 @@ private:
 
     Attribute* mRoot = nullptr; // owned: destroying it destroys the tree
     Attribute* mNull = nullptr;
+    // Puts the categories that additions left out of order in order, each once.
+    void SortWaiting();
+
     std::unordered_map<std::string, Attribute*> mNames;
+    int mBatches = 0;
+    mutable UserTextAttributes mUserTexts;
+    std::vector<Attribute*> mWaiting;
     unsigned long long mGeneration = 0;
     // The definitions a new note is told of, and the definitions' generation they hold for.
     std::vector<Attribute*> mNewNoteAttributes;

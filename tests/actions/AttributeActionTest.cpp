@@ -18,7 +18,7 @@ TEST_F(AttributeActionTest, AnUndoneChangeLeavesTheFormerValueAsTheNotesOwn) {
     props->GetAttribute("Badge")->Changes(Node::kChangeGeometry);
     Forget();
     Post(new ChangeAttributeAction(a, "Badge", "moon"));
-    EXPECT_EQ(view.flags[a], Node::kChangeGeometry | Node::kChangeDefinitions);
+    EXPECT_EQ(view.flags[a], Node::kChangeGeometry | Node::kChangeValue);
     Undo();
     EXPECT_EQ(a->GetString("Badge"), "star");
     EXPECT_TRUE(a->HasImmediate("Badge"));

@@ -3,6 +3,7 @@
 #include "foundation/STime.h"
 #include "support/PrototypeFixture.h"
 
+#include <algorithm>
 #include <sstream>
 #include <tuple>
 
@@ -174,6 +175,20 @@ TEST_F(SpreadsheetNote, ValuesArePreparedByTheirColumnsType) {
     tea->GetPosition(x1, y1);
     cake->GetPosition(x2, y2);
     EXPECT_LT(x1, x2);
+}
+
+TEST_F(SpreadsheetNote, ColumnsOfOneNameLeaveTheLastOnesValueAndNewNamesStandInOrder) {
+    Node* target = Make("Table");
+
+    Spreadsheet("Name\tzeta\tmood\talpha\tmood\nA\tz\tfirst\ta\tlast\n").For(target);
+
+    EXPECT_EQ(target->Son()->GetString("mood"), "last");
+    EXPECT_EQ(target->Son()->GetString("zeta"), "z");
+    std::vector<std::string> users;
+    for (const Attribute* a = larch.GetAttribute("User")->Son(); a; a = a->Brother())
+        users.push_back(a->GetName());
+    EXPECT_TRUE(std::is_sorted(users.begin(), users.end()));
+    EXPECT_NE(std::find(users.begin(), users.end(), "alpha"), users.end());
 }
 
 TEST_F(SpreadsheetNote, ColumnsWithoutAnAttributeStoreNothing) {

@@ -1,3 +1,4 @@
+#include "actions/ChangeAttributeAction.h"
 #include "actions/EditAttributeAction.h"
 #include "document/HypertextDoc.h"
 #include "language/Lynx.h"
@@ -333,10 +334,14 @@ TEST_F(WideSorted, OneUnbatchedChangeVisitsItsOwnContainersNotTheDocument) {
         std::size_t place;
     };
     CNode* deep = notes[5000];
+    ChangeAttributeAction change(notes[6009], "Name", "a changed");
     const Case cases[] = {
         {"rename", [&] { deep->SetName("a first"); }, deep, 0},
         {"rename the original", [&] { notes[500]->SetName("a too"); }, alias, 0},
         {"set a value", [&] { deep->Set("Colour", std::string("blue")); }, deep, 0},
+        // As the attribute table and the value editor change a value, and as their undo does.
+        {"change a value", [&] { change.Redo(); }, notes[6009], 0},
+        {"undo the change", [&] { change.Undo(); }, notes[6009], 9},
         {"move", [&] { notes[9999]->DoMoveTo(notes[3], nullptr); }, notes[9999], 10},
         {"edit the text", [&] { deep->SetText("new words"); }, deep, 0},
     };
@@ -378,6 +383,19 @@ TEST_F(WideSorted, AChangeThatCanReachAnyNoteSortsEveryContainer) {
         prototype->Set("Colour", std::string("a"));
         prototype->Changed(Node::kChangeNote);
     }
+    EXPECT_EQ(firstTwo(), "n100020,n100021");
+    // As a change of the prototype's value through the value editor reports it, and its undo.
+    ChangeAttributeAction change(prototype, "Colour", "zz");
+    change.Redo();
+    EXPECT_EQ(firstTwo(), "n100022,n100023");
+    change.Undo();
+    EXPECT_EQ(firstTwo(), "n100020,n100021");
+    // A change of a container's sort key sorts its children anew.
+    ChangeAttributeAction backward(box, "SortBackward", "true");
+    backward.Redo();
+    const std::vector<std::string> reversed = Names(box);
+    EXPECT_EQ(reversed[reversed.size() - 2] + "," + reversed.back(), "n100020,n100021");
+    backward.Undo();
     EXPECT_EQ(firstTwo(), "n100020,n100021");
 
     // A report for the whole document.

@@ -1,6 +1,7 @@
 #include "foundation/Change.h"
 #include "language/Lynx.h"
 #include "language/WordRecord.h"
+#include "model/Props.h"
 #include "support/ConcreteFixture.h"
 #include "support/TestDocument.h"
 
@@ -30,6 +31,27 @@ TEST_F(ConcreteTest, AProfileHoldsTextNameAndUserStrings) {
     EXPECT_EQ(Words(n), (Strings{"an=1", "apple=2", "day=1", "green=2"}));
     n->SetName("Pear");
     EXPECT_EQ(Words(n), (Strings{"an=1", "apple=1", "day=1", "green=1", "pear=1"}));
+}
+
+TEST_F(ConcreteTest, AProfileCountsTheUserStringsANoteInheritsOrTakesFromTheDefault) {
+    Props* props = larch.Attributes();
+    props->CreateBasicAttribute("Mood", "User", true, Attribute::kStringType);
+    props->CreateBasicAttribute("Aside", "User", true, Attribute::kStringType);
+    CNode* form = Make("Form");
+    form->Set("Colour", std::string("Crimson"));
+    CNode* heir = Make("Heir");
+    heir->SetPrototype(form, false);
+    heir->Set("Aside", std::string("Quiet"));
+    EXPECT_EQ(Words(heir), (Strings{"crimson=1", "heir=1", "quiet=1"}));
+    // A default with words counts on every note without a value of its own.
+    props->GetAttribute("Mood")->SetDefault(std::string("Calm"));
+    heir->SetText("Text");
+    EXPECT_EQ(Words(heir), (Strings{"calm=1", "crimson=1", "heir=1", "quiet=1", "text=1"}));
+    heir->Set("Mood", std::string("Glad"));
+    EXPECT_EQ(Words(heir), (Strings{"crimson=1", "glad=1", "heir=1", "quiet=1", "text=1"}));
+    props->GetAttribute("Mood")->SetDefault(std::string());
+    form->SetText("Plain");
+    EXPECT_EQ(Words(form), (Strings{"crimson=1", "form=1", "plain=1"}));
 }
 
 TEST_F(ConcreteTest, SuspendedIndexingCatchesUpOnResuming) {

@@ -88,6 +88,32 @@ TEST_F(PropsTest, KeepsEachCategorysSonsInByteOrder) {
     EXPECT_EQ(Sons(user).back(), "zzz");
 }
 
+TEST_F(PropsTest, ABatchPutsWhatItAddedInOrderOnceWhenItEnds) {
+    const std::vector<std::string> sorted{"9", "Beta", "Zeta", "_x", "alpha", "beta"};
+    {
+        Props::Batch outer(&props);
+        {
+            Props::Batch inner(&props);
+            for (const char* name : {"beta", "Zeta", "alpha"})
+                props.CreateBasicAttribute(name, user, true, 0);
+            props.CreateBasicAttribute("Late", system, true, 0);
+            props.CreateBasicAttribute("Early", system, true, 0);
+        }
+        // Found by name at once; in order only when the outermost batch ends.
+        EXPECT_TRUE(props.GetAttribute("alpha")->IsValid());
+        EXPECT_EQ(Sons(user), (std::vector<std::string>{"beta", "Zeta", "alpha"}));
+        for (const char* name : {"Beta", "_x", "9"})
+            props.CreateBasicAttribute(name, user, true, 0);
+    }
+    EXPECT_EQ(Sons(user), sorted);
+    EXPECT_EQ(Sons(system), (std::vector<std::string>{"Early", "Late"}));
+    // Outside a batch each one takes its place as it comes, first, last or between.
+    for (const char* name : {"0", "zz", "Gamma"})
+        props.CreateBasicAttribute(name, user, true, 0);
+    EXPECT_EQ(Sons(user), (std::vector<std::string>{"0", "9", "Beta", "Gamma", "Zeta", "_x",
+                                                    "alpha", "beta", "zz"}));
+}
+
 TEST_F(PropsTest, ClearStartsAgainWithANewRoot) {
     props.CreateBasicAttribute("Priority", "User", true, 0);
     props.Clear();

@@ -1,19 +1,29 @@
 #include "map/views/NoteNames.h"
 
 #include "hypertext/Hypertext.h"
+#include "model/Attribute.h"
+#include "model/Props.h"
 #include "model/Node.h"
 #include "model/Value.h"
 
 void NoteNames::For(Hypertext* document) {
     Node* root = document ? document->Root() : nullptr;
-    const UInt64 serial = document ? document->ContentSerial() : 0;
+    const Attribute* name = document ? document->GetNameAttribute() : nullptr;
+    const unsigned long revision = name ? name->Revision() : 0;
+    const unsigned long long definitions =
+        (document ? document->Attributes()->Generation() : 0) + Attribute::DefinitionGeneration();
+    const UInt64 prototypes = document ? document->PrototypeSerial() : 0;
     const unsigned long long shape = Tree::ShapeGeneration();
-    if (document == mDocument && root == mRoot && serial == mSerial && shape == mShape &&
-        mBuilds > 0)
+    if (document == mDocument && root == mRoot && name == mNameAttribute &&
+        revision == mNameRevision && definitions == mDefinitions && prototypes == mPrototypes &&
+        shape == mShape && mBuilds > 0)
         return;
     mDocument = document;
     mRoot = root;
-    mSerial = serial;
+    mNameAttribute = name;
+    mNameRevision = revision;
+    mDefinitions = definitions;
+    mPrototypes = prototypes;
     mShape = shape;
     ++mBuilds;
     mBytes.clear();

@@ -1,9 +1,10 @@
 #pragma once
 // The names of a document's notes in document order (each note followed by its descendants
 // before its next sibling, the root left out), held in one buffer so that finding the names
-// that begin with a text reads contiguous memory rather than every note. Made again when the
-// document's contents or any tree's shape have changed since it was made; a note is handed
-// out only while that holds.
+// that begin with a text reads contiguous memory rather than every note. Made again when a
+// name may have changed since it was made: a write of any note's name or of the names'
+// default, a prototype given or taken, the definitions, or any tree's shape. A change of any
+// other value leaves it as it is; a note is handed out only while that holds.
 
 #include "toolbox/framework/MacTypes.h"
 
@@ -12,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+class Attribute;
 class Hypertext;
 class Node;
 
@@ -35,7 +37,10 @@ public:
 private:
     const Hypertext* mDocument = nullptr;
     const Node* mRoot = nullptr;
-    UInt64 mSerial = 0;
+    const Attribute* mNameAttribute = nullptr;
+    unsigned long mNameRevision = 0;
+    unsigned long long mDefinitions = 0;
+    UInt64 mPrototypes = 0;
     unsigned long long mShape = 0;
     std::string mBytes;
     std::vector<std::size_t> mStarts{0};

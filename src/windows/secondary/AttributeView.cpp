@@ -142,7 +142,7 @@ void AttributeView::MouseWheel(int delta) {
 }
 
 bool AttributeView::IsUpdateNeeded(const Node* note, unsigned long flags) {
-    return note == nullptr || (flags & 0x100) != 0;
+    return note == nullptr || (flags & (Node::kChangeDefinitions | Node::kChangeValue)) != 0;
 }
 
 bool AttributeView::IsLayoutNeeded(const Node*, unsigned long) { return false; }

@@ -33,7 +33,8 @@ namespace {
 
 // The change flags the window heeds: a new name, and those that may change what is found.
 constexpr unsigned long kNameChanged = 0x01;
-constexpr unsigned long kRefindFlags = 0x40 | 0x04 | 0x100;
+constexpr unsigned long kRefindFlags =
+    Node::kChangeHidden | Node::kChangeText | Node::kChangeDefinitions | Node::kChangeValue;
 // The line above the status text lies this far above the window's bottom edge.
 constexpr SInt16 kStatusLineInset = 15;
 

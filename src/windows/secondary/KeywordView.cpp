@@ -249,8 +249,10 @@ void KeywordView::DoGoTo(Node* note, long) {
 bool KeywordView::IsInView(const Node* note) const { return !note || note == GetParentNode(); }
 
 bool KeywordView::IsLayoutNeeded(const Node* note, unsigned long flags) {
-    // Keywords made, deleted or brought back change every keywords window's lists.
-    return (flags & Node::kChangeDefinitions) != 0 || HypertextView::IsLayoutNeeded(note, flags);
+    // Keywords made, deleted or brought back, or a value changed, change every keywords
+    // window's lists.
+    return (flags & (Node::kChangeDefinitions | Node::kChangeValue)) != 0 ||
+           HypertextView::IsLayoutNeeded(note, flags);
 }
 
 void KeywordView::Update(const Node* note) {

@@ -426,7 +426,7 @@ bool LarchTextSpace::IsLayoutNeeded(const Node* note, unsigned long flags) {
 }
 
 bool LarchTextSpace::IsUpdateNeeded(const Node* note, unsigned long flags) {
-    if (note && note == Viewing() && (flags & (Node::kChangeDefinitions | Node::kChangeText)))
+    if (note && note == Viewing() && (flags & (Node::kChangeDefinitions | Node::kChangeValue | Node::kChangeText)))
         return true;
     return TextSpace::IsUpdateNeeded(note, flags);
 }

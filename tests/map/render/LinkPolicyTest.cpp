@@ -346,3 +346,31 @@ TEST_F(LinkPolicyTest, ALabelInksAsWideAsItsTextAtThePolicysSize) {
     ASSERT_GT(expected, 60);
     EXPECT_NEAR(inkWidth(drawn), expected, 4);
 }
+
+TEST_F(LinkPolicyTest, ACurveKeptFromAnEarlierPassIsTheOneSampledAfresh) {
+    struct Case {
+        SRect from, to;
+        int priority;
+    };
+    const Case cases[] = {
+        {SRect(10, 10, 70, 40), SRect(200, 150, 260, 180), 0},
+        {SRect(10, 10, 70, 40), SRect(200, 150, 260, 180), 2},
+        {SRect(200, 150, 260, 180), SRect(10, 10, 70, 40), 0},
+        {SRect(10, 10, 70, 40), SRect(20, 150, 80, 180), 1},
+    };
+    const auto points = [](const LinkInfo& info) {
+        std::vector<std::pair<int, int>> all;
+        for (int i = 0; i < info.path.Count(); ++i)
+            all.emplace_back(info.path[i].h, info.path[i].v);
+        return all;
+    };
+    // Each pass in turn, so that a kept curve answers only for its own ends.
+    for (int pass = 0; pass < 3; ++pass)
+        for (const Case& c : cases) {
+            BezierLinkPolicy fresh;
+            const auto kept = Routed(bezier, c.from, c.to, LinkInfo::kFull, c.priority);
+            const auto sampled = Routed(fresh, c.from, c.to, LinkInfo::kFull, c.priority);
+            EXPECT_GT(kept->path.Count(), 2);
+            EXPECT_EQ(points(*kept), points(*sampled)) << pass << " " << c.priority;
+        }
+}

@@ -72,6 +72,14 @@ struct Completion : ::testing::Test {
         completer.Do(&document);
         return editor.Shown();
     }
+    // The editor's text after a tick with the text typed in full, the caret at its end.
+    std::string Completed(const std::string& typed) {
+        editor.text = typed;
+        editor.from = editor.to = long(typed.size());
+        completer.Set(true);
+        completer.Do(&document);
+        return editor.text;
+    }
     std::string Step(bool down) {
         down ? completer.NextChoice() : completer.PreviousChoice();
         completer.Do(&document);
@@ -170,13 +178,7 @@ TEST_F(Completion, ContainersAreTopLevelNotesThatHoldChildren) {
 TEST_F(Completion, TheNamesFollowEveryChangeOfTheDocument) {
     Node* project = Note("Project");
     Node* prose = Note("Prose");
-    const auto complete = [&] {
-        editor.text = "Pro";
-        editor.from = editor.to = 3;
-        completer.Set(true);
-        completer.Do(&document);
-        return editor.text;
-    };
+    const auto complete = [&] { return Completed("Pro"); };
     EXPECT_EQ(complete(), "Project");
     const unsigned long builds = completer.Names().Builds();
     EXPECT_EQ(complete(), "Project");
@@ -192,6 +194,25 @@ TEST_F(Completion, TheNamesFollowEveryChangeOfTheDocument) {
     EXPECT_EQ(complete(), "Pro");
     Note("Prompt", project); // made inside a note
     EXPECT_EQ(complete(), "Prompt");
+}
+
+TEST_F(Completion, TheNamesAreKeptWhileOtherValuesChange) {
+    Node* project = Note("Project");
+    Node* unnamed = Note("Unnamed");
+    const auto complete = [&] { return Completed("Pro"); };
+    EXPECT_EQ(complete(), "Project");
+    const unsigned long builds = completer.Names().Builds();
+    project->Set("Color", std::string("red"));
+    project->SetText("Prose of the project");
+    unnamed->Set("Color", std::string("blue"));
+    EXPECT_EQ(complete(), "Project");
+    EXPECT_EQ(completer.Names().Builds(), builds);
+    // A note without a name of its own shows the names' default.
+    unnamed->Remove("Name");
+    project->SetName("Plan");
+    EXPECT_EQ(complete(), "Pro");
+    document.GetNameAttribute()->SetDefault(std::string("Progress"));
+    EXPECT_EQ(complete(), "Progress");
 }
 
 } // namespace
