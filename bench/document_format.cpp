@@ -3,7 +3,7 @@
 // beside a bare counterpart measured in the same run:
 //   open (the document's own reading of its file, then the built-in prototypes, as a
 //     document opens) against a bare expat parse of the same bytes in memory, and against
-//     the barest (a start-element and a character handler, no encoding given); the peak
+//     the plainest (a start-element and a character handler, no encoding given); the peak
 //     resident memory the open adds against the file's size; the heap each note holds after
 //     the open, counted at the allocator;
 //   the safe save to a file against one plain write of the same bytes with fsync, and the
@@ -16,7 +16,9 @@
 
 #include "generated_document.h"
 #include "growth.h"
+#include "interface_resources.h"
 
+#include "document/LarchDoc.h"
 #include "document/LarchReader.h"
 #include "document/LarchWriter.h"
 #include "foundation/Change.h"
@@ -36,6 +38,8 @@
 #include <expat.h>
 #include <fcntl.h>
 #include <malloc.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,6 +53,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -148,9 +153,9 @@ double BareParse(const std::string& text) {
     return Since(start);
 }
 
-// The barest parse of all: a start-element and a character handler, nothing kept, no
-// encoding given.
-double BarestParse(const std::string& text) {
+// The plainest parse of the bytes: a start-element and a character handler, nothing kept, no
+// encoding given. The one above also hands the parser the ends of elements, with UTF-8 named.
+double PlainParse(const std::string& text) {
     const auto start = Clock::now();
     XML_Parser parser = XML_ParserCreate(nullptr);
     XML_SetStartElementHandler(parser, [](void*, const char*, const char**) {});
@@ -160,18 +165,35 @@ double BarestParse(const std::string& text) {
     return Since(start);
 }
 
+// The document's bytes in a file of a folder of their own, both gone with it.
+class DocumentFile {
+public:
+    explicit DocumentFile(const std::string& text) {
+        char folder[] = "/tmp/qf-bench-open-XXXXXX";
+        if (!mkdtemp(folder))
+            std::abort();
+        mFolder = folder;
+        mPath = mFolder + "/document.qfn";
+        std::ofstream(mPath, std::ios::binary) << text;
+    }
+    ~DocumentFile() { std::filesystem::remove_all(mFolder); }
+    DocumentFile(const DocumentFile&) = delete;
+    DocumentFile& operator=(const DocumentFile&) = delete;
+    const std::string& Path() const { return mPath; }
+
+private:
+    std::string mFolder, mPath;
+};
+
 void BM_OpenBesideBareParse(benchmark::State& state) {
     const long count = state.range(0);
     const std::string& text = Document(count);
-    char folder[] = "/tmp/qf-bench-open-XXXXXX";
-    if (!mkdtemp(folder))
-        std::abort();
-    const std::string path = std::string(folder) + "/document.qfn";
-    std::ofstream(path, std::ios::binary) << text;
-    double open = 0, bare = 0, barest = 0, heapPerNote = 0, peakToFile = 0;
+    const DocumentFile saved(text);
+    const std::string& path = saved.Path();
+    double open = 0, bare = 0, plain = 0, heapPerNote = 0, peakToFile = 0;
     for (auto _ : state) {
         bare += BareParse(text);
-        barest += BarestParse(text);
+        plain += PlainParse(text);
         // What earlier work freed goes back, so that the open's own pages count.
         malloc_trim(0);
         const std::size_t heapBefore = HeapBytes();
@@ -188,12 +210,137 @@ void BM_OpenBesideBareParse(benchmark::State& state) {
         model.reset();
         state.ResumeTiming();
     }
-    std::filesystem::remove_all(folder);
     Report(state, "open", "bare_expat", open, bare);
-    state.counters["open_to_barest_expat"] = open / barest;
+    state.counters["plain_expat_ms"] = 1000 * plain / double(state.iterations());
+    state.counters["open_to_plain_expat"] = open / plain;
     state.counters["peak_resident_to_file"] = peakToFile;
     state.counters["heap_bytes_per_note"] = heapPerNote;
     state.counters["file_mb"] = double(text.size()) / 1e6;
+}
+
+// The document object opening the file as the program opens a document, against the plain
+// parse of its bytes; the peak resident memory the open adds against the file's size.
+void BM_DocumentOpenBesidePlainParse(benchmark::State& state) {
+    const long count = state.range(0);
+    const std::string& text = Document(count);
+    bench::LoadInterface();
+    const DocumentFile saved(text);
+    const std::string& path = saved.Path();
+    double opened = 0, plain = 0, peakToFile = 0;
+    for (auto _ : state) {
+        plain += PlainParse(text);
+        malloc_trim(0);
+        const std::size_t residentBefore = StatusBytes("VmRSS:");
+        ResetPeakResident();
+        SFile file(FSSpec::FromPath(path));
+        const auto start = Clock::now();
+        LarchDoc* doc = LarchDoc::Create(nullptr, file, true);
+        opened += Since(start);
+        if (!doc)
+            std::abort();
+        peakToFile = double(StatusBytes("VmHWM:") - residentBefore) / double(text.size());
+        state.PauseTiming();
+        doc->Close();
+        state.ResumeTiming();
+    }
+    Report(state, "document_open", "plain_expat", opened, plain);
+    state.counters["peak_resident_to_file"] = peakToFile;
+}
+
+// The program, in the bundle laid out beside the benchmarks (QF_BENCH_PROGRAM names another).
+std::string ProgramPath() {
+    if (const char* given = std::getenv("QF_BENCH_PROGRAM"))
+        return given;
+    std::error_code ignored;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ignored);
+    return (exe.parent_path().parent_path() / "Quillfern.app/Contents/MacOS/quillfern").string();
+}
+
+struct ProgramRun {
+    double seconds = 0;
+    double peakBytes = 0;
+};
+
+// The environment of this process, but with a home of its own: the program keeps its
+// preferences there, and would reopen what an earlier run left open.
+std::vector<std::string> FreshHome(const std::string& home) {
+    std::vector<std::string> environment{"HOME=" + home};
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view variable = *entry;
+        if (variable.rfind("HOME=", 0) != 0 && variable.rfind("XDG_", 0) != 0)
+            environment.emplace_back(variable);
+    }
+    return environment;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+    std::vector<char*> pointers;
+    for (std::string& string : strings)
+        pointers.push_back(string.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// The program started on the headless display with the file (or none), in a new home, as
+// from a shell: it opens the file and quits. Its time from the start to its end, and its
+// peak resident set as the standard time command reports it (the kernel's own count for a
+// process started from this one would begin at this one's size).
+ProgramRun RunProgram(const std::string& program, const std::string& file) {
+    char folder[] = "/tmp/qf-bench-home-XXXXXX";
+    if (!mkdtemp(folder))
+        std::abort();
+    const std::string peakFile = std::string(folder) + "/peak";
+    std::vector<std::string> args{"/usr/bin/time", "-f", "%M", "-o", peakFile, program,
+                                  "--display=headless"};
+    if (!file.empty())
+        args.push_back(file);
+    std::vector<std::string> environment = FreshHome(folder);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    const auto start = Clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, args[0].c_str(), &quiet, nullptr, Pointers(args).data(),
+                    Pointers(environment).data()) != 0)
+        std::abort();
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        std::abort();
+    ProgramRun run;
+    run.seconds = Since(start);
+    posix_spawn_file_actions_destroy(&quiet);
+    long kilobytes = 0;
+    if (!(std::ifstream(peakFile) >> kilobytes))
+        std::abort();
+    run.peakBytes = double(kilobytes) * 1024;
+    std::filesystem::remove_all(folder);
+    return run;
+}
+
+// The whole program opening the document and quitting, against the plain parse of its bytes,
+// and the program started and quit with no file; peak resident sets against the file's size.
+void BM_ProgramOpenBesidePlainParse(benchmark::State& state) {
+    const long count = state.range(0);
+    const std::string& text = Document(count);
+    const DocumentFile saved(text);
+    const std::string& path = saved.Path();
+    const std::string program = ProgramPath();
+    double opened = 0, plain = 0, empty = 0, peak = 0, emptyPeak = 0;
+    for (auto _ : state) {
+        plain += PlainParse(text);
+        const ProgramRun none = RunProgram(program, std::string());
+        const ProgramRun run = RunProgram(program, path);
+        empty += none.seconds;
+        opened += run.seconds;
+        emptyPeak = std::max(emptyPeak, none.peakBytes);
+        peak = std::max(peak, run.peakBytes);
+    }
+    Report(state, "program_open", "plain_expat", opened, plain);
+    state.counters["no_file_ms"] = 1000 * empty / double(state.iterations());
+    state.counters["peak_resident_to_file"] = peak / double(text.size());
+    state.counters["peak_mb"] = peak / 1e6;
+    state.counters["no_file_peak_mb"] = emptyPeak / 1e6;
 }
 
 // One plain write of the bytes and fsync, to a new file.
@@ -340,5 +487,7 @@ BENCHMARK(BM_OpenBesideBareParse) QF_SIZES;
 BENCHMARK(BM_SaveBesidePlainWrite) QF_SIZES;
 BENCHMARK(BM_QueryBesideBareRegex) QF_SIZES;
 BENCHMARK(BM_BuildBesidePlainStructs) QF_SIZES;
+BENCHMARK(BM_DocumentOpenBesidePlainParse) QF_SIZES;
+BENCHMARK(BM_ProgramOpenBesidePlainParse) QF_SIZES;
 
 } // namespace

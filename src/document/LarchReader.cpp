@@ -499,7 +499,7 @@ Node* LarchReader::MakeNote(const XMLItem* item, Node* parent, Node* after, bool
                            mFixedNames.Get(note, kModified, 5), mFixedNames.Get(note, kXpos, 6),
                            mFixedNames.Get(note, kYpos, 7)});
     if (mPlacard && mHypertext->CellCount() % 25 == 0)
-        mPlacard->SetTitle("Loading " + note->Name() + "...");
+        mPlacard->ChangeTitle("Loading " + note->Name() + "...");
     Identity identity(given != 0 ? given : UInt32(note->GetID().GetID()), creator);
     // Only a clipping's read finds its own notes by identity.
     if (!mAsDocument)

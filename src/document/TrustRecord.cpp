@@ -4,7 +4,7 @@
 #include "toolbox/sys/FileManager.h"
 #include "toolbox/sys/SafeSave.h"
 
-#include <glib.h>
+#include <openssl/evp.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -17,22 +17,46 @@ constexpr std::size_t kDigestLength = 64;
 constexpr SInt64 kLongestRecord = 16 << 20;
 constexpr long kChunk = 1 << 16;
 
-struct ChecksumDeleter {
-    void operator()(GChecksum* checksum) const { g_checksum_free(checksum); }
-};
-using Checksum = std::unique_ptr<GChecksum, ChecksumDeleter>;
-
-Checksum NewChecksum() { return Checksum(g_checksum_new(G_CHECKSUM_SHA256)); }
-
-void Feed(GChecksum* checksum, const char* bytes, std::size_t count) {
-    // The library takes lengths as a signed size: large texts go in pieces.
-    while (count > 0) {
-        const std::size_t piece = std::min<std::size_t>(count, std::size_t(1) << 30);
-        g_checksum_update(checksum, reinterpret_cast<const guchar*>(bytes), gssize(piece));
-        bytes += piece;
-        count -= piece;
+// SHA-256, in lower-case hexadecimal as the record holds it. The library's own routine uses
+// the processor's hashing instructions: a large document is fingerprinted in a fraction of
+// the time it takes to read.
+class Checksum {
+public:
+    Checksum() : mContext(EVP_MD_CTX_new()) {
+        if (mContext && EVP_DigestInit_ex(mContext, EVP_sha256(), nullptr) != 1) {
+            EVP_MD_CTX_free(mContext);
+            mContext = nullptr;
+        }
     }
-}
+    ~Checksum() { EVP_MD_CTX_free(mContext); }
+    Checksum(const Checksum&) = delete;
+    Checksum& operator=(const Checksum&) = delete;
+
+    void Feed(const char* bytes, std::size_t count) {
+        if (mContext && EVP_DigestUpdate(mContext, bytes, count) != 1) {
+            EVP_MD_CTX_free(mContext);
+            mContext = nullptr;
+        }
+    }
+    // Empty when the digest could not be made.
+    std::string Hex() {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        if (!mContext || EVP_DigestFinal_ex(mContext, digest, &length) != 1)
+            return {};
+        static const char kDigits[] = "0123456789abcdef";
+        std::string hex;
+        hex.reserve(2 * length);
+        for (unsigned int i = 0; i < length; ++i) {
+            hex += kDigits[digest[i] >> 4];
+            hex += kDigits[digest[i] & 15];
+        }
+        return hex;
+    }
+
+private:
+    EVP_MD_CTX* mContext;
+};
 
 bool IsDigest(const std::string& text, std::size_t from) {
     if (text.size() < from + kDigestLength)
@@ -50,19 +74,19 @@ std::string DigestOfContents(const SFile& given) {
     SFile file(given);
     if (file.Open(fsRdPerm) != noErr)
         return {};
-    Checksum checksum = NewChecksum();
+    Checksum checksum;
     std::string buffer(std::size_t(kChunk), '\0');
     OSErr err = noErr;
     while (err == noErr) {
         long count = kChunk;
         err = file.ReadBuffer(count, buffer.data());
         if (count > 0)
-            Feed(checksum.get(), buffer.data(), std::size_t(count));
+            checksum.Feed(buffer.data(), std::size_t(count));
         if (count == 0 && err == noErr)
             err = eofErr;
     }
     file.Close();
-    return err == eofErr ? g_checksum_get_string(checksum.get()) : std::string();
+    return err == eofErr ? checksum.Hex() : std::string();
 }
 
 // The record's path, and whether it could be read as it stands: a record that exists but
@@ -89,9 +113,9 @@ const std::string TrustRecord::kFileName = "Trusted Documents";
 SFile TrustRecord::File() { return SFile::UserSupportFile(kFileName); }
 
 std::string TrustRecord::Digest(const std::string& bytes) {
-    Checksum checksum = NewChecksum();
-    Feed(checksum.get(), bytes.data(), bytes.size());
-    return g_checksum_get_string(checksum.get());
+    Checksum checksum;
+    checksum.Feed(bytes.data(), bytes.size());
+    return checksum.Hex();
 }
 
 TrustRecord::Fingerprint TrustRecord::FingerprintOf(const SFile& file) {

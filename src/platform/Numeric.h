@@ -21,7 +21,19 @@ inline std::int32_t Saturate(double v) {
 // Toward zero.
 inline std::int32_t Truncate(double v) { return Saturate(v); }
 
-// To the nearest, halves away from zero.
-inline std::int32_t Round(double v) { return Saturate(std::round(v)); }
+// To the nearest, halves away from zero, as std::round but without the library call: the
+// sampled curves of a map's links round hundreds of thousands of points a layout pass.
+inline double RoundHalfAway(double v) {
+    // From 2^52 up every double is whole; a value that is not a number stays one.
+    if (!(std::fabs(v) < 4503599627370496.0))
+        return v;
+    // Both exact: the whole part fits 64 bits, and what is left of it is representable. No
+    // branch on the half, which falls either way as often as not.
+    const double whole = double(std::int64_t(v));
+    const double rest = v - whole;
+    return whole + double(rest >= 0.5) - double(rest <= -0.5);
+}
+
+inline std::int32_t Round(double v) { return Saturate(RoundHalfAway(v)); }
 
 } // namespace platform

@@ -148,21 +148,19 @@ void SLine::CalculateCurve(Point* ctrl, int n) {
     if (n < 1)
         return;
     points[0] = ctrl[0];
+    const double x0 = ctrl[0].h, x1 = ctrl[1].h, x2 = ctrl[2].h, x3 = ctrl[3].h;
+    const double y0 = ctrl[0].v, y1 = ctrl[1].v, y2 = ctrl[2].v, y3 = ctrl[3].v;
     const double step = 1.0 / n;
     double t = step;
     for (int i = 1; i < n - 1 && t < 1; ++i, t += step) {
-        double x[4], y[4];
-        for (int k = 0; k < 4; ++k) {
-            x[k] = ctrl[k].h;
-            y[k] = ctrl[k].v;
-        }
-        for (int k = 3; k >= 1; --k)
-            for (int j = 0; j < k; ++j) {
-                x[j] = (1 - t) * x[j] + t * x[j + 1];
-                y[j] = (1 - t) * y[j] + t * y[j + 1];
-            }
-        points[std::size_t(i)] =
-            Point{SInt16(platform::Round(y[0])), SInt16(platform::Round(x[0]))};
+        // De Casteljau: three rounds of blending neighbours.
+        const double u = 1 - t;
+        const double xa = u * x0 + t * x1, xb = u * x1 + t * x2, xc = u * x2 + t * x3;
+        const double ya = u * y0 + t * y1, yb = u * y1 + t * y2, yc = u * y2 + t * y3;
+        const double xd = u * xa + t * xb, xe = u * xb + t * xc;
+        const double yd = u * ya + t * yb, ye = u * yb + t * yc;
+        const double x = u * xd + t * xe, y = u * yd + t * ye;
+        points[std::size_t(i)] = Point{SInt16(platform::Round(y)), SInt16(platform::Round(x))};
     }
     points[std::size_t(n - 1)] = ctrl[3];
 }

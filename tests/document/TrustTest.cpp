@@ -138,6 +138,19 @@ TEST_F(TrustTest, ReadsOnlyWellFormedLines) {
     EXPECT_EQ(TrustRecord::Parse(TrustRecord::Write(entries)), entries);
     EXPECT_EQ(TrustRecord::Digest("abc"),
               "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(TrustRecord::Digest(""),
+              "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+}
+
+// A file read in many pieces has the digest of its bytes as a whole, as the record keeps it.
+TEST_F(TrustTest, TheFingerprintOfALargeFileIsTheDigestOfAllItsBytes) {
+    std::string bytes;
+    for (int i = 0; bytes.size() < 300000; ++i)
+        bytes += std::to_string(i) + (i % 7 ? ' ' : '\n');
+    WriteFile(path, bytes);
+    EXPECT_EQ(TrustRecord::FingerprintOf(File(path)).bytes, TrustRecord::Digest(bytes));
+    EXPECT_EQ(TrustRecord::Digest(std::string(1000000, 'a')),
+              "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
 }
 
 TEST_F(TrustTest, ANewDocumentIsTrustedAndRecordsItsSaves) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 Point P(SInt16 h, SInt16 v) { return Point{v, h}; }
 void ExpectPoint(Point p, SInt16 h, SInt16 v) {
@@ -98,6 +100,38 @@ TEST(SLine, SamplesTheCurveAtStepsOfOneOverN) {
     line.Bezier(P(0, 0), P(100, 0), 0, 0, 10, 0);
     EXPECT_EQ(line.Count(), 2);            // same row: straight
     ExpectPoint(line.Control()[1], 66, 0); // two thirds, truncated
+}
+
+// Every sample lands on the pixel of the curve's point rounded halves away from zero, whatever
+// the quadrant and however the control points lie: odd coordinates put many points on halves.
+TEST(SLine, RoundsEverySampleToTheNearestPixel) {
+    const Point cases[][4] = {
+        {P(0, 0), P(0, 100), P(100, 100), P(100, 0)},
+        {P(-301, 7), P(-3, -999), P(511, 33), P(-17, -1)},
+        {P(32767, -32768), P(-32768, 32767), P(1, 1), P(-32768, -32768)},
+        {P(5, 5), P(6, 6), P(7, 7), P(8, 8)},
+    };
+    for (const auto& ctrl : cases) {
+        SLine line;
+        Point copy[4] = {ctrl[0], ctrl[1], ctrl[2], ctrl[3]};
+        line.CalculateCurve(copy, SLine::MAX_POINTS);
+        ASSERT_EQ(line.Count(), SLine::MAX_POINTS);
+        const double step = 1.0 / SLine::MAX_POINTS;
+        double t = step;
+        for (int i = 1; i < SLine::MAX_POINTS - 1; ++i, t += step) {
+            double x[4], y[4];
+            for (int k = 0; k < 4; ++k) {
+                x[k] = ctrl[k].h;
+                y[k] = ctrl[k].v;
+            }
+            for (int k = 3; k >= 1; --k)
+                for (int j = 0; j < k; ++j) {
+                    x[j] = (1 - t) * x[j] + t * x[j + 1];
+                    y[j] = (1 - t) * y[j] + t * y[j + 1];
+                }
+            ExpectPoint(line[i], SInt16(std::round(x[0])), SInt16(std::round(y[0])));
+        }
+    }
 }
 
 TEST(SPolygon, KeepsIntegerAndFractionalVertices) {
