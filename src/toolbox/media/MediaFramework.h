@@ -65,6 +65,8 @@ public:
     // `seconds` for one.
     bool Finished(double seconds);
     bool Failed() const { return mFailed; }
+    // Forgets an end seen, for a stream sought back into.
+    void ForgetEnd() { mFinished = false; }
     // Whether a source of the playing pipeline is live (a device that records as time goes).
     bool IsLive() const;
 
