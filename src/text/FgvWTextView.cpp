@@ -386,7 +386,11 @@ OSErr FgvWTextView::AddPicture(PicHandle picture, const SPoint& size) {
 }
 
 void FgvWTextView::AddMovie(const FSSpec& file, short kind) {
-    const MovieMedia movie(this, file, kind);
+    MovieMedia movie(this, file, kind);
+    // Opened once for its natural size, which the record keeps; it is stored not loaded.
+    movie.SetFolder(file.parent);
+    movie.Load();
+    movie.Dispose();
     Handle data = movie.MakeDataHandle();
     WEInsertObject(MovieMedia::kKind, data, Point{0, 0}, GetWEHandle());
     DisposeHandle(data);

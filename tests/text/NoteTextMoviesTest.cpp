@@ -65,8 +65,10 @@ struct NoteTextMovies : testsupport::NoteTextPaneTest {
 TEST_F(NoteTextMovies, AMovieShowsItsFrameInTheTextAndPlaysAndPausesByAClick) {
     ShowMovie("clip.mov");
     Draw();
+    // Shown at its natural size, the bar below.
     const LongRect f = Frame();
-    ASSERT_GT(f.bottom - f.top, MovieMedia::kBarHeight + 10);
+    EXPECT_EQ(f.right - f.left, testsupport::kMovieWidth);
+    ASSERT_EQ(f.bottom - f.top, testsupport::kMovieHeight + MovieMedia::kBarHeight);
     const SInt32 middle = (f.left + f.right) / 2;
     const SInt32 movieHeight = f.bottom - f.top - MovieMedia::kBarHeight;
     const toolbox::RGBA8 red = At(middle, f.top + movieHeight / 4);
