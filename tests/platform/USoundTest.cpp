@@ -1,4 +1,5 @@
 #include "platform/USound.h"
+#include "support/Resources.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/sys/Memory.h"
 #include "toolbox/display/HeadlessDisplay.h"
@@ -73,6 +74,7 @@ TEST_F(USoundTest, PlaysOnTheSharedChannelAndStopsByResettingIt) {
 }
 
 TEST_F(USoundTest, WithoutASoundDeviceOneAlertSaysSoOnce) {
+    LoadApplicationResourcesForTests(); // the alert's
     toolbox::HeadlessDisplay& display = toolbox::HeadlessDisplay::Get();
     display.Reset();
     const std::string output = toolbox::media::AudioOutput();
