@@ -6,6 +6,7 @@
 #include "app/WispApp.h"
 #include "platform/CAGrowZone.h"
 #include "platform/ResourceReader.h"
+#include "toolbox/display/Pasteboard.h"
 #include "toolbox/display/gtk/DisplaySelection.h"
 #include "toolbox/sys/AppleEvents.h"
 #include "toolbox/sys/Gestalt.h"
@@ -92,6 +93,8 @@ int main(int argc, char** argv) {
         app->QuitWithLastWindow(!headless);
         app->Run();
     }
+    if (toolbox::Pasteboard* clipboard = toolbox::Display::Get().GetPasteboard())
+        clipboard->KeepAfterQuit();
     reserve.reset();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "platform/USound.h"
 
+#include "platform/PDialog.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/sys/Memory.h"
 #include "toolbox/sys/SoundChannel.h"
@@ -74,7 +75,15 @@ void USound::Play() {
     mPlaying = true;
     if (channel == nullptr)
         channel = new USoundChannel;
-    channel->Get()->Play(HandleToString(mSound));
+    ReportPlayError(channel->Get()->Play(HandleToString(mSound)));
+}
+
+void USound::ReportPlayError(OSErr err) {
+    static bool told = false;
+    if (err != toolbox::kNoSoundDevice || told)
+        return;
+    told = true;
+    warn("No sound device could be opened, so sounds do not play.");
 }
 
 void USound::Stop() {

@@ -46,6 +46,10 @@ public:
 
     bool IsPlaying() const { return mPlaying; }
 
+    // Tells the user, once in a run, that sounds cannot play when the error says that no
+    // sound device opened.
+    static void ReportPlayError(OSErr err);
+
     // While true, Play does nothing.
     static bool inhibitSound;
     // Made on first play and kept until the program ends.

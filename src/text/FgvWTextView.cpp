@@ -1,6 +1,7 @@
 #include "text/FgvWTextView.h"
 
 #include "app/Prefs.h"
+#include "foundation/SFile.h"
 #include "hypertext/History.h"
 #include "hypertext/Hypertext.h"
 #include "model/LinkManager.h"
@@ -12,6 +13,7 @@
 #include "text/LinkPainter.h"
 #include "text/MacTextDisplay.h"
 #include "text/MovieMedia.h"
+#include "text/MovieShelf.h"
 #include "text/TextPaneLinks.h"
 #include "text/TextPanePictures.h"
 #include "toolbox/framework/LCommander.h"
@@ -69,7 +71,10 @@ FgvWTextView::FgvWTextView(PaneIDT paneID, Rect frame, LCommander* superCommande
       mLinks(std::make_unique<TextPaneLinks>(mDisplay.get())),
       mPainter(std::make_unique<LinkPainter>(mDisplay.get())) {}
 
-FgvWTextView::~FgvWTextView() = default;
+FgvWTextView::~FgvWTextView() {
+    if (WEReference we = GetWEHandle())
+        we->view.SetObjectPainter(nullptr);
+}
 
 void FgvWTextView::RegisterClass() {
     static const bool registered = [] {
@@ -101,6 +106,18 @@ void FgvWTextView::Initialize() {
     const WETSMPreUpdateUPP filter = &FgvWTextView::FgvWTextFilter;
     ThrowIfOSErr_(SetInfo(FourCC("fltr"), &filter));
     LinkColorsAreHidden(false);
+    // A movie's file is looked up beside the document.
+    mMovies = std::make_unique<MovieShelf>(this, [this] {
+        const Hypertext* hypertext = GetHypertext();
+        const SFile file = hypertext ? hypertext->GetFile() : SFile();
+        return file.Exists() ? file.Parent().UnixPath() : std::string();
+    });
+    if (WEReference we = GetWEHandle())
+        we->view.SetObjectPainter([this](cairo_t* cr, SInt32 offset,
+                                         const toolbox::text::EmbeddedObject& object,
+                                         const LongRect& frame) {
+            return mMovies && mMovies->Paint(cr, offset, object, frame);
+        });
 }
 
 TextDisplay* FgvWTextView::AsTextDisplay() const { return mDisplay.get(); }
@@ -369,7 +386,11 @@ OSErr FgvWTextView::AddPicture(PicHandle picture, const SPoint& size) {
 }
 
 void FgvWTextView::AddMovie(const FSSpec& file, short kind) {
-    const MovieMedia movie(this, file, kind);
+    MovieMedia movie(this, file, kind);
+    // Opened once for its natural size, which the record keeps; it is stored not loaded.
+    movie.SetFolder(file.parent);
+    movie.Load();
+    movie.Dispose();
     Handle data = movie.MakeDataHandle();
     WEInsertObject(MovieMedia::kKind, data, Point{0, 0}, GetWEHandle());
     DisposeHandle(data);

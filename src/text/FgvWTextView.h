@@ -20,6 +20,7 @@
 
 class DC;
 class Hypertext;
+class MovieShelf;
 class Link;
 class LinkBundle;
 class LinkHit;
@@ -319,6 +320,8 @@ private:
     std::unique_ptr<TextPanePictures> mPictures;
     std::unique_ptr<TextPaneLinks> mLinks;
     std::unique_ptr<LinkPainter> mPainter;
+    // The movies of the text, playing in place.
+    std::unique_ptr<MovieShelf> mMovies;
     bool mDropReceived = false;
     bool mInEngineEdit = false;
     std::unique_ptr<PendingColors> mPendingColors;

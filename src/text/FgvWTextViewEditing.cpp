@@ -3,6 +3,8 @@
 
 #include "text/FgvWTextView.h"
 
+#include "text/MovieShelf.h"
+
 #include "foundation/Change.h"
 #include "hypertext/Hypertext.h"
 #include "model/Attribute.h"
@@ -131,6 +133,18 @@ void FgvWTextView::UserChangedText() {
 
 void FgvWTextView::SpendTime(const EventRecord& event) {
     RunListScan();
+    // A playing movie shows its next frame.
+    if (mMovies) {
+        if (WEReference we = GetWEHandle()) {
+            bool playing = false;
+            for (const LongRect& frame : mMovies->Playing()) {
+                we->view.InvalidateArea(frame);
+                playing = true;
+            }
+            if (playing)
+                RefreshEngineArea();
+        }
+    }
     CSpellCheckingWaste::SpendTime(event);
     if (mWordCountPending) {
         mWordCountPending = false;

@@ -18,6 +18,7 @@
 #include "text/LinkHit.h"
 #include "text/LinkPainter.h"
 #include "text/MovieMedia.h"
+#include "text/MovieShelf.h"
 #include "text/TextLinkHighlighter.h"
 #include "text/TextPaneLinks.h"
 #include "text/TextPanePictures.h"
@@ -275,9 +276,15 @@ bool FgvWTextView::ClickObjects(const SMouseDownEvent& event) {
             return false;
         if (object->type == MovieMedia::kKind && point.v >= frame.top && point.v < frame.bottom &&
             point.h >= frame.left && point.h < frame.right) {
-            MovieMedia movie(object->data);
-            if (movie.IsValid())
-                movie.Click(event.whereLocal, event.macEvent.modifiers, event.macEvent.when, false);
+            // The movie shown there takes the click; one that did not load takes none.
+            MovieMedia* movie = mMovies ? mMovies->At(found, *object) : nullptr;
+            if (movie && movie->IsLoaded()) {
+                movie->SetBounds(Rect{SInt16(frame.top), SInt16(frame.left),
+                                      SInt16(frame.bottom), SInt16(frame.right)});
+                movie->Click(event.whereLocal, event.macEvent.modifiers, event.macEvent.when,
+                             false);
+                Refresh();
+            }
             return true;
         }
         offset = found;

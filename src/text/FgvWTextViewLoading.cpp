@@ -3,6 +3,8 @@
 
 #include "text/FgvWTextView.h"
 
+#include "text/MovieShelf.h"
+
 #include "foundation/ArgList.h"
 #include "model/Content.h"
 #include "model/Node.h"
@@ -58,6 +60,8 @@ RGBColor ShownColor(const StyleElement& run, const PColor& textColor) {
 } // namespace
 
 void FgvWTextView::Layout(Node* note) {
+    if (mMovies)
+        mMovies->Clear();
     mLinkHighlight = false;
     mTracking = false;
     mMatchesStale = true;

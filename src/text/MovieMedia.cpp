@@ -3,10 +3,14 @@
 #include "toolbox/framework/ByteOrder.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/framework/LFile.h"
+#include "toolbox/gfx/Canvas.h"
 #include "toolbox/gfx/QuickDraw.h"
+#include "toolbox/media/MoviePlayer.h"
 #include "toolbox/sys/Files.h"
 #include "toolbox/sys/Memory.h"
 #include "toolbox/text/TextUnits.h"
+
+#include <cairo.h>
 
 #include <algorithm>
 #include <cstring>
@@ -103,7 +107,7 @@ std::string MovieMedia::FileName() const {
     return std::string(reinterpret_cast<const char*>(mFile.data()) + kNameAt + 1, length);
 }
 
-bool MovieMedia::HasQuickTime() const { return false; }
+bool MovieMedia::HasQuickTime() const { return toolbox::MoviePlayer::HasQuickTime(); }
 
 void MovieMedia::CopyTo(Handle handle) const {
     if (handle == nullptr || *handle == nullptr || GetHandleSize(handle) != kRecordSize)
@@ -118,10 +122,34 @@ Handle MovieMedia::MakeDataHandle() const {
     return handle;
 }
 
+std::string MovieMedia::FilePath() const {
+    const std::string name = toolbox::text::TextUnits::ToUTF8(
+        toolbox::text::TextUnits::FromMacRoman(FileName()));
+    // A name, never a path: nothing outside the folder is reached.
+    if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
+        mFolder.empty())
+        return {};
+    return mFolder + "/" + name;
+}
+
 void MovieMedia::Load() {
-    // Nothing opens the movie without a movie framework; the record says so from now on.
-    mValid = false;
+    if (!mValid || !HasQuickTime())
+        return;
+    mPlayer.reset();
     mLoaded = false;
+    // A number of -1 is read as 0, and 0 is kept.
+    if (mResourceID == -1)
+        mResourceID = 0;
+    auto player = std::make_unique<toolbox::MoviePlayer>();
+    // A file that does not open or decode leaves the record as it was, drawn as a
+    // placeholder.
+    if (!player->Open(FilePath()))
+        return;
+    mBounds = Rect{0, 0, SInt16(std::min(player->Height() + kBarHeight, 0x7FFF)),
+                   SInt16(std::min(player->Width(), 0x7FFF))};
+    mPlayer = std::move(player);
+    mActive = false;
+    mLoaded = true;
 }
 
 Point MovieMedia::GetSize() const {
@@ -129,15 +157,41 @@ Point MovieMedia::GetSize() const {
 }
 
 void MovieMedia::Dispose() {
+    if (mPlayer)
+        mPlayer->Close();
+    mPlayer.reset();
     mLoaded = false;
     mView = nullptr;
 }
 
-// Without a movie framework a movie is never loaded: there is no controller to pass a
-// click or an action to.
-void MovieMedia::Click(Point, UInt16, UInt32, bool) {}
+void MovieMedia::Click(Point where, UInt16, UInt32, bool) {
+    if (!HasQuickTime() || !mLoaded || !mValid || !mView || !mPlayer)
+        return;
+    if (where.h < mBounds.left || where.h >= mBounds.right || where.v < mBounds.top ||
+        where.v >= mBounds.bottom)
+        return;
+    // On the bar's track the movie moves to that place; anywhere else it plays or pauses.
+    const SInt16 barTop = SInt16(mBounds.bottom - kBarHeight);
+    const SInt16 trackLeft = SInt16(mBounds.left + kBarHeight);
+    if (where.v >= barTop && where.h >= trackLeft && mPlayer->Duration() > 0 &&
+        mBounds.right > trackLeft) {
+        mPlayer->Seek(mPlayer->Duration() * (where.h - trackLeft) / (mBounds.right - trackLeft));
+        return;
+    }
+    if (mPlayer->IsPlaying())
+        mPlayer->Pause();
+    else
+        mPlayer->Play();
+}
 
-void MovieMedia::DoAction(SInt16, void*) {}
+void MovieMedia::DoAction(SInt16 action, void*) {
+    if (!HasQuickTime() || !mPlayer || !mLoaded || !mValid)
+        return;
+    if (action == kActionDraw)
+        DrawSelf(mBounds);
+    else if (action == kActionActivate || action == kActionDeactivate)
+        Activate(action == kActionActivate);
+}
 
 void MovieMedia::SetBounds(const Rect& bounds) {
     if (!HasQuickTime() || !mLoaded || !mValid)
@@ -154,10 +208,70 @@ void MovieMedia::Activate(bool on) {
 void MovieMedia::DrawSelf(const Rect& frame) {
     if (!mValid)
         return;
+    if (mLoaded && mPlayer) {
+        if (GrafPtr port = GetQDPort())
+            toolbox::DrawOnPort(*port, [&](cairo_t* cr) { DrawIn(cr, frame); });
+        return;
+    }
     // The placeholder the text draws for an object it cannot show: a grey frame.
     const RGBColor grey{0x8000, 0x8000, 0x8000};
     StPenState saved;
     RGBForeColor(&grey);
     PenSize(1, 1);
     FrameRect(&frame);
+}
+
+bool MovieMedia::DrawIn(cairo_t* cr, const Rect& frame) {
+    if (!mValid || !mLoaded || !mPlayer)
+        return false;
+    SetBounds(frame);
+    DrawMovie(cr, frame);
+    // The controller is activated the first time it draws.
+    if (!mActive)
+        Activate(true);
+    return true;
+}
+
+void MovieMedia::DrawMovie(cairo_t* cr, const Rect& frame) {
+    mPlayer->AtEnd();
+    cairo_surface_t* image = mPlayer->CurrentFrame();
+    const double left = frame.left, top = frame.top;
+    const double width = frame.right - frame.left;
+    const double height = std::max(0, frame.bottom - frame.top - kBarHeight);
+    const bool playing = mPlayer->IsPlaying();
+    const double duration = mPlayer->Duration();
+    const double at = duration > 0 ? std::clamp(mPlayer->Position() / duration, 0.0, 1.0) : 0;
+    cairo_save(cr);
+    {
+        // The frame scaled to fit the movie's part of the bounds.
+        cairo_rectangle(cr, left, top, width, height);
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_fill(cr);
+        toolbox::PaintScaled(cr, image, left, top, width, height);
+        // The controller bar: the play or pause button, the track and the thumb at the
+        // position.
+        const double bar = top + height;
+        cairo_rectangle(cr, left, bar, width, kBarHeight);
+        cairo_set_source_rgb(cr, 0.85, 0.85, 0.85);
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+        if (playing) {
+            cairo_rectangle(cr, left + 4, bar + 3, 3, kBarHeight - 6);
+            cairo_rectangle(cr, left + 9, bar + 3, 3, kBarHeight - 6);
+        } else {
+            cairo_move_to(cr, left + 4, bar + 3);
+            cairo_line_to(cr, left + 12, bar + kBarHeight / 2.0);
+            cairo_line_to(cr, left + 4, bar + kBarHeight - 3);
+            cairo_close_path(cr);
+        }
+        cairo_fill(cr);
+        const double trackLeft = left + kBarHeight, trackWidth = width - kBarHeight - 4;
+        if (trackWidth > 0) {
+            cairo_rectangle(cr, trackLeft, bar + kBarHeight / 2.0 - 1, trackWidth, 2);
+            cairo_fill(cr);
+            cairo_rectangle(cr, trackLeft + at * trackWidth - 2, bar + 3, 4, kBarHeight - 6);
+            cairo_fill(cr);
+        }
+    }
+    cairo_restore(cr);
 }

@@ -1,17 +1,23 @@
 #pragma once
 // A movie placed in a note's text: the 108-byte record the text engine keeps as the object
-// data of a "MOov" object, rebuilt from that data to act on the movie. No movie framework is
-// present, so a movie is never loaded or played: its record, frame and copies are kept, and
-// it draws as a framed placeholder.
+// data of a "MOov" object, rebuilt from that data to act on the movie. Loaded, it plays
+// through the media framework and draws its current frame with a controller bar (play or
+// pause, and the position); a movie that is not loaded (no framework, or a file that does not
+// open or decode) draws as a framed placeholder and keeps its record as it was.
 
 #include "toolbox/framework/MacTypes.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
+typedef struct _cairo cairo_t;
 class LFile;
 class LPane;
 struct FSSpec;
+namespace toolbox {
+class MoviePlayer;
+}
 
 class MovieMedia {
 public:
@@ -23,6 +29,8 @@ public:
     static constexpr SInt16 kActionActivate = 3;
     static constexpr SInt16 kActionDeactivate = 4;
     static constexpr UInt32 kControllerFlags = 3;
+    // The controller bar under the movie, and its play button at its left.
+    static constexpr SInt16 kBarHeight = 16;
 
     // A movie of a file: zero bounds, not loaded, valid. The file field holds the file's
     // name in its name part (at most 63 bytes, Mac Roman) and zeros elsewhere.
@@ -64,10 +72,22 @@ public:
     const std::array<UInt8, kFileFieldSize>& FileField() const { return mFile; }
     // The name part of the file field (Mac Roman).
     std::string FileName() const;
+    // The folder the file's name is looked up in (the note's document's).
+    void SetFolder(const std::string& folder) { mFolder = folder; }
+    // The pane the movie shows in, not owned.
+    void SetView(LPane* view) { mView = view; }
+    // Draws the loaded movie in the frame of a cairo context, as DrawSelf does on the current
+    // port; false, drawing nothing, when it is not loaded.
+    bool DrawIn(cairo_t* cr, const Rect& frame);
+    // The movie's player while loaded, else null.
+    toolbox::MoviePlayer* Player() const { return mPlayer.get(); }
 
 private:
     void Decode(const std::string& record);
     void SetFileName(const std::string& utf8);
+    // The file the record names in the folder; empty when it names none.
+    std::string FilePath() const;
+    void DrawMovie(cairo_t* cr, const Rect& frame);
 
     Rect mBounds{0, 0, 0, 0};
     bool mActive = false;
@@ -77,4 +97,6 @@ private:
     std::array<UInt8, kFileFieldSize> mFile{};
     SInt16 mResourceID = 0;
     LPane* mView = nullptr; // not owned
+    std::string mFolder;
+    std::unique_ptr<toolbox::MoviePlayer> mPlayer;
 };

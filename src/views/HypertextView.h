@@ -263,6 +263,8 @@ public:
     virtual double ScaleFactor() const { return 1.0; }
     virtual std::string ColumnString() const { return {}; }
     virtual Rect ImageBoundsForPicture() const { return Rect{}; }
+    // The window's map as a picture the caller owns; none in the base.
+    virtual Handle MapPicture() { return nullptr; }
     virtual Rect GetGraphicAnchorRect() const { return Rect{-1, -1, -1, -1}; }
     virtual void AnchorForToolAction(long& start, long& length) const {
         start = -1;

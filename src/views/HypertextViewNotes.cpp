@@ -23,13 +23,14 @@
 #include "model/SoundPolicy.h"
 #include "platform/CAppleScript.h"
 #include "platform/Clipboard.h"
+#include "platform/PDialog.h"
 #include "platform/QuartzDC.h"
 #include "platform/SScrap.h"
 #include "toolbox/gfx/CGContext.h"
 #include "toolbox/gfx/PDFPage.h"
+#include "toolbox/media/SoundRecorder.h"
 #include "toolbox/sys/CFString.h"
 #include "toolbox/sys/Memory.h"
-#include "toolbox/sys/SoundChannel.h"
 #include "views/MapPolicy.h"
 
 #include <memory>
@@ -42,8 +43,6 @@ constexpr int kAdornmentKind = 2;
 
 constexpr OSType kSoundFlavor = FourCC("snd ");
 constexpr std::size_t kRecordingBufferSize = 4194304;
-constexpr SInt16 kRecordingOffset = 15;
-constexpr OSType kRecordingQuality = FourCC("good");
 constexpr UInt16 kCheckMark = 18;
 constexpr const char* kPDFType = "com.adobe.pdf";
 
@@ -410,14 +409,18 @@ void HypertextView::PasteSound() {
 void HypertextView::RecordSound() {
     if (!CanEdit())
         return;
-    StHandleBlock buffer(kRecordingBufferSize);
-    if (!buffer.Get())
+    toolbox::SoundRecorder recorder(kRecordingBufferSize);
+    if (recorder.Start() != noErr) {
+        warn("No sound input device could be opened, so nothing was recorded.");
         return;
-    const Rect bounds = GetGlobalBounds();
-    const Point corner{SInt16(bounds.top + kRecordingOffset),
-                       SInt16(bounds.left + kRecordingOffset)};
-    if (SndRecord(corner, kRecordingQuality, buffer.Get()) == noErr)
-        SetSound(buffer.Get());
+    }
+    warn("Recording a sound for the note. Click OK to stop.");
+    const toolbox::SoundSamples recorded = recorder.Stop();
+    const std::string sound = toolbox::MakeSoundResource(recorded);
+    if (recorded.samples.empty() || sound.empty())
+        return;
+    StHandleBlock data(NewHandleFrom(sound));
+    SetSound(data.Get());
 }
 
 void HypertextView::SetScript(CAppleScript* script) {

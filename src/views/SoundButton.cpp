@@ -1,5 +1,6 @@
 #include "views/SoundButton.h"
 
+#include "platform/USound.h"
 #include "toolbox/sys/AppleDouble.h"
 #include "toolbox/sys/Memory.h"
 #include "toolbox/sys/ResourceFork.h"
@@ -36,7 +37,7 @@ void SoundButton::Received(Handle sound) {
     BroadcastMessage(msg_SoundDropped, &sound);
     // Played once, to the end, before the drop completes.
     toolbox::SoundChannel channel;
-    channel.Play(HandleToString(sound));
+    USound::ReportPlayError(channel.PlayToEnd(HandleToString(sound)));
 }
 
 bool SoundButton::Accept(FileDrag* drag, DragAttributes, const Rect&) {

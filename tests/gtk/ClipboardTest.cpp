@@ -25,8 +25,8 @@ namespace {
 // The other program, run while this one's loop serves the clipboard.
 class Peer {
 public:
-    explicit Peer(const std::vector<std::string>& args) {
-        std::vector<gchar*> argv{const_cast<gchar*>(QF_CLIPBOARD_PEER)};
+    explicit Peer(const std::vector<std::string>& args, const char* program = QF_CLIPBOARD_PEER) {
+        std::vector<gchar*> argv{const_cast<gchar*>(program)};
         for (const std::string& a : args)
             argv.push_back(const_cast<gchar*>(a.c_str()));
         argv.push_back(nullptr);
@@ -158,6 +158,33 @@ TEST_F(GtkClipboardTest, WhatTheProgramCopiesAnotherProgramReadsByMimeType) {
     board->PutFlavor(FourCC("TEXT"), "?");
     board->PutFlavor(FourCC("utf8"), "\xE2\x86\x92");
     EXPECT_EQ(Peer({"read", "text/plain;charset=utf-8"}).Finished(), "\xE2\x86\x92");
+}
+
+TEST_F(GtkClipboardTest, WhatTheProgramCopiedStaysWithTheClipboardManagerWhenItQuits) {
+    {
+        // Without a manager the clipboard goes with the program, at once.
+        board->Clear();
+        board->PutFlavor(FourCC("utf8"), "gone\n");
+        board->KeepAfterQuit();
+        GtkDisplay::Drain();
+        toolbox::Display::Install(nullptr);
+        Peer reader({"read", "text/plain;charset=utf-8"});
+        EXPECT_NE(reader.Finished(), "gone\n");
+        toolbox::Display::Install(std::make_unique<GtkDisplay>());
+        board = toolbox::Display::Get().GetPasteboard();
+    }
+    Peer manager({}, QF_CLIPBOARD_MANAGER);
+    ASSERT_TRUE(manager.Ready());
+    board->Clear();
+    board->PutFlavor(FourCC("utf8"), "kept after quit\n");
+    board->PutFlavor(FourCC("RTF "), "{\\rtf1 kept}");
+    board->KeepAfterQuit();
+    // The program's clipboard goes as it quits; the manager's copy stays.
+    toolbox::Display::Install(nullptr);
+    EXPECT_EQ(Peer({"read", "text/plain;charset=utf-8"}).Finished(), "kept after quit\n");
+    EXPECT_EQ(Peer({"read", "text/rtf"}).Finished(), "{\\rtf1 kept}");
+    toolbox::Display::Install(std::make_unique<GtkDisplay>());
+    board = toolbox::Display::Get().GetPasteboard();
 }
 
 TEST_F(GtkClipboardTest, APrivateFlavourIsSeenByThisProcessAndNotOfferedToAnother) {

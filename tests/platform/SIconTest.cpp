@@ -62,6 +62,16 @@ TEST(SIcon, DrawsAtTheTopLeftOfALargerRectangle) {
     EXPECT_EQ(small.At(12, 3), TestPort::kWhite);
 }
 
+TEST(SIcon, DrawsJPEG2000ImagesWithTheirPixels) {
+    SIcon icon(Fixture("jpeg2000.icns"));
+    ASSERT_TRUE(icon.Exists());
+    ASSERT_NE(icon.Get(), nullptr);
+    TestPort port(100, 100);
+    icon.Draw(SRect(0, 0, 32, 32), SIcon::kTransformNone);
+    EXPECT_EQ(port.At(4, 20), (toolbox::RGBA8{0, 255, 0, 255}));
+    EXPECT_EQ(port.At(27, 20), TestPort::kWhite); // the transparent half
+}
+
 TEST(SIcon, SelectedDarkensAndDisabledHalvesTheIcon) {
     SIcon icon(Fixture("blue.png"));
     ASSERT_TRUE(icon.Exists());

@@ -1,6 +1,10 @@
 #include "platform/USound.h"
+#include "support/Resources.h"
 #include "toolbox/framework/LException.h"
 #include "toolbox/sys/Memory.h"
+#include "toolbox/display/HeadlessDisplay.h"
+#include "toolbox/media/MediaFramework.h"
+#include "toolbox/media/SoundResource.h"
 #include "toolbox/sys/SoundChannel.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +71,24 @@ TEST_F(USoundTest, PlaysOnTheSharedChannelAndStopsByResettingIt) {
 
     USound().Play(); // no sound: nothing
     EXPECT_EQ(SoundChannel::History().size(), 2u);
+}
+
+TEST_F(USoundTest, WithoutASoundDeviceOneAlertSaysSoOnce) {
+    LoadApplicationResourcesForTests(); // the alert's
+    toolbox::HeadlessDisplay& display = toolbox::HeadlessDisplay::Get();
+    display.Reset();
+    const std::string output = toolbox::media::AudioOutput();
+    toolbox::media::SetAudioOutput("filesink location=/nonexistent-folder/sound");
+    USound sound(Data(toolbox::MakeSoundResource(toolbox::SoundSamples{11025, 1, {1, 2, 3}})));
+    sound.Play();
+    sound.Play();
+    toolbox::media::SetAudioOutput(output);
+    ASSERT_EQ(display.Shown().size(), 1u);
+    ASSERT_FALSE(display.Shown()[0].texts.empty());
+    EXPECT_NE(display.Shown()[0].texts[0].find("No sound device"), std::string::npos);
+    // A sound that plays tells nothing.
+    sound.Play();
+    EXPECT_EQ(display.Shown().size(), 1u);
 }
 
 TEST_F(USoundTest, StaysQuietWhileAGuardLives) {

@@ -1,6 +1,7 @@
 // The shared main of the test executables.
 
 #include "support/TempFolder.h"
+#include "toolbox/media/MediaFramework.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,11 @@ int main(int argc, char** argv) {
     const testsupport::TempFolder data;
     ::setenv("XDG_DATA_HOME", (data / "home").c_str(), 1);
     ::setenv("XDG_DATA_DIRS", (data / "machine").c_str(), 1);
+    // Nor any sound device: sound plays to a sink that takes it in time and drops it, and
+    // recording hears a test signal, short and the same every time.
+    toolbox::media::SetAudioOutput("fakesink sync=true");
+    toolbox::media::SetAudioInput(
+        "audiotestsrc num-buffers=4 samplesperbuffer=1024 wave=sine freq=440");
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

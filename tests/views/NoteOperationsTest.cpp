@@ -17,6 +17,8 @@
 #include "platform/SScrap.h"
 #include "support/Resources.h"
 #include "toolbox/display/HeadlessDisplay.h"
+#include "toolbox/media/MediaFramework.h"
+#include "toolbox/media/SoundResource.h"
 #include "toolbox/display/Pasteboard.h"
 #include "toolbox/sys/CFString.h"
 #include "toolbox/sys/Memory.h"
@@ -544,9 +546,30 @@ TEST_F(NoteOperations, SoundsTravelThroughTheClipboardAndFilesAreCleared) {
     EXPECT_TRUE(b->GetSoundPolicy()->HasSound(a->GetSoundPolicy()->GetSound()));
     w->ClearSound();
     EXPECT_FALSE(b->GetSoundPolicy()->HasSound());
-    // There is no recorder: recording leaves the note as it was.
+    // Recording keeps what the input gave (the tests' four buffers of 1,024 samples) as a
+    // 16-bit sound resource of format 1; without an input one alert says so and the note
+    // keeps its sound.
+    display().Reset();
     w->RecordSound();
-    EXPECT_FALSE(b->GetSoundPolicy()->HasSound());
+    ASSERT_TRUE(b->GetSoundPolicy()->HasSound());
+    const std::string recorded = HandleToString(b->GetSoundPolicy()->GetSound());
+    EXPECT_EQ(recorded.substr(0, 2), std::string("\0\1", 2));
+    toolbox::SoundSamples samples;
+    ASSERT_EQ(toolbox::DecodeSoundResource(recorded, samples), noErr);
+    EXPECT_EQ(samples.Frames(), 4096u);
+    EXPECT_EQ(samples.channels, 1);
+    ASSERT_EQ(display().Shown().size(), 1u); // the recording's own
+    {
+        const std::string input = toolbox::media::AudioInput();
+        toolbox::media::SetAudioInput("filesrc location=/nonexistent-folder/sound ! wavparse");
+        w->RecordSound();
+        toolbox::media::SetAudioInput(input);
+    }
+    ASSERT_EQ(display().Shown().size(), 2u);
+    EXPECT_NE(display().Shown()[1].texts[0].find("No sound input"),
+              std::string::npos);
+    EXPECT_EQ(HandleToString(b->GetSoundPolicy()->GetSound()), recorded);
+    w->ClearSound();
     // Nothing selected: nothing to play, keep or copy.
     Select({});
     w->PlaySound();

@@ -174,6 +174,16 @@ public:
     virtual Node* NodeAfter(const Node* note) const;
     virtual SRect ImageBounds() const { return mImageBounds; }
     virtual SRect ImageBoundsForPicture() const { return mPictureBounds; }
+    // The whole map, without margins, on its background; the caller owns the picture. Null
+    // when there is nothing to draw.
+    virtual Handle AsPicture();
+    // The whole map into the context, its picture bounds' top left at the context's origin;
+    // the pane keeps its own context, scroll and layout.
+    virtual void DrawIn(DC* dc);
+    // Diagnostics on the standard error.
+    virtual void Debug(const std::string& text) const;
+    virtual void Debug(long n) const;
+    virtual void Debug(long a, long b) const;
     virtual void PrepareToDraw();
     virtual void ViewHasChanged();
     void ShiftNode(Node* note, int x) override;
@@ -574,6 +584,9 @@ private:
     // The links the pass routes: those with an end among the laid-out notes, in the
     // document's order.
     LinkBundle LinksOfLaidOutNotes() const;
+    // Fills the rectangle with the map's background and draws the map for it, clipped.
+    void DrawWholeMap(const SRect& r);
+    class StWholeMap;
 
     HypertextView* mViewer = nullptr; // not owned
     std::unique_ptr<DrawingPolicy> mDrawingPolicy;

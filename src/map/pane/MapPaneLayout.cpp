@@ -20,12 +20,19 @@
 #include "platform/QuartzDC.h"
 #include "platform/QuickdrawDC.h"
 #include "platform/Window.h"
+#include "toolbox/framework/LGWorld.h"
+#include "toolbox/gfx/CGContext.h"
+#include "toolbox/gfx/Canvas.h"
+#include "toolbox/gfx/PictureImage.h"
 #include "toolbox/gfx/QuickDraw.h"
+#include "toolbox/sys/Memory.h"
 #include "views/HypertextView.h"
 #include "views/MapPolicy.h"
 #include "windows/text/Editor.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <string>
 #include <unordered_set>
 
 namespace {
@@ -318,6 +325,97 @@ void MapPane::DrawOffscreen(Offscreen* image) {
     SetDC(new QuickdrawDC(this));
     image->EndDrawing();
 }
+
+// While a whole-map picture is drawn: the margins off, and afterwards the layout, the origin
+// fields and the scroll position the user had.
+class MapPane::StWholeMap {
+public:
+    explicit StWholeMap(MapPane& pane)
+        : mPane(pane), mScroll(pane.ScrollPosition()), mOrigin(pane.mOrigin),
+          mOffset(pane.mImageOffset) {
+        mPane.InhibitMargins(true);
+    }
+    ~StWholeMap() {
+        mPane.InhibitMargins(false);
+        mPane.mOrigin = mOrigin;
+        mPane.mImageOffset = mOffset;
+        mPane.ScrollImageTo(mScroll.x, mScroll.y, false);
+    }
+    StWholeMap(const StWholeMap&) = delete;
+    StWholeMap& operator=(const StWholeMap&) = delete;
+
+private:
+    MapPane& mPane;
+    const SPoint mScroll;
+    const SPoint mOrigin;
+    const SPoint mOffset;
+};
+
+void MapPane::DrawWholeMap(const SRect& r) {
+    const MapPolicy* policy = GetMapPolicy();
+    mDC->Save();
+    r.Clip(mDC.get());
+    r.Fill(mDC.get(), policy ? policy->MapBackgroundColor() : mBackgroundColor, 1.0);
+    SelectMapFont(mDC.get(), mViewer);
+    DrawMap(r, r);
+    mDC->Restore();
+}
+
+Handle MapPane::AsPicture() {
+    if (!mArtist)
+        return nullptr;
+    std::string picture;
+    {
+        StWholeMap whole(*this);
+        const SRect bounds = ImageBoundsForPicture();
+        if (bounds.IsEmpty())
+            return nullptr;
+        std::unique_ptr<Offscreen> image = Offscreen::Create(bounds);
+        LGWorld* world = image ? image->GetMac() : nullptr;
+        if (!world || !image->BeginDrawing())
+            return nullptr;
+        ViewHasChanged();
+        SetDC(new QuartzDC(image.get()));
+        DrawWholeMap(bounds);
+        SetDC(new QuickdrawDC(this));
+        ViewHasChanged();
+        image->EndDrawing();
+        picture = toolbox::PictureFromSurface(world->GetMacGWorld()->GetCanvas()->Surface());
+    }
+    return picture.empty() ? nullptr : NewHandleFrom(picture);
+}
+
+void MapPane::DrawIn(DC* dc) {
+    if (!dc || !mArtist)
+        return;
+    SRect bounds = ImageBoundsForPicture();
+    bounds.Offset(SPoint(-mImageOffset.x, -mImageOffset.y));
+    ViewHasChanged();
+    // The context is lent: the pane's own is set aside and given back, never freed here.
+    std::unique_ptr<DC> own = std::move(mDC);
+    mDC.reset(dc);
+    struct GiveBack {
+        MapPane& pane;
+        std::unique_ptr<DC>& own;
+        ~GiveBack() {
+            (void)pane.mDC.release();
+            pane.mDC = std::move(own);
+            pane.ViewHasChanged();
+        }
+    } giveBack{*this, own};
+    StWholeMap whole(*this);
+    dc->Save();
+    if (CGContext* cg = dc->GetCG())
+        cg->TranslateCTM(-bounds.Left(), -bounds.Top());
+    DrawWholeMap(bounds);
+    dc->Restore();
+}
+
+void MapPane::Debug(const std::string& text) const { std::fprintf(stderr, "%s\n", text.c_str()); }
+
+void MapPane::Debug(long n) const { Debug(std::to_string(n)); }
+
+void MapPane::Debug(long a, long b) const { Debug(std::to_string(a) + "," + std::to_string(b)); }
 
 std::unique_ptr<Offscreen> MapPane::DrawItemOffscreen(Node* note) {
     LayoutInfo* info = FindInfoFor(note);

@@ -251,6 +251,13 @@ Rect MapView::ImageBoundsForPicture() const {
     return mPane ? *mPane->ImageBoundsForPicture().GetMacRect() : Rect{};
 }
 
+Handle MapView::MapPicture() { return mPane ? mPane->AsPicture() : nullptr; }
+
+void MapView::DrawIn(DC& dc) {
+    if (mPane)
+        mPane->DrawIn(&dc);
+}
+
 Node* MapView::NextAdornment(Node* note) const {
     for (Node* n = note; n; n = n->Brother())
         if (n->IsAdornment())

@@ -90,6 +90,8 @@ public:
     MapPane* GetMapPane() const override { return mPane; }
     LPopupButton* GetScaleButton() const override;
     Rect ImageBoundsForPicture() const override;
+    Handle MapPicture() override;
+    void DrawIn(DC& dc) override;
 
     // Typeahead and the status line.
     void ShowTypeahead() override;

@@ -46,6 +46,10 @@ public:
     OSStatus ItemFlavors(ItemID id, std::vector<std::string>& types) const;
     OSStatus ItemFlavorData(ItemID id, const std::string& type, std::string& bytes) const;
 
+    // As the program quits: hands what it put on the clipboard to the desktop's clipboard
+    // manager, where one runs, so that other programs can still paste it.
+    virtual void KeepAfterQuit() {}
+
     // Everything the clipboard holds, to be put back after an operation that borrows it.
     struct Contents;
     Contents Save() const;

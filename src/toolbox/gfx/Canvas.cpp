@@ -65,4 +65,20 @@ void Canvas::Clear(RGBA8 colour) {
     EndDirect();
 }
 
+void PaintScaled(cairo_t* cr, cairo_surface_t* image, double left, double top, double width,
+                 double height) {
+    const int w = image ? cairo_image_surface_get_width(image) : 0;
+    const int h = image ? cairo_image_surface_get_height(image) : 0;
+    if (w <= 0 || h <= 0 || width <= 0 || height <= 0)
+        return;
+    cairo_save(cr);
+    cairo_rectangle(cr, left, top, width, height);
+    cairo_clip(cr);
+    cairo_translate(cr, left, top);
+    cairo_scale(cr, width / w, height / h);
+    cairo_set_source_surface(cr, image, 0, 0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
 } // namespace toolbox

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo cairo_t;
 
 namespace toolbox {
 
@@ -51,5 +52,10 @@ private:
     int mHeight;
     cairo_surface_t* mSurface;
 };
+
+// Paints the image stretched over the rectangle, nothing outside it; nothing for an empty
+// image or rectangle.
+void PaintScaled(cairo_t* cr, cairo_surface_t* image, double left, double top, double width,
+                 double height);
 
 } // namespace toolbox

@@ -3,6 +3,7 @@
 #include "toolbox/framework/ByteOrder.h"
 #include "toolbox/gfx/CGContext.h"
 #include "toolbox/gfx/Canvas.h"
+#include "toolbox/gfx/JPEG2000.h"
 #include "toolbox/gfx/PNG.h"
 
 #include <cairo.h>
@@ -105,13 +106,11 @@ CGImage* FromRunLength(const RunLengthKind& kind, const std::vector<unsigned cha
 
 } // namespace
 
-CGImage* DecodeIconPNG(const unsigned char* bytes, std::size_t size) {
-    // The header's size is checked before anything is decoded.
-    constexpr std::size_t kHeaderEnd = 24;
-    if (!bytes || size < kHeaderEnd || GetUInt32BE(bytes + 16) > UInt32(kIconLargestSide) ||
-        GetUInt32BE(bytes + 20) > UInt32(kIconLargestSide))
-        return nullptr;
-    cairo_surface_t* surface = DecodePNG(bytes, size);
+namespace {
+
+// A new image of the decoded surface, which it takes over; null for none or for a side
+// beyond kIconLargestSide.
+CGImage* ImageOfSurface(cairo_surface_t* surface) {
     if (!surface)
         return nullptr;
     const int w = cairo_image_surface_get_width(surface);
@@ -129,6 +128,21 @@ CGImage* DecodeIconPNG(const unsigned char* bytes, std::size_t size) {
     }
     cairo_surface_destroy(surface);
     return image;
+}
+
+} // namespace
+
+CGImage* DecodeIconPNG(const unsigned char* bytes, std::size_t size) {
+    // The header's size is checked before anything is decoded.
+    constexpr std::size_t kHeaderEnd = 24;
+    if (!bytes || size < kHeaderEnd || GetUInt32BE(bytes + 16) > UInt32(kIconLargestSide) ||
+        GetUInt32BE(bytes + 20) > UInt32(kIconLargestSide))
+        return nullptr;
+    return ImageOfSurface(DecodePNG(bytes, size));
+}
+
+CGImage* DecodeIconJPEG2000(const unsigned char* bytes, std::size_t size) {
+    return ImageOfSurface(DecodeJPEG2000(bytes, size, kIconLargestSide));
 }
 
 OSErr IconFamily::Read(const unsigned char* bytes, std::size_t size, IconFamily& out) {
@@ -174,6 +188,10 @@ OSErr IconFamily::ToSuite(std::unique_ptr<IconSuite>& out) const {
             suite->Add(FromPNG(element.data));
             continue;
         }
+        if (IsJPEG2000(element.data.data(), element.data.size())) {
+            suite->Add(DecodeIconJPEG2000(element.data.data(), element.data.size()));
+            continue;
+        }
         for (const RunLengthKind& kind : kRunLengthKinds) {
             if (element.type != kind.type)
                 continue;
@@ -183,7 +201,7 @@ OSErr IconFamily::ToSuite(std::unique_ptr<IconSuite>& out) const {
                     mask = &other;
             suite->Add(FromRunLength(kind, element.data, mask));
         }
-        // Anything else (JPEG 2000 payloads, older 1- to 8-bit icons, tables of contents)
+        // Anything else (older 1- to 8-bit icons, tables of contents)
         // has nothing to show here.
     }
     if (suite->Empty()) {

@@ -1,8 +1,8 @@
 #pragma once
 // Icon family files: a big-endian container ('icns', total length) of typed elements (type,
 // length with its 8-byte header, payload). Reading checks the container; converting decodes
-// the images it can into a suite: PNG payloads of any element, and the 24-bit run-length
-// elements with their 8-bit masks. JPEG 2000 payloads have no decoder and are left out.
+// the images it can into a suite: PNG and JPEG 2000 payloads of any element, and the 24-bit
+// run-length elements with their 8-bit masks.
 
 #include "toolbox/framework/MacTypes.h"
 
@@ -26,6 +26,8 @@ class IconSuite;
 // A new image of PNG bytes (the caller releases it); null when they do not decode or a side
 // exceeds kIconLargestSide.
 CGImage* DecodeIconPNG(const unsigned char* bytes, std::size_t size);
+// The same for a JPEG 2000 file or codestream, its alpha kept.
+CGImage* DecodeIconJPEG2000(const unsigned char* bytes, std::size_t size);
 
 class IconFamily {
 public:

@@ -7,6 +7,7 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace toolbox {
 
@@ -33,6 +34,21 @@ cairo_surface_t* DecodePictureImage(const unsigned char* data, std::size_t size)
 }
 
 namespace {
+
+// The picture with its header filled in: its size (held to the field's 16 bits) and its
+// frame; empty for a frame the header cannot say.
+std::string WithHeader(std::string picture, int width, int height) {
+    if (width <= 0 || height <= 0 || width > 0x7FFF || height > 0x7FFF)
+        return {};
+    const std::size_t total = std::min<std::size_t>(picture.size(), 0xFFFF);
+    picture[0] = char(total >> 8);
+    picture[1] = char(total & 0xFF);
+    picture[6] = char(height >> 8);
+    picture[7] = char(height & 0xFF);
+    picture[8] = char(width >> 8);
+    picture[9] = char(width & 0xFF);
+    return picture;
+}
 
 // GIF bytes as PNG bytes; empty when they do not decode.
 std::string PNGFromGIF(const std::string& gif) {
@@ -79,16 +95,22 @@ std::string PictureFromImageFile(const std::string& bytes) {
     const int width = cairo_image_surface_get_width(decoded);
     const int height = cairo_image_surface_get_height(decoded);
     cairo_surface_destroy(decoded);
-    if (width <= 0 || height <= 0 || width > 0x7FFF || height > 0x7FFF)
+    return WithHeader(std::move(picture), width, height);
+}
+
+std::string PictureFromSurface(cairo_surface_t* image) {
+    if (!image || cairo_surface_get_type(image) != CAIRO_SURFACE_TYPE_IMAGE)
         return {};
-    const std::size_t total = std::min<std::size_t>(picture.size(), 0xFFFF);
-    picture[0] = char(total >> 8);
-    picture[1] = char(total & 0xFF);
-    picture[6] = char(height >> 8);
-    picture[7] = char(height & 0xFF);
-    picture[8] = char(width >> 8);
-    picture[9] = char(width & 0xFF);
-    return picture;
+    std::string picture(kHeaderSize, '\0');
+    const cairo_write_func_t append = [](void* closure, const unsigned char* data,
+                                         unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    if (cairo_surface_write_to_png_stream(image, append, &picture) != CAIRO_STATUS_SUCCESS)
+        return {};
+    return WithHeader(std::move(picture), cairo_image_surface_get_width(image),
+                      cairo_image_surface_get_height(image));
 }
 
 } // namespace toolbox

@@ -17,4 +17,8 @@ cairo_surface_t* DecodePictureImage(const unsigned char* data, std::size_t size)
 // header that gives the image's size; empty when the bytes are no image that decodes.
 std::string PictureFromImageFile(const std::string& bytes);
 
+// A picture of the image surface's pixels, held as a PNG stream; empty when the surface is
+// no image, is larger than a picture's frame can say, or does not encode.
+std::string PictureFromSurface(cairo_surface_t* image);
+
 } // namespace toolbox

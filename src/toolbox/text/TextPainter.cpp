@@ -1,5 +1,6 @@
 #include "toolbox/text/TextPainter.h"
 
+#include "toolbox/gfx/Canvas.h"
 #include "toolbox/gfx/PictureImage.h"
 
 #include <cairo.h>
@@ -40,16 +41,7 @@ void TextPainter::DrawObject(cairo_t* cr, const EmbeddedObject& object, double l
                                  object.data.size())
             : nullptr;
     if (image != nullptr) {
-        const int w = cairo_image_surface_get_width(image),
-                  h = cairo_image_surface_get_height(image);
-        if (w > 0 && h > 0 && width > 0 && height > 0) {
-            cairo_rectangle(cr, left, top, width, height);
-            cairo_clip(cr);
-            cairo_translate(cr, left, top);
-            cairo_scale(cr, width / w, height / h);
-            cairo_set_source_surface(cr, image, 0, 0);
-            cairo_paint(cr);
-        }
+        PaintScaled(cr, image, left, top, width, height);
         cairo_surface_destroy(image);
     } else {
         cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
@@ -125,6 +117,10 @@ void TextPainter::Paint(cairo_t* cr, const Layout& layout, const TextModel& mode
     for (auto it = model.FirstObjectFrom(from); it != model.Objects().end() && it->position < to;
          ++it) {
         const LongRect f = layout.ObjectFrame(it->position, it->object);
+        const LongRect placed{SInt32(rq.top + f.top), SInt32(rq.left + f.left),
+                              SInt32(rq.top + f.bottom), SInt32(rq.left + f.right)};
+        if (rq.objects && *rq.objects && (*rq.objects)(cr, it->position, it->object, placed))
+            continue;
         DrawObject(cr, it->object, rq.left + f.left, rq.top + f.top, f.right - f.left,
                    f.bottom - f.top);
     }

@@ -4,11 +4,19 @@
 
 #include "toolbox/text/Layout.h"
 
+#include <functional>
+
 namespace toolbox::text {
 
 // The decorations the input method and the spelling checker draw.
 constexpr SInt16 kHiliteSpelling = 29303; // a red dashed underline
 constexpr SInt16 kHiliteMarked = 25708;   // a pale yellow background
+
+// Draws an object at a text offset in its frame in place of the painter; false leaves the
+// object to the painter.
+using ObjectPainter =
+    std::function<bool(cairo_t* cr, SInt32 offset, const EmbeddedObject& object,
+                       const LongRect& frame)>;
 
 struct PaintRequest {
     double left = 0; // where the text's top left lands in the context
@@ -23,6 +31,7 @@ struct PaintRequest {
     bool caretUpstream = false; // where a line wraps, at the end of the row before
     double caretColor[4] = {0, 0, 0, 1};
     SInt32 dropCaret = -1; // where a drag would drop; -1 none
+    const ObjectPainter* objects = nullptr;
 };
 
 class TextPainter {

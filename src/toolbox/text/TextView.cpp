@@ -363,6 +363,7 @@ void TextView::Draw(cairo_t* cr, const LongRect& area) {
     rq.caretUpstream = rq.selStart == rq.selEnd && rq.selStart == mUpstreamCaret;
     std::copy(std::begin(mCaretColor), std::end(mCaretColor), rq.caretColor);
     rq.dropCaret = mDropOffset;
+    rq.objects = &mObjectPainter;
     TextPainter::Paint(cr, mLayout, mEngine.Model(), rq);
     cairo_restore(cr);
 }

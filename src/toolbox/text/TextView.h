@@ -5,8 +5,10 @@
 // user's keys, clicks and drags do to the text.
 
 #include "toolbox/text/Layout.h"
+#include "toolbox/text/TextPainter.h"
 
 #include <map>
+#include <utility>
 
 namespace toolbox {
 class Region;
@@ -118,6 +120,12 @@ public:
     // A feature changed; clearing inhibit-redraw invalidates everything.
     void FeatureChanged(SInt16 feature, bool was);
 
+    // Draws an object of the text in its frame in place of the engine's own drawing when it
+    // answers true.
+    void SetObjectPainter(ObjectPainter painter) { mObjectPainter = std::move(painter); }
+    // Invalidates the rectangle, in the view's coordinates, for the next update.
+    void InvalidateArea(const LongRect& r) { Invalidate(r); }
+
 private:
     template <class Proc> Proc Hook(OSType selector) const;
     void Changed(SInt32 start, SInt32 oldEnd, SInt32 newEnd, bool relayout);
@@ -141,6 +149,7 @@ private:
     LongRect mDest;
     LongRect mView;
     std::map<OSType, const void*> mInfo;
+    ObjectPainter mObjectPainter;
     float mCaretColor[4] = {0, 0, 0, 1};
     bool mActive = false;
     bool mCaretOn = true;

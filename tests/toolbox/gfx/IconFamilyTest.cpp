@@ -49,6 +49,35 @@ TEST(IconFamily, DecodesPNGAndRunLengthElementsWithTheirMask) {
     EXPECT_EQ(suite->Best(500), suite->Best(32)); // the largest when none is large enough
 }
 
+TEST(IconFamily, DecodesJPEG2000FilesAndCodestreamsWithTheirAlpha) {
+    IconFamily family;
+    ASSERT_EQ(Read(Fixture("jpeg2000.icns"), family), noErr);
+    std::unique_ptr<IconSuite> suite;
+    ASSERT_EQ(family.ToSuite(suite), noErr);
+    EXPECT_EQ(suite->Sides(), (std::vector<int>{32, 64}));
+    // The JP2 file: opaque green on the left, transparent on the right.
+    const toolbox::Canvas& file = suite->Best(32)->Pixels();
+    EXPECT_EQ(file.PixelAt(4, 20), (toolbox::RGBA8{0, 255, 0, 255}));
+    EXPECT_EQ(file.PixelAt(27, 20).a, 0);
+    // The bare codestream, without alpha: opaque throughout.
+    const toolbox::Canvas& codestream = suite->Best(64)->Pixels();
+    EXPECT_EQ(codestream.PixelAt(60, 60), (toolbox::RGBA8{255, 0, 255, 255}));
+}
+
+TEST(IconFamily, JPEG2000ThatIsCutShortDecodesToNothing) {
+    IconFamily whole;
+    ASSERT_EQ(Read(Fixture("jpeg2000.icns"), whole), noErr);
+    for (const auto& element : whole.Elements()) {
+        for (std::size_t keep : {std::size_t(12), std::size_t(40), element.data.size() / 2}) {
+            const std::string payload(element.data.begin(), element.data.begin() + keep);
+            IconFamily family;
+            ASSERT_EQ(Read(Family(Element("ic11", payload, keep + 8), keep + 16), family), noErr);
+            std::unique_ptr<IconSuite> suite;
+            EXPECT_EQ(family.ToSuite(suite), toolbox::kIconFamilyNoImage) << keep;
+        }
+    }
+}
+
 TEST(IconFamily, APNGFileIsAFamilyOfOne) {
     IconFamily family;
     ASSERT_EQ(Read(Fixture("blue.png"), family), noErr);

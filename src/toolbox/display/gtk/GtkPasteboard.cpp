@@ -139,7 +139,18 @@ void GtkPasteboard::Offer() {
                 self->mHeld = false;
         },
         mOwner);
+    // Every type offered may be kept by a clipboard manager when the program quits.
+    gtk_clipboard_set_can_store(mClipboard, entries.data(), gint(entries.size()));
     mBusy = false;
+}
+
+void GtkPasteboard::KeepAfterQuit() {
+    // Waits for the manager to copy the types; with no manager it returns at once.
+    if (!mHeld || gtk_clipboard_get_owner(mClipboard) != mOwner)
+        return;
+    gtk_clipboard_store(mClipboard);
+    // The manager takes the clipboard over; once that news is in, quitting leaves it there.
+    GtkDisplay::Drain();
 }
 
 std::string GtkPasteboard::Supply(std::size_t index) const {

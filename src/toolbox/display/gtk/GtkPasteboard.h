@@ -22,6 +22,8 @@ public:
     GtkPasteboard(const GtkPasteboard&) = delete;
     GtkPasteboard& operator=(const GtkPasteboard&) = delete;
 
+    void KeepAfterQuit() override;
+
 protected:
     void Fetch() const override;
     void Changed() override;
