@@ -122,7 +122,7 @@ TEST_F(GtkPreferencesTest, TheUserTypesSwitchesPanesTicksABoxAndPressesReturn) {
             } else if (stage == 3) {
                 // Ticked once it is laid out; clicked again when the first press came too soon.
                 GtkWidget* box = Shown(dialog, 501, 9121);
-                if (box == nullptr || gtk_widget_get_allocated_width(box) != 260)
+                if (box == nullptr || gtk_widget_get_allocated_width(box) != 220)
                     return false;
                 if (dialog->FindPaneByID(501)->FindPaneByID(9121)->GetValue() == 0) {
                     if (waited++ % 10 == 0)
