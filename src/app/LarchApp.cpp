@@ -212,6 +212,8 @@ LDocument* LarchApp::MakeNewDocument() {
     }
     if (doc && doc->GetHypertext()) {
         BuiltInPrototypes(doc->GetHypertext()).ForWisp();
+        // The notes every document starts with are no change of the user's to undo.
+        doc->PostAction(nullptr);
         doc->SetModified(false);
     }
     return doc;

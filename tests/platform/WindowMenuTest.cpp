@@ -83,7 +83,7 @@ protected:
 TEST_F(WindowMenus, FollowsWindowsAsTheyOpenCloseAndAreRenamed) {
     WindowMenu menu;
     ASSERT_NE(menu.GetMenu(), nullptr);
-    EXPECT_EQ(WindowMenu::first_window_item, 11);
+    EXPECT_EQ(WindowMenu::first_window_item, 14);
     for (DocWindow* w : {&w1, &w2, &w3})
         menu.Add(&w->window);
     menu.Add(&w1.window); // once only

@@ -320,10 +320,10 @@ TEST_F(TutorialTest, TheMapViewGoingDuringAStepEndsTheTutorialOnceTheSceneIsOver
 
 TEST_F(TutorialTest, TheShippedTutorialPlaysThrough) {
     std::filesystem::create_directories(program.Bundle() + "/MacOS/tutorials");
-    std::filesystem::copy_file(QF_RESOURCES "/tutorials/tutorial.tut",
-                               program.Bundle() + "/MacOS/tutorials/tutorial.tut");
+    std::filesystem::copy_file(QF_RESOURCES "/tutorials/Tutorial.tut",
+                               program.Bundle() + "/MacOS/tutorials/Tutorial.tut");
     Tutorial* tutorial = Tutorial::Create(LarchApp::kTutorialName, &app);
-    EXPECT_EQ(tutorial->GetName(), "tutorial");
+    EXPECT_EQ(tutorial->GetName(), "Tutorial");
     int presses = 0;
     std::string last;
     while (Shown() != last && presses < 50) {
@@ -353,7 +353,7 @@ TEST_F(TutorialTest, TheShippedTutorialPlaysThrough) {
 
 TEST_F(TutorialTest, TheStartScreenTheHelpMenuAndAnOpenedFilePlayATutorial) {
     std::filesystem::create_directories(program.Bundle() + "/MacOS/tutorials");
-    WriteFile(program.Bundle() + "/MacOS/tutorials/tutorial.tut",
+    WriteFile(program.Bundle() + "/MacOS/tutorials/Tutorial.tut",
               "<tutorial><scene><text>shipped</text></scene></tutorial>");
     app.startChoice = LarchApp::msg_Tutorial;
     app.StartUp();
@@ -363,7 +363,7 @@ TEST_F(TutorialTest, TheStartScreenTheHelpMenuAndAnOpenedFilePlayATutorial) {
     LMenu* help = LMenuBar::GetCurrentMenuBar()->FetchMenu(LarchApp::kHelpMenu);
     ASSERT_NE(help, nullptr);
     const SInt16 item = help->CountItems();
-    EXPECT_EQ(help->GetItem(item)->text, "tutorial");
+    EXPECT_EQ(help->GetItem(item)->text, "Tutorial");
     const CommandT command = LApplication::ItemCommand(LarchApp::kHelpMenu, item, 0);
     EXPECT_TRUE(Enabled(command));
     EXPECT_TRUE(app.ObeyCommand(command, nullptr));
