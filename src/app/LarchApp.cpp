@@ -10,6 +10,7 @@
 #include "app/StartupWizard.h"
 #include "app/UpdateCheck.h"
 #include "app/assistant/Wizard.h"
+#include "app/assistant/WizView.h"
 #include "app/tutorial/Tutorial.h"
 #include "document/LarchDoc.h"
 #include "foundation/FileList.h"
@@ -169,7 +170,7 @@ void LarchApp::StartUp() {
 void LarchApp::StartUpEventsHandled() {
     // A file that could not be opened leaves the program with no document: it starts with a
     // new one, so that there is always a window to work in and to quit from.
-    if (GetState() != State::Quitting && !HasUserDocument())
+    if (GetState() != State::Quitting && !HasUserDocument() && !RunsAssistantOrTutorial())
         MakeNewDocument();
     mHadDocumentWindow = HasDocumentWindow();
     if (mQuitAfterStartUp)
@@ -189,6 +190,14 @@ void LarchApp::ProcessNextEvent() {
 bool LarchApp::HasUserDocument() const {
     for (LCommander* sub : GetSubCommanders())
         if (auto* doc = dynamic_cast<HypertextDoc*>(sub); doc && !doc->IsTips())
+            return true;
+    return false;
+}
+
+bool LarchApp::RunsAssistantOrTutorial() {
+    // Their own windows are the windows to work in and to quit from.
+    for (const ResIDT id : {WizView::kWindowID, Tutorial::kWindowID})
+        if (LWindow* window = LWindow::FindWindowByID(id); window && window->IsVisible())
             return true;
     return false;
 }

@@ -149,6 +149,8 @@ protected:
     void StartUpEventsHandled() override;
     // Whether a document of the user's (not the tips) is open.
     bool HasUserDocument() const;
+    // Whether an assistant or a tutorial shows its window.
+    static bool RunsAssistantOrTutorial();
     // Whether a document or tip window (no floating one) is shown.
     static bool HasDocumentWindow();
 

@@ -15,6 +15,7 @@
 #include "toolbox/framework/LBroadcaster.h"
 #include "toolbox/framework/LWindow.h"
 #include "views/HypertextView.h"
+#include "model/Node.h"
 
 #include <gtest/gtest.h>
 
@@ -267,6 +268,47 @@ TEST_F(StartUp, AFileThatIsNoDocumentIsReportedByNameWithTheReason) {
         CloseDocuments();
     }
     std::filesystem::permissions(folder / "locked.wisp", std::filesystem::perms::owner_all);
+}
+
+// An assistant or a tutorial given to the program runs in its own window, which is the
+// window there must be: no untitled document opens beside it.
+TEST_F(StartUp, AnAssistantOrTutorialGivenAtTheStartOpensNoUntitledDocument) {
+    WriteFile(folder / "helper.qwiz", "<wizard><panel/></wizard>");
+    WriteFile(folder / "lesson.xml", "<tutorial><scene><text>one</text></scene></tutorial>");
+    for (const char* name : {"helper.qwiz", "lesson.xml"}) {
+        SCOPED_TRACE(name);
+        RecordingApp started;
+        AEPostEvent({kCoreEventClass, kAEOpenDocuments, {FSSpec::FromPath(folder / name)}});
+        Start(started);
+        int documents = 0;
+        for (LCommander* sub : started.GetSubCommanders())
+            if (auto* doc = dynamic_cast<HypertextDoc*>(sub); doc && !doc->IsTips())
+                ++documents;
+        EXPECT_EQ(documents, 0);
+        for (const ResIDT id : {WizView::kWindowID, Tutorial::kWindowID})
+            if (LWindow* window = LWindow::FindWindowByID(id))
+                window->DoClose();
+    }
+}
+
+// The release notes open as they were written, on the note that holds their text: a
+// document shipped with the program gets no notes added.
+TEST_F(StartUp, TheReleaseNotesOpenWithNothingAdded) {
+    app.Begin();
+    std::filesystem::create_directories(program.Bundle() + "/MacOS/doc");
+    std::filesystem::copy_file(QF_RESOURCES "/doc/Wisp release notes.wisp",
+                               program.Bundle() + "/MacOS/doc/Wisp release notes.wisp");
+    app.ShowReleaseNotes();
+    LarchDoc* notes = OnlyDocument();
+    ASSERT_NE(notes, nullptr);
+    Hypertext* model = notes->GetHypertext();
+    Node* text = model->FindNodeNamed("Wisp 5.0.0");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(model->FirstNode(), text);
+    EXPECT_NE(text->GetText().find("The first release of Wisp"), std::string::npos);
+    EXPECT_EQ(model->FindNodeNamed("Prototypes"), nullptr);
+    EXPECT_EQ(model->FindNodeNamed("Inbox"), nullptr);
+    EXPECT_TRUE(notes->GetPreferences()->IsReadOnly());
 }
 
 TEST_F(StartUp, AStartAfterAFailedOpenStillMakesANewDocument) {
