@@ -160,6 +160,22 @@ TEST_F(WindowMenus, BringsWindowsForwardAndChecksTheFrontOne) {
     EXPECT_EQ(order[1], &w1);
     EXPECT_EQ(order[2], &w2);
 
+    // A window put in front without taking the keys (a tip) is not the one checked: the
+    // active window is.
+    {
+        DocWindow tip("Tip");
+        menu.Add(&tip.window);
+        if (LWindow::GetActiveWindow() == &tip)
+            w3.Activate();
+        ASSERT_EQ(LWindow::GetActiveWindow(), &w3);
+        tip.Select();
+        w3.Activate();
+        ASSERT_EQ(LWindow::FetchTopRegular(), &tip);
+        EXPECT_EQ(StatusOf(menu.GetCommandFor(&tip.window)).mark, 0);
+        EXPECT_EQ(StatusOf(menu.GetCommandFor(&w3.window)).mark, 18);
+        menu.Remove(&tip.window);
+    }
+
     EXPECT_TRUE(StatusOf(1084).enabled);
     menu.Clear();
     EXPECT_FALSE(StatusOf(1084, Status{true, false, 99, ""}).enabled);
