@@ -14,6 +14,7 @@
 #include "views/HypertextView.h"
 #include "views/MapPolicy.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -176,7 +177,15 @@ TEST_F(TutorialTest, NotesAreMadeSelectedResizedAndSet) {
     double x = 0, y = 0;
     a->GetPosition(x, y);
     EXPECT_DOUBLE_EQ(x, 3);
-    EXPECT_DOUBLE_EQ(y, 4);
+    // Below the notes the document started with, so as to lie on none of them.
+    double top = 0;
+    for (Node* note : tutorial->GetHypertext()->Root()->Children())
+        if (note->Name() != "A" && note->Name() != "B") {
+            double nx = 0, ny = 0;
+            note->GetPosition(nx, ny);
+            top = std::max(top, ny + note->GetHeight() + 1);
+        }
+    EXPECT_DOUBLE_EQ(y, 4 + top);
     EXPECT_EQ(a->Father(), tutorial->GetHypertext()->Root());
     Next();
     EXPECT_EQ(Selected(tutorial), (std::vector<std::string>{"A", "B"}));
@@ -349,6 +358,25 @@ TEST_F(TutorialTest, TheShippedTutorialPlaysThrough) {
     EXPECT_EQ(links[0]->Name(), "becomes");
     ASSERT_NE(hypertext->FindNodeNamed("This week"), nullptr);
     EXPECT_TRUE(hypertext->FindNodeNamed("This week")->IsAdornment());
+    // The tour's notes lie clear of those the new document starts with.
+    const auto overlap = [](const Node* a, const Node* b) {
+        double ax = 0, ay = 0, bx = 0, by = 0;
+        a->GetPosition(ax, ay);
+        b->GetPosition(bx, by);
+        return ax < bx + b->GetWidth() && bx < ax + a->GetWidth() && ay < by + b->GetHeight() &&
+               by < ay + a->GetHeight();
+    };
+    int builtIn = 0;
+    for (const char* start : {"Prototypes", "Inbox"}) {
+        const Node* first = hypertext->FindNodeNamed(start);
+        if (first == nullptr || first->Father() != hypertext->Root())
+            continue;
+        ++builtIn;
+        for (const char* tour : {"Ideas", "Reading", "Projects"}) {
+            EXPECT_FALSE(overlap(hypertext->FindNodeNamed(tour), first)) << tour << " " << start;
+        }
+    }
+    EXPECT_GT(builtIn, 0);
 }
 
 TEST_F(TutorialTest, TheStartScreenTheHelpMenuAndAnOpenedFilePlayATutorial) {
