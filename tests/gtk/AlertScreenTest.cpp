@@ -105,36 +105,31 @@ protected:
 
 } // namespace
 
-// As an export fails: its progress placard is up when the alert comes, which still stands
-// over the document.
-TEST_F(AlertScreen, AnAlertStandsOverItsDocumentWhichTakesPressesAfterIt) {
-    pane->onPress = [&] {
-        if (pane->presses == 1) {
+// Each stands over the document that it was opened from and, once it is gone, leaves the
+// document the screen's presses: an alert as an export fails (its progress placard up when
+// the alert comes), and the document's preferences dialog.
+TEST_F(AlertScreen, AnAlertOrTheDocumentPreferencesStandOverTheDocumentWhichTakesPressesAfter) {
+    const std::function<void()> opens[] = {
+        [] {
             StPlacard placard("Exporting");
             warn("The export failed: the folder \"Pages\" is locked.");
-        }
+        },
+        [this] { PreferenceEditor(document.get(), *Prefs::Get(), false).Edit(false); },
     };
-    bool overDocument = false;
-    UserDuring user = PressWhenUp(1, overDocument);
-    ASSERT_TRUE(PressDocument(1));
-    EXPECT_TRUE(user.Done());
-    EXPECT_FALSE(user.Rescued());
-    EXPECT_TRUE(overDocument);
-    EXPECT_TRUE(PressDocument(2));
-}
-
-TEST_F(AlertScreen, TheDocumentTakesPressesAfterThePreferencesDialog) {
-    pane->onPress = [&] {
-        if (pane->presses == 1)
-            PreferenceEditor(document.get(), *Prefs::Get(), false).Edit(false);
-    };
-    bool overDocument = false;
-    UserDuring user = PressWhenUp(1, overDocument);
-    ASSERT_TRUE(PressDocument(1));
-    EXPECT_TRUE(user.Done());
-    EXPECT_FALSE(user.Rescued());
-    EXPECT_TRUE(overDocument);
-    EXPECT_TRUE(PressDocument(2));
+    for (const auto& open : opens) {
+        pane->presses = 0;
+        pane->onPress = [&] {
+            if (pane->presses == 1)
+                open();
+        };
+        bool overDocument = false;
+        UserDuring user = PressWhenUp(1, overDocument);
+        ASSERT_TRUE(PressDocument(1));
+        EXPECT_TRUE(user.Done());
+        EXPECT_FALSE(user.Rescued());
+        EXPECT_TRUE(overDocument);
+        EXPECT_TRUE(PressDocument(2));
+    }
 }
 
 // The alert of a command chosen in a menu: the menu lets go of the pointer before the alert's

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
+#include <functional>
+
 using testsupport::CentreOf;
 using testsupport::ClickAt;
 using testsupport::TypeIn;
@@ -47,6 +49,14 @@ protected:
                        gtk_widget_get_allocated_width(widget) > 1
                    ? widget
                    : nullptr;
+    }
+
+    // The rescue of a test that hangs: the dialog's button of that pane id, pressed.
+    static std::function<void()> PressInDialog(PaneIDT button) {
+        return [button] {
+            if (LWindow* dialog = LWindow::FindWindowByID(PreferenceEditor::kApplicationDialog))
+                static_cast<LControl*>(dialog->FindPaneByID(button))->SimulateHotSpotClick();
+        };
     }
 
     // The widget inside a control that takes the focus (a pop-up's button).
@@ -202,10 +212,7 @@ TEST_F(GtkPreferencesTest, SlidersAndSwatchesAreDrawnAndAPressSetsAValueInRange)
                 return false;
             return TypeIn(toplevel, GDK_KEY_Return);
         },
-        [&] {
-            if (LWindow* dialog = LWindow::FindWindowByID(PreferenceEditor::kApplicationDialog))
-                static_cast<LControl*>(dialog->FindPaneByID(1))->SimulateHotSpotClick();
-        });
+        PressInDialog(1));
     EXPECT_TRUE(PreferenceEditor(&app, *prefs, false).Edit(true));
     EXPECT_FALSE(user.Rescued());
     EXPECT_TRUE(colourButton);
@@ -265,10 +272,7 @@ TEST_F(GtkPreferencesTest, EveryLabelAndPopupOfEveryPaneHoldsItsText) {
             dialog->FindPaneByID(3)->SetValue(entry);
             return false;
         },
-        [&] {
-            if (LWindow* dialog = LWindow::FindWindowByID(PreferenceEditor::kApplicationDialog))
-                static_cast<LControl*>(dialog->FindPaneByID(1))->SimulateHotSpotClick();
-        });
+        PressInDialog(1));
     EXPECT_TRUE(PreferenceEditor(&app, *prefs, false).Edit(true));
     EXPECT_FALSE(user.Rescued());
     EXPECT_EQ(entry, 12);
