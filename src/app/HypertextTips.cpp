@@ -98,6 +98,9 @@ bool HypertextTips::OpenFile(SFile& file) {
             DeleteHypertext();
             return false;
         }
+        // The tips restore no windows: those their copy records (the tip window it was saved
+        // with) go again at once; the tip to show gets its own.
+        DeleteViews();
         SetSpecifier(file.GetSpecifier());
         // A tip window in front shows the toolbar as the user keeps it, not as it was when
         // the tips were written.

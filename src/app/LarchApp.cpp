@@ -10,6 +10,7 @@
 #include "app/StartupWizard.h"
 #include "app/UpdateCheck.h"
 #include "app/assistant/Wizard.h"
+#include "app/assistant/WizView.h"
 #include "app/tutorial/Tutorial.h"
 #include "document/LarchDoc.h"
 #include "foundation/FileList.h"
@@ -169,7 +170,7 @@ void LarchApp::StartUp() {
 void LarchApp::StartUpEventsHandled() {
     // A file that could not be opened leaves the program with no document: it starts with a
     // new one, so that there is always a window to work in and to quit from.
-    if (GetState() != State::Quitting && !HasUserDocument())
+    if (GetState() != State::Quitting && !HasUserDocument() && !RunsAssistantOrTutorial())
         MakeNewDocument();
     mHadDocumentWindow = HasDocumentWindow();
     if (mQuitAfterStartUp)
@@ -193,6 +194,14 @@ bool LarchApp::HasUserDocument() const {
     return false;
 }
 
+bool LarchApp::RunsAssistantOrTutorial() {
+    // Their own windows are the windows to work in and to quit from.
+    for (const ResIDT id : {WizView::kWindowID, Tutorial::kWindowID})
+        if (LWindow* window = LWindow::FindWindowByID(id); window && window->IsVisible())
+            return true;
+    return false;
+}
+
 bool LarchApp::HasDocumentWindow() {
     for (LWindow* window : LWindow::GetWindowList())
         if (window->IsVisible() && !window->IsFloating() && !window->IsModal() &&
@@ -212,6 +221,8 @@ LDocument* LarchApp::MakeNewDocument() {
     }
     if (doc && doc->GetHypertext()) {
         BuiltInPrototypes(doc->GetHypertext()).ForWisp();
+        // The notes every document starts with are no change of the user's to undo.
+        doc->PostAction(nullptr);
         doc->SetModified(false);
     }
     return doc;

@@ -62,7 +62,7 @@ public:
     static constexpr const char* kForumPath = "/Quillfern/forum";
     static constexpr const char* kManualName = "Quillfern User's Manual.pdf";
     // The tutorial the start screen plays.
-    static constexpr const char* kTutorialName = "tutorial";
+    static constexpr const char* kTutorialName = "Tutorial";
     static constexpr const char* kReleaseNotesName = "Quillfern release notes.qfn";
     static constexpr const char* kConfigFilesWarning =
         "Quillfern cannot find its configuration files. You may need to reinstall Quillfern.";
@@ -149,6 +149,8 @@ protected:
     void StartUpEventsHandled() override;
     // Whether a document of the user's (not the tips) is open.
     bool HasUserDocument() const;
+    // Whether an assistant or a tutorial shows its window.
+    static bool RunsAssistantOrTutorial();
     // Whether a document or tip window (no floating one) is shown.
     static bool HasDocumentWindow();
 

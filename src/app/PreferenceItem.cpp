@@ -348,8 +348,12 @@ void PreferenceSliderItem::Get(LView* view) {
 }
 
 void PreferenceSliderItem::Set(LView* view) {
-    if (auto* slider = dynamic_cast<LSlider*>(FindControl(view)))
-        slider->SetValue(*mField);
+    auto* slider = dynamic_cast<LSlider*>(FindControl(view));
+    if (slider == nullptr)
+        return;
+    // A stored value beyond the slider's range is kept as the slider shows it.
+    slider->SetValue(*mField);
+    *mField = SInt16(slider->GetValue());
 }
 
 void PreferenceSliderItem::Put(std::ostream& out) { out << mKey << ' ' << *mField; }

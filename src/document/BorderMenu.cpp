@@ -28,10 +28,19 @@ void BorderMenu::ClearColors() {
 }
 
 void BorderMenu::Add(const std::string& name) {
-    if (name == "-")
-        GetBorderMenu()->AddSeparator();
-    else
-        GetBorderMenu()->AddUTF(name, 0);
+    // Each colour is listed once, and no divider follows another: the colour menus repeat
+    // some of the fixed items.
+    SMenu* menu = GetBorderMenu();
+    const int count = menu->GetCount();
+    if (name == "-") {
+        if (count == 0 || menu->GetUTF8String(count) != "-")
+            menu->AddSeparator();
+        return;
+    }
+    for (int i = 1; i <= count; ++i)
+        if (menu->GetUTF8String(i) == name)
+            return;
+    menu->AddUTF(name, 0);
 }
 
 void BorderMenu::Update() {

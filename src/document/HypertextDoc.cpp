@@ -3,6 +3,7 @@
 #include "app/Prefs.h"
 #include "document/CMultipleUndoer.h"
 #include "document/DocumentTrust.h"
+#include "document/LarchWriter.h"
 #include "document/ViewManager.h"
 #include "exchange/FgvFile.h"
 #include "foundation/SFile.h"
@@ -36,6 +37,7 @@ HypertextDoc::HypertextDoc(LCommander* superCommander)
     mTesting = superCommander == nullptr;
     if (!mTesting)
         ++sDocumentCount;
+    LarchWriter::NameDocumentExtensions();
 }
 
 HypertextDoc* HypertextDoc::Create(LCommander* superCommander, SFile& file, bool restore) {
@@ -53,12 +55,12 @@ bool HypertextDoc::Open(const FSSpec& spec, bool restore) {
     } catch (...) {
         // Nothing half-read stays behind in a live document.
         mHypertext.reset();
-        delete this;
+        Discard();
         throw;
     }
     if (!opened) {
         mHypertext.reset();
-        delete this;
+        Discard();
         return false;
     }
     ShowToolbar();
@@ -69,6 +71,13 @@ bool HypertextDoc::Open(const FSSpec& spec, bool restore) {
         RestoreViews();
     SetModified(false);
     return true;
+}
+
+void HypertextDoc::Discard() {
+    // A document that never opened takes no number from the untitled ones after it.
+    if (!mTesting && !IsTips() && sDocumentCount > 0)
+        --sDocumentCount;
+    delete this;
 }
 
 bool HypertextDoc::OpenFile(SFile& file) {

@@ -307,6 +307,8 @@ protected:
 private:
     // 'asrt' when there is no view manager.
     ViewManager& Manager() const;
+    // Deletes a document whose file did not open.
+    void Discard();
 
     // Outlives the model, whose notes leave it as they go.
     std::unordered_set<const Node*> mAgentList;

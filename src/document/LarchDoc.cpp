@@ -2,6 +2,7 @@
 
 #include "app/Prefs.h"
 #include "app/VersionInfo.h"
+#include "document/DocumentFileCheck.h"
 #include "document/LarchReader.h"
 #include "document/RuleManager.h"
 #include "document/StampMenu.h"
@@ -78,6 +79,10 @@ void LarchDoc::CleanupRules() {
 bool LarchDoc::OpenFile(SFile& file) {
     return UnlessOutOfMemory([&] {
         SetPrefs(Prefs::Get()->Clone());
+        if (const std::string why = DocumentFileCheck::Unopenable(file); !why.empty()) {
+            warn(DocumentFileCheck::Report(file, why));
+            return false;
+        }
         if (IsFablegroveFile(file))
             return HypertextDoc::OpenFile(file);
         if (file.IsColorsFile()) {
@@ -88,15 +93,20 @@ bool LarchDoc::OpenFile(SFile& file) {
             if (!ReadOutline(file))
                 return false;
             Settle();
-            Finish();
+            Finish(file);
             return true;
+        }
+        if (const std::string why = DocumentFileCheck::NeitherDocumentNorText(file);
+            !why.empty()) {
+            warn(DocumentFileCheck::Report(file, why));
+            return false;
         }
         // What the file holds is trusted or not before any of its rules run.
         CheckTrust(file);
         if (!ReadDocumentOrText(file))
             return false;
         Settle();
-        Finish();
+        Finish(file);
         return true;
     });
 }
@@ -193,10 +203,29 @@ void LarchDoc::Settle() {
         mRules->RunAll();
 }
 
-void LarchDoc::Finish() {
+namespace {
+
+// A document that comes with the program (its release notes, its manual) is shown as it
+// was written: nothing is added to it.
+bool ShippedWithProgram(const SFile& file) {
+    const SFile program = SFile::ApplicationFile();
+    if (!program.IsValid())
+        return false;
+    const std::string bundle = program.Parent().Parent().UnixPath();
+    const std::string path = file.UnixPath();
+    return !bundle.empty() && path.size() > bundle.size() + 1 &&
+           path.compare(0, bundle.size() + 1, bundle + "/") == 0;
+}
+
+} // namespace
+
+void LarchDoc::Finish(const SFile& file) {
     SetModified(false);
-    if (Hypertext* model = GetHypertext())
+    if (Hypertext* model = GetHypertext(); model && !ShippedWithProgram(file)) {
         BuiltInPrototypes(model).ForWisp();
+        // What opening added is no change of the user's to undo.
+        PostAction(nullptr);
+    }
     ShowToolbar();
     GetPreferences()->ForHypertext(GetHypertext());
 }

@@ -119,8 +119,9 @@ private:
     bool ReadOutline(SFile& file);
     // The model runs its checks and its rules.
     void Settle();
-    // Opening is over: the built-in prototypes are there and the preferences bound.
-    void Finish();
+    // Opening the file is over: the built-in prototypes are there (but in a document shipped
+    // with the program) and the preferences bound.
+    void Finish(const SFile& file);
     void ShowStamps();
 
     UInt32 mLastKey = 0;

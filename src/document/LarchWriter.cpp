@@ -381,6 +381,15 @@ bool IsBelowAny(const Node* note, const std::unordered_set<const Node*>& tops) {
 
 LarchWriter::LarchWriter(const Hypertext* document) : mDocument(document) {}
 
+void LarchWriter::NameDocumentExtensions() {
+    static const bool named = [] {
+        toolbox::FileManager::NameExtensionKind(kExtension, HypertextDoc::kFileType,
+                                                HypertextDoc::kCreator);
+        return true;
+    }();
+    (void)named;
+}
+
 LarchWriter::~LarchWriter() = default;
 
 std::string LarchWriter::AsUnicode(const std::string& text) {
@@ -403,9 +412,16 @@ OSErr LarchWriter::Write(SFile& target) {
         Fail(notAFileErr, "Couldn't save");
     if (const OSErr err = CreateTemporary(targetPath.substr(0, slash), tempPath))
         Fail(err, "Couldn't open a temporary file for saving");
+    NameDocumentExtensions();
     SFile temp(FSSpec::FromPath(tempPath));
-    temp.SetCreator('Wisp');
-    temp.SetType('Larc');
+    // The temporary file's header goes to the target: none is made when the target's name
+    // says its type and creator and it has no header of its own.
+    const FInfo named = toolbox::FileManager::ExtensionKind(targetPath);
+    if (named.fdType != HypertextDoc::kFileType || named.fdCreator != HypertextDoc::kCreator ||
+        toolbox::AppleDouble::ReadFor(targetPath)) {
+        temp.SetCreator('Wisp');
+        temp.SetType('Larc');
+    }
     {
         // One large buffer: the file is written in few, large writes.
         FileSink sink(kWriteBuffer);

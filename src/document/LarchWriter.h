@@ -29,6 +29,12 @@ public:
     static constexpr int kProgressStep = 10;
     static constexpr const char* kTempName = "Wisp temp";
     static constexpr const char* kTempExtension = ".qfn";
+    // The extension of the lite edition's documents.
+    static constexpr const char* kExtension = ".wisp";
+
+    // A document file's extension names its type and creator: saving it leaves no header
+    // file beside it that would hold only those.
+    static void NameDocumentExtensions();
 
     // What a failed save throws: the framework's exception with the text to tell the user.
     class SaveError : public LException {

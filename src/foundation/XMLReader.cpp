@@ -319,7 +319,7 @@ void XMLReader::HandleErrors(bool show) {
     const char* message = XML_ErrorString(code);
     mErrorMessage = message != nullptr ? message : "";
     if (show)
-        warn(kParseWarning + std::string("The XML parser said:") + mErrorMessage + " (line " +
+        warn(kParseWarning + std::string("The XML parser said: ") + mErrorMessage + " (line " +
              std::to_string(XML_GetCurrentLineNumber(mParser)) + ")");
 }
 

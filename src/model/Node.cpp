@@ -132,6 +132,10 @@ void Node::StampTimes() {
     Set("Modified", now);
 }
 
+void Node::StampModified() {
+    Set("Modified", Value::ForDate(std::max(Now1904(), Created())));
+}
+
 Node::~Node() {
     // Nothing of the tree's destruction reaches the views.
     StIgnoreChanges ignoring(GetChangeHolder());

@@ -150,6 +150,8 @@ public:
     virtual std::string EvaluateActionFor(const std::string& name, const Node* other) const;
     virtual long long Created() const { return GetDate("Created"); }
     virtual long long Modified() const { return GetDate("Modified"); }
+    // "Modified" becomes now, by the clock that stamps "Created", and never before "Created".
+    void StampModified();
     // The setters take over the value handed to them.
     virtual void Set(const Attribute* a, const Value* v);
     virtual void Set(const Attribute* a, const std::string& text);

@@ -15,6 +15,9 @@ public:
     virtual void Show();
     virtual void Hide();
     virtual void SetDescriptor(const unsigned char* title);
+    // The static text shows the whole text, uncut; when its lines need more room than its
+    // frame, it and the window grow downwards and the pane `below` (its button) moves down.
+    void SetWholeText(PaneIDT id, const std::string& text, PaneIDT below);
     // The global position of the window's top left corner.
     virtual void RecordWindowPosition(short& h, short& v) const;
     // Moves there when the point lies on a screen; (-1, -1), never recorded, changes nothing.

@@ -202,9 +202,19 @@ void WindowMenu::FindCommandStatus(long command, bool& enabled, bool& showsCheck
         enabled = true;
         showsCheck = true;
         const Window* w = GetWindowFor(command);
-        checkChar = w && w->IsTopWindow() ? kCheckMark : 0;
+        checkChar = w && IsCurrent(*w) ? kCheckMark : 0;
         return;
     }
+}
+
+bool WindowMenu::IsCurrent(const Window& w) const {
+    // The active window, when the menu lists it: a window put in front of it without taking
+    // the keys (a tip) is not the one the user works in.
+    const LWindow* active = LWindow::GetActiveWindow();
+    const bool listed = active != nullptr && std::any_of(winlist.begin(), winlist.end(), [&](Window* x) {
+        return x->AsLWindow() == active;
+    });
+    return listed ? w.AsLWindow() == active : w.IsTopWindow();
 }
 
 bool WindowMenu::ObeyCommand(long command, void*) {

@@ -43,6 +43,9 @@ public:
     virtual bool CanShow(Window* w) const;
     virtual void FindCommandStatus(long command, bool& enabled, bool& showsCheck, UInt16& checkChar,
                                    std::string& name);
+    // Whether the window is the one the menu checks: the active one, when it lists it, else
+    // the one in front.
+    bool IsCurrent(const Window& w) const;
     // Whether the command was handled here.
     virtual bool ObeyCommand(long command, void* param);
     virtual bool IsWindowMenuCommand(long command) const;

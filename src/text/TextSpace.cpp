@@ -6,7 +6,6 @@
 #include "app/Prefs.h"
 #include "document/HypertextDoc.h"
 #include "foundation/Change.h"
-#include "foundation/STime.h"
 #include "foundation/UnicodeString.h"
 #include "hypertext/FablegroveViews.h"
 #include "hypertext/History.h"
@@ -297,7 +296,7 @@ void TextSpace::DoInscribe(Node* given) {
     {
         StIgnoreChanges ignore(note);
         if (mEdited) {
-            note->Set("Modified", Value::ForDate(STime()));
+            note->StampModified();
             if (Hypertext* hypertext = GetHypertext())
                 hypertext->SetModified(true);
             mEdited = false;

@@ -17,6 +17,7 @@
 #include "support/Resources.h"
 #include "support/TempFolder.h"
 #include "toolbox/display/HeadlessDisplay.h"
+#include "app/AppClasses.h"
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LWindow.h"
 
@@ -119,6 +120,30 @@ TEST_F(DailyTips, EachStartShowsTheTipAfterTheOneLastReadKeptInTheUsersCopy) {
     EXPECT_EQ(NextStartsTip(), "Second");
     EXPECT_EQ(ReadFile(Shipped()), shipped);             // the program's folder is never written
     EXPECT_TRUE(HeadlessDisplay::Get().Shown().empty()); // and no question is asked
+}
+
+// The user's copy records the windows it was saved with; the next start opens none of
+// them, only the tip window.
+TEST_F(DailyTips, TheWindowsTheUsersCopyRecordsAreNotOpened) {
+    AppClasses::RegisterAll(AppClasses::Larch());
+    AppClasses::RegisterAll(AppClasses::Wisp());
+    ShipTips();
+    EXPECT_EQ(NextStartsTip(), "First");
+    std::string copy = ReadFile(UserCopy());
+    const std::string windows = "<windows >\n";
+    const auto at = copy.find(windows);
+    ASSERT_NE(at, std::string::npos);
+    copy.insert(at + windows.size(),
+                "<window type=\"outline\" bounds=\"Rect[ 10 30 400 300]\" />\n"
+                "<window type=\"map\" bounds=\"Rect[ 20 40 500 400]\" />\n");
+    WriteFile(UserCopy(), copy);
+    const std::size_t before = LWindow::GetWindowList().size();
+    HypertextTips* tips = HypertextTips::ShowDailyTip(&app);
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(tips->CountViews(), 1);
+    EXPECT_NE(WindowOf(tips), nullptr);
+    EXPECT_EQ(LWindow::GetWindowList().size(), before + 1);
+    WindowOf(tips)->AttemptClose();
 }
 
 TEST_F(DailyTips, WithoutAUsersCopyTheShippedTipsAreShownAndNeverWritten) {

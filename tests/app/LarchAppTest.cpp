@@ -41,6 +41,62 @@ namespace {
 
 struct Application : AppFixture {};
 
+// The status of a command as the menus ask a commander for it: its attachments (an undoer)
+// first.
+struct Status {
+    bool enabled = false;
+    bool ticked = false;
+};
+Status StatusOf(LCommander* commander, CommandT command) {
+    Status status;
+    bool usesMark = false;
+    UInt16 mark = 0;
+    std::string name;
+    commander->DispatchCommandStatus(command, status.enabled, usesMark, mark, name);
+    status.ticked = usesMark && mark != 0;
+    return status;
+}
+
+// The inspector, the attribute browser and the explorer are in the Window menu beside the
+// note windows, the inspector with a key, each with its document's status; Redo has a key.
+TEST_F(Application, TheWindowMenuOpensTheInspectorAttributesAndExplorerAndRedoHasAKey) {
+    app.Register();
+    app.MakeMenuBar();
+    LMenuBar* bar = LMenuBar::GetCurrentMenuBar();
+    ASSERT_NE(bar, nullptr);
+    LMenu* window = bar->FetchMenu(133);
+    ASSERT_NE(window, nullptr);
+    const SInt16 stamp = window->IndexFromCommand(1506);
+    ASSERT_GT(stamp, 0);
+    EXPECT_EQ(window->IndexFromCommand(1562), stamp + 1);
+    EXPECT_EQ(window->IndexFromCommand(1507), stamp + 2);
+    EXPECT_EQ(window->IndexFromCommand(1508), stamp + 3);
+    struct Key {
+        UInt8 key;
+        UInt16 modifiers;
+        CommandT command;
+    };
+    for (const Key& k : {Key{'i', cmdKey, 1562}, Key{'z', cmdKey, 11},
+                         Key{'Z', UInt16(cmdKey | shiftKey), 28}}) {
+        LMenu* menu = nullptr;
+        SInt16 index = 0;
+        ASSERT_TRUE(bar->FindKeyItem(k.key, k.modifiers, menu, index)) << k.key;
+        EXPECT_EQ(menu->GetItem(index)->command, k.command) << k.key;
+    }
+
+    LDocument* doc = app.MakeNewDocument();
+    ASSERT_NE(doc, nullptr);
+    // An untouched document has nothing to undo.
+    EXPECT_FALSE(StatusOf(doc, 11).enabled);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(StatusOf(doc, 1562).enabled);
+    EXPECT_FALSE(StatusOf(doc, 1562).ticked);
+    ASSERT_TRUE(doc->DispatchCommand(1562, nullptr));
+    EXPECT_TRUE(StatusOf(doc, 1562).ticked);
+    EXPECT_TRUE(StatusOf(doc, 1507).enabled);
+    EXPECT_FALSE(doc->IsModified());
+}
+
 TEST_F(Application, ConstructionSeedsTheGeneratorByTheTicksAndStartsTheHintTracker) {
     EXPECT_EQ(LarchApp::TheApplication, &app);
     EXPECT_TRUE(app.GetHintTracker().IsIdling());

@@ -105,10 +105,9 @@ protected:
 
 } // namespace
 
-// Every control the key tables bind is in its pane's view, of its item's class.
+// Every control the program's key table binds is in its pane's view, of its item's class.
 TEST_F(PreferenceEditorTest, EveryBoundControlIsInItsPaneWithItsItemsClass) {
-    for (const std::unique_ptr<Prefs>& prefs :
-         {WispPrefs::Create(nullptr), std::make_unique<Prefs>(nullptr)}) {
+    for (const std::unique_ptr<Prefs>& prefs : {WispPrefs::Create(nullptr)}) {
         for (const auto& item : prefs->Items()) {
             const int pane = item->GetPaneNumber();
             if (pane < 0 || dynamic_cast<PreferenceButtonItem*>(item.get()))
@@ -142,6 +141,46 @@ TEST_F(PreferenceEditorTest, EveryBoundControlIsInItsPaneWithItsItemsClass) {
             }
         }
     }
+}
+
+// The other way round: every control of every pane view is bound to a key of the program's
+// table in that pane, so that none shows one thing and keeps another. A control sending
+// another message than its own id (the service's home page button) binds no key.
+TEST_F(PreferenceEditorTest, EveryControlOfEveryPaneIsBoundToAKeyOfThatPane) {
+    const std::unique_ptr<Prefs> prefs = WispPrefs::Create(nullptr);
+    for (int pane = 0; pane < 12; ++pane) {
+        SCOPED_TRACE(pane);
+        LView super;
+        LView* view = UReanimator::CreateView(ResIDT(500 + pane), &super, nullptr);
+        ASSERT_NE(view, nullptr);
+        int controls = 0;
+        view->ForEachPane([&](LPane& p) {
+            auto* control = dynamic_cast<LControl*>(&p);
+            auto* field = dynamic_cast<LEditText*>(&p);
+            if ((control == nullptr && field == nullptr) || dynamic_cast<LStaticText*>(&p))
+                return;
+            if (control != nullptr && control->GetValueMessage() != MessageT(p.GetPaneID()))
+                return;
+            ++controls;
+            const auto bound = std::find_if(
+                prefs->Items().begin(), prefs->Items().end(), [&](const auto& item) {
+                    return item->GetPaneNumber() == pane && item->GetControlID() == p.GetPaneID();
+                });
+            EXPECT_NE(bound, prefs->Items().end()) << "control " << p.GetPaneID();
+        });
+        EXPECT_GT(controls, 0);
+    }
+}
+
+// A stored slider value beyond the slider's range shows as its nearest end and is kept so.
+TEST_F(PreferenceEditorTest, ASliderValueIsClampedToItsRange) {
+    mGlobal->mLeftMargin = -13;
+    mGlobal->mRightMargin = 90;
+    Queue(DialogAnswer().SetValue(3, EntryOf(1) + 1));
+    Queue(DialogAnswer::PressOK());
+    ASSERT_TRUE(PreferenceEditor(nullptr, *mGlobal, false).Edit(true));
+    EXPECT_EQ(mGlobal->mLeftMargin, 0);
+    EXPECT_EQ(mGlobal->mRightMargin, 20);
 }
 
 TEST_F(PreferenceEditorTest, ThePanesTakeTheirItemsInOrderAKeyBoundTwiceReachingBoth) {

@@ -15,10 +15,13 @@
 #include "toolbox/framework/LBroadcaster.h"
 #include "toolbox/framework/LWindow.h"
 #include "views/HypertextView.h"
+#include "model/Node.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#include <unistd.h>
 
 namespace {
 
@@ -211,6 +214,103 @@ TEST_F(StartUp, OpeningAFileActsByWhatTheFileIs) {
     EXPECT_EQ(app.FindDocument(notes), OnlyDocument());
 }
 
+// What is no document and no kind the program imports is told by name with the reason, and
+// nothing opens; the kinds it imports still open as documents of their own.
+TEST_F(StartUp, AFileThatIsNoDocumentIsReportedByNameWithTheReason) {
+    app.Begin();
+    WriteFile(folder / "picture.png", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x01", 20));
+    WriteFile(folder / "empty.wisp", "");
+    WriteFile(folder / "drawing.xml",
+              "<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+    WriteFile(folder / "outline.opml",
+              "<?xml version=\"1.0\"?><opml version=\"2.0\"><body><outline text=\"a\"/>"
+              "</body></opml>");
+    WriteFile(folder / "plain.txt", "first line\rsecond line\r");
+    WriteFile(folder / "locked.wisp", "<quillfern version=\"2\"/>");
+    std::filesystem::create_directory(folder / "folder.wisp");
+    std::filesystem::create_symlink("loop.wisp", folder / "loop.wisp");
+    std::filesystem::permissions(folder / "locked.wisp", std::filesystem::perms::none);
+    // Whoever may read every file reads this one too.
+    const bool unreadable = ::access((folder / "locked.wisp").c_str(), R_OK) != 0;
+    struct Case {
+        std::string name;
+        std::string reason; // empty: it opens
+    };
+    std::vector<Case> cases = {
+        {"picture.png", "it is neither a document nor text"},
+        {"empty.wisp", "it is empty"},
+        {"folder.wisp", "it is a folder"},
+        {"drawing.xml", "its root element is \"svg\""},
+        {"loop.wisp", "could not be read"},
+        {"outline.opml", ""},
+        {"plain.txt", ""},
+    };
+    if (unreadable)
+        cases.push_back({"locked.wisp", "you are not allowed to read it"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessDisplay::Get().Reset();
+        SFile file(FSSpec::FromPath(folder / c.name));
+        app.OpenDocument(file);
+        EXPECT_EQ(OpenDocuments().size(), c.reason.empty() ? 1u : 0u);
+        const auto& shown = HeadlessDisplay::Get().Shown();
+        if (c.reason.empty()) {
+            EXPECT_TRUE(shown.empty());
+        } else {
+            ASSERT_EQ(shown.size(), 1u);
+            std::string text;
+            for (const std::string& t : shown[0].texts)
+                text += t;
+            EXPECT_NE(text.find("\"" + c.name + "\" could not be opened: "), std::string::npos)
+                << text;
+            EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+        }
+        CloseDocuments();
+    }
+    std::filesystem::permissions(folder / "locked.wisp", std::filesystem::perms::owner_all);
+}
+
+// An assistant or a tutorial given to the program runs in its own window, which is the
+// window there must be: no untitled document opens beside it.
+TEST_F(StartUp, AnAssistantOrTutorialGivenAtTheStartOpensNoUntitledDocument) {
+    WriteFile(folder / "helper.qwiz", "<wizard><panel/></wizard>");
+    WriteFile(folder / "lesson.xml", "<tutorial><scene><text>one</text></scene></tutorial>");
+    for (const char* name : {"helper.qwiz", "lesson.xml"}) {
+        SCOPED_TRACE(name);
+        RecordingApp started;
+        AEPostEvent({kCoreEventClass, kAEOpenDocuments, {FSSpec::FromPath(folder / name)}});
+        Start(started);
+        int documents = 0;
+        for (LCommander* sub : started.GetSubCommanders())
+            if (auto* doc = dynamic_cast<HypertextDoc*>(sub); doc && !doc->IsTips())
+                ++documents;
+        EXPECT_EQ(documents, 0);
+        for (const ResIDT id : {WizView::kWindowID, Tutorial::kWindowID})
+            if (LWindow* window = LWindow::FindWindowByID(id))
+                window->DoClose();
+    }
+}
+
+// The release notes open as they were written, on the note that holds their text: a
+// document shipped with the program gets no notes added.
+TEST_F(StartUp, TheReleaseNotesOpenWithNothingAdded) {
+    app.Begin();
+    std::filesystem::create_directories(program.Bundle() + "/MacOS/doc");
+    std::filesystem::copy_file(QF_RESOURCES "/doc/Wisp release notes.wisp",
+                               program.Bundle() + "/MacOS/doc/Wisp release notes.wisp");
+    app.ShowReleaseNotes();
+    LarchDoc* notes = OnlyDocument();
+    ASSERT_NE(notes, nullptr);
+    Hypertext* model = notes->GetHypertext();
+    Node* text = model->FindNodeNamed("Wisp 5.0.0");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(model->FirstNode(), text);
+    EXPECT_NE(text->GetText().find("The first release of Wisp"), std::string::npos);
+    EXPECT_EQ(model->FindNodeNamed("Prototypes"), nullptr);
+    EXPECT_EQ(model->FindNodeNamed("Inbox"), nullptr);
+    EXPECT_TRUE(notes->GetPreferences()->IsReadOnly());
+}
+
 TEST_F(StartUp, AStartAfterAFailedOpenStillMakesANewDocument) {
     WriteFile(folder / "broken.wisp", "<?xml version=\"1.0\"?><quillfern version=\"2\"><item");
     {
@@ -224,11 +324,14 @@ TEST_F(StartUp, AStartAfterAFailedOpenStillMakesANewDocument) {
     }
     // The next start opens the last document, which fails: a new document opens instead.
     app.setUp = [](Prefs& prefs) { prefs.mAutoOpen = 1; };
+    HypertextDoc::sDocumentCount = 0;
     Start(app);
     EXPECT_NE(std::find(app.steps.begin(), app.steps.end(), "OpenDocument broken.wisp"),
               app.steps.end());
     ASSERT_EQ(OpenDocuments().size(), 1u);
     EXPECT_FALSE(OnlyDocument()->IsSpecified());
+    // The failed document took no number: the new one is the first untitled one.
+    EXPECT_EQ(OnlyDocument()->GetDocumentName(), "untitled");
 }
 
 } // namespace

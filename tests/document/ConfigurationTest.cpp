@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -188,6 +189,26 @@ TEST_F(Configuration, TheLinkTypeFileKeepsTheLaterOfTwoAlikeAndAddsToWhatIsThere
     EXPECT_TRUE(larch.GetLinkTypes()->Has("existing"));
     LarchLinkTypeReader none(nullptr);
     EXPECT_EQ(ErrorCodeOf([&] { none.Parse(std::string("<t/>")); }), err_AssertFailed);
+}
+
+// The shipped colour menu repeats some of the border menu's fixed items: each colour is
+// listed once, and no divider follows another.
+TEST_F(Configuration, TheBorderMenuListsEachColourOnce) {
+    Larch larch(nullptr);
+    LarchMenuReader reader(&larch);
+    SFile shipped(FSSpec::FromPath(QF_RESOURCES "/config/menus.xml"));
+    ASSERT_TRUE(reader.Parse(shipped));
+    const std::vector<std::string> border = Items(*BorderMenu::GetBorderMenu());
+    ASSERT_GT(border.size(), 10u);
+    for (std::size_t i = 0; i < border.size(); ++i) {
+        if (border[i] == "-") {
+            EXPECT_TRUE(i == 0 || border[i - 1] != "-") << i;
+            continue;
+        }
+        EXPECT_EQ(std::count(border.begin(), border.end(), border[i]), 1) << border[i];
+    }
+    for (const char* colour : {"normal", "black", "gray", "red", "magenta"})
+        EXPECT_NE(std::find(border.begin(), border.end(), colour), border.end()) << colour;
 }
 
 TEST_F(Configuration, TheMenuFileFillsTheColourMenusAndTheStamps) {

@@ -110,11 +110,16 @@ TEST_F(SaveClose, SaveAsOntoItsOwnFileSavesInPlace) {
     EXPECT_TRUE(OnDisk(path, "Beta"));
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(doc->GetHypertextFile().GetSpecifier().Path(), path);
-    // Nothing else was made beside it but the file's own header.
+    // Nothing else was made beside it, not even a header file: its name says its type and
+    // creator, which it still has.
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
-        EXPECT_TRUE(name == "notes.wisp" || name == "._notes.wisp") << name;
+        EXPECT_EQ(name, "notes.wisp");
     }
+    FInfo info;
+    ASSERT_EQ(SFile(FSSpec::FromPath(path)).GetFInfo(info), noErr);
+    EXPECT_EQ(info.fdType, HypertextDoc::kFileType);
+    EXPECT_EQ(info.fdCreator, HypertextDoc::kCreator);
     const toolbox::FileRequest& request = display().FileRequests().back();
     EXPECT_EQ(request.kind, toolbox::FileRequest::Kind::SaveFile);
     EXPECT_EQ(request.proposedName, "notes.wisp");

@@ -157,7 +157,7 @@ TEST_F(XMLReading, StreamWithASyntaxErrorWarnsOnceWithMessageAndLine) {
     ASSERT_FALSE(Shown()[0].texts.empty());
     EXPECT_EQ(Shown()[0].texts[0],
               "Quillfern was unable to parse this file. It may be damaged, or you may need a "
-              "newer version of Quillfern.  The XML parser said:mismatched tag (line 3)");
+              "newer version of Quillfern.  The XML parser said: mismatched tag (line 3)");
 }
 
 TEST_F(XMLReading, TruncatedStreamIsAnErrorNotAPartialDocument) {

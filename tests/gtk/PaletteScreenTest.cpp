@@ -115,7 +115,7 @@ TEST_F(PaletteScreenTest, TheNoticeShowsTwoLinesAndItsButtonOpensTheDownloadPage
     Prefs::Get()->mLastVersionSeen = Version(40, 1, 0);
     auto* notice = UpdateView::Create(&larch, nullptr);
     GtkWidget* toplevel = Up(notice);
-    EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(toplevel)), "Wisp Up To Date");
+    EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(toplevel)), "A Newer Wisp Is Available");
 
     GtkWidget* label = display->ControlOf(*notice->FindPaneByID(UpdateView::kNoticeText));
     ASSERT_NE(label, nullptr);

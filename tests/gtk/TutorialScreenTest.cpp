@@ -55,8 +55,8 @@ protected:
     void SetUp() override {
         ProgramScreenFixture::SetUp();
         std::filesystem::create_directories(MacOS() + "/tutorials");
-        std::filesystem::copy_file(QF_RESOURCES "/tutorials/tutorial.tut",
-                                   MacOS() + "/tutorials/tutorial.tut");
+        std::filesystem::copy_file(QF_RESOURCES "/tutorials/Tutorial.tut",
+                                   MacOS() + "/tutorials/Tutorial.tut");
         app = std::make_unique<StartedApp>();
         app->MakeMenuBar();
         app->Initialize();

@@ -4,6 +4,7 @@
 #include "model/Value.h"
 #include "platform/PColor.h"
 #include "support/ModelFixture.h"
+#include "support/TimeEnvironment.h"
 #include "toolbox/framework/LException.h"
 
 #include <stdexcept>
@@ -11,6 +12,21 @@
 namespace {
 
 struct Note : ModelTest {};
+
+// "Created" and "Modified" come from one clock, to the second, and "Modified" never lies
+// before "Created", even when the clock has been set back since.
+TEST_F(Note, ModifiedIsStampedByTheClockOfCreatedAndNeverBeforeIt) {
+    TimeEnvironment time{"Europe/Berlin", "en_US"};
+    TimeEnvironment::FreezeAt(2026, 12, 29, 8, 46, 8);
+    Node* n = Make("n", root);
+    const long long created = n->Created();
+    toolbox::Clock::Advance(2 * toolbox::Clock::kTicksPerSecond);
+    n->StampModified();
+    EXPECT_EQ(n->Modified(), created + 2);
+    TimeEnvironment::FreezeAt(2026, 12, 29, 8, 40, 0);
+    n->StampModified();
+    EXPECT_EQ(n->Modified(), created);
+}
 
 TEST_F(Note, MovingTenNotesInOneBatchReachesTheViewOnceWithEveryNoteFlagged) {
     Node* from = Make("from", root);

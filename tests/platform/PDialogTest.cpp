@@ -173,6 +173,29 @@ TEST_F(Dialogs, WarnShowsItsTextUntilAButtonCloses) {
     EXPECT_EQ(display().Shown()[0].answers, std::vector<MessageT>{msg_OK});
 }
 
+// A long file name and the reason after it both show: the text is not cut, and the alert
+// grows to hold it, its button below it.
+TEST_F(Dialogs, AWarningIsNeverCutAndItsAlertGrowsToHoldIt) {
+    const std::string name = "\"" + std::string(300, 'n') + "\xE2\x82\xAC.wisp\"";
+    const std::string message = name + " could not be opened: it is empty.";
+    warn(message);
+    ASSERT_EQ(display().Shown().size(), 1u);
+    EXPECT_EQ(display().Shown()[0].texts, std::vector<std::string>{message});
+    EXPECT_EQ(display().Shown()[0].title, "Wisp");
+
+    PDialog alert(1001, nullptr);
+    const Rect before = alert.GetDialog()->GetFrame();
+    alert.SetWholeText(100, "short", 1);
+    EXPECT_EQ(alert.GetDialog()->GetFrame().bottom, before.bottom);
+    alert.SetWholeText(100, message, 1);
+    const Rect text = alert.GetDialog()->FindPaneByID(100)->GetFrame();
+    const Rect button = alert.GetDialog()->FindPaneByID(1)->GetFrame();
+    EXPECT_GT(text.bottom - text.top, 84);
+    EXPECT_GE(button.top, text.bottom);
+    EXPECT_GT(alert.GetDialog()->GetFrame().bottom, before.bottom);
+    EXPECT_LE(button.bottom, alert.GetDialog()->GetFrame().bottom);
+}
+
 TEST_F(Dialogs, AskAnswersOneZeroOrTwo) {
     struct Case {
         MessageT press;

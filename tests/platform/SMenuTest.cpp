@@ -46,7 +46,7 @@ TEST_F(Menus, MissingMenusAnswerNothing) {
 
 TEST_F(Menus, CommandsMarksKeysAndEnabling) {
     auto menu = SMenu::Create(short(133));
-    ASSERT_EQ(menu->GetCount(), 11);
+    ASSERT_EQ(menu->GetCount(), 14);
     EXPECT_EQ(menu->FindCommand(1084), 3);
     EXPECT_EQ(menu->GetCommand(3), 1084);
     EXPECT_EQ(menu->GetCommand(0), 0);

@@ -83,7 +83,7 @@ protected:
 TEST_F(WindowMenus, FollowsWindowsAsTheyOpenCloseAndAreRenamed) {
     WindowMenu menu;
     ASSERT_NE(menu.GetMenu(), nullptr);
-    EXPECT_EQ(WindowMenu::first_window_item, 11);
+    EXPECT_EQ(WindowMenu::first_window_item, 14);
     for (DocWindow* w : {&w1, &w2, &w3})
         menu.Add(&w->window);
     menu.Add(&w1.window); // once only
@@ -159,6 +159,22 @@ TEST_F(WindowMenus, BringsWindowsForwardAndChecksTheFrontOne) {
     EXPECT_EQ(order[0], &w3);
     EXPECT_EQ(order[1], &w1);
     EXPECT_EQ(order[2], &w2);
+
+    // A window put in front without taking the keys (a tip) is not the one checked: the
+    // active window is.
+    {
+        DocWindow tip("Tip");
+        menu.Add(&tip.window);
+        if (LWindow::GetActiveWindow() == &tip)
+            w3.Activate();
+        ASSERT_EQ(LWindow::GetActiveWindow(), &w3);
+        tip.Select();
+        w3.Activate();
+        ASSERT_EQ(LWindow::FetchTopRegular(), &tip);
+        EXPECT_EQ(StatusOf(menu.GetCommandFor(&tip.window)).mark, 0);
+        EXPECT_EQ(StatusOf(menu.GetCommandFor(&w3.window)).mark, 18);
+        menu.Remove(&tip.window);
+    }
 
     EXPECT_TRUE(StatusOf(1084).enabled);
     menu.Clear();

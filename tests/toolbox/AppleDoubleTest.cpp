@@ -54,3 +54,45 @@ TEST(AppleDouble, NeverOverwritesAForeignFileOfTheSidecarName) {
     EXPECT_NE(FileManager::SetFInfo(dir / "notes", {FourCC("TEXT"), 0, 0, {}, 0}), noErr);
     EXPECT_EQ(testsupport::ReadFile(dir / "._notes"), "a user's own file");
 }
+
+// A file whose extension names its type and creator gets no header file for them alone; one
+// that exists is kept and updated, and anything else still makes one.
+TEST(AppleDouble, NoHeaderFileHoldsOnlyWhatTheExtensionNames) {
+    testsupport::TempFolder dir;
+    FileManager::NameExtensionKind(".sidecartest", FourCC("Tsdc"), FourCC("Csdc"));
+    const FInfo named{FourCC("Tsdc"), FourCC("Csdc"), 0, {}, 0};
+    testsupport::WriteFile(dir / "plain.SideCarTest", "data");
+    EXPECT_EQ(FileManager::SetFInfo(dir / "plain.SideCarTest", named), noErr);
+    EXPECT_FALSE(FileManager::Exists(dir / "._plain.SideCarTest"));
+    FInfo read;
+    ASSERT_EQ(FileManager::GetFInfo(dir / "plain.SideCarTest", read), noErr);
+    EXPECT_EQ(read.fdType, named.fdType);
+    EXPECT_EQ(read.fdCreator, named.fdCreator);
+
+    // Another type, or a flag, is more than the name says.
+    EXPECT_EQ(FileManager::SetFInfo(dir / "plain.SideCarTest", {FourCC("TEXT"), FourCC("Csdc"),
+                                                                 0, {}, 0}),
+              noErr);
+    EXPECT_TRUE(FileManager::Exists(dir / "._plain.SideCarTest"));
+    testsupport::WriteFile(dir / "flagged.sidecartest", "data");
+    EXPECT_EQ(FileManager::SetFInfo(dir / "flagged.sidecartest",
+                                    {named.fdType, named.fdCreator, kIsStationery, {}, 0}),
+              noErr);
+    EXPECT_TRUE(FileManager::Exists(dir / "._flagged.sidecartest"));
+
+    // One that exists, with what another program stored in it, is kept.
+    testsupport::WriteFile(dir / "kept.sidecartest", "data");
+    AppleDouble header;
+    header.SetResourceFork("another program's");
+    ASSERT_EQ(AppleDouble::WriteFor(dir / "kept.sidecartest", header), noErr);
+    EXPECT_EQ(FileManager::SetFInfo(dir / "kept.sidecartest", named), noErr);
+    const auto kept = AppleDouble::ReadFor(dir / "kept.sidecartest");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->ResourceFork(), "another program's");
+    EXPECT_EQ(kept->GetFInfo().fdType, named.fdType);
+
+    // Other names read as nothing recorded.
+    testsupport::WriteFile(dir / "other.txt", "data");
+    ASSERT_EQ(FileManager::GetFInfo(dir / "other.txt", read), noErr);
+    EXPECT_EQ(read.fdType, 0u);
+}

@@ -379,9 +379,30 @@ void Tutorial::NewDocument() {
         LCommander::SwitchTarget(view);
 }
 
+double Tutorial::TourTop() {
+    if (mTourTop >= 0)
+        return mTourTop;
+    mTourTop = 0;
+    if (Node* root = mHypertext ? mHypertext->Root() : nullptr) {
+        bool any = false;
+        double bottom = 0;
+        for (Node* note : root->Children()) {
+            double x = 0, y = 0;
+            note->GetPosition(x, y);
+            bottom = any ? std::max(bottom, y + note->GetHeight()) : y + note->GetHeight();
+            any = true;
+        }
+        if (any)
+            mTourTop = std::max(0.0, bottom + 1);
+    }
+    return mTourTop;
+}
+
 void Tutorial::CreateNote(const std::string& name, Node* container, double x, double y) {
     if (!container)
         return;
+    if (mHypertext && container == mHypertext->Root())
+        y += TourTop();
     auto* action = new NodeCreateAction(name, container, x, y, mView);
     if (mView)
         mView->PostAction(action);

@@ -107,6 +107,9 @@ private:
     // Ends the tutorial now, or once the scene that runs has returned.
     void Destroy();
     Node* Named(const std::string& name) const;
+    // How far down the map the tour's own notes begin: below the notes the document had when
+    // the tour first placed one (its prototypes and inbox), so that none lies on another.
+    double TourTop();
 
     TutorialWindow* mWindow = nullptr; // owned; the framework's window list holds it too
     HypertextDoc* mDocument = nullptr; // the application's
@@ -124,4 +127,5 @@ private:
     // that must end meanwhile ends once the outermost has returned.
     int mSceneDepth = 0;
     bool mDestroyWhenDone = false;
+    double mTourTop = -1; // not yet measured
 };

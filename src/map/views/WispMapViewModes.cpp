@@ -6,7 +6,6 @@
 
 #include "foundation/Change.h"
 #include "foundation/SFile.h"
-#include "foundation/STime.h"
 #include "hypertext/Hypertext.h"
 #include "language/Action.h"
 #include "map/pane/MapPane.h"
@@ -314,7 +313,7 @@ void WispMapView::DoInscribe(Node* given) {
     {
         StIgnoreChanges ignore(note);
         if (mTextEdited) {
-            note->Set("Modified", Value::ForDate(STime()));
+            note->StampModified();
             note->Changed(Node::kChangeText);
             mTextEdited = false;
         }

@@ -628,6 +628,12 @@ void WispNoterPane::EstimateWidth(Node* note) const {
     note->SetLong("Width", WidthFor(w));
 }
 
+void WispNoterPane::Rename(const std::string& name) {
+    // The title tells of its end more than once; only a new name is a step to undo.
+    if (mView && mCurrent && mCurrent->Name() != name)
+        mView->PostAction(new RenameAction(mCurrent, name));
+}
+
 void WispNoterPane::DoTab(LView* pane) {
     if (pane && pane == static_cast<LView*>(GetTypingPane()) && mCurrent)
         SelectTextPane();
@@ -668,8 +674,7 @@ void WispNoterPane::ListenToMessage(MessageT message, void* param) {
         return;
     case msg_EditReturnText:
         if (mCurrent && param) {
-            if (mView)
-                mView->PostAction(new RenameAction(mCurrent, static_cast<const char*>(param)));
+            Rename(static_cast<const char*>(param));
             EstimateWidth(mCurrent);
             SelectTextPane();
             if (mView)
@@ -702,8 +707,7 @@ void WispNoterPane::ListenToMessage(MessageT message, void* param) {
             MoveNoteTo(pane->GetText());
             SelectTextPane();
         } else if (mCurrent) {
-            if (mView)
-                mView->PostAction(new RenameAction(mCurrent, pane->GetText()));
+            Rename(pane->GetText());
             EstimateWidth(mCurrent);
         }
         break;

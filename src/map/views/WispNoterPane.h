@@ -130,6 +130,8 @@ public:
     virtual void SelectRelatedPane();
     virtual void DeleteNote(Node* note);
     virtual void EstimateWidth(Node* note) const;
+    // Renames the current note by an undoable action, unless it has that name already.
+    void Rename(const std::string& name);
     virtual void UpdateRelatedNotes(const std::string& text);
     virtual void CreateNote(const std::string& name);
     virtual void MoveNoteTo(const std::string& text);

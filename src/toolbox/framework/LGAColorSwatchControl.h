@@ -12,6 +12,7 @@ public:
                           const std::string& prompt = {});
 
     void GetSwatchColor(RGBColor& colour) const { colour = mColour; }
+    const std::string& GetPrompt() const { return mPrompt; }
     // Redraws, and broadcasts only when the colour changed.
     void SetSwatchColor(const RGBColor& colour);
 

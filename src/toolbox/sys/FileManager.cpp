@@ -25,6 +25,30 @@ std::vector<std::string>& FolderIDs() {
     return paths;
 }
 
+struct ExtensionKindEntry {
+    std::string extension; // lower case, with its dot
+    OSType type;
+    OSType creator;
+};
+
+std::vector<ExtensionKindEntry>& ExtensionKinds() {
+    static std::vector<ExtensionKindEntry> kinds;
+    return kinds;
+}
+
+std::string LowerCase(std::string text) {
+    for (char& ch : text)
+        if (ch >= 'A' && ch <= 'Z')
+            ch = char(ch - 'A' + 'a');
+    return text;
+}
+
+bool SameInfo(const FInfo& a, const FInfo& b) {
+    return a.fdType == b.fdType && a.fdCreator == b.fdCreator && a.fdFlags == b.fdFlags &&
+           a.fdLocation.h == b.fdLocation.h && a.fdLocation.v == b.fdLocation.v &&
+           a.fdFldr == b.fdFldr;
+}
+
 bool Lexists(const std::string& path) {
     struct stat st;
     return ::lstat(path.c_str(), &st) == 0;
@@ -314,11 +338,36 @@ OSErr FileManager::Copy(const std::string& from, const std::string& to) {
     return noErr;
 }
 
+void FileManager::NameExtensionKind(const std::string& extension, OSType type, OSType creator) {
+    const std::string key = LowerCase(extension);
+    for (ExtensionKindEntry& entry : ExtensionKinds())
+        if (entry.extension == key) {
+            entry.type = type;
+            entry.creator = creator;
+            return;
+        }
+    ExtensionKinds().push_back({key, type, creator});
+}
+
+FInfo FileManager::ExtensionKind(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string name = LowerCase(slash == std::string::npos ? path : path.substr(slash + 1));
+    FInfo info;
+    for (const ExtensionKindEntry& entry : ExtensionKinds())
+        if (name.size() > entry.extension.size() &&
+            name.compare(name.size() - entry.extension.size(), std::string::npos,
+                         entry.extension) == 0) {
+            info.fdType = entry.type;
+            info.fdCreator = entry.creator;
+        }
+    return info;
+}
+
 OSErr FileManager::GetFInfo(const std::string& path, FInfo& info) {
     if (const OSErr err = Probe(path))
         return err;
     const auto sidecar = AppleDouble::ReadFor(path);
-    info = sidecar ? sidecar->GetFInfo() : FInfo{};
+    info = sidecar ? sidecar->GetFInfo() : IsFolder(path) ? FInfo{} : ExtensionKind(path);
     return noErr;
 }
 
@@ -328,6 +377,11 @@ OSErr FileManager::SetFInfo(const std::string& path, const FInfo& info) {
     auto sidecar = SidecarToUpdate(path);
     if (!sidecar)
         return paramErr;
+    // A header file would hold nothing the name does not already say.
+    const bool fresh = !Lexists(AppleDouble::SidecarPath(path));
+    if (fresh && !IsFolder(path) && SameInfo(info, ExtensionKind(path)) &&
+        ExtensionKind(path).fdType != 0)
+        return noErr;
     sidecar->SetFInfo(info);
     return AppleDouble::WriteFor(path, *sidecar);
 }

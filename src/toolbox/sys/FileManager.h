@@ -44,9 +44,17 @@ public:
     // `to` is taken); what it names is neither followed nor copied.
     static OSErr CopySymbolicLink(const std::string& from, const std::string& to);
 
-    // Finder information of an existing file or folder; all zero when none is recorded.
+    // Finder information of an existing file or folder; when none is recorded, what the
+    // file's extension names, else all zero.
     static OSErr GetFInfo(const std::string& path, FInfo& info);
+    // Keeps the information in the item's header file; none is made for a file whose
+    // information is only what its extension names, though one that exists is kept.
     static OSErr SetFInfo(const std::string& path, const FInfo& info);
+    // Files whose names end in the extension (".wisp", letters in any case) are of that
+    // type and creator unless their header file says otherwise.
+    static void NameExtensionKind(const std::string& extension, OSType type, OSType creator);
+    // The type and creator the file name's extension names; all zero for any other.
+    static FInfo ExtensionKind(const std::string& path);
     static OSErr GetDInfo(const std::string& path, DInfo& info);
     static OSErr SetDInfo(const std::string& path, const DInfo& info);
     // Gives an existing item a resource fork holding no resources, when it has none.

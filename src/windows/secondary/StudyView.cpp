@@ -68,16 +68,22 @@ StudyView* StudyView::Create(Hypertext* hypertext, Node* note, HypertextDoc* doc
 void StudyView::FinishCreateSelf() { mText = Get<WTextView>(kTextID); }
 
 void StudyView::DoGoTo(Node* note, long) {
-    // The window's note names it, as any document window's does.
     SetParent(note);
     Set();
     SetWindowTitle();
 }
 
+std::string StudyView::WindowTitle() const { return kTitle; }
+
 void StudyView::Set() {
     mStudy.For(GetHypertext());
+    const SInt32 before = mText ? mText->GetTextLength() : 0;
     Say(mStudy.Report());
     ToClip(mStudy.Line());
+    // The new report shows from its first line: the window opens at its top.
+    mText->FocusDraw();
+    mText->SetTextSelection(before, before);
+    mText->SelView();
 }
 
 void StudyView::Say(const std::string& text) {

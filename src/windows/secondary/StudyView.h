@@ -22,6 +22,8 @@ public:
     static constexpr PaneIDT kTextID = 2000;
     // The report's paragraphs: first lines this far in from the left indent.
     static constexpr int kReportIndent = -16;
+    // The window's own title, whatever note it was opened on.
+    static constexpr const char* kTitle = "Document Statistics";
 
     StudyView(const toolbox::WindowResource& resource, LCommander* superCommander);
     ~StudyView() override;
@@ -52,6 +54,7 @@ public:
 
     void FinishCreateSelf() override;
     void DoGoTo(Node* note, long anchor) override;
+    std::string WindowTitle() const override;
 
 private:
     WTextView* mText = nullptr; // a sub-pane

@@ -128,7 +128,7 @@ void UpdateView::ListenToMessage(MessageT message, void*) {
 
 void UpdateView::Update(const Node*) { Set(); }
 
-std::string UpdateView::WindowTitle() const { return "Wisp Up To Date"; }
+std::string UpdateView::WindowTitle() const { return "A Newer Wisp Is Available"; }
 
 namespace {
 [[maybe_unused]] const bool sRegistered = (UpdateView::Register(), true);

@@ -14,6 +14,7 @@
 #include "views/HypertextView.h"
 #include "views/MapPolicy.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -176,7 +177,15 @@ TEST_F(TutorialTest, NotesAreMadeSelectedResizedAndSet) {
     double x = 0, y = 0;
     a->GetPosition(x, y);
     EXPECT_DOUBLE_EQ(x, 3);
-    EXPECT_DOUBLE_EQ(y, 4);
+    // Below the notes the document started with, so as to lie on none of them.
+    double top = 0;
+    for (Node* note : tutorial->GetHypertext()->Root()->Children())
+        if (note->Name() != "A" && note->Name() != "B") {
+            double nx = 0, ny = 0;
+            note->GetPosition(nx, ny);
+            top = std::max(top, ny + note->GetHeight() + 1);
+        }
+    EXPECT_DOUBLE_EQ(y, 4 + top);
     EXPECT_EQ(a->Father(), tutorial->GetHypertext()->Root());
     Next();
     EXPECT_EQ(Selected(tutorial), (std::vector<std::string>{"A", "B"}));
@@ -320,10 +329,10 @@ TEST_F(TutorialTest, TheMapViewGoingDuringAStepEndsTheTutorialOnceTheSceneIsOver
 
 TEST_F(TutorialTest, TheShippedTutorialPlaysThrough) {
     std::filesystem::create_directories(program.Bundle() + "/MacOS/tutorials");
-    std::filesystem::copy_file(QF_RESOURCES "/tutorials/tutorial.tut",
-                               program.Bundle() + "/MacOS/tutorials/tutorial.tut");
+    std::filesystem::copy_file(QF_RESOURCES "/tutorials/Tutorial.tut",
+                               program.Bundle() + "/MacOS/tutorials/Tutorial.tut");
     Tutorial* tutorial = Tutorial::Create(LarchApp::kTutorialName, &app);
-    EXPECT_EQ(tutorial->GetName(), "tutorial");
+    EXPECT_EQ(tutorial->GetName(), "Tutorial");
     int presses = 0;
     std::string last;
     while (Shown() != last && presses < 50) {
@@ -349,11 +358,30 @@ TEST_F(TutorialTest, TheShippedTutorialPlaysThrough) {
     EXPECT_EQ(links[0]->Name(), "becomes");
     ASSERT_NE(hypertext->FindNodeNamed("This week"), nullptr);
     EXPECT_TRUE(hypertext->FindNodeNamed("This week")->IsAdornment());
+    // The tour's notes lie clear of those the new document starts with.
+    const auto overlap = [](const Node* a, const Node* b) {
+        double ax = 0, ay = 0, bx = 0, by = 0;
+        a->GetPosition(ax, ay);
+        b->GetPosition(bx, by);
+        return ax < bx + b->GetWidth() && bx < ax + a->GetWidth() && ay < by + b->GetHeight() &&
+               by < ay + a->GetHeight();
+    };
+    int builtIn = 0;
+    for (const char* start : {"Prototypes", "Inbox"}) {
+        const Node* first = hypertext->FindNodeNamed(start);
+        if (first == nullptr || first->Father() != hypertext->Root())
+            continue;
+        ++builtIn;
+        for (const char* tour : {"Ideas", "Reading", "Projects"}) {
+            EXPECT_FALSE(overlap(hypertext->FindNodeNamed(tour), first)) << tour << " " << start;
+        }
+    }
+    EXPECT_GT(builtIn, 0);
 }
 
 TEST_F(TutorialTest, TheStartScreenTheHelpMenuAndAnOpenedFilePlayATutorial) {
     std::filesystem::create_directories(program.Bundle() + "/MacOS/tutorials");
-    WriteFile(program.Bundle() + "/MacOS/tutorials/tutorial.tut",
+    WriteFile(program.Bundle() + "/MacOS/tutorials/Tutorial.tut",
               "<tutorial><scene><text>shipped</text></scene></tutorial>");
     app.startChoice = LarchApp::msg_Tutorial;
     app.StartUp();
@@ -363,7 +391,7 @@ TEST_F(TutorialTest, TheStartScreenTheHelpMenuAndAnOpenedFilePlayATutorial) {
     LMenu* help = LMenuBar::GetCurrentMenuBar()->FetchMenu(LarchApp::kHelpMenu);
     ASSERT_NE(help, nullptr);
     const SInt16 item = help->CountItems();
-    EXPECT_EQ(help->GetItem(item)->text, "tutorial");
+    EXPECT_EQ(help->GetItem(item)->text, "Tutorial");
     const CommandT command = LApplication::ItemCommand(LarchApp::kHelpMenu, item, 0);
     EXPECT_TRUE(Enabled(command));
     EXPECT_TRUE(app.ObeyCommand(command, nullptr));

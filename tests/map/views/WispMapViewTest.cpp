@@ -325,6 +325,8 @@ TEST_F(Wisp, NoteModeShowsOriginalsHidesHiddenNotesAndCountsReads) {
     Node* alias = AliasNode::CreateFor(a, inbox, b, 10, 0, true);
     ASSERT_NE(alias, nullptr);
     alias->Select(false);
+    larch.DoChanges();
+    larch.SetModified(false);
     wisp->SwitchTo(WispMapView::kNoteMode);
     TextDisplay* display = wisp->GetTextDisplay();
     ASSERT_NE(display, nullptr);
@@ -332,6 +334,9 @@ TEST_F(Wisp, NoteModeShowsOriginalsHidesHiddenNotesAndCountsReads) {
     EXPECT_EQ(display->Text(), "alpha text");
     EXPECT_FALSE(wisp->GetFgvWTextView()->ReadOnlyPane());
     EXPECT_EQ(a->GetDouble("ReadCount"), 1);
+    // Reading a note counts it, which is no change of the document's.
+    larch.DoChanges();
+    EXPECT_FALSE(larch.IsModified());
 
     // The user's edit goes back into the original, not the alias.
     display->Select(TextSpan(0, 5));

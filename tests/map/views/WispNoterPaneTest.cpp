@@ -1,3 +1,4 @@
+#include "document/CMultipleUndoer.h"
 #include "map/views/WispNoterPane.h"
 #include "windows/secondary/CloudPaneSet.h"
 
@@ -202,6 +203,25 @@ TEST_F(Noter, TypingLeavesTheNoteAndTheListFollowsOnceATick) {
     pane->ListenToMessage(msg_EditReturn, typing);
     EXPECT_EQ(wisp->Current(), project);
     EXPECT_EQ(Count("Project"), 1);
+}
+
+// A rename by the title is one step to undo, however often the title tells of its end.
+TEST_F(Noter, OneRenameIsUndoneInOneStep) {
+    wisp->DoGoTo(plan, 0);
+    ASSERT_EQ(pane->Current(), plan);
+    const std::string before = plan->Name();
+    CMultipleUndoer* undoer = doc->Undoer();
+    ASSERT_NE(undoer, nullptr);
+    const std::size_t steps = undoer->ActionCount();
+    EditorPane* title = pane->GetTitlePane();
+    title->SetText("Renamed plan");
+    pane->ListenToMessage(msg_EditReturn, title);
+    std::string text = "Renamed plan";
+    pane->ListenToMessage(msg_EditReturnText, text.data());
+    EXPECT_EQ(plan->Name(), "Renamed plan");
+    EXPECT_EQ(undoer->ActionCount(), steps + 1);
+    undoer->UndoAction();
+    EXPECT_EQ(plan->Name(), before);
 }
 
 TEST_F(Noter, DeletingTheNoteKeepsItsEditedTextForUndo) {

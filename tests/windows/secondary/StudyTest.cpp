@@ -230,7 +230,11 @@ TEST_F(StudyTest, TheWindowReportsIntoItsPaneAndCopiesTheLineInBothFlavours) {
     window = dynamic_cast<StudyView*>(views->StudyView(beijing));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->GetType(), 217);
-    EXPECT_EQ(window->GetUTF8Descriptor(), beijing->DisplayName());
+    // Its own title, not the note's; its first report shown from the top.
+    EXPECT_EQ(window->GetUTF8Descriptor(), StudyView::kTitle);
+    SInt32 from = -1, to = -1;
+    window->GetTextView()->GetTextSelection(from, to);
+    EXPECT_EQ(from, 0);
     toolbox::Pasteboard* board = toolbox::Display::Get().GetPasteboard();
     const auto utf8 = board->GetFlavor(FourCC("utf8"));
     const auto text = board->GetFlavor(FourCC("TEXT"));
@@ -247,6 +251,9 @@ TEST_F(StudyTest, TheWindowReportsIntoItsPaneAndCopiesTheLineInBothFlavours) {
     EXPECT_GT(once, 0);
     EXPECT_EQ(views->StudyView(beijing), window);
     EXPECT_GT(window->GetTextView()->GetTextLength(), 2 * once - 2);
+    // The new report from its first line.
+    window->GetTextView()->GetTextSelection(from, to);
+    EXPECT_EQ(from, once);
 }
 
 TEST_F(StudyTest, WithoutATextPaneSayFails) {

@@ -93,7 +93,7 @@ TEST_F(UpdateViewTest, TheNoticeNamesTheRunningVersionAndTheLatestRelease) {
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(Text(), UpdateView::NoticeText(VersionInfo::GetVersion(), Version(4, 1, 0)));
     EXPECT_EQ(Global()->mUpdateViewShown, STime().AsString());
-    EXPECT_EQ(notice->GetUTF8Descriptor(), "Wisp Up To Date");
+    EXPECT_EQ(notice->GetUTF8Descriptor(), "A Newer Wisp Is Available");
     EXPECT_EQ(notice->GetType(), 210);
     EXPECT_TRUE(notice->IsVisible());
     EXPECT_TRUE(notice->IsFloating());

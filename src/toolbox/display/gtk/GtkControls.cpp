@@ -4,6 +4,7 @@
 #include "toolbox/framework/LBevelButton.h"
 #include "toolbox/framework/LControl.h"
 #include "toolbox/framework/LEditText.h"
+#include "toolbox/framework/LGAColorSwatchControl.h"
 #include "toolbox/framework/LInPlaceEditField.h"
 #include "toolbox/framework/LMenu.h"
 #include "toolbox/framework/LPopupButton.h"
@@ -20,6 +21,7 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -110,6 +112,32 @@ void ShowInFont(GtkWidget* widget, const std::string& family, SInt16 size) {
     g_object_unref(provider);
 }
 
+// Styles the widget by the rules given, over the theme's.
+void Restyle(GtkWidget* widget, const char* rules) {
+    GtkCssProvider* css = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(css, rules, -1, nullptr);
+    gtk_style_context_add_provider(gtk_widget_get_style_context(widget), GTK_STYLE_PROVIDER(css),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(css);
+}
+
+// The same for every button among the widget's parts, however deep (a pop-up's own).
+void RestyleButtonsIn(GtkWidget* widget, const char* rules) {
+    if (GTK_IS_BUTTON(widget))
+        Restyle(widget, rules);
+    if (!GTK_IS_CONTAINER(widget))
+        return;
+    struct Rules {
+        const char* text;
+    } given{rules};
+    gtk_container_forall(
+        GTK_CONTAINER(widget),
+        +[](GtkWidget* part, gpointer data) {
+            RestyleButtonsIn(part, static_cast<Rules*>(data)->text);
+        },
+        &given);
+}
+
 } // namespace
 
 ControlSet::ControlSet(GtkWidget* overlay) : mOverlay(overlay) {
@@ -123,6 +151,18 @@ ControlSet::ControlSet(GtkWidget* overlay) : mOverlay(overlay) {
         out->y = f.top;
         out->width = std::max(1, f.right - f.left);
         out->height = std::max(1, f.bottom - f.top);
+        // A pop-up never cuts off its choice: it takes the size its text needs, about the
+        // middle of its frame.
+        if (GTK_IS_COMBO_BOX(widget)) {
+            int least = 0, natural = 0;
+            gtk_widget_get_preferred_width(widget, &least, &natural);
+            out->width = std::max(out->width, least);
+            gtk_widget_get_preferred_height_for_width(widget, out->width, &least, &natural);
+            if (natural > out->height) {
+                out->y -= (natural - out->height) / 2;
+                out->height = natural;
+            }
+        }
         return TRUE;
     };
     g_signal_connect(overlay, "get-child-position", G_CALLBACK(place), this);
@@ -152,7 +192,8 @@ bool ControlSet::IsWidgetPane(const LPane& pane) {
            dynamic_cast<const LPopupButton*>(&pane) || dynamic_cast<const LSlider*>(&pane) ||
            dynamic_cast<const LProgressBar*>(&pane) || dynamic_cast<const LTableView*>(&pane) ||
            dynamic_cast<const LScrollBar*>(&pane) || dynamic_cast<const LTabsControl*>(&pane) ||
-           dynamic_cast<const LRadioButton*>(&pane);
+           dynamic_cast<const LRadioButton*>(&pane) ||
+           dynamic_cast<const LGAColorSwatchControl*>(&pane);
 }
 
 void ControlSet::AddControlsBelow(LView& view) {
@@ -224,6 +265,18 @@ ControlSet::Control ControlSet::Make(LPane& pane) {
     } else if (auto* popup = dynamic_cast<LPopupButton*>(&pane)) {
         // A bevel button without a menu is a plain button that broadcasts when pressed.
         c.inner = IsPlainBevel(*popup) ? gtk_button_new_with_label("") : gtk_combo_box_text_new();
+        // The chosen item's text whole within the pop-up's row (about 22 pixels), which the
+        // theme's padding would cut.
+        if (GTK_IS_COMBO_BOX(c.inner))
+            RestyleButtonsIn(c.inner, "button { padding-top: 0; padding-bottom: 0; "
+                                      "min-height: 0; }");
+    } else if (auto* swatch = dynamic_cast<LGAColorSwatchControl*>(&pane)) {
+        // The colour shows in the button; pressing it lets the user pick another.
+        c.inner = gtk_color_button_new();
+        gtk_color_chooser_set_use_alpha(GTK_COLOR_CHOOSER(c.inner), FALSE);
+        if (!swatch->GetPrompt().empty())
+            gtk_color_button_set_title(GTK_COLOR_BUTTON(c.inner),
+                                       toolbox::MacRomanToUTF8(swatch->GetPrompt()).c_str());
     } else if (auto* slider = dynamic_cast<LSlider*>(&pane)) {
         const Rect f = slider->GetFrame();
         const bool across = f.right - f.left >= f.bottom - f.top;
@@ -231,6 +284,8 @@ ControlSet::Control ControlSet::Make(LPane& pane) {
             across ? GTK_ORIENTATION_HORIZONTAL : GTK_ORIENTATION_VERTICAL, slider->GetMinValue(),
             std::max(slider->GetMaxValue(), slider->GetMinValue() + 1), 1);
         gtk_scale_set_draw_value(GTK_SCALE(c.inner), FALSE);
+        // The theme's margins leave a slider of one row (about 22 pixels) no room to draw.
+        Restyle(c.inner, "scale { padding: 2px 8px; margin: 0; min-height: 0; min-width: 0; }");
     } else if (auto* bar = dynamic_cast<LScrollBar*>(&pane)) {
         c.inner = gtk_scrollbar_new(
             bar->IsHorizontal() ? GTK_ORIENTATION_HORIZONTAL : GTK_ORIENTATION_VERTICAL, nullptr);
@@ -247,13 +302,7 @@ ControlSet::Control ControlSet::Make(LPane& pane) {
         gtk_notebook_set_show_border(GTK_NOTEBOOK(c.inner), FALSE);
         gtk_notebook_set_scrollable(GTK_NOTEBOOK(c.inner), TRUE);
         // Tabs as compact as a row of the window's other controls (about 20 pixels).
-        GtkCssProvider* css = gtk_css_provider_new();
-        gtk_css_provider_load_from_data(
-            css, "tab { padding: 2px 10px; min-height: 0; } header { padding: 0; }", -1, nullptr);
-        gtk_style_context_add_provider(gtk_widget_get_style_context(c.inner),
-                                       GTK_STYLE_PROVIDER(css),
-                                       GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-        g_object_unref(css);
+        Restyle(c.inner, "tab { padding: 2px 10px; min-height: 0; } header { padding: 0; }");
     } else if (dynamic_cast<LTableView*>(&pane)) {
         GtkListStore* store = gtk_list_store_new(1, G_TYPE_STRING);
         c.inner = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store));
@@ -327,6 +376,12 @@ void ControlSet::Sync(LPane& pane, const Control& c) {
         gtk_combo_box_set_active(GTK_COMBO_BOX(combo), popup->GetValue() - 1);
         if (c.picture)
             ShowPicture(c.picture, static_cast<const LBevelButton&>(*popup));
+    } else if (auto* swatch = dynamic_cast<LGAColorSwatchControl*>(&pane)) {
+        RGBColor colour;
+        swatch->GetSwatchColor(colour);
+        const GdkRGBA rgba{colour.red / 65535.0, colour.green / 65535.0, colour.blue / 65535.0,
+                           1.0};
+        gtk_color_chooser_set_rgba(GTK_COLOR_CHOOSER(c.inner), &rgba);
     } else if (dynamic_cast<LSlider*>(&pane)) {
         gtk_range_set_value(GTK_RANGE(c.inner), pane.GetValue());
     } else if (auto* scroll = dynamic_cast<LScrollBar*>(&pane)) {
@@ -429,6 +484,20 @@ void ControlSet::Connect(LPane& pane, const Control& c) {
                              const int active = gtk_combo_box_get_active(w);
                              if (active >= 0)
                                  b->pane->SetValue(active + 1);
+                         });
+                     }),
+                     binding);
+    } else if (dynamic_cast<LGAColorSwatchControl*>(&pane)) {
+        gtk::Connect(c.inner, "color-set", G_CALLBACK(+[](GtkColorButton* w, Binding* b) {
+                         Guarded(b, [w, b] {
+                             GdkRGBA rgba;
+                             gtk_color_chooser_get_rgba(GTK_COLOR_CHOOSER(w), &rgba);
+                             const auto channel = [](double v) {
+                                 return UInt16(std::lround(std::clamp(v, 0.0, 1.0) * 65535));
+                             };
+                             static_cast<LGAColorSwatchControl*>(b->pane)->SetSwatchColor(
+                                 RGBColor{channel(rgba.red), channel(rgba.green),
+                                          channel(rgba.blue)});
                          });
                      }),
                      binding);

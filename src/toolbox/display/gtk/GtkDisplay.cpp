@@ -276,8 +276,10 @@ RGBColor GtkDisplay::SelectionColor() const {
 }
 
 GtkWindow* GtkDisplay::FrontDocumentWindow() const {
+    // A window of no commander (a progress placard) belongs to no document.
     for (LWindow* w : LWindow::GetWindowList())
-        if (w->IsVisible() && !w->IsModal() && !w->IsFloating())
+        if (w->IsVisible() && !w->IsModal() && !w->IsFloating() &&
+            w->GetSuperCommander() != nullptr)
             if (GtkWidget* widget = WidgetOf(*w))
                 return GTK_WINDOW(widget);
     return nullptr;

@@ -259,6 +259,8 @@ WindowPeer::WindowPeer(GtkDisplay& display, LWindow& window)
 }
 
 WindowPeer::~WindowPeer() {
+    if (mWindow.IsModal())
+        EndGrabs();
     g_signal_handlers_disconnect_matched(mToplevel, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr,
                                          this);
     g_signal_handlers_disconnect_matched(mArea, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr, this);
@@ -324,9 +326,13 @@ void WindowPeer::FollowScreen() {
 }
 
 void WindowPeer::Show() {
-    // A dialog stands over the document window in front.
-    if (mWindow.IsModal())
+    // A dialog stands over the document window in front, and takes the pointer from whatever
+    // held it when it was asked for (a menu, a pop-up), which would keep it from the dialog
+    // and, after it, from the document.
+    if (mWindow.IsModal()) {
         gtk_window_set_transient_for(GTK_WINDOW(mToplevel), mDisplay.FrontDocumentWindow());
+        EndGrabs();
+    }
     mControls->AddControlsBelow(mWindow);
     if (mMenuBar)
         mMenuBar->Mirror();
@@ -334,6 +340,37 @@ void WindowPeer::Show() {
     gtk_widget_show_all(mToplevel);
     // Widgets of hidden panes stay hidden.
     mWindow.ForEachPane([this](LPane& pane) { mControls->PaneChanged(pane); });
+    // In front and given the keys before its loop runs.
+    if (mWindow.IsModal())
+        gtk_window_present(GTK_WINDOW(mToplevel));
+}
+
+void WindowPeer::EndGrabs() {
+    // A menu still up (a pop-up's, or the one whose item asked for this dialog) goes down.
+    constexpr int kDeepestGrabs = 16; // grabs nest no deeper than menus in menus
+    int ended = 0;
+    for (GtkWidget* grab = gtk_grab_get_current(); grab != nullptr && ended++ < kDeepestGrabs;
+         grab = gtk_grab_get_current()) {
+        if (GTK_IS_MENU_SHELL(grab))
+            gtk_menu_shell_deactivate(GTK_MENU_SHELL(grab));
+        // What still holds it is no window that stays: a dialog going, or one of its parts.
+        if (gtk_grab_get_current() == grab) {
+            GtkWidget* top = gtk_widget_get_toplevel(grab);
+            if (top != mToplevel && GTK_IS_WINDOW(top) && gtk_window_get_modal(GTK_WINDOW(top)) &&
+                gtk_widget_get_visible(top))
+                break; // another dialog, still up, keeps its own
+            gtk_grab_remove(grab);
+        }
+    }
+    if (GdkDisplay* display = gdk_display_get_default())
+        gdk_seat_ungrab(gdk_display_get_default_seat(display));
+}
+
+void WindowPeer::Hide() {
+    gtk_widget_hide(mToplevel);
+    // Every way out of a dialog leaves the pointer to the windows under it.
+    if (mWindow.IsModal())
+        EndGrabs();
 }
 
 bool WindowPeer::PressButton(bool defaultButton) {
@@ -351,7 +388,6 @@ bool WindowPeer::PressButton(bool defaultButton) {
     return true;
 }
 
-void WindowPeer::Hide() { gtk_widget_hide(mToplevel); }
 
 void WindowPeer::Present() {
     if (gtk_widget_get_visible(mToplevel))

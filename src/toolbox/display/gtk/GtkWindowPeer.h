@@ -54,6 +54,8 @@ public:
     std::string ShownComposition() const;
 
 private:
+    // Lets go of the pointer and keys that a menu, a pop-up or a dialog going holds.
+    void EndGrabs();
     // The port into the drawing area.
     void Paint(cairo_t* cr);
     // Presses the dialog's default button, or its Cancel button; false when it has none.
