@@ -285,9 +285,10 @@ TEST_F(StartUp, AnAssistantOrTutorialGivenAtTheStartOpensNoUntitledDocument) {
             if (auto* doc = dynamic_cast<HypertextDoc*>(sub); doc && !doc->IsTips())
                 ++documents;
         EXPECT_EQ(documents, 0);
+        // Closed as the user closes it: the runner that owns the window ends with it.
         for (const ResIDT id : {WizView::kWindowID, Tutorial::kWindowID})
             if (LWindow* window = LWindow::FindWindowByID(id))
-                window->DoClose();
+                window->AttemptClose();
     }
 }
 
