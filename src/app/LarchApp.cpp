@@ -173,8 +173,15 @@ void LarchApp::StartUpEventsHandled() {
     if (GetState() != State::Quitting && !HasUserDocument() && !RunsAssistantOrTutorial())
         MakeNewDocument();
     mHadDocumentWindow = HasDocumentWindow();
-    if (mQuitAfterStartUp)
+    if (mQuitAfterStartUp) {
+        // No one is there to say whether to keep what start-up changed (a tutorial's new
+        // document, say), and an unanswered question would stop the quit: each document is
+        // left as its file holds it.
+        for (LCommander* sub : GetSubCommanders())
+            if (auto* doc = dynamic_cast<LDocument*>(sub))
+                doc->SetModified(false);
         ObeyCommand(cmd_Quit, nullptr);
+    }
 }
 
 void LarchApp::ProcessNextEvent() {

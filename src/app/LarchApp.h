@@ -138,7 +138,7 @@ public:
     void QuitWithLastWindow(bool on) { mQuitWithLastWindow = on; }
     // After each pass, quits once the last document or tip window has closed, when asked to.
     void ProcessNextEvent() override;
-    // Once set, the program quits as soon as start-up's events are handled.
+    // Once set, the program quits as soon as start-up's events are handled, saving nothing.
     void QuitAfterStartUp(bool on) { mQuitAfterStartUp = on; }
 
 protected:

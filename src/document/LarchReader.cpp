@@ -7,6 +7,7 @@
 #include "document/HypertextDoc.h"
 #include "document/LarchReaderStream.h"
 #include "document/LinkTypes.h"
+#include "document/Stamp.h"
 #include "foundation/Change.h"
 #include "foundation/LineBreaks.h"
 #include "foundation/SFile.h"
@@ -652,7 +653,9 @@ void LarchReader::MakeColors(const XMLItem* item) {
     if (colors == nullptr)
         return;
     for (const auto& child : item->Children()) {
-        colors->Add(child.get());
+        // A clipping brings the colours the target lacks; the target's own stay as they are.
+        if (mAsDocument || !colors->Has(child->Get("name")))
+            colors->Add(child.get());
         Bump();
     }
 }
@@ -666,10 +669,17 @@ void LarchReader::MakeStamps(const XMLItem* item) {
     // Stamps belong to the application's documents alone.
     if (mLarch == nullptr)
         return;
-    mLarch->ClearStamps();
+    // A document's stamps are its own; a clipping adds those the target lacks by name.
+    if (mAsDocument)
+        mLarch->ClearStamps();
+    const auto lacks = [this](const std::string& name) {
+        const std::vector<Stamp>& stamps = *mLarch->GetStamps();
+        return std::none_of(stamps.begin(), stamps.end(),
+                            [&name](const Stamp& stamp) { return stamp.GetName() == name; });
+    };
     for (const auto& child : item->Children()) {
         Bump();
-        if (child->Is("stamp") || child->Is("item"))
+        if ((child->Is("stamp") || child->Is("item")) && (mAsDocument || lacks(child->Get("name"))))
             mLarch->AddStamp(child.get());
     }
 }
@@ -678,9 +688,12 @@ void LarchReader::MakeLinkTypes(const XMLItem* item) {
     LinkTypes* types = mHypertext->GetLinkTypes();
     if (types == nullptr)
         return;
-    types->Reset();
+    // A document's link types are its own; a clipping adds those the target lacks.
+    if (mAsDocument)
+        types->Reset();
     for (const auto& child : item->Children()) {
-        types->Add(child.get());
+        if (mAsDocument || !types->Has(LinkType(child.get()).Name()))
+            types->Add(child.get());
         Bump();
     }
 }

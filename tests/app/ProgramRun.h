@@ -7,11 +7,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace testsupport {
@@ -44,10 +47,12 @@ struct ProgramResult {
     }
 };
 
-// env: a value sets the variable, none removes it.
+// env: a value sets the variable, none removes it. A program still running after the time-out
+// is killed, and its status is -1.
 inline ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& args,
                                 const std::string& folder,
-                                const std::map<std::string, std::optional<std::string>>& env) {
+                                const std::map<std::string, std::optional<std::string>>& env,
+                                std::chrono::seconds timeOut = std::chrono::seconds(90)) {
     const TempFolder capture;
     const std::string outPath = capture / "out", errPath = capture / "err";
     const pid_t child = ::fork();
@@ -73,7 +78,17 @@ inline ProgramResult RunProgram(const std::string& program, const std::vector<st
     }
     ProgramResult result;
     int status = 0;
-    if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status))
+    pid_t ended = 0;
+    const auto deadline = std::chrono::steady_clock::now() + timeOut;
+    while (child > 0 && (ended = ::waitpid(child, &status, WNOHANG)) == 0) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (ended == child && WIFEXITED(status))
         result.status = WEXITSTATUS(status);
     result.out = ReadFile(outPath);
     result.err = ReadFile(errPath);

@@ -97,6 +97,34 @@ TEST_F(Program, OptionsAreTheVersionTheUsageOrAnError) {
     }
 }
 
+TEST_F(Program, ATutorialFileStartedWithoutAScreenQuitsAndRunsNoCode) {
+    // A tutorial from a scratch folder whose one scene makes a document and gives a note a
+    // rule and a display expression that leave a marker when they run; and the shipped one.
+    const std::string marker = elsewhere / "ran";
+    const std::string command = "runCommand(&quot;touch &apos;" + marker + "&apos;&quot;)";
+    const std::string rule = "<set attribute='Rule' value='$Badge=" + command + "'/>";
+    const std::string shown = "<set attribute='DisplayExpression' value='" + command + "'/>";
+    WriteFile(elsewhere / "lesson.tut",
+              "<?xml version='1.0' encoding='UTF-8'?>\n<tutorial><scene><text>One scene.</text>"
+              "<new/><note name='A' x='1' y='1'/><select name='A'/>" +
+                  rule + shown + "</scene></tutorial>");
+    const std::string shipped =
+        (std::filesystem::path(QF_PROGRAM).parent_path() / "tutorials/tutorial.tut").string();
+    ASSERT_TRUE(testsupport::Exists(shipped));
+    for (const std::string& file : {std::string("lesson.tut"), shipped}) {
+        SCOPED_TRACE(file);
+        const ProgramResult r =
+            RunProgram(QF_PROGRAM, {"--display=headless", file}, elsewhere.Path(), Environment(),
+                       std::chrono::seconds(60));
+        EXPECT_EQ(r.status, 0) << r.err;
+        // The tutorial's window and a document were opened (the one the scene made, or the
+        // new one of a start with no document).
+        EXPECT_TRUE(r.Shows("Tutorial")) << r.out;
+        EXPECT_TRUE(r.Shows("untitled")) << r.out;
+        EXPECT_FALSE(testsupport::Exists(marker));
+    }
+}
+
 // A document made and saved by the application object, as the user would in a window.
 struct SavedDocument : AppFixture {};
 

@@ -1,12 +1,16 @@
 // Notes copied from a document and pasted into another carry their code only with the user's
 // word when the source is not trusted: the clipping's seal, the question, and what a refusal
-// leaves out.
+// leaves out; and what a paste does to the target's stamps, colours and link types.
 
 #include "document/ClippingTrust.h"
+#include "document/Colors.h"
 #include "document/DocumentTrust.h"
 #include "document/HypertextDoc.h"
 #include "document/LarchReader.h"
+#include "document/LarchWriter.h"
+#include "document/LinkTypes.h"
 #include "document/RuleManager.h"
+#include "document/Stamp.h"
 #include "foundation/SFile.h"
 #include "hypertext/Larch.h"
 #include "hypertext/LarchAttributeTable.h"
@@ -18,9 +22,11 @@
 #include "model/Link.h"
 #include "model/LinkBundle.h"
 #include "model/LinkRecord.h"
+#include "model/LinkStyle.h"
 #include "model/Node.h"
 #include "model/NodeVector.h"
 #include "platform/Clipboard.h"
+#include "platform/PColor.h"
 #include "support/DocumentFromElsewhere.h"
 #include "support/Resources.h"
 #include "support/TempFolder.h"
@@ -31,7 +37,9 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -287,4 +295,117 @@ TEST_F(ClippingTrustTest, AClippingFromElsewhereSetsNoDefaultStampMacroOrPrefere
     EXPECT_EQ(into->larch.GetAttribute("Plain")->GetDefaultValueAsString(), "kept");
     EXPECT_EQ(into->larch.GetMacro("mine"), "$Color=\"blue\"");
     EXPECT_NE(into->larch.FindNodeNamed("plain"), nullptr);
+}
+
+namespace {
+
+// A clipping that carries the source document's stamps, colours and link types, as the
+// document's own text does (the program's Copy writes none of them): the program's clipping
+// of the selection with the sections of the source's document text before its notes.
+std::string ClippingWithSections(const Larch& source) {
+    std::ostringstream whole, clip;
+    LarchWriter(&source).Write(whole);
+    LarchWriter(&source).ToClip(clip, source.Selection()->GetSelectedCells());
+    const std::string text = whole.str();
+    std::string sections;
+    for (const auto& [open, close] : {std::pair<std::string, std::string>{"<colors", "</colors>"},
+                                      {"<menu", "</menu>"},
+                                      {"<linkTypes", "</linkTypes>"}}) {
+        const std::size_t from = text.find(open);
+        const std::size_t to = text.find(close, from);
+        if (from != std::string::npos && to != std::string::npos)
+            sections += text.substr(from, to + close.size() - from) + "\n";
+    }
+    std::string result = clip.str();
+    const std::size_t notes = result.find("<item");
+    if (notes != std::string::npos)
+        result.insert(notes, sections);
+    return result;
+}
+
+} // namespace
+
+// The stamps, colours and link types a clipping carries join the target's: those it lacks by
+// name are added, its own stay as they were. A document read in whole takes the file's.
+TEST_F(ClippingTrustTest, APasteKeepsTheTargetsStampsColoursAndLinkTypes) {
+    using Set = void (*)(Larch&, const std::string& name, const std::string& value);
+    using Get = std::optional<std::string> (*)(Larch&, const std::string& name);
+    const struct {
+        const char* section;
+        Set set;
+        Get get;
+        bool documentKeepsOwn; // whether a whole-document read leaves the model's own
+    } sections[] = {
+        {"stamps",
+         [](Larch& m, const std::string& name, const std::string& value) {
+             m.GetStamps()->emplace_back(name, "$Color=\"" + value + "\"");
+         },
+         [](Larch& m, const std::string& name) -> std::optional<std::string> {
+             for (const Stamp& stamp : *m.GetStamps())
+                 if (stamp.GetName() == name)
+                     return stamp.GetAction().substr(8, 7);
+             return std::nullopt;
+         },
+         false},
+        {"colours",
+         [](Larch& m, const std::string& name, const std::string& value) {
+             m.GetColorTable()->Add(name, PColor(value));
+         },
+         [](Larch& m, const std::string& name) -> std::optional<std::string> {
+             if (!m.GetColorTable()->Has(name))
+                 return std::nullopt;
+             return PColor::ToString(m.GetColorTable()->Get(name).GetRGBColor());
+         },
+         true},
+        {"link types",
+         [](Larch& m, const std::string& name, const std::string& value) {
+             m.GetLinkTypes()->Add(name, value, RGBColor{0, 0, 0}, "black", true, true,
+                                   LinkStyle());
+         },
+         [](Larch& m, const std::string& name) -> std::optional<std::string> {
+             if (!m.GetLinkTypes()->Has(name))
+                 return std::nullopt;
+             return m.GetLinkTypes()->GetLabel(name);
+         },
+         false},
+    };
+    const std::string mine = "#112233", theirs = "#445566", others = "#778899";
+    for (const auto& s : sections) {
+        for (const bool sourceHas : {false, true}) {
+            SCOPED_TRACE(std::string(s.section) + (sourceHas ? ", the source's own" : ", none"));
+            Fresh();
+            s.set(into->larch, "mine", mine);
+            s.set(into->larch, "both", mine);
+            if (sourceHas) {
+                s.set(from->larch, "theirs", theirs);
+                s.set(from->larch, "both", others);
+            }
+            const std::string text = ClippingWithSections(from->larch);
+            ASSERT_NE(text.find("kind=\"stamps\""), std::string::npos) << text;
+            {
+                Clipboard clipboard;
+                clipboard.Clear();
+                clipboard.Add(from->larch.ScrapFlavor(), text);
+            }
+            into->larch.DoPaste(into->root, into->root->YoungestSon());
+            ASSERT_NE(Pasted("coded"), nullptr);
+            EXPECT_EQ(Questions(), 0) << "a clipping of a trusted document";
+            EXPECT_EQ(s.get(into->larch, "mine"), mine);
+            EXPECT_EQ(s.get(into->larch, "both"), mine);
+            EXPECT_EQ(s.get(into->larch, "theirs"),
+                      sourceHas ? std::optional<std::string>(theirs) : std::nullopt);
+
+            // The same text read as a whole document into a model with entries of its own.
+            Side whole;
+            s.set(whole.larch, "mine", mine);
+            s.set(whole.larch, "both", mine);
+            ASSERT_TRUE(LarchReader(whole.root, nullptr, true).Parse(text));
+            EXPECT_EQ(s.get(whole.larch, "mine").has_value(), s.documentKeepsOwn);
+            EXPECT_EQ(s.get(whole.larch, "theirs"),
+                      sourceHas ? std::optional<std::string>(theirs) : std::nullopt);
+            if (sourceHas) {
+                EXPECT_EQ(s.get(whole.larch, "both"), others);
+            }
+        }
+    }
 }
