@@ -109,7 +109,7 @@ TEST_F(Program, ATutorialFileStartedWithoutAScreenQuitsAndRunsNoCode) {
               "<new/><note name='A' x='1' y='1'/><select name='A'/>" +
                   rule + shown + "</scene></tutorial>");
     const std::string shipped =
-        (std::filesystem::path(QF_PROGRAM).parent_path() / "tutorials/tutorial.tut").string();
+        (std::filesystem::path(QF_PROGRAM).parent_path() / "tutorials/Tutorial.tut").string();
     ASSERT_TRUE(testsupport::Exists(shipped));
     for (const std::string& file : {std::string("lesson.tut"), shipped}) {
         SCOPED_TRACE(file);
