@@ -117,10 +117,13 @@ TEST_F(Program, ATutorialFileStartedWithoutAScreenQuitsAndRunsNoCode) {
             RunProgram(QF_PROGRAM, {"--display=headless", file}, elsewhere.Path(), Environment(),
                        std::chrono::seconds(60));
         EXPECT_EQ(r.status, 0) << r.err;
-        // The tutorial's window and a document were opened (the one the scene made, or the
-        // new one of a start with no document).
+        // The tutorial's window was opened, and the document the scratch tutorial's scene
+        // made (a tutorial's own window is the window there must be: no untitled document
+        // opens beside it otherwise).
         EXPECT_TRUE(r.Shows("Tutorial")) << r.out;
-        EXPECT_TRUE(r.Shows("untitled")) << r.out;
+        if (file == "lesson.tut") {
+            EXPECT_TRUE(r.Shows("untitled")) << r.out;
+        }
         EXPECT_FALSE(testsupport::Exists(marker));
     }
 }
