@@ -213,6 +213,20 @@ inline GtkWidget* MenuUp() {
     return found;
 }
 
+// The item of a menu shell with that label; null when it holds none.
+inline GtkWidget* ItemLabelled(GtkWidget* shell, const std::string& label) {
+    GList* items = gtk_container_get_children(GTK_CONTAINER(shell));
+    GtkWidget* found = nullptr;
+    for (GList* i = items; i != nullptr && found == nullptr; i = i->next)
+        if (GTK_IS_MENU_ITEM(i->data) && !GTK_IS_SEPARATOR_MENU_ITEM(i->data)) {
+            const char* text = gtk_menu_item_get_label(GTK_MENU_ITEM(i->data));
+            if (text != nullptr && label == text)
+                found = GTK_WIDGET(i->data);
+        }
+    g_list_free(items);
+    return found;
+}
+
 // Takes the menu that is up down, choosing nothing.
 inline void DismissMenu() {
     if (GtkWidget* menu = MenuUp())

@@ -67,6 +67,9 @@ bool GtkDisplay::WaitNextEvent(EventRecord& event, UInt32 sleepTicks) {
     // While tasks wait for idle time, the wait lasts a tick at most.
     if (LPeriodical::AnyWaiting())
         sleepTicks = std::min<UInt32>(sleepTicks, 1);
+    // The menus the user may open next show what the framework's hold now.
+    for (auto& [window, peer] : mPeers)
+        peer->MirrorMenuBar();
     Drain();
     if (!HasQueuedEvent() && sleepTicks > 0) {
         bool elapsed = false;

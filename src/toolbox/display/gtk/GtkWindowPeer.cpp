@@ -417,6 +417,11 @@ void WindowPeer::PaneChanged(LPane& pane) {
 
 void WindowPeer::PaneDestroyed(LPane& pane) { mControls->PaneDestroyed(pane); }
 
+void WindowPeer::MirrorMenuBar() {
+    if (mMenuBar)
+        mMenuBar->Mirror();
+}
+
 void WindowPeer::SetInputContext(GtkIMContext* context) {
     if (context == nullptr || context == mInput)
         return;
