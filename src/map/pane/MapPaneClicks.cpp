@@ -162,8 +162,6 @@ void MapPane::ClickOn(const SEvent& e, const MapItem& item, const MapItem& outer
         CancelEditRequest();
         return;
     }
-    if (!command && !same)
-        DoSelect(outer.info, outer.info, false, shift);
     UpdateNeighborhood(true);
     const bool editing = mViewer && mViewer->InPlaceEditing(outer.node) && !control && HasEditor();
     if (editing && IsInTitle(outer.part)) {
@@ -449,7 +447,7 @@ void MapPane::SetKeyPolicy(KeyPolicy* policy) {
 void MapPane::MakeLink(Point global, LinkRecord& record) {
     FocusDraw();
     const SPoint local = PortToLocalPoint(GlobalToPortPoint(SPoint(global)));
-    Node* note = FindNodeAt(SLocalPoint(this, local), false).node;
+    Node* note = FindNodeAt(SLocalPoint(this, local), true).node;
     if (!note)
         return;
     Linkable::EndAt(record, note);
