@@ -27,10 +27,8 @@ int NotesIn(const Tree* t) {
 class ClicksScreen : public WispProgramScreen {
 protected:
     void ClickTab(int mode) {
-        GtkNotebook* strip = GTK_NOTEBOOK(display->ControlOf(*wisp->GetTabs()));
-        ASSERT_NE(strip, nullptr);
-        GtkWidget* label =
-            gtk_notebook_get_tab_label(strip, gtk_notebook_get_nth_page(strip, mode - 1));
+        GtkWidget* label = testsupport::TabLabel(display->ControlOf(*wisp->GetTabs()), mode - 1);
+        ASSERT_NE(label, nullptr);
         ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(label); }));
         Click(testsupport::CentreOf(label));
         ASSERT_TRUE(RunUntil([&] { return wisp->GetMode() == mode; })) << mode;

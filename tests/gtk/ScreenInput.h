@@ -213,6 +213,15 @@ inline GtkWidget* MenuUp() {
     return found;
 }
 
+// The label of a notebook's tab, the first page 0; null when there is no such page.
+inline GtkWidget* TabLabel(GtkWidget* notebook, int page) {
+    if (notebook == nullptr || !GTK_IS_NOTEBOOK(notebook))
+        return nullptr;
+    GtkNotebook* strip = GTK_NOTEBOOK(notebook);
+    GtkWidget* child = gtk_notebook_get_nth_page(strip, page);
+    return child != nullptr ? gtk_notebook_get_tab_label(strip, child) : nullptr;
+}
+
 // The item of a menu shell with that label; null when it holds none.
 inline GtkWidget* ItemLabelled(GtkWidget* shell, const std::string& label) {
     GList* items = gtk_container_get_children(GTK_CONTAINER(shell));
