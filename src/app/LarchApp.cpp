@@ -8,7 +8,9 @@
 #include "app/LarchToolbar.h"
 #include "app/Prefs.h"
 #include "app/StartupWizard.h"
+#include "app/TipWindow.h"
 #include "app/UpdateCheck.h"
+#include "app/WindowClearance.h"
 #include "app/assistant/Wizard.h"
 #include "app/tutorial/Tutorial.h"
 #include "document/LarchDoc.h"
@@ -17,6 +19,7 @@
 #include "foundation/SFile.h"
 #include "hypertext/BuiltInPrototypes.h"
 #include "map/pane/BadgeMenu.h"
+#include "map/pane/MapPane.h"
 #include "map/pane/ShapeMenu.h"
 #include "platform/Browser.h"
 #include "platform/PDialog.h"
@@ -172,8 +175,26 @@ void LarchApp::StartUpEventsHandled() {
     if (GetState() != State::Quitting && !HasUserDocument())
         MakeNewDocument();
     mHadDocumentWindow = HasDocumentWindow();
+    ClearTheDocumentWindow();
     if (mQuitAfterStartUp)
         ObeyCommand(cmd_Quit, nullptr);
+}
+
+void LarchApp::ClearTheDocumentWindow() {
+    const LWindow* document = nullptr;
+    std::vector<LWindow*> beside;
+    if (LarchToolbar* toolbar = LarchToolbar::Get())
+        beside.push_back(toolbar->GetWindow());
+    for (LWindow* window : LWindow::GetWindowList()) {
+        if (!window->IsVisible() || window->IsFloating() || window->IsModal())
+            continue;
+        if (dynamic_cast<TipWindow*>(window) != nullptr)
+            beside.push_back(window);
+        else if (document == nullptr)
+            document = window;
+    }
+    if (document != nullptr)
+        WindowClearance::MoveClearOf(*document, beside);
 }
 
 void LarchApp::ProcessNextEvent() {
@@ -326,6 +347,13 @@ CommandT LarchApp::WheelCommand(UInt16 axis, bool shift) {
 
 void LarchApp::WheelMoved(const toolbox::Display::WheelEvent& wheel) {
     SInt32 delta = wheel.delta;
+    // Command with the wheel zooms a map, as the screen's programs do.
+    if (auto* map = dynamic_cast<MapPane*>(GetTarget());
+        map != nullptr && (wheel.modifiers & cmdKey) &&
+        wheel.axis == toolbox::Display::kWheelAxisY && delta != 0) {
+        map->ZoomTo(map->GetScaleSetting() + (delta > 0 ? 1 : -1));
+        return;
+    }
     if (GetTarget() != nullptr)
         ProcessCommand(WheelCommand(wheel.axis, (wheel.modifiers & shiftKey) != 0), &delta);
 }

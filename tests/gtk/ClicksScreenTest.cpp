@@ -5,11 +5,7 @@
 #include "WispProgramScreen.h"
 #include "foundation/Tree.h"
 #include "hypertext/Hypertext.h"
-#include "map/pane/MapPane.h"
-#include "map/render/LayoutInfo.h"
 #include "model/Node.h"
-#include "platform/SPortPoint.h"
-#include "toolbox/framework/LTabsControl.h"
 #include "views/Toolbar.h"
 
 #include <gtest/gtest.h>
@@ -24,41 +20,8 @@ int NotesIn(const Tree* t) {
     return count;
 }
 
-class ClicksScreen : public WispProgramScreen {
-protected:
-    void ClickTab(int mode) {
-        GtkWidget* label = testsupport::TabLabel(display->ControlOf(*wisp->GetTabs()), mode - 1);
-        ASSERT_NE(label, nullptr);
-        ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(label); }));
-        Click(testsupport::CentreOf(label));
-        ASSERT_TRUE(RunUntil([&] { return wisp->GetMode() == mode; })) << mode;
-        GtkDisplay::Drain();
-    }
-    static void Click(GdkPoint at) {
-        testsupport::MovePointerTo(at);
-        testsupport::PointerButton(true);
-        testsupport::PointerButton(false);
-    }
-    // The point of the screen over the middle of the note's title, where the pane finds it.
-    GdkPoint OnTitle(const Node* note) {
-        MapPane* map = wisp->GetMapPane();
-        EXPECT_TRUE(RunUntil([&] { return map->FindInfoFor(note) != nullptr; }));
-        const LayoutInfo* info = map->FindInfoFor(note);
-        if (info == nullptr)
-            return {};
-        const SRect title = info->titleRect.IsEmpty() ? info->rect : info->titleRect;
-        const SPoint local(title.Left() + std::min(12, title.Width() / 2),
-                           title.Top() + title.Height() / 2);
-        EXPECT_EQ(map->FindNodeAt(SLocalPoint(map, local), true).node, note) << note->Name();
-        const SPoint port = map->LocalToPortPoint(local);
-        const Rect bounds = wisp->GetGlobalBounds();
-        return GdkPoint{bounds.left + port.x, bounds.top + port.y};
-    }
-    Node* Named(const char* name) { return wisp->GetHypertext()->FindNodeNamed(name); }
-
-    using GtkDisplay = toolbox::gtk::GtkDisplay;
-    WispMapView* wisp = nullptr;
-};
+using ClicksScreen = WispProgramScreen;
+using toolbox::gtk::GtkDisplay;
 
 TEST_F(ClicksScreen, AClickOnAnOutlineRowSelectsItsNoteAndMakesNone) {
     wisp = StartAndWait();

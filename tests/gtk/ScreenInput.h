@@ -51,6 +51,8 @@ void PointerButton(bool down);
 void ShiftKey(bool down);
 // Holds the key of a GDK key value down, or lets it go, on the screen's own keyboard.
 void HoldKey(unsigned keyval, bool down);
+// Turns the screen's wheel one notch, away from the user or towards.
+void WheelNotch(bool away);
 
 // A hand that works through its moves one every few milliseconds while the loop runs,
 // whoever runs it: the code under test's own loop (a drag's) as well as the test's.

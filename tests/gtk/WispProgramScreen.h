@@ -6,13 +6,20 @@
 #include "ScreenInput.h"
 #include "StartedWisp.h"
 #include "TextPaneScreen.h"
+#include "hypertext/Hypertext.h"
+#include "map/pane/MapPane.h"
+#include "map/render/LayoutInfo.h"
 #include "map/views/WispMapView.h"
+#include "model/Node.h"
+#include "platform/SPortPoint.h"
+#include "toolbox/framework/LTabsControl.h"
 #include "toolbox/framework/LWindow.h"
 #include "views/FontMenu.h"
 #include "views/ViewMenu.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -48,12 +55,44 @@ protected:
         app->Start();
         if (!RunUntil([] { return Shown<WispMapView>() != nullptr; }))
             return nullptr;
-        WispMapView* wisp = Shown<WispMapView>();
+        wisp = Shown<WispMapView>();
         GtkWidget* bar = display->MenuBarOf(*wisp);
         if (bar == nullptr || !RunUntil([&] { return gtk_widget_get_mapped(bar); }))
             return nullptr;
         return wisp;
     }
+
+    // A press and its release where the screen's pointer is taken.
+    static void Click(GdkPoint at) {
+        testsupport::MovePointerTo(at);
+        testsupport::PointerButton(true);
+        testsupport::PointerButton(false);
+    }
+    // Clicks the lite window's tab of a mode and waits for the window to take it.
+    void ClickTab(int mode) {
+        GtkWidget* label = testsupport::TabLabel(display->ControlOf(*wisp->GetTabs()), mode - 1);
+        ASSERT_NE(label, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(label); }));
+        Click(testsupport::CentreOf(label));
+        ASSERT_TRUE(RunUntil([&] { return wisp->GetMode() == mode; })) << mode;
+        toolbox::gtk::GtkDisplay::Drain();
+    }
+    // The point of the screen over the start of the note's title, where the map finds it.
+    GdkPoint OnTitle(const Node* note) {
+        MapPane* map = wisp->GetMapPane();
+        EXPECT_TRUE(RunUntil([&] { return map->FindInfoFor(note) != nullptr; }));
+        const LayoutInfo* info = map->FindInfoFor(note);
+        if (info == nullptr)
+            return {};
+        const SRect title = info->titleRect.IsEmpty() ? info->rect : info->titleRect;
+        const SPoint local(title.Left() + std::min(12, title.Width() / 2),
+                           title.Top() + title.Height() / 2);
+        EXPECT_EQ(map->FindNodeAt(SLocalPoint(map, local), true).node, note);
+        const SPoint port = map->LocalToPortPoint(local);
+        const Rect bounds = wisp->GetGlobalBounds();
+        return GdkPoint{bounds.left + port.x, bounds.top + port.y};
+    }
+    Node* Named(const char* name) const { return wisp->GetHypertext()->FindNodeNamed(name); }
 
     // Clicks a title of the menu bar with the screen's pointer and waits for its menu to be
     // up and laid out; the menu, or null.
@@ -72,4 +111,5 @@ protected:
     }
 
     testsupport::KeptPointer keptPointer;
+    WispMapView* wisp = nullptr; // the lite window, once started
 };

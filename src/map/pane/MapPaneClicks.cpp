@@ -25,6 +25,7 @@
 #include "toolbox/display/Mouse.h"
 #include "toolbox/gfx/QuickDraw.h"
 #include "views/HypertextView.h"
+#include "views/MapPolicy.h"
 #include "views/Toolbar.h"
 
 #include <algorithm>
@@ -434,9 +435,41 @@ bool MapPane::Locate(const Node* note, Point& global) {
 
 bool MapPane::HandleKeyPress(const EventRecord& event) {
     CancelEditRequest();
+    if (StepScale(event))
+        return true;
     if (mKeyPolicy && mKeyPolicy->Do(event, mViewer))
         return true;
     return LCommander::HandleKeyPress(event);
+}
+
+bool MapPane::StepScale(const EventRecord& event) {
+    // The screen's keys for the zoom: Command with plus or minus steps the scale setting,
+    // Command-0 brings back the standard one.
+    if (!(event.modifiers & cmdKey) || (event.modifiers & (optionKey | controlKey)))
+        return false;
+    switch (char(event.message & charCodeMask)) {
+    case '+':
+    case '=':
+        ZoomTo(GetScaleSetting() + 1);
+        return true;
+    case '-':
+        ZoomTo(GetScaleSetting() - 1);
+        return true;
+    case '0':
+        ZoomTo(kStandardSetting);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MapPane::ZoomTo(int setting) {
+    setting = std::clamp(setting, kSmallestSetting, kLargestSetting);
+    // The view's policy also shows the setting in its scale control, where it has one.
+    if (MapPolicy* policy = mViewer ? mViewer->GetMapPolicy() : nullptr)
+        policy->SetScale(setting);
+    else
+        SetScale(setting, true);
 }
 
 void MapPane::SetKeyPolicy(KeyPolicy* policy) {

@@ -327,6 +327,7 @@ void GtkDisplay::WindowShown(LWindow& window) {
     if (!peer)
         peer = std::make_unique<WindowPeer>(*this, window);
     peer->Show();
+    PalettesGoWith(window);
 }
 
 void GtkDisplay::WindowHidden(LWindow& window) {
@@ -340,8 +341,21 @@ void GtkDisplay::WindowBoundsChanged(LWindow& window) {
 }
 
 void GtkDisplay::WindowSelected(LWindow& window) {
-    if (WindowPeer* peer = PeerOf(window))
-        peer->Present();
+    WindowPeer* peer = PeerOf(window);
+    if (peer == nullptr)
+        return;
+    peer->Present();
+    PalettesGoWith(window);
+}
+
+void GtkDisplay::PalettesGoWith(const LWindow& window) {
+    WindowPeer* peer = PeerOf(window);
+    if (peer == nullptr || window.IsFloating() || window.IsModal())
+        return;
+    for (auto& [other, palette] : mPeers)
+        if (other->IsFloating())
+            gtk_window_set_transient_for(GTK_WINDOW(palette->Toplevel()),
+                                         GTK_WINDOW(peer->Toplevel()));
 }
 
 void GtkDisplay::WindowDestroyed(LWindow& window) {

@@ -1,0 +1,54 @@
+// Where the program's first windows stand on the screen at its start: the toolbar and the tip
+// leave the lite window's menu bar, tabs and first row uncovered, inside the monitor's work
+// area, and the toolbar goes with the document window rather than over every window.
+
+#include "WispProgramScreen.h"
+#include "app/LarchToolbar.h"
+#include "app/TipWindow.h"
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+namespace {
+
+using WindowPlacementScreen = WispProgramScreen;
+
+// The screen's rectangle of a GTK window, its frame included.
+GdkRectangle OnScreen(GtkWidget* toplevel) {
+    GdkRectangle r{};
+    gdk_window_get_frame_extents(gtk_widget_get_window(toplevel), &r);
+    return r;
+}
+
+TEST_F(WindowPlacementScreen, TheToolbarAndTheTipLeaveTheLiteWindowUncovered) {
+    WispMapView* wisp = StartAndWait();
+    ASSERT_NE(wisp, nullptr);
+    ASSERT_TRUE(RunUntil([] { return Shown<TipWindow>() != nullptr; }));
+    ASSERT_NE(LarchToolbar::Get(), nullptr);
+    GtkWidget* document = display->WidgetOf(*wisp);
+    GtkWidget* toolbar = display->WidgetOf(*LarchToolbar::Get()->GetWindow());
+    GtkWidget* tip = display->WidgetOf(*Shown<TipWindow>());
+    ASSERT_TRUE(document && toolbar && tip);
+    ASSERT_TRUE(RunUntil([&] {
+        return gtk_widget_get_mapped(document) && gtk_widget_get_mapped(toolbar) &&
+               gtk_widget_get_mapped(tip);
+    }));
+    toolbox::gtk::GtkDisplay::Drain();
+    GdkRectangle work{};
+    gdk_monitor_get_workarea(gdk_display_get_primary_monitor(gdk_display_get_default()), &work);
+    const GdkRectangle lite = OnScreen(document);
+    for (GtkWidget* beside : {toolbar, tip}) {
+        const GdkRectangle r = OnScreen(beside);
+        EXPECT_FALSE(gdk_rectangle_intersect(&r, &lite, nullptr))
+            << gtk_window_get_title(GTK_WINDOW(beside)) << " at " << r.x << "," << r.y;
+        GdkRectangle inside{};
+        gdk_rectangle_intersect(&r, &work, &inside);
+        EXPECT_TRUE(inside.width == r.width && inside.height == r.height);
+    }
+    const GdkRectangle a = OnScreen(toolbar), b = OnScreen(tip);
+    EXPECT_FALSE(gdk_rectangle_intersect(&a, &b, nullptr));
+    // The palette stands over its document window, and the dialogs to come over it.
+    EXPECT_EQ(gtk_window_get_transient_for(GTK_WINDOW(toolbar)), GTK_WINDOW(document));
+}
+
+} // namespace
