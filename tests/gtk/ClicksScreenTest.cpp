@@ -55,3 +55,38 @@ TEST_F(ClicksScreen, AClickOnTheMapReachesTheNoteInsideAContainer) {
 }
 
 } // namespace
+
+namespace {
+
+// A double click on the map, as the daily tip tells it: on a note's name it opens the note in
+// the Note tab, on the rest of a container it goes inside; a note inside a container is
+// reached as a click reaches it.
+TEST_F(ClicksScreen, ADoubleClickOnANameOpensTheNoteAndOnAContainerGoesInside) {
+    ASSERT_NE(StartAndWait(), nullptr);
+    ClickTab(WispMapView::kMapMode);
+    Node* prototypes = Named("Prototypes");
+    ASSERT_NE(prototypes, nullptr);
+    const LayoutInfo* info = wisp->GetMapPane()->FindInfoFor(prototypes);
+    ASSERT_NE(info, nullptr);
+    const SPoint corner = wisp->GetMapPane()->LocalToPortPoint(
+        SPoint(info->rect.Left() + info->rect.Width() * 3 / 4, info->rect.Bottom() - 10));
+    const Rect bounds = wisp->GetGlobalBounds();
+    const GdkPoint inside{bounds.left + corner.x, bounds.top + corner.y};
+    Click(inside);
+    Click(inside);
+    EXPECT_TRUE(RunUntil([&] { return wisp->GetParentNode() == prototypes; }))
+        << (wisp->GetParentNode() ? wisp->GetParentNode()->Name() : "none") << " mode "
+        << wisp->GetMode();
+
+    ClickTab(WispMapView::kMapMode);
+    Node* event = Named("Event");
+    ASSERT_NE(event, nullptr);
+    const GdkPoint name = OnTitle(event);
+    Click(name);
+    Click(name);
+    EXPECT_TRUE(RunUntil([&] {
+        return wisp->GetMode() == WispMapView::kNoteMode && wisp->Current() == event;
+    })) << wisp->GetMode();
+}
+
+} // namespace

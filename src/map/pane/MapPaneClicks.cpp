@@ -72,6 +72,7 @@ void MapPane::ClickSelf(const SEvent& e) {
     SwitchTarget(this);
     FocusDraw();
     const int doubleClick = GetClickCount() >= 2 && !e.ControlKey() ? 1 : 0;
+
     const SLocalPoint p(this, e.Where());
     const MapItem item = FindNodeAt(p, true);
     const MapItem outer = item.info && item.info->inside ? FindNodeAt(p, false) : item;
@@ -139,13 +140,15 @@ void MapPane::ClickOn(const SEvent& e, const MapItem& item, const MapItem& outer
         return;
     }
     if (doubleClick) {
+        // A double click, like a click, reaches the frontmost note under the pointer.
+        const MapItem& hit = item.info && item.node ? item : outer;
         CancelEditRequest();
-        if (IsInTitle(outer.part)) {
+        if (IsInTitle(hit.part)) {
             CloseEditor(true);
-            BroadcastMessage(kOpenTextMessage, outer.node);
-        } else if (outer.part == DrawingPolicy::kBodyPart ||
-                   (outer.part >= kPrototypeTabPart && outer.part <= kIconLowerPart)) {
-            BroadcastMessage(kGoInsideMessage, outer.node);
+            BroadcastMessage(kOpenTextMessage, hit.node);
+        } else if (hit.part == DrawingPolicy::kBodyPart ||
+                   (hit.part >= kPrototypeTabPart && hit.part <= kIconLowerPart)) {
+            BroadcastMessage(kGoInsideMessage, hit.node);
         }
         return;
     }
