@@ -66,12 +66,7 @@ TEST_F(ClicksScreen, ADoubleClickOnANameOpensTheNoteAndOnAContainerGoesInside) {
     ClickTab(WispMapView::kMapMode);
     Node* prototypes = Named("Prototypes");
     ASSERT_NE(prototypes, nullptr);
-    const LayoutInfo* info = wisp->GetMapPane()->FindInfoFor(prototypes);
-    ASSERT_NE(info, nullptr);
-    const SPoint corner = wisp->GetMapPane()->LocalToPortPoint(
-        SPoint(info->rect.Left() + info->rect.Width() * 3 / 4, info->rect.Bottom() - 10));
-    const Rect bounds = wisp->GetGlobalBounds();
-    const GdkPoint inside{bounds.left + corner.x, bounds.top + corner.y};
+    const GdkPoint inside = OnBody(prototypes);
     Click(inside);
     Click(inside);
     EXPECT_TRUE(RunUntil([&] { return wisp->GetParentNode() == prototypes; }))

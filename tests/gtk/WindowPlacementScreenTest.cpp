@@ -52,3 +52,23 @@ TEST_F(WindowPlacementScreen, TheToolbarAndTheTipLeaveTheLiteWindowUncovered) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WindowPlacementScreen, TheTitleStaysTheDocumentsNameInsideAContainer) {
+    ASSERT_NE(StartAndWait(), nullptr);
+    GtkWindow* shown = GTK_WINDOW(display->WidgetOf(*wisp));
+    EXPECT_STREQ(gtk_window_get_title(shown), "untitled");
+    ClickTab(WispMapView::kMapMode);
+    // A double click on the container's body goes inside it.
+    Node* prototypes = Named("Prototypes");
+    ASSERT_NE(prototypes, nullptr);
+    const GdkPoint inside = OnBody(prototypes);
+    Click(inside);
+    Click(inside);
+    ASSERT_TRUE(RunUntil([&] { return wisp->GetParentNode() == prototypes; }));
+    toolbox::gtk::GtkDisplay::Drain();
+    EXPECT_STREQ(gtk_window_get_title(shown), "untitled");
+}
+
+} // namespace

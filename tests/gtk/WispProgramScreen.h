@@ -92,6 +92,17 @@ protected:
         const Rect bounds = wisp->GetGlobalBounds();
         return GdkPoint{bounds.left + port.x, bounds.top + port.y};
     }
+    // A point of the note's body below its name, clear of the notes inside it and of its
+    // corners' handles and badge.
+    GdkPoint OnBody(const Node* note) {
+        const LayoutInfo* info = wisp->GetMapPane()->FindInfoFor(note);
+        if (info == nullptr)
+            return {};
+        const SPoint body = wisp->GetMapPane()->LocalToPortPoint(
+            SPoint(info->rect.Left() + info->rect.Width() * 3 / 4, info->rect.Bottom() - 10));
+        const Rect bounds = wisp->GetGlobalBounds();
+        return GdkPoint{bounds.left + body.x, bounds.top + body.y};
+    }
     Node* Named(const char* name) const { return wisp->GetHypertext()->FindNodeNamed(name); }
 
     // Clicks a title of the menu bar with the screen's pointer and waits for its menu to be

@@ -107,6 +107,7 @@ struct Wisp : WispTest {
 } // namespace
 
 TEST_F(Wisp, EachModeInstallsItsPoliciesPanesTabAndKind) {
+    root->SetName("notes");
     OpenFull(inbox);
     a->Select(false);
     const struct {
@@ -150,14 +151,14 @@ TEST_F(Wisp, EachModeInstallsItsPoliciesPanesTabAndKind) {
         EXPECT_EQ(Shows(WispMapView::kMapHalfID), step.mapShown);
         EXPECT_EQ(Shows(WispMapView::kNoterPaneID), !step.mapShown);
         EXPECT_EQ(Shows(WispMapView::kColumnHeaderID), step.mode == WispMapView::kOutlineMode);
-        EXPECT_EQ(wisp->WindowTitle(), "inbox");
+        EXPECT_EQ(wisp->WindowTitle(), "notes");
     }
     // Out of range: the mode is taken and nothing else changes.
     wisp->SwitchTo(9);
     EXPECT_EQ(wisp->GetType(), 213);
 }
 
-TEST_F(Wisp, TheTitleNamesTheParentNote) {
+TEST_F(Wisp, TheTitleNamesTheDocumentWhicheverNoteTheWindowViews) {
     // Before a document is given there is no parent note.
     std::unique_ptr<LWindow> bare = LWindow::CreateWindow(WispMapView::kWindowID, nullptr);
     auto* unbound = dynamic_cast<WispMapView*>(bare.get());
@@ -172,7 +173,7 @@ TEST_F(Wisp, TheTitleNamesTheParentNote) {
     EXPECT_EQ(wisp->WindowTitle(), "Home");
     inbox->Set("DisplayExpression", std::string("\"shown \"+$Name"));
     wisp->SetParent(inbox);
-    EXPECT_EQ(wisp->WindowTitle(), inbox->DisplayName());
+    EXPECT_EQ(wisp->WindowTitle(), "Home");
 }
 
 TEST_F(Wisp, ATabClickSwitchesOnceAndASwitchSetsTheTabWithoutASecond) {
@@ -356,12 +357,13 @@ TEST_F(Wisp, NoteModeShowsOriginalsHidesHiddenNotesAndCountsReads) {
 }
 
 TEST_F(Wisp, EnteringNoteModeWithNothingSelectedShowsAnEmptyReadOnlyText) {
+    root->SetName("notes");
     OpenFull(inbox);
     wisp->SwitchTo(WispMapView::kNoteMode);
     EXPECT_EQ(wisp->Current(), nullptr);
     EXPECT_FALSE(wisp->TextScrollPane()->IsShown());
     EXPECT_TRUE(wisp->GetFgvWTextView()->ReadOnlyPane());
-    EXPECT_EQ(wisp->WindowTitle(), "inbox");
+    EXPECT_EQ(wisp->WindowTitle(), "notes");
 }
 
 TEST_F(Wisp, TheWriteBackSpacesPlaceholdersAndWritesOnlyTheCurrentNote) {
