@@ -67,8 +67,7 @@ TEST_F(ClicksScreen, ADoubleClickOnANameOpensTheNoteAndOnAContainerGoesInside) {
     Node* prototypes = Named("Prototypes");
     ASSERT_NE(prototypes, nullptr);
     const GdkPoint inside = OnBody(prototypes);
-    Click(inside);
-    Click(inside);
+    DoubleClick(inside);
     EXPECT_TRUE(RunUntil([&] { return wisp->GetParentNode() == prototypes; }))
         << (wisp->GetParentNode() ? wisp->GetParentNode()->Name() : "none") << " mode "
         << wisp->GetMode();
@@ -77,8 +76,7 @@ TEST_F(ClicksScreen, ADoubleClickOnANameOpensTheNoteAndOnAContainerGoesInside) {
     Node* event = Named("Event");
     ASSERT_NE(event, nullptr);
     const GdkPoint name = OnTitle(event);
-    Click(name);
-    Click(name);
+    DoubleClick(name);
     EXPECT_TRUE(RunUntil([&] {
         return wisp->GetMode() == WispMapView::kNoteMode && wisp->Current() == event;
     })) << wisp->GetMode();

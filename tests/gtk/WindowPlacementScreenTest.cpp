@@ -55,6 +55,32 @@ TEST_F(WindowPlacementScreen, TheToolbarAndTheTipLeaveTheLiteWindowUncovered) {
 
 namespace {
 
+// The outline's first row, which no empty column header lies over: the upper half of its name
+// is drawn too.
+TEST_F(WindowPlacementScreen, TheOutlinesFirstRowShows) {
+    ASSERT_NE(StartAndWait(), nullptr);
+    ClickTab(WispMapView::kOutlineMode);
+    MapPane* map = wisp->GetMapPane();
+    // The first row: the top one of the two notes at the top level.
+    const Node* first = nullptr;
+    for (const char* name : {"Inbox", "Prototypes"}) {
+        const Node* note = Named(name);
+        ASSERT_TRUE(RunUntil([&] { return map->FindInfoFor(note) != nullptr; })) << name;
+        if (!first ||
+            map->FindInfoFor(note)->titleRect.Top() < map->FindInfoFor(first)->titleRect.Top())
+            first = note;
+    }
+    const SRect title = map->FindInfoFor(first)->titleRect;
+    const SPoint port = map->LocalToPortPoint(title.TopLeft());
+    const Rect bounds = wisp->GetGlobalBounds();
+    const auto ink = [&] {
+        return testsupport::ScreenPixelsWhere(
+            GdkPoint{bounds.left + port.x, bounds.top + port.y}, title.Width(), title.Height() / 2,
+            [](const guchar* p) { return p[0] < 100 && p[1] < 100 && p[2] < 100; });
+    };
+    EXPECT_TRUE(RunUntil([&] { return ink() > 10; })) << ink();
+}
+
 TEST_F(WindowPlacementScreen, TheTitleStaysTheDocumentsNameInsideAContainer) {
     ASSERT_NE(StartAndWait(), nullptr);
     GtkWindow* shown = GTK_WINDOW(display->WidgetOf(*wisp));
@@ -64,8 +90,7 @@ TEST_F(WindowPlacementScreen, TheTitleStaysTheDocumentsNameInsideAContainer) {
     Node* prototypes = Named("Prototypes");
     ASSERT_NE(prototypes, nullptr);
     const GdkPoint inside = OnBody(prototypes);
-    Click(inside);
-    Click(inside);
+    DoubleClick(inside);
     ASSERT_TRUE(RunUntil([&] { return wisp->GetParentNode() == prototypes; }));
     toolbox::gtk::GtkDisplay::Drain();
     EXPECT_STREQ(gtk_window_get_title(shown), "untitled");

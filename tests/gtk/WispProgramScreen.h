@@ -92,6 +92,10 @@ protected:
         const Rect bounds = wisp->GetGlobalBounds();
         return GdkPoint{bounds.left + port.x, bounds.top + port.y};
     }
+    static void DoubleClick(GdkPoint at) {
+        Click(at);
+        Click(at);
+    }
     // A point of the note's body below its name, clear of the notes inside it and of its
     // corners' handles and badge.
     GdkPoint OnBody(const Node* note) {

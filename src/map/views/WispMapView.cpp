@@ -284,7 +284,7 @@ void WispMapView::AdjustColumnHeader() {
         scroller->Refresh();
         mColumnHeader->ResizeFrameTo(width, SInt16(header.bottom - header.top));
         mColumnHeader->Refresh();
-        mColumnHeader->Show();
+        ShowColumnHeader(mMode == kOutlineMode);
     } else {
         mColumnHeader->Hide();
         scroller->ResizeFrameTo(width, SInt16(height - kHeaderRoom));

@@ -150,7 +150,8 @@ TEST_F(Wisp, EachModeInstallsItsPoliciesPanesTabAndKind) {
         EXPECT_EQ(wisp->GetTabs()->GetValue(), step.mode);
         EXPECT_EQ(Shows(WispMapView::kMapHalfID), step.mapShown);
         EXPECT_EQ(Shows(WispMapView::kNoterPaneID), !step.mapShown);
-        EXPECT_EQ(Shows(WispMapView::kColumnHeaderID), step.mode == WispMapView::kOutlineMode);
+        // Without columns there is no column header, in the outline too.
+        EXPECT_FALSE(Shows(WispMapView::kColumnHeaderID));
         EXPECT_EQ(wisp->WindowTitle(), "notes");
     }
     // Out of range: the mode is taken and nothing else changes.
@@ -244,8 +245,9 @@ TEST_F(Wisp, TheMapStartsBelowTheTabsAndAWindowWithoutANotePaneShowsNoNote) {
     EXPECT_TRUE(Shows(WispMapView::kMapHalfID));
 }
 
-TEST_F(Wisp, TheMapStartsAtTheColumnHeadersBottomWhileColumnsShow) {
+TEST_F(Wisp, TheOutlineStartsAtTheColumnHeadersBottomWhileColumnsShow) {
     OpenFull(inbox);
+    wisp->SwitchTo(WispMapView::kOutlineMode);
     LView* scroller = wisp->GetMapPane()->GetSuperView();
     const SInt16 height = SInt16(wisp->GetFrame().bottom - wisp->GetFrame().top);
     wisp->ObeyCommand(1576, nullptr);
@@ -253,9 +255,12 @@ TEST_F(Wisp, TheMapStartsAtTheColumnHeadersBottomWhileColumnsShow) {
     EXPECT_EQ(scroller->GetFrame().top, 50);
     EXPECT_EQ(scroller->GetFrame().bottom, height);
     EXPECT_EQ(wisp->ColumnString(), wisp->GetMapPane()->ColumnString());
-    // The setting outlives a switch.
+    // The setting outlives a switch; the header heads the outline only.
     wisp->SwitchTo(WispMapView::kChartMode);
     EXPECT_TRUE(wisp->ShowingColumns());
+    EXPECT_FALSE(Shows(WispMapView::kColumnHeaderID));
+    wisp->SwitchTo(WispMapView::kOutlineMode);
+    EXPECT_TRUE(Shows(WispMapView::kColumnHeaderID));
     wisp->ObeyCommand(1576, nullptr);
     EXPECT_FALSE(Shows(WispMapView::kColumnHeaderID));
     EXPECT_EQ(scroller->GetFrame().top, 30);
