@@ -14,6 +14,7 @@
 #include "app/assistant/Wizard.h"
 #include "app/tutorial/Tutorial.h"
 #include "document/LarchDoc.h"
+#include "document/ViewManager.h"
 #include "foundation/FileList.h"
 #include "foundation/RandomIndex.h"
 #include "foundation/SFile.h"
@@ -263,7 +264,12 @@ void LarchApp::OpenDocument(SFile& file) {
         return;
     }
     if (!Tutorial::IsTutorialFile(file)) {
-        Create(file);
+        // Each file's window stands where it was stored; one that would stand on another's
+        // place is staggered off it.
+        if (LarchDoc* doc = Create(file); doc && doc->Views())
+            for (int i = 0; i < doc->Views()->GetCount(); ++i)
+                if (auto* window = dynamic_cast<LWindow*>(doc->Views()->GetView(i)))
+                    WindowClearance::StaggerFromOthers(*window);
         UpdateRecentFiles(file);
         return;
     }

@@ -4,6 +4,8 @@
 #include "platform/Window.h"
 #include "toolbox/framework/LWindow.h"
 
+#include <algorithm>
+
 namespace {
 
 bool Meets(const Rect& a, const Rect& b) {
@@ -63,4 +65,36 @@ void WindowClearance::MoveClearOf(const LWindow& document, const std::vector<LWi
         }
         avoid.push_back(window->GetStructureBounds());
     }
+}
+
+Point WindowClearance::Staggered(Point at, SInt16 width, SInt16 height,
+                                 const std::vector<Point>& taken, const Rect& area) {
+    const auto standsOn = [&](Point p) {
+        return std::any_of(taken.begin(), taken.end(),
+                           [&](Point t) { return t.h == p.h && t.v == p.v; });
+    };
+    while (standsOn(at)) {
+        const Point next{SInt16(at.v + kStagger), SInt16(at.h + kStagger)};
+        if (next.h + width > area.right || next.v + height > area.bottom)
+            break;
+        at = next;
+    }
+    return at;
+}
+
+void WindowClearance::StaggerFromOthers(LWindow& window) {
+    std::vector<Point> taken;
+    for (const LWindow* other : LWindow::GetWindowList())
+        if (other != &window && other->IsVisible() && !other->IsFloating() && !other->IsModal()) {
+            const Rect b = other->GetGlobalBounds();
+            taken.push_back(Point{b.top, b.left});
+        }
+    const Rect b = window.GetGlobalBounds();
+    const SRect area = Window::AvailableAreaFor(SRect(window.GetStructureBounds()));
+    const Rect work{SInt16(area.Top()), SInt16(area.Left()), SInt16(area.Bottom()),
+                    SInt16(area.Right())};
+    const Point at = Staggered(Point{b.top, b.left}, SInt16(b.right - b.left),
+                               SInt16(b.bottom - b.top), taken, work);
+    if (at.h != b.left || at.v != b.top)
+        window.MoveWindowTo(at.h, at.v);
 }

@@ -21,6 +21,15 @@ public:
     // placed before it; one that already covers neither stays, as does one with no room.
     static void MoveClearOf(const LWindow& document, const std::vector<LWindow*>& others);
 
-    // The room kept between windows.
+    // Where a window of that size whose top left is `at` goes so that it stands on none of
+    // `taken` (the top lefts of the windows already shown): a stagger step down and right at
+    // a time, while it stays inside `area`.
+    static Point Staggered(Point at, SInt16 width, SInt16 height, const std::vector<Point>& taken,
+                           const Rect& area);
+    // Staggers the window off the other visible document windows that stand where it does.
+    static void StaggerFromOthers(LWindow& window);
+
+    // The room kept between windows, and the step of the stagger.
     static constexpr SInt16 kGap = 8;
+    static constexpr SInt16 kStagger = 24;
 };

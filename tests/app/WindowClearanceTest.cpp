@@ -39,3 +39,27 @@ TEST(WindowClearance, TakesTheFirstPlaceThatMeetsNothingAndFitsTheArea) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(WindowClearance, AWindowOnAnothersPlaceIsStaggeredWhileItFits) {
+    const Rect area{0, 0, 400, 600};
+    struct Case {
+        const char* what;
+        Point at;
+        std::vector<Point> taken;
+        Point staggered;
+    } cases[] = {
+        {"a free place stays", {40, 60}, {{40, 80}}, {40, 60}},
+        {"one step off one window", {40, 60}, {{40, 60}}, {64, 84}},
+        {"two steps off two", {40, 60}, {{40, 60}, {64, 84}}, {88, 108}},
+        {"no step past the area", {40, 60}, {{40, 60}, {64, 84}, {88, 108}}, {88, 108}},
+    };
+    for (const Case& c : cases) {
+        const Point at = WindowClearance::Staggered(c.at, 400, 300, c.taken, area);
+        EXPECT_EQ(at.v, c.staggered.v) << c.what;
+        EXPECT_EQ(at.h, c.staggered.h) << c.what;
+    }
+}
+
+} // namespace

@@ -97,3 +97,30 @@ TEST_F(WindowPlacementScreen, TheTitleStaysTheDocumentsNameInsideAContainer) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WindowPlacementScreen, TwoFilesGivenAtOnceOpenStaggeredNotOnOneAnother) {
+    for (const char* name : {"one.wisp", "two.wisp"})
+        std::filesystem::copy_file(QF_FIXTURES "/documents/every-section.qfn", folder / name);
+    AEPostEvent({kCoreEventClass,
+                 kAEOpenDocuments,
+                 {FSSpec::FromPath(folder / "one.wisp"), FSSpec::FromPath(folder / "two.wisp")}});
+    app->Start();
+    std::vector<GtkWidget*> shown;
+    ASSERT_TRUE(RunUntil([&] {
+        shown.clear();
+        for (LWindow* window : LWindow::GetWindowList())
+            if (dynamic_cast<WispMapView*>(window) && window->IsVisible())
+                if (GtkWidget* w = display->WidgetOf(*window); w && gtk_widget_get_mapped(w))
+                    shown.push_back(w);
+        return shown.size() == 2;
+    }));
+    toolbox::gtk::GtkDisplay::Drain();
+    int x[2], y[2];
+    for (int i = 0; i < 2; ++i)
+        gdk_window_get_origin(gtk_widget_get_window(shown[std::size_t(i)]), &x[i], &y[i]);
+    EXPECT_TRUE(x[0] != x[1] || y[0] != y[1]) << x[0] << "," << y[0];
+}
+
+} // namespace
