@@ -129,7 +129,10 @@ TEST_F(MenuBarScreen, EachMenuOpensWholeTheFirstTimeWithItsKeysNamed) {
         for (SInt16 i = 1; i <= menu.CountItems(); ++i) {
             const LMenu::Item& item = *menu.GetItem(i);
             const auto& [label, key] = shown[std::size_t(i - 1)];
-            EXPECT_FALSE(label.empty()) << name << " " << i;
+            // Each item shows a text where the framework's item has one.
+            if (!item.text.empty()) {
+                EXPECT_FALSE(label.empty()) << name << " " << i;
+            }
             EXPECT_EQ(key.find("U+"), std::string::npos) << name << " " << label << " " << key;
             if (item.key != 0 && item.text != "-") {
                 EXPECT_FALSE(key.empty()) << name << " " << label;
