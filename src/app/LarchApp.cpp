@@ -8,16 +8,20 @@
 #include "app/LarchToolbar.h"
 #include "app/Prefs.h"
 #include "app/StartupWizard.h"
+#include "app/TipWindow.h"
 #include "app/UpdateCheck.h"
+#include "app/WindowClearance.h"
 #include "app/assistant/Wizard.h"
 #include "app/assistant/WizView.h"
 #include "app/tutorial/Tutorial.h"
 #include "document/LarchDoc.h"
+#include "document/ViewManager.h"
 #include "foundation/FileList.h"
 #include "foundation/RandomIndex.h"
 #include "foundation/SFile.h"
 #include "hypertext/BuiltInPrototypes.h"
 #include "map/pane/BadgeMenu.h"
+#include "map/pane/MapPane.h"
 #include "map/pane/ShapeMenu.h"
 #include "platform/Browser.h"
 #include "platform/PDialog.h"
@@ -173,6 +177,7 @@ void LarchApp::StartUpEventsHandled() {
     if (GetState() != State::Quitting && !HasUserDocument() && !RunsAssistantOrTutorial())
         MakeNewDocument();
     mHadDocumentWindow = HasDocumentWindow();
+    ClearTheDocumentWindow();
     if (mQuitAfterStartUp) {
         // No one is there to say whether to keep what start-up changed (a tutorial's new
         // document, say), and an unanswered question would stop the quit: each document is
@@ -182,6 +187,23 @@ void LarchApp::StartUpEventsHandled() {
                 doc->SetModified(false);
         ObeyCommand(cmd_Quit, nullptr);
     }
+}
+
+void LarchApp::ClearTheDocumentWindow() {
+    const LWindow* document = nullptr;
+    std::vector<LWindow*> beside;
+    if (LarchToolbar* toolbar = LarchToolbar::Get())
+        beside.push_back(toolbar->GetWindow());
+    for (LWindow* window : LWindow::GetWindowList()) {
+        if (!window->IsVisible() || window->IsFloating() || window->IsModal())
+            continue;
+        if (dynamic_cast<TipWindow*>(window) != nullptr)
+            beside.push_back(window);
+        else if (document == nullptr)
+            document = window;
+    }
+    if (document != nullptr)
+        WindowClearance::MoveClearOf(*document, beside);
 }
 
 void LarchApp::ProcessNextEvent() {
@@ -260,7 +282,12 @@ void LarchApp::OpenDocument(SFile& file) {
         return;
     }
     if (!Tutorial::IsTutorialFile(file)) {
-        Create(file);
+        // Each file's window stands where it was stored; one that would stand on another's
+        // place is staggered off it.
+        if (LarchDoc* doc = Create(file); doc && doc->Views())
+            for (int i = 0; i < doc->Views()->GetCount(); ++i)
+                if (auto* window = dynamic_cast<LWindow*>(doc->Views()->GetView(i)))
+                    WindowClearance::StaggerFromOthers(*window);
         UpdateRecentFiles(file);
         return;
     }
@@ -344,6 +371,13 @@ CommandT LarchApp::WheelCommand(UInt16 axis, bool shift) {
 
 void LarchApp::WheelMoved(const toolbox::Display::WheelEvent& wheel) {
     SInt32 delta = wheel.delta;
+    // Command with the wheel zooms a map, as the screen's programs do.
+    if (auto* map = dynamic_cast<MapPane*>(GetTarget());
+        map != nullptr && (wheel.modifiers & cmdKey) &&
+        wheel.axis == toolbox::Display::kWheelAxisY && delta != 0) {
+        map->ZoomTo(map->GetScaleSetting() + (delta > 0 ? 1 : -1));
+        return;
+    }
     if (GetTarget() != nullptr)
         ProcessCommand(WheelCommand(wheel.axis, (wheel.modifiers & shiftKey) != 0), &delta);
 }

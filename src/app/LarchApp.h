@@ -147,6 +147,9 @@ protected:
     void MakeMenuBar() override;
     void Initialize() override;
     void StartUpEventsHandled() override;
+    // Moves the toolbar and the tip off the front document window, so that its menu bar, its
+    // tabs and its first row show.
+    void ClearTheDocumentWindow();
     // Whether a document of the user's (not the tips) is open.
     bool HasUserDocument() const;
     // Whether an assistant or a tutorial shows its window.

@@ -1,5 +1,6 @@
 #!/bin/sh
-# The run command on a screen: the lite window of a new untitled document comes up.
+# The run command on a screen: the lite window of a new untitled document comes up, and the
+# program's start writes no warning of the screen's toolkit or settings.
 #   run-on-screen.sh <build tree> <source tree>
 # Run under xvfb-run; the program starts with a home of its own and is ended once the window
 # is seen (or after ten seconds).
@@ -26,11 +27,17 @@ while [ $i -lt 100 ]; do
   sleep 0.1
   i=$((i + 1))
 done
+# What the windows that come up with it write comes a moment later.
+[ "$found" -eq 1 ] && sleep 1
 kill "$pid" 2>/dev/null
 wait "$pid" 2>/dev/null
 if [ "$found" -ne 1 ]; then
   echo "no window \"untitled\" came up" >&2
   cat "$home/err" >&2
+  exit 1
+fi
+if grep -E 'Gtk-(WARNING|CRITICAL)|GLib-GObject-(WARNING|CRITICAL)|dconf' "$home/err" >&2; then
+  echo "the start wrote the warnings above" >&2
   exit 1
 fi
 echo "the lite window came up"

@@ -33,6 +33,8 @@ protected:
         display = static_cast<toolbox::gtk::GtkDisplay*>(&toolbox::Display::Get());
         AEClearPendingEvents();
         LMenuBar::SetCurrentMenuBar(nullptr);
+        // Each test is the program's own start: its first new document is "untitled".
+        HypertextDoc::sDocumentCount = 0;
         std::filesystem::copy_file(QF_RESOURCES "/config/colors.xml",
                                    MacOS() + "/config/colors.xml");
     }

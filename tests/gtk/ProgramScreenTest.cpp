@@ -5,6 +5,7 @@
 
 #include "ProgramScreenFixture.h"
 #include "ScreenInput.h"
+#include "StartedWisp.h"
 #include "TextPaneScreen.h"
 #include "app/LarchToolbar.h"
 #include "app/Prefs.h"
@@ -32,17 +33,7 @@
 
 namespace {
 
-class StartedApp : public WispApp {
-public:
-    using WispApp::HandleStartUpEvents;
-    using WispApp::Initialize;
-    using WispApp::MakeMenuBar;
-    void Start() {
-        MakeMenuBar();
-        Initialize();
-        HandleStartUpEvents();
-    }
-};
+using StartedApp = StartedWisp;
 
 class ProgramScreen : public ProgramScreenFixture<StartedApp> {
 protected:
@@ -78,7 +69,8 @@ TEST_F(ProgramScreen, ANewDocumentAndTheTipComeUpAndQuitEndsTheProgram) {
         const Rect bounds = wisp->GetGlobalBounds();
         return testsupport::ScreenPixelsWhere(
             GdkPoint{bounds.left + topLeft.x, bounds.top + topLeft.y}, info->rect.Width(),
-            info->rect.Height(), [](const guchar* p) { return p[0] < 215 || p[1] < 215 || p[2] < 215; });
+            info->rect.Height(),
+            [](const guchar* p) { return p[0] < 215 || p[1] < 215 || p[2] < 215; });
     };
     EXPECT_TRUE(RunUntil([&] { return inked() > 20; })) << inked();
     app->ProcessCommand(cmd_Quit);
@@ -100,19 +92,7 @@ TEST_F(ProgramScreen, AFileGivenOpensAndClosingTheLastWindowQuits) {
     EXPECT_TRUE(RunUntil([&] { return app->GetState() == LApplication::State::Quitting; }));
 }
 
-// The item of a menu shell with that label; null when it holds none.
-GtkWidget* ItemLabelled(GtkWidget* shell, const std::string& label) {
-    GList* items = gtk_container_get_children(GTK_CONTAINER(shell));
-    GtkWidget* found = nullptr;
-    for (GList* i = items; i != nullptr && found == nullptr; i = i->next)
-        if (GTK_IS_MENU_ITEM(i->data) && !GTK_IS_SEPARATOR_MENU_ITEM(i->data)) {
-            const char* text = gtk_menu_item_get_label(GTK_MENU_ITEM(i->data));
-            if (text != nullptr && label == text)
-                found = GTK_WIDGET(i->data);
-        }
-    g_list_free(items);
-    return found;
-}
+using testsupport::ItemLabelled;
 
 // The file chooser that is up; null when none is.
 GtkWidget* ChooserUp() {

@@ -27,4 +27,13 @@ void HoldKey(unsigned keyval, bool down) {
     XFlush(x);
 }
 
+void WheelNotch(bool away) {
+    // The wheel is buttons 4 (away) and 5 (towards) of the core pointer.
+    Display* x = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
+    const unsigned button = away ? 4 : 5;
+    XTestFakeButtonEvent(x, button, True, CurrentTime);
+    XTestFakeButtonEvent(x, button, False, CurrentTime);
+    XFlush(x);
+}
+
 } // namespace testsupport

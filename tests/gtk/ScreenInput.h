@@ -51,6 +51,8 @@ void PointerButton(bool down);
 void ShiftKey(bool down);
 // Holds the key of a GDK key value down, or lets it go, on the screen's own keyboard.
 void HoldKey(unsigned keyval, bool down);
+// Turns the screen's wheel one notch, away from the user or towards.
+void WheelNotch(bool away);
 
 // A hand that works through its moves one every few milliseconds while the loop runs,
 // whoever runs it: the code under test's own loop (a drag's) as well as the test's.
@@ -210,6 +212,29 @@ inline GtkWidget* MenuUp() {
             found = child;
     }
     g_list_free(all);
+    return found;
+}
+
+// The label of a notebook's tab, the first page 0; null when there is no such page.
+inline GtkWidget* TabLabel(GtkWidget* notebook, int page) {
+    if (notebook == nullptr || !GTK_IS_NOTEBOOK(notebook))
+        return nullptr;
+    GtkNotebook* strip = GTK_NOTEBOOK(notebook);
+    GtkWidget* child = gtk_notebook_get_nth_page(strip, page);
+    return child != nullptr ? gtk_notebook_get_tab_label(strip, child) : nullptr;
+}
+
+// The item of a menu shell with that label; null when it holds none.
+inline GtkWidget* ItemLabelled(GtkWidget* shell, const std::string& label) {
+    GList* items = gtk_container_get_children(GTK_CONTAINER(shell));
+    GtkWidget* found = nullptr;
+    for (GList* i = items; i != nullptr && found == nullptr; i = i->next)
+        if (GTK_IS_MENU_ITEM(i->data) && !GTK_IS_SEPARATOR_MENU_ITEM(i->data)) {
+            const char* text = gtk_menu_item_get_label(GTK_MENU_ITEM(i->data));
+            if (text != nullptr && label == text)
+                found = GTK_WIDGET(i->data);
+        }
+    g_list_free(items);
     return found;
 }
 

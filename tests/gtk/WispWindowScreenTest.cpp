@@ -94,10 +94,8 @@ protected:
 
     // Clicks the mode's tab through GDK and waits for the window to take the mode.
     void ClickTab(int mode) {
-        GtkNotebook* strip = GTK_NOTEBOOK(display->ControlOf(*wisp->GetTabs()));
-        ASSERT_NE(strip, nullptr);
-        GtkWidget* label =
-            gtk_notebook_get_tab_label(strip, gtk_notebook_get_nth_page(strip, mode - 1));
+        GtkWidget* label = testsupport::TabLabel(display->ControlOf(*wisp->GetTabs()), mode - 1);
+        ASSERT_NE(label, nullptr);
         ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(label); }));
         ASSERT_TRUE(testsupport::ClickAt(toplevel, testsupport::CentreOf(label)));
         ASSERT_TRUE(RunUntil([&] { return wisp->GetMode() == mode; })) << mode;
@@ -252,7 +250,7 @@ TEST_F(WispWindowScreen, TheBadgeButtonShowsTheNotesBadge) {
     ASSERT_NE(noter, nullptr);
     auto* button = noter->Get<LBevelButton>(WispNoterPane::kBadgeButtonID);
     ASSERT_NE(button, nullptr);
-    const auto count = [&](const int (&rgb)[3]) {
+    const auto count = [&](const int(&rgb)[3]) {
         Rect port;
         button->CalcPortFrameRect(port);
         return testsupport::ColouredPixels(Global(port), port.right - port.left,

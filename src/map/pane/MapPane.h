@@ -325,6 +325,11 @@ public:
     virtual bool Locate(const Node* note, Point& global);
     // Keys go to the installed key policy, then up the commander chain.
     bool HandleKeyPress(const EventRecord& event) override;
+    // Command with plus or minus steps the scale setting, Command-0 sets the standard one;
+    // false for any other key.
+    bool StepScale(const EventRecord& event);
+    // Sets the scale setting as the user's zoom does, within its range.
+    void ZoomTo(int setting);
     // A link dragged over the pane was released at the global point.
     virtual void MakeLink(Point global, LinkRecord& record);
 

@@ -25,6 +25,7 @@
 #include "toolbox/display/Mouse.h"
 #include "toolbox/gfx/QuickDraw.h"
 #include "views/HypertextView.h"
+#include "views/MapPolicy.h"
 #include "views/Toolbar.h"
 
 #include <algorithm>
@@ -71,6 +72,7 @@ void MapPane::ClickSelf(const SEvent& e) {
     SwitchTarget(this);
     FocusDraw();
     const int doubleClick = GetClickCount() >= 2 && !e.ControlKey() ? 1 : 0;
+
     const SLocalPoint p(this, e.Where());
     const MapItem item = FindNodeAt(p, true);
     const MapItem outer = item.info && item.info->inside ? FindNodeAt(p, false) : item;
@@ -138,13 +140,15 @@ void MapPane::ClickOn(const SEvent& e, const MapItem& item, const MapItem& outer
         return;
     }
     if (doubleClick) {
+        // A double click, like a click, reaches the frontmost note under the pointer.
+        const MapItem& hit = item.info && item.node ? item : outer;
         CancelEditRequest();
-        if (IsInTitle(outer.part)) {
+        if (IsInTitle(hit.part)) {
             CloseEditor(true);
-            BroadcastMessage(kOpenTextMessage, outer.node);
-        } else if (outer.part == DrawingPolicy::kBodyPart ||
-                   (outer.part >= kPrototypeTabPart && outer.part <= kIconLowerPart)) {
-            BroadcastMessage(kGoInsideMessage, outer.node);
+            BroadcastMessage(kOpenTextMessage, hit.node);
+        } else if (hit.part == DrawingPolicy::kBodyPart ||
+                   (hit.part >= kPrototypeTabPart && hit.part <= kIconLowerPart)) {
+            BroadcastMessage(kGoInsideMessage, hit.node);
         }
         return;
     }
@@ -162,8 +166,6 @@ void MapPane::ClickOn(const SEvent& e, const MapItem& item, const MapItem& outer
         CancelEditRequest();
         return;
     }
-    if (!command && !same)
-        DoSelect(outer.info, outer.info, false, shift);
     UpdateNeighborhood(true);
     const bool editing = mViewer && mViewer->InPlaceEditing(outer.node) && !control && HasEditor();
     if (editing && IsInTitle(outer.part)) {
@@ -436,9 +438,41 @@ bool MapPane::Locate(const Node* note, Point& global) {
 
 bool MapPane::HandleKeyPress(const EventRecord& event) {
     CancelEditRequest();
+    if (StepScale(event))
+        return true;
     if (mKeyPolicy && mKeyPolicy->Do(event, mViewer))
         return true;
     return LCommander::HandleKeyPress(event);
+}
+
+bool MapPane::StepScale(const EventRecord& event) {
+    // The screen's keys for the zoom: Command with plus or minus steps the scale setting,
+    // Command-0 brings back the standard one.
+    if (!(event.modifiers & cmdKey) || (event.modifiers & (optionKey | controlKey)))
+        return false;
+    switch (char(event.message & charCodeMask)) {
+    case '+':
+    case '=':
+        ZoomTo(GetScaleSetting() + 1);
+        return true;
+    case '-':
+        ZoomTo(GetScaleSetting() - 1);
+        return true;
+    case '0':
+        ZoomTo(kStandardSetting);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MapPane::ZoomTo(int setting) {
+    setting = std::clamp(setting, kSmallestSetting, kLargestSetting);
+    // The view's policy also shows the setting in its scale control, where it has one.
+    if (MapPolicy* policy = mViewer ? mViewer->GetMapPolicy() : nullptr)
+        policy->SetScale(setting);
+    else
+        SetScale(setting, true);
 }
 
 void MapPane::SetKeyPolicy(KeyPolicy* policy) {
@@ -449,7 +483,7 @@ void MapPane::SetKeyPolicy(KeyPolicy* policy) {
 void MapPane::MakeLink(Point global, LinkRecord& record) {
     FocusDraw();
     const SPoint local = PortToLocalPoint(GlobalToPortPoint(SPoint(global)));
-    Node* note = FindNodeAt(SLocalPoint(this, local), false).node;
+    Node* note = FindNodeAt(SLocalPoint(this, local), true).node;
     if (!note)
         return;
     Linkable::EndAt(record, note);

@@ -59,7 +59,7 @@ DropTarget MapPane::FindDropTarget(const Drag* drag, Node* dragged) const {
     const int background = mDrawingPolicy ? mDrawingPolicy->BackgroundPart() : 0;
     if (dragged && dragged->IsAdornment())
         return DropTarget(nullptr, background);
-    const MapItem item = FindNodeAt(SLocalPoint(this, DropPoint(drag)), false);
+    const MapItem item = FindNodeAt(SLocalPoint(this, DropPoint(drag)), true);
     DropTarget target(item.node, item.part == kInteriorPart ? DropTarget::kIntoPart : item.part);
     if (!item.node)
         return target;

@@ -35,6 +35,9 @@ public:
     void MoveTo(double scale, Node* target, int part, Point point, Node* moved, LayoutMap& map,
                 const Rect& frame, bool duplicate, bool alias, const NodeVector& notes) override;
     bool CanExpand() const override { return true; }
+    // A click on a row selects its note, in create mode too: an outline's notes are made by
+    // the commands that make them, or a double click below the rows.
+    bool CanCreateIn(const Node*) const override { return false; }
     int Indentation() const override { return mIndent + mExtraIndent; }
     void Initialize() override { mRow = 0; }
     // Rows as wide as the frame and (int)scale high.

@@ -284,7 +284,7 @@ void WispMapView::AdjustColumnHeader() {
         scroller->Refresh();
         mColumnHeader->ResizeFrameTo(width, SInt16(header.bottom - header.top));
         mColumnHeader->Refresh();
-        mColumnHeader->Show();
+        ShowColumnHeader(mMode == kOutlineMode);
     } else {
         mColumnHeader->Hide();
         scroller->ResizeFrameTo(width, SInt16(height - kHeaderRoom));
@@ -389,13 +389,17 @@ void WispMapView::DoRedraw(const Node* note) {
 }
 
 std::string WispMapView::WindowTitle() const {
+    // The window is the document's, whichever note it views: its title is the document's
+    // name, its root note's.
     const Node* parent = GetParentNode();
     if (!parent)
         return kNoDocumentTitle;
-    std::string title = parent->DisplayName();
+    const Hypertext* hypertext = GetHypertext();
+    const Node* root = hypertext && hypertext->Root() ? hypertext->Root() : parent;
+    std::string title = root->DisplayName();
     if (title.empty())
-        title = parent->Name();
-    if (title.empty() && parent->IsRoot())
+        title = root->Name();
+    if (title.empty())
         title = kUntitledRoot;
     return title;
 }

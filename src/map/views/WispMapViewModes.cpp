@@ -122,8 +122,10 @@ void WispMapView::SwitchTo(int mode) {
 }
 
 void WispMapView::ShowColumnHeader(bool on) {
+    // The header heads the outline's columns: without any it is left out, and the outline's
+    // first row shows at the top.
     if (mColumnHeader)
-        mColumnHeader->SetVisible(on);
+        mColumnHeader->SetVisible(on && mColumnsShown);
 }
 
 void WispMapView::InstallMapPolicies(int mode) {

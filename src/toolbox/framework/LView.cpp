@@ -174,6 +174,37 @@ void LView::ResizeFrameTo(SInt16 width, SInt16 height) {
     }
 }
 
+void LView::FollowSize(SInt16 oldWidth, SInt16 oldHeight) {
+    const Rect now = GetFrame();
+    const int dw = (now.right - now.left) - oldWidth, dh = (now.bottom - now.top) - oldHeight;
+    if (dw == 0 && dh == 0)
+        return;
+    for (const auto& sub : mSubPanes) {
+        const Rect f = sub->GetFrame();
+        const auto width = SInt16(f.right - f.left), height = SInt16(f.bottom - f.top);
+        // A subpane's frame is placed from the view's top left.
+        const bool right = f.right >= oldWidth && width + dw > 0;
+        const bool bottom = f.bottom >= oldHeight && height + dh > 0;
+        if (!right && !bottom)
+            continue;
+        auto* view = dynamic_cast<LView*>(sub.get());
+        std::vector<Rect> inside;
+        if (view != nullptr)
+            for (const auto& p : view->GetSubPanes())
+                inside.push_back(p->GetFrame());
+        sub->ResizeFrameTo(SInt16(width + (right ? dw : 0)), SInt16(height + (bottom ? dh : 0)));
+        // A view that lays out its own panes as it is resized (a scroller) has done so.
+        bool laidOut = false;
+        for (std::size_t i = 0; view != nullptr && i < inside.size(); ++i) {
+            const Rect f2 = view->GetSubPanes()[i]->GetFrame();
+            laidOut = laidOut || f2.left != inside[i].left || f2.top != inside[i].top ||
+                      f2.right != inside[i].right || f2.bottom != inside[i].bottom;
+        }
+        if (view != nullptr && !laidOut)
+            view->FollowSize(width, height);
+    }
+}
+
 void LView::CountPanels(UInt32& horizontal, UInt32& vertical) {
     LPane::CountPanels(horizontal, vertical);
     const Rect frame = GetFrame();

@@ -59,6 +59,9 @@ public:
     void LocalToPortPoint(Point& p) const override;
     bool FocusDraw() override;
     void ResizeFrameTo(SInt16 width, SInt16 height) override;
+    // The view's frame grew or shrank from the old size: each subpane that reached its right
+    // or bottom edge keeps reaching it, and those that are views pass the change on.
+    void FollowSize(SInt16 oldWidth, SInt16 oldHeight);
     // A view that scrolls its image prints it in panels of its frame.
     void CountPanels(UInt32& horizontal, UInt32& vertical) override;
     bool ScrollToPanel(UInt32 horizontal, UInt32 vertical) override;

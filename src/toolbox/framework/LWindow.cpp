@@ -122,8 +122,11 @@ GrafPort* LWindow::GetMacPort() {
 void LWindow::DoSetBounds(const Rect& bounds) {
     const bool moved = bounds.top != mGlobalBounds.top || bounds.left != mGlobalBounds.left ||
                        bounds.bottom != mGlobalBounds.bottom || bounds.right != mGlobalBounds.right;
+    const Rect was = GetFrame();
     mGlobalBounds = bounds;
     LPane::ResizeFrameTo(SInt16(bounds.right - bounds.left), SInt16(bounds.bottom - bounds.top));
+    // The panes that fill the window to its edges follow them.
+    FollowSize(SInt16(was.right - was.left), SInt16(was.bottom - was.top));
     if (toolbox::Display* display = toolbox::Display::Installed(); display && moved)
         display->WindowBoundsChanged(*this);
 }

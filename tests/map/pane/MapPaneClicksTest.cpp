@@ -258,14 +258,15 @@ TEST_F(Clicks, TheInPlaceEditorIsAskedForOnAPlainClickOnlyOnATitleOrACell) {
     }
 }
 
-TEST_F(Clicks, ANoteInsideAContainerSelectsTheContainerUnlessTheClickDragged) {
+TEST_F(Clicks, ANoteInsideAContainerIsSelectedWhetherOrNotTheClickDragged) {
     parts->part = 2;
     const SPoint onInner = On(inner);
     ASSERT_EQ(pane->FindNodeAt(SLocalPoint(pane, onInner), true).node, inner);
+    // The click reaches the frontmost note under it, not the container behind.
     Reset();
     parts->part = 2;
     Press(onInner);
-    EXPECT_EQ(Selected(), std::vector<Node*>{box});
+    EXPECT_EQ(Selected(), std::vector<Node*>{inner});
     EXPECT_EQ(pane->log, (Log{"drag inner", "close editor"}));
 
     Reset();
@@ -477,7 +478,7 @@ TEST_F(Clicks, AStickyNoteTakesWhatLiesOnItAlongThroughOtherStickyNotes) {
     EXPECT_EQ(names, (std::vector<std::string>{"base", "lower", "onLower", "stuck"}));
 }
 
-TEST_F(Clicks, ALinkReleasedOverANoteIsMadeToItAndOverTheBackgroundToNothing) {
+TEST_F(Clicks, ALinkReleasedOverANoteIsMadeToTheFrontmostAndOverTheBackgroundToNothing) {
     const auto linksFrom = [&](Node* n) { return larch.Links()->ListLinksFrom(n, true).size(); };
     const auto global = [&](SPoint local) { return AsPoint(Global(local)); };
     LinkRecord record;
@@ -489,6 +490,10 @@ TEST_F(Clicks, ALinkReleasedOverANoteIsMadeToItAndOverTheBackgroundToNothing) {
     EXPECT_EQ(record.mDest, b);
     EXPECT_EQ(record.mDestStart, -1);
     EXPECT_EQ(linksFrom(a), 1u);
+    // Over a note inside a container the link goes to that note, not to the container.
+    pane->MakeLink(global(On(inner)), record);
+    EXPECT_EQ(record.mDest, inner);
+    EXPECT_EQ(linksFrom(a), 2u);
 
     // The link widget's place, as a link dragged from it starts.
     Point at;

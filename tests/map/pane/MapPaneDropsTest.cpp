@@ -39,6 +39,11 @@ struct Drops : DropTest {
         pane->Layout(false);
     }
     NodeVector Selection() const { return larch.Selection()->GetSelectedCells(); }
+    // A point of the box that no note inside it covers: a drop there reaches the box.
+    SPoint OnBoxClearOfInner() const {
+        const SRect r = Info(box)->rect;
+        return SPoint(r.Right() - 4, r.Bottom() - 4);
+    }
 };
 
 } // namespace
@@ -120,7 +125,7 @@ TEST_F(Drops, ModifiersMoveDuplicateOrAliasAllDraggedNotesInOneStep) {
         const std::vector<std::string> insideBox = Names(box);
         LiveNotes notes(a, NodeVector(std::vector<Node*>{b}));
         parts->part = 7;
-        auto drag = NotesAt(On(box), notes, c.modifiers);
+        auto drag = NotesAt(OnBoxClearOfInner(), notes, c.modifiers);
         const int actions = *posted;
         EXPECT_TRUE(Drop(drag)) << c.modifiers;
         EXPECT_EQ(*posted, actions + 1) << c.modifiers;
@@ -143,7 +148,7 @@ TEST_F(Drops, ModifiersMoveDuplicateOrAliasAllDraggedNotesInOneStep) {
 TEST_F(Drops, OtherViewsMoveOnlyTheNoteUnderTheMouse) {
     LiveNotes notes(a, NodeVector(std::vector<Node*>{b}));
     parts->part = 7;
-    auto drag = NotesAt(On(box), notes);
+    auto drag = NotesAt(OnBoxClearOfInner(), notes);
     const auto reader = Drag::Create(&drag, 1);
     Rect bounds = drag.CurrentBounds();
     EXPECT_TRUE(pane->MapPane::Accept(static_cast<NativeDrag*>(reader.get()),

@@ -107,6 +107,7 @@ struct Wisp : WispTest {
 } // namespace
 
 TEST_F(Wisp, EachModeInstallsItsPoliciesPanesTabAndKind) {
+    root->SetName("notes");
     OpenFull(inbox);
     a->Select(false);
     const struct {
@@ -149,15 +150,16 @@ TEST_F(Wisp, EachModeInstallsItsPoliciesPanesTabAndKind) {
         EXPECT_EQ(wisp->GetTabs()->GetValue(), step.mode);
         EXPECT_EQ(Shows(WispMapView::kMapHalfID), step.mapShown);
         EXPECT_EQ(Shows(WispMapView::kNoterPaneID), !step.mapShown);
-        EXPECT_EQ(Shows(WispMapView::kColumnHeaderID), step.mode == WispMapView::kOutlineMode);
-        EXPECT_EQ(wisp->WindowTitle(), "inbox");
+        // Without columns there is no column header, in the outline too.
+        EXPECT_FALSE(Shows(WispMapView::kColumnHeaderID));
+        EXPECT_EQ(wisp->WindowTitle(), "notes");
     }
     // Out of range: the mode is taken and nothing else changes.
     wisp->SwitchTo(9);
     EXPECT_EQ(wisp->GetType(), 213);
 }
 
-TEST_F(Wisp, TheTitleNamesTheParentNote) {
+TEST_F(Wisp, TheTitleNamesTheDocumentWhicheverNoteTheWindowViews) {
     // Before a document is given there is no parent note.
     std::unique_ptr<LWindow> bare = LWindow::CreateWindow(WispMapView::kWindowID, nullptr);
     auto* unbound = dynamic_cast<WispMapView*>(bare.get());
@@ -172,7 +174,7 @@ TEST_F(Wisp, TheTitleNamesTheParentNote) {
     EXPECT_EQ(wisp->WindowTitle(), "Home");
     inbox->Set("DisplayExpression", std::string("\"shown \"+$Name"));
     wisp->SetParent(inbox);
-    EXPECT_EQ(wisp->WindowTitle(), inbox->DisplayName());
+    EXPECT_EQ(wisp->WindowTitle(), "Home");
 }
 
 TEST_F(Wisp, ATabClickSwitchesOnceAndASwitchSetsTheTabWithoutASecond) {
@@ -243,8 +245,9 @@ TEST_F(Wisp, TheMapStartsBelowTheTabsAndAWindowWithoutANotePaneShowsNoNote) {
     EXPECT_TRUE(Shows(WispMapView::kMapHalfID));
 }
 
-TEST_F(Wisp, TheMapStartsAtTheColumnHeadersBottomWhileColumnsShow) {
+TEST_F(Wisp, TheOutlineStartsAtTheColumnHeadersBottomWhileColumnsShow) {
     OpenFull(inbox);
+    wisp->SwitchTo(WispMapView::kOutlineMode);
     LView* scroller = wisp->GetMapPane()->GetSuperView();
     const SInt16 height = SInt16(wisp->GetFrame().bottom - wisp->GetFrame().top);
     wisp->ObeyCommand(1576, nullptr);
@@ -252,9 +255,12 @@ TEST_F(Wisp, TheMapStartsAtTheColumnHeadersBottomWhileColumnsShow) {
     EXPECT_EQ(scroller->GetFrame().top, 50);
     EXPECT_EQ(scroller->GetFrame().bottom, height);
     EXPECT_EQ(wisp->ColumnString(), wisp->GetMapPane()->ColumnString());
-    // The setting outlives a switch.
+    // The setting outlives a switch; the header heads the outline only.
     wisp->SwitchTo(WispMapView::kChartMode);
     EXPECT_TRUE(wisp->ShowingColumns());
+    EXPECT_FALSE(Shows(WispMapView::kColumnHeaderID));
+    wisp->SwitchTo(WispMapView::kOutlineMode);
+    EXPECT_TRUE(Shows(WispMapView::kColumnHeaderID));
     wisp->ObeyCommand(1576, nullptr);
     EXPECT_FALSE(Shows(WispMapView::kColumnHeaderID));
     EXPECT_EQ(scroller->GetFrame().top, 30);
@@ -361,12 +367,13 @@ TEST_F(Wisp, NoteModeShowsOriginalsHidesHiddenNotesAndCountsReads) {
 }
 
 TEST_F(Wisp, EnteringNoteModeWithNothingSelectedShowsAnEmptyReadOnlyText) {
+    root->SetName("notes");
     OpenFull(inbox);
     wisp->SwitchTo(WispMapView::kNoteMode);
     EXPECT_EQ(wisp->Current(), nullptr);
     EXPECT_FALSE(wisp->TextScrollPane()->IsShown());
     EXPECT_TRUE(wisp->GetFgvWTextView()->ReadOnlyPane());
-    EXPECT_EQ(wisp->WindowTitle(), "inbox");
+    EXPECT_EQ(wisp->WindowTitle(), "notes");
 }
 
 TEST_F(Wisp, TheWriteBackSpacesPlaceholdersAndWritesOnlyTheCurrentNote) {

@@ -67,6 +67,9 @@ bool GtkDisplay::WaitNextEvent(EventRecord& event, UInt32 sleepTicks) {
     // While tasks wait for idle time, the wait lasts a tick at most.
     if (LPeriodical::AnyWaiting())
         sleepTicks = std::min<UInt32>(sleepTicks, 1);
+    // The menus the user may open next show what the framework's hold now.
+    for (auto& [window, peer] : mPeers)
+        peer->MirrorMenuBar();
     Drain();
     if (!HasQueuedEvent() && sleepTicks > 0) {
         bool elapsed = false;
@@ -326,6 +329,7 @@ void GtkDisplay::WindowShown(LWindow& window) {
     if (!peer)
         peer = std::make_unique<WindowPeer>(*this, window);
     peer->Show();
+    PalettesGoWith(window);
 }
 
 void GtkDisplay::WindowHidden(LWindow& window) {
@@ -339,8 +343,21 @@ void GtkDisplay::WindowBoundsChanged(LWindow& window) {
 }
 
 void GtkDisplay::WindowSelected(LWindow& window) {
-    if (WindowPeer* peer = PeerOf(window))
-        peer->Present();
+    WindowPeer* peer = PeerOf(window);
+    if (peer == nullptr)
+        return;
+    peer->Present();
+    PalettesGoWith(window);
+}
+
+void GtkDisplay::PalettesGoWith(const LWindow& window) {
+    WindowPeer* peer = PeerOf(window);
+    if (peer == nullptr || window.IsFloating() || window.IsModal())
+        return;
+    for (auto& [other, palette] : mPeers)
+        if (other->IsFloating())
+            gtk_window_set_transient_for(GTK_WINDOW(palette->Toplevel()),
+                                         GTK_WINDOW(peer->Toplevel()));
 }
 
 void GtkDisplay::WindowDestroyed(LWindow& window) {

@@ -105,6 +105,8 @@ public:
 
 private:
     WindowPeer* PeerOf(const LWindow& window) const;
+    // The palettes stand over this document window, which has come to the front.
+    void PalettesGoWith(const LWindow& window);
 
     std::map<const LWindow*, std::unique_ptr<WindowPeer>> mPeers;
     std::unique_ptr<GtkPasteboard> mPasteboard; // made when first asked for

@@ -87,6 +87,17 @@ TranslatedKey TranslateKey(unsigned keyval, unsigned unshifted) {
     return key;
 }
 
+unsigned KeyvalOfCharCode(UInt16 charCode) {
+    for (const SpecialKey& s : kSpecialKeys)
+        if (s.charCode == charCode)
+            return s.keyval;
+    if (charCode < 0x20 || charCode == 0x7F || charCode > 0xFF)
+        return 0;
+    const std::string text = MacRomanToUTF8(std::string(1, char(charCode)));
+    const guint keyval = gdk_unicode_to_keyval(g_utf8_get_char(text.c_str()));
+    return gdk_keyval_to_lower(keyval);
+}
+
 UInt16 TranslateModifiers(unsigned gdkState) {
     UInt16 modifiers = 0;
     if (gdkState & GDK_CONTROL_MASK)

@@ -18,6 +18,8 @@ struct TranslatedKey {
 // A key value as the event's character and key codes; `unshifted` is what the same key types
 // with no modifier, which names the key.
 TranslatedKey TranslateKey(unsigned keyval, unsigned unshifted);
+// The GDK key value of a menu item's key character (an arrow, Return, a letter...); 0 for none.
+unsigned KeyvalOfCharCode(UInt16 charCode);
 // Ctrl stands for Command, Alt for Option, Super for Control.
 UInt16 TranslateModifiers(unsigned gdkState);
 // The virtual key code of a modifier key (Ctrl is the Command key); 0xFF for another key.

@@ -1,14 +1,18 @@
 #pragma once
-// A window's GTK menu bar, mirroring the framework's current menu bar. A menu's items are
-// made anew each time it opens, their state asked of the commander chain then; a choice
-// sends the item's command to the target.
+// A window's GTK menu bar, mirroring the framework's current menu bar. Each GTK menu holds
+// the items of its framework menu, made again whenever those change, so that it opens whole;
+// as a menu opens, its items' enabling, marks and names are asked of the commander chain. A
+// choice sends the item's command to the target.
 
 #include "toolbox/framework/MacTypes.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
+class CGImage;
 class LMenu;
+class LMenuBar;
 typedef struct _GtkWidget GtkWidget;
 
 namespace toolbox::gtk {
@@ -21,21 +25,33 @@ public:
     MenuBarPeer& operator=(const MenuBarPeer&) = delete;
 
     GtkWidget* Widget() const { return mBar; }
-    // Makes the bar's menus anew when the framework's menus or their titles changed; the bar
-    // is hidden while there are none.
+    // Brings the bar up to the framework's menus: a menu whose title or items changed is made
+    // again (one that is open now waits until it has closed); the bar is hidden while there
+    // are none. Cheap when nothing changed.
     void Mirror();
-    // Fills a menu with the items of the framework's menu, each in its current state.
-    static void Fill(GtkWidget* gtkMenu, const LMenu& menu, int depth = 0);
+
+    // What a menu item shows beside its state; a hierarchical item holds its menu's items.
+    struct ItemShape {
+        std::string text; // UTF-8; "-" for a divider
+        CommandT command = 0;
+        UInt16 key = 0;
+        UInt8 modifiers = 0;
+        const CGImage* icon = nullptr;
+        std::vector<ItemShape> submenu;
+        bool hierarchical = false;
+        bool operator==(const ItemShape&) const = default;
+    };
 
 private:
-    struct Title {
+    struct Shown {
         const LMenu* menu;
-        std::string text;
-        bool operator==(const Title&) const = default;
+        std::string title;
+        std::vector<ItemShape> items;
+        GtkWidget* top; // the bar's item; its submenu is the menu
     };
 
     GtkWidget* mBar;
-    std::vector<Title> mTitles;
+    std::vector<Shown> mShown;
 };
 
 } // namespace toolbox::gtk

@@ -7,13 +7,13 @@
 
 namespace toolbox::gtk {
 
-void ShowMenuIcon(GtkWidget* menuItem, const LMenu::Item& source) {
-    if (source.icon == nullptr || menuItem == nullptr)
+void ShowMenuIcon(GtkWidget* menuItem, const CGImage* icon) {
+    if (icon == nullptr || menuItem == nullptr)
         return;
     GtkWidget* label = gtk_bin_get_child(GTK_BIN(menuItem));
     if (label == nullptr)
         return;
-    const Canvas& pixels = source.icon->Pixels();
+    const Canvas& pixels = icon->Pixels();
     cairo_surface_t* scaled =
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kMenuIconSide, kMenuIconSide);
     cairo_t* cr = cairo_create(scaled);

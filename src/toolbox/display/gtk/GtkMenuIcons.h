@@ -12,6 +12,9 @@ constexpr int kMenuIconSide = 16;
 
 // Puts the item's icon, scaled to kMenuIconSide, before the text of a menu item made with a
 // label; nothing for an item without an icon.
-void ShowMenuIcon(GtkWidget* menuItem, const LMenu::Item& source);
+void ShowMenuIcon(GtkWidget* menuItem, const CGImage* icon);
+inline void ShowMenuIcon(GtkWidget* menuItem, const LMenu::Item& source) {
+    ShowMenuIcon(menuItem, source.icon);
+}
 
 } // namespace toolbox::gtk

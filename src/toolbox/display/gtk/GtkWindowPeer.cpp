@@ -60,10 +60,10 @@ WindowPeer::WindowPeer(GtkDisplay& display, LWindow& window)
     : mDisplay(display), mWindow(window), mToplevel(gtk_window_new(GTK_WINDOW_TOPLEVEL)),
       mArea(gtk_drawing_area_new()) {
     GtkWindow* gw = GTK_WINDOW(mToplevel);
-    if (window.IsFloating()) {
+    // A palette stands over the document windows it serves, not over every window: the
+    // dialogs and alerts that come later stand over it.
+    if (window.IsFloating())
         gtk_window_set_type_hint(gw, GDK_WINDOW_TYPE_HINT_UTILITY);
-        gtk_window_set_keep_above(gw, TRUE);
-    }
     if (window.IsModal())
         gtk_window_set_modal(gw, TRUE);
     gtk_window_set_title(gw, window.GetUTF8Descriptor().c_str());
@@ -326,12 +326,13 @@ void WindowPeer::FollowScreen() {
 }
 
 void WindowPeer::Show() {
-    // A dialog stands over the document window in front, and takes the pointer from whatever
-    // held it when it was asked for (a menu, a pop-up), which would keep it from the dialog
-    // and, after it, from the document.
-    if (mWindow.IsModal()) {
+    // A dialog, or a palette, stands over the document window in front. A dialog also takes
+    // the pointer from whatever held it when it was asked for (a menu, a pop-up), which would
+    // keep it from the dialog and, after it, from the document.
+    if (mWindow.IsModal() || mWindow.IsFloating()) {
         gtk_window_set_transient_for(GTK_WINDOW(mToplevel), mDisplay.FrontDocumentWindow());
-        EndGrabs();
+        if (mWindow.IsModal())
+            EndGrabs();
     }
     mControls->AddControlsBelow(mWindow);
     if (mMenuBar)
@@ -452,6 +453,11 @@ void WindowPeer::PaneChanged(LPane& pane) {
 }
 
 void WindowPeer::PaneDestroyed(LPane& pane) { mControls->PaneDestroyed(pane); }
+
+void WindowPeer::MirrorMenuBar() {
+    if (mMenuBar)
+        mMenuBar->Mirror();
+}
 
 void WindowPeer::SetInputContext(GtkIMContext* context) {
     if (context == nullptr || context == mInput)

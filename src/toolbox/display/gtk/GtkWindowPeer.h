@@ -45,6 +45,8 @@ public:
     void ShowNow();
     void PaneChanged(LPane& pane);
     void PaneDestroyed(LPane& pane);
+    // Brings the menu bar's menus up to the framework's.
+    void MirrorMenuBar();
 
     // The input method the window's text panes and fields take composed text from: the
     // desktop's, unless another is set (the window keeps a reference to it).
