@@ -10,6 +10,7 @@
 #include "hypertext/FablegroveViews.h"
 #include "hypertext/History.h"
 #include "hypertext/Hypertext.h"
+#include "hypertext/StKeepModified.h"
 #include "hypertext/WindowMakers.h"
 #include "model/Node.h"
 #include "model/ScriptingPolicy.h"
@@ -37,6 +38,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -293,6 +295,7 @@ void TextSpace::DoInscribe(Node* given) {
         if (mTitle->GetText() != note->Name())
             DoRename(mTitle->GetText());
     }
+    const bool edited = mEdited;
     {
         StIgnoreChanges ignore(note);
         if (mEdited) {
@@ -312,6 +315,10 @@ void TextSpace::DoInscribe(Node* given) {
         note->LinksNeedToBeRestored(true);
         mPane->InscribeInto(note, ScaleFactor());
     }
+    // Unedited text goes back as it was: the views show it again, the document is no different.
+    std::optional<StKeepModified> unchanged;
+    if (!edited)
+        unchanged.emplace(GetHypertext());
     note->Changed(Node::kChangeText);
 }
 
@@ -369,6 +376,8 @@ void TextSpace::RememberWindowPosition(Node* note) {
     if (stored.left == place.left && stored.top == place.top && stored.right == place.right &&
         stored.bottom == place.bottom)
         return;
+    // Where the window stands is saved with the note, yet moving it changes no document.
+    StKeepModified unchanged(GetHypertext());
     note->SetWindowPosition(place);
     note->Changed(Node::kChangeText);
 }

@@ -167,11 +167,18 @@ TEST_F(TextSpaceTest, TheRememberedPlaceIsUsedAndKeptOnTheScreen) {
     EXPECT_LE(b.right, 1438);
     EXPECT_GE(b.right - b.left, 200);
     EXPECT_GE(b.bottom - b.top, 100);
-    // Written back, the window's place is the note's.
+    // Written back, the window's place is the note's; neither the place nor the unedited text
+    // is a change of the document.
+    document.SetModified(false);
     window->Inscribe();
     const Rect kept = note->GetWindowPosition();
     EXPECT_EQ(kept.top, b.top);
     EXPECT_EQ(kept.left, b.left);
+    EXPECT_FALSE(document.IsModified());
+    window->MoveWindowTo(SInt16(b.left + 30), SInt16(b.top + 20));
+    window->UpdateAfterInscribe();
+    EXPECT_EQ(note->GetWindowPosition().left, b.left + 30);
+    EXPECT_FALSE(document.IsModified());
 }
 
 struct CountingScript : CAppleScript {

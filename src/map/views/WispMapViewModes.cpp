@@ -7,6 +7,7 @@
 #include "foundation/Change.h"
 #include "foundation/SFile.h"
 #include "hypertext/Hypertext.h"
+#include "hypertext/StKeepModified.h"
 #include "language/Action.h"
 #include "map/pane/MapPane.h"
 #include "map/render/ChartLayoutPolicy.h"
@@ -40,6 +41,7 @@
 #include "windows/secondary/FileButton.h"
 #include "windows/secondary/NoteFile.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -312,6 +314,7 @@ void WispMapView::DoInscribe(Node* given) {
     // Only the note the pane holds is written, and never into a document that cannot edit.
     if (note != mCurrent || !text || !CanEdit() || note->IsHidden())
         return;
+    const bool edited = mTextEdited;
     {
         StIgnoreChanges ignore(note);
         if (mTextEdited) {
@@ -322,6 +325,10 @@ void WispMapView::DoInscribe(Node* given) {
         note->LinksNeedToBeRestored(true);
         text->InscribeInto(note, ScaleFactor());
     }
+    // Unedited text goes back as it was: the views show it again, the document is no different.
+    std::optional<StKeepModified> unchanged;
+    if (!edited)
+        unchanged.emplace(GetHypertext());
     note->Changed(Node::kChangeText);
 }
 
