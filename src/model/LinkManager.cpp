@@ -113,12 +113,16 @@ bool LinkManager::EndLinks::Has(const Link* link, Side side) const {
 
 LinkBundle LinkManager::EndLinks::Links(Side side, bool includeHidden) const {
     LinkBundle links;
+    AddLinks(side, includeHidden, links);
+    return links;
+}
+
+void LinkManager::EndLinks::AddLinks(Side side, bool includeHidden, LinkBundle& into) const {
     for (std::uint32_t i = 0; i < mSize; ++i) {
         const Word w = mWords[i];
         if (!IsGap(w) && SideOf(w) == side && (includeHidden || !LinkOf(w)->IsHidden()))
-            links.push_back(LinkOf(w));
+            into.push_back(LinkOf(w));
     }
-    return links;
 }
 
 bool LinkManager::EndLinks::HasLinks(Side side, bool includeHidden) const {
@@ -133,18 +137,23 @@ bool LinkManager::EndLinks::HasLinks(Side side, bool includeHidden) const {
 LinkBundle LinkManager::EndLinks::AllLinks(bool includeHidden) const {
     LinkBundle links;
     links.reserve(mSize - mGaps);
+    AddAllLinks(includeHidden, links);
+    return links;
+}
+
+void LinkManager::EndLinks::AddAllLinks(bool includeHidden, LinkBundle& into) const {
+    const std::size_t first = into.size();
     for (std::uint32_t i = 0; i < mSize; ++i) {
         const Word w = mWords[i];
         if (IsGap(w))
             continue;
         // A link from the end to itself has its two entries side by side.
         Link* link = LinkOf(w);
-        if (!links.empty() && links.back() == link)
+        if (into.size() > first && into.back() == link)
             continue;
         if (includeHidden || !link->IsHidden())
-            links.push_back(link);
+            into.push_back(link);
     }
-    return links;
 }
 
 void LinkManager::EndLinks::Reorder() {
@@ -320,6 +329,22 @@ LinkBundle LinkManager::ListLinksFrom(const Linked* end, unsigned char includeHi
 
 LinkBundle LinkManager::ListLinksTo(const Linked* end, unsigned char includeHidden) const {
     return Select(end, kTo, nullptr, includeHidden);
+}
+
+void LinkManager::AddLinks(const Linked* end, unsigned char includeHidden,
+                           LinkBundle& into) const {
+    if (!includeHidden && end && end->IsHidden())
+        return;
+    if (const EndLinks* ends = mEnds.Find(end))
+        ends->AddAllLinks(includeHidden != 0, into);
+}
+
+void LinkManager::AddLinksFrom(const Linked* end, unsigned char includeHidden,
+                               LinkBundle& into) const {
+    if (!includeHidden && end && end->IsHidden())
+        return;
+    if (const EndLinks* ends = mEnds.Find(end))
+        ends->AddLinks(kFrom, includeHidden != 0, into);
 }
 
 bool LinkManager::HasLinksTo(const Linked* end, unsigned char includeHidden) const {

@@ -37,6 +37,11 @@ public:
     virtual LinkBundle ListLinks(const Linked* end, unsigned char includeHidden) const;
     virtual LinkBundle ListLinksFrom(const Linked* end, unsigned char includeHidden) const;
     virtual LinkBundle ListLinksTo(const Linked* end, unsigned char includeHidden) const;
+    // What ListLinks and ListLinksFrom answer, appended to `into` without a list made for the
+    // end: for a reader that gathers the links of many ends.
+    virtual void AddLinks(const Linked* end, unsigned char includeHidden, LinkBundle& into) const;
+    virtual void AddLinksFrom(const Linked* end, unsigned char includeHidden,
+                              LinkBundle& into) const;
     // Whether ListLinksTo would list a link, without listing them.
     virtual bool HasLinksTo(const Linked* end, unsigned char includeHidden) const;
     virtual LinkBundle ListTextLinksFrom(const Linked* end, unsigned char includeHidden) const;
@@ -85,9 +90,11 @@ private:
         bool empty() const { return mSize == mGaps; }
         // Hidden ones only when asked for.
         LinkBundle Links(Side side, bool includeHidden) const;
+        void AddLinks(Side side, bool includeHidden, LinkBundle& into) const;
         bool HasLinks(Side side, bool includeHidden) const;
         // Both sides, a link from the end to itself once.
         LinkBundle AllLinks(bool includeHidden) const;
+        void AddAllLinks(bool includeHidden, LinkBundle& into) const;
         // After the links were numbered again.
         void Reorder();
 

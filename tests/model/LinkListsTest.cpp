@@ -45,6 +45,19 @@ struct LinkLists : ConcreteTest {
                 expect(links->ListBasicLinksFrom(end, hidden), all.ListBasicLinksFrom(end, hidden));
                 expect(links->ListBasicLinksTo(end, hidden), all.ListBasicLinksTo(end, hidden));
                 expect(links->ListWebLinksFrom(end, hidden), all.ListWebLinksFrom(end, hidden));
+                // Appended after a list that ends with the end's first link, which stays.
+                using Add = void (LinkManager::*)(const Linked*, unsigned char, LinkBundle&) const;
+                auto appended = [&](Add add, const LinkBundle& whole) {
+                    LinkBundle into;
+                    into.assign(whole.rbegin(), whole.rend());
+                    LinkBundle expected = into;
+                    if (!none)
+                        expected.Add(whole);
+                    (links->*add)(end, hidden, into);
+                    EXPECT_EQ(into, expected);
+                };
+                appended(&LinkManager::AddLinks, all.ListLinks(end, hidden));
+                appended(&LinkManager::AddLinksFrom, all.ListLinksFrom(end, hidden));
             }
         }
         for (unsigned long i = 0; i < all.size(); ++i) {

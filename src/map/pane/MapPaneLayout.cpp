@@ -33,7 +33,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
-#include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -117,19 +118,21 @@ LinkBundle MapPane::LinksOfLaidOutNotes() const {
     LinkManager* manager = hypertext ? hypertext->Links() : nullptr;
     if (!manager)
         return links;
-    // Every routed link has an end among the laid-out notes: only their lists are read.
-    std::unordered_set<const Link*> seen;
-    for (const auto& [note, info] : mLayoutMap) {
-        if (!info || !info->node)
-            continue;
-        for (const LinkBundle& bundle :
-             {manager->ListLinksFrom(info->node, true), manager->ListLinksTo(info->node, true)})
-            for (Link* link : bundle)
-                if (link && seen.insert(link).second)
-                    links.push_back(link);
-    }
-    std::sort(links.begin(), links.end(),
-              [](const Link* a, const Link* b) { return a->Order() < b->Order(); });
+    // Every routed link has an end among the laid-out notes: only their lists are read. A
+    // link between two of them comes twice, side by side once the links are in order.
+    for (const auto& [note, info] : mLayoutMap)
+        if (info && info->node)
+            manager->AddLinks(info->node, true, links);
+    std::vector<std::pair<unsigned long long, Link*>> ordered;
+    ordered.reserve(links.size());
+    for (Link* link : links)
+        if (link)
+            ordered.emplace_back(link->Order(), link);
+    std::sort(ordered.begin(), ordered.end());
+    links.clear();
+    for (const auto& [order, link] : ordered)
+        if (links.empty() || links.back() != link)
+            links.push_back(link);
     return links;
 }
 

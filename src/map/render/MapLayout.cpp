@@ -7,12 +7,16 @@
 #include "map/render/LinkPolicy.h"
 #include "map/render/MapLayoutInterface.h"
 #include "map/render/PixelEdges.h"
+#include "hypertext/Hypertext.h"
 #include "model/Link.h"
 #include "model/LinkBundle.h"
+#include "model/LinkManager.h"
 #include "model/Node.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace {
 constexpr int kDefaultArrowSize = 6;
@@ -159,9 +163,8 @@ int MapLayout::LinkType(const LayoutInfo* from, const LayoutInfo* to) const {
 }
 
 LinkInfoList MapLayout::CollectLinks(const LayoutMap& map, const LinkBundle& bundle) {
-    mPriorities.clear();
-    mIndexedSources.clear();
     LinkInfoList links;
+    std::vector<LinkInfo*> full;
     const int arrowSize = ArrowSize();
     for (Link* link : bundle) {
         if (!link || link->IsHidden())
@@ -173,24 +176,41 @@ LinkInfoList MapLayout::CollectLinks(const LayoutMap& map, const LinkBundle& bun
             continue;
         auto info = std::make_unique<LinkInfo>(link, scale, arrowSize, type, 0);
         if (type == LinkInfo::kFull)
-            info->priority = LinkPriority(info.get());
+            full.push_back(info.get());
         links.push_back(std::move(info));
     }
+    NumberBySource(full);
     return links;
 }
 
-int MapLayout::LinkPriority(const LinkInfo* info) const {
-    if (!info || !info->link)
-        return 0;
-    const Node* source = info->link->SourceNode();
-    if (!source)
-        return 0;
-    if (!mIndexedSources[source]) {
-        mIndexedSources[source] = true;
-        int position = 0;
-        for (const Link* out : source->OutboundLinks())
-            mPriorities.emplace(out, position++);
+void MapLayout::NumberBySource(std::vector<LinkInfo*>& full) {
+    // A source at a time, its links in the order of its list, which is read once and walked
+    // beside them.
+    std::sort(full.begin(), full.end(), [](const LinkInfo* a, const LinkInfo* b) {
+        const Node* from = a->link->SourceNode();
+        const Node* other = b->link->SourceNode();
+        if (from != other)
+            return std::less<const Node*>()(from, other);
+        return a->link->Order() < b->link->Order();
+    });
+    LinkBundle outbound;
+    for (std::size_t i = 0; i < full.size();) {
+        const Node* source = full[i]->link->SourceNode();
+        outbound.clear();
+        const Hypertext* document = source ? source->GetHypertext() : nullptr;
+        if (const LinkManager* manager = document ? document->Links() : nullptr)
+            manager->AddLinksFrom(source, false, outbound);
+        std::size_t at = 0;
+        for (; i < full.size() && full[i]->link->SourceNode() == source; ++i) {
+            LinkInfo& info = *full[i];
+            const unsigned long long order = info.link->Order();
+            while (at < outbound.size() && outbound[at]->Order() < order)
+                ++at;
+            std::size_t same = at;
+            while (same < outbound.size() && outbound[same]->Order() == order &&
+                   outbound[same] != info.link)
+                ++same;
+            info.priority = same < outbound.size() && outbound[same] == info.link ? int(same) : 0;
+        }
     }
-    auto found = mPriorities.find(info->link);
-    return found == mPriorities.end() ? 0 : found->second;
 }

@@ -7,7 +7,7 @@
 #include "platform/SPoint.h"
 #include "platform/SRect.h"
 
-#include <unordered_map>
+#include <vector>
 
 class ColumnLayout;
 class DrawingPolicy;
@@ -53,8 +53,9 @@ public:
     // Shown on the pane itself: links never attach to miniatures.
     virtual bool VisibleInMap(const LayoutInfo* info) const;
     virtual int LinkType(const LayoutInfo* from, const LayoutInfo* to) const;
+    // The bundle's drawable links; a link drawn whole has for its priority its place among
+    // its source's outbound links, the others 0.
     virtual LinkInfoList CollectLinks(const LayoutMap& map, const LinkBundle& bundle);
-    virtual int LinkPriority(const LinkInfo* info) const;
     // Kept for the policies that lay out and draw together.
     DrawingPolicy* GetDrawingPolicy() const { return drawingPolicy; }
 
@@ -72,8 +73,6 @@ private:
     const LayoutMap* laidOut = nullptr;
     unsigned long laidOutGeneration = 0;
 
-    // Each link's place among its source's outbound links, filled a source at a time as the
-    // pass meets it, so that no link asks its source for the whole list again.
-    mutable std::unordered_map<const Link*, int> mPriorities;
-    mutable std::unordered_map<const Node*, bool> mIndexedSources;
+    // Gives each of the links drawn whole its place among its source's outbound links.
+    static void NumberBySource(std::vector<LinkInfo*>& full);
 };

@@ -195,6 +195,10 @@ TEST_F(MapLayoutTest, CollectsDrawableLinksWithTheirPriorities) {
     Link* toSelf = Join(a, a);
     Link* ab = Join(a, b, "first");
     Link* toMini = Join(a, m1);
+    Link* cb = Join(c, b);
+    // A link to a note hidden since, among a's outbound links: it takes no place there.
+    CNode* gone = Make("gone");
+    Link* toGone = Join(a, gone);
     Link* ac = Join(a, c, "third");
     Link* between = Join(m1, m2);
     // A link from a note hidden since its record was made.
@@ -202,12 +206,13 @@ TEST_F(MapLayoutTest, CollectsDrawableLinksWithTheirPriorities) {
     Place(ghost, 500, 0, 510, 10);
     Link* hidden = Join(ghost, c);
     Delete(ghost);
-    Link* cb = Join(c, b);
+    Delete(gone);
+    Link* ca = Join(c, a);
     pass.SetScale(36);
 
     const LinkInfoList links = pass.CollectLinks(map, larch.Links()->All());
 
-    ASSERT_EQ(links.size(), 4u);
+    ASSERT_EQ(links.size(), 5u);
     auto find = [&](const Link* l) -> const LinkInfo* {
         for (const auto& info : links)
             if (info->link == l)
@@ -221,8 +226,10 @@ TEST_F(MapLayoutTest, CollectsDrawableLinksWithTheirPriorities) {
     EXPECT_EQ(find(ab)->type, LinkInfo::kFull);
     EXPECT_EQ(find(ab)->priority, int(a->OutboundLinks().IndexOf(ab)));
     EXPECT_EQ(find(ac)->priority, int(a->OutboundLinks().IndexOf(ac)));
-    EXPECT_GT(find(ac)->priority, find(ab)->priority);
+    EXPECT_EQ(find(ac)->priority, 3);
+    EXPECT_EQ(find(toGone), nullptr);
     EXPECT_EQ(find(cb)->priority, 0);
+    EXPECT_EQ(find(ca)->priority, 1);
     EXPECT_EQ(find(toMini)->type, LinkInfo::kOutStub);
     EXPECT_EQ(find(toMini)->priority, 0);
     EXPECT_EQ(find(ab)->arrowSize, 12);
