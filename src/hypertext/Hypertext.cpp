@@ -97,7 +97,7 @@ Hypertext::~Hypertext() {
     {
         // The links go first, so no note has to look for its own among them.
         StIgnoreChanges ignoring(this);
-        mLinks->Clear();
+        mLinks->Discard();
     }
     // The agents go with the tree, and the scheduler leaves it first.
     mAgents.clear();
