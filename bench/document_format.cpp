@@ -461,7 +461,7 @@ void BM_QueryBesideBareRegex(benchmark::State& state) {
 }
 
 // Both make the names, texts and values from the same generator: the plain way keeps them in
-// structs, the document makes notes of them, with their word profiles.
+// structs, the document makes notes of them (their word profiles wait until one is read).
 void BM_BuildBesidePlainStructs(benchmark::State& state) {
     const long count = state.range(0);
     double built = 0, plain = 0;

@@ -64,22 +64,27 @@ struct Document {
         toolbox::Clock::Freeze(1000000, 0);
         std::vector<Node*> parents{larch.Root()};
         std::size_t next = 0;
-        StChanges batch(&larch);
-        for (int i = 0; i < kNotes; ++i) {
-            Node* parent = parents[next];
-            CNode* n = CNode::Create("n", parent, parent->YoungestSon(), double(i % 50),
-                                     double(i / 50), true);
-            notes.push_back(n);
-            parents.push_back(n);
-            if (parent->ChildCount() == kFanOut)
-                ++next;
+        {
+            StChanges batch(&larch);
+            for (int i = 0; i < kNotes; ++i) {
+                Node* parent = parents[next];
+                CNode* n = CNode::Create("n", parent, parent->YoungestSon(), double(i % 50),
+                                         double(i / 50), true);
+                notes.push_back(n);
+                parents.push_back(n);
+                if (parent->ChildCount() == kFanOut)
+                    ++next;
+            }
+            const std::size_t before = HeapBytes();
+            for (int i = 0; i < kNotes; ++i)
+                notes[std::size_t(i)]->SetText(Text(i));
+            profileBytesPerNote = double(HeapBytes() - before) / kNotes;
+            for (int i = 0; i < kNotes; i += 100)
+                notes[std::size_t(i)]->Set("Sort", std::string("Name"));
         }
-        const std::size_t before = HeapBytes();
-        for (int i = 0; i < kNotes; ++i)
-            notes[std::size_t(i)]->SetText(Text(i));
-        profileBytesPerNote = double(HeapBytes() - before) / kNotes;
-        for (int i = 0; i < kNotes; i += 100)
-            notes[std::size_t(i)]->Set("Sort", std::string("Name"));
+        // The batch leaves the words waiting: every profile counted once before the rows.
+        for (CNode* n : notes)
+            n->GetLynx();
     }
 };
 

@@ -93,15 +93,11 @@ Hypertext::~Hypertext() {
     // What is still pending is dropped, not delivered.
     if (mChanges)
         mChanges->Clear();
-    for (Node* note : mDeferredIndex)
-        if (note)
-            note->IndexWaiting();
-    mDeferredIndex.clear();
     mHistory->Reset();
     {
         // The links go first, so no note has to look for its own among them.
         StIgnoreChanges ignoring(this);
-        mLinks->Clear();
+        mLinks->Discard();
     }
     // The agents go with the tree, and the scheduler leaves it first.
     mAgents.clear();
@@ -214,23 +210,6 @@ void Hypertext::AccumulateChanges(bool on) {
 void Hypertext::HoldChanges(bool on) {
     if (mChanges)
         mChanges->Hold(on);
-    if (!AccumulatingChanges() && !mDeferredIndex.empty()) {
-        for (std::size_t i = 0; i < mDeferredIndex.size(); ++i)
-            if (Node* note = std::exchange(mDeferredIndex[i], nullptr))
-                note->IndexWaiting();
-        // A batch may have waited for every note: what it held goes back.
-        std::vector<Node*>().swap(mDeferredIndex);
-    }
-}
-
-std::uint32_t Hypertext::DeferIndex(Node* note) {
-    mDeferredIndex.push_back(note);
-    return std::uint32_t(mDeferredIndex.size() - 1);
-}
-
-void Hypertext::ForgetIndex(std::uint32_t place, const Node* note) {
-    if (place < mDeferredIndex.size() && mDeferredIndex[place] == note)
-        mDeferredIndex[place] = nullptr;
 }
 
 bool Hypertext::IgnoringChanges() const { return mChanges && !mChanges->Enabled(); }

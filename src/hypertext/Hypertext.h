@@ -341,12 +341,6 @@ public:
     virtual void SetLynxTally(const std::vector<int>&) {}
     // The table the words of the document's profiles are kept in, each word once.
     const std::shared_ptr<WordTable>& Words();
-    // A note edited while changes accumulate counts its words once, when the accumulation
-    // ends (or when its profile is read first). Answers the note's place in the list of
-    // those waiting, which it gives up when it goes before.
-    std::uint32_t DeferIndex(Node* note);
-    void ForgetIndex(std::uint32_t place, const Node* note);
-
     // Views: the view policy makes them, the document lists them.
     // Replaces the view policy, when different; the old one is released.
     virtual void SetViewPolicy(Views* policy);
@@ -408,7 +402,6 @@ protected:
     // The document's word profile, made on first demand, and the tick of its last build.
     std::unique_ptr<Lynx> mLynx;
     std::shared_ptr<WordTable> mWords;
-    std::vector<Node*> mDeferredIndex;
     UInt32 mLynxTime = 0;
     UInt64 mContentSerial = 0;
 

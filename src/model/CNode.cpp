@@ -91,8 +91,6 @@ CNode::CNode(Hypertext* hypertext, const FgvCellStruct* record) : Node(hypertext
 }
 
 CNode::~CNode() {
-    if (mIndexWaiting && GetHypertext())
-        GetHypertext()->ForgetIndex(mIndexPlace, this);
     // The aliases hidden with this note are out of the tree and owned by nothing else: they
     // go with it, and their links with them. Each one's going takes it off the list.
     const NodeVector hidden = HiddenAliases();

@@ -150,10 +150,6 @@ public:
     // A run of edits indexes once, when it resumes.
     void SuspendIndexing() override;
     void ResumeIndexing() override;
-    void IndexWaiting() override {
-        if (mIndexWaiting)
-            CountWords();
-    }
     // Counts the words first when an edit made while changes accumulated left them waiting.
     Lynx* GetLynx() const override;
 
@@ -179,7 +175,6 @@ private:
     // Made when the note is first indexed.
     std::unique_ptr<Lynx> mLynx;
     bool mIndexing = true;
-    // Words waiting to be counted, and the note's place among the document's waiting notes.
+    // Words waiting to be counted when the profile is first read.
     bool mIndexWaiting = false;
-    std::uint32_t mIndexPlace = 0;
 };

@@ -27,12 +27,10 @@ void CNode::Index() {
     Hypertext* h = GetHypertext();
     if (h)
         h->ContentChanged();
-    // While changes accumulate, a note edited many times counts its words once.
+    // While changes accumulate, a note edited many times counts its words once: when its
+    // profile is first read, which a whole document's read leaves to whoever needs one.
     if (h && h->AccumulatingChanges()) {
-        if (!mIndexWaiting) {
-            mIndexWaiting = true;
-            mIndexPlace = h->DeferIndex(this);
-        }
+        mIndexWaiting = true;
         return;
     }
     CountWords();
@@ -46,11 +44,7 @@ Lynx* CNode::GetLynx() const {
 
 void CNode::CountWords() {
     Hypertext* h = GetHypertext();
-    if (mIndexWaiting) {
-        mIndexWaiting = false;
-        if (h)
-            h->ForgetIndex(mIndexPlace, this);
-    }
+    mIndexWaiting = false;
     // The words are kept in the document's table; a note come from another document starts
     // a profile there.
     if (!mLynx || (h && mLynx->Table() != h->Words()))

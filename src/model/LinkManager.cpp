@@ -180,6 +180,23 @@ void LinkManager::Clear() {
     mListed.Clear();
 }
 
+void LinkManager::Discard() {
+    Compact();
+    LinkBundle links;
+    links.swap(*mAll);
+    mOrders.clear();
+    mEnds.Clear();
+    mListed.Clear();
+    for (auto it = links.rbegin(); it != links.rend(); ++it) {
+        Link* link = *it;
+        if (mDocument)
+            mDocument->LinkRemoved(link);
+        // Unlisted already: its destructor need not look for it.
+        link->mDocument = nullptr;
+        delete link;
+    }
+}
+
 LinkBundle LinkManager::All() const {
     Compact();
     return *mAll;

@@ -25,6 +25,9 @@ public:
     virtual LinkBundle All() const;
     // Deletes every link.
     virtual void Clear();
+    // Deletes every link of a document that is going away: the lists are dropped at once and
+    // no end hears of it, but a note whose prototype link goes still forgets it.
+    void Discard();
     virtual unsigned long size() const { return mAll->size() - mGaps; }
     // A link already listed stays where it is.
     virtual void Add(Link* link);

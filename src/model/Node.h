@@ -345,8 +345,6 @@ public:
     virtual void Index() {}
     virtual void SuspendIndexing() {}
     virtual void ResumeIndexing() {}
-    // Counts the words that edits made while changes accumulated left waiting.
-    virtual void IndexWaiting() {}
     virtual Lynx* GetLynx() const { return nullptr; }
     virtual bool AboutToMove(Node*, Node*, double, double) { return true; }
     virtual bool JustMoved(bool) { return true; }

@@ -152,15 +152,20 @@ struct CountingModel : Hypertext {
     void LinkRemoved(Link*) override { ++removed; }
 };
 
+LinkRecord Between(Node* from, Node* to, const std::string& type = std::string()) {
+    LinkRecord r;
+    r.mSource = from;
+    r.mDest = to;
+    r.mName = type;
+    return r;
+}
+
 TEST(LinkManagerModel, TellsTheDocumentOfEveryLinkThatComesOrGoes) {
     CountingModel model;
     Node* a = Node::Create("a", model.Root(), nullptr, 0, 0);
     Node* b = Node::Create("b", model.Root(), a, 0, 0);
-    LinkRecord r;
-    r.mSource = a;
-    r.mDest = b;
-    Link* first = model.CreateLink(r);
-    model.CreateLink(r);
+    Link* first = model.CreateLink(Between(a, b));
+    model.CreateLink(Between(a, b));
     EXPECT_EQ(model.added, 2);
     delete first;
     EXPECT_EQ(model.removed, 1);
@@ -169,6 +174,25 @@ TEST(LinkManagerModel, TellsTheDocumentOfEveryLinkThatComesOrGoes) {
     EXPECT_EQ(model.removed, 2);
     EXPECT_EQ(model.Links()->size(), 0u);
     EXPECT_EQ(Link::sCount, before - 1);
+}
+
+// A document going away takes every link with it: those left after a removal, a prototype
+// link and a link of a note to itself.
+TEST(LinkManagerModel, ADocumentGoingAwayDeletesEveryLink) {
+    const int before = Link::sCount;
+    {
+        CountingModel model;
+        Node* a = Node::Create("a", model.Root(), nullptr, 0, 0);
+        Node* b = Node::Create("b", model.Root(), a, 0, 0);
+        Node* c = Node::Create("c", model.Root(), b, 0, 0);
+        Link* removed = model.CreateLink(Between(a, b));
+        model.CreateLink(Between(a, b));
+        model.CreateLink(Between(a, a));
+        model.CreateLink(Between(c, a, Link::kPrototype));
+        delete removed;
+        EXPECT_EQ(Link::sCount, before + 3);
+    }
+    EXPECT_EQ(Link::sCount, before);
 }
 
 TEST(LinkManagerModel, WithoutADocumentListsQuietly) {

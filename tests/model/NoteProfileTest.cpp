@@ -5,6 +5,8 @@
 #include "support/ConcreteFixture.h"
 #include "support/TestDocument.h"
 
+#include <memory>
+
 namespace {
 
 std::vector<std::string> Words(const Node* n) {
@@ -129,4 +131,38 @@ TEST_F(ConcreteTest, EditsInABatchCountTheirWordsByTheEnd) {
     EXPECT_EQ(Words(n), (Strings{"green=1", "second=1"}));
     EXPECT_EQ(larch.GetLynx()->Get("second"), 1);
     EXPECT_EQ(larch.GetLynx()->Get("waiting"), 0);
+}
+
+// A batch (a whole file's read among them) leaves the words it changed to be counted when a
+// profile is first read: each note counts what it holds then, and a note or a document that
+// goes before is simply gone.
+TEST_F(ConcreteTest, WordsABatchLeftWaitingAreCountedWhenFirstRead) {
+    CNode* form = nullptr;
+    CNode* heir = nullptr;
+    CNode* gone = nullptr;
+    {
+        StChanges batch(&larch);
+        form = Make("form");
+        form->Set("Colour", std::string("Amber"));
+        heir = Make("heir");
+        heir->SetPrototype(form, false);
+        heir->SetText("read words");
+        gone = Make("gone");
+        gone->SetText("never read");
+    }
+    form->Set("Colour", std::string("Teal"));
+    EXPECT_EQ(Words(heir), (Strings{"heir=1", "read=1", "teal=1", "words=1"}));
+    gone->Unhook();
+    delete gone;
+    EXPECT_EQ(larch.GetLynx()->Get("read"), 1);
+    EXPECT_EQ(larch.GetLynx()->Get("teal"), 2);
+    EXPECT_EQ(larch.GetLynx()->Get("never"), 0);
+
+    auto closed = std::make_unique<Larch>(nullptr);
+    {
+        StChanges batch(closed.get());
+        Node* waiting = CNode::Create("waiting", closed->Root(), nullptr, 0, 0, true);
+        waiting->SetText("words nobody reads");
+    }
+    closed.reset();
 }
