@@ -1,0 +1,40 @@
+#pragma once
+// Where one unwrapped line may be cut into pieces laid out side by side, each placed where
+// the one before it ends, and still show the glyphs, positions and directions of the line
+// laid out whole. A piece after the first starts with a letter of a left-to-right script:
+// in a left-to-right line without explicit embeddings nothing before it is shown to its
+// right and nothing after it to its left, and what resolves a direction finds the same
+// letter on either side of the cut. Paired brackets resolve across any distance, so a line
+// holding both right-to-left text and brackets is not cut; nor is one cut inside an
+// underline or a strike, which is drawn as one stroke.
+
+#include "toolbox/text/TextModel.h"
+
+#include <string_view>
+
+namespace toolbox::text {
+
+class LineCuts {
+public:
+    // What in a stretch of text decides whether its line may be cut at all.
+    struct Traits {
+        bool rightToLeft = false; // a right-to-left letter or an Arabic digit
+        bool brackets = false;    // a bracket that pairs
+        bool embeddings = false;  // an explicit direction control
+        Traits& operator|=(const Traits& other);
+        bool AllowCuts() const { return !embeddings && !(rightToLeft && brackets); }
+    };
+    static Traits Scan(std::u16string_view text);
+    // Whether the first strongly directed character runs right to left: the direction a whole
+    // layout of the text takes.
+    static bool StartsRightToLeft(std::u16string_view text);
+
+    // The first cut at or after `from` and before `to` in the model's text (offsets of the
+    // character after the cut): one after a space, found within `reach` units, or else one
+    // between two letters that neither join nor combine; -1 when there is none.
+    static SInt32 Next(const TextModel& model, SInt32 from, SInt32 to, SInt32 reach);
+    // Whether the text may be cut before the character at `at`.
+    static bool IsCut(const TextModel& model, SInt32 at, bool afterSpace);
+};
+
+} // namespace toolbox::text
