@@ -227,7 +227,8 @@ struct Layout::Paragraph {
     std::vector<PieceRef> pieces;
     // Unwrapped and laid out in pieces side by side: one line over every piece.
     bool beside = false;
-    LineCuts::Traits traits; // of its text, while it is laid out beside
+    bool rightToLeft = false; // beside: placed from the right
+    LineCuts::Traits traits;  // of its text, while it is laid out beside
     std::vector<Line> lines; // offsets and tops relative to the paragraph
     std::vector<LineRef> refs;
     SInt32 top = 0;
@@ -819,9 +820,11 @@ bool Layout::LayOutBeside(Paragraph& p, const TextModel& model, double spacing, 
             return false;
     const std::u16string_view line =
         std::u16string_view(model.Text()).substr(std::size_t(p.start), std::size_t(p.shown));
-    if (LineCuts::StartsRightToLeft(line))
+    // A line placed from its right is cut only where no first-line indent moves it.
+    const bool rightToLeft = LineCuts::StartsRightToLeft(line);
+    if (rightToLeft && ruler.firstIndent != 0)
         return false;
-    const bool incremental = p.laid && p.edited && p.beside;
+    const bool incremental = p.laid && p.edited && p.beside && p.rightToLeft == rightToLeft;
     LineCuts::Traits traits;
     if (incremental) {
         const SInt32 s = std::clamp(p.editStart, SInt32(0), p.shown);
@@ -831,7 +834,7 @@ bool Layout::LayOutBeside(Paragraph& p, const TextModel& model, double spacing, 
     } else {
         traits = LineCuts::Scan(line);
     }
-    if (!traits.AllowCuts())
+    if (!traits.AllowCuts(rightToLeft))
         return false;
 
     // The old pieces wholly before the edit stay, and those wholly after it, moved along.
@@ -866,14 +869,15 @@ bool Layout::LayOutBeside(Paragraph& p, const TextModel& model, double spacing, 
     auto lay = [&](SInt32 at, SInt32 limit) {
         const SInt64 shift = nextShift();
         const SInt64 tabShift = at == 0 ? 0 : TabShiftOf(p, model, shift);
-        p.pieces.push_back(
-            PieceRef{MakePiece(p, model, at, limit, false, raw, true, tabShift), at, shift});
+        p.pieces.push_back(PieceRef{MakePiece(p, model, at, limit, rightToLeft, raw, true, tabShift),
+                                    at, shift});
     };
     for (SInt32 at = from; at < to;) {
         SInt32 limit = to;
         if (to - at > 2 * mPieceUnits) {
             const SInt32 cut = LineCuts::Next(model, p.start + at + mPieceUnits,
-                                              p.start + to - mPieceUnits / 2, mPieceUnits);
+                                              p.start + to - mPieceUnits / 2, mPieceUnits,
+                                              rightToLeft);
             if (cut > 0)
                 limit = cut - p.start;
         }
@@ -894,6 +898,16 @@ bool Layout::LayOutBeside(Paragraph& p, const TextModel& model, double spacing, 
             p.pieces.push_back(moved);
     }
 
+    if (rightToLeft) {
+        // From the right: each piece ends where the one before it starts.
+        SInt64 width = 0;
+        for (const PieceRef& piece : p.pieces)
+            width += piece.piece->width;
+        for (PieceRef& piece : p.pieces) {
+            width -= piece.piece->width;
+            piece.shift = width - piece.piece->lineX;
+        }
+    }
     int ascent = 0, descent = 0;
     for (const PieceRef& piece : p.pieces) {
         ascent = std::max(ascent, piece.piece->ascent);
@@ -904,12 +918,14 @@ bool Layout::LayOutBeside(Paragraph& p, const TextModel& model, double spacing, 
     l.end = p.end - p.start;
     l.height = SInt32(std::lround(double(ascent + descent) / PANGO_SCALE * spacing)) + before + after;
     l.baseline = Pixels(ascent) + before;
-    l.x = first.left + double(first.lineX) / PANGO_SCALE;
+    const PieceRef& leftmost = rightToLeft ? p.pieces.back() : p.pieces.front();
+    l.x = first.left + double(leftmost.shift + leftmost.piece->lineX) / PANGO_SCALE;
     l.lastOfParagraph = true;
     p.lines.push_back(l);
     p.refs.push_back(LineRef{0, 0, 0, (ascent + descent) / 2});
     p.height = l.height;
     p.beside = p.pieces.size() > 1;
+    p.rightToLeft = rightToLeft;
     p.traits = traits;
     p.laid = true;
     p.dirty = false;
@@ -939,6 +955,12 @@ const Layout::PieceRef& Layout::PieceUnder(const Paragraph& p, std::size_t line,
     if (!p.beside)
         return p.pieces[p.refs[line].piece];
     const SInt64 at = std::llround((x - p.pieces.front().piece->left) * PANGO_SCALE);
+    if (p.rightToLeft) {
+        // The pieces stand from the right: the first whose origin is at or left of the point.
+        auto it = std::partition_point(p.pieces.begin(), p.pieces.end(),
+                                       [at](const PieceRef& r) { return r.shift > at; });
+        return it == p.pieces.end() ? p.pieces.back() : *it;
+    }
     auto it = std::upper_bound(p.pieces.begin() + 1, p.pieces.end(), at,
                                [](SInt64 v, const PieceRef& r) { return v < r.shift; });
     return *(it - 1);
@@ -1202,8 +1224,11 @@ void Layout::DrawLine(cairo_t* cr, SInt32 index, double left, double top) const 
         for (const PieceRef& piece : p.pieces) {
             if (origin + double(piece.shift + piece.piece->inkRight) / PANGO_SCALE < x1)
                 continue;
-            if (origin + double(piece.shift + piece.piece->inkLeft) / PANGO_SCALE > x2)
+            if (origin + double(piece.shift + piece.piece->inkLeft) / PANGO_SCALE > x2) {
+                if (p.rightToLeft)
+                    continue;
                 break;
+            }
             PangoLayoutLine* line = pango_layout_get_line_readonly(piece.piece->layout, 0);
             PangoRectangle logical;
             pango_layout_line_get_extents(line, nullptr, &logical);

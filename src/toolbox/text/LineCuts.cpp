@@ -14,12 +14,12 @@ bool IsEmbedding(UChar32 c) {
     return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
-// A letter a piece may start or end with: left to right, of a script of its own (a shared
-// one takes its neighbours' font), neither combining with nor joining its neighbours.
-bool IsPlainLetter(char16_t u, bool mayEnd) {
+// A letter a piece may start or end with: of the line's direction, of a script of its own (a
+// shared one takes its neighbours' font), neither combining with nor joining its neighbours.
+bool IsPlainLetter(char16_t u, bool mayEnd, bool rightToLeft) {
     if (TextUnits::IsHighSurrogate(u) || TextUnits::IsLowSurrogate(u))
         return false;
-    if (u_charDirection(u) != U_LEFT_TO_RIGHT)
+    if (u_charDirection(u) != (rightToLeft ? U_RIGHT_TO_LEFT : U_LEFT_TO_RIGHT))
         return false;
     if (u_getIntPropertyValue(u, UCHAR_GRAPHEME_CLUSTER_BREAK) != U_GCB_OTHER)
         return false;
@@ -38,6 +38,8 @@ bool IsStroked(const CharStyle& s) { return s.underline != 0 || s.strike != 0; }
 
 LineCuts::Traits& LineCuts::Traits::operator|=(const Traits& other) {
     rightToLeft = rightToLeft || other.rightToLeft;
+    leftToRight = leftToRight || other.leftToRight;
+    tabs = tabs || other.tabs;
     brackets = brackets || other.brackets;
     embeddings = embeddings || other.embeddings;
     return *this;
@@ -51,6 +53,8 @@ LineCuts::Traits LineCuts::Scan(std::u16string_view text) {
             const char16_t u = text[std::size_t(i++)];
             t.brackets = t.brackets || u == '(' || u == ')' || u == '[' || u == ']' ||
                          u == '{' || u == '}';
+            t.leftToRight = t.leftToRight || ((u | 0x20) >= 'a' && (u | 0x20) <= 'z');
+            t.tabs = t.tabs || u == '\t';
             continue;
         }
         UChar32 c = 0;
@@ -58,6 +62,7 @@ LineCuts::Traits LineCuts::Scan(std::u16string_view text) {
         const UCharDirection d = u_charDirection(c);
         t.rightToLeft = t.rightToLeft || d == U_RIGHT_TO_LEFT || d == U_RIGHT_TO_LEFT_ARABIC ||
                         d == U_ARABIC_NUMBER;
+        t.leftToRight = t.leftToRight || d == U_LEFT_TO_RIGHT;
         t.embeddings = t.embeddings || IsEmbedding(c);
         t.brackets = t.brackets ||
                      u_getIntPropertyValue(c, UCHAR_BIDI_PAIRED_BRACKET_TYPE) != U_BPT_NONE;
@@ -79,14 +84,23 @@ bool LineCuts::StartsRightToLeft(std::u16string_view text) {
     return false;
 }
 
-bool LineCuts::IsCut(const TextModel& model, SInt32 at, bool afterSpace) {
+bool LineCuts::Traits::AllowCuts(bool rightToLeftLine) const {
+    if (embeddings)
+        return false;
+    // Tab stops would be measured across a line placed from its right.
+    if (rightToLeftLine)
+        return !tabs && !(leftToRight && brackets);
+    return !(rightToLeft && brackets);
+}
+
+bool LineCuts::IsCut(const TextModel& model, SInt32 at, bool afterSpace, bool rightToLeft) {
     const std::u16string& text = model.Text();
     if (at <= 0 || std::size_t(at) >= text.size())
         return false;
     const char16_t before = text[std::size_t(at - 1)];
-    if (afterSpace ? before != u' ' : !IsPlainLetter(before, true))
+    if (afterSpace ? before != u' ' : !IsPlainLetter(before, true, rightToLeft))
         return false;
-    if (!IsPlainLetter(text[std::size_t(at)], false))
+    if (!IsPlainLetter(text[std::size_t(at)], false, rightToLeft))
         return false;
     const auto& styles = model.Styles();
     const std::size_t run = styles.IndexAt(at);
@@ -95,12 +109,13 @@ bool LineCuts::IsCut(const TextModel& model, SInt32 at, bool afterSpace) {
     return styles[run].start < at || run == 0 || !IsStroked(styles[run - 1].value);
 }
 
-SInt32 LineCuts::Next(const TextModel& model, SInt32 from, SInt32 to, SInt32 reach) {
+SInt32 LineCuts::Next(const TextModel& model, SInt32 from, SInt32 to, SInt32 reach,
+                      bool rightToLeft) {
     SInt32 between = -1;
     for (SInt32 at = from; at < to; ++at) {
-        if (IsCut(model, at, true))
+        if (IsCut(model, at, true, rightToLeft))
             return at;
-        if (between < 0 && IsCut(model, at, false))
+        if (between < 0 && IsCut(model, at, false, rightToLeft))
             between = at;
         if (between >= 0 && at - from >= reach)
             return between;

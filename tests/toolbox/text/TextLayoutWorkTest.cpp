@@ -181,6 +181,13 @@ std::string TabStops(std::initializer_list<std::pair<SInt32, OSType>> stops) {
     return v;
 }
 
+std::string Repeated(const std::string& s, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i)
+        out += s;
+    return out;
+}
+
 // Words of the line generator, each joined to the next by what `join` answers for its index.
 std::string Joined(std::size_t count, const std::function<std::string(std::size_t)>& join,
                    bool hebrew = false) {
@@ -479,9 +486,16 @@ TEST(TextLayoutWork, UnwrappedLongLinesInPiecesShowAsWhole) {
              return std::string(i % 2 == 0 ? "e\u0301\u0323 " : "\U0001F44D\U0001F3FD ");
          })},
         {"no spaces at all", std::string(3000, 'x') + std::string(3000, 'm')},
+        {"right to left from its first word", kHebrew + Joined(1200, spaces, true)},
+        {"right to left without spaces", Repeated("\u05E9\u05DC\u05D5\u05DD", 1500)},
+        {"right to left, right aligned", kHebrew + Joined(1200, spaces, true),
+         ruler({{FourCC("pjst"), Fourcc(FourCC("rght"))}, {FourCC("lein"), Fixed(25 << 16)}})},
         // What may read differently in pieces stays one layout.
-        {"right to left from its first word", kHebrew + Joined(800, spaces), {}, false},
-        {"right to left with brackets", Joined(800, spaces, true) + "(x)", {}, false},
+        {"right to left with tabs", kHebrew + Joined(800, tabs, true), {}, false},
+        {"right to left with a first-line indent", kHebrew + Joined(800, spaces, true),
+         ruler({{FourCC("fidt"), Fixed(20 << 16)}}), false},
+        {"right to left with brackets", kHebrew + Joined(800, spaces) + "(x)", {}, false},
+        {"right-to-left words with brackets", Joined(800, spaces, true) + "(x)", {}, false},
         {"an embedding", "\u202B" + Joined(800, spaces), {}, false},
         {"a right-aligned tab", Joined(800, tabs),
          ruler({{FourCC("tabs"), TabStops({{300, FourCC("rght")}})}}), false},
@@ -566,44 +580,83 @@ TEST(TextLayoutWork, AnEditInAnUnwrappedLongLineLaysOutOnlyItsPiece) {
     }
 }
 
+TEST(TextLayoutWork, AnEditInARightToLeftLongLineLaysOutOnlyItsPiece) {
+    LongLine model("\u05E9\u05DC\u05D5\u05DD " +
+                   Joined(3000, [](std::size_t) { return std::string(" "); }, true));
+    Layout layout;
+    layout.SetPieceUnits(512);
+    layout.SetWidth(0);
+    layout.Update(model.engine.Model());
+    ASSERT_GT(layout.Done().pieces, 10);
+    struct Edit {
+        const char* name;
+        SInt32 start, end;
+        std::string text;
+    };
+    // Every piece moves along as one grows or shrinks.
+    const Edit edits[] = {
+        {"a letter in the middle", 8000, 8000, "\u05E9"},
+        {"a word deleted", 5000, 5012, ""},
+        {"a long insertion", 9000, 9000, Repeated("\u05DE ", 800)},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.name);
+        layout.ResetWork();
+        model.engine.Put(e.start, e.end, e.text, kEncodingUTF8, 0, {});
+        layout.Changed(e.start, e.end, e.start + SInt32(TextUnits::FromUTF8(e.text).size()));
+        layout.Update(model.engine.Model());
+        EXPECT_LE(layout.Done().pieces, e.text.size() > 1000 ? 5 : 2);
+        ExpectAsAWholeLayout(layout, model.engine.Model(), 0);
+    }
+}
+
 TEST(TextLayoutWork, AnUnwrappedLineInPiecesDrawsAsWhole) {
-    // Coloured, bold and tabbed words; drawn around a cut into an image as a whole layout
-    // draws them, pixel for pixel.
-    LongLine model(Joined(900, [](std::size_t i) { return std::string(i % 4 == 3 ? "\t" : " "); }),
-                   [](Engine& e) {
-                       for (SInt32 at = 200; at + 300 < e.Length(); at += 400) {
-                           e.SetAttributes(at, at + 150, {{FourCC("bold"), std::string(1, '\1')}});
-                           e.SetAttributes(at + 100, at + 300,
-                                           {{FourCC("colr"), std::string("\xC0\0\0\0\x40\0", 6)}});
-                       }
-                   });
-    const TextModel& text = model.engine.Model();
-    Layout whole, pieces;
-    LayOutUnwrapped(text, whole, pieces);
-    ASSERT_GT(pieces.Done().pieces, 10);
-    for (SInt32 from : {256, 3000}) {
-        const SInt32 cut = LineCuts::Next(text, from, model.LineLength(), 256);
-        ASSERT_GT(cut, 0);
-        SInt32 x = 0, top = 0, height = 0;
-        whole.PointOf(cut, true, x, top, height);
-        auto draw = [&](const Layout& layout) {
-            cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 240, 30);
-            cairo_t* cr = cairo_create(surface);
-            cairo_set_source_rgb(cr, 1, 1, 1);
-            cairo_paint(cr);
-            cairo_set_source_rgb(cr, 0, 0, 0);
-            layout.DrawLine(cr, 0, 120.25 - x, 4);
-            cairo_surface_flush(surface);
-            const unsigned char* data = cairo_image_surface_get_data(surface);
-            std::string pixels(reinterpret_cast<const char*>(data),
-                               std::size_t(cairo_image_surface_get_stride(surface) * 30));
-            cairo_destroy(cr);
-            cairo_surface_destroy(surface);
-            return pixels;
-        };
-        const std::string a = draw(pieces), b = draw(whole);
-        EXPECT_NE(a.find_first_not_of('\xFF'), std::string::npos) << "nothing drawn";
-        EXPECT_TRUE(a == b) << "the pieces draw otherwise around the cut at " << cut;
+    // Coloured, bold and tabbed words, and a right-to-left line; each drawn around a cut
+    // into an image as a whole layout draws it, pixel for pixel.
+    auto dress = [](Engine& e) {
+        for (SInt32 at = 200; at + 300 < e.Length(); at += 400) {
+            e.SetAttributes(at, at + 150, {{FourCC("bold"), std::string(1, '\1')}});
+            e.SetAttributes(at + 100, at + 300,
+                            {{FourCC("colr"), std::string("\xC0\0\0\0\x40\0", 6)}});
+        }
+    };
+    const LongLine tabbed(
+        Joined(900, [](std::size_t i) { return std::string(i % 4 == 3 ? "\t" : " "); }), dress);
+    const LongLine hebrew("\u05E9\u05DC\u05D5\u05DD " +
+                              Joined(900, [](std::size_t) { return std::string(" "); }, true),
+                          dress);
+    for (const LongLine* model : {&tabbed, &hebrew}) {
+        const bool rightToLeft = model == &hebrew;
+        SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+        const TextModel& text = model->engine.Model();
+        Layout whole, pieces;
+        LayOutUnwrapped(text, whole, pieces);
+        ASSERT_GT(pieces.Done().pieces, 10);
+        for (SInt32 from : {256, 3000}) {
+            const SInt32 cut = LineCuts::Next(text, from, model->LineLength(), 256, rightToLeft);
+            ASSERT_GT(cut, 0);
+            SInt32 x = 0, top = 0, height = 0;
+            whole.PointOf(cut, true, x, top, height);
+            auto draw = [&](const Layout& layout) {
+                cairo_surface_t* surface =
+                    cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 240, 30);
+                cairo_t* cr = cairo_create(surface);
+                cairo_set_source_rgb(cr, 1, 1, 1);
+                cairo_paint(cr);
+                cairo_set_source_rgb(cr, 0, 0, 0);
+                layout.DrawLine(cr, 0, 120.25 - x, 4);
+                cairo_surface_flush(surface);
+                const unsigned char* data = cairo_image_surface_get_data(surface);
+                std::string pixels(reinterpret_cast<const char*>(data),
+                                   std::size_t(cairo_image_surface_get_stride(surface) * 30));
+                cairo_destroy(cr);
+                cairo_surface_destroy(surface);
+                return pixels;
+            };
+            const std::string a = draw(pieces), b = draw(whole);
+            EXPECT_NE(a.find_first_not_of('\xFF'), std::string::npos) << "nothing drawn";
+            EXPECT_TRUE(a == b) << "the pieces draw otherwise around the cut at " << cut;
+        }
     }
 }
 
@@ -613,12 +666,18 @@ TEST(TextLayoutWork, UnwrappedLinesAreCutOnlyWhereBothSidesReadAsWhole) {
         SInt32 at;
         bool cut;
         bool underline = false;
+        bool rightToLeft = false;
     };
     const Case cases[] = {
         {"ab cd", 3, true},       {"abcd", 2, true},          {"ab 1d", 3, false},
         {"ab \u05E9d", 3, false}, {"abe\u0301d", 3, false},   {"abe\u0301d", 4, false},
         {"ab\u00B5d", 2, false},  {"ab\U0001F44Dd", 2, false}, {"a\u1820\u1821", 2, false},
         {"ab cd", 3, false, true},
+        // In a right-to-left line.
+        {"\u05D0\u05D1 \u05D2\u05D3", 3, true, false, true},
+        {"\u05D0\u05D1\u05D2\u05D3", 2, true, false, true},
+        {"\u05D0\u05D1 cd", 3, false, false, true},
+        {"ab cd", 3, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -628,13 +687,47 @@ TEST(TextLayoutWork, UnwrappedLinesAreCutOnlyWhereBothSidesReadAsWhole) {
             }
         });
         const TextModel& m = model.engine.Model();
-        EXPECT_EQ(LineCuts::IsCut(m, c.at, true) || LineCuts::IsCut(m, c.at, false), c.cut);
+        EXPECT_EQ(LineCuts::IsCut(m, c.at, true, c.rightToLeft) ||
+                      LineCuts::IsCut(m, c.at, false, c.rightToLeft),
+                  c.cut);
     }
-    const LineCuts::Traits plain = LineCuts::Scan(u"words (and brackets) 123");
-    EXPECT_TRUE(plain.AllowCuts());
-    EXPECT_FALSE(LineCuts::Scan(u"\u05E9 (x)").AllowCuts());
-    EXPECT_FALSE(LineCuts::Scan(u"x \u0663 [x]").AllowCuts());
-    EXPECT_FALSE(LineCuts::Scan(u"x \u2067y").AllowCuts());
+    // Which lines may be cut at all: left to right, then right to left.
+    const std::pair<const char16_t*, std::pair<bool, bool>> lines[] = {
+        {u"words (and brackets) 123\t", {true, false}},
+        {u"\u05E9 (x)", {false, false}},
+        {u"x \u0663 [x]", {false, false}},
+        {u"x \u2067y", {false, false}},
+        {u"\u05E9 x \u05E9", {true, true}},
+        {u"\u05E9 [\u05E9] 12", {false, true}},
+        {u"\u05E9\t\u05E9", {true, false}},
+    };
+    for (const auto& [line, allowed] : lines) {
+        EXPECT_EQ(LineCuts::Scan(line).AllowCuts(false), allowed.first);
+        EXPECT_EQ(LineCuts::Scan(line).AllowCuts(true), allowed.second);
+    }
     EXPECT_TRUE(LineCuts::Scan(u"x \U00010900 y").rightToLeft); // a letter past the first plane
     EXPECT_TRUE(LineCuts::StartsRightToLeft(u"1 \U00010900 x"));
+}
+
+TEST(TextLayoutWork, AnUnwrappedLineWiderThanPangoReachesKeepsItsPlaces) {
+    // About 2,600,000 points of words, past the 2^31 Pango units a layout's own places hold.
+    LongLine model(Joined(60000, [](std::size_t) { return std::string(" "); }));
+    const SInt32 length = model.LineLength();
+    Layout layout;
+    layout.SetWidth(0);
+    layout.Update(model.engine.Model());
+    SInt32 last = -1, x = 0, top = 0, height = 0;
+    for (SInt32 k = 1; k <= 8; ++k) {
+        const SInt32 o = length / 8 * k - 50;
+        layout.PointOf(o, true, x, top, height);
+        EXPECT_GT(x, last) << "offset " << o;
+        last = x;
+        bool trailing = false;
+        EXPECT_EQ(layout.OffsetAt(x + 1, top + height / 2, trailing), o) << "offset " << o;
+    }
+    layout.PointOf(length, true, x, top, height);
+    EXPECT_GT(x, 2100000);
+    const std::vector<LongRect> rects = layout.RangeRects(0, length);
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_NEAR(rects[0].right, x, 1);
 }
