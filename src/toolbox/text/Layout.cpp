@@ -21,6 +21,8 @@ namespace {
 constexpr SInt32 kTabInterval = 36;
 // Where tab stops end when lines do not wrap.
 constexpr SInt32 kUnwrappedTabReach = 4000;
+// How many pairs of characters the layout remembers as shaped apart or not.
+constexpr std::size_t kShapedApartKept = 4096;
 
 double Points(SInt32 fixed) { return double(fixed) / 65536.0; }
 int PangoUnits(double points) { return int(std::lround(points * PANGO_SCALE)); }
@@ -875,9 +877,9 @@ bool Layout::LayOutBeside(Paragraph& p, const TextModel& model, double spacing, 
     for (SInt32 at = from; at < to;) {
         SInt32 limit = to;
         if (to - at > 2 * mPieceUnits) {
-            const SInt32 cut = LineCuts::Next(model, p.start + at + mPieceUnits,
-                                              p.start + to - mPieceUnits / 2, mPieceUnits,
-                                              rightToLeft);
+            const SInt32 cut =
+                NextCut(model, p.start + at + mPieceUnits, p.start + to - mPieceUnits / 2,
+                        rightToLeft);
             if (cut > 0)
                 limit = cut - p.start;
         }
@@ -931,6 +933,57 @@ bool Layout::LayOutBeside(Paragraph& p, const TextModel& model, double spacing, 
     p.dirty = false;
     p.edited = false;
     return true;
+}
+
+SInt32 Layout::NextCut(const TextModel& model, SInt32 from, SInt32 to, bool rightToLeft) {
+    for (;;) {
+        const SInt32 cut = LineCuts::Next(model, from, to, mPieceUnits, rightToLeft);
+        if (cut < 0 || ShapedApart(model, cut))
+            return cut;
+        from = cut + 1;
+    }
+}
+
+bool Layout::ShapedApart(const TextModel& model, SInt32 at) {
+    const CharStyle& a = model.Styles().At(at - 1);
+    const CharStyle& b = model.Styles().At(at);
+    // Another font, face or size is shaped apart anyway.
+    if (a.font != b.font || a.size != b.size || a.bold != b.bold || a.italic != b.italic)
+        return true;
+    const std::u16string& text = model.Text();
+    const auto key = std::tuple{text[std::size_t(at - 1)], text[std::size_t(at)], a.font, a.size,
+                                a.bold, a.italic};
+    if (auto found = mShapedApart.find(key); found != mShapedApart.end())
+        return found->second;
+    PangoFontDescription* d = Describe(a);
+    // The advances and the glyphs of the units laid out alone.
+    auto shape = [d](std::u16string_view units, int& glyphs) {
+        const std::string utf8 = TextUnits::ToUTF8(units);
+        PangoLayout* layout = pango_layout_new(MeasuringContext());
+        pango_layout_set_font_description(layout, d);
+        pango_layout_set_text(layout, utf8.data(), int(utf8.size()));
+        int width = 0;
+        for (GSList* r = pango_layout_get_line_readonly(layout, 0)->runs; r != nullptr;
+             r = r->next) {
+            const PangoGlyphString* g = static_cast<PangoGlyphItem*>(r->data)->glyphs;
+            glyphs += g->num_glyphs;
+            for (int i = 0; i < g->num_glyphs; ++i)
+                width += g->glyphs[i].geometry.width;
+        }
+        g_object_unref(layout);
+        return width;
+    };
+    int together = 0, apart = 0;
+    const std::u16string_view pair = std::u16string_view(text).substr(std::size_t(at - 1), 2);
+    const int width = shape(pair, together);
+    const int before = shape(pair.substr(0, 1), apart);
+    const int after = shape(pair.substr(1), apart);
+    pango_font_description_free(d);
+    const bool same = width == before + after && together == apart;
+    if (mShapedApart.size() >= kShapedApartKept)
+        mShapedApart.clear();
+    mShapedApart.emplace(key, same);
+    return same;
 }
 
 SInt64 Layout::TabShiftOf(const Paragraph& p, const TextModel& model, SInt64 shift) const {

@@ -11,7 +11,9 @@
 
 #include "toolbox/text/TextModel.h"
 
+#include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 typedef struct _cairo cairo_t;
@@ -145,6 +147,11 @@ private:
     // an edit only the pieces it touched are laid out again and those after it move along.
     bool LayOutBeside(Paragraph& p, const TextModel& model, double spacing, SInt32 before,
                       SInt32 after);
+    // Whether the characters either side of `at` are shaped as they are apart (no kerning
+    // or ligature spans them), so that a cut there leaves both pieces as one layout shows them.
+    bool ShapedApart(const TextModel& model, SInt32 at);
+    // The first cut at or after `from` where the characters are shaped apart; -1: none.
+    SInt32 NextCut(const TextModel& model, SInt32 from, SInt32 to, bool rightToLeft);
     // Where a piece beside others sees its tab stops from.
     SInt64 TabShiftOf(const Paragraph& p, const TextModel& model, SInt64 shift) const;
     // The piece of the line that holds the offset, or that stands under the point.
@@ -170,6 +177,8 @@ private:
     std::size_t mMarkFrom = 0; // the paragraphs edits replaced: [mMarkFrom, mMarkTo)
     std::size_t mMarkTo = 0;
     Work mWork;
+    // What ShapedApart found, by the two characters and their font, face and size.
+    std::map<std::tuple<char16_t, char16_t, SInt16, SInt32, UInt8, UInt8>, bool> mShapedApart;
 };
 
 } // namespace toolbox::text

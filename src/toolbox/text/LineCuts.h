@@ -7,7 +7,8 @@
 // before it, and what resolves a direction finds the same letter on either side of the cut.
 // Paired brackets resolve across any distance, so a line holding both brackets and letters
 // against its direction is not cut; nor is one cut inside an underline or a strike, which
-// is drawn as one stroke.
+// is drawn as one stroke. Whether a font kerns or joins the two characters at a cut is the
+// layout's to find.
 
 #include "toolbox/text/TextModel.h"
 

@@ -486,6 +486,7 @@ TEST(TextLayoutWork, UnwrappedLongLinesInPiecesShowAsWhole) {
              return std::string(i % 2 == 0 ? "e\u0301\u0323 " : "\U0001F44D\U0001F3FD ");
          })},
         {"no spaces at all", std::string(3000, 'x') + std::string(3000, 'm')},
+        {"no spaces, letters that kern", Repeated("AVAxx", 1200)},
         {"right to left from its first word", kHebrew + Joined(1200, spaces, true)},
         {"right to left without spaces", Repeated("\u05E9\u05DC\u05D5\u05DD", 1500)},
         {"right to left, right aligned", kHebrew + Joined(1200, spaces, true),
