@@ -3,12 +3,13 @@
 #include "toolbox/framework/ByteOrder.h"
 #include "toolbox/gfx/FontCatalog.h"
 #include "toolbox/gfx/TextLayout.h"
+#include "toolbox/text/LineCuts.h"
 #include "toolbox/text/TextUnits.h"
 
 #include <pango/pangocairo.h>
-#include <unicode/uchar.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -20,10 +21,17 @@ namespace {
 constexpr SInt32 kTabInterval = 36;
 // Where tab stops end when lines do not wrap.
 constexpr SInt32 kUnwrappedTabReach = 4000;
+// How many pairs of characters the layout remembers as shaped apart or not.
+constexpr std::size_t kShapedApartKept = 4096;
 
 double Points(SInt32 fixed) { return double(fixed) / 65536.0; }
 int PangoUnits(double points) { return int(std::lround(points * PANGO_SCALE)); }
 SInt32 Pixels(int pangoUnits) { return SInt32(std::lround(double(pangoUnits) / PANGO_SCALE)); }
+// Points as Pango units from a place `shift` units along, within what Pango's own take.
+int UnitsFrom(double points, SInt64 shift) {
+    return int(std::clamp<SInt64>(std::llround(points * PANGO_SCALE) - shift, -(SInt64(1) << 30),
+                                  SInt64(1) << 30));
+}
 
 PangoContext* MakeMeasuringContext(PangoDirection direction) {
     PangoContext* c = pango_font_map_create_context(pango_cairo_font_map_get_default());
@@ -45,19 +53,6 @@ PangoContext* MeasuringContext(PangoDirection direction = PANGO_DIRECTION_WEAK_L
     static PangoContext* const ltr = MakeMeasuringContext(PANGO_DIRECTION_LTR);
     static PangoContext* const rtl = MakeMeasuringContext(PANGO_DIRECTION_RTL);
     return direction == PANGO_DIRECTION_RTL ? rtl : direction == PANGO_DIRECTION_LTR ? ltr : weak;
-}
-
-// Whether the paragraph's first strongly directed character runs right to left, as the
-// direction a whole layout of it would take.
-bool RunsRightToLeft(std::u16string_view text) {
-    for (char16_t u : text) {
-        const UCharDirection d = u_charDirection(u);
-        if (d == U_LEFT_TO_RIGHT)
-            return false;
-        if (d == U_RIGHT_TO_LEFT || d == U_RIGHT_TO_LEFT_ARABIC)
-            return true;
-    }
-    return false;
 }
 
 PangoFontDescription* Describe(const CharStyle& style) {
@@ -91,27 +86,59 @@ PangoTabAlign TabAlign(OSType alignment) {
     }
 }
 
-// The ruler's stops, then one every 36 points past the last, as positions from the layout's
+using TabStops = std::vector<std::pair<SInt64, PangoTabAlign>>;
+
+// The ruler's stops, then one every 36 points past the last, in Pango units from the layout's
 // origin, which sits `origin` points right of the text's left.
-PangoTabArray* Tabs(const ParagraphFormat& ruler, double origin, SInt32 width) {
-    std::vector<std::pair<double, PangoTabAlign>> stops;
+TabStops StopsOf(const ParagraphFormat& ruler, double origin, SInt32 width) {
+    TabStops stops;
     double last = 0;
     for (const TabStop& t : ruler.tabs) {
         const double at = Points(t.position);
         if (at > last || stops.empty()) {
             last = std::max(last, at);
             if (at > origin)
-                stops.emplace_back(at - origin, TabAlign(t.alignment));
+                stops.emplace_back(PangoUnits(at - origin), TabAlign(t.alignment));
         }
     }
     const double reach = (width > 0 ? width : kUnwrappedTabReach) + kTabInterval;
     for (double at = last + kTabInterval; at <= reach; at += kTabInterval)
         if (at > origin)
-            stops.emplace_back(at - origin, PANGO_TAB_LEFT);
-    PangoTabArray* tabs = pango_tab_array_new(gint(stops.size()), FALSE);
-    for (std::size_t i = 0; i < stops.size(); ++i)
-        pango_tab_array_set_tab(tabs, gint(i), stops[i].second, PangoUnits(stops[i].first));
+            stops.emplace_back(PangoUnits(at - origin), PANGO_TAB_LEFT);
+    return stops;
+}
+
+// The stops as a layout sees them whose origin stands `shift` units right of theirs: those
+// past it, and enough of those Pango places past the last stop (repeating the last interval)
+// that its layout repeats them the same.
+TabStops SeenFrom(const TabStops& stops, SInt64 shift) {
+    TabStops seen;
+    for (const auto& [at, align] : stops)
+        if (at > shift || shift == 0)
+            seen.emplace_back(at - shift, align);
+    if (shift > 0 && seen.size() < 2 && !stops.empty()) {
+        const SInt64 last = stops.back().first;
+        const SInt64 gap = stops.size() > 1 ? last - stops[stops.size() - 2].first : last;
+        if (gap > 0) {
+            SInt64 next = seen.empty() ? last + gap * ((shift - last) / gap + 1) : last + gap;
+            for (; seen.size() < 2; next += gap)
+                seen.emplace_back(next - shift, PANGO_TAB_LEFT);
+        }
+    }
+    return seen;
+}
+
+PangoTabArray* TabArray(const TabStops& stops, SInt64 shift) {
+    const TabStops seen = SeenFrom(stops, shift);
+    PangoTabArray* tabs = pango_tab_array_new(gint(seen.size()), FALSE);
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        pango_tab_array_set_tab(tabs, gint(i), seen[i].second, gint(seen[i].first));
     return tabs;
+}
+
+// Where the first line's layout stands from the text's left.
+double LeftOf(const ParagraphFormat& ruler) {
+    return Points(ruler.leftIndent) + std::min(Points(ruler.firstIndent), 0.0);
 }
 
 } // namespace
@@ -136,12 +163,23 @@ Point ShownObjectSize(const EmbeddedObject& object) {
     return Point{120, 160};
 }
 
-// One Pango layout over units of a paragraph, from a line start on.
+// One Pango layout over units of a paragraph, from a line start on (or, of an unwrapped line
+// laid out in pieces side by side, from a cut on).
 struct Layout::Piece {
     PangoLayout* layout = nullptr;
     std::vector<int> bytes; // the UTF-8 index of each unit laid out, and of the end
     SInt32 shown = 0;       // units laid out
     double left = 0;        // the layout's origin from the text's left
+    bool hasTab = false;
+    // Of a piece beside others: where its tab stops were seen from, its first line's logical
+    // left, width, ascent and descent, and its ink's left and right, in Pango units.
+    SInt64 tabShift = 0;
+    int lineX = 0;
+    int width = 0;
+    int ascent = 0;
+    int descent = 0;
+    int inkLeft = 0;
+    int inkRight = 0;
 
     Piece() = default;
     Piece(const Piece&) = delete;
@@ -157,6 +195,7 @@ struct Layout::Piece {
 struct Layout::PieceRef {
     std::shared_ptr<const Piece> piece;
     SInt32 from = 0;
+    SInt64 shift = 0; // beside others: Pango units from the first piece's origin to its own
 };
 
 // A line's place in its piece.
@@ -188,6 +227,10 @@ struct Layout::Paragraph {
     SInt32 editEnd = 0;
     SInt32 editDelta = 0;
     std::vector<PieceRef> pieces;
+    // Unwrapped and laid out in pieces side by side: one line over every piece.
+    bool beside = false;
+    bool rightToLeft = false; // beside: placed from the right
+    LineCuts::Traits traits;  // of its text, while it is laid out beside
     std::vector<Line> lines; // offsets and tops relative to the paragraph
     std::vector<LineRef> refs;
     SInt32 top = 0;
@@ -472,7 +515,8 @@ SInt32 Layout::LayOutWanted(const TextModel& model, SInt32 anchor, Range range) 
 std::shared_ptr<const Layout::Piece> Layout::MakePiece(const Paragraph& p, const TextModel& model,
                                                        SInt32 at, SInt32 limit,
                                                        bool paragraphRightToLeft,
-                                                       std::vector<RawLine>& rawLines) {
+                                                       std::vector<RawLine>& rawLines,
+                                                       bool beside, SInt64 tabShift) {
     ++mWork.pieces;
     const std::u16string& text = model.Text();
     auto piece = std::make_shared<Piece>();
@@ -484,6 +528,7 @@ std::shared_ptr<const Layout::Piece> Layout::MakePiece(const Paragraph& p, const
     for (SInt32 i = 0; i < piece->shown; ++i) {
         piece->bytes[std::size_t(i)] = int(utf8.size());
         const char16_t u = text[std::size_t(from + i)];
+        piece->hasTab = piece->hasTab || u == u'\t';
         if (TextUnits::IsHighSurrogate(u) && i + 1 < piece->shown &&
             TextUnits::IsLowSurrogate(text[std::size_t(from + i + 1)])) {
             const char16_t low = text[std::size_t(from + i + 1)];
@@ -562,7 +607,8 @@ std::shared_ptr<const Layout::Piece> Layout::MakePiece(const Paragraph& p, const
     const ParagraphFormat& ruler = model.Rulers().At(p.start);
     const double leftIndent = Points(ruler.leftIndent);
     const double firstIndent = at == 0 ? Points(ruler.firstIndent) : 0.0;
-    piece->left = leftIndent + std::min(firstIndent, 0.0);
+    // Pieces beside the first stand on its origin.
+    piece->left = beside ? LeftOf(ruler) : leftIndent + std::min(firstIndent, 0.0);
     if (mWidth > 0) {
         const double width = mWidth - piece->left - std::abs(Points(ruler.rightIndent));
         pango_layout_set_width(layout, TextLayout::WrapWidth(width, em));
@@ -587,7 +633,8 @@ std::shared_ptr<const Layout::Piece> Layout::MakePiece(const Paragraph& p, const
         pango_layout_set_alignment(layout, left);
         break;
     }
-    PangoTabArray* tabs = Tabs(ruler, piece->left, mWidth);
+    PangoTabArray* tabs = TabArray(StopsOf(ruler, piece->left, mWidth), tabShift);
+    piece->tabShift = tabShift;
     pango_layout_set_tabs(layout, tabs);
     pango_tab_array_free(tabs);
 
@@ -607,6 +654,17 @@ std::shared_ptr<const Layout::Piece> Layout::MakePiece(const Paragraph& p, const
         rawLines.push_back(raw);
     } while (pango_layout_iter_next_line(it));
     pango_layout_iter_free(it);
+    if (beside) {
+        const RawLine& first = rawLines.front();
+        piece->lineX = first.logical.x;
+        piece->width = first.logical.width;
+        piece->ascent = first.baseline - first.logical.y;
+        piece->descent = first.logical.y + first.logical.height - first.baseline;
+        PangoRectangle ink;
+        pango_layout_get_extents(layout, &ink, nullptr);
+        piece->inkLeft = std::min(ink.x, first.logical.x);
+        piece->inkRight = std::max(ink.x + ink.width, first.logical.x + first.logical.width);
+    }
     return piece;
 }
 
@@ -622,6 +680,9 @@ void Layout::LayOut(Paragraph& p, const TextModel& model) {
     const double spacing = 1.0 + std::max(0.0, Points(ruler.lineSpacing));
     const SInt32 before = SInt32(std::lround(std::max(0.0, Points(ruler.spaceBefore))));
     const SInt32 after = SInt32(std::lround(std::max(0.0, Points(ruler.spaceAfter))));
+    if (LayOutBeside(p, model, spacing, before, after))
+        return;
+    p.beside = false;
 
     // What stays of the old lines: those before the line before an edit, and, once the new
     // lines fall back on the old ones, the rest.
@@ -659,7 +720,7 @@ void Layout::LayOut(Paragraph& p, const TextModel& model) {
     const bool cut = mWidth > 0 && mPieceUnits > 0 && p.shown > 2 * mPieceUnits;
     // The paragraph's direction, for the pieces after its first: found once, not for each.
     const bool rightToLeft =
-        (cut || keep > 0) && RunsRightToLeft(std::u16string_view(text).substr(
+        (cut || keep > 0) && LineCuts::StartsRightToLeft(std::u16string_view(text).substr(
                                  std::size_t(p.start), std::size_t(p.shown)));
     SInt32 at = keep == 0 ? 0 : oldLines[keep].start;
     SInt32 top = keep == 0 ? 0 : oldLines[keep].top;
@@ -747,6 +808,215 @@ void Layout::LayOut(Paragraph& p, const TextModel& model) {
     p.height = 0;
     for (const Line& l : p.lines)
         p.height += l.height;
+}
+
+bool Layout::LayOutBeside(Paragraph& p, const TextModel& model, double spacing, SInt32 before,
+                          SInt32 after) {
+    if (mWidth > 0 || mPieceUnits <= 0 || p.shown <= 2 * mPieceUnits)
+        return false;
+    const ParagraphFormat& ruler = model.Rulers().At(p.start);
+    // A tab aligned other than left places what follows it by what comes after, which may lie
+    // in the next piece.
+    for (const TabStop& t : ruler.tabs)
+        if (TabAlign(t.alignment) != PANGO_TAB_LEFT)
+            return false;
+    const std::u16string_view line =
+        std::u16string_view(model.Text()).substr(std::size_t(p.start), std::size_t(p.shown));
+    // A line placed from its right is cut only where no first-line indent moves it.
+    const bool rightToLeft = LineCuts::StartsRightToLeft(line);
+    if (rightToLeft && ruler.firstIndent != 0)
+        return false;
+    const bool incremental = p.laid && p.edited && p.beside && p.rightToLeft == rightToLeft;
+    LineCuts::Traits traits;
+    if (incremental) {
+        const SInt32 s = std::clamp(p.editStart, SInt32(0), p.shown);
+        const SInt32 e = std::clamp(p.editEnd, s, p.shown);
+        traits = p.traits;
+        traits |= LineCuts::Scan(line.substr(std::size_t(s), std::size_t(e - s)));
+    } else {
+        traits = LineCuts::Scan(line);
+    }
+    if (!traits.AllowCuts(rightToLeft))
+        return false;
+
+    // The old pieces wholly before the edit stay, and those wholly after it, moved along.
+    std::vector<PieceRef> old;
+    SInt32 oldEditEnd = 0, delta = 0, editStart = 0;
+    if (incremental) {
+        old.swap(p.pieces);
+        editStart = p.editStart;
+        delta = p.editDelta;
+        oldEditEnd = p.editEnd - delta;
+    }
+    p.pieces.clear();
+    p.lines.clear();
+    p.refs.clear();
+    std::size_t k = 0;
+    while (k + 1 < old.size() && old[k + 1].from < editStart)
+        p.pieces.push_back(old[k++]);
+    std::size_t j = k + 1;
+    while (j < old.size() && old[j].from <= oldEditEnd)
+        ++j;
+    const SInt32 from = old.empty() ? 0 : old[k].from;
+    const SInt32 to = j < old.size() ? old[j].from + delta : p.shown;
+
+    const TabStops stops = StopsOf(ruler, LeftOf(ruler), mWidth);
+    std::vector<RawLine> raw;
+    auto nextShift = [&p] {
+        if (p.pieces.empty())
+            return SInt64(0);
+        const PieceRef& last = p.pieces.back();
+        return last.shift + last.piece->lineX + last.piece->width;
+    };
+    auto lay = [&](SInt32 at, SInt32 limit) {
+        const SInt64 shift = nextShift();
+        const SInt64 tabShift = at == 0 ? 0 : TabShiftOf(p, model, shift);
+        p.pieces.push_back(PieceRef{MakePiece(p, model, at, limit, rightToLeft, raw, true, tabShift),
+                                    at, shift});
+    };
+    for (SInt32 at = from; at < to;) {
+        SInt32 limit = to;
+        if (to - at > 2 * mPieceUnits) {
+            const SInt32 cut =
+                NextCut(model, p.start + at + mPieceUnits, p.start + to - mPieceUnits / 2,
+                        rightToLeft);
+            if (cut > 0)
+                limit = cut - p.start;
+        }
+        lay(at, limit);
+        at = limit;
+    }
+    for (; j < old.size(); ++j) {
+        PieceRef moved = old[j];
+        moved.from += delta;
+        moved.shift = nextShift();
+        // Tabs in a piece that moved may reach other stops (not when it moved by whole
+        // intervals past the ruler's).
+        const SInt64 tabShift = TabShiftOf(p, model, moved.shift);
+        if (moved.piece->hasTab && moved.piece->tabShift != tabShift &&
+            SeenFrom(stops, moved.piece->tabShift) != SeenFrom(stops, tabShift))
+            lay(moved.from, moved.from + moved.piece->shown);
+        else
+            p.pieces.push_back(moved);
+    }
+
+    if (rightToLeft) {
+        // From the right: each piece ends where the one before it starts.
+        SInt64 width = 0;
+        for (const PieceRef& piece : p.pieces)
+            width += piece.piece->width;
+        for (PieceRef& piece : p.pieces) {
+            width -= piece.piece->width;
+            piece.shift = width - piece.piece->lineX;
+        }
+    }
+    int ascent = 0, descent = 0;
+    for (const PieceRef& piece : p.pieces) {
+        ascent = std::max(ascent, piece.piece->ascent);
+        descent = std::max(descent, piece.piece->descent);
+    }
+    const Piece& first = *p.pieces.front().piece;
+    Line l;
+    l.end = p.end - p.start;
+    l.height = SInt32(std::lround(double(ascent + descent) / PANGO_SCALE * spacing)) + before + after;
+    l.baseline = Pixels(ascent) + before;
+    const PieceRef& leftmost = rightToLeft ? p.pieces.back() : p.pieces.front();
+    l.x = first.left + double(leftmost.shift + leftmost.piece->lineX) / PANGO_SCALE;
+    l.lastOfParagraph = true;
+    p.lines.push_back(l);
+    p.refs.push_back(LineRef{0, 0, 0, (ascent + descent) / 2});
+    p.height = l.height;
+    p.beside = p.pieces.size() > 1;
+    p.rightToLeft = rightToLeft;
+    p.traits = traits;
+    p.laid = true;
+    p.dirty = false;
+    p.edited = false;
+    return true;
+}
+
+SInt32 Layout::NextCut(const TextModel& model, SInt32 from, SInt32 to, bool rightToLeft) {
+    for (;;) {
+        const SInt32 cut = LineCuts::Next(model, from, to, mPieceUnits, rightToLeft);
+        if (cut < 0 || ShapedApart(model, cut))
+            return cut;
+        from = cut + 1;
+    }
+}
+
+bool Layout::ShapedApart(const TextModel& model, SInt32 at) {
+    const CharStyle& a = model.Styles().At(at - 1);
+    const CharStyle& b = model.Styles().At(at);
+    // Another font, face or size is shaped apart anyway.
+    if (a.font != b.font || a.size != b.size || a.bold != b.bold || a.italic != b.italic)
+        return true;
+    const std::u16string& text = model.Text();
+    const auto key = std::tuple{text[std::size_t(at - 1)], text[std::size_t(at)], a.font, a.size,
+                                a.bold, a.italic};
+    if (auto found = mShapedApart.find(key); found != mShapedApart.end())
+        return found->second;
+    PangoFontDescription* d = Describe(a);
+    // The advances and the glyphs of the units laid out alone.
+    auto shape = [d](std::u16string_view units, int& glyphs) {
+        const std::string utf8 = TextUnits::ToUTF8(units);
+        PangoLayout* layout = pango_layout_new(MeasuringContext());
+        pango_layout_set_font_description(layout, d);
+        pango_layout_set_text(layout, utf8.data(), int(utf8.size()));
+        int width = 0;
+        for (GSList* r = pango_layout_get_line_readonly(layout, 0)->runs; r != nullptr;
+             r = r->next) {
+            const PangoGlyphString* g = static_cast<PangoGlyphItem*>(r->data)->glyphs;
+            glyphs += g->num_glyphs;
+            for (int i = 0; i < g->num_glyphs; ++i)
+                width += g->glyphs[i].geometry.width;
+        }
+        g_object_unref(layout);
+        return width;
+    };
+    int together = 0, apart = 0;
+    const std::u16string_view pair = std::u16string_view(text).substr(std::size_t(at - 1), 2);
+    const int width = shape(pair, together);
+    const int before = shape(pair.substr(0, 1), apart);
+    const int after = shape(pair.substr(1), apart);
+    pango_font_description_free(d);
+    const bool same = width == before + after && together == apart;
+    if (mShapedApart.size() >= kShapedApartKept)
+        mShapedApart.clear();
+    mShapedApart.emplace(key, same);
+    return same;
+}
+
+SInt64 Layout::TabShiftOf(const Paragraph& p, const TextModel& model, SInt64 shift) const {
+    // The first piece's line starts past its indent; Pango sees that line's stops from its
+    // start when the indent is positive and the line not centred.
+    const ParagraphFormat& ruler = model.Rulers().At(p.start);
+    const int indent = PangoUnits(Points(ruler.firstIndent));
+    const SInt64 seenFrom = indent > 0 && ruler.alignment != FourCC("cent") ? indent : 0;
+    return seenFrom + shift - p.pieces.front().piece->lineX;
+}
+
+const Layout::PieceRef& Layout::PieceOf(const Paragraph& p, std::size_t line,
+                                        SInt32 offset) const {
+    if (!p.beside)
+        return p.pieces[p.refs[line].piece];
+    auto it = std::upper_bound(p.pieces.begin() + 1, p.pieces.end(), offset - p.start,
+                               [](SInt32 o, const PieceRef& r) { return o < r.from; });
+    return *(it - 1);
+}
+
+const Layout::PieceRef& Layout::PieceUnder(const Paragraph& p, std::size_t line, SInt32 x) const {
+    if (!p.beside)
+        return p.pieces[p.refs[line].piece];
+    const SInt64 at = std::llround((x - p.pieces.front().piece->left) * PANGO_SCALE);
+    if (p.rightToLeft) {
+        // The pieces stand from the right: the first whose origin is at or left of the point.
+        auto it = std::partition_point(p.pieces.begin(), p.pieces.end(),
+                                       [at](const PieceRef& r) { return r.shift > at; });
+        return it == p.pieces.end() ? p.pieces.back() : *it;
+    }
+    auto it = std::upper_bound(p.pieces.begin() + 1, p.pieces.end(), at,
+                               [](SInt64 v, const PieceRef& r) { return v < r.shift; });
+    return *(it - 1);
 }
 
 void Layout::Place(std::size_t from) {
@@ -856,7 +1126,7 @@ void Layout::PointOf(SInt32 offset, bool following, SInt32& x, SInt32& top, SInt
     }
     std::size_t li = LineOfOffset(p, offset);
     PangoRectangle pos;
-    const PieceRef* piece = &p.pieces[p.refs[li].piece];
+    const PieceRef* piece = &PieceOf(p, li, offset);
     int byte = ByteOf(p, *piece, offset);
     if (!following && li > 0 && byte == p.refs[li].byte) {
         // The end of the line before, in the piece that holds it.
@@ -870,7 +1140,7 @@ void Layout::PointOf(SInt32 offset, bool following, SInt32& x, SInt32& top, SInt
     } else {
         pango_layout_index_to_pos(piece->piece->layout, byte, &pos);
     }
-    x = SInt32(std::lround(piece->piece->left + double(pos.x) / PANGO_SCALE));
+    x = SInt32(std::lround(piece->piece->left + double(piece->shift + pos.x) / PANGO_SCALE));
     top = p.top + p.lines[li].top;
     height = p.lines[li].height;
 }
@@ -889,12 +1159,13 @@ SInt32 Layout::OffsetAt(SInt32 x, SInt32 y, bool& trailing) const {
     auto it = std::upper_bound(p.lines.begin(), p.lines.end(), y - p.top,
                                [](SInt32 v, const Line& l) { return v < l.top; });
     const std::size_t li = std::size_t(std::max<std::ptrdiff_t>(0, it - p.lines.begin() - 1));
-    const PieceRef& piece = p.pieces[p.refs[li].piece];
+    const PieceRef& piece = PieceUnder(p, li, x);
     PangoLayout* layout = piece.piece->layout;
     const Line& l = p.lines[li];
     const SInt32 lineStart = p.start + l.start;
     const SInt32 lineEnd = l.lastOfParagraph ? p.start + p.shown : p.start + l.end;
-    PangoLayoutLine* row = pango_layout_get_line_readonly(layout, p.refs[li].index);
+    const int index0 = p.beside ? 0 : p.refs[li].index;
+    PangoLayoutLine* row = pango_layout_get_line_readonly(layout, index0);
     if (!l.lastOfParagraph && row->resolved_dir == PANGO_DIRECTION_LTR && lineEnd > lineStart) {
         // Past the middle of a wrapping row's last character, the caret goes at the row's
         // end: before the space the row broke at, else at the wrap itself (drawn on this row).
@@ -910,8 +1181,8 @@ SInt32 Layout::OffsetAt(SInt32 x, SInt32 y, bool& trailing) const {
         }
     }
     int index = 0, trail = 0;
-    pango_layout_xy_to_index(layout, PangoUnits(x - piece.piece->left), p.refs[li].middle, &index,
-                             &trail);
+    pango_layout_xy_to_index(layout, UnitsFrom(x - piece.piece->left, piece.shift),
+                             p.beside ? 0 : p.refs[li].middle, &index, &trail);
     if (trail > 0) {
         const char* utf8 = pango_layout_get_text(layout);
         index = int(g_utf8_offset_to_pointer(utf8 + index, trail) - utf8);
@@ -942,19 +1213,32 @@ std::vector<LongRect> Layout::RangeRects(SInt32 start, SInt32 end) const {
             const SInt32 s = std::max(start, ls), e = std::min(end, le);
             if (s >= e)
                 continue;
-            const PieceRef& piece = p.pieces[p.refs[li].piece];
-            int* ranges = nullptr;
-            int count = 0;
-            pango_layout_line_get_x_ranges(
-                pango_layout_get_line_readonly(piece.piece->layout, p.refs[li].index),
-                ByteOf(p, piece, s), ByteOf(p, piece, e), &ranges, &count);
             double left = 1e9, right = -1e9;
-            for (int r = 0; r < count; ++r) {
-                left = std::min(left, piece.piece->left + double(ranges[2 * r]) / PANGO_SCALE);
-                right =
-                    std::max(right, piece.piece->left + double(ranges[2 * r + 1]) / PANGO_SCALE);
+            int count = 0;
+            auto addRanges = [&](const PieceRef& piece, int index) {
+                int* ranges = nullptr;
+                int n = 0;
+                pango_layout_line_get_x_ranges(
+                    pango_layout_get_line_readonly(piece.piece->layout, index),
+                    ByteOf(p, piece, s), ByteOf(p, piece, e), &ranges, &n);
+                for (int r = 0; r < n; ++r) {
+                    left = std::min(left, piece.piece->left +
+                                              double(piece.shift + ranges[2 * r]) / PANGO_SCALE);
+                    right = std::max(right, piece.piece->left +
+                                                double(piece.shift + ranges[2 * r + 1]) /
+                                                    PANGO_SCALE);
+                }
+                g_free(ranges);
+                count += n;
+            };
+            if (p.beside) {
+                for (auto k = &PieceOf(p, li, s) - p.pieces.data();
+                     std::size_t(k) < p.pieces.size() && p.start + p.pieces[std::size_t(k)].from < e;
+                     ++k)
+                    addRanges(p.pieces[std::size_t(k)], 0);
+            } else {
+                addRanges(p.pieces[p.refs[li].piece], p.refs[li].index);
             }
-            g_free(ranges);
             if (count == 0)
                 left = right = l.x;
             // A range that goes on past the line's end covers the rest of the row.
@@ -985,6 +1269,30 @@ void Layout::DrawLine(cairo_t* cr, SInt32 index, double left, double top) const 
         return;
     const std::size_t li = std::size_t(index - p.firstLine);
     const Line& l = p.lines[li];
+    if (p.beside) {
+        // Only the pieces whose ink meets what is drawn.
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+        const double origin = left + p.pieces.front().piece->left;
+        for (const PieceRef& piece : p.pieces) {
+            if (origin + double(piece.shift + piece.piece->inkRight) / PANGO_SCALE < x1)
+                continue;
+            if (origin + double(piece.shift + piece.piece->inkLeft) / PANGO_SCALE > x2) {
+                if (p.rightToLeft)
+                    continue;
+                break;
+            }
+            PangoLayoutLine* line = pango_layout_get_line_readonly(piece.piece->layout, 0);
+            PangoRectangle logical;
+            pango_layout_line_get_extents(line, nullptr, &logical);
+            cairo_move_to(cr,
+                          origin + double(piece.shift + piece.piece->lineX - logical.x) /
+                                       PANGO_SCALE,
+                          top + p.top + l.top + l.baseline);
+            pango_cairo_show_layout_line(cr, line);
+        }
+        return;
+    }
     // Pango places the line's glyphs from the line's own origin.
     PangoLayoutLine* line =
         pango_layout_get_line_readonly(p.pieces[p.refs[li].piece].piece->layout, p.refs[li].index);

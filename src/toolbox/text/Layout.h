@@ -4,12 +4,16 @@
 // relative to the top left of the destination rectangle. An edit marks the paragraphs it
 // touched; only those are laid out again. A very long paragraph is laid out in pieces cut
 // where its lines break, and an edit inside it lays out again only from the line before the
-// edit until the lines fall back on the old ones. In a long text, paragraphs may be left
+// edit until the lines fall back on the old ones; with no wrapping, its one line is laid out
+// in pieces side by side where they show what one layout would, and an edit lays out again
+// only the pieces it touched. In a long text, paragraphs may be left
 // with an estimated height until something asks for them; the exact forms below say which.
 
 #include "toolbox/text/TextModel.h"
 
+#include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 typedef struct _cairo cairo_t;
@@ -132,9 +136,27 @@ private:
     void Estimate(Paragraph& p, const TextModel& model) const;
     void LayOut(Paragraph& p, const TextModel& model);
     // A piece of units [at, limit); one after the first runs in the paragraph's direction.
+    // One `beside` others in an unwrapped line sees its tab stops from `tabShift` Pango units
+    // right of the first piece's line start.
     std::shared_ptr<const Piece> MakePiece(const Paragraph& p, const TextModel& model, SInt32 at,
                                            SInt32 limit, bool paragraphRightToLeft,
-                                           std::vector<RawLine>& lines);
+                                           std::vector<RawLine>& lines, bool beside = false,
+                                           SInt64 tabShift = 0);
+    // Lays out a long unwrapped paragraph as one line of pieces side by side, cut where the
+    // pieces show what a whole layout would, when it may be: answers whether it was. After
+    // an edit only the pieces it touched are laid out again and those after it move along.
+    bool LayOutBeside(Paragraph& p, const TextModel& model, double spacing, SInt32 before,
+                      SInt32 after);
+    // Whether the characters either side of `at` are shaped as they are apart (no kerning
+    // or ligature spans them), so that a cut there leaves both pieces as one layout shows them.
+    bool ShapedApart(const TextModel& model, SInt32 at);
+    // The first cut at or after `from` where the characters are shaped apart; -1: none.
+    SInt32 NextCut(const TextModel& model, SInt32 from, SInt32 to, bool rightToLeft);
+    // Where a piece beside others sees its tab stops from.
+    SInt64 TabShiftOf(const Paragraph& p, const TextModel& model, SInt64 shift) const;
+    // The piece of the line that holds the offset, or that stands under the point.
+    const PieceRef& PieceOf(const Paragraph& p, std::size_t line, SInt32 offset) const;
+    const PieceRef& PieceUnder(const Paragraph& p, std::size_t line, SInt32 x) const;
     // Lays out what needs it among the paragraphs [first, last) that `range` answers once
     // the edits are split; answers how far the anchor's row moved.
     template <class Range> SInt32 LayOutWanted(const TextModel& model, SInt32 anchor, Range range);
@@ -155,6 +177,8 @@ private:
     std::size_t mMarkFrom = 0; // the paragraphs edits replaced: [mMarkFrom, mMarkTo)
     std::size_t mMarkTo = 0;
     Work mWork;
+    // What ShapedApart found, by the two characters and their font, face and size.
+    std::map<std::tuple<char16_t, char16_t, SInt16, SInt32, UInt8, UInt8>, bool> mShapedApart;
 };
 
 } // namespace toolbox::text

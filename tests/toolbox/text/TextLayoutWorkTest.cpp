@@ -8,8 +8,14 @@
 #include "toolbox/gfx/QuickDraw.h"
 #include "toolbox/text/Engine.h"
 #include "toolbox/text/Layout.h"
+#include "toolbox/text/LineCuts.h"
 #include "toolbox/text/ScrapCodec.h"
+#include "toolbox/text/TextUnits.h"
 
+#include <cairo.h>
+
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -57,9 +63,9 @@ void ExpectSameLines(const Layout& a, const Layout& b) {
     }
 }
 
-// Points, hit tests and ranges at a sample of offsets agree.
-void ExpectSameGeometry(const Layout& a, const Layout& b, SInt32 length) {
-    for (SInt32 o = 0; o <= length; o += 37) {
+// Points, hit tests and ranges at the offsets agree.
+void ExpectSameGeometryAt(const Layout& a, const Layout& b, const std::vector<SInt32>& offsets) {
+    for (SInt32 o : offsets) {
         for (bool following : {true, false}) {
             SInt32 ax = 0, at = 0, ah = 0, bx = 0, bt = 0, bh = 0;
             a.PointOf(o, following, ax, at, ah);
@@ -76,6 +82,24 @@ void ExpectSameGeometry(const Layout& a, const Layout& b, SInt32 length) {
         }
         ASSERT_EQ(a.RangeRects(o, o + 90), b.RangeRects(o, o + 90)) << "offset " << o;
     }
+}
+
+// The same at a sample of offsets.
+void ExpectSameGeometry(const Layout& a, const Layout& b, SInt32 length) {
+    std::vector<SInt32> offsets;
+    for (SInt32 o = 0; o <= length; o += 37)
+        offsets.push_back(o);
+    ExpectSameGeometryAt(a, b, offsets);
+}
+
+// The lines and geometry of a layout against those of one that lays each paragraph out whole.
+void ExpectAsAWholeLayout(const Layout& layout, const TextModel& model, SInt32 width) {
+    Layout whole;
+    whole.SetPieceUnits(0);
+    whole.SetWidth(width);
+    whole.Update(model);
+    ExpectSameLines(layout, whole);
+    ExpectSameGeometry(layout, whole, model.Length());
 }
 
 // A pane of numbered paragraphs, every line laid out.
@@ -118,6 +142,61 @@ struct LongParagraph {
         engine.InsertObject(FourCC("PICT"), std::string(10, '\0'), Point{30, 40});
     }
 };
+
+// One unwrapped line of the text, then a short paragraph, in the pinned font; `dress` sets
+// styles and rulers over it.
+struct LongLine {
+    Engine engine;
+    explicit LongLine(const std::string& line,
+                      const std::function<void(Engine&)>& dress = [](Engine&) {}) {
+        engine.Put(0, 0, line + "\rand a short one", kEncodingUTF8, 0, {});
+        engine.SetAttributes(
+            0, engine.Length(),
+            {{FourCC("font"), Word16(DejaVu())}, {FourCC("ptsz"), Fixed(12 << 16)}});
+        if (dress)
+            dress(engine);
+    }
+    SInt32 LineLength() const { return SInt32(engine.Model().Text().find(u'\r')); }
+};
+
+// Lays out the model unwrapped, whole and in pieces of about 256 units.
+void LayOutUnwrapped(const TextModel& model, Layout& whole, Layout& pieces) {
+    whole.SetPieceUnits(0);
+    pieces.SetPieceUnits(256);
+    for (Layout* l : {&whole, &pieces}) {
+        l->SetWidth(0);
+        l->Update(model);
+    }
+}
+
+std::string TabStops(std::initializer_list<std::pair<SInt32, OSType>> stops) {
+    std::string v(4 + 12 * stops.size(), '\0');
+    PutUInt32BE(v.data(), UInt32(stops.size()));
+    char* p = v.data() + 4;
+    for (const auto& [at, alignment] : stops) {
+        PutUInt32BE(p, UInt32(at << 16));
+        PutUInt32BE(p + 4, alignment);
+        p += 12;
+    }
+    return v;
+}
+
+std::string Repeated(const std::string& s, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i)
+        out += s;
+    return out;
+}
+
+// Words of the line generator, each joined to the next by what `join` answers for its index.
+std::string Joined(std::size_t count, const std::function<std::string(std::size_t)>& join,
+                   bool hebrew = false) {
+    std::mt19937 random(5);
+    std::string out;
+    for (std::size_t i = 0; i < count; ++i)
+        out += Words(random, 1, hebrew && i % 3 == 0) + join(i);
+    return out;
+}
 
 } // namespace
 
@@ -201,12 +280,7 @@ TEST(TextLayoutWork, AnEditInALongParagraphLaysOutOnlyAroundIt) {
         EXPECT_EQ(layout.Done().paragraphs, 1);
         // A piece or two around the edit, not the paragraph's many.
         EXPECT_LE(layout.Done().pieces, e.text.size() > 1000 ? 5 : 2);
-        Layout whole;
-        whole.SetPieceUnits(0);
-        whole.SetWidth(260);
-        whole.Update(model.engine.Model());
-        ExpectSameLines(layout, whole);
-        ExpectSameGeometry(layout, whole, model.engine.Length());
+        ExpectAsAWholeLayout(layout, model.engine.Model(), 260);
     }
 }
 
@@ -368,4 +442,293 @@ TEST(TextLayoutWork, ALongTextScrolledToItsEndShowsTheLinesOfAWholeLayout) {
     EXPECT_EQ(lazy.Dest().top, whole.Dest().top);
     ExpectSameLines(WEGetCurrentView(lazy.we)->LaidWhole(),
                     WEGetCurrentView(whole.we)->LaidWhole());
+}
+
+TEST(TextLayoutWork, UnwrappedLongLinesInPiecesShowAsWhole) {
+    const std::string kHebrew = "\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD ";
+    auto spaces = [](std::size_t) { return std::string(" "); };
+    auto tabs = [](std::size_t i) { return std::string(i % 5 == 4 ? "\t" : " "); };
+    auto ruler = [](std::vector<std::pair<OSType, std::string>> r) {
+        return [r](Engine& e) { ASSERT_EQ(e.SetAttributes(0, 1, r), noErr); };
+    };
+    struct Case {
+        const char* name;
+        std::string line;
+        std::function<void(Engine&)> dress = [](Engine&) {};
+        bool cut = true;
+    };
+    const Case cases[] = {
+        {"plain words", Joined(1200, spaces)},
+        {"tabs past the ruler's stops", Joined(1200, tabs),
+         ruler({{FourCC("tabs"), TabStops({{50, FourCC("left")}, {130, FourCC("left")}})}})},
+        {"tabs after a first-line indent", Joined(1200, tabs),
+         ruler({{FourCC("fidt"), Fixed(30 << 16)}})},
+        {"tabs in a hanging indent", Joined(1200, tabs),
+         ruler({{FourCC("lein"), Fixed(40 << 16)}, {FourCC("fidt"), Fixed(-24 << 16)}})},
+        {"tabs centred and indented", Joined(1200, tabs),
+         ruler({{FourCC("pjst"), Fourcc(FourCC("cent"))}, {FourCC("fidt"), Fixed(20 << 16)}})},
+        {"styles over many cuts", Joined(1200, spaces),
+         [](Engine& e) {
+             for (SInt32 at = 100; at + 700 < e.Length(); at += 900) {
+                 e.SetAttributes(at, at + 500, {{FourCC("bold"), std::string(1, '\1')}});
+                 e.SetAttributes(at + 200, at + 650, {{FourCC("ptsz"), Fixed(19 << 16)}});
+                 e.SetAttributes(at + 300, at + 800, {{FourCC("ital"), std::string(1, '\1')}});
+             }
+         }},
+        {"a picture in the line", Joined(1200, spaces),
+         [](Engine& e) {
+             e.SetSelection(1000, 1000);
+             e.InsertObject(FourCC("PICT"), std::string(10, '\0'), Point{30, 40});
+         }},
+        {"right-to-left words inside", Joined(1200, spaces, true)},
+        {"combining marks and emoji at every word",
+         Joined(1200, [](std::size_t i) {
+             return std::string(i % 2 == 0 ? "e\u0301\u0323 " : "\U0001F44D\U0001F3FD ");
+         })},
+        {"no spaces at all", std::string(3000, 'x') + std::string(3000, 'm')},
+        {"no spaces, letters that kern", Repeated("AVAxx", 1200)},
+        {"right to left from its first word", kHebrew + Joined(1200, spaces, true)},
+        {"right to left without spaces", Repeated("\u05E9\u05DC\u05D5\u05DD", 1500)},
+        {"right to left, right aligned", kHebrew + Joined(1200, spaces, true),
+         ruler({{FourCC("pjst"), Fourcc(FourCC("rght"))}, {FourCC("lein"), Fixed(25 << 16)}})},
+        // What may read differently in pieces stays one layout.
+        {"right to left with tabs", kHebrew + Joined(800, tabs, true), {}, false},
+        {"right to left with a first-line indent", kHebrew + Joined(800, spaces, true),
+         ruler({{FourCC("fidt"), Fixed(20 << 16)}}), false},
+        {"right to left with brackets", kHebrew + Joined(800, spaces) + "(x)", {}, false},
+        {"right-to-left words with brackets", Joined(800, spaces, true) + "(x)", {}, false},
+        {"an embedding", "\u202B" + Joined(800, spaces), {}, false},
+        {"a right-aligned tab", Joined(800, tabs),
+         ruler({{FourCC("tabs"), TabStops({{300, FourCC("rght")}})}}), false},
+        {"underlined throughout", Joined(800, spaces),
+         [](Engine& e) {
+             e.SetAttributes(0, e.Length(), {{FourCC("undl"), std::string(1, '\1')}});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LongLine model(c.line, c.dress);
+        Layout whole, pieces;
+        LayOutUnwrapped(model.engine.Model(), whole, pieces);
+        EXPECT_EQ(whole.Done().pieces, 2);
+        if (c.cut) {
+            EXPECT_GT(pieces.Done().pieces, 10);
+        } else {
+            EXPECT_EQ(pieces.Done().pieces, 2);
+        }
+        ExpectSameLines(pieces, whole);
+        ExpectSameGeometry(pieces, whole, model.engine.Length());
+        // Around the first two cuts, where pieces of 256 units are cut.
+        const TextModel& m = model.engine.Model();
+        std::vector<SInt32> around;
+        for (SInt32 n = 0, cut = 0; n < 2 && cut >= 0; ++n) {
+            cut = LineCuts::Next(m, cut + 256, model.LineLength() - 128, 256);
+            for (SInt32 o = cut - 2; cut > 0 && o <= cut + 2; ++o)
+                around.push_back(o);
+        }
+        ExpectSameGeometryAt(pieces, whole, around);
+        // The line's whole extent.
+        EXPECT_EQ(pieces.RangeRects(0, model.LineLength()), whole.RangeRects(0, model.LineLength()));
+    }
+}
+
+TEST(TextLayoutWork, AnEditInAnUnwrappedLongLineLaysOutOnlyItsPiece) {
+    LongLine model(Joined(3000, [](std::size_t i) { return std::string(i % 7 == 6 ? "\t" : " "); }));
+    Layout layout;
+    layout.SetPieceUnits(512);
+    layout.SetWidth(0);
+    layout.Update(model.engine.Model());
+    struct Edit {
+        const char* name;
+        SInt32 start, end;
+        std::string text;
+        SInt64 pieces; // at most
+    };
+    // Each edit in turn, then the layout against a whole one of the text as it stands.
+    const Edit edits[] = {
+        {"a key in the middle", 8000, 8000, "x", 2},
+        {"a word deleted", 5000, 5012, "", 2},
+        {"a key at the start", 0, 0, "Q", 2},
+        {"a tab, moving the tabs after it", 9100, 9100, "\t", 3},
+        {"a long insertion", 9000, 9000, std::string(1500, 'w'), 5},
+        {"a stretch over several pieces deleted", 2000, 4100, "", 3},
+        {"bold over a stretch", 6000, 7300, "", 5},
+        {"the last word deleted", -8, -1, "", 2},
+        {"two edits before one layout", 3000, 3000, "ab", 6},
+        {"right-to-left letters and a bracket: one layout", 100, 100, "\u05E9(", 1},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.name);
+        const SInt32 start = e.start < 0 ? model.LineLength() + e.start : e.start;
+        const SInt32 end = e.end < 0 ? model.LineLength() + e.end : e.end;
+        layout.ResetWork();
+        if (std::string(e.name) == "bold over a stretch") {
+            model.engine.SetAttributes(start, end, {{FourCC("bold"), std::string(1, '\1')}});
+            layout.Changed(start, end, end);
+        } else {
+            model.engine.Put(start, end, e.text, kEncodingUTF8, 0, {});
+            layout.Changed(start, end, start + SInt32(TextUnits::FromUTF8(e.text).size()));
+        }
+        if (std::string(e.name) == "two edits before one layout") {
+            model.engine.Put(start + 2000, start + 2003, "", kEncodingUTF8, 0, {});
+            layout.Changed(start + 2000, start + 2003, start + 2000);
+        }
+        layout.Update(model.engine.Model());
+        EXPECT_EQ(layout.Done().paragraphs, 1);
+        EXPECT_LE(layout.Done().pieces, e.pieces);
+        ExpectAsAWholeLayout(layout, model.engine.Model(), 0);
+    }
+}
+
+TEST(TextLayoutWork, AnEditInARightToLeftLongLineLaysOutOnlyItsPiece) {
+    LongLine model("\u05E9\u05DC\u05D5\u05DD " +
+                   Joined(3000, [](std::size_t) { return std::string(" "); }, true));
+    Layout layout;
+    layout.SetPieceUnits(512);
+    layout.SetWidth(0);
+    layout.Update(model.engine.Model());
+    ASSERT_GT(layout.Done().pieces, 10);
+    struct Edit {
+        const char* name;
+        SInt32 start, end;
+        std::string text;
+    };
+    // Every piece moves along as one grows or shrinks.
+    const Edit edits[] = {
+        {"a letter in the middle", 8000, 8000, "\u05E9"},
+        {"a word deleted", 5000, 5012, ""},
+        {"a long insertion", 9000, 9000, Repeated("\u05DE ", 800)},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.name);
+        layout.ResetWork();
+        model.engine.Put(e.start, e.end, e.text, kEncodingUTF8, 0, {});
+        layout.Changed(e.start, e.end, e.start + SInt32(TextUnits::FromUTF8(e.text).size()));
+        layout.Update(model.engine.Model());
+        EXPECT_LE(layout.Done().pieces, e.text.size() > 1000 ? 5 : 2);
+        ExpectAsAWholeLayout(layout, model.engine.Model(), 0);
+    }
+}
+
+TEST(TextLayoutWork, AnUnwrappedLineInPiecesDrawsAsWhole) {
+    // Coloured, bold and tabbed words, and a right-to-left line; each drawn around a cut
+    // into an image as a whole layout draws it, pixel for pixel.
+    auto dress = [](Engine& e) {
+        for (SInt32 at = 200; at + 300 < e.Length(); at += 400) {
+            e.SetAttributes(at, at + 150, {{FourCC("bold"), std::string(1, '\1')}});
+            e.SetAttributes(at + 100, at + 300,
+                            {{FourCC("colr"), std::string("\xC0\0\0\0\x40\0", 6)}});
+        }
+    };
+    const LongLine tabbed(
+        Joined(900, [](std::size_t i) { return std::string(i % 4 == 3 ? "\t" : " "); }), dress);
+    const LongLine hebrew("\u05E9\u05DC\u05D5\u05DD " +
+                              Joined(900, [](std::size_t) { return std::string(" "); }, true),
+                          dress);
+    for (const LongLine* model : {&tabbed, &hebrew}) {
+        const bool rightToLeft = model == &hebrew;
+        SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+        const TextModel& text = model->engine.Model();
+        Layout whole, pieces;
+        LayOutUnwrapped(text, whole, pieces);
+        ASSERT_GT(pieces.Done().pieces, 10);
+        for (SInt32 from : {256, 3000}) {
+            const SInt32 cut = LineCuts::Next(text, from, model->LineLength(), 256, rightToLeft);
+            ASSERT_GT(cut, 0);
+            SInt32 x = 0, top = 0, height = 0;
+            whole.PointOf(cut, true, x, top, height);
+            auto draw = [&](const Layout& layout) {
+                cairo_surface_t* surface =
+                    cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 240, 30);
+                cairo_t* cr = cairo_create(surface);
+                cairo_set_source_rgb(cr, 1, 1, 1);
+                cairo_paint(cr);
+                cairo_set_source_rgb(cr, 0, 0, 0);
+                layout.DrawLine(cr, 0, 120.25 - x, 4);
+                cairo_surface_flush(surface);
+                const unsigned char* data = cairo_image_surface_get_data(surface);
+                std::string pixels(reinterpret_cast<const char*>(data),
+                                   std::size_t(cairo_image_surface_get_stride(surface) * 30));
+                cairo_destroy(cr);
+                cairo_surface_destroy(surface);
+                return pixels;
+            };
+            const std::string a = draw(pieces), b = draw(whole);
+            EXPECT_NE(a.find_first_not_of('\xFF'), std::string::npos) << "nothing drawn";
+            EXPECT_TRUE(a == b) << "the pieces draw otherwise around the cut at " << cut;
+        }
+    }
+}
+
+TEST(TextLayoutWork, UnwrappedLinesAreCutOnlyWhereBothSidesReadAsWhole) {
+    struct Case {
+        const char* text;
+        SInt32 at;
+        bool cut;
+        bool underline = false;
+        bool rightToLeft = false;
+    };
+    const Case cases[] = {
+        {"ab cd", 3, true},       {"abcd", 2, true},          {"ab 1d", 3, false},
+        {"ab \u05E9d", 3, false}, {"abe\u0301d", 3, false},   {"abe\u0301d", 4, false},
+        {"ab\u00B5d", 2, false},  {"ab\U0001F44Dd", 2, false}, {"a\u1820\u1821", 2, false},
+        {"ab cd", 3, false, true},
+        // In a right-to-left line.
+        {"\u05D0\u05D1 \u05D2\u05D3", 3, true, false, true},
+        {"\u05D0\u05D1\u05D2\u05D3", 2, true, false, true},
+        {"\u05D0\u05D1 cd", 3, false, false, true},
+        {"ab cd", 3, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        LongLine model(c.text, [&](Engine& e) {
+            if (c.underline) {
+                e.SetAttributes(0, 5, {{FourCC("undl"), std::string(1, '\1')}});
+            }
+        });
+        const TextModel& m = model.engine.Model();
+        EXPECT_EQ(LineCuts::IsCut(m, c.at, true, c.rightToLeft) ||
+                      LineCuts::IsCut(m, c.at, false, c.rightToLeft),
+                  c.cut);
+    }
+    // Which lines may be cut at all: left to right, then right to left.
+    const std::pair<const char16_t*, std::pair<bool, bool>> lines[] = {
+        {u"words (and brackets) 123\t", {true, false}},
+        {u"\u05E9 (x)", {false, false}},
+        {u"x \u0663 [x]", {false, false}},
+        {u"x \u2067y", {false, false}},
+        {u"\u05E9 x \u05E9", {true, true}},
+        {u"\u05E9 [\u05E9] 12", {false, true}},
+        {u"\u05E9\t\u05E9", {true, false}},
+    };
+    for (const auto& [line, allowed] : lines) {
+        EXPECT_EQ(LineCuts::Scan(line).AllowCuts(false), allowed.first);
+        EXPECT_EQ(LineCuts::Scan(line).AllowCuts(true), allowed.second);
+    }
+    EXPECT_TRUE(LineCuts::Scan(u"x \U00010900 y").rightToLeft); // a letter past the first plane
+    EXPECT_TRUE(LineCuts::StartsRightToLeft(u"1 \U00010900 x"));
+}
+
+TEST(TextLayoutWork, AnUnwrappedLineWiderThanPangoReachesKeepsItsPlaces) {
+    // About 2,600,000 points of words, past the 2^31 Pango units a layout's own places hold.
+    LongLine model(Joined(60000, [](std::size_t) { return std::string(" "); }));
+    const SInt32 length = model.LineLength();
+    Layout layout;
+    layout.SetWidth(0);
+    layout.Update(model.engine.Model());
+    SInt32 last = -1, x = 0, top = 0, height = 0;
+    for (SInt32 k = 1; k <= 8; ++k) {
+        const SInt32 o = length / 8 * k - 50;
+        layout.PointOf(o, true, x, top, height);
+        EXPECT_GT(x, last) << "offset " << o;
+        last = x;
+        bool trailing = false;
+        EXPECT_EQ(layout.OffsetAt(x + 1, top + height / 2, trailing), o) << "offset " << o;
+    }
+    layout.PointOf(length, true, x, top, height);
+    EXPECT_GT(x, 2100000);
+    const std::vector<LongRect> rects = layout.RangeRects(0, length);
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_NEAR(rects[0].right, x, 1);
 }
