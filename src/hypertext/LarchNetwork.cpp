@@ -223,7 +223,8 @@ void Larch::SyncSimplenote() {
 }
 
 bool Larch::TellsOfDeletions() const {
-    return GetPreferences()->mCheckSimplenote && MayRunCommands();
+    const Prefs* prefs = GetPreferences();
+    return prefs && prefs->mCheckSimplenote && MayRunCommands();
 }
 
 void Larch::AboutToDelete(Node* note) {
