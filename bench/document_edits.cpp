@@ -2,7 +2,8 @@
 // value changed through the action the attribute table, the value editor and the map's
 // check boxes post, and its undo; a tenth of the notes deleted, the deletion undone and done
 // again. Each runs at 10,000 and 100,000 notes (QF_BENCH_NOTES sets the larger size) and
-// reports the growth of each step between the two.
+// reports the growth of each step between the two; QF_BENCH_PASSES sets the deletion's
+// passes, more of them for a profile.
 
 #include "generated_document.h"
 
@@ -129,6 +130,6 @@ BENCHMARK(BM_DeleteATenthUndoRedo)
     ->Arg(10000)
     ->Arg(kLarge)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(std::getenv("QF_BENCH_PASSES") ? std::atol(std::getenv("QF_BENCH_PASSES")) : 5);
 
 } // namespace

@@ -4,8 +4,9 @@
 
 #include "actions/NodeBundleAction.h"
 
-#include <map>
-#include <set>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 class BundleDeleteAction : public NodeBundleAction {
 public:
@@ -15,21 +16,34 @@ public:
 protected:
     void DoOne(Node* note) override;
     void UndoOne(Node* note) override;
-    void StartUndo() override {
-        mRestored = 0;
-        mRestoredNotes.clear();
-    }
+    void StartUndo() override;
     bool CanDo(const Node*) const override { return true; }
 
 private:
+    static constexpr std::size_t kNotListed = std::size_t(-1);
+
+    // Where one listed note stood, taken when the action is made, in the order of the list.
+    struct Place {
+        Node* parent = nullptr;
+        Node* elder = nullptr;
+        // The elder's own place when it is listed too.
+        std::size_t elderAt = kNotListed;
+        double x = 0.0;
+        double y = 0.0;
+        // The undo that last put the note back.
+        std::uint32_t restoredBy = 0;
+    };
+
+    // The place of the listed note that the undo reaches now: the notes come in the order
+    // of the list, some skipped, so the search goes on from the last one found.
+    std::size_t PlaceOf(const Node* note);
     // The nearest note before it, as it stood, that is in place now; none when it was first
     // or every note before it is still to be restored.
-    Node* ElderInPlace(const Node* note) const;
+    Node* ElderInPlace(std::size_t at) const;
 
+    std::vector<Place> mPlaces;
+    std::size_t mNext = 0;
+    // Each undo its own number, so that no mark of an earlier one needs clearing.
+    std::uint32_t mUndo = 0;
     int mRestored = 0;
-    std::set<const Node*> mRestoredNotes;
-    std::map<const Node*, Node*> mParents;
-    std::map<const Node*, Node*> mElders;
-    std::map<const Node*, double> mXs;
-    std::map<const Node*, double> mYs;
 };

@@ -366,7 +366,7 @@ void Hypertext::NoteLeaving(Node* note) {
 }
 
 void Hypertext::UserDeleting(Node* note) {
-    if (!note || note->IsHidden())
+    if (!note || note->IsHidden() || !TellsOfDeletions())
         return;
     // Walked without recursion: the subtree may be of any depth.
     std::vector<Node*> pending{note};
@@ -397,6 +397,8 @@ void Hypertext::Destroying(Node* note) {
         return;
     mPrototypeUses -= note->CountedPrototypeUses();
     note->CountedPrototypeUses(0);
+    mPrototypeHeirs -= note->CountedAsHeir() ? 1 : 0;
+    note->CountedAsHeir(false);
     mRuleHolders.erase(note);
     ContentChanged();
     for (Agent* agent : mAgents)
@@ -474,14 +476,20 @@ void Hypertext::RecountPrototypeUse(Node* note) {
         return;
     ++mPrototypeSerial;
     int uses = 0;
+    bool heir = false;
     // An alias reads its original's mark and prototype: the original alone is counted.
-    if (!note->IsHidden() && !note->IsAlias() && note->GetHypertext() == this && !mTearingDown) {
-        const Attribute* mark = note->GetAttribute("IsPrototype");
-        const Value* marked = mark ? note->DoGetImmediate(mark) : nullptr;
-        uses = (marked && marked->AsBoolean() ? 1 : 0) + (note->GetPrototype() ? 1 : 0);
+    if (!note->IsAlias() && note->GetHypertext() == this && !mTearingDown) {
+        heir = note->HoldsPrototypeLink();
+        if (!note->IsHidden()) {
+            const Attribute* mark = note->GetAttribute("IsPrototype");
+            const Value* marked = mark ? note->DoGetImmediate(mark) : nullptr;
+            uses = (marked && marked->AsBoolean() ? 1 : 0) + (note->GetPrototype() ? 1 : 0);
+        }
     }
     mPrototypeUses += uses - note->CountedPrototypeUses();
     note->CountedPrototypeUses(uses);
+    mPrototypeHeirs += (heir ? 1 : 0) - (note->CountedAsHeir() ? 1 : 0);
+    note->CountedAsHeir(heir);
 }
 
 bool Hypertext::MayHaveRules() const {

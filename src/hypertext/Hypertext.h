@@ -100,6 +100,9 @@ public:
     virtual void NoteLeaving(Node* note);
     // A user's delete is about to hide the note; services that hold a copy of it hear of it.
     virtual void AboutToDelete(Node*) {}
+    // Whether any service would hear of a user's delete: while none would, a delete walks
+    // none of the notes it takes for them.
+    virtual bool TellsOfDeletions() const { return false; }
     // AboutToDelete for the note and every note below it still in the document.
     void UserDeleting(Node* note);
     // Called before a note's hidden flag is set: the note leaves the reading history, and
@@ -126,6 +129,9 @@ public:
     // Counts the note again: it was marked or unmarked as a prototype, gained or lost its
     // prototype, or joined or left the document.
     void RecountPrototypeUse(Node* note);
+    // Whether some note of the document, shown or hidden, holds a link to a prototype: while
+    // none does, a note shown again is nobody's prototype. Kept with the count above.
+    bool HasPrototypeHeirs() const { return mPrototypeHeirs > 0; }
     // Counts the times a note was marked or unmarked as a prototype or given another one: what
     // a note inherits stays the same while the count and the values it inherits do.
     UInt64 PrototypeSerial() const { return mPrototypeSerial; }
@@ -444,6 +450,7 @@ private:
     bool mTearingDown = false;
     // Of the visible notes: how many are marked as prototypes plus how many have one.
     long mPrototypeUses = 0;
+    long mPrototypeHeirs = 0;
     UInt64 mPrototypeSerial = 0;
     // The notes holding a "Rule" value of their own.
     std::unordered_set<const Node*> mRuleHolders;

@@ -89,6 +89,7 @@ public:
     virtual void SyncSimplenote();
     // A synchronised note the user deletes goes from the service too.
     void AboutToDelete(Node* note) override;
+    bool TellsOfDeletions() const override;
     // A feed reader's news item or source on the clipboard becomes a note after `after` (or
     // first in the container); false when the clipboard holds none.
     bool DoNetNewsWirePaste(Node* container, Node* after) override;

@@ -222,12 +222,16 @@ void Larch::SyncSimplenote() {
         importer->Upload(child);
 }
 
-void Larch::AboutToDelete(Node* note) {
+bool Larch::TellsOfDeletions() const {
     const Prefs* prefs = GetPreferences();
+    return prefs && prefs->mCheckSimplenote && MayRunCommands();
+}
+
+void Larch::AboutToDelete(Node* note) {
     // A note without a key has no remote copy to delete.
-    if (note == nullptr || !prefs->mCheckSimplenote || note->GetString("SimplenoteKey").empty() ||
-        !MayRunCommands())
+    if (note == nullptr || !TellsOfDeletions() || note->GetString("SimplenoteKey").empty())
         return;
+    const Prefs* prefs = GetPreferences();
     std::unique_ptr<SimplenoteImporter> importer =
         MakeSimplenoteImporter(prefs->mSimplenoteEmail, prefs->mSimplenotePassword);
     if (importer && importer->Imports(note) && importer->Authorize()) {

@@ -68,6 +68,7 @@ public:
     }
     void ClearPrototypeCache() override {}
     const Link* PrototypeLink() const { return mPrototypeLink; }
+    bool HoldsPrototypeLink() const override { return mPrototypeLink != nullptr; }
     virtual void RemovePrototype();
     virtual void InheritTextFromPrototype(const Node* prototype, const Node* old);
     virtual void ClonePrototypeChildren(const Node* prototype);

@@ -962,8 +962,8 @@ void Node::HideOne(bool hide) {
             links->VisibilityChanged(this);
             // A hidden prototype is no note's prototype. While no shown note uses one, none
             // counts a prototype that hiding could take away; shown again, a prototype is
-            // counted by every note that has it.
-            if (!hide || mHypertext->UsingPrototypes())
+            // counted by every note that has it, while any note has one.
+            if (hide ? mHypertext->UsingPrototypes() : mHypertext->HasPrototypeHeirs())
                 for (Link* link : links->ListLinksFrom(this, true))
                     if (link->IsPrototype())
                         if (Node* dest = link->DestNode())

@@ -295,11 +295,16 @@ public:
     // What the document counts of this note towards its use of prototypes.
     int CountedPrototypeUses() const { return mPrototypeUses; }
     void CountedPrototypeUses(int uses) { mPrototypeUses = static_cast<unsigned char>(uses); }
+    // Whether the document counts this note among those holding a link to a prototype.
+    bool CountedAsHeir() const { return mCountedAsHeir; }
+    void CountedAsHeir(bool counted) { mCountedAsHeir = counted; }
     // The note's mark or prototype changed: the document counts it again.
     void PrototypeUseChanged();
     // The note holds a "Rule" value of its own.
     bool HoldsRule() const;
     virtual Node* GetPrototype() const { return nullptr; }
+    // Whether a link names a prototype of this note, shown or hidden.
+    virtual bool HoldsPrototypeLink() const { return false; }
     virtual bool CanBePrototype(Node*) const { return false; }
     virtual void SetPrototype(Node*, bool) {}
     virtual void SetPrototypeCache(const Link*) {}
@@ -485,4 +490,5 @@ private:
     // Set once an adornment has been among the sons; never cleared, so it may overstate.
     bool mMayHoldAdornments = false;
     unsigned char mPrototypeUses = 0;
+    bool mCountedAsHeir = false;
 };

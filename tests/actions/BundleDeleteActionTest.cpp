@@ -5,6 +5,7 @@
 #include "actions/NodeDeleteAction.h"
 #include "actions/NodeMoveAction.h"
 #include "actions/RenameAction.h"
+#include "model/AliasNode.h"
 #include "model/NodeVector.h"
 
 #include <algorithm>
@@ -22,7 +23,70 @@ std::string Outline(Node* root) {
     return out;
 }
 
+// Each note as it stands: shown or not, its number, text, original and prototype, and both
+// ends of the links that reach it.
+std::string Whole(Node* root) {
+    std::string out;
+    for (Node* n = root->Next(); n; n = n->Next()) {
+        out += n->Name() + (n->IsHidden() ? "*" : "") + " #" +
+               std::to_string(n->GetFablegroveID()) + " [" + n->GetText() + "]";
+        if (n->IsAlias())
+            out += " alias of " + n->Original()->Name();
+        if (const Node* prototype = n->GetPrototype())
+            out += " from " + prototype->Name();
+        for (const Link* l : n->InboundLinks())
+            out += " <" + l->SourceNode()->Name();
+        for (const Link* l : n->OutboundLinks())
+            out += " >" + (l->DestNode() ? l->DestNode()->Name() : std::string("-"));
+        out += "\n";
+    }
+    return out;
+}
+
 } // namespace
+
+TEST_F(ActionTest, ADeletionUndoneRestoresEachNoteWholeAndRedoneDeletesTheSame) {
+    // P [Q [R] S], an alias of Q beside it, links into and out of P's subtree, text with tabs,
+    // line breaks and non-ASCII, and S made from the prototype F.
+    Node* p = Make("P", root);
+    Node* q = Make("Q", p);
+    Node* r = Make("R", q);
+    CNode* s = CNode::Create("S", p, q, 0, 0, true);
+    CNode* f = CNode::Create("F", root, p, 0, 0, true);
+    Node* alias = AliasNode::CreateFor(q);
+    ASSERT_NE(alias, nullptr);
+    q->SetText("one\ttwo\r\nthree \xC3\xA9");
+    r->SetText("r\x01");
+    s->SetPrototype(f, false);
+    Join(a, r, "into");
+    Join(s, b, "out");
+    Join(r, q, "inside");
+    const std::vector<std::pair<const char*, NodeVector>> cases{
+        {"the top of a subtree", Set({p})},
+        {"siblings", Set({q, s})},
+        {"a nested note listed before its container", Set({r, p})},
+        {"an alias and its original", Set({alias, q})},
+        {"the alias alone", Set({alias})},
+        {"a prototype and its heir", Set({f, s})},
+        {"notes of the fixture and one here", Set({a, c, r})},
+    };
+    for (const auto& [name, set] : cases) {
+        const std::string before = Whole(root);
+        const std::string tree = Tree();
+        Post(new BundleDeleteAction(set));
+        const std::string deleted = Whole(root);
+        EXPECT_NE(deleted, before) << name;
+        for (int round = 0; round < 2; ++round) {
+            Undo();
+            EXPECT_EQ(Whole(root), before) << name;
+            EXPECT_EQ(Tree(), tree) << name;
+            Redo();
+            EXPECT_EQ(Whole(root), deleted) << name;
+        }
+        Undo();
+        doc.PostAction(nullptr);
+    }
+}
 
 TEST_F(ActionTest, UndoingADeletionAtThreeDepthsRestoresEveryChildOrder) {
     // X  P [E  C [G  D  H]  F]  Y, with B, A, C of the fixture around them.

@@ -1,3 +1,4 @@
+#include "actions/BundleDeleteAction.h"
 #include "actions/ChangeAttributeAction.h"
 #include "actions/NodeDeleteAction.h"
 #include "document/LarchReader.h"
@@ -13,6 +14,14 @@ namespace {
 bool WalkedForPrototypes(const Hypertext& h) {
     for (Node* note = h.Root(); note; note = note->Next())
         if (!note->IsHidden() && (note->GetPrototype() || note->GetBoolean("IsPrototype")))
+            return true;
+    return false;
+}
+
+// What the count of heirs must agree with: the notes, shown or hidden, linked to a prototype.
+bool WalkedForHeirs(const Hypertext& h) {
+    for (Node* note = h.Root(); note; note = note->Next())
+        if (note->HoldsPrototypeLink())
             return true;
     return false;
 }
@@ -90,4 +99,55 @@ TEST_F(PrototypeUse, ADocumentReadBackCountsItsPrototypes) {
         EXPECT_EQ(read.UsingPrototypes(), expected);
         EXPECT_EQ(WalkedForPrototypes(read), expected);
     }
+}
+
+TEST_F(PrototypeUse, DeletingEitherEndOrAContainerOfAnHeirKeepsBothCountsThroughUndoAndRedo) {
+    // form is the prototype of user, at the top, and of inner, inside box.
+    CNode* form = Make("form");
+    CNode* user = Make("user");
+    CNode* box = Make("box");
+    CNode* inner = Make("inner", box);
+    user->SetPrototype(form, false);
+    inner->SetPrototype(form, false);
+    form->SetBoolean("IsPrototype", false);
+    auto expectCounted = [&](const std::string& step) {
+        EXPECT_EQ(larch.UsingPrototypes(), WalkedForPrototypes(larch)) << step;
+        EXPECT_EQ(larch.HasPrototypeHeirs(), WalkedForHeirs(larch)) << step;
+    };
+    const std::vector<std::pair<const char*, NodeVector>> cases{
+        {"form", NodeVector({form})},
+        {"user", NodeVector({user})},
+        {"box", NodeVector({box})},
+        {"box and inner", NodeVector({box, inner})},
+        {"form and box", NodeVector({form, box})},
+        {"user and form", NodeVector({user, form})},
+    };
+    for (const auto& [name, set] : cases) {
+        const std::string step = name;
+        BundleDeleteAction deletion(set);
+        deletion.Redo();
+        expectCounted(step + " deleted");
+        deletion.Undo();
+        expectCounted(step + " undone");
+        EXPECT_TRUE(larch.UsingPrototypes()) << step;
+        EXPECT_EQ(user->GetPrototype(), form) << step;
+        EXPECT_EQ(inner->GetPrototype(), form) << step;
+        deletion.Redo();
+        expectCounted(step + " redone");
+        deletion.Undo();
+        expectCounted(step + " undone again");
+    }
+    // With no heir left, a prototype shown again is nobody's.
+    user->SetPrototype(nullptr, false);
+    {
+        BundleDeleteAction deletion(NodeVector({box}));
+        deletion.Redo();
+    } // committed: inner is destroyed with box
+    expectCounted("heirs gone");
+    EXPECT_FALSE(larch.HasPrototypeHeirs());
+    BundleDeleteAction deletion(NodeVector({form}));
+    deletion.Redo();
+    deletion.Undo();
+    expectCounted("form shown with no heir");
+    EXPECT_FALSE(larch.UsingPrototypes());
 }
