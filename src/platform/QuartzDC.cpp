@@ -26,6 +26,9 @@ QuartzDC::QuartzDC(LPane* pane) {
         CGContext::Create(port->SharedCanvas(), false, port->portRect.left, -port->portRect.top);
     mOwnsContext = true;
     mContext->SaveGState();
+    // Inside an update the pane draws only where the window was erased for it, so that a view
+    // drawn under its panes never covers the parts of them left standing.
+    toolbox::ClipToPort(mContext->Cairo(), *port);
 
     // The height of the window's frame, from the pane's and the window's global frames.
     StGrafPortSaver saver(port);

@@ -178,6 +178,36 @@ inline int ScreenPixelsWhere(GdkPoint topLeft, int width, int height,
     return count;
 }
 
+// How many of the screen's pixels in the area are dark, as text's ink is on a light ground;
+// -1 when the screen cannot be read there.
+inline int DarkPixels(GdkPoint topLeft, int width, int height) {
+    return ScreenPixelsWhere(topLeft, width, height, [](const guchar* p) {
+        return p[0] < 110 && p[1] < 110 && p[2] < 110;
+    });
+}
+
+// The global point of the top left of the port a GTK window shows: its drawing area's corner,
+// as GDK places it; {-1, -1} when the window shows none.
+inline GdkPoint PortOriginOf(GtkWidget* toplevel) {
+    std::vector<GtkWidget*> open{toplevel};
+    while (!open.empty()) {
+        GtkWidget* w = open.back();
+        open.pop_back();
+        if (GTK_IS_DRAWING_AREA(w) && gtk_widget_get_realized(w)) {
+            GdkPoint at{};
+            gdk_window_get_origin(gtk_widget_get_window(w), &at.x, &at.y);
+            return at;
+        }
+        if (GTK_IS_CONTAINER(w)) {
+            GList* children = gtk_container_get_children(GTK_CONTAINER(w));
+            for (GList* c = children; c != nullptr; c = c->next)
+                open.push_back(GTK_WIDGET(c->data));
+            g_list_free(children);
+        }
+    }
+    return GdkPoint{-1, -1};
+}
+
 // How many of the screen's pixels in the area are within the tolerance of the colour in each
 // channel; -1 when the screen cannot be read there.
 inline int ColouredPixels(GdkPoint topLeft, int width, int height, const int (&rgb)[3],

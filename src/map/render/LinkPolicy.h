@@ -20,6 +20,7 @@ public:
     // On the current port.
     virtual void Draw(const LinkInfo& info) = 0;
     virtual void Draw(DC*, const LinkInfo&) {}
+    // The line and its arrowhead; the label is drawn apart, once, over all the lines.
     virtual void DrawLink(const LinkInfo& info) = 0;
     virtual void DrawLink(DC* dc, const LinkInfo& info) = 0;
     virtual void DrawInStub(const LinkInfo& info) = 0;

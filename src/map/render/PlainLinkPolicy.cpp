@@ -179,7 +179,6 @@ void PlainLinkPolicy::DrawLink(const LinkInfo& info) {
     PenSize(pen, pen);
     info.path.Draw();
     DrawLinkArrow(nullptr, info);
-    DrawPathname(info);
 }
 
 void PlainLinkPolicy::DrawLink(DC* dc, const LinkInfo& info) {
@@ -195,7 +194,6 @@ void PlainLinkPolicy::DrawLink(DC* dc, const LinkInfo& info) {
         dc->Opacity(neighborhoodOpacity);
     DoDrawLink(dc, info);
     DrawLinkArrow(dc, info);
-    DrawPathname(dc, info);
 }
 
 void PlainLinkPolicy::DrawLinkArrow(DC* dc, const LinkInfo& info) const {

@@ -160,6 +160,8 @@ void LWindow::UpdatePort() {
     mInvalid = Rect{};
     GrafPort* port = GetMacPort();
     StGrafPortSaver saver(port);
+    // The area is the window's: a pane drawn last may have left the port at its own origin.
+    SetOrigin(0, 0);
     const toolbox::Region savedClip = port->clip;
     port->clip = toolbox::Region::FromRect(area);
     const RGBColor white{0xFFFF, 0xFFFF, 0xFFFF};

@@ -157,19 +157,31 @@ Region PortDrawableArea(const GrafPort& port) {
     return Region::FromRect(port.portRect).Intersect(port.clip);
 }
 
-void DrawOnPort(GrafPort& port, const std::function<void(cairo_t*)>& draw) {
-    Canvas* canvas = port.GetCanvas();
-    if (!canvas || port.penHidden)
-        return;
-    const Region area = toolbox::PortDrawableArea(port);
-    if (area.IsEmpty())
-        return;
-    cairo_t* cr = cairo_create(canvas->Surface());
-    cairo_translate(cr, -port.portRect.left, -port.portRect.top);
+void ClipToPort(cairo_t* cr, const GrafPort& port) {
+    const Region area = PortDrawableArea(port);
+    // In the canvas's pixels, whatever the user space; the path being built is kept.
+    cairo_path_t* path = cairo_copy_path(cr);
+    cairo_matrix_t user;
+    cairo_get_matrix(cr, &user);
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
     for (const Region::Band& band : area.Bands())
         for (const Region::Span& s : band.spans)
-            cairo_rectangle(cr, s.first, band.top, s.second - s.first, band.bottom - band.top);
+            cairo_rectangle(cr, s.first - port.portRect.left, band.top - port.portRect.top,
+                            s.second - s.first, band.bottom - band.top);
     cairo_clip(cr);
+    cairo_set_matrix(cr, &user);
+    cairo_append_path(cr, path);
+    cairo_path_destroy(path);
+}
+
+void DrawOnPort(GrafPort& port, const std::function<void(cairo_t*)>& draw) {
+    Canvas* canvas = port.GetCanvas();
+    if (!canvas || port.penHidden || PortDrawableArea(port).IsEmpty())
+        return;
+    cairo_t* cr = cairo_create(canvas->Surface());
+    ClipToPort(cr, port);
+    cairo_translate(cr, -port.portRect.left, -port.portRect.top);
     draw(cr);
     cairo_destroy(cr);
 }

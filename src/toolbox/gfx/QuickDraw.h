@@ -270,6 +270,10 @@ bool GetPictureFrame(PicHandle picture, Rect* frame);
 namespace toolbox {
 // The pixels an operation of the port covers, after its clip, in local coordinates.
 Region PortDrawableArea(const GrafPort& port);
+// Clips cairo drawing on the port's canvas to what the port's clip leaves drawable: a context
+// made over a port draws no more than the port's own operations would, inside an update only
+// the area being updated.
+void ClipToPort(cairo_t* cr, const GrafPort& port);
 // Runs cairo drawing on the port's canvas in local coordinates, clipped as the port clips;
 // nothing for a port without a canvas or with its pen hidden.
 void DrawOnPort(GrafPort& port, const std::function<void(cairo_t*)>& draw);

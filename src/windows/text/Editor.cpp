@@ -135,6 +135,12 @@ void Editor::At(LView* host, const SRect& r, int column, const std::string& attr
     PlaceInSuperFrameAt(topLeft.h, topLeft.v);
     ResizeImageTo(r.Width(), r.Height(), false);
     AlignWasteViewRects();
+    // The text starts at the new place's top left: the image left where the editor stood
+    // before, or as an earlier edit scrolled it, would hide the text's start to one side.
+    Rect frame;
+    CalcLocalFrameRect(frame);
+    const LongPt image = GetImageLocation();
+    ScrollImageBy(image.h - frame.left, image.v - frame.top, false);
 }
 
 void Editor::Clear() {

@@ -1,10 +1,18 @@
 #include "map/pane/CMapPane.h"
 #include "map/pane/PaneFixture.h"
 #include "map/render/LayoutInfo.h"
+#include "map/render/LinkInfo.h"
+#include "map/render/LinkPolicy.h"
+#include "model/Link.h"
+#include "model/LinkRecord.h"
+#include "platform/QuartzDC.h"
 #include "toolbox/gfx/Canvas.h"
 #include "toolbox/gfx/QuickDraw.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -81,4 +89,87 @@ TEST_F(Pixels, OfNotesWhoseOutlineOrdersTieTheLowestIdShowsOnTop) {
         const toolbox::RGBA8 p = At(inside);
         EXPECT_EQ(IsRed(p), redFirst) << int(p.r) << "," << int(p.g) << "," << int(p.b);
     }
+}
+
+namespace {
+
+// A note above another, linked by a link that shows its label.
+struct LabelPixels : Pixels {
+    Node* from = nullptr;
+    Node* to = nullptr;
+    Link* link = nullptr;
+    void SetUp() override {
+        Pixels::SetUp();
+        from = Make("from", root, 8, 1, 3, 1);
+        to = Make("to", root, 8, 7, 3, 1);
+        LinkRecord r;
+        r.mSource = from;
+        r.mDest = to;
+        r.mName = "mentions";
+        link = larch.CreateLink(r);
+        pane->Layout(false);
+        pane->Refresh();
+    }
+    // The window's pixels over the pane, drawn anew.
+    std::vector<toolbox::RGBA8> Painted() {
+        viewer->UpdatePort();
+        return PaneImage();
+    }
+    std::vector<toolbox::RGBA8> PaneImage() const {
+        const toolbox::Canvas& canvas = *viewer->GetMacPort()->GetCanvas();
+        std::vector<toolbox::RGBA8> image;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 400; ++x)
+                image.push_back(canvas.PixelAt(x, y));
+        return image;
+    }
+    static bool Alike(toolbox::RGBA8 a, toolbox::RGBA8 b) {
+        return std::abs(a.r - b.r) <= 3 && std::abs(a.g - b.g) <= 3 && std::abs(a.b - b.b) <= 3;
+    }
+    static int Differing(const std::vector<toolbox::RGBA8>& a,
+                         const std::vector<toolbox::RGBA8>& b) {
+        int n = 0;
+        for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+            n += !Alike(a[i], b[i]);
+        return n;
+    }
+};
+
+} // namespace
+
+// A labelled link's label on the map's own context is the one drawing of it over the line:
+// the map with the label equals the map without it with the label drawn on once, and a
+// strip across the label drawn again leaves the picture as it was.
+TEST_F(LabelPixels, ALinksLabelIsDrawnOnceOverItsLine) {
+    const std::vector<toolbox::RGBA8> labelled = Painted();
+    link->SetName("");
+    pane->Refresh();
+    const std::vector<toolbox::RGBA8> bare = Painted();
+    ASSERT_GT(Differing(labelled, bare), 20) << "the label shows";
+    link->SetName("mentions");
+    pane->Refresh();
+    ASSERT_EQ(Differing(labelled, Painted()), 0);
+    Rect label{300, 400, 0, 0}; // where the two pictures differ
+    for (int i = 0; i < int(bare.size()); ++i)
+        if (!Alike(labelled[std::size_t(i)], bare[std::size_t(i)])) {
+            const auto x = SInt16(i % 400), y = SInt16(i / 400);
+            label =
+                Rect{std::min(label.top, y), std::min(label.left, x),
+                     std::max(label.bottom, SInt16(y + 1)), std::max(label.right, SInt16(x + 1))};
+        }
+    viewer->InvalPortRect(
+        Rect{label.top, label.left, label.bottom, SInt16((label.left + label.right) / 2)});
+    EXPECT_EQ(Differing(labelled, Painted()), 0) << "drawn again in part";
+
+    link->SetName("");
+    pane->Refresh();
+    ASSERT_EQ(Differing(bare, Painted()), 0);
+    ASSERT_EQ(pane->GetLinks().size(), 1u);
+    link->SetName("mentions");
+    ASSERT_TRUE(pane->FocusDraw());
+    {
+        QuartzDC dc(static_cast<LPane*>(pane));
+        pane->GetLinkPolicy()->DrawPathname(&dc, *pane->GetLinks().front());
+    }
+    EXPECT_EQ(Differing(labelled, PaneImage()), 0);
 }

@@ -242,8 +242,8 @@ TEST_F(LinkPolicyTest, NeighbourhoodLinksMarchAndStayOpaque) {
         EXPECT_EQ(dc.dashes[0].lengths, (std::vector<double>{27, 4}));
         EXPECT_EQ(dc.dashes[0].phase, c.phase);
         EXPECT_EQ(link->AnimationState(), c.after);
-        // Only the label fades; the line is drawn at full strength.
-        EXPECT_EQ(dc.opacities.size(), 1u);
+        // The line is drawn at full strength; only a label, drawn apart, fades.
+        EXPECT_TRUE(dc.opacities.empty());
     }
 }
 

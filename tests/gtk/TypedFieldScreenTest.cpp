@@ -1,0 +1,155 @@
+// The lite window's one-line fields typed into on the real screen by the screen's own
+// keyboard: the note's name field and the map's title editor. Each key's text shows in the
+// field at that key, after the field's text was selected whole as well, and stays while the
+// caret blinks and the window is drawn again around it.
+
+#include "WispProgramScreen.h"
+#include "map/views/WispNoterPane.h"
+#include "windows/text/Editor.h"
+#include "windows/text/EditorPane.h"
+
+#include <gdk/gdkkeysyms.h>
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+class TypedFieldScreen : public WispProgramScreen {
+protected:
+    // A key pressed on the screen's keyboard, Control held with it or not, and the field's
+    // text after it.
+    struct Step {
+        guint key;
+        bool control;
+        const char* text;
+    };
+    // Some text typed into the field, selected whole and typed over.
+    static std::vector<Step> TypedOver(const char* before) {
+        return {{GDK_KEY_q, false, before}, {GDK_KEY_a, true, before}, {GDK_KEY_x, false, "x"}};
+    }
+
+    // Brings the lite window to the front with the keyboard, as a click does under a window
+    // manager; without one the keyboard stays where the screen last put it.
+    bool TakeKeyboard() {
+        GtkWidget* toplevel = display->WidgetOf(*wisp);
+        gtk_window_present(GTK_WINDOW(toplevel));
+        return RunUntil([&] { return gtk_window_is_active(GTK_WINDOW(toplevel)); });
+    }
+
+    // Presses and lets go each key on the screen's keyboard: the text it leaves shows at once,
+    // and the first and last texts are still there once the caret has blinked and the window
+    // was drawn again with no key pressed.
+    void ExpectEachKeyShows(const std::vector<Step>& steps) {
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const Step& step = steps[i];
+            const std::string shown =
+                std::string(step.control ? "Ctrl+" : "") + gdk_keyval_name(step.key);
+            if (step.control)
+                testsupport::HoldKey(GDK_KEY_Control_L, true);
+            testsupport::HoldKey(step.key, true);
+            testsupport::HoldKey(step.key, false);
+            if (step.control)
+                testsupport::HoldKey(GDK_KEY_Control_L, false);
+            ASSERT_TRUE(RunUntil([&] { return editor->Get() == step.text; }))
+                << shown << ": " << editor->Get();
+            if (step.control) {
+                ASSERT_TRUE(RunUntil([&] {
+                    return editor->Selection().Length() == std::string(step.text).size();
+                })) << shown;
+                continue;
+            }
+            EXPECT_TRUE(RunUntil([&] { return TextInk() > 12; })) << shown << ": " << TextInk();
+            if (i == 0 || i + 1 == steps.size()) {
+                ASSERT_TRUE(DrawnAfterABlink()) << shown;
+                EXPECT_GT(TextInk(), 12) << shown << " after the caret blinked";
+            }
+        }
+    }
+
+    // The screen's pixels of the field's text, those far from its ground, left of the caret
+    // and where GTK shows the window's port; the caret's own line is not counted.
+    int TextInk() const {
+        const GdkPoint origin = testsupport::PortOriginOf(display->WidgetOf(*wisp));
+        Rect field;
+        editor->CalcPortFrameRect(field);
+        Point caret{editor->CaretFrame().top, editor->CaretFrame().left};
+        editor->LocalToPortPoint(caret);
+        const int right = std::min<int>(caret.h - 2, field.right - 2);
+        if (origin.x < 0 || right <= field.left + 2)
+            return 0;
+        RGBColor text, ground;
+        editor->GetForeAndBackColors(&text, &ground);
+        const int back[3] = {ground.red >> 8, ground.green >> 8, ground.blue >> 8};
+        return testsupport::ScreenPixelsWhere(
+            GdkPoint{origin.x + field.left + 2, origin.y + field.top + 2}, right - field.left - 2,
+            field.bottom - field.top - 4, [&](const guchar* p) {
+                return std::abs(p[0] - back[0]) + std::abs(p[1] - back[1]) +
+                           std::abs(p[2] - back[2]) >
+                       300;
+            });
+    }
+
+    // Runs the program past a blink of the caret, until its window has been drawn on the
+    // screen twice more.
+    bool DrawnAfterABlink() {
+        const UInt32 from = wisp->GetUpdateCount();
+        const auto blinked = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
+        const bool drawn = RunUntil([&] {
+            return wisp->GetUpdateCount() >= from + 2 && std::chrono::steady_clock::now() > blinked;
+        });
+        toolbox::gtk::GtkDisplay::Drain();
+        return drawn;
+    }
+
+    Editor* editor = nullptr; // the field typed into
+};
+
+TEST_F(TypedFieldScreen, TheNameFieldShowsEachKeysText) {
+    ASSERT_NE(StartAndWait(), nullptr);
+    ClickTab(WispMapView::kNoteMode);
+    ASSERT_TRUE(TakeKeyboard());
+    auto* noter = dynamic_cast<WispNoterPane*>(wisp->GetNoterPane());
+    ASSERT_NE(noter, nullptr);
+    EditorPane* typing = noter->GetTypingPane();
+    ASSERT_NE(typing, nullptr);
+    editor = typing->GetEditor();
+    ASSERT_NE(editor, nullptr);
+    // A click in the field, where GTK shows it, edits it.
+    Rect field;
+    typing->CalcPortFrameRect(field);
+    const GdkPoint origin = testsupport::PortOriginOf(display->WidgetOf(*wisp));
+    Click(GdkPoint{origin.x + (field.left + field.right) / 2,
+                   origin.y + (field.top + field.bottom) / 2});
+    ASSERT_TRUE(RunUntil([&] {
+        return typing->IsEditing() && editor->IsVisible() && editor->LCommander::IsTarget();
+    }));
+    EXPECT_LT(TextInk(), 3) << "an empty field";
+    // No note's name begins so, so nothing completes the typed text.
+    ExpectEachKeyShows(TypedOver("q"));
+}
+
+TEST_F(TypedFieldScreen, TheMapsTitleEditorShowsEachKeysText) {
+    ASSERT_NE(StartAndWait(), nullptr);
+    ClickTab(WispMapView::kMapMode);
+    ASSERT_TRUE(TakeKeyboard());
+    Node* inbox = Named("Inbox");
+    ASSERT_NE(inbox, nullptr);
+    MapPane* map = wisp->GetMapPane();
+    ASSERT_TRUE(RunUntil([&] { return map->FindInfoFor(inbox) != nullptr; }));
+    map->Select(inbox, false, false);
+    map->UpdateTitleRect(inbox);
+    map->EditName(inbox, 0, "Name");
+    ASSERT_TRUE(map->EditingName());
+    editor = dynamic_cast<Editor*>(wisp->FindPaneByID(MapPane::editorPaneID));
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return editor->LCommander::IsTarget(); }));
+    editor->AtEnd();
+    ExpectEachKeyShows(TypedOver("Inboxq"));
+}
+
+} // namespace
