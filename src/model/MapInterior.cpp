@@ -44,7 +44,7 @@ bool MapInterior::Holds(double x, double y, double w, double h) const {
 }
 
 std::vector<MapInterior::Box> MapInterior::Obstacles(const Node* self) const {
-    std::vector<Box> boxes;
+    std::vector<Box> boxes = mTaken;
     for (const Node* c = mContainer->Son(); c; c = c->Brother()) {
         if (c == self || c->IsHidden() || c->IsAdornment() || c->IsSeparator())
             continue;
@@ -125,12 +125,9 @@ void MapInterior::Fit(const Node* self, double w, double h, double& x, double& y
         return;
     const double xmin = GridUp(mLeft), xmax = GridDown(mRight - w);
     const double ymin = GridUp(mTop), ymax = GridDown(mBottom - h);
-    if (xmax < xmin || ymax < ymin || !std::isfinite(w) || !std::isfinite(h)) {
-        // Larger than the frame: its top left corner inside.
-        x = xmin;
-        y = ymin;
+    // No place inside shows a note larger than the frame whole: it keeps the one it has.
+    if (xmax < xmin || ymax < ymin || !std::isfinite(w) || !std::isfinite(h))
         return;
-    }
     const double x0 = std::isfinite(gx) ? std::clamp(gx, xmin, xmax) : xmin;
     const double y0 = std::isfinite(gy) ? std::clamp(gy, ymin, ymax) : ymin;
     for (const double gap : {kGap, 0.0})
@@ -138,4 +135,28 @@ void MapInterior::Fit(const Node* self, double w, double h, double& x, double& y
             return;
     x = x0;
     y = y0;
+}
+
+void MapInterior::Settle(Node* made) const {
+    if (!made || !mBounded)
+        return;
+    double x = 0, y = 0;
+    made->GetPosition(x, y);
+    const double madeX = x, madeY = y;
+    Fit(made, made->GetWidth(), made->GetHeight(), x, y);
+    if (x != madeX || y != madeY)
+        made->SetPosition(x, y);
+}
+
+void MapInterior::Take(double x, double y, double w, double h) {
+    if (mBounded)
+        mTaken.push_back(Box{x, y, std::max(0.0, w), std::max(0.0, h)});
+}
+
+void MapInterior::FitArriving(const Node* note, double& x, double& y) {
+    if (!note || !mBounded)
+        return;
+    const double w = note->GetDouble("Width"), h = note->GetDouble("Height");
+    Fit(note, w, h, x, y);
+    Take(Node::Grid(x), Node::Grid(y), w, h);
 }

@@ -29,8 +29,16 @@ public:
     // there lies inside and overlaps no shown child other than self; otherwise the first
     // free place in reading order from there, a gap clear of the children, then one merely
     // clear of them, wrapping to the top; a frame with no room keeps the note inside it,
-    // as near (x, y) as it can, over the children. Nothing changes without a frame.
+    // as near (x, y) as it can, over the children. Nothing changes without a frame, nor for
+    // a note larger than the frame, which no place shows whole.
     void Fit(const Node* self, double w, double h, double& x, double& y) const;
+    // Moves a note just made in the container from where it was made to where Fit puts it.
+    void Settle(Node* made) const;
+    // Keeps a place given to a note that is not in the container yet clear of the next ones,
+    // for notes that arrive together.
+    void Take(double x, double y, double w, double h);
+    // Fit for a note arriving from elsewhere, with its size; the place it gets is taken.
+    void FitArriving(const Node* note, double& x, double& y);
 
 private:
     struct Box {
@@ -49,6 +57,7 @@ private:
                 double& x, double& y) const;
 
     const Node* mContainer;
+    std::vector<Box> mTaken;
     bool mBounded = false;
     double mLeft = 0, mTop = 0, mRight = 0, mBottom = 0;
 };

@@ -6,6 +6,7 @@
 #include "map/render/LarchMapLayoutPolicy.h"
 #include "model/HTPath.h"
 #include "model/MapInterior.h"
+#include "model/NodeVector.h"
 #include "support/SheetFixture.h"
 #include "toolbox/sys/Memory.h"
 
@@ -102,6 +103,25 @@ TEST_F(NewNotePlaceTest, EveryCommandThatMakesANotePutsItInsideTheFrameClearOfTh
              t.inbox->PostAction(paste);
              return paste->Pasted().empty() ? nullptr : paste->Pasted()[0];
          }},
+        {"a word of a note's text made a note",
+         [](NewNotePlaceTest& t) {
+             Node* source = t.inbox->YoungestSon();
+             source->SetText("Visit Lisbon");
+             t.larch->MakeNote(source, 6, 6, nullptr);
+             return source->Brother();
+         }},
+        {"a note dropped on the container's outline row",
+         [](NewNotePlaceTest& t) {
+             Node* dropped = t.Make("Dropped", nullptr, 40, 40, 3, 1);
+             dropped->MoveTo(t.inbox, t.inbox->YoungestSon(), false, false, NodeVector({dropped}));
+             return dropped;
+         }},
+        {"a copy dropped on the container's outline row",
+         [](NewNotePlaceTest& t) {
+             Node* source = t.Make("Source", nullptr, 40, 40, 3, 1);
+             source->MoveTo(t.inbox, t.inbox->YoungestSon(), true, false, NodeVector({source}));
+             return t.inbox->YoungestSon();
+         }},
         {"a note moved in from the top level",
          [](NewNotePlaceTest& t) {
              Node* moved = t.Make("Moved", nullptr, 40, 40, 3, 1);
@@ -148,12 +168,28 @@ TEST_F(NewNotePlaceTest, AFullFrameStillShowsTheNewNote) {
         ASSERT_NE(made, nullptr);
         EXPECT_TRUE(InsideFrame(inbox, PlaceOf(made))) << i << ": " << Describe(PlaceOf(made));
     }
-    // A note larger than the frame has its top left corner inside.
+    // One larger than the frame, which no place shows whole, keeps the row's place.
     Node* big = Make("Big", nullptr, 80, 80, 30, 30);
     big->DoMoveTo(inbox, inbox->YoungestSon());
-    Place p = PlaceOf(big);
-    p.w = p.h = 0;
-    EXPECT_TRUE(InsideFrame(inbox, p)) << Describe(p);
+    EXPECT_FALSE(InsideFrame(inbox, PlaceOf(big)));
+    EXPECT_EQ(Covered(big), nullptr) << Describe(PlaceOf(big));
+}
+
+TEST_F(NewNotePlaceTest, NotesDroppedTogetherOnTheRowLandInsideAndApart) {
+    for (const bool copies : {false, true}) {
+        NodeVector dragged({Make("One", nullptr, 40, 40, 2, 1),
+                            Make("Two", nullptr, 42.5, 40, 2, 1),
+                            Make("Three", nullptr, 45, 40, 2, 1)});
+        dragged[0]->MoveTo(inbox, userB, copies, false, dragged);
+        int arrived = 0;
+        for (Node* n = userB->Brother(); n; n = n->Brother(), ++arrived) {
+            EXPECT_TRUE(InsideFrame(inbox, PlaceOf(n))) << n->Name() << " " << Describe(PlaceOf(n));
+            EXPECT_EQ(Covered(n), nullptr) << n->Name();
+        }
+        EXPECT_EQ(arrived, 3) << copies;
+        while (inbox->YoungestSon() != userB)
+            delete inbox->YoungestSon();
+    }
 }
 
 TEST_F(NewNotePlaceTest, PastedNotesKeepTheirPlacesThroughUndoAndRedo) {

@@ -379,12 +379,8 @@ void MapView::CreateChildFor(Node* note) {
         StChanges batch(hypertext);
         made = hypertext->MakeNode(std::string(), note, last, x, y);
         // The place was asked of the container: the new note's own size decides its room.
-        if (made && made != last) {
-            double fx = x, fy = y;
-            MapInterior(note).Fit(made, made->GetWidth(), made->GetHeight(), fx, fy);
-            if (fx != x || fy != y)
-                made->SetPosition(fx, fy);
-        }
+        if (made && made != last)
+            MapInterior(note).Settle(made);
     }
     GetMapPolicy()->ExpandNode(note, true);
     if (!made || made == last)
