@@ -50,9 +50,15 @@ std::vector<MapInterior::Box> MapInterior::Obstacles(const Node* self) const {
             continue;
         double x, y;
         c->GetPosition(x, y);
-        boxes.push_back(
-            Box{x, y, std::max(0.0, c->GetDouble("Width")), std::max(0.0, c->GetDouble("Height"))});
+        const Box box{x, y, std::max(0.0, c->GetDouble("Width")),
+                      std::max(0.0, c->GetDouble("Height"))};
+        // A child at no finite place is drawn nowhere.
+        if (std::isfinite(box.x) && std::isfinite(box.y) && std::isfinite(box.w) &&
+            std::isfinite(box.h))
+            boxes.push_back(box);
     }
+    std::stable_sort(boxes.begin(), boxes.end(),
+                     [](const Box& a, const Box& b) { return a.x < b.x; });
     return boxes;
 }
 
@@ -68,18 +74,22 @@ bool MapInterior::Overlaps(const std::vector<Box>& boxes, double x, double y, do
 
 bool MapInterior::FreeOnRow(const std::vector<Box>& boxes, double y, double w, double h, double gap,
                             double from, double last, double& x) {
+    // The boxes go by their left edges: once one starts clear right of the place, so do the
+    // rest, and each one met moves the place right past it for good.
     double cx = from;
-    // Each step passes one child for good, so there are no more steps than children.
-    for (std::size_t steps = 0; steps <= boxes.size() && cx <= last; ++steps) {
-        const auto hit = std::find_if(boxes.begin(), boxes.end(),
-                                      [&](const Box& b) { return Meets(b, cx, y, w, h, gap); });
-        if (hit == boxes.end()) {
-            x = cx;
-            return true;
-        }
-        cx = std::max(cx + 0.5, GridUp(hit->x + hit->w + gap));
+    for (const Box& b : boxes) {
+        if (cx > last)
+            return false;
+        if (!(b.y < y + h + gap && y < b.y + b.h + gap) || b.x + b.w + gap <= cx)
+            continue;
+        if (b.x >= cx + w + gap)
+            break;
+        cx = GridUp(b.x + b.w + gap);
     }
-    return false;
+    if (!(cx <= last))
+        return false;
+    x = cx;
+    return true;
 }
 
 bool MapInterior::Search(const std::vector<Box>& boxes, double w, double h, double gap, double x0,

@@ -44,7 +44,8 @@ private:
     struct Box {
         double x, y, w, h;
     };
-    // The children a new note should not cover: shown, neither adornments nor separators.
+    // The children a new note should not cover, shown, neither adornments nor separators, and
+    // the places taken, by their left edges.
     std::vector<Box> Obstacles(const Node* self) const;
     // Whether the box comes nearer than the gap to a w by h rectangle at (x, y).
     static bool Meets(const Box& b, double x, double y, double w, double h, double gap);

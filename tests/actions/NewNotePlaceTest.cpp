@@ -227,3 +227,20 @@ TEST(MapInterior, AFrameOfNoFiniteAreaLeavesThePlaceAlone) {
     EXPECT_FALSE(MapInterior(larch.Root()).IsBounded());
     EXPECT_FALSE(MapInterior(nullptr).IsBounded());
 }
+
+TEST_F(NewNotePlaceTest, AChildAtNoFinitePlaceIsPassedOver) {
+    for (const double bad :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        Node* lost = Make("Lost", inbox, 0, 0, 2, 1);
+        lost->SetDouble("Xpos", bad);
+        lost->SetDouble("Width", bad);
+        for (int i = 0; i < 2; ++i) {
+            Node* made = HTPath("m" + std::to_string(i), false).Create(inbox);
+            ASSERT_NE(made, nullptr);
+            EXPECT_TRUE(InsideFrame(inbox, PlaceOf(made)))
+                << bad << ": " << Describe(PlaceOf(made));
+        }
+        while (inbox->YoungestSon() != userB)
+            delete inbox->YoungestSon();
+    }
+}
