@@ -1,5 +1,6 @@
 #include "actions/BundleCopyAction.h"
 
+#include "model/MapInterior.h"
 #include "model/Node.h"
 
 namespace {
@@ -47,6 +48,7 @@ void BundleCopyAction::CopyAfter(Node* dragged, Node* parent, Node* elder) {
     // A sibling elsewhere would leave the copies outside the tree.
     if (elder && elder->Father() != parent)
         elder = nullptr;
+    MapInterior frame(parent);
     for (Node* note : Notes()) {
         Node* copy = parent && note ? MakeCopy(note, parent) : nullptr;
         if (!copy)
@@ -58,7 +60,12 @@ void BundleCopyAction::CopyAfter(Node* dragged, Node* parent, Node* elder) {
             Node* next = elder ? elder->Brother() : parent->Son();
             copy->CalculateMapPosition(parent, elder, next, x, y);
         }
-        Record(copy, parent, elder, x + kOffset, y + kOffset);
+        x += kOffset;
+        y += kOffset;
+        // A copy in another container stands where that container's frame shows it.
+        if (note->Father() != parent)
+            frame.FitArriving(copy, x, y);
+        Record(copy, parent, elder, x, y);
         elder = copy;
     }
     SetDone(true);

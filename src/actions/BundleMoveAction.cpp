@@ -2,6 +2,7 @@
 
 #include "actions/OutlineOrderComparator.h"
 #include "hypertext/Hypertext.h"
+#include "model/MapInterior.h"
 #include "model/Node.h"
 #include "model/NodeVector.h"
 
@@ -17,14 +18,17 @@ BundleMoveAction::BundleMoveAction(Node* dragged, const NodeVector& notes, Node*
     Node* previous = elder && parent && elder->Father() == parent ? elder : nullptr;
     double dx = 0.0, dy = 0.0;
     bool first = true;
+    // The notes keep their places to each other as far as the new container's frame has room.
+    MapInterior frame(parent);
     for (Node* note : Notes()) {
         RecordOld(note);
         mNewParents[note] = parent;
         mNewElders[note] = previous;
         previous = note;
         double x = mOldXs[note], y = mOldYs[note];
+        const bool arriving = note->Father() != parent;
         if (first) {
-            if (note->Father() != parent)
+            if (arriving)
                 note->AvoidCollision(parent, x, y);
             dx = x - mOldXs[note];
             dy = y - mOldYs[note];
@@ -33,6 +37,8 @@ BundleMoveAction::BundleMoveAction(Node* dragged, const NodeVector& notes, Node*
             x += dx;
             y += dy;
         }
+        if (arriving)
+            frame.FitArriving(note, x, y);
         mNewXs[note] = x;
         mNewYs[note] = y;
     }

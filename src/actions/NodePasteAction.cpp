@@ -5,6 +5,7 @@
 #include "foundation/Parser.h"
 #include "hypertext/Hypertext.h"
 #include "model/Content.h"
+#include "model/MapInterior.h"
 #include "model/Node.h"
 
 namespace {
@@ -90,10 +91,18 @@ void NodePasteAction::PlaceRow(bool firstTime) {
     Hypertext* hypertext = mContainer->GetHypertext();
     double x = mX;
     Node* previous = mElder;
-    for (Node* note : mPasted) {
+    const MapInterior frame(mContainer);
+    for (int i = 0; i < mPasted.size(); ++i) {
+        Node* note = mPasted[i];
         if (firstTime)
             hypertext->NewlyCreated(note);
-        note->DoMoveToInternal(mContainer, previous, x, mY);
+        if (std::size_t(i) == mPlaces.size()) {
+            // In the row, or where the container's frame has room for the note; kept for redo.
+            double px = x, py = mY;
+            frame.Fit(note, note->GetWidth(), note->GetHeight(), px, py);
+            mPlaces.emplace_back(px, py);
+        }
+        note->DoMoveToInternal(mContainer, previous, mPlaces[i].first, mPlaces[i].second);
         if (firstTime)
             note->OnAddAction(mContainer);
         else

@@ -8,6 +8,8 @@
 #include "toolbox/sys/Memory.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 class NodePasteAction : public NodeAction {
 public:
@@ -27,8 +29,9 @@ protected:
 
 private:
     // Places each pasted note after the one before, in a row 0.5 apart from the recorded
-    // place, and selects them; the first time the document and the container take them in,
-    // later times they are shown again.
+    // place as far as the container's frame has room, and selects them; the first time the
+    // document and the container take them in, later times they are shown again at the
+    // places they took then.
     void PlaceRow(bool firstTime);
 
     Node* mContainer;
@@ -39,4 +42,5 @@ private:
     StHandleBlock mText;
     StHandleBlock mStyles;
     NodeVector mPasted;
+    std::vector<std::pair<double, double>> mPlaces;
 };

@@ -9,6 +9,7 @@
 #include "actions/NodeSpec.h"
 #include "document/Warnings.h"
 #include "hypertext/SelectionPolicy.h"
+#include "model/MapInterior.h"
 #include "model/Node.h"
 #include "toolbox/framework/LException.h"
 #include "windows/secondary/CTextFind.h"
@@ -152,6 +153,8 @@ void Larch::CreateNote(Node* container, Node* after, bool separator, bool separa
     if (!after)
         x = container->IsRoot() ? 0.0 : -kGap * container->GetWidth();
     FirstFreePlace(container, x, y);
+    // Where the container's frame shows a note of the size new notes have.
+    MapInterior(container).Fit(nullptr, kStepX, kStepY, x, y);
     CreateNote(container, after, x, y, separator, separatorChoice);
 }
 

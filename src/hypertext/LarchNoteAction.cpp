@@ -5,6 +5,7 @@
 #include "hypertext/Hypertext.h"
 #include "hypertext/Views.h"
 #include "model/LinkRecord.h"
+#include "model/MapInterior.h"
 #include "model/Node.h"
 #include "toolbox/framework/LException.h"
 #include "views/HypertextView.h"
@@ -63,6 +64,9 @@ void LarchNoteAction::RedoSelf() {
             mNewNote = model->MakeNode(name, mContainer, mAfter, mX, mY);
             ThrowIfNil_(mNewNote);
             mTarget = mNewNote;
+            // Beside the source as far as the container's frame shows it; redo keeps the place.
+            MapInterior(mContainer).Settle(mNewNote);
+            mNewNote->GetPosition(mX, mY);
             mContainer->Changed(Node::kChangeChildren);
         }
         LinkRecord forward = NoteLink(mSource, mNewNote, "note");

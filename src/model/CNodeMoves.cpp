@@ -11,6 +11,7 @@
 #include "language/Action.h"
 #include "language/AgentActionExpressionParser.h"
 #include "language/LogicalResult.h"
+#include "model/MapInterior.h"
 #include "toolbox/framework/LException.h"
 
 #include <algorithm>
@@ -19,14 +20,17 @@
 
 void CNode::CalculateMapPosition(Node* parent, Node* after, Node* next, double& x, double& y) {
     GetPosition(x, y);
+    const bool arriving = parent && parent != Father();
     if (!after && !next) {
         x = y = 0.0;
-        return;
-    }
-    if (parent && parent != Father()) {
+    } else if (arriving) {
         FindAPlaceNear(after, next, x, y);
         AvoidCollision(parent, x, y);
     }
+    // A note arriving in a container stands where the container's frame shows it. Asked
+    // about itself, a container speaks for a new child of a size it does not know.
+    if (arriving && parent != this)
+        MapInterior(parent).Fit(this, GetWidth(), GetHeight(), x, y);
 }
 
 Node* CNode::PreceedsInMap(const Node* moving, double x, double y) const {

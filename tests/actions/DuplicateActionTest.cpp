@@ -77,6 +77,9 @@ TEST_F(DuplicateTest, CopiesInPlaceStandRightAfterTheirOriginalsAndComeBackThere
 TEST_F(DuplicateTest, CopiesAfterASiblingFollowOneAnotherAndOnAMapKeepTheirOffsets) {
     Node* d = Make("D", root, 12, 3);
     CNode* box = MakeConcrete("Box", root, 0, 8);
+    // A frame that shows every place the copies take.
+    box->SetDouble("Width", 40);
+    box->SetDouble("Height", 20);
     MakeConcrete("K", box, 3, 0);
     // The dragged note's siblings keep their places, 0.5 right and down; others find one.
     auto* after = new BundleDuplicateAction(d, Set({a1, c}), box, box->Son());

@@ -64,7 +64,9 @@ TEST_F(LarchCreateTest, ANewNoteGoesRightOfTheLastOneAndStepsAwayFromWhatCoversT
          4 + 1e9},
     };
     for (const auto& c : cases) {
-        Node* container = c.children.empty() ? nullptr : Make("Container", nullptr, 100, 100);
+        // A frame that shows every place the search can give.
+        Node* container =
+            c.children.empty() ? nullptr : Make("Container", nullptr, 100, 100, 1e10, 1e10);
         Node* parent = container ? container : root;
         for (const Child& child : c.children) {
             CNode* n = Make(child.name, parent, child.x, child.y, child.width, child.height);

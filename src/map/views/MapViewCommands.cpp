@@ -15,6 +15,7 @@
 #include "map/pane/BadgeMenu.h"
 #include "map/pane/MapPane.h"
 #include "model/LinkRecord.h"
+#include "model/MapInterior.h"
 #include "model/Node.h"
 #include "model/NodeVector.h"
 #include "platform/Clipboard.h"
@@ -377,6 +378,9 @@ void MapView::CreateChildFor(Node* note) {
         // Made directly, not as an action.
         StChanges batch(hypertext);
         made = hypertext->MakeNode(std::string(), note, last, x, y);
+        // The place was asked of the container: the new note's own size decides its room.
+        if (made && made != last)
+            MapInterior(note).Settle(made);
     }
     GetMapPolicy()->ExpandNode(note, true);
     if (!made || made == last)

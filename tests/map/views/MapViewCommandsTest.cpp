@@ -5,6 +5,8 @@
 #include "MapWindowFixture.h"
 #include "document/BorderMenu.h"
 #include "hypertext/SelectionPolicy.h"
+#include "map/render/LarchMapLayoutPolicy.h"
+#include "map/render/LayoutInfo.h"
 #include "map/views/LarchMapView.h"
 #include "model/Adornment.h"
 #include "model/AliasNode.h"
@@ -273,6 +275,37 @@ TEST_F(MapCommands, ACreatedSiblingCanBeUndoneAChildMadeInPlaceCannot) {
     EXPECT_EQ(Order(viewed), "abc");
     EXPECT_FALSE(c->HasChildren());
     larch.editable = true;
+}
+
+TEST_F(MapCommands, ChildrenMadeInPlaceAreDrawnInsideTheirContainersFrame) {
+    prefs->mInPlaceEditing = 1;
+    b->SetDouble("Width", 8);
+    b->SetDouble("Height", 4);
+    Make("first", b, -5, 0);
+    Make("second", b, -1.5, 0);
+    for (int i = 0; i < 3; ++i) {
+        window->CreateChildFor(b);
+        window->CloseEditor();
+    }
+    ASSERT_EQ(b->ChildCount(), 5);
+    MapPane* pane = window->GetMapPane();
+    // Laid out as the lite window's map lays notes out.
+    pane->SetLayoutPolicy(new LarchMapLayoutPolicy(3));
+    pane->Layout(false);
+    const LayoutInfo* frame = pane->FindInfoFor(b);
+    ASSERT_NE(frame, nullptr);
+    const SRect& f = frame->rect;
+    for (Node* n = b->Son(); n; n = n->Brother()) {
+        const LayoutInfo* drawn = pane->FindInfoFor(n);
+        ASSERT_NE(drawn, nullptr);
+        const SRect& r = drawn->rect;
+        // Below the title band, a quarter of the frame at the least.
+        EXPECT_TRUE(r.Left() >= f.Left() && r.Right() <= f.Right() &&
+                    r.Top() >= f.Top() + f.Height() / 4 && r.Bottom() <= f.Bottom())
+            << n->Name() << " " << r.Left() << "," << r.Top() << " " << r.Right() << ","
+            << r.Bottom() << " in " << f.Left() << "," << f.Top() << " " << f.Right() << ","
+            << f.Bottom();
+    }
 }
 
 TEST_F(MapCommands, SelectAllTakesWhatThePaneLetsTheUserSelect) {
