@@ -60,6 +60,9 @@ WindowPeer::WindowPeer(GtkDisplay& display, LWindow& window)
     : mDisplay(display), mWindow(window), mToplevel(gtk_window_new(GTK_WINDOW_TOPLEVEL)),
       mArea(gtk_drawing_area_new()) {
     GtkWindow* gw = GTK_WINDOW(mToplevel);
+    // A window's bounds are its content's: a window manager's frame goes around them, not in
+    // their place.
+    gtk_window_set_gravity(gw, GDK_GRAVITY_STATIC);
     // A palette stands over the document windows it serves, not over every window: the
     // dialogs and alerts that come later stand over it.
     if (window.IsFloating())
@@ -341,6 +344,9 @@ void WindowPeer::Show() {
     gtk_widget_show_all(mToplevel);
     // Widgets of hidden panes stay hidden.
     mWindow.ForEachPane([this](LPane& pane) { mControls->PaneChanged(pane); });
+    // A window manager maps the window once it has framed and placed it: until then a press
+    // at its place, or the keys, would reach what lies under it.
+    TurnLoopUntil([this] { return OnScreen(); });
     // In front and given the keys before its loop runs.
     if (mWindow.IsModal())
         gtk_window_present(GTK_WINDOW(mToplevel));
@@ -367,6 +373,12 @@ void WindowPeer::EndGrabs() {
         gdk_seat_ungrab(gdk_display_get_default_seat(display));
 }
 
+bool WindowPeer::OnScreen() const {
+    GdkWindow* gdk = gtk_widget_get_window(mToplevel);
+    return gdk != nullptr && gtk_widget_get_mapped(mToplevel) &&
+           !(gdk_window_get_state(gdk) & GDK_WINDOW_STATE_WITHDRAWN);
+}
+
 void WindowPeer::Hide() {
     gtk_widget_hide(mToplevel);
     // Every way out of a dialog leaves the pointer to the windows under it.
@@ -389,7 +401,6 @@ bool WindowPeer::PressButton(bool defaultButton) {
     return true;
 }
 
-
 void WindowPeer::Present() {
     if (gtk_widget_get_visible(mToplevel))
         gtk_window_present(GTK_WINDOW(mToplevel));
@@ -407,18 +418,11 @@ void WindowPeer::Paint(cairo_t* cr) {
 
 bool WindowPeer::sShowingNow = false;
 
-void WindowPeer::ShowNow() {
-    Invalidate();
-    // A window is drawn in the loop's turn, and the controls of panes made since show in the
-    // frame after the one that lays them out: the loop turns here for two frames, a little
-    // longer at most. Meanwhile it only queues input for the framework, and a close waits.
-    GdkFrameClock* clock = gtk_widget_get_frame_clock(mToplevel);
-    if (sShowingNow || clock == nullptr || !gtk_widget_get_mapped(mArea))
-        return;
+bool WindowPeer::TurnLoopUntil(const std::function<bool()>& done) {
+    // Meanwhile the loop only queues input for the framework, and a close waits.
+    if (sShowingNow)
+        return done();
     sShowingNow = true;
-    int frames = 0;
-    const gulong painted = g_signal_connect_swapped(
-        clock, "after-paint", G_CALLBACK(+[](int* count) { ++*count; }), &frames);
     bool late = false;
     const guint timer = g_timeout_add(
         kLongestShowing,
@@ -427,18 +431,37 @@ void WindowPeer::ShowNow() {
             return gboolean(G_SOURCE_REMOVE);
         },
         &late);
+    bool reached = done();
+    while (!reached && !late) {
+        g_main_context_iteration(nullptr, TRUE);
+        reached = done();
+    }
+    if (!late)
+        g_source_remove(timer);
+    sShowingNow = false;
+    return reached;
+}
+
+void WindowPeer::ShowNow() {
+    Invalidate();
+    // A window is drawn in the loop's turn, and the controls of panes made since show in the
+    // frame after the one that lays them out: the loop turns here for two frames, a little
+    // longer at most.
+    GdkFrameClock* clock = gtk_widget_get_frame_clock(mToplevel);
+    if (sShowingNow || clock == nullptr || !gtk_widget_get_mapped(mArea))
+        return;
+    int frames = 0;
+    const gulong painted = g_signal_connect_swapped(
+        clock, "after-paint", G_CALLBACK(+[](int* count) { ++*count; }), &frames);
     bool again = false;
-    while (frames < 2 && !late) {
+    TurnLoopUntil([&] {
         if (frames == 1 && !again) {
             gtk_widget_queue_draw(mToplevel);
             again = true;
         }
-        g_main_context_iteration(nullptr, TRUE);
-    }
-    if (!late)
-        g_source_remove(timer);
+        return frames >= 2;
+    });
     g_signal_handler_disconnect(clock, painted);
-    sShowingNow = false;
 }
 
 void WindowPeer::PaneChanged(LPane& pane) {

@@ -5,6 +5,7 @@
 
 #include "toolbox/framework/MacTypes.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -70,6 +71,11 @@ private:
     void Commit(const std::string& text);
     void Compose(const std::string& text);
     void ShowComposition(const std::string& text, TextInputClient* client);
+
+    // Whether the screen has mapped the window (a window manager does so a moment after GTK).
+    bool OnScreen() const;
+    // Turns the loop until `done` holds, or kLongestShowing has passed: whether it held.
+    static bool TurnLoopUntil(const std::function<bool()>& done);
 
     static constexpr unsigned kLongestShowing = 250; // milliseconds
     static bool sShowingNow;
