@@ -262,6 +262,8 @@ WindowPeer::WindowPeer(GtkDisplay& display, LWindow& window)
 }
 
 WindowPeer::~WindowPeer() {
+    if (mFollowLater != 0)
+        g_source_remove(mFollowLater);
     if (mWindow.IsModal())
         EndGrabs();
     g_signal_handlers_disconnect_matched(mToplevel, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr,
@@ -291,6 +293,8 @@ void WindowPeer::PlaceAtBounds() {
     const Rect b = mWindow.GetGlobalBounds();
     const int bar = MenuBarHeight();
     mPlacing = true;
+    mAskedCorner = Point{b.top, b.left};
+    mAskedAt = g_get_monotonic_time();
     gtk_window_move(GTK_WINDOW(mToplevel), b.left, b.top - bar);
     gtk_window_resize(GTK_WINDOW(mToplevel), std::max(1, b.right - b.left),
                       std::max(1, b.bottom - b.top) + bar);
@@ -308,6 +312,26 @@ void WindowPeer::FollowScreen() {
     const int width = gtk_widget_get_allocated_width(mArea);
     const int height = gtk_widget_get_allocated_height(mArea);
     const Rect now{SInt16(y), SInt16(x), SInt16(y + height), SInt16(x + width)};
+    // A window manager moves the window a moment after it is asked: what the screen reports
+    // meanwhile is the place the window is leaving, which the bounds do not follow back. A
+    // manager that puts the window elsewhere has its way once it has had the time to answer.
+    if (mAskedAt != 0) {
+        const bool reached = now.top == mAskedCorner.v && now.left == mAskedCorner.h;
+        if (!reached && g_get_monotonic_time() - mAskedAt < gint64(kLongestPlacing) * 1000) {
+            if (mFollowLater == 0)
+                mFollowLater = g_timeout_add(
+                    kLongestPlacing,
+                    +[](gpointer data) {
+                        auto* self = static_cast<WindowPeer*>(data);
+                        self->mFollowLater = 0;
+                        self->FollowScreen();
+                        return gboolean(G_SOURCE_REMOVE);
+                    },
+                    this);
+            return;
+        }
+        mAskedAt = 0;
+    }
     const Rect was = mWindow.GetGlobalBounds();
     if (now.top == was.top && now.left == was.left && now.bottom == was.bottom &&
         now.right == was.right)
