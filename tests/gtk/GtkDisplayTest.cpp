@@ -514,7 +514,9 @@ TEST_F(GtkDisplayTest, ADialogsButtonAnswersTheDialogStepThatHandlesThePress) {
     EXPECT_TRUE(gtk_window_get_modal(GTK_WINDOW(toplevel)));
     EXPECT_EQ(display->MenuBarOf(*handler.GetDialog()), nullptr);
     GtkWidget* button = display->ControlOf(*handler.GetDialog()->FindPaneByID(1));
-    ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_allocated_width(button) == 90; }));
+    ASSERT_TRUE(RunUntil([&] {
+        return testsupport::OnScreen(button) && gtk_widget_get_allocated_width(button) == 90;
+    }));
     // A step lasts until a control answers.
     Click(WidgetCentre(button), GdkModifierType(0), toplevel);
     MessageT answer = msg_Nothing;

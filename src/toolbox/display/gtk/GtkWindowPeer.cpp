@@ -368,9 +368,6 @@ void WindowPeer::Show() {
     gtk_widget_show_all(mToplevel);
     // Widgets of hidden panes stay hidden.
     mWindow.ForEachPane([this](LPane& pane) { mControls->PaneChanged(pane); });
-    // A window manager maps the window once it has framed and placed it: until then a press
-    // at its place, or the keys, would reach what lies under it.
-    TurnLoopUntil([this] { return OnScreen(); });
     // In front and given the keys before its loop runs.
     if (mWindow.IsModal())
         gtk_window_present(GTK_WINDOW(mToplevel));
@@ -395,12 +392,6 @@ void WindowPeer::EndGrabs() {
     }
     if (GdkDisplay* display = gdk_display_get_default())
         gdk_seat_ungrab(gdk_display_get_default_seat(display));
-}
-
-bool WindowPeer::OnScreen() const {
-    GdkWindow* gdk = gtk_widget_get_window(mToplevel);
-    return gdk != nullptr && gtk_widget_get_mapped(mToplevel) &&
-           !(gdk_window_get_state(gdk) & GDK_WINDOW_STATE_WITHDRAWN);
 }
 
 void WindowPeer::Hide() {

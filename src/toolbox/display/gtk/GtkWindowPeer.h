@@ -74,8 +74,6 @@ private:
     void Compose(const std::string& text);
     void ShowComposition(const std::string& text, TextInputClient* client);
 
-    // Whether the screen has mapped the window (a window manager does so a moment after GTK).
-    bool OnScreen() const;
     // Turns the loop until `done` holds, or kLongestShowing has passed: whether it held.
     static bool TurnLoopUntil(const std::function<bool()>& done);
 
