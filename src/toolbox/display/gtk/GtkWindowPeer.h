@@ -87,7 +87,7 @@ private:
     std::unique_ptr<MenuBarPeer> mMenuBar; // regular windows only
     std::unique_ptr<ControlSet> mControls;
     std::unique_ptr<DropSite> mDropSite;
-    bool mPlacing = false; // the screen is being set from the bounds, or the other way
+    bool mPlacing = false;  // the screen is being set from the bounds, or the other way
     Point mAskedCorner{};   // where the content was last asked to go, globally
     gint64 mAskedAt = 0;    // when, in monotonic microseconds; 0 once the screen has followed
     guint mFollowLater = 0; // a look at the screen again, once a manager has had its time
