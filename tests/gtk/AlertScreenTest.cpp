@@ -67,7 +67,7 @@ protected:
     LWindow* ModalUp() const {
         for (LWindow* w : LWindow::GetWindowList()) {
             GtkWidget* widget = w->IsModal() && w->IsVisible() ? display->WidgetOf(*w) : nullptr;
-            if (widget != nullptr && gtk_widget_get_mapped(widget))
+            if (widget != nullptr && testsupport::OnScreen(widget))
                 return w;
         }
         return nullptr;
@@ -80,7 +80,7 @@ protected:
                 LWindow* modal = ModalUp();
                 LPane* pressed = modal ? modal->FindPaneByID(button) : nullptr;
                 GtkWidget* widget = pressed ? display->ControlOf(*pressed) : nullptr;
-                if (widget == nullptr || !gtk_widget_get_mapped(widget) ||
+                if (widget == nullptr || !testsupport::OnScreen(widget) ||
                     gtk_widget_get_allocated_width(widget) <= 1)
                     return false;
                 overDocument = gtk_window_get_transient_for(GTK_WINDOW(display->WidgetOf(
@@ -153,7 +153,7 @@ TEST_F(AlertScreen, AnAlertFromAMenuCommandLeavesNoGrabBehind) {
     UserDuring user(
         [&] {
             if (!chosen) { // the item, held a moment as a hand does, then let go
-                if (!gtk_widget_get_mapped(item) || gtk_widget_get_allocated_width(item) <= 1)
+                if (!testsupport::OnScreen(item) || gtk_widget_get_allocated_width(item) <= 1)
                     return false;
                 if (heldSince == 0) {
                     testsupport::MovePointerTo(CentreOf(item));
@@ -169,7 +169,7 @@ TEST_F(AlertScreen, AnAlertFromAMenuCommandLeavesNoGrabBehind) {
             }
             LWindow* modal = ModalUp();
             GtkWidget* ok = modal ? display->ControlOf(*modal->FindPaneByID(1)) : nullptr;
-            if (ok == nullptr || !gtk_widget_get_mapped(ok) ||
+            if (ok == nullptr || !testsupport::OnScreen(ok) ||
                 gtk_widget_get_allocated_width(ok) <= 1)
                 return false;
             overDocument = gtk_window_get_transient_for(GTK_WINDOW(display->WidgetOf(*modal))) ==

@@ -49,7 +49,7 @@ protected:
         GtkWidget* widget = nullptr;
         ASSERT_TRUE(RunUntil([&] {
             widget = Control(id);
-            return widget != nullptr && gtk_widget_get_mapped(widget);
+            return widget != nullptr && testsupport::OnScreen(widget);
         })) << id;
         ASSERT_TRUE(testsupport::ClickAt(toplevel, testsupport::CentreOf(widget))) << id;
     }
@@ -87,7 +87,7 @@ TEST_F(AssistantScreen, TheUserStepsThroughTheThreePanels) {
     ASSERT_TRUE(runner->Do());
     toplevel = display->WidgetOf(*runner->GetView());
     ASSERT_NE(toplevel, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(toplevel); }));
+    ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(toplevel); }));
     EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(toplevel)), "Set up");
 
     Click(WizView::kNextButton);

@@ -97,7 +97,7 @@ protected:
         HypertextDoc::sDocumentCount = 0;
     }
     WizView& View() const { return *runner->GetView(); }
-    bool Mapped() const { return gtk_widget_get_mapped(display->WidgetOf(View())); }
+    bool Mapped() const { return testsupport::OnScreen(display->WidgetOf(View())); }
 
     testsupport::TempFolder shipped;
     LCommander owner{nullptr};

@@ -26,7 +26,7 @@ protected:
         view->MoveWindowTo(left, 120);
         EXPECT_TRUE(RunUntil([&] {
             GtkWidget* w = display->WidgetOf(*view);
-            return w != nullptr && gtk_widget_get_mapped(w) && view->GetGlobalBounds().left == left;
+            return w != nullptr && testsupport::OnScreen(w) && view->GetGlobalBounds().left == left;
         }));
         return view;
     }
@@ -39,7 +39,7 @@ protected:
         GtkNotebook* notebook = Tabs(view);
         GtkWidget* label =
             gtk_notebook_get_tab_label(notebook, gtk_notebook_get_nth_page(notebook, tab - 1));
-        return RunUntil([&] { return gtk_widget_get_mapped(label); }) &&
+        return RunUntil([&] { return testsupport::OnScreen(label); }) &&
                testsupport::ClickAt(display->WidgetOf(*view), testsupport::CentreOf(label));
     }
     static GdkPoint Global(const LPane& pane, const LWindow& window, Point local) {

@@ -124,7 +124,7 @@ TEST_F(AttributeBrowserScreenTest, TabsTheDialogAndTheArrowsWorkThroughTheScreen
             auto* name = static_cast<LEditText*>(dialog->FindPaneByID(AttributeEditor::kName));
             GtkWidget* entry = display->ControlOf(*name);
             GtkWidget* ok = display->ControlOf(*dialog->FindPaneByID(AttributeEditor::kOK));
-            if (toplevel == nullptr || entry == nullptr || !gtk_widget_get_mapped(entry) ||
+            if (toplevel == nullptr || entry == nullptr || !testsupport::OnScreen(entry) ||
                 gtk_widget_get_allocated_width(entry) < 100)
                 return false;
             if (stage == 0) {

@@ -61,7 +61,7 @@ protected:
     // The pane's control, shown on the screen.
     GtkWidget* Shown(AttributeViewPanel& panel, PaneIDT id) {
         GtkWidget* widget = display->ControlOf(*panel.GetPane(id));
-        EXPECT_TRUE(RunUntil([&] { return widget && gtk_widget_get_mapped(widget); })) << id;
+        EXPECT_TRUE(RunUntil([&] { return widget && testsupport::OnScreen(widget); })) << id;
         return widget;
     }
     bool Click(AttributeView* view, AttributeViewPanel& panel, PaneIDT id) {
@@ -111,7 +111,7 @@ TEST_F(AttributePanelsScreenTest, AColourTypedAndAppliedIsSavedThroughTheChooser
             GList* all = gtk_window_list_toplevels();
             for (GList* w = all; w != nullptr; w = w->next)
                 if (GTK_IS_FILE_CHOOSER_DIALOG(w->data) &&
-                    gtk_widget_get_mapped(GTK_WIDGET(w->data)))
+                    testsupport::OnScreen(GTK_WIDGET(w->data)))
                     dialog = GTK_WIDGET(w->data);
             g_list_free(all);
             if (dialog == nullptr)

@@ -58,7 +58,7 @@ protected:
     bool Mapped(const LWindow& w, SInt16 left) {
         return RunUntil([&] {
             GtkWidget* widget = display->WidgetOf(w);
-            return widget != nullptr && gtk_widget_get_mapped(widget) &&
+            return widget != nullptr && testsupport::OnScreen(widget) &&
                    w.GetGlobalBounds().left == left;
         });
     }

@@ -58,7 +58,7 @@ protected:
     LWindow* DialogUp() const {
         for (LWindow* w : LWindow::GetWindowList()) {
             GtkWidget* widget = w->IsModal() && w->IsVisible() ? display->WidgetOf(*w) : nullptr;
-            if (widget != nullptr && gtk_widget_get_mapped(widget))
+            if (widget != nullptr && testsupport::OnScreen(widget))
                 return w;
         }
         return nullptr;
@@ -71,7 +71,7 @@ protected:
         for (GList* w = all; w != nullptr && found == nullptr; w = w->next) {
             GtkWidget* widget = GTK_WIDGET(w->data);
             GtkWidget* child = gtk_bin_get_child(GTK_BIN(widget));
-            if (!gtk_widget_get_mapped(widget))
+            if (!testsupport::OnScreen(widget))
                 continue;
             if (G_TYPE_CHECK_INSTANCE_TYPE(widget, type))
                 found = widget;
@@ -109,7 +109,7 @@ TEST_F(GtkDialogsTest, AnAlertShowsItsMessageAndReturnPressesOK) {
         [&] {
             LWindow* alert = DialogUp();
             GtkWidget* text = alert ? display->ControlOf(*alert->FindPaneByID(100)) : nullptr;
-            if (text == nullptr || !gtk_widget_get_mapped(text))
+            if (text == nullptr || !testsupport::OnScreen(text))
                 return false;
             shown = gtk_label_get_text(GTK_LABEL(text));
             return TypeIn(display->WidgetOf(*alert), GDK_KEY_Return);
@@ -131,7 +131,7 @@ TEST_F(GtkDialogsTest, TextTypedIntoADialogStaysInItsPaneWhenReturnPressesOK) {
         [&] {
             GtkWidget* toplevel = display->WidgetOf(dialog);
             GtkWidget* entry = display->ControlOf(*edit);
-            if (DialogUp() == nullptr || !gtk_widget_get_mapped(entry) ||
+            if (DialogUp() == nullptr || !testsupport::OnScreen(entry) ||
                 gtk_widget_get_allocated_width(entry) != 224)
                 return false;
             if (stage == 0) { // into the field, which takes the keys
@@ -253,7 +253,7 @@ UserDuring KeyInChooser(GType type, guint key, std::function<bool(GtkWidget*)> r
                 GtkWidget* found = nullptr;
                 for (GList* w = all; w != nullptr; w = w->next)
                     if (G_TYPE_CHECK_INSTANCE_TYPE(w->data, type) &&
-                        gtk_widget_get_mapped(GTK_WIDGET(w->data)))
+                        testsupport::OnScreen(GTK_WIDGET(w->data)))
                         found = GTK_WIDGET(w->data);
                 g_list_free(all);
                 return found;

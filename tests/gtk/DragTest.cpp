@@ -60,7 +60,7 @@ protected:
         target->Show();
         ASSERT_TRUE(testsupport::LoopUntil([&] {
             GtkWidget* w = display->WidgetOf(*target);
-            return w != nullptr && gtk_widget_get_mapped(w) &&
+            return w != nullptr && testsupport::OnScreen(w) &&
                    target->GetGlobalBounds().left == kTargetBounds.left;
         }));
     }
@@ -118,7 +118,7 @@ GtkWidget* DesktopSource(const char* text, const char* uris) {
 
 TEST_F(GtkDragTest, ADropOfTextAndAURIListOnAPaneDeliversItsFlavoursPositionAndModifiers) {
     GtkWidget* source = DesktopSource("Top\n\tChild\n", "http://e.org/a\r\nfile:///tmp/b.txt\r\n");
-    ASSERT_TRUE(testsupport::LoopUntil([&] { return gtk_widget_get_mapped(source); }));
+    ASSERT_TRUE(testsupport::LoopUntil([&] { return testsupport::OnScreen(source); }));
     const GdkPoint into = Global(*target, Point{150, 200});
     ScriptedHand hand(ScriptedHand::DragPath(testsupport::CentreOf(source), into, true));
     ASSERT_TRUE(LoopUntilDropped());
@@ -150,7 +150,7 @@ TEST_F(GtkDragTest, ADragStartedByTheDisplayCarriesThePrivateFlavoursToAnotherWi
     from.Show();
     ASSERT_TRUE(testsupport::LoopUntil([&] {
         GtkWidget* w = display->WidgetOf(from);
-        return w != nullptr && gtk_widget_get_mapped(w) && from.GetGlobalBounds().left == 50;
+        return w != nullptr && testsupport::OnScreen(w) && from.GetGlobalBounds().left == 50;
     }));
     ScriptedHand hand(
         ScriptedHand::DragPath(Global(from, Point{100, 100}), Global(*target, Point{100, 150})));

@@ -62,7 +62,7 @@ protected:
         view = HTMLView::Create(&larch, chapter, nullptr);
         toplevel = display->WidgetOf(*view);
         ASSERT_NE(toplevel, nullptr);
-        ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(toplevel); }));
+        ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(toplevel); }));
         ASSERT_TRUE(RunUntil([&] {
             int x = 0, y = 0;
             gdk_window_get_origin(gtk_widget_get_window(toplevel), &x, &y);
@@ -97,12 +97,12 @@ TEST_F(ExportWindowsScreen, AClickOnATabWritesWhatWasTypedIntoTheNote) {
     auto* tabs = view->Get<LTabsControl>(ExportPreview::kTabs);
     tabs->SetValue(3); // the styles
     auto* field = view->Get<LEditText>(HTMLView::kBoldStart);
-    ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(Control(HTMLView::kBoldStart)); }));
+    ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(Control(HTMLView::kBoldStart)); }));
     field->SelectAll();
     field->TypeUTF8Text("<strong>");
     GtkNotebook* strip = GTK_NOTEBOOK(Control(ExportPreview::kTabs));
     GtkWidget* first = gtk_notebook_get_tab_label(strip, gtk_notebook_get_nth_page(strip, 0));
-    ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(first); }));
+    ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(first); }));
     ASSERT_TRUE(testsupport::ClickAt(toplevel, testsupport::CentreOf(first)));
     EXPECT_TRUE(RunUntil([&] { return chapter->GetString("HTMLBoldStart") == "<strong>"; }));
     EXPECT_EQ(tabs->GetValue(), 1);
@@ -117,7 +117,7 @@ TEST_F(ExportWindowsScreen, PreviewOpensTheExportedPage) {
     testsupport::StFakeOpener opener(place);
     Open();
     GtkWidget* preview = Control(HTMLView::kPreview);
-    ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(preview); }));
+    ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(preview); }));
     ASSERT_TRUE(testsupport::ClickAt(toplevel, testsupport::CentreOf(preview)));
     EXPECT_TRUE(RunUntil([&] { return std::filesystem::exists(site + "/Chapter.html"); }));
     EXPECT_EQ(opener.Log(), site + "/Chapter.html\n");
@@ -131,7 +131,7 @@ TEST_F(ExportWindowsScreen, TheScopeButtonsShowOneChoiceAndAClickChoosesAnother)
         return GTK_TOGGLE_BUTTON(display->ControlOf(*text->GetPane(id)));
     };
     ASSERT_TRUE(RunUntil(
-        [&] { return gtk_widget_get_mapped(GTK_WIDGET(toggle(SmoothTextView::kWholeDocument))); }));
+        [&] { return testsupport::OnScreen(GTK_WIDGET(toggle(SmoothTextView::kWholeDocument))); }));
     EXPECT_TRUE(gtk_toggle_button_get_active(toggle(SmoothTextView::kThisNote)));
     EXPECT_FALSE(gtk_toggle_button_get_active(toggle(SmoothTextView::kWholeDocument)));
     ASSERT_TRUE(testsupport::ClickAt(

@@ -125,14 +125,14 @@ TEST_F(FindScreenTest, TypingListsTheNotesFoundAndADoubleClickOpensOneAtTheText)
     find = CTextFind::Find(&larch, larch.FirstNode(), nullptr);
     ASSERT_NE(find, nullptr);
     GtkWidget* toplevel = Toplevel();
-    ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(toplevel); }));
+    ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(toplevel); }));
     EXPECT_EQ(gtk_window_get_type_hint(GTK_WINDOW(toplevel)), GDK_WINDOW_TYPE_HINT_UTILITY);
 
     auto* field =
         dynamic_cast<LEditText*>(find->GetQueryRow(0)->FindPaneByID(QueryPane::kValueField));
     ASSERT_NE(field, nullptr);
     GtkWidget* entry = display->ControlOf(*field);
-    ASSERT_TRUE(RunUntil([&] { return entry != nullptr && gtk_widget_get_mapped(entry); }));
+    ASSERT_TRUE(RunUntil([&] { return entry != nullptr && testsupport::OnScreen(entry); }));
     ASSERT_TRUE(testsupport::ClickAt(toplevel, testsupport::CentreOf(entry)));
     ASSERT_TRUE(RunUntil([&] { return gtk_widget_has_focus(entry); }));
 
@@ -187,7 +187,7 @@ TEST_F(FindScreenTest, KeysTypedIntoAFloatingPaletteReachTheDocumentWindowsFocus
     palette->Select();
     LCommander::SwitchTarget(&field);
     GtkWidget* toplevel = display->WidgetOf(*palette);
-    ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(toplevel); }));
+    ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(toplevel); }));
     EXPECT_EQ(gtk_window_get_type_hint(GTK_WINDOW(toplevel)), GDK_WINDOW_TYPE_HINT_UTILITY);
 
     for (guint key : {GDK_KEY_o, GDK_KEY_k})

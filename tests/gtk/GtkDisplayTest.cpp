@@ -81,9 +81,7 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return blue->draws > 0 && Pixel(Centre(blue)).blue > 200; }));
     }
 
-    static GdkRGBA Pixel(GdkPoint global) {
-        return testsupport::ScreenPixel(global);
-    }
+    static GdkRGBA Pixel(GdkPoint global) { return testsupport::ScreenPixel(global); }
 
     GdkPoint Centre(const LPane* pane) const {
         Rect frame;
@@ -141,12 +139,15 @@ TEST_F(GtkDisplayTest, AWindowFromItsResourceAppearsAtItsBoundsShowingItsPanes) 
     GtkWidget* toplevel = display->WidgetOf(*window);
     ASSERT_NE(toplevel, nullptr);
     EXPECT_STREQ(gtk_window_get_title(GTK_WINDOW(toplevel)), "Caf\xC3\xA9");
-    // The port starts white at the bounds' corner; the screen outside is black.
+    // The port starts white at the bounds' corner, where the screen shows the window's
+    // content; the screen outside the window's frame (a window manager's, if any) is black.
+    GdkRectangle frame;
+    gdk_window_get_frame_extents(gtk_widget_get_window(toplevel), &frame);
     EXPECT_GT(Pixel({kBounds.left + 1, kBounds.top + 1}).red, 200);
-    EXPECT_LT(Pixel({kBounds.left - 2, kBounds.top + 1}).red, 50);
-    EXPECT_LT(Pixel({kBounds.left + 1, kBounds.top - 2}).red, 50);
+    EXPECT_LT(Pixel({frame.x - 2, kBounds.top + 1}).red, 50);
+    EXPECT_LT(Pixel({kBounds.left + 1, frame.y - 2}).red, 50);
     EXPECT_GT(Pixel({kBounds.right - 2, kBounds.bottom - 2}).red, 200);
-    EXPECT_LT(Pixel({kBounds.right + 1, kBounds.bottom - 2}).red, 50);
+    EXPECT_LT(Pixel({frame.x + frame.width + 1, kBounds.bottom - 2}).red, 50);
 
     const GdkRGBA b = Pixel(Centre(blue));
     EXPECT_LT(b.red, 50);
@@ -234,7 +235,7 @@ TEST_F(GtkDisplayTest, AMenuItemFollowsTheCommandStatusAndSendsItsCommand) {
     OpenWindow();
     GtkWidget* menuBar = display->MenuBarOf(*window);
     ASSERT_NE(menuBar, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(menuBar); }));
+    ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(menuBar); }));
     GList* titles = gtk_container_get_children(GTK_CONTAINER(menuBar));
     ASSERT_EQ(g_list_length(titles), 1u);
     GtkWidget* title = GTK_WIDGET(titles->data);
@@ -244,7 +245,7 @@ TEST_F(GtkDisplayTest, AMenuItemFollowsTheCommandStatusAndSendsItsCommand) {
 
     const auto openAndFind = [&]() -> GtkWidget* {
         Click(WidgetCentre(title));
-        if (!RunUntil([&] { return gtk_widget_get_mapped(submenu); }))
+        if (!RunUntil([&] { return testsupport::OnScreen(submenu); }))
             return nullptr;
         GList* items = gtk_container_get_children(GTK_CONTAINER(submenu));
         GtkWidget* item = items ? GTK_WIDGET(items->data) : nullptr;
@@ -260,7 +261,7 @@ TEST_F(GtkDisplayTest, AMenuItemFollowsTheCommandStatusAndSendsItsCommand) {
     EXPECT_FALSE(GTK_IS_CHECK_MENU_ITEM(item) &&
                  gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(item)));
     gtk_menu_shell_deactivate(GTK_MENU_SHELL(menuBar));
-    ASSERT_TRUE(RunUntil([&] { return !gtk_widget_get_mapped(submenu); }));
+    ASSERT_TRUE(RunUntil([&] { return !testsupport::OnScreen(submenu); }));
 
     // Enabled and checked the next time it opens; choosing it sends the command.
     target->enabled = true;
@@ -513,7 +514,9 @@ TEST_F(GtkDisplayTest, ADialogsButtonAnswersTheDialogStepThatHandlesThePress) {
     EXPECT_TRUE(gtk_window_get_modal(GTK_WINDOW(toplevel)));
     EXPECT_EQ(display->MenuBarOf(*handler.GetDialog()), nullptr);
     GtkWidget* button = display->ControlOf(*handler.GetDialog()->FindPaneByID(1));
-    ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_allocated_width(button) == 90; }));
+    ASSERT_TRUE(RunUntil([&] {
+        return testsupport::OnScreen(button) && gtk_widget_get_allocated_width(button) == 90;
+    }));
     // A step lasts until a control answers.
     Click(WidgetCentre(button), GdkModifierType(0), toplevel);
     MessageT answer = msg_Nothing;

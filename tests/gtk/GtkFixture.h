@@ -8,6 +8,8 @@
 #include "toolbox/framework/LMenu.h"
 #include "toolbox/framework/LWindow.h"
 
+#include "OnScreen.h"
+
 #include <gtk/gtk.h>
 
 #include <gtest/gtest.h>
@@ -51,7 +53,7 @@ protected:
     GtkWidget* MappedWidgetOf(LWindow& window) {
         GtkWidget* toplevel = display->WidgetOf(window);
         if (toplevel)
-            RunUntil([&] { return gtk_widget_get_mapped(toplevel); });
+            RunUntil([&] { return testsupport::OnScreen(toplevel); });
         return toplevel;
     }
     // The screen point of a point of the pane, in the window it lies in.

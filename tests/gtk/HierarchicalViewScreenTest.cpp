@@ -76,7 +76,7 @@ protected:
     void ShowsAndSelects(const std::function<PColor(const Node*)>& ink, int enough) {
         GtkWidget* toplevel = display->WidgetOf(*window);
         ASSERT_NE(toplevel, nullptr);
-        ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(toplevel); }));
+        ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(toplevel); }));
         ASSERT_TRUE(RunUntil([&] {
             int x = 0, y = 0;
             gdk_window_get_origin(gtk_widget_get_window(toplevel), &x, &y);

@@ -67,7 +67,7 @@ protected:
     bool Mapped() {
         return RunUntil([&] {
             GtkWidget* w = Toplevel();
-            return w != nullptr && gtk_widget_get_mapped(w) &&
+            return w != nullptr && testsupport::OnScreen(w) &&
                    window->GetGlobalBounds().left == 200;
         });
     }
@@ -104,7 +104,7 @@ TEST_F(InPlaceValueScreen, APressOpensTheFieldThereAndReturnTellsTheTypedText) {
     GtkWidget* entry = nullptr;
     ASSERT_TRUE(RunUntil([&] {
         entry = host->GetEditField() ? display->ControlOf(*host->GetEditField()) : nullptr;
-        return entry != nullptr && gtk_widget_get_mapped(entry) && gtk_widget_has_focus(entry) &&
+        return entry != nullptr && testsupport::OnScreen(entry) && gtk_widget_has_focus(entry) &&
                gtk_widget_get_allocated_width(entry) > 1;
     })) << host->IsEditing();
     // The field lies over the value: centred where the host is, as wide.
@@ -137,7 +137,7 @@ TEST_F(InPlaceValueScreen, APressOnABooleansBoxTellsTheNewValue) {
     GtkWidget* box = nullptr;
     ASSERT_TRUE(RunUntil([&] {
         box = display->ControlOf(*editor->GetCheckBox());
-        return box != nullptr && gtk_widget_get_mapped(box) &&
+        return box != nullptr && testsupport::OnScreen(box) &&
                gtk_widget_get_allocated_width(box) > 1;
     }));
     testsupport::MovePointerTo(testsupport::CentreOf(box));
@@ -167,7 +167,7 @@ TEST_F(InPlaceValueScreen, APressOnTheSwatchStoresTheColourTakenInTheChooser) {
             GtkWidget* chooser = nullptr;
             for (GList* w = all; w != nullptr; w = w->next)
                 if (GTK_IS_COLOR_CHOOSER_DIALOG(w->data) &&
-                    gtk_widget_get_mapped(GTK_WIDGET(w->data)))
+                    testsupport::OnScreen(GTK_WIDGET(w->data)))
                     chooser = GTK_WIDGET(w->data);
             g_list_free(all);
             if (chooser == nullptr)
@@ -217,13 +217,13 @@ TEST_F(InPlaceValueScreen, UseDefaultInTheInfoWindowTakesTheOwnValueAway) {
     CInfoView* info = CInfoView::Create(&larch, note, doc);
     ASSERT_TRUE(RunUntil([&] {
         GtkWidget* w = display->WidgetOf(*info);
-        return w != nullptr && gtk_widget_get_mapped(w);
+        return w != nullptr && testsupport::OnScreen(w);
     }));
     GtkWidget* toplevel = display->WidgetOf(*info);
     GtkWidget* combo = nullptr;
     ASSERT_TRUE(RunUntil([&] {
         combo = display->ControlOf(*info->GetCategoryPopup());
-        return combo != nullptr && gtk_widget_get_mapped(combo);
+        return combo != nullptr && testsupport::OnScreen(combo);
     }));
     // The user's choice in the pop-up's own widget.
     LPopupButton* popup = info->GetCategoryPopup();

@@ -55,7 +55,7 @@ TEST_F(InspectorScreenTest, ATabAndAPopUpChosenOnTheScreenSetTheNotesBorder) {
     inspector->MoveWindowTo(560, 120);
     ASSERT_TRUE(RunUntil([&] {
         GtkWidget* w = display->WidgetOf(*inspector);
-        return w != nullptr && gtk_widget_get_mapped(w);
+        return w != nullptr && testsupport::OnScreen(w);
     }));
     ASSERT_TRUE(ClickTab(inspector, 2));
     ASSERT_TRUE(RunUntil([&] { return inspector->GetTabs()->GetValue() == 2; }));
@@ -65,7 +65,7 @@ TEST_F(InspectorScreenTest, ATabAndAPopUpChosenOnTheScreenSetTheNotesBorder) {
     auto* width = border->Get<LPopupButton>(InspectorBorderPanel::kWidth);
     ASSERT_EQ(width->GetValue(), 1);
     GtkWidget* combo = display->ControlOf(*width);
-    ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(combo); }));
+    ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(combo); }));
 
     // A click opens the pop-up; the pointer, which the open menu holds, chooses its second
     // item.
@@ -75,12 +75,12 @@ TEST_F(InspectorScreenTest, ATabAndAPopUpChosenOnTheScreenSetTheNotesBorder) {
         AtkObject* accessible = gtk_combo_box_get_popup_accessible(GTK_COMBO_BOX(combo));
         GtkWidget* menu =
             accessible ? gtk_accessible_get_widget(GTK_ACCESSIBLE(accessible)) : nullptr;
-        if (menu == nullptr || !gtk_widget_get_mapped(menu))
+        if (menu == nullptr || !testsupport::OnScreen(menu))
             return false;
         GList* items = gtk_container_get_children(GTK_CONTAINER(menu));
         second = GTK_WIDGET(g_list_nth_data(items, 1));
         g_list_free(items);
-        return second != nullptr && gtk_widget_get_mapped(second) &&
+        return second != nullptr && testsupport::OnScreen(second) &&
                gtk_widget_get_allocated_width(second) > 10;
     }));
     testsupport::MovePointerTo(CentreOf(second));

@@ -80,7 +80,7 @@ TEST_F(KeyAttributesScreen, ARowNameDraggedOntoTheFirstRowComesFirst) {
     window->Show();
     ASSERT_TRUE(RunUntil([&] {
         GtkWidget* w = display->WidgetOf(*window);
-        return w != nullptr && gtk_widget_get_mapped(w) &&
+        return w != nullptr && testsupport::OnScreen(w) &&
                window->GetGlobalBounds().left == bounds.left;
     }));
     testsupport::ShiftKey(false);

@@ -54,7 +54,7 @@ protected:
     void Open(HypertextView* made) {
         window = made;
         ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(Toplevel()); }));
+        ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(Toplevel()); }));
     }
     Rect GlobalFrame(const LPane& pane) const {
         Rect frame;
@@ -87,7 +87,7 @@ protected:
     }
     bool ClickControl(PaneIDT id) {
         GtkWidget* control = display->ControlOf(*window->FindPaneByID(id));
-        return control && RunUntil([&] { return gtk_widget_get_mapped(control); }) &&
+        return control && RunUntil([&] { return testsupport::OnScreen(control); }) &&
                testsupport::ClickAt(Toplevel(), testsupport::CentreOf(control));
     }
     Attribute* Find(const std::string& name) const {

@@ -102,13 +102,13 @@ protected:
 TEST_F(LinksWindowScreenTest, EditsALinkAndReordersTheLinksByDragging) {
     window = CLinkView::CreateLinkView(doc->GetHypertext(), source, doc);
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return Toplevel() && gtk_widget_get_mapped(Toplevel()); }));
+    ASSERT_TRUE(RunUntil([&] { return Toplevel() && testsupport::OnScreen(Toplevel()); }));
     // Three rows in link order over a white list, and the editing area below.
     ASSERT_TRUE(RunUntil([&] { return RowInk(1) > 5 && RowInk(3) > 5 && RowInk(5) == 0; }));
     EXPECT_EQ(RowInk(4), 0);
     GtkWidget* title = Entry(LinkView::kTitleID);
     ASSERT_NE(title, nullptr);
-    EXPECT_TRUE(gtk_widget_get_mapped(title));
+    EXPECT_TRUE(testsupport::OnScreen(title));
 
     // A press on the second row fills the fields from its link.
     ASSERT_TRUE(testsupport::ClickAt(Toplevel(), RowPoint(2)));

@@ -72,7 +72,7 @@ protected:
     void Open(HypertextView* made) {
         window = made;
         ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(Toplevel()); }));
+        ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(Toplevel()); }));
     }
     Rect GlobalFrame(const LPane& pane) const {
         Rect frame;
@@ -190,7 +190,7 @@ TEST_F(ListWindowsScreenTest, APathChosenAndRenamedGivesItsLinksTheNewType) {
     field->SetUTF8Text("sequel");
     GtkWidget* control = display->ControlOf(*paths->GetPane(PathView::kRenameButton));
     ASSERT_NE(control, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(control); }));
+    ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(control); }));
     ASSERT_TRUE(testsupport::ClickAt(Toplevel(), testsupport::CentreOf(control)));
     ASSERT_TRUE(RunUntil([&] { return links[0]->Name() == "sequel"; }));
     EXPECT_EQ(links[1]->Name(), "sequel");

@@ -99,7 +99,7 @@ protected:
         g_list_free(titles);
         GtkWidget* submenu = gtk_menu_item_get_submenu(GTK_MENU_ITEM(item));
         gtk_menu_shell_select_item(GTK_MENU_SHELL(menuBar), item);
-        ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(submenu); }));
+        ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(submenu); }));
         GtkWidget* popup = gtk_widget_get_toplevel(submenu);
         GdkWindow* gdk = gtk_widget_get_window(popup);
         for (guint key : {GDK_KEY_Down, GDK_KEY_Return}) {
@@ -122,7 +122,7 @@ protected:
 TEST_F(MapBorderScreen, ABorderChosenFromTheMenuBarChangesTheNoteAndCommandZRestoresIt) {
     GtkWidget* toplevel = display->WidgetOf(*window);
     ASSERT_NE(toplevel, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(toplevel); }));
+    ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(toplevel); }));
     ASSERT_TRUE(RunUntil([&] {
         int x = 0, y = 0;
         gdk_window_get_origin(gtk_widget_get_window(toplevel), &x, &y);
@@ -145,7 +145,7 @@ TEST_F(MapBorderScreen, ABorderChosenFromTheMenuBarChangesTheNoteAndCommandZRest
 
     GtkWidget* menuBar = display->MenuBarOf(*window);
     ASSERT_NE(menuBar, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(menuBar); }));
+    ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(menuBar); }));
     ChooseFirstItem(menuBar, 1);
     ASSERT_TRUE(RunUntil([&] { return notes[1]->GetString("BorderBevel") == "none"; }));
     EXPECT_TRUE(RunUntil([&] { return DarkAround(notes[1]) < framed; }))

@@ -73,7 +73,7 @@ protected:
         windows.push_back(std::move(window));
         EXPECT_TRUE(RunUntil([&] {
             GtkWidget* w = display->WidgetOf(*shownWindow);
-            return w != nullptr && gtk_widget_get_mapped(w) &&
+            return w != nullptr && testsupport::OnScreen(w) &&
                    shownWindow->GetGlobalBounds().left == bounds.left;
         }));
         shownWindow->pane->Layout(false);
@@ -190,7 +190,7 @@ TEST_F(MapDropScreen, ATextFileAndAPictureFromAnotherProgramBecomeTwoNotes) {
     MapWindow* map = Open(Rect{100, 300, 400, 700}, larch.Root());
     GtkWidget* source = FileSource("file://" + (folder / "words.txt") + "\r\nfile://" +
                                    (folder / "shot.png") + "\r\n");
-    ASSERT_TRUE(testsupport::LoopUntil([&] { return gtk_widget_get_mapped(source); }));
+    ASSERT_TRUE(testsupport::LoopUntil([&] { return testsupport::OnScreen(source); }));
     // An earlier test's hand may have left Shift down, which asks for a move.
     testsupport::ShiftKey(false);
     ScriptedHand hand(ScriptedHand::DragPath(testsupport::CentreOf(source),
@@ -235,7 +235,7 @@ TEST_F(MapDropScreen, CyrillicAndJapaneseTextComeInWholeFromAnotherProgram) {
     MapWindow* map = Open(Rect{100, 300, 400, 700}, larch.Root());
     GtkWidget* source =
         DesktopSource({{"text/plain;charset=utf-8", kCyrillic + "\n" + kJapanese + "\n"}});
-    ASSERT_TRUE(testsupport::LoopUntil([&] { return gtk_widget_get_mapped(source); }));
+    ASSERT_TRUE(testsupport::LoopUntil([&] { return testsupport::OnScreen(source); }));
     testsupport::ShiftKey(false);
     ScriptedHand hand(ScriptedHand::DragPath(testsupport::CentreOf(source),
                                              Global(*map, map->pane->LocalFrame().Center())));
@@ -248,7 +248,7 @@ TEST_F(MapDropScreen, CyrillicAndJapaneseTextComeInWholeFromAnotherProgram) {
 
     // A web address named in Japanese.
     GtkWidget* link = DesktopSource({{"text/x-moz-url", UTF16("http://e.org/\n" + kJapanese)}});
-    ASSERT_TRUE(testsupport::LoopUntil([&] { return gtk_widget_get_mapped(link); }));
+    ASSERT_TRUE(testsupport::LoopUntil([&] { return testsupport::OnScreen(link); }));
     const SPoint free = map->pane->LocalFrame().Center() + SPoint(0, 80);
     ScriptedHand again(ScriptedHand::DragPath(testsupport::CentreOf(link), Global(*map, free)));
     ASSERT_TRUE(RunUntil([&] { return Children(larch.Root()) == 2; }));
@@ -266,7 +266,7 @@ TEST_F(MapDropScreen, ANoteDraggedOutGivesAnotherProgramItsTextInUTF8) {
     note->SetText(kCyrillic + "\r" + kJapanese);
     MapWindow* from = Open(Rect{100, 300, 400, 700}, larch.Root());
     DesktopTarget desktop;
-    ASSERT_TRUE(testsupport::LoopUntil([&] { return gtk_widget_get_mapped(desktop.window); }));
+    ASSERT_TRUE(testsupport::LoopUntil([&] { return testsupport::OnScreen(desktop.window); }));
     from->Select();
     ASSERT_TRUE(RunUntil([&] { return from->pane->FindInfoFor(note) != nullptr; }));
     testsupport::ShiftKey(false);

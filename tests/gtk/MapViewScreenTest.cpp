@@ -84,7 +84,7 @@ protected:
 TEST_F(MapViewScreen, OpensWhereItsResourceSaysShowsItsNotesAndFindsThemByTyping) {
     GtkWidget* toplevel = display->WidgetOf(*window);
     ASSERT_NE(toplevel, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(toplevel); }));
+    ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(toplevel); }));
     int x = 0, y = 0;
     ASSERT_TRUE(RunUntil([&] {
         gdk_window_get_origin(gtk_widget_get_window(toplevel), &x, &y);

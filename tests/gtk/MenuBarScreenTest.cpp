@@ -85,7 +85,7 @@ protected:
         testsupport::HoldKey(GDK_KEY_Escape, true);
         testsupport::HoldKey(GDK_KEY_Escape, false);
         EXPECT_TRUE(RunUntil([&] {
-            return !gtk_widget_get_mapped(menu) &&
+            return !testsupport::OnScreen(menu) &&
                    gtk_menu_shell_get_selected_item(GTK_MENU_SHELL(bar)) == nullptr;
         }));
     }
@@ -171,7 +171,7 @@ TEST_F(MenuBarScreen, TheFontMenuOfATextWindowListsTheFonts) {
     GtkWidget* font = nullptr;
     ASSERT_TRUE(RunUntil([&] {
         font = testsupport::ItemLabelled(bar, "Font");
-        return font != nullptr && gtk_widget_get_mapped(font);
+        return font != nullptr && testsupport::OnScreen(font);
     }));
     GtkWidget* up = OpenByPointer(font);
     ASSERT_NE(up, nullptr);

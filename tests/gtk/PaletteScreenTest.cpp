@@ -74,7 +74,7 @@ protected:
         palette->Select();
         LCommander::SwitchTarget(field.get());
         GtkWidget* toplevel = display->WidgetOf(*palette);
-        EXPECT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(toplevel); }));
+        EXPECT_TRUE(RunUntil([&] { return testsupport::OnScreen(toplevel); }));
         EXPECT_EQ(gtk_window_get_type_hint(GTK_WINDOW(toplevel)), GDK_WINDOW_TYPE_HINT_UTILITY);
         return toplevel;
     }
@@ -119,7 +119,7 @@ TEST_F(PaletteScreenTest, TheNoticeShowsTwoLinesAndItsButtonOpensTheDownloadPage
 
     GtkWidget* label = display->ControlOf(*notice->FindPaneByID(UpdateView::kNoticeText));
     ASSERT_NE(label, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(label); }));
+    ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(label); }));
     // Two lines of text; the carriage return that ends the second leaves an empty line.
     int lines = 0;
     for (GSList* line = pango_layout_get_lines_readonly(gtk_label_get_layout(GTK_LABEL(label)));
@@ -158,7 +158,7 @@ TEST_F(PaletteScreenTest, TheStatusPaletteShowsItsBarOnlyWhileFetchesAreQueued) 
     EXPECT_FALSE(gtk_widget_get_visible(bar));
 
     fetcher->Report("https://example.org/feed", 1);
-    ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(bar); }));
+    ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(bar); }));
     EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(text)), "https://example.org/feed");
     // The bar lies between the status and the agent's name.
     EXPECT_GT(testsupport::CentreOf(bar).y, testsupport::CentreOf(text).y);
@@ -169,7 +169,7 @@ TEST_F(PaletteScreenTest, TheStatusPaletteShowsItsBarOnlyWhileFetchesAreQueued) 
 
     GtkWidget* button = display->ControlOf(*status->FindPaneByID(NetStatus::kUpdateNow));
     ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(button); }));
+    ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(button); }));
     ASSERT_TRUE(testsupport::ClickAt(toplevel, testsupport::CentreOf(button)));
     EXPECT_TRUE(RunUntil([&] { return !larch.updates.empty(); }));
     EXPECT_EQ(larch.updates, std::vector<bool>{true});

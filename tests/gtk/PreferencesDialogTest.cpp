@@ -45,7 +45,7 @@ protected:
         LPane* in = dialog ? dialog->FindPaneByID(view) : nullptr;
         LPane* pane = in ? in->FindPaneByID(id) : nullptr;
         GtkWidget* widget = pane ? display->ControlOf(*pane) : nullptr;
-        return widget != nullptr && gtk_widget_get_mapped(widget) &&
+        return widget != nullptr && testsupport::OnScreen(widget) &&
                        gtk_widget_get_allocated_width(widget) > 1
                    ? widget
                    : nullptr;
@@ -94,7 +94,7 @@ TEST_F(GtkPreferencesTest, TheUserTypesSwitchesPanesTicksABoxAndPressesReturn) {
         [&] {
             LWindow* dialog = LWindow::FindWindowByID(PreferenceEditor::kApplicationDialog);
             GtkWidget* toplevel = dialog ? display->WidgetOf(*dialog) : nullptr;
-            if (toplevel == nullptr || !gtk_widget_get_mapped(toplevel))
+            if (toplevel == nullptr || !testsupport::OnScreen(toplevel))
                 return false;
             if (stage == 0) { // into the creator field, which takes the keys
                 GtkWidget* field = Shown(dialog, 500, 9033);
@@ -234,7 +234,7 @@ TEST_F(GtkPreferencesTest, EveryLabelAndPopupOfEveryPaneHoldsItsText) {
         [&] {
             LWindow* dialog = LWindow::FindWindowByID(PreferenceEditor::kApplicationDialog);
             GtkWidget* toplevel = dialog ? display->WidgetOf(*dialog) : nullptr;
-            if (toplevel == nullptr || !gtk_widget_get_mapped(toplevel))
+            if (toplevel == nullptr || !testsupport::OnScreen(toplevel))
                 return false;
             const PaneIDT view = PaneIDT(500 + PreferenceEditor::PaneOfEntry(entry - 1));
             LPane* shown = dialog->FindPaneByID(view);
@@ -245,7 +245,7 @@ TEST_F(GtkPreferencesTest, EveryLabelAndPopupOfEveryPaneHoldsItsText) {
                 return false;
             pane->ForEachPane([&](LPane& p) {
                 GtkWidget* w = display->ControlOf(p);
-                if (w == nullptr || !gtk_widget_get_mapped(w) ||
+                if (w == nullptr || !testsupport::OnScreen(w) ||
                     !(GTK_IS_LABEL(w) || GTK_IS_COMBO_BOX(w)))
                     return;
                 const int width = gtk_widget_get_allocated_width(w);

@@ -49,7 +49,7 @@ GtkWidget* ChooserUp() {
     GList* all = gtk_window_list_toplevels();
     GtkWidget* found = nullptr;
     for (GList* w = all; w != nullptr; w = w->next)
-        if (GTK_IS_FILE_CHOOSER_DIALOG(w->data) && gtk_widget_get_mapped(GTK_WIDGET(w->data)))
+        if (GTK_IS_FILE_CHOOSER_DIALOG(w->data) && testsupport::OnScreen(GTK_WIDGET(w->data)))
             found = GTK_WIDGET(w->data);
     g_list_free(all);
     return found;
@@ -68,7 +68,7 @@ protected:
     void ExportFromTheFileMenu(WispMapView* wisp, const std::string& site) {
         GtkWidget* bar = display->MenuBarOf(*wisp);
         ASSERT_NE(bar, nullptr);
-        ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(bar); }));
+        ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(bar); }));
         GtkWidget* file = ItemLabelled(bar, "File");
         ASSERT_NE(file, nullptr);
 
@@ -103,7 +103,7 @@ protected:
         testsupport::PointerButton(true);
         testsupport::PointerButton(false);
         GtkWidget* menu = gtk_menu_item_get_submenu(GTK_MENU_ITEM(file));
-        ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(menu); }));
+        ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(menu); }));
         GtkWidget* item = ItemLabelled(menu, "Export…");
         ASSERT_NE(item, nullptr);
         ASSERT_TRUE(gtk_widget_is_sensitive(item));
@@ -146,7 +146,7 @@ protected:
         ASSERT_NE(strip, nullptr);
         GtkWidget* label =
             gtk_notebook_get_tab_label(strip, gtk_notebook_get_nth_page(strip, mode - 1));
-        ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(label); }));
+        ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(label); }));
         ASSERT_TRUE(testsupport::ClickAt(display->WidgetOf(*wisp), testsupport::CentreOf(label)));
         ASSERT_TRUE(RunUntil([&] { return wisp->GetMode() == mode; })) << mode;
     }
@@ -284,7 +284,7 @@ TEST_F(ProgramScreen, ViewingAndExportingLeaveNothingForQuitToAskAbout) {
     HypertextView* text = doc->ViewFactory(Views::kText, model->FindNodeNamed("Walk"), false);
     ASSERT_NE(text, nullptr);
     GtkWidget* textWindow = display->WidgetOf(*text);
-    ASSERT_TRUE(RunUntil([&] { return textWindow && gtk_widget_get_mapped(textWindow); }));
+    ASSERT_TRUE(RunUntil([&] { return textWindow && testsupport::OnScreen(textWindow); }));
     gtk_window_move(GTK_WINDOW(textWindow), 300, 260);
     EXPECT_TRUE(RunUntil([&] { return text->GetGlobalBounds().left == 300; }));
     text->AttemptClose();

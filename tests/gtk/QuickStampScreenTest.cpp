@@ -52,13 +52,13 @@ TEST_F(QuickStampScreenTest, AValueTypedIntoThePaletteAndReturnStampTheSelectedN
     larch.Selection()->SetSelection(NodeVector({notes[0], notes[2]}), false);
     palette = QuickStamp::Create(&larch, nullptr);
     GtkWidget* toplevel = display->WidgetOf(*palette);
-    ASSERT_TRUE(RunUntil([&] { return toplevel && gtk_widget_get_mapped(toplevel); }));
+    ASSERT_TRUE(RunUntil([&] { return toplevel && testsupport::OnScreen(toplevel); }));
     EXPECT_EQ(palette->ChosenAttribute(), "Memo");
 
     auto* field = dynamic_cast<LEditText*>(palette->FindPaneByID(QuickStamper::kValueField));
     ASSERT_NE(field, nullptr);
     GtkWidget* entry = display->ControlOf(*field);
-    ASSERT_TRUE(RunUntil([&] { return entry != nullptr && gtk_widget_get_mapped(entry); }));
+    ASSERT_TRUE(RunUntil([&] { return entry != nullptr && testsupport::OnScreen(entry); }));
     ASSERT_TRUE(testsupport::ClickAt(toplevel, testsupport::CentreOf(entry)));
     ASSERT_TRUE(RunUntil([&] { return gtk_widget_has_focus(entry); }));
     for (guint key : {GDK_KEY_i, GDK_KEY_apostrophe, GDK_KEY_s, GDK_KEY_backslash})

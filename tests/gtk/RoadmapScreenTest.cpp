@@ -45,7 +45,7 @@ protected:
         ASSERT_GT(rowHeight, 0);
         ASSERT_TRUE(RunUntil([&] {
             GtkWidget* w = display->WidgetOf(*roadmap);
-            return w != nullptr && gtk_widget_get_mapped(w);
+            return w != nullptr && testsupport::OnScreen(w);
         }));
         // Drawn on the screen: the list is white below its rows, and the first row's name shows.
         ASSERT_TRUE(RunUntil([&] {

@@ -6,6 +6,17 @@
 
 namespace testsupport {
 
+bool OnScreen(GtkWidget* widget) {
+    if (widget == nullptr || !gtk_widget_get_mapped(widget))
+        return false;
+    GdkWindow* top = gtk_widget_get_window(gtk_widget_get_toplevel(widget));
+    if (top == nullptr || !GDK_IS_X11_WINDOW(top))
+        return top != nullptr;
+    XWindowAttributes seen;
+    return XGetWindowAttributes(GDK_WINDOW_XDISPLAY(top), GDK_WINDOW_XID(top), &seen) != 0 &&
+           seen.map_state == IsViewable;
+}
+
 void MovePointerTo(GdkPoint global) {
     Display* x = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
     XTestFakeMotionEvent(x, -1, global.x, global.y, CurrentTime);

@@ -5,6 +5,8 @@
 #include <gdk/gdk.h>
 #include <gtk/gtk.h>
 
+#include "OnScreen.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <functional>

@@ -88,7 +88,7 @@ TEST_F(SecondaryWindowsScreenTest, TheStatisticsWindowShowsItsReport) {
     study = StudyView::Create(&larch, larch.Root(), nullptr);
     ASSERT_NE(study, nullptr);
     GtkWidget* toplevel = display->WidgetOf(*study);
-    ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(toplevel); }));
+    ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(toplevel); }));
     EXPECT_GT(study->GetTextView()->GetTextLength(), 100);
     const Rect frame = GlobalFrame(*study->GetTextView(), *study);
     EXPECT_TRUE(RunUntil([&] { return Ink(frame) > 50; }));
@@ -105,12 +105,12 @@ TEST_F(SecondaryWindowsScreenTest, ThePaletteListsRowsAfterTheThreadDeliversAndK
     document->Select();
     LCommander::SwitchTarget(&pane);
     GtkWidget* front = display->WidgetOf(*document);
-    ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(front); }));
+    ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(front); }));
 
     palette = LynxView::Create(&larch, viewed, nullptr);
     ASSERT_NE(palette, nullptr);
     GtkWidget* toplevel = display->WidgetOf(*palette);
-    ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(toplevel); }));
+    ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(toplevel); }));
     document->Select();
     LCommander::SwitchTarget(&pane);
 

@@ -94,7 +94,7 @@ TEST_F(SpellingMenuScreenTest, AMenuItemShowsItsIcon) {
             GList* parts = gtk_container_get_children(GTK_CONTAINER(box));
             GtkWidget* image = parts ? GTK_WIDGET(parts->data) : nullptr;
             g_list_free(parts);
-            if (image == nullptr || !GTK_IS_IMAGE(image) || !gtk_widget_get_mapped(image))
+            if (image == nullptr || !GTK_IS_IMAGE(image) || !testsupport::OnScreen(image))
                 return false;
             GtkAllocation a;
             gtk_widget_get_allocation(image, &a);

@@ -86,7 +86,7 @@ TEST_F(SpellingScreenTest, TheFontPanelShowsIsToldAndSendsTheUsersChoice) {
     testsupport::FontChoiceTarget target;
     LCommander::SwitchTarget(&target);
     EXPECT_TRUE(FontWindow::ObeyCommand(FontWindow::cmd_ShowFonts, nullptr));
-    ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(panel.Window()); }));
+    ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(panel.Window()); }));
     bool enabled = false, usesMark = false;
     UInt16 mark = 0;
     std::string name;

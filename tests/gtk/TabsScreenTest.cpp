@@ -57,7 +57,7 @@ protected:
         tabs->AddListener(&heard);
         ASSERT_TRUE(RunUntil([&] {
             GtkWidget* w = display->ControlOf(*tabs);
-            return w != nullptr && gtk_widget_get_mapped(w);
+            return w != nullptr && testsupport::OnScreen(w);
         }));
         notebook = GTK_NOTEBOOK(display->ControlOf(*tabs));
     }
@@ -97,7 +97,7 @@ TEST_F(TabsScreenTest, TheStripAndTheValueStayInStepBothWays) {
 
 TEST_F(TabsScreenTest, AClickOnATabThroughTheScreenChoosesIt) {
     GtkWidget* label = gtk_notebook_get_tab_label(notebook, gtk_notebook_get_nth_page(notebook, 0));
-    ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(label); }));
+    ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(label); }));
     ASSERT_TRUE(testsupport::ClickAt(display->WidgetOf(*window), testsupport::CentreOf(label)));
     ASSERT_TRUE(RunUntil([&] { return tabs->GetValue() == 1; }));
     EXPECT_EQ(heard.messages, (Messages{{5000, 1}}));
@@ -107,7 +107,7 @@ TEST_F(TabsScreenTest, AClickOnATabThroughTheScreenChoosesIt) {
 TEST_F(TabsScreenTest, ADisabledTabIsRefusedOnTheStripButTheProgramMayStillChooseIt) {
     tabs->EnableTab(2, false);
     GtkWidget* label = gtk_notebook_get_tab_label(notebook, gtk_notebook_get_nth_page(notebook, 1));
-    ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(label); }));
+    ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(label); }));
     EXPECT_FALSE(gtk_widget_get_sensitive(label));
     ASSERT_TRUE(testsupport::ClickAt(display->WidgetOf(*window), testsupport::CentreOf(label)));
     gtk_notebook_set_current_page(notebook, 1);

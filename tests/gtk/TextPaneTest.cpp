@@ -59,19 +59,19 @@ protected:
     bool UndoItemEnabled() {
         GtkWidget* menuBar = display->MenuBarOf(*window);
         EXPECT_NE(menuBar, nullptr);
-        if (menuBar == nullptr || !RunUntil([&] { return gtk_widget_get_mapped(menuBar); }))
+        if (menuBar == nullptr || !RunUntil([&] { return testsupport::OnScreen(menuBar); }))
             return false;
         GList* titles = gtk_container_get_children(GTK_CONTAINER(menuBar));
         GtkWidget* title = GTK_WIDGET(titles->data);
         g_list_free(titles);
         GtkWidget* submenu = gtk_menu_item_get_submenu(GTK_MENU_ITEM(title));
         EXPECT_TRUE(testsupport::ClickAt(display->WidgetOf(*window), testsupport::CentreOf(title)));
-        EXPECT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(submenu); }));
+        EXPECT_TRUE(RunUntil([&] { return testsupport::OnScreen(submenu); }));
         GList* items = gtk_container_get_children(GTK_CONTAINER(submenu));
         const bool enabled = items != nullptr && gtk_widget_get_sensitive(GTK_WIDGET(items->data));
         g_list_free(items);
         gtk_menu_shell_deactivate(GTK_MENU_SHELL(menuBar));
-        EXPECT_TRUE(RunUntil([&] { return !gtk_widget_get_mapped(submenu); }));
+        EXPECT_TRUE(RunUntil([&] { return !testsupport::OnScreen(submenu); }));
         return enabled;
     }
 

@@ -103,7 +103,7 @@ TEST_F(TextSpaceScreen, OpensFromTheMapWithItsTitleAndMakesAWordBoldThroughTheMe
     ASSERT_NE(text, nullptr);
     GtkWidget* toplevel = display->WidgetOf(*text);
     ASSERT_NE(toplevel, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(toplevel); }));
+    ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(toplevel); }));
     ASSERT_NE(text->GetTitlePane(), nullptr);
     EXPECT_EQ(text->GetTitlePane()->GetText(), "Heading");
 

@@ -22,7 +22,7 @@ TEST_F(ToolbarScreen, EachControlHasTheWidthItsLabelNeedsAndTheNextFollowsIt) {
     LWindow* window = toolbar->GetWindow();
     ASSERT_TRUE(RunUntil([&] { return window->IsVisible(); }));
     GtkWidget* top = display->WidgetOf(*window);
-    ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(top); }));
+    ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(top); }));
     toolbox::gtk::GtkDisplay::Drain();
     struct Shown {
         GtkAllocation at;

@@ -86,7 +86,7 @@ protected:
     bool PressNext() {
         TutorialWindow* window = Window();
         GtkWidget* next = NextWidget();
-        if (!window || !next || !RunUntil([&] { return gtk_widget_get_mapped(next); }))
+        if (!window || !next || !RunUntil([&] { return testsupport::OnScreen(next); }))
             return false;
         const std::string before = Shown();
         if (!testsupport::ClickAt(display->WidgetOf(*window), testsupport::CentreOf(next)))

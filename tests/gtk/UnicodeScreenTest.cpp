@@ -124,7 +124,7 @@ protected:
         window->Show();
         ASSERT_TRUE(RunUntil([&] {
             GtkWidget* w = display->WidgetOf(*window);
-            return w != nullptr && gtk_widget_get_mapped(w);
+            return w != nullptr && testsupport::OnScreen(w);
         }));
     }
     template <typename P> P* Add(std::unique_ptr<P> pane) {
@@ -286,7 +286,7 @@ TEST_F(GtkUnicodeTest, AnAlertShowsEachTextWhole) {
                     GtkWidget* top =
                         w->IsModal() && w->IsVisible() ? display->WidgetOf(*w) : nullptr;
                     GtkWidget* text = top ? display->ControlOf(*w->FindPaneByID(100)) : nullptr;
-                    if (text == nullptr || !gtk_widget_get_mapped(text))
+                    if (text == nullptr || !testsupport::OnScreen(text))
                         continue;
                     shown = gtk_label_get_text(GTK_LABEL(text));
                     static_cast<LControl*>(w->FindPaneByID(1))->SimulateHotSpotClick();
@@ -316,7 +316,7 @@ TEST_F(GtkUnicodeTest, TextTypedIntoADialogsFieldKeepsEveryCharacterWhenOKConfir
             [&] {
                 GtkWidget* toplevel = display->WidgetOf(dialog);
                 GtkWidget* entry = display->ControlOf(*edit);
-                if (toplevel == nullptr || entry == nullptr || !gtk_widget_get_mapped(entry))
+                if (toplevel == nullptr || entry == nullptr || !testsupport::OnScreen(entry))
                     return false;
                 if (stage == 0) {
                     // Without a window manager the keyboard follows the pointer: wherever an

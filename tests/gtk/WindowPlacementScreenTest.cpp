@@ -30,8 +30,8 @@ TEST_F(WindowPlacementScreen, TheToolbarAndTheTipLeaveTheLiteWindowUncovered) {
     GtkWidget* tip = display->WidgetOf(*Shown<TipWindow>());
     ASSERT_TRUE(document && toolbar && tip);
     ASSERT_TRUE(RunUntil([&] {
-        return gtk_widget_get_mapped(document) && gtk_widget_get_mapped(toolbar) &&
-               gtk_widget_get_mapped(tip);
+        return testsupport::OnScreen(document) && testsupport::OnScreen(toolbar) &&
+               testsupport::OnScreen(tip);
     }));
     toolbox::gtk::GtkDisplay::Drain();
     GdkRectangle work{};
@@ -112,7 +112,7 @@ TEST_F(WindowPlacementScreen, TwoFilesGivenAtOnceOpenStaggeredNotOnOneAnother) {
         shown.clear();
         for (LWindow* window : LWindow::GetWindowList())
             if (dynamic_cast<WispMapView*>(window) && window->IsVisible())
-                if (GtkWidget* w = display->WidgetOf(*window); w && gtk_widget_get_mapped(w))
+                if (GtkWidget* w = display->WidgetOf(*window); w && testsupport::OnScreen(w))
                     shown.push_back(w);
         return shown.size() == 2;
     }));

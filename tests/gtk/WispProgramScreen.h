@@ -57,7 +57,7 @@ protected:
             return nullptr;
         wisp = Shown<WispMapView>();
         GtkWidget* bar = display->MenuBarOf(*wisp);
-        if (bar == nullptr || !RunUntil([&] { return gtk_widget_get_mapped(bar); }))
+        if (bar == nullptr || !RunUntil([&] { return testsupport::OnScreen(bar); }))
             return nullptr;
         return wisp;
     }
@@ -72,7 +72,7 @@ protected:
     void ClickTab(int mode) {
         GtkWidget* label = testsupport::TabLabel(display->ControlOf(*wisp->GetTabs()), mode - 1);
         ASSERT_NE(label, nullptr);
-        ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(label); }));
+        ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(label); }));
         Click(testsupport::CentreOf(label));
         ASSERT_TRUE(RunUntil([&] { return wisp->GetMode() == mode; })) << mode;
         toolbox::gtk::GtkDisplay::Drain();
@@ -120,7 +120,7 @@ protected:
             return nullptr;
         GtkWidget* top = gtk_widget_get_toplevel(menu);
         const bool up =
-            RunUntil([&] { return gtk_widget_get_mapped(menu) && gtk_widget_get_mapped(top); });
+            RunUntil([&] { return testsupport::OnScreen(menu) && testsupport::OnScreen(top); });
         toolbox::gtk::GtkDisplay::Drain();
         return up ? menu : nullptr;
     }

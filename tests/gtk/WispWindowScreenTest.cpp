@@ -72,7 +72,7 @@ protected:
         ASSERT_NE(wisp, nullptr);
         toplevel = display->WidgetOf(*wisp);
         ASSERT_NE(toplevel, nullptr);
-        ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(toplevel); }));
+        ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(toplevel); }));
         const Rect bounds = wisp->GetGlobalBounds();
         ASSERT_TRUE(RunUntil([&] {
             int x = 0, y = 0;
@@ -96,7 +96,7 @@ protected:
     void ClickTab(int mode) {
         GtkWidget* label = testsupport::TabLabel(display->ControlOf(*wisp->GetTabs()), mode - 1);
         ASSERT_NE(label, nullptr);
-        ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(label); }));
+        ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(label); }));
         ASSERT_TRUE(testsupport::ClickAt(toplevel, testsupport::CentreOf(label)));
         ASSERT_TRUE(RunUntil([&] { return wisp->GetMode() == mode; })) << mode;
     }

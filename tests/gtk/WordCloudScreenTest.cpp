@@ -111,7 +111,7 @@ TEST_F(WordCloudScreenTest, WordsInkTheirPlacesAndTabsClicksAndHoverWork) {
     window = CloudView::Create(&larch, top, &doc);
     ASSERT_NE(window, nullptr);
     GtkWidget* toplevel = display->WidgetOf(*window);
-    ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(toplevel); }));
+    ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(toplevel); }));
     CloudPane* note = window->GetCloud(1);
     ASSERT_NE(note, nullptr);
     ASSERT_TRUE(RunUntil([&] { return !note->Lines().empty(); }));
@@ -134,7 +134,7 @@ TEST_F(WordCloudScreenTest, WordsInkTheirPlacesAndTabsClicksAndHoverWork) {
     ASSERT_NE(notebook, nullptr);
     GtkWidget* label =
         gtk_notebook_get_tab_label(notebook, gtk_notebook_get_nth_page(notebook, 1));
-    ASSERT_TRUE(RunUntil([&] { return gtk_widget_get_mapped(label); }));
+    ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(label); }));
     ASSERT_TRUE(testsupport::ClickAt(toplevel, testsupport::CentreOf(label)));
     ASSERT_TRUE(RunUntil([&] { return window->GetPanels()->GetCurrentIndex() == 2; }));
     CloudPane* section = window->GetCloud(2);

@@ -262,8 +262,10 @@ void CloudPane::ClickAt(const SPoint& local) {
         find = views->ViewFor(kFindKind, first);
     if (find == nullptr)
         find = mHypertext->ViewFactory(kFindKind, first);
+    // The word's own text may go as the find window opens and the cloud is drawn again.
+    const std::string text = word->Text();
     if (find)
-        find->SearchFor(word->Text());
+        find->SearchFor(text);
 }
 
 void CloudPane::CopyText() {

@@ -2,6 +2,7 @@
 
 #include "toolbox/display/HeadlessDisplay.h"
 #include "toolbox/display/gtk/GtkDisplay.h"
+#include "toolbox/display/gtk/SettingsStore.h"
 
 #include <gtk/gtk.h>
 
@@ -47,8 +48,10 @@ DisplayChoice ChooseDisplay(int argc, const char* const* argv, const char* varia
 
 bool InstallDisplayFromEnvironment(int argc, char** argv) {
     // GTK is not shown the arguments: it reads --display as its own option.
-    const DisplayChoice choice = ChooseDisplay(argc, argv, std::getenv("QUILLFERN_DISPLAY"),
-                                               [] { return gtk_init_check(nullptr, nullptr); });
+    const DisplayChoice choice = ChooseDisplay(argc, argv, std::getenv("QUILLFERN_DISPLAY"), [] {
+        gtk::ChooseSettingsStore();
+        return gtk_init_check(nullptr, nullptr);
+    });
     if (!choice.error.empty()) {
         std::fprintf(stderr, "quillfern: %s\n", choice.error.c_str());
         return false;

@@ -60,6 +60,9 @@ WindowPeer::WindowPeer(GtkDisplay& display, LWindow& window)
     : mDisplay(display), mWindow(window), mToplevel(gtk_window_new(GTK_WINDOW_TOPLEVEL)),
       mArea(gtk_drawing_area_new()) {
     GtkWindow* gw = GTK_WINDOW(mToplevel);
+    // A window's bounds are its content's: a window manager's frame goes around them, not in
+    // their place.
+    gtk_window_set_gravity(gw, GDK_GRAVITY_STATIC);
     // A palette stands over the document windows it serves, not over every window: the
     // dialogs and alerts that come later stand over it.
     if (window.IsFloating())
@@ -259,6 +262,8 @@ WindowPeer::WindowPeer(GtkDisplay& display, LWindow& window)
 }
 
 WindowPeer::~WindowPeer() {
+    if (mFollowLater != 0)
+        g_source_remove(mFollowLater);
     if (mWindow.IsModal())
         EndGrabs();
     g_signal_handlers_disconnect_matched(mToplevel, G_SIGNAL_MATCH_DATA, 0, 0, nullptr, nullptr,
@@ -288,6 +293,8 @@ void WindowPeer::PlaceAtBounds() {
     const Rect b = mWindow.GetGlobalBounds();
     const int bar = MenuBarHeight();
     mPlacing = true;
+    mAskedCorner = Point{b.top, b.left};
+    mAskedAt = g_get_monotonic_time();
     gtk_window_move(GTK_WINDOW(mToplevel), b.left, b.top - bar);
     gtk_window_resize(GTK_WINDOW(mToplevel), std::max(1, b.right - b.left),
                       std::max(1, b.bottom - b.top) + bar);
@@ -305,6 +312,26 @@ void WindowPeer::FollowScreen() {
     const int width = gtk_widget_get_allocated_width(mArea);
     const int height = gtk_widget_get_allocated_height(mArea);
     const Rect now{SInt16(y), SInt16(x), SInt16(y + height), SInt16(x + width)};
+    // A window manager moves the window a moment after it is asked: what the screen reports
+    // meanwhile is the place the window is leaving, which the bounds do not follow back. A
+    // manager that puts the window elsewhere has its way once it has had the time to answer.
+    if (mAskedAt != 0) {
+        const bool reached = now.top == mAskedCorner.v && now.left == mAskedCorner.h;
+        if (!reached && g_get_monotonic_time() - mAskedAt < gint64(kLongestPlacing) * 1000) {
+            if (mFollowLater == 0)
+                mFollowLater = g_timeout_add(
+                    kLongestPlacing,
+                    +[](gpointer data) {
+                        auto* self = static_cast<WindowPeer*>(data);
+                        self->mFollowLater = 0;
+                        self->FollowScreen();
+                        return gboolean(G_SOURCE_REMOVE);
+                    },
+                    this);
+            return;
+        }
+        mAskedAt = 0;
+    }
     const Rect was = mWindow.GetGlobalBounds();
     if (now.top == was.top && now.left == was.left && now.bottom == was.bottom &&
         now.right == was.right)
@@ -389,7 +416,6 @@ bool WindowPeer::PressButton(bool defaultButton) {
     return true;
 }
 
-
 void WindowPeer::Present() {
     if (gtk_widget_get_visible(mToplevel))
         gtk_window_present(GTK_WINDOW(mToplevel));
@@ -407,18 +433,11 @@ void WindowPeer::Paint(cairo_t* cr) {
 
 bool WindowPeer::sShowingNow = false;
 
-void WindowPeer::ShowNow() {
-    Invalidate();
-    // A window is drawn in the loop's turn, and the controls of panes made since show in the
-    // frame after the one that lays them out: the loop turns here for two frames, a little
-    // longer at most. Meanwhile it only queues input for the framework, and a close waits.
-    GdkFrameClock* clock = gtk_widget_get_frame_clock(mToplevel);
-    if (sShowingNow || clock == nullptr || !gtk_widget_get_mapped(mArea))
-        return;
+bool WindowPeer::TurnLoopUntil(const std::function<bool()>& done) {
+    // Meanwhile the loop only queues input for the framework, and a close waits.
+    if (sShowingNow)
+        return done();
     sShowingNow = true;
-    int frames = 0;
-    const gulong painted = g_signal_connect_swapped(
-        clock, "after-paint", G_CALLBACK(+[](int* count) { ++*count; }), &frames);
     bool late = false;
     const guint timer = g_timeout_add(
         kLongestShowing,
@@ -427,18 +446,37 @@ void WindowPeer::ShowNow() {
             return gboolean(G_SOURCE_REMOVE);
         },
         &late);
+    bool reached = done();
+    while (!reached && !late) {
+        g_main_context_iteration(nullptr, TRUE);
+        reached = done();
+    }
+    if (!late)
+        g_source_remove(timer);
+    sShowingNow = false;
+    return reached;
+}
+
+void WindowPeer::ShowNow() {
+    Invalidate();
+    // A window is drawn in the loop's turn, and the controls of panes made since show in the
+    // frame after the one that lays them out: the loop turns here for two frames, a little
+    // longer at most.
+    GdkFrameClock* clock = gtk_widget_get_frame_clock(mToplevel);
+    if (sShowingNow || clock == nullptr || !gtk_widget_get_mapped(mArea))
+        return;
+    int frames = 0;
+    const gulong painted = g_signal_connect_swapped(
+        clock, "after-paint", G_CALLBACK(+[](int* count) { ++*count; }), &frames);
     bool again = false;
-    while (frames < 2 && !late) {
+    TurnLoopUntil([&] {
         if (frames == 1 && !again) {
             gtk_widget_queue_draw(mToplevel);
             again = true;
         }
-        g_main_context_iteration(nullptr, TRUE);
-    }
-    if (!late)
-        g_source_remove(timer);
+        return frames >= 2;
+    });
     g_signal_handler_disconnect(clock, painted);
-    sShowingNow = false;
 }
 
 void WindowPeer::PaneChanged(LPane& pane) {

@@ -5,6 +5,9 @@
 
 #include "toolbox/framework/MacTypes.h"
 
+#include <glib.h>
+
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -71,7 +74,11 @@ private:
     void Compose(const std::string& text);
     void ShowComposition(const std::string& text, TextInputClient* client);
 
+    // Turns the loop until `done` holds, or kLongestShowing has passed: whether it held.
+    static bool TurnLoopUntil(const std::function<bool()>& done);
+
     static constexpr unsigned kLongestShowing = 250; // milliseconds
+    static constexpr unsigned kLongestPlacing = 500; // milliseconds
     static bool sShowingNow;
     GtkDisplay& mDisplay;
     LWindow& mWindow;
@@ -80,7 +87,10 @@ private:
     std::unique_ptr<MenuBarPeer> mMenuBar; // regular windows only
     std::unique_ptr<ControlSet> mControls;
     std::unique_ptr<DropSite> mDropSite;
-    bool mPlacing = false; // the screen is being set from the bounds, or the other way
+    bool mPlacing = false;  // the screen is being set from the bounds, or the other way
+    Point mAskedCorner{};   // where the content was last asked to go, globally
+    gint64 mAskedAt = 0;    // when, in monotonic microseconds; 0 once the screen has followed
+    guint mFollowLater = 0; // a look at the screen again, once a manager has had its time
     GtkIMContext* mInput = nullptr;
     GtkWidget* mOverlay = nullptr;
     GtkWidget* mComposition = nullptr; // a label at the caret, for clients that show none
