@@ -20,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -61,21 +60,6 @@ protected:
         if (bar == nullptr || !RunUntil([&] { return testsupport::OnScreen(bar); }))
             return nullptr;
         return wisp;
-    }
-
-    // Brings a window to the front with the keyboard, as a click does under a window manager;
-    // without one the keyboard stays where the screen last put it. A manager gives the focus a
-    // moment after it was asked, and the program changes its menus as the focus moves: this
-    // waits until the window is active and the program has heard so.
-    bool TakeKeyboard(const LWindow& window) {
-        GtkWidget* toplevel = display->WidgetOf(window);
-        if (toplevel == nullptr)
-            return false;
-        gtk_window_present(GTK_WINDOW(toplevel));
-        if (!RunUntil([&] { return gtk_window_is_active(GTK_WINDOW(toplevel)); }))
-            return false;
-        const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
-        return RunUntil([&] { return std::chrono::steady_clock::now() > settled; });
     }
 
     // A press and its release where the screen's pointer is taken.
