@@ -2,7 +2,6 @@
 // looked at in the Map tab: the map draws each inside its container's frame.
 
 #include "WispProgramScreen.h"
-#include "app/TipWindow.h"
 #include "hypertext/Hypertext.h"
 #include "map/views/WispNoterPane.h"
 #include "model/Node.h"
@@ -24,12 +23,7 @@ void Tap(unsigned keyval) {
 }
 
 TEST_F(NewNoteScreen, NotesTypedInTheNoteTabAreDrawnInsideTheirContainersFrame) {
-    wisp = StartAndWait();
-    ASSERT_NE(wisp, nullptr);
-    // The tip of the day comes up in front, with the keyboard under a window manager: the
-    // keys are typed once the lite window has it back.
-    ASSERT_TRUE(RunUntil([] { return Shown<TipWindow>() != nullptr; }));
-    ASSERT_TRUE(TakeKeyboard(*wisp));
+    ASSERT_NE(StartPastTheTip(), nullptr);
     ClickTab(WispMapView::kNoteMode);
     auto* noter = dynamic_cast<WispNoterPane*>(wisp->GetNoterPane());
     ASSERT_NE(noter, nullptr);
