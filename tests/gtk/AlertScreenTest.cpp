@@ -93,9 +93,13 @@ protected:
                     static_cast<LControl*>(modal->FindPaneByID(button))->SimulateHotSpotClick();
             });
     }
-    // Presses the document and runs the loop until the press has reached it.
+    // Presses the document, once nothing stands over it there, and runs the loop until the
+    // press has reached it.
     bool PressDocument(int presses) {
-        PressAt(GlobalIn(*document, pane, 100, 100));
+        const GdkPoint at = GlobalIn(*document, pane, 100, 100);
+        if (!RunUntil([&] { return testsupport::ShowsAt(display->WidgetOf(*document), at); }))
+            return false;
+        PressAt(at);
         return RunUntil([&] { return pane->presses >= presses && ModalUp() == nullptr; });
     }
 

@@ -59,6 +59,9 @@ protected:
         pane->FinishCreateSelf();
         window->Show();
         ASSERT_TRUE(RunUntil([&] { return Bar(scroller->GetHorizontalBar()) != nullptr; }));
+        // The pointer's moves reach the window once it is on the screen, which under a window
+        // manager is a moment after it was shown.
+        ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(display->WidgetOf(*window)); }));
     }
 
     void TearDown() override {

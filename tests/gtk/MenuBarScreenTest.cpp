@@ -98,6 +98,8 @@ TEST_F(MenuBarScreen, EachMenuOpensWholeTheFirstTimeWithItsKeysNamed) {
     const LMenuBar* source = LMenuBar::GetCurrentMenuBar();
     ASSERT_NE(source, nullptr);
     ASSERT_TRUE(RunUntil([] { return Shown<TipWindow>() != nullptr; }));
+    // The tip stands in front; the lite window's menus are opened once it is active again.
+    ASSERT_TRUE(TakeKeyboard(*wisp));
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> seen;
     // The bar follows the framework's as menus come and go: each title is found anew.
     const auto titleAt = [&](std::size_t index) -> GtkWidget* {
@@ -168,6 +170,7 @@ TEST_F(MenuBarScreen, TheFontMenuOfATextWindowListsTheFonts) {
     ASSERT_NE(bar, nullptr);
     // The text window comes to the front, with its menus.
     Shown<TextSpace>()->Select();
+    ASSERT_TRUE(TakeKeyboard(*Shown<TextSpace>()));
     GtkWidget* font = nullptr;
     ASSERT_TRUE(RunUntil([&] {
         font = testsupport::ItemLabelled(bar, "Font");

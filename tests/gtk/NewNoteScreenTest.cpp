@@ -23,8 +23,7 @@ void Tap(unsigned keyval) {
 }
 
 TEST_F(NewNoteScreen, NotesTypedInTheNoteTabAreDrawnInsideTheirContainersFrame) {
-    wisp = StartAndWait();
-    ASSERT_NE(wisp, nullptr);
+    ASSERT_NE(StartPastTheTip(), nullptr);
     ClickTab(WispMapView::kNoteMode);
     auto* noter = dynamic_cast<WispNoterPane*>(wisp->GetNoterPane());
     ASSERT_NE(noter, nullptr);

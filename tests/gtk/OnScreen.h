@@ -9,4 +9,9 @@ namespace testsupport {
 
 bool OnScreen(GtkWidget* widget);
 
+// Whether a press at a global point reaches the widget's window: no other window stands over
+// it there. A manager takes a window's frame away a moment after the window itself went, and
+// a press on the frame meanwhile is lost.
+bool ShowsAt(GtkWidget* widget, GdkPoint global);
+
 } // namespace testsupport

@@ -12,10 +12,12 @@
 #include "support/TempFolder.h"
 #include "toolbox/display/gtk/GtkDisplay.h"
 #include "toolbox/framework/LMenu.h"
+#include "toolbox/framework/LWindow.h"
 #include "toolbox/sys/AppleEvents.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -52,6 +54,21 @@ protected:
         toolbox::gtk::GtkDisplay::Drain();
         toolbox::Display::Install(nullptr);
     }
+    // Brings a window to the front with the keyboard, as a click does under a window manager;
+    // without one the keyboard stays where the screen last put it. A manager gives the focus a
+    // moment after it was asked, and the program changes its menus as the focus moves: this
+    // waits until the window is active and the program has heard so.
+    bool TakeKeyboard(const LWindow& window) {
+        GtkWidget* toplevel = display->WidgetOf(window);
+        if (toplevel == nullptr)
+            return false;
+        gtk_window_present(GTK_WINDOW(toplevel));
+        if (!RunUntil([&] { return gtk_window_is_active(GTK_WINDOW(toplevel)); }))
+            return false;
+        const auto settled = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+        return RunUntil([&] { return std::chrono::steady_clock::now() > settled; });
+    }
+
     // The folder the program runs from.
     std::string MacOS() const { return program.Bundle() + "/MacOS"; }
     bool RunUntil(const std::function<bool()>& condition) {

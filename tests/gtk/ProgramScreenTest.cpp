@@ -69,6 +69,7 @@ protected:
         GtkWidget* bar = display->MenuBarOf(*wisp);
         ASSERT_NE(bar, nullptr);
         ASSERT_TRUE(RunUntil([&] { return testsupport::OnScreen(bar); }));
+        ASSERT_TRUE(TakeKeyboard(*wisp));
         GtkWidget* file = ItemLabelled(bar, "File");
         ASSERT_NE(file, nullptr);
 
@@ -85,6 +86,12 @@ protected:
                     title = gtk_window_get_title(GTK_WINDOW(dialog));
                     gtk_file_chooser_set_current_folder(chooser, site.c_str());
                     moved = true;
+                    return false;
+                }
+                // The keys go to the chooser once it has the keyboard, which a window
+                // manager gives it a moment after it came up.
+                if (!gtk_window_is_active(GTK_WINDOW(dialog))) {
+                    gtk_window_present(GTK_WINDOW(dialog));
                     return false;
                 }
                 gchar* chosen = gtk_file_chooser_get_filename(chooser);
@@ -126,7 +133,7 @@ protected:
         ASSERT_TRUE(RunUntil([&] {
             return user.Done() && std::filesystem::exists(site + "/Walk.html");
         })) << "chooser seen "
-            << moved;
+            << moved << " done " << user.Done() << " up " << (ChooserUp() != nullptr);
         EXPECT_FALSE(user.Rescued());
         EXPECT_EQ(title, "Choose export folder");
     }

@@ -17,6 +17,34 @@ bool OnScreen(GtkWidget* widget) {
            seen.map_state == IsViewable;
 }
 
+bool ShowsAt(GtkWidget* widget, GdkPoint global) {
+    if (!OnScreen(widget))
+        return false;
+    GdkWindow* top = gtk_widget_get_window(gtk_widget_get_toplevel(widget));
+    if (!GDK_IS_X11_WINDOW(top))
+        return true;
+    Display* x = GDK_WINDOW_XDISPLAY(top);
+    const Window root = DefaultRootWindow(x);
+    // The child of the root at the point is the window itself, or the manager's frame of it.
+    Window under = None;
+    int h = 0, v = 0;
+    if (!XTranslateCoordinates(x, root, root, global.x, global.y, &h, &v, &under) ||
+        under == None)
+        return false;
+    for (Window w = GDK_WINDOW_XID(top); w != None && w != root;) {
+        if (w == under)
+            return true;
+        Window parent = None, rootOf = None, *children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(x, w, &rootOf, &parent, &children, &count))
+            return false;
+        if (children != nullptr)
+            XFree(children);
+        w = parent;
+    }
+    return false;
+}
+
 void MovePointerTo(GdkPoint global) {
     Display* x = GDK_DISPLAY_XDISPLAY(gdk_display_get_default());
     XTestFakeMotionEvent(x, -1, global.x, global.y, CurrentTime);

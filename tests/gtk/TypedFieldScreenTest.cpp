@@ -33,14 +33,6 @@ protected:
         return {{GDK_KEY_q, false, before}, {GDK_KEY_a, true, before}, {GDK_KEY_x, false, "x"}};
     }
 
-    // Brings the lite window to the front with the keyboard, as a click does under a window
-    // manager; without one the keyboard stays where the screen last put it.
-    bool TakeKeyboard() {
-        GtkWidget* toplevel = display->WidgetOf(*wisp);
-        gtk_window_present(GTK_WINDOW(toplevel));
-        return RunUntil([&] { return gtk_window_is_active(GTK_WINDOW(toplevel)); });
-    }
-
     // Presses and lets go each key on the screen's keyboard: the text it leaves shows at once,
     // and the first and last texts are still there once the caret has blinked and the window
     // was drawn again with no key pressed.
@@ -112,7 +104,7 @@ protected:
 TEST_F(TypedFieldScreen, TheNameFieldShowsEachKeysText) {
     ASSERT_NE(StartAndWait(), nullptr);
     ClickTab(WispMapView::kNoteMode);
-    ASSERT_TRUE(TakeKeyboard());
+    ASSERT_TRUE(TakeKeyboard(*wisp));
     auto* noter = dynamic_cast<WispNoterPane*>(wisp->GetNoterPane());
     ASSERT_NE(noter, nullptr);
     EditorPane* typing = noter->GetTypingPane();
@@ -136,7 +128,7 @@ TEST_F(TypedFieldScreen, TheNameFieldShowsEachKeysText) {
 TEST_F(TypedFieldScreen, TheMapsTitleEditorShowsEachKeysText) {
     ASSERT_NE(StartAndWait(), nullptr);
     ClickTab(WispMapView::kMapMode);
-    ASSERT_TRUE(TakeKeyboard());
+    ASSERT_TRUE(TakeKeyboard(*wisp));
     Node* inbox = Named("Inbox");
     ASSERT_NE(inbox, nullptr);
     MapPane* map = wisp->GetMapPane();

@@ -6,6 +6,7 @@
 #include "ScreenInput.h"
 #include "StartedWisp.h"
 #include "TextPaneScreen.h"
+#include "app/TipWindow.h"
 #include "hypertext/Hypertext.h"
 #include "map/pane/MapPane.h"
 #include "map/render/LayoutInfo.h"
@@ -58,6 +59,16 @@ protected:
         wisp = Shown<WispMapView>();
         GtkWidget* bar = display->MenuBarOf(*wisp);
         if (bar == nullptr || !RunUntil([&] { return testsupport::OnScreen(bar); }))
+            return nullptr;
+        return wisp;
+    }
+
+    // Starts the program and waits for the tip of the day, which comes up in front of the lite
+    // window, with the keyboard under a window manager: the lite window has it back before
+    // the user's presses and keys.
+    WispMapView* StartPastTheTip() {
+        if (StartAndWait() == nullptr ||
+            !RunUntil([] { return Shown<TipWindow>() != nullptr; }) || !TakeKeyboard(*wisp))
             return nullptr;
         return wisp;
     }
