@@ -70,10 +70,15 @@ TEST_F(WindowPlacementScreen, TheOutlinesFirstRowShows) {
             map->FindInfoFor(note)->titleRect.Top() < map->FindInfoFor(first)->titleRect.Top())
             first = note;
     }
-    const SRect title = map->FindInfoFor(first)->titleRect;
-    const SPoint port = map->LocalToPortPoint(title.TopLeft());
-    const Rect bounds = wisp->GetGlobalBounds();
+    // The row's place is read again at each look: under a window manager the outline may
+    // still be laying out, or the window settling, when the tab has been clicked.
     const auto ink = [&] {
+        const auto* info = map->FindInfoFor(first);
+        if (!info || info->titleRect.Width() <= 0 || info->titleRect.Height() < 2)
+            return -1;
+        const SRect title = info->titleRect;
+        const SPoint port = map->LocalToPortPoint(title.TopLeft());
+        const Rect bounds = wisp->GetGlobalBounds();
         return testsupport::ScreenPixelsWhere(
             GdkPoint{bounds.left + port.x, bounds.top + port.y}, title.Width(), title.Height() / 2,
             [](const guchar* p) { return p[0] < 100 && p[1] < 100 && p[2] < 100; });
