@@ -39,8 +39,15 @@ protected:
         GtkNotebook* notebook = Tabs(view);
         GtkWidget* label =
             gtk_notebook_get_tab_label(notebook, gtk_notebook_get_nth_page(notebook, tab - 1));
-        return RunUntil([&] { return testsupport::OnScreen(label); }) &&
+        return RunUntil([&] { return Pressable(label); }) &&
                testsupport::ClickAt(display->WidgetOf(*view), testsupport::CentreOf(label));
+    }
+    // Whether the user can press the widget where it shows: on the screen, laid out at its
+    // place (a control made with its panel is, a frame later), and nothing over its middle.
+    static bool Pressable(GtkWidget* widget) {
+        return widget != nullptr && testsupport::OnScreen(widget) &&
+               gtk_widget_get_allocated_width(widget) > 1 &&
+               testsupport::ShowsAt(widget, testsupport::CentreOf(widget));
     }
     static GdkPoint Global(const LPane& pane, const LWindow& window, Point local) {
         pane.LocalToPortPoint(local);

@@ -139,7 +139,9 @@ TEST_F(AttributeBrowserScreenTest, TabsTheDialogAndTheArrowsWorkThroughTheScreen
                 for (guint key : {GDK_KEY_M, GDK_KEY_o, GDK_KEY_o, GDK_KEY_d})
                     TypeIn(toplevel, key, key == GDK_KEY_M ? GDK_SHIFT_MASK : GdkModifierType(0));
                 stage = 2;
-            } else if (stage == 2 && name->GetText() == "Mood" && gtk_widget_get_sensitive(ok)) {
+            } else if (stage == 2 && name->GetText() == "Mood" && gtk_widget_get_sensitive(ok) &&
+                       Pressable(ok)) {
+                // OK is pressed where the user sees it, never under the palette.
                 return ClickAt(toplevel, CentreOf(ok));
             }
             return false;

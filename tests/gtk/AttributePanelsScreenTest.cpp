@@ -58,10 +58,10 @@ protected:
         view->ShowPanel(tab);
         return RunUntil([&] { return view->GetTabs()->GetValue() == tab; });
     }
-    // The pane's control, shown on the screen.
+    // The pane's control, shown on the screen where the user can press it.
     GtkWidget* Shown(AttributeViewPanel& panel, PaneIDT id) {
         GtkWidget* widget = display->ControlOf(*panel.GetPane(id));
-        EXPECT_TRUE(RunUntil([&] { return widget && testsupport::OnScreen(widget); })) << id;
+        EXPECT_TRUE(RunUntil([&] { return Pressable(widget); })) << id;
         return widget;
     }
     bool Click(AttributeView* view, AttributeViewPanel& panel, PaneIDT id) {

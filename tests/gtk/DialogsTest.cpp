@@ -150,8 +150,11 @@ TEST_F(GtkDialogsTest, TextTypedIntoADialogStaysInItsPaneWhenReturnPressesOK) {
     EXPECT_EQ(RunToEnd(handler), msg_OK);
     EXPECT_FALSE(user.Rescued());
     EXPECT_EQ(edit->GetText(), "iS");
-    // It stands over nothing here, as no document window is open; it is modal.
+    // It stands over nothing here, as no document window is open; it is modal, and a dialog
+    // to a window manager, which keeps it over the palettes then too.
     EXPECT_TRUE(gtk_window_get_modal(GTK_WINDOW(display->WidgetOf(dialog))));
+    EXPECT_EQ(gtk_window_get_type_hint(GTK_WINDOW(display->WidgetOf(dialog))),
+              GDK_WINDOW_TYPE_HINT_DIALOG);
 }
 
 TEST_F(GtkDialogsTest, EscapePressesCancelAndADisabledDefaultButtonIsNotPressed) {

@@ -67,8 +67,12 @@ WindowPeer::WindowPeer(GtkDisplay& display, LWindow& window)
     // dialogs and alerts that come later stand over it.
     if (window.IsFloating())
         gtk_window_set_type_hint(gw, GDK_WINDOW_TYPE_HINT_UTILITY);
-    if (window.IsModal())
+    // A dialog says it is one: with no document window to stand over, a window manager keeps
+    // a plain window under the application's palettes, and the dialog's buttons with it.
+    if (window.IsModal()) {
+        gtk_window_set_type_hint(gw, GDK_WINDOW_TYPE_HINT_DIALOG);
         gtk_window_set_modal(gw, TRUE);
+    }
     gtk_window_set_title(gw, window.GetUTF8Descriptor().c_str());
 
     GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
