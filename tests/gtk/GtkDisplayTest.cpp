@@ -225,6 +225,39 @@ TEST_F(GtkDisplayTest, TypedKeysReachTheTargetWithTheirCodesAndModifiers) {
     }
 }
 
+// The whole window, as the framework reckons it to keep other windows off it, holds what the
+// screen shows: the menu bar above the bounds, and the width a bar wider than the bounds
+// takes, from menus installed since the window was last drawn.
+TEST_F(GtkDisplayTest, AWindowsStructureHoldsItsMenuBarAndTheWidthItsMenusTake) {
+    LMenuBar bar;
+    LMenuBar::SetCurrentMenuBar(&bar);
+    std::vector<std::unique_ptr<LMenu>> menus;
+    const auto install = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            menus.push_back(std::make_unique<LMenu>(ResIDT(400 + menus.size()), "Long Title"));
+            menus.back()->AppendItems("Item");
+            bar.InstallMenu(menus.back().get());
+        }
+    };
+    install(1);
+    OpenWindow();
+    GtkWidget* toplevel = display->WidgetOf(*window);
+    install(7);
+    const Rect whole = window->GetStructureBounds();
+    const Rect bounds = window->GetGlobalBounds();
+    ASSERT_TRUE(RunUntil([&] {
+        return gtk_widget_get_allocated_width(toplevel) > bounds.right - bounds.left &&
+               testsupport::OnScreen(toplevel);
+    }));
+    toolbox::gtk::GtkDisplay::Drain();
+    GdkRectangle shown{};
+    gdk_window_get_frame_extents(gtk_widget_get_window(toplevel), &shown);
+    EXPECT_LE(whole.left, shown.x);
+    EXPECT_LE(whole.top, shown.y);
+    EXPECT_GE(whole.right, shown.x + shown.width);
+    EXPECT_GE(whole.bottom, shown.y + shown.height);
+}
+
 TEST_F(GtkDisplayTest, AMenuItemFollowsTheCommandStatusAndSendsItsCommand) {
     LMenuBar bar;
     LMenu menu(300, "Tools");

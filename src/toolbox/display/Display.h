@@ -203,6 +203,10 @@ public:
     virtual void WindowBoundsChanged(LWindow&) {}
     virtual void WindowSelected(LWindow&) {}
     virtual void WindowDestroyed(LWindow&) {}
+    // The whole window as the screen shows it (its content, what the backend adds above it
+    // and the frame around them); none when the backend knows no better than the framework's
+    // reckoning.
+    virtual std::optional<Rect> WindowStructure(const LWindow&) const { return std::nullopt; }
     // Part of the window's port was marked for redrawing.
     virtual void WindowInvalidated(LWindow&) {}
     // The window is to be on the screen now, while the program goes on working.

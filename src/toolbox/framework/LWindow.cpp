@@ -285,6 +285,9 @@ void LWindow::SendBehindAll() {
 const std::vector<LWindow*>& LWindow::GetWindowList() { return WindowList(); }
 
 Rect LWindow::GetStructureBounds() const {
+    if (const toolbox::Display* display = toolbox::Display::Installed())
+        if (const std::optional<Rect> shown = display->WindowStructure(*this))
+            return *shown;
     Rect frame = mGlobalBounds;
     frame.top = SInt16(frame.top - (mFloating ? kFloatingTitleBarHeight : kTitleBarHeight));
     --frame.left;

@@ -39,7 +39,8 @@ public:
     void SetFloating(bool on) { mFloating = on; }
 
     Rect GetGlobalBounds() const { return mGlobalBounds; }
-    // The whole window on the screen: the content with its frame and title bar.
+    // The whole window on the screen: the content with its frame and title bar, as the display
+    // shows them when it knows.
     Rect GetStructureBounds() const;
     static constexpr SInt16 kTitleBarHeight = 22;
     static constexpr SInt16 kFloatingTitleBarHeight = 16;

@@ -332,6 +332,13 @@ void GtkDisplay::WindowShown(LWindow& window) {
     PalettesGoWith(window);
 }
 
+std::optional<Rect> GtkDisplay::WindowStructure(const LWindow& window) const {
+    WindowPeer* peer = PeerOf(window);
+    if (peer == nullptr)
+        return std::nullopt;
+    return peer->Structure();
+}
+
 void GtkDisplay::WindowHidden(LWindow& window) {
     if (WindowPeer* peer = PeerOf(window))
         peer->Hide();

@@ -95,6 +95,7 @@ public:
     // The GTK window of the frontmost visible document window (neither modal nor floating),
     // which dialogs and choosers stand over; null when there is none.
     GtkWindow* FrontDocumentWindow() const;
+    std::optional<Rect> WindowStructure(const LWindow& window) const override;
 
     // Runs the GLib main loop until nothing is pending.
     static void Drain();

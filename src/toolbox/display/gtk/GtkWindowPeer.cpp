@@ -14,8 +14,11 @@
 #include "toolbox/gfx/QuickDraw.h"
 #include "toolbox/sys/Clock.h"
 
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
+#include <X11/Xatom.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
@@ -303,6 +306,61 @@ void WindowPeer::PlaceAtBounds() {
     gtk_window_resize(GTK_WINDOW(mToplevel), std::max(1, b.right - b.left),
                       std::max(1, b.bottom - b.top) + bar);
     mPlacing = false;
+}
+
+int WindowPeer::sFrameSides[2][4] = {{-1, -1, -1, -1}, {-1, -1, -1, -1}};
+
+namespace {
+
+// The sides of the frame a window manager has put around an X window (top, left, bottom,
+// right), as it says on the window; false while it says nothing.
+bool FrameSidesOf(GdkWindow* gdk, int (&sides)[4]) {
+    if (gdk == nullptr || !GDK_IS_X11_WINDOW(gdk))
+        return false;
+    ::Display* x = GDK_WINDOW_XDISPLAY(gdk);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool read =
+        XGetWindowProperty(x, GDK_WINDOW_XID(gdk), XInternAtom(x, "_NET_FRAME_EXTENTS", False),
+                           0, 4, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) == Success &&
+        type == XA_CARDINAL && format == 32 && count == 4;
+    if (read) {
+        // Left, right, top, bottom, each a long on the client's side.
+        const auto* values = reinterpret_cast<const long*>(data);
+        sides[0] = int(values[2]);
+        sides[1] = int(values[0]);
+        sides[2] = int(values[3]);
+        sides[3] = int(values[1]);
+    }
+    if (data != nullptr)
+        XFree(data);
+    return read;
+}
+
+} // namespace
+
+Rect WindowPeer::Structure() {
+    // The bar the window shows by the next turn of the loop, and so the width it takes.
+    MirrorMenuBar();
+    const Rect b = mWindow.GetGlobalBounds();
+    int least = 0;
+    gtk_widget_get_preferred_width(mToplevel, &least, nullptr);
+    const int width = std::max(b.right - b.left, least);
+    // A manager frames a window a moment after it is shown: until then its sides are those
+    // it gave the windows of its kind before, or the framework's reckoning.
+    int(&sides)[4] = sFrameSides[mWindow.IsFloating() ? 1 : 0];
+    if (gtk_widget_get_realized(mToplevel))
+        FrameSidesOf(gtk_widget_get_window(mToplevel), sides);
+    const bool seen = sides[0] >= 0;
+    const int top = seen ? sides[0]
+                         : (mWindow.IsFloating() ? LWindow::kFloatingTitleBarHeight
+                                                 : LWindow::kTitleBarHeight);
+    return Rect{SInt16(b.top - MenuBarHeight() - top), SInt16(b.left - (seen ? sides[1] : 1)),
+                SInt16(b.bottom + (seen ? sides[2] : 1)),
+                SInt16(b.left + width + (seen ? sides[3] : 1))};
 }
 
 void WindowPeer::FollowScreen() {

@@ -42,6 +42,10 @@ public:
     void Present();
     // Puts the GTK window where the framework window's bounds say.
     void PlaceAtBounds();
+    // The whole window on the screen, from the bounds: the menu bar above them and the window
+    // at least as wide as the bar (with the framework's menus now), in the window manager's
+    // frame, as far as it has been seen.
+    Rect Structure();
     // The port must be shown anew.
     void Invalidate();
     // Has the window drawn on the screen, controls and all, before it returns.
@@ -80,6 +84,9 @@ private:
     static constexpr unsigned kLongestShowing = 250; // milliseconds
     static constexpr unsigned kLongestPlacing = 500; // milliseconds
     static bool sShowingNow;
+    // The sides of a window manager's frame (top, left, bottom, right) last seen around a
+    // regular window [0] and a palette [1]; negative before any.
+    static int sFrameSides[2][4];
     GtkDisplay& mDisplay;
     LWindow& mWindow;
     GtkWidget* mToplevel;
