@@ -351,6 +351,13 @@ void Editor::DrawSelf() {
 
 void Editor::ClickSelf(const SMouseDownEvent& event) { CSpellCheckingWaste::ClickSelf(event); }
 
+void Editor::BeTarget() {
+    CSpellCheckingWaste::BeTarget();
+    // The keys must not go on into an editor nobody sees.
+    if (!IsShown())
+        BroadcastMessage(msg_EditRetargeted, nullptr);
+}
+
 void Editor::DontBeTarget() {
     CSpellCheckingWaste::DontBeTarget();
     BroadcastMessage(msg_EditDone, nullptr);

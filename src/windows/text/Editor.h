@@ -29,6 +29,9 @@ constexpr MessageT msg_EditDown = 4023;
 constexpr MessageT msg_EditUp = 4024;
 // The parameter is the caret's offset, a long cast to a pointer.
 constexpr MessageT msg_EditSplit = 4025;
+// The editor was made the keyboard target again while put away, as when its window comes back
+// to the front after another window took the keys: its owner opens it where it left off.
+constexpr MessageT msg_EditRetargeted = 4026;
 
 class Editor : public CSpellCheckingWaste {
 public:
@@ -94,6 +97,7 @@ public:
 
 protected:
     void FinishCreateSelf() override;
+    void BeTarget() override;
     void DontBeTarget() override;
 
 private:
