@@ -1,8 +1,8 @@
 // The lite window's one-line fields typed into on the real screen by the screen's own
 // keyboard: the note's name field and the map's title editor. Each key's text shows in the
 // field at that key, after the field's text was selected whole as well, and stays while the
-// caret blinks and the window is drawn again around it; the name field goes on taking keys
-// when its window has the keyboard back from another.
+// caret blinks and the window is drawn again around it; the name field goes on showing the keys
+// it takes when its window has the keyboard back from another, and after Return ended its edit.
 
 #include "WispProgramScreen.h"
 #include "map/views/WispNoterPane.h"
@@ -152,6 +152,19 @@ TEST_F(TypedFieldScreen, TheNameFieldGoesOnWhereItWasWhenItsWindowHasTheKeyboard
             << editor->IsVisible();
         ExpectEachKeyShows(keys);
     }
+}
+
+TEST_F(TypedFieldScreen, TheNameFieldShowsTheKeysTypedAfterReturnFoundNothingToMake) {
+    ASSERT_NE(StartPastTheTip(), nullptr);
+    EditorPane* typing = NameField();
+    ASSERT_NE(typing, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return typing->IsEditing() && editor->IsVisible(); }));
+    // Return in the empty field makes no note and leaves the keyboard with the field.
+    testsupport::HoldKey(GDK_KEY_Return, true);
+    testsupport::HoldKey(GDK_KEY_Return, false);
+    ASSERT_TRUE(RunUntil([&] { return !typing->IsEditing(); }));
+    ExpectEachKeyShows({{GDK_KEY_q, false, "q"}, {GDK_KEY_w, false, "qw"}});
+    EXPECT_TRUE(typing->IsEditing() && editor->IsVisible());
 }
 
 TEST_F(TypedFieldScreen, TheMapsTitleEditorShowsEachKeysText) {

@@ -177,7 +177,7 @@ void EditorPane::ListenToMessage(MessageT message, void*) {
         CloseEditor();
         StartListening();
         break;
-    case msg_EditRetargeted:
+    case msg_EditResume:
         Resume();
         break;
     case msg_EditReturn:

@@ -186,6 +186,18 @@ TEST(EditorPaneTest, AnEditTheKeysLeftGoesOnWhereItWasWhenTheyComeBack) {
     EXPECT_EQ(w.pane->Selection().Length(), 4u);
 }
 
+TEST(EditorPaneTest, AKeyAfterTheEditEndedOpensItAgainAndGoesInAtTheCaret) {
+    TextPaneWindow w;
+    w.pane->Edit();
+    w.Key('a');
+    w.Key(13); // return: the edit ends, and the keys stay with the editor
+    ASSERT_FALSE(w.pane->IsEditing());
+    w.Key('b');
+    EXPECT_TRUE(w.pane->IsEditing());
+    EXPECT_TRUE(w.editor->IsShown());
+    EXPECT_EQ(w.editor->Get(), "ab");
+}
+
 TEST(EditorPaneTest, ReturnEndsTheEditAndIsRelayedWithThePane) {
     TextPaneWindow w;
     w.pane->SetText("Pro");
