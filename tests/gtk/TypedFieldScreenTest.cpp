@@ -1,7 +1,8 @@
 // The lite window's one-line fields typed into on the real screen by the screen's own
 // keyboard: the note's name field and the map's title editor. Each key's text shows in the
 // field at that key, after the field's text was selected whole as well, and stays while the
-// caret blinks and the window is drawn again around it.
+// caret blinks and the window is drawn again around it; the name field goes on showing the keys
+// it takes when its window has the keyboard back from another, and after Return ended its edit.
 
 #include "WispProgramScreen.h"
 #include "map/views/WispNoterPane.h"
@@ -98,6 +99,14 @@ protected:
         return drawn;
     }
 
+    // The lite window's name field, its editor the one typed into; null when it has none.
+    EditorPane* NameField() {
+        auto* noter = dynamic_cast<WispNoterPane*>(wisp->GetNoterPane());
+        EditorPane* typing = noter ? noter->GetTypingPane() : nullptr;
+        editor = typing ? typing->GetEditor() : nullptr;
+        return editor ? typing : nullptr;
+    }
+
     Editor* editor = nullptr; // the field typed into
 };
 
@@ -105,12 +114,8 @@ TEST_F(TypedFieldScreen, TheNameFieldShowsEachKeysText) {
     ASSERT_NE(StartAndWait(), nullptr);
     ClickTab(WispMapView::kNoteMode);
     ASSERT_TRUE(TakeKeyboard(*wisp));
-    auto* noter = dynamic_cast<WispNoterPane*>(wisp->GetNoterPane());
-    ASSERT_NE(noter, nullptr);
-    EditorPane* typing = noter->GetTypingPane();
+    EditorPane* typing = NameField();
     ASSERT_NE(typing, nullptr);
-    editor = typing->GetEditor();
-    ASSERT_NE(editor, nullptr);
     // A click in the field, where GTK shows it, edits it.
     Rect field;
     typing->CalcPortFrameRect(field);
@@ -123,6 +128,43 @@ TEST_F(TypedFieldScreen, TheNameFieldShowsEachKeysText) {
     EXPECT_LT(TextInk(), 3) << "an empty field";
     // No note's name begins so, so nothing completes the typed text.
     ExpectEachKeyShows(TypedOver("q"));
+}
+
+TEST_F(TypedFieldScreen, TheNameFieldGoesOnWhereItWasWhenItsWindowHasTheKeyboardBack) {
+    ASSERT_NE(StartPastTheTip(), nullptr);
+    auto* tip = Shown<TipWindow>();
+    ASSERT_NE(tip, nullptr);
+    EditorPane* typing = NameField();
+    ASSERT_NE(typing, nullptr);
+    // Each time the tip takes the keyboard the name field's edit ends; when the lite window
+    // has it back the field is shown editing again, and the keys typed then add to its text
+    // where the caret was, with no click in the field.
+    const std::vector<std::vector<Step>> rounds = {
+        {{GDK_KEY_q, false, "q"}}, {{GDK_KEY_w, false, "qw"}, {GDK_KEY_e, false, "qwe"}}};
+    for (const std::vector<Step>& keys : rounds) {
+        ASSERT_TRUE(TakeKeyboard(*tip));
+        ASSERT_TRUE(RunUntil([&] { return !typing->IsEditing(); })) << "the tip has the keys";
+        ASSERT_TRUE(TakeKeyboard(*wisp));
+        ASSERT_TRUE(RunUntil([&] {
+            return editor->LCommander::IsTarget() && typing->IsEditing() && editor->IsVisible();
+        })) << "the field with the keyboard is shown: target "
+            << editor->LCommander::IsTarget() << ", editing " << typing->IsEditing() << ", visible "
+            << editor->IsVisible();
+        ExpectEachKeyShows(keys);
+    }
+}
+
+TEST_F(TypedFieldScreen, TheNameFieldShowsTheKeysTypedAfterReturnFoundNothingToMake) {
+    ASSERT_NE(StartPastTheTip(), nullptr);
+    EditorPane* typing = NameField();
+    ASSERT_NE(typing, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return typing->IsEditing() && editor->IsVisible(); }));
+    // Return in the empty field makes no note and leaves the keyboard with the field.
+    testsupport::HoldKey(GDK_KEY_Return, true);
+    testsupport::HoldKey(GDK_KEY_Return, false);
+    ASSERT_TRUE(RunUntil([&] { return !typing->IsEditing(); }));
+    ExpectEachKeyShows({{GDK_KEY_q, false, "q"}, {GDK_KEY_w, false, "qw"}});
+    EXPECT_TRUE(typing->IsEditing() && editor->IsVisible());
 }
 
 TEST_F(TypedFieldScreen, TheMapsTitleEditorShowsEachKeysText) {

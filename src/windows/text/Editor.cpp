@@ -316,6 +316,8 @@ bool Editor::DoKey(unsigned long character, unsigned long modifiers) {
 }
 
 bool Editor::HandleKeyPress(const EventRecord& event) {
+    if (!(event.modifiers & cmdKey))
+        ResumeIfPutAway();
     const auto character = UInt8(event.message & charCodeMask);
     if ((character == kEnter || character == kEscape) && !(event.modifiers & cmdKey) &&
         GetWEHandle()) {
@@ -324,6 +326,16 @@ bool Editor::HandleKeyPress(const EventRecord& event) {
         return true;
     }
     return CSpellCheckingWaste::HandleKeyPress(event);
+}
+
+void Editor::CommitText(const std::string& text) {
+    ResumeIfPutAway();
+    CSpellCheckingWaste::CommitText(text);
+}
+
+void Editor::SetComposition(const std::string& text) {
+    ResumeIfPutAway();
+    CSpellCheckingWaste::SetComposition(text);
 }
 
 void Editor::Edited(long, long) {
@@ -350,6 +362,16 @@ void Editor::DrawSelf() {
 }
 
 void Editor::ClickSelf(const SMouseDownEvent& event) { CSpellCheckingWaste::ClickSelf(event); }
+
+void Editor::BeTarget() {
+    CSpellCheckingWaste::BeTarget();
+    ResumeIfPutAway();
+}
+
+void Editor::ResumeIfPutAway() {
+    if (!IsShown() && LCommander::IsTarget())
+        BroadcastMessage(msg_EditResume, nullptr);
+}
 
 void Editor::DontBeTarget() {
     CSpellCheckingWaste::DontBeTarget();

@@ -29,6 +29,10 @@ constexpr MessageT msg_EditDown = 4023;
 constexpr MessageT msg_EditUp = 4024;
 // The parameter is the caret's offset, a long cast to a pointer.
 constexpr MessageT msg_EditSplit = 4025;
+// The editor has the keyboard though it is put away: it was made the target again, as when its
+// window comes back to the front after another took the keys, or a key came to it after the
+// edit ended. Its owner opens it again where it left off.
+constexpr MessageT msg_EditResume = 4026;
 
 class Editor : public CSpellCheckingWaste {
 public:
@@ -91,14 +95,21 @@ public:
     void ClickSelf(const SMouseDownEvent& event) override;
     // Enter and Escape reach the key filter too, which the text pane would pass up.
     bool HandleKeyPress(const EventRecord& event) override;
+    void CommitText(const std::string& text) override;
+    void SetComposition(const std::string& text) override;
 
 protected:
     void FinishCreateSelf() override;
+    void BeTarget() override;
     void DontBeTarget() override;
 
 private:
     // Keeps loading a text or a style from growing the editor.
     class StNoGrowth;
+
+    // Asks the owner to show the editor again when it has the keyboard while put away: keys
+    // must never go on into an editor nobody sees.
+    void ResumeIfPutAway();
 
     std::string mStartingText;
     Node* mCurrent = nullptr; // not owned

@@ -54,6 +54,7 @@ void EditorPane::SetEditorPaneID(PaneIDT id) {
 
 void EditorPane::SetText(const std::string& text) {
     mText = text;
+    mLeftOff.reset();
     if (mEditing && mEditor) {
         mEditor->Hide();
         mEditor->SetText(text);
@@ -148,13 +149,25 @@ void EditorPane::CloseEditor() {
     // Taken first: hiding the editor can end the edit again from inside.
     const bool wasEditing = mEditing;
     mEditing = false;
+    const TextSpan selection = mEditor->Selection();
     mEditor->Hide();
     mEditor->Deactivate();
     mEditor->Current(nullptr);
-    if (wasEditing)
+    if (wasEditing) {
         SetText(mEditor->Get());
+        mLeftOff = selection;
+    }
     mEditor->Clear();
     Refresh();
+}
+
+void EditorPane::Resume() {
+    if (!mEditor || mEditing)
+        return;
+    const std::optional<TextSpan> leftOff = mLeftOff;
+    Edit();
+    if (leftOff && mEditing)
+        mEditor->Select(*leftOff);
 }
 
 void EditorPane::ListenToMessage(MessageT message, void*) {
@@ -163,6 +176,9 @@ void EditorPane::ListenToMessage(MessageT message, void*) {
         StopListening();
         CloseEditor();
         StartListening();
+        break;
+    case msg_EditResume:
+        Resume();
         break;
     case msg_EditReturn:
     case msg_EditDeleteKey:

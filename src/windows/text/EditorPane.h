@@ -12,6 +12,7 @@
 #include "toolbox/framework/LView.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class DC;
@@ -95,10 +96,14 @@ protected:
 private:
     // Finds the editor under the current id and listens to it.
     void FindEditor();
+    // The editor has the keys again though it was put away: the edit starts again with the
+    // caret where the last one left it, unless the text was set since.
+    void Resume();
 
     std::string mText;
     Editor* mEditor = nullptr; // a sub-pane, or none
     bool mEditing = false;
+    std::optional<TextSpan> mLeftOff; // the selection the last edit ended with
     std::string mFontName = kDefaultFont;
     PColor mForeground;
     PColor mBackground;

@@ -159,6 +159,45 @@ TEST(EditorPaneTest, ClickingDuringAnEditCommitsItAndEditsAgain) {
     EXPECT_EQ(w.editor->Get(), "two");
 }
 
+TEST(EditorPaneTest, AnEditTheKeysLeftGoesOnWhereItWasWhenTheyComeBack) {
+    TextPaneWindow w;
+    LCommander elsewhere; // another window's
+    w.pane->SetText("Tea");
+    w.pane->Edit();
+    w.editor->Select(1, 1);
+    w.Key('o');
+    LCommander::SwitchTarget(&elsewhere);
+    EXPECT_FALSE(w.pane->IsEditing());
+    EXPECT_EQ(w.pane->GetText(), "Toea");
+    // The window has the keys back: its field, the last to have them, is shown editing.
+    w.window->RestoreTarget();
+    ASSERT_TRUE(w.pane->IsEditing());
+    EXPECT_TRUE(w.editor->IsShown());
+    EXPECT_TRUE(w.editor->LCommander::IsTarget());
+    w.Key('a');
+    EXPECT_EQ(w.editor->Get(), "Toaea");
+    // A text given while the keys were away starts a new edit, the whole text selected.
+    LCommander::SwitchTarget(&elsewhere);
+    w.pane->SetText("Milk");
+    w.window->RestoreTarget();
+    ASSERT_TRUE(w.pane->IsEditing());
+    EXPECT_EQ(w.editor->Get(), "Milk");
+    EXPECT_EQ(w.pane->Selection().Start(), 0);
+    EXPECT_EQ(w.pane->Selection().Length(), 4u);
+}
+
+TEST(EditorPaneTest, AKeyAfterTheEditEndedOpensItAgainAndGoesInAtTheCaret) {
+    TextPaneWindow w;
+    w.pane->Edit();
+    w.Key('a');
+    w.Key(13); // return: the edit ends, and the keys stay with the editor
+    ASSERT_FALSE(w.pane->IsEditing());
+    w.Key('b');
+    EXPECT_TRUE(w.pane->IsEditing());
+    EXPECT_TRUE(w.editor->IsShown());
+    EXPECT_EQ(w.editor->Get(), "ab");
+}
+
 TEST(EditorPaneTest, ReturnEndsTheEditAndIsRelayedWithThePane) {
     TextPaneWindow w;
     w.pane->SetText("Pro");
