@@ -1,27 +1,12 @@
 #include "foundation/SlabPool.h"
 
+#include "foundation/AddressChecked.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <new>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define QF_SLAB_POISON 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QF_SLAB_POISON 1
-#endif
-#endif
-
-#ifdef QF_SLAB_POISON
-#include <sanitizer/asan_interface.h>
-#define QF_POISON(at, size) ASAN_POISON_MEMORY_REGION(at, size)
-#define QF_UNPOISON(at, size) ASAN_UNPOISON_MEMORY_REGION(at, size)
-#else
-#define QF_POISON(at, size) ((void)(at), (void)(size))
-#define QF_UNPOISON(at, size) ((void)(at), (void)(size))
-#endif
 
 // A block starts with its count of slots in use, plus one while a pool still cuts from it.
 // Blocks are aligned on their size, so a slot finds its block by masking its address.
@@ -80,7 +65,7 @@ void KeepBlock(void* block) {
     // Made on first use, so that it is destroyed, and drains, when the thread ends.
     static thread_local SpareDrain drain;
     (void)drain;
-#ifdef QF_SLAB_POISON
+#if QF_ADDRESS_CHECKED
     // The address checker holds freed memory back a while to catch late uses: so do we.
     const bool keep = false;
 #else

@@ -481,7 +481,8 @@ void Hypertext::RecountPrototypeUse(Node* note) {
     if (!note->IsAlias() && note->GetHypertext() == this && !mTearingDown) {
         heir = note->HoldsPrototypeLink();
         if (!note->IsHidden()) {
-            const Attribute* mark = note->GetAttribute("IsPrototype");
+            const Attribute* mark =
+                note->MayHoldPrototypeMark() ? note->GetAttribute("IsPrototype") : nullptr;
             const Value* marked = mark ? note->DoGetImmediate(mark) : nullptr;
             uses = (marked && marked->AsBoolean() ? 1 : 0) + (note->GetPrototype() ? 1 : 0);
         }

@@ -1,9 +1,11 @@
 #include "model/CNode.h"
 
 #include "app/Prefs.h"
+#include "foundation/AddressChecked.h"
 #include "foundation/Change.h"
 #include "foundation/Parser.h"
 #include "foundation/SFile.h"
+#include "foundation/SlotPool.h"
 #include "foundation/UnicodeString.h"
 #include "hypertext/Hypertext.h"
 #include "language/Lynx.h"
@@ -99,6 +101,41 @@ CNode::~CNode() {
         if (alias && alias->IsHidden() && !alias->Father())
             delete alias;
     }
+}
+
+namespace {
+
+// Made once and never destroyed: a note of a document that outlives the others (a static
+// one) may be freed while the program ends.
+SlotPool& NotePool() {
+    static SlotPool& pool = *new SlotPool(sizeof(CNode), alignof(CNode));
+    return pool;
+}
+
+} // namespace
+
+// Under the address checker each note is an allocation of its own, so that a use of a deleted
+// note is caught however long after, with where it was deleted, and a note never deleted is
+// reported as a leak.
+void* CNode::operator new(std::size_t size) {
+    if (QF_ADDRESS_CHECKED || size != sizeof(CNode))
+        return ::operator new(size);
+    return NotePool().Allocate();
+}
+
+void* CNode::operator new(std::size_t size, std::align_val_t alignment) {
+    return ::operator new(size, alignment);
+}
+
+void CNode::operator delete(void* note, std::size_t size) noexcept {
+    if (QF_ADDRESS_CHECKED || size != sizeof(CNode))
+        ::operator delete(note);
+    else
+        NotePool().Free(note);
+}
+
+void CNode::operator delete(void* note, std::size_t, std::align_val_t alignment) noexcept {
+    ::operator delete(note, alignment);
 }
 
 CNode* CNode::Create(Hypertext* hypertext) {

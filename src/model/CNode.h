@@ -6,7 +6,9 @@
 #include "model/Node.h"
 #include "model/NodeVector.h"
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <string>
 
 class AliasNode;
@@ -28,6 +30,13 @@ public:
     CNode(Hypertext* hypertext, const FgvCellStruct* record);
     CNode& operator=(const CNode&) = delete;
     ~CNode() override;
+
+    // Notes lie side by side in a pool of their own, so that a walk over many of them reads
+    // few lines of memory; a derived class of another size is allocated as any object is.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* note, std::size_t size) noexcept;
+    static void operator delete(void* note, std::size_t size, std::align_val_t alignment) noexcept;
 
     static CNode* Create(Hypertext* hypertext);
     // With `finish`, the note is initialised, runs its container's "OnAdd" action and the

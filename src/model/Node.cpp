@@ -455,8 +455,10 @@ void Node::DoSet(const Attribute* a, const Value* v) {
     if (slot)
         slot->Delete();
     slot = v;
-    if (IsPrototypeMark(a))
+    if (IsPrototypeMark(a)) {
+        mMayHoldMark = true;
         PrototypeUseChanged();
+    }
     if (IsRule(a) && mHypertext)
         mHypertext->RuleHeld(this, true);
     Changed(a);

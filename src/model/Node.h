@@ -298,6 +298,9 @@ public:
     // Whether the document counts this note among those holding a link to a prototype.
     bool CountedAsHeir() const { return mCountedAsHeir; }
     void CountedAsHeir(bool counted) { mCountedAsHeir = counted; }
+    // Whether the note was ever given a prototype mark of its own; one never given any holds
+    // none, and counting it reads none of its values.
+    bool MayHoldPrototypeMark() const { return mMayHoldMark; }
     // The note's mark or prototype changed: the document counts it again.
     void PrototypeUseChanged();
     // The note holds a "Rule" value of its own.
@@ -491,4 +494,5 @@ private:
     bool mMayHoldAdornments = false;
     unsigned char mPrototypeUses = 0;
     bool mCountedAsHeir = false;
+    bool mMayHoldMark = false;
 };

@@ -6,9 +6,9 @@
 #include "model/CollisionSweep.h"
 #include "model/NodeVector.h"
 #include "model/Value.h"
-#include "platform/SRect.h"
 #include "toolbox/framework/LException.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -160,13 +160,24 @@ void Node::AvoidCollision(const Node* container, double& x, double& y) {
 
 namespace {
 
-// The note's map rectangle in hundredths of a unit, cut toward zero.
-Rect MapRect(const Node* n) {
+// The note's map rectangle in hundredths of a unit, cut toward zero. Kept in doubles rather
+// than a rectangle's 16-bit numbers, which a note more than 327 units out would overflow.
+struct MapBox {
+    double top, left, bottom, right;
+};
+
+MapBox MapRect(const Node* n) {
     double x, y;
     n->GetPosition(x, y);
     const double w = n->GetDouble("Width"), h = n->GetDouble("Height");
-    return Rect{SInt16(std::trunc(100.0 * y)), SInt16(std::trunc(100.0 * x)),
-                SInt16(std::trunc(100.0 * (y + h))), SInt16(std::trunc(100.0 * (x + w)))};
+    return MapBox{std::trunc(100.0 * y), std::trunc(100.0 * x), std::trunc(100.0 * (y + h)),
+                  std::trunc(100.0 * (x + w))};
+}
+
+// As two rectangles' intersection is not empty.
+bool Overlap(const MapBox& a, const MapBox& b) {
+    return std::max(a.top, b.top) < std::min(a.bottom, b.bottom) &&
+           std::max(a.left, b.left) < std::min(a.right, b.right);
 }
 
 } // namespace
@@ -175,7 +186,7 @@ bool Node::OnAdornment(const Node* adornment) const {
     if (!adornment || Father() != adornment->Father() || IsAdornment() || IsSeparator() ||
         IsHidden() || adornment->IsHidden())
         return false;
-    return SRect(MapRect(this)).Overlaps(SRect(MapRect(adornment)));
+    return Overlap(MapRect(this), MapRect(adornment));
 }
 
 void Node::Adopted() {

@@ -151,3 +151,47 @@ TEST_F(PrototypeUse, DeletingEitherEndOrAContainerOfAnHeirKeepsBothCountsThrough
     expectCounted("form shown with no heir");
     EXPECT_FALSE(larch.UsingPrototypes());
 }
+
+// A note whose one use is its own mark, however it got the mark, counts again when shown.
+TEST_F(PrototypeUse, ANoteMarkedByItselfCountsAgainWhenItsDeletionIsUndone) {
+    CNode* source = Make("source");
+    source->SetBoolean("IsPrototype", true);
+    CNode* copy = CNode::Create(*source, 0);
+    copy->DoMoveToInternal(root, root->YoungestSon(), 0, 0);
+    source->SetBoolean("IsPrototype", false);
+    CNode* set = Make("set");
+    set->SetBoolean("IsPrototype", true);
+    set->SetBoolean("IsPrototype", false);
+    CNode* action = Make("action");
+    for (const auto& [note, step] : {std::pair<CNode*, const char*>{copy, "copied"},
+                                     {set, "set again"},
+                                     {action, "by the action"}}) {
+        if (note == set)
+            set->SetBoolean("IsPrototype", true);
+        ChangeAttributeAction mark(action, "IsPrototype", note == action ? "true" : "false");
+        mark.Redo();
+        Expect(true, step);
+        BundleDeleteAction deletion(NodeVector({note}));
+        deletion.Redo();
+        Expect(false, step);
+        deletion.Undo();
+        Expect(true, step);
+        note->SetBoolean("IsPrototype", false);
+    }
+
+    // Read from a file.
+    CNode* read = Make("read");
+    read->SetBoolean("IsPrototype", true);
+    std::ostringstream text;
+    LarchWriter(&larch).Write(text);
+    Larch again(nullptr);
+    LarchReader reader(again.Root(), nullptr, true);
+    ASSERT_TRUE(reader.Parse(text.str()));
+    Node* marked = again.FindNodeNamed("read");
+    ASSERT_NE(marked, nullptr);
+    BundleDeleteAction deletion(NodeVector({marked}));
+    deletion.Redo();
+    EXPECT_FALSE(again.UsingPrototypes());
+    deletion.Undo();
+    EXPECT_TRUE(again.UsingPrototypes());
+}

@@ -28,6 +28,27 @@ struct OnAdornment : ConcreteTest {
     }
 };
 
+// Far out on the map as near its origin, a note lies on an adornment where their rectangles
+// meet, counted in hundredths of a unit and cut toward zero.
+TEST_F(OnAdornment, LyingOnIsTheRectanglesMeetingAnywhereOnTheMap) {
+    struct Case {
+        double adornmentX, noteX, noteY;
+        bool on;
+    };
+    for (const Case& c :
+         {Case{0, 9.99, 9.99, true}, Case{0, 10, 5, false}, Case{0, -2, 5, false},
+          Case{0, -1.99, 5, true}, Case{400, 405, 5, true}, Case{400, 2, 5, false},
+          Case{1000, 1009.5, 9, true}, Case{0, 655.37, 5, false}, Case{-400, -395, 5, true}}) {
+        adornment->SetDouble("Xpos", c.adornmentX);
+        CNode* n = Make("n", box);
+        n->SetDouble("Xpos", c.noteX);
+        n->SetDouble("Ypos", c.noteY);
+        EXPECT_EQ(n->OnAdornment(adornment), c.on)
+            << "adornment at " << c.adornmentX << ", note at " << c.noteX << "," << c.noteY;
+        delete n;
+    }
+}
+
 TEST_F(OnAdornment, ValetLaysNotesOutInRows) {
     const auto notes = Notes(4);
     Tidy(notes);
