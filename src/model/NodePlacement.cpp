@@ -6,7 +6,6 @@
 #include "model/CollisionSweep.h"
 #include "model/NodeVector.h"
 #include "model/Value.h"
-#include "platform/SRect.h"
 #include "toolbox/framework/LException.h"
 
 #include <cmath>
@@ -160,14 +159,29 @@ void Node::AvoidCollision(const Node* container, double& x, double& y) {
 
 namespace {
 
-// The note's map rectangle in hundredths of a unit, cut toward zero.
-Rect MapRect(const Node* n) {
-    double x, y;
-    n->GetPosition(x, y);
-    const double w = n->GetDouble("Width"), h = n->GetDouble("Height");
-    return Rect{SInt16(std::trunc(100.0 * y)), SInt16(std::trunc(100.0 * x)),
-                SInt16(std::trunc(100.0 * (y + h))), SInt16(std::trunc(100.0 * (x + w)))};
-}
+// The note's map rectangle in hundredths of a unit, cut toward zero, kept in doubles: a note
+// far out on the map, or at no finite place, has no place in a 16-bit rectangle.
+struct MapRect {
+    double top, left, bottom, right;
+
+    explicit MapRect(const Node* n) {
+        double x, y;
+        n->GetPosition(x, y);
+        const double w = n->GetDouble("Width"), h = n->GetDouble("Height");
+        top = std::trunc(100.0 * y);
+        left = std::trunc(100.0 * x);
+        bottom = std::trunc(100.0 * (y + h));
+        right = std::trunc(100.0 * (x + w));
+    }
+    // Whether the two share some area, as rectangles on the screen do; an empty one, or one
+    // at no place, shares none.
+    bool Overlaps(const MapRect& o) const {
+        return Across(top, bottom, o.top, o.bottom) && Across(left, right, o.left, o.right);
+    }
+    static bool Across(double a0, double a1, double b0, double b1) {
+        return a0 < a1 && b0 < b1 && a0 < b1 && b0 < a1;
+    }
+};
 
 } // namespace
 
@@ -175,7 +189,7 @@ bool Node::OnAdornment(const Node* adornment) const {
     if (!adornment || Father() != adornment->Father() || IsAdornment() || IsSeparator() ||
         IsHidden() || adornment->IsHidden())
         return false;
-    return SRect(MapRect(this)).Overlaps(SRect(MapRect(adornment)));
+    return MapRect(this).Overlaps(MapRect(adornment));
 }
 
 void Node::Adopted() {
