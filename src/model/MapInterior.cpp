@@ -83,9 +83,16 @@ void MapInterior::Gather(const Node* self) const {
                      [](const Box& a, const Box& b) { return a.x < b.x; });
     mGathered = true;
     mKept = kept;
-    mWidest = 0;
-    for (const Box& b : mBoxes)
+    mWidest = mTallest = 0;
+    for (const Box& b : mBoxes) {
         mWidest = std::max(mWidest, b.w);
+        mTallest = std::max(mTallest, b.h);
+    }
+    if (mKept) {
+        mByTop = mBoxes;
+        std::stable_sort(mByTop.begin(), mByTop.end(),
+                         [](const Box& a, const Box& b) { return a.y < b.y; });
+    }
 }
 
 void MapInterior::Insert(const Box& box) const {
@@ -94,7 +101,11 @@ void MapInterior::Insert(const Box& box) const {
     const auto at = std::upper_bound(mBoxes.begin(), mBoxes.end(), box.x,
                                      [](double x, const Box& b) { return x < b.x; });
     mBoxes.insert(at, box);
+    mByTop.insert(std::upper_bound(mByTop.begin(), mByTop.end(), box.y,
+                                   [](double y, const Box& b) { return y < b.y; }),
+                  box);
     mWidest = std::max(mWidest, box.w);
+    mTallest = std::max(mTallest, box.h);
 }
 
 std::vector<MapInterior::Box>::const_iterator MapInterior::Reaching(double edge, double gap) const {
@@ -126,10 +137,29 @@ bool MapInterior::Overlaps(const Node* self, double x, double y, double w, doubl
 
 bool MapInterior::FreeOnRow(const Node* self, double y, double w, double h, double gap, double from,
                             double last, double& x) const {
+    const Box* b = mBoxes.data();
+    const Box* end = b + mBoxes.size();
+    if (mKept) {
+        // Only the boxes that reach into the row stop the place: those from the top down
+        // until one starts below it. A box that starts at or above `top` ends, with the gap,
+        // at or above the row, checked as for the left edges.
+        const double top = y - mTallest - gap - 1.0;
+        auto at = mByTop.cbegin();
+        if (top + mTallest + gap <= y)
+            at = std::upper_bound(mByTop.cbegin(), mByTop.cend(), top,
+                                  [](double v, const Box& o) { return v < o.y; });
+        mRow.clear();
+        for (; at != mByTop.cend() && at->y < y + h + gap; ++at)
+            if (y < at->y + at->h + gap && !(self && at->owner == self))
+                mRow.push_back(*at);
+        std::sort(mRow.begin(), mRow.end(), [](const Box& l, const Box& r) { return l.x < r.x; });
+        b = mRow.data();
+        end = b + mRow.size();
+    }
     // The boxes go by their left edges: once one starts clear right of the place, so do the
     // rest, and each one met moves the place right past it for good.
     double cx = from;
-    for (auto b = Reaching(from, gap); b != mBoxes.end(); ++b) {
+    for (; b != end; ++b) {
         if (cx > last)
             return false;
         if (self && b->owner == self)
@@ -238,10 +268,12 @@ void MapInterior::FitArriving(const Node* note, double& x, double& y) {
 void MapInterior::Drop(Box& box) const {
     // Left in its place, a box at no height meets nothing and lies on no row; those left are
     // cleared away once they are as many as the rest, so a batch moves the list but seldom.
+    const auto gone = [](const Box& b) { return std::isnan(b.h); };
     box.owner = nullptr;
     box.y = box.h = std::numeric_limits<double>::quiet_NaN();
     if (++mDropped * 2 > mBoxes.size()) {
-        std::erase_if(mBoxes, [](const Box& b) { return std::isnan(b.y); });
+        std::erase_if(mBoxes, gone);
+        std::erase_if(mByTop, gone);
         mDropped = 0;
     }
 }
@@ -253,16 +285,25 @@ void MapInterior::Placed(const Node* note) {
     if (!mIndexed) {
         for (const Box& b : mBoxes)
             if (b.owner)
-                mAt.emplace(b.owner, b.x);
+                mAt.emplace(b.owner, std::make_pair(b.x, b.y));
         mIndexed = true;
     }
     if (const auto at = mAt.find(note); at != mAt.end()) {
-        auto own = std::lower_bound(mBoxes.begin(), mBoxes.end(), at->second,
-                                    [](const Box& b, double x) { return b.x < x; });
-        while (own != mBoxes.end() && own->x == at->second && own->owner != note)
+        const auto [x, y] = at->second;
+        auto own = std::lower_bound(mBoxes.begin(), mBoxes.end(), x,
+                                    [](const Box& b, double v) { return b.x < v; });
+        while (own != mBoxes.end() && own->x == x && own->owner != note)
             ++own;
-        if (own != mBoxes.end() && own->owner == note)
+        auto row = std::lower_bound(mByTop.begin(), mByTop.end(), y,
+                                    [](const Box& b, double v) { return b.y < v; });
+        while (row != mByTop.end() && row->y == y && row->owner != note)
+            ++row;
+        if (own != mBoxes.end() && own->owner == note && row != mByTop.end() &&
+            row->owner == note) {
+            row->owner = nullptr;
+            row->h = std::numeric_limits<double>::quiet_NaN();
             Drop(*own);
+        }
         mAt.erase(at);
     }
     if (note->Father() != mContainer)
@@ -274,6 +315,6 @@ void MapInterior::Placed(const Node* note) {
     Box box;
     if (BoxOf(note, box)) {
         Insert(box);
-        mAt.emplace(note, box.x);
+        mAt.emplace(note, std::make_pair(box.x, box.y));
     }
 }

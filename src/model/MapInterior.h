@@ -5,6 +5,7 @@
 // beyond that is cut off by the frame. The root has no frame: its map has no edge.
 
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class Node;
@@ -76,11 +77,14 @@ private:
     const Node* mContainer;
     std::vector<Box> mTaken;
     // The children's boxes and the places taken, by left edges, once gathered. While kept,
-    // every box is finite but those dropped, mDropped of them, none is wider than mWidest,
-    // and mAt, once a note is placed, holds each child's left edge there.
+    // every box is finite but those dropped, mDropped of them, none is wider than mWidest nor
+    // taller than mTallest, and mAt, once a note is placed, holds each child's top left.
     mutable std::vector<Box> mBoxes;
-    mutable std::unordered_map<const Node*, double> mAt;
-    mutable double mWidest = 0;
+    // The same boxes by their tops, for the boxes on a row.
+    mutable std::vector<Box> mByTop;
+    mutable std::vector<Box> mRow;
+    mutable std::unordered_map<const Node*, std::pair<double, double>> mAt;
+    mutable double mWidest = 0, mTallest = 0;
     mutable bool mGathered = false;
     mutable bool mKept = true;
     mutable bool mIndexed = false;

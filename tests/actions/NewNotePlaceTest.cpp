@@ -546,7 +546,19 @@ TEST_F(BatchPlaceTest, AFrameOverChildrenAnActionMayMoveReadsThemAtEveryPlace) {
     }
 }
 
-TEST_F(BatchPlaceTest, TheSearchSeesChildrenWiderThanTheRestAndNotTheNoteItself) {
+TEST_F(BatchPlaceTest, TheSearchSeesChildrenTallerOrWiderThanTheRestAndNotTheNoteItself) {
+    // A child that starts lower than the row, within the note's height, or one far taller
+    // than the rest from high above, stops the note there too.
+    const Place others[] = {{6, 1.5, 2, 1}, {-9, -3, 1, 10}};
+    const Place asked[] = {{6, 0.5, 2, 2}, {-9.5, 5, 2, 1}};
+    for (int i = 0; i < 2; ++i) {
+        Node* other = Make("Other", box, others[i].x, others[i].y, others[i].w, others[i].h);
+        Place p = FitAfresh(nullptr, asked[i], {});
+        const Place& o = others[i];
+        EXPECT_FALSE(p.x < o.x + o.w && o.x < p.x + p.w && p.y < o.y + o.h && o.y < p.y + p.h)
+            << i << ": " << Describe(p);
+        delete other;
+    }
     // Its left edge far left of the places asked for, a wide child still covers them.
     Make("Wide", box, -11, 5, 20, 1);
     for (double from = -11; from < 9; from += 2) {
