@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -88,11 +89,6 @@ void MapInterior::Gather(const Node* self) const {
         mWidest = std::max(mWidest, b.w);
         mTallest = std::max(mTallest, b.h);
     }
-    if (mKept) {
-        mByTop = mBoxes;
-        std::stable_sort(mByTop.begin(), mByTop.end(),
-                         [](const Box& a, const Box& b) { return a.y < b.y; });
-    }
 }
 
 void MapInterior::Insert(const Box& box) const {
@@ -101,9 +97,10 @@ void MapInterior::Insert(const Box& box) const {
     const auto at = std::upper_bound(mBoxes.begin(), mBoxes.end(), box.x,
                                      [](double x, const Box& b) { return x < b.x; });
     mBoxes.insert(at, box);
-    mByTop.insert(std::upper_bound(mByTop.begin(), mByTop.end(), box.y,
-                                   [](double y, const Box& b) { return y < b.y; }),
-                  box);
+    if (mRowsIndexed)
+        mByTop.insert(std::upper_bound(mByTop.begin(), mByTop.end(), box.y,
+                                       [](double y, const Box& b) { return y < b.y; }),
+                      box);
     mWidest = std::max(mWidest, box.w);
     mTallest = std::max(mTallest, box.h);
 }
@@ -140,6 +137,13 @@ bool MapInterior::FreeOnRow(const Node* self, double y, double w, double h, doub
     const Box* b = mBoxes.data();
     const Box* end = b + mBoxes.size();
     if (mKept) {
+        if (!mRowsIndexed) {
+            std::copy_if(mBoxes.begin(), mBoxes.end(), std::back_inserter(mByTop),
+                         [](const Box& b) { return !std::isnan(b.h); });
+            std::stable_sort(mByTop.begin(), mByTop.end(),
+                             [](const Box& a, const Box& b) { return a.y < b.y; });
+            mRowsIndexed = true;
+        }
         // Only the boxes that reach into the row stop the place: those from the top down
         // until one starts below it. A box that starts at or above `top` ends, with the gap,
         // at or above the row, checked as for the left edges.
@@ -298,12 +302,12 @@ void MapInterior::Placed(const Node* note) {
                                     [](const Box& b, double v) { return b.y < v; });
         while (row != mByTop.end() && row->y == y && row->owner != note)
             ++row;
-        if (own != mBoxes.end() && own->owner == note && row != mByTop.end() &&
-            row->owner == note) {
+        if (row != mByTop.end() && row->owner == note) {
             row->owner = nullptr;
             row->h = std::numeric_limits<double>::quiet_NaN();
-            Drop(*own);
         }
+        if (own != mBoxes.end() && own->owner == note)
+            Drop(*own);
         mAt.erase(at);
     }
     if (note->Father() != mContainer)

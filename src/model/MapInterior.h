@@ -80,7 +80,7 @@ private:
     // every box is finite but those dropped, mDropped of them, none is wider than mWidest nor
     // taller than mTallest, and mAt, once a note is placed, holds each child's top left.
     mutable std::vector<Box> mBoxes;
-    // The same boxes by their tops, for the boxes on a row.
+    // The same boxes by their tops, for the boxes on a row, once a row is searched.
     mutable std::vector<Box> mByTop;
     mutable std::vector<Box> mRow;
     mutable std::unordered_map<const Node*, std::pair<double, double>> mAt;
@@ -88,6 +88,7 @@ private:
     mutable bool mGathered = false;
     mutable bool mKept = true;
     mutable bool mIndexed = false;
+    mutable bool mRowsIndexed = false;
     mutable std::size_t mDropped = 0;
     bool mBounded = false;
     double mLeft = 0, mTop = 0, mRight = 0, mBottom = 0;
