@@ -66,6 +66,7 @@ void BundleCopyAction::CopyAfter(Node* dragged, Node* parent, Node* elder) {
         if (note->Father() != parent)
             frame.FitArriving(copy, x, y);
         Record(copy, parent, elder, x, y);
+        frame.Placed(copy);
         elder = copy;
     }
     SetDone(true);

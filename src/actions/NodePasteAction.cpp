@@ -91,7 +91,7 @@ void NodePasteAction::PlaceRow(bool firstTime) {
     Hypertext* hypertext = mContainer->GetHypertext();
     double x = mX;
     Node* previous = mElder;
-    const MapInterior frame(mContainer);
+    MapInterior frame(mContainer);
     for (int i = 0; i < mPasted.size(); ++i) {
         Node* note = mPasted[i];
         if (firstTime)
@@ -107,6 +107,7 @@ void NodePasteAction::PlaceRow(bool firstTime) {
             note->OnAddAction(mContainer);
         else
             note->Hide(false);
+        frame.Placed(note);
         x += note->GetWidth() + kGap;
         note->Select(note != mPasted[0]);
         previous = note;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 
 namespace {
 
@@ -43,48 +45,136 @@ bool MapInterior::Holds(double x, double y, double w, double h) const {
     return mBounded && x >= mLeft && y >= mTop && x + w <= mRight && y + h <= mBottom;
 }
 
-std::vector<MapInterior::Box> MapInterior::Obstacles(const Node* self) const {
-    std::vector<Box> boxes = mTaken;
+bool MapInterior::BoxOf(const Node* child, Box& box) {
+    if (child->IsHidden() || child->IsAdornment() || child->IsSeparator())
+        return false;
+    double x, y;
+    child->GetPosition(x, y);
+    box = Box{x, y, std::max(0.0, child->GetDouble("Width")),
+              std::max(0.0, child->GetDouble("Height")), child};
+    // A child at no finite place is drawn nowhere.
+    return Finite(box);
+}
+
+bool MapInterior::RunsOnAdd(const Node* note) { return !note->GetString("OnAdd").empty(); }
+
+bool MapInterior::Finite(const Box& b) {
+    return std::isfinite(b.x) && std::isfinite(b.y) && std::isfinite(b.w) && std::isfinite(b.h);
+}
+
+void MapInterior::Gather(const Node* self) const {
+    if (mGathered && mKept)
+        return;
+    mBoxes = mTaken;
+    // The container's action, or an adornment's, runs on each note that arrives and may move
+    // any note; a place taken at no finite place has no order among the others. Then the
+    // children are read again at every Fit, as they stand, without the note being placed.
+    bool kept =
+        mKept && !RunsOnAdd(mContainer) && std::all_of(mTaken.begin(), mTaken.end(), Finite);
     for (const Node* c = mContainer->Son(); c; c = c->Brother()) {
-        if (c == self || c->IsHidden() || c->IsAdornment() || c->IsSeparator())
-            continue;
-        double x, y;
-        c->GetPosition(x, y);
-        const Box box{x, y, std::max(0.0, c->GetDouble("Width")),
-                      std::max(0.0, c->GetDouble("Height"))};
-        // A child at no finite place is drawn nowhere.
-        if (std::isfinite(box.x) && std::isfinite(box.y) && std::isfinite(box.w) &&
-            std::isfinite(box.h))
-            boxes.push_back(box);
+        if (c->IsAdornment() && RunsOnAdd(c))
+            kept = false;
+        Box box;
+        if (BoxOf(c, box))
+            mBoxes.push_back(box);
     }
-    std::stable_sort(boxes.begin(), boxes.end(),
+    if (!kept && self)
+        std::erase_if(mBoxes, [&](const Box& b) { return b.owner == self; });
+    std::stable_sort(mBoxes.begin(), mBoxes.end(),
                      [](const Box& a, const Box& b) { return a.x < b.x; });
-    return boxes;
+    mGathered = true;
+    mKept = kept;
+    mWidest = mTallest = 0;
+    for (const Box& b : mBoxes) {
+        mWidest = std::max(mWidest, b.w);
+        mTallest = std::max(mTallest, b.h);
+    }
+}
+
+void MapInterior::Insert(const Box& box) const {
+    // After those with the same left edge: the searches below read a run of equal left edges
+    // alike in any order.
+    const auto at = std::upper_bound(mBoxes.begin(), mBoxes.end(), box.x,
+                                     [](double x, const Box& b) { return x < b.x; });
+    mBoxes.insert(at, box);
+    if (mRowsIndexed)
+        mByTop.insert(std::upper_bound(mByTop.begin(), mByTop.end(), box.y,
+                                       [](double y, const Box& b) { return y < b.y; }),
+                      box);
+    mWidest = std::max(mWidest, box.w);
+    mTallest = std::max(mTallest, box.h);
+}
+
+std::vector<MapInterior::Box>::const_iterator MapInterior::Reaching(double edge, double gap) const {
+    // A box that starts at or left of `left` ends, with the gap, at or left of the edge, as a
+    // sum rounds no lower for larger terms; checked, since the sums can round past the edge
+    // for a box far wider than the frame.
+    const double left = edge - mWidest - gap - 1.0;
+    if (!mKept || !(left + mWidest + gap <= edge))
+        return mBoxes.begin();
+    return std::upper_bound(mBoxes.cbegin(), mBoxes.cend(), left,
+                            [](double x, const Box& b) { return x < b.x; });
 }
 
 bool MapInterior::Meets(const Box& b, double x, double y, double w, double h, double gap) {
     return b.x < x + w + gap && x < b.x + b.w + gap && b.y < y + h + gap && y < b.y + b.h + gap;
 }
 
-bool MapInterior::Overlaps(const std::vector<Box>& boxes, double x, double y, double w, double h,
-                           double gap) {
-    return std::any_of(boxes.begin(), boxes.end(),
-                       [&](const Box& b) { return Meets(b, x, y, w, h, gap); });
+bool MapInterior::Overlaps(const Node* self, double x, double y, double w, double h,
+                           double gap) const {
+    for (auto b = Reaching(x, gap); b != mBoxes.end(); ++b) {
+        // By their left edges, the rest start right of the rectangle too.
+        if (mKept && !(b->x < x + w + gap))
+            return false;
+        if (!(self && b->owner == self) && Meets(*b, x, y, w, h, gap))
+            return true;
+    }
+    return false;
 }
 
-bool MapInterior::FreeOnRow(const std::vector<Box>& boxes, double y, double w, double h, double gap,
-                            double from, double last, double& x) {
+bool MapInterior::FreeOnRow(const Node* self, double y, double w, double h, double gap, double from,
+                            double last, double& x) const {
+    const Box* b = mBoxes.data();
+    const Box* end = b + mBoxes.size();
+    if (mKept) {
+        if (!mRowsIndexed) {
+            std::copy_if(mBoxes.begin(), mBoxes.end(), std::back_inserter(mByTop),
+                         [](const Box& b) { return !std::isnan(b.h); });
+            std::stable_sort(mByTop.begin(), mByTop.end(),
+                             [](const Box& a, const Box& b) { return a.y < b.y; });
+            mRowsIndexed = true;
+        }
+        // Only the boxes that reach into the row stop the place: those from the top down
+        // until one starts below it. A box that starts at or above `top` ends, with the gap,
+        // at or above the row, checked as for the left edges.
+        const double top = y - mTallest - gap - 1.0;
+        auto at = mByTop.cbegin();
+        if (top + mTallest + gap <= y)
+            at = std::upper_bound(mByTop.cbegin(), mByTop.cend(), top,
+                                  [](double v, const Box& o) { return v < o.y; });
+        mRow.clear();
+        for (; at != mByTop.cend() && at->y < y + h + gap; ++at)
+            if (y < at->y + at->h + gap && !(self && at->owner == self))
+                mRow.push_back(*at);
+        std::sort(mRow.begin(), mRow.end(), [](const Box& l, const Box& r) { return l.x < r.x; });
+        b = mRow.data();
+        end = b + mRow.size();
+    }
     // The boxes go by their left edges: once one starts clear right of the place, so do the
     // rest, and each one met moves the place right past it for good.
     double cx = from;
-    for (const Box& b : boxes) {
+    for (; b != end; ++b) {
         if (cx > last)
             return false;
-        if (!(b.y < y + h + gap && y < b.y + b.h + gap) || b.x + b.w + gap <= cx)
+        if (self && b->owner == self)
             continue;
-        if (b.x >= cx + w + gap)
+        if (mKept && b->x >= cx + w + gap)
             break;
-        cx = GridUp(b.x + b.w + gap);
+        if (!(b->y < y + h + gap && y < b->y + b->h + gap) || b->x + b->w + gap <= cx)
+            continue;
+        if (b->x >= cx + w + gap)
+            break;
+        cx = GridUp(b->x + b->w + gap);
     }
     if (!(cx <= last))
         return false;
@@ -92,12 +182,12 @@ bool MapInterior::FreeOnRow(const std::vector<Box>& boxes, double y, double w, d
     return true;
 }
 
-bool MapInterior::Search(const std::vector<Box>& boxes, double w, double h, double gap, double x0,
-                         double y0, double& x, double& y) const {
+bool MapInterior::Search(const Node* self, double w, double h, double gap, double x0, double y0,
+                         double& x, double& y) const {
     const double xmin = GridUp(mLeft), xmax = GridDown(mRight - w);
     const double ymin = GridUp(mTop), ymax = GridDown(mBottom - h);
     auto row = [&](double ry, double from) {
-        if (!FreeOnRow(boxes, ry, w, h, gap, from, xmax, x))
+        if (!FreeOnRow(self, ry, w, h, gap, from, xmax, x))
             return false;
         y = ry;
         return true;
@@ -129,9 +219,9 @@ void MapInterior::Fit(const Node* self, double w, double h, double& x, double& y
         return;
     w = std::max(0.0, w);
     h = std::max(0.0, h);
-    const std::vector<Box> boxes = Obstacles(self);
+    Gather(self);
     const double gx = Node::Grid(x), gy = Node::Grid(y);
-    if (Holds(gx, gy, w, h) && !Overlaps(boxes, gx, gy, w, h, 0.0))
+    if (Holds(gx, gy, w, h) && !Overlaps(self, gx, gy, w, h, 0.0))
         return;
     const double xmin = GridUp(mLeft), xmax = GridDown(mRight - w);
     const double ymin = GridUp(mTop), ymax = GridDown(mBottom - h);
@@ -141,7 +231,7 @@ void MapInterior::Fit(const Node* self, double w, double h, double& x, double& y
     const double x0 = std::isfinite(gx) ? std::clamp(gx, xmin, xmax) : xmin;
     const double y0 = std::isfinite(gy) ? std::clamp(gy, ymin, ymax) : ymin;
     for (const double gap : {kGap, 0.0})
-        if (Search(boxes, w, h, gap, x0, y0, x, y))
+        if (Search(self, w, h, gap, x0, y0, x, y))
             return;
     x = x0;
     y = y0;
@@ -159,8 +249,16 @@ void MapInterior::Settle(Node* made) const {
 }
 
 void MapInterior::Take(double x, double y, double w, double h) {
-    if (mBounded)
-        mTaken.push_back(Box{x, y, std::max(0.0, w), std::max(0.0, h)});
+    if (!mBounded)
+        return;
+    const Box box{x, y, std::max(0.0, w), std::max(0.0, h), nullptr};
+    mTaken.push_back(box);
+    if (!mGathered || !mKept)
+        return;
+    if (Finite(box))
+        Insert(box);
+    else
+        mKept = false;
 }
 
 void MapInterior::FitArriving(const Node* note, double& x, double& y) {
@@ -169,4 +267,58 @@ void MapInterior::FitArriving(const Node* note, double& x, double& y) {
     const double w = note->GetDouble("Width"), h = note->GetDouble("Height");
     Fit(note, w, h, x, y);
     Take(Node::Grid(x), Node::Grid(y), w, h);
+}
+
+void MapInterior::Drop(Box& box) const {
+    // Left in its place, a box at no height meets nothing and lies on no row; those left are
+    // cleared away once they are as many as the rest, so a batch moves the list but seldom.
+    const auto gone = [](const Box& b) { return std::isnan(b.h); };
+    box.owner = nullptr;
+    box.y = box.h = std::numeric_limits<double>::quiet_NaN();
+    if (++mDropped * 2 > mBoxes.size()) {
+        std::erase_if(mBoxes, gone);
+        std::erase_if(mByTop, gone);
+        mDropped = 0;
+    }
+}
+
+void MapInterior::Placed(const Node* note) {
+    // Not read yet, the children are read as they then stand; read at every Fit, likewise.
+    if (!note || !mGathered || !mKept)
+        return;
+    if (!mIndexed) {
+        for (const Box& b : mBoxes)
+            if (b.owner)
+                mAt.emplace(b.owner, std::make_pair(b.x, b.y));
+        mIndexed = true;
+    }
+    if (const auto at = mAt.find(note); at != mAt.end()) {
+        const auto [x, y] = at->second;
+        auto own = std::lower_bound(mBoxes.begin(), mBoxes.end(), x,
+                                    [](const Box& b, double v) { return b.x < v; });
+        while (own != mBoxes.end() && own->x == x && own->owner != note)
+            ++own;
+        auto row = std::lower_bound(mByTop.begin(), mByTop.end(), y,
+                                    [](const Box& b, double v) { return b.y < v; });
+        while (row != mByTop.end() && row->y == y && row->owner != note)
+            ++row;
+        if (row != mByTop.end() && row->owner == note) {
+            row->owner = nullptr;
+            row->h = std::numeric_limits<double>::quiet_NaN();
+        }
+        if (own != mBoxes.end() && own->owner == note)
+            Drop(*own);
+        mAt.erase(at);
+    }
+    if (note->Father() != mContainer)
+        return;
+    if (note->IsAdornment() && RunsOnAdd(note)) {
+        mKept = false;
+        return;
+    }
+    Box box;
+    if (BoxOf(note, box)) {
+        Insert(box);
+        mAt.emplace(note, std::make_pair(box.x, box.y));
+    }
 }

@@ -8,7 +8,6 @@
 #include "model/Value.h"
 #include "toolbox/framework/LException.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -160,25 +159,29 @@ void Node::AvoidCollision(const Node* container, double& x, double& y) {
 
 namespace {
 
-// The note's map rectangle in hundredths of a unit, cut toward zero. Kept in doubles rather
-// than a rectangle's 16-bit numbers, which a note more than 327 units out would overflow.
-struct MapBox {
+// The note's map rectangle in hundredths of a unit, cut toward zero, kept in doubles: a note
+// far out on the map, or at no finite place, has no place in a 16-bit rectangle.
+struct MapRect {
     double top, left, bottom, right;
+
+    explicit MapRect(const Node* n) {
+        double x, y;
+        n->GetPosition(x, y);
+        const double w = n->GetDouble("Width"), h = n->GetDouble("Height");
+        top = std::trunc(100.0 * y);
+        left = std::trunc(100.0 * x);
+        bottom = std::trunc(100.0 * (y + h));
+        right = std::trunc(100.0 * (x + w));
+    }
+    // Whether the two share some area, as rectangles on the screen do; an empty one, or one
+    // at no place, shares none.
+    bool Overlaps(const MapRect& o) const {
+        return Across(top, bottom, o.top, o.bottom) && Across(left, right, o.left, o.right);
+    }
+    static bool Across(double a0, double a1, double b0, double b1) {
+        return a0 < a1 && b0 < b1 && a0 < b1 && b0 < a1;
+    }
 };
-
-MapBox MapRect(const Node* n) {
-    double x, y;
-    n->GetPosition(x, y);
-    const double w = n->GetDouble("Width"), h = n->GetDouble("Height");
-    return MapBox{std::trunc(100.0 * y), std::trunc(100.0 * x), std::trunc(100.0 * (y + h)),
-                  std::trunc(100.0 * (x + w))};
-}
-
-// As two rectangles' intersection is not empty.
-bool Overlap(const MapBox& a, const MapBox& b) {
-    return std::max(a.top, b.top) < std::min(a.bottom, b.bottom) &&
-           std::max(a.left, b.left) < std::min(a.right, b.right);
-}
 
 } // namespace
 
@@ -186,7 +189,7 @@ bool Node::OnAdornment(const Node* adornment) const {
     if (!adornment || Father() != adornment->Father() || IsAdornment() || IsSeparator() ||
         IsHidden() || adornment->IsHidden())
         return false;
-    return Overlap(MapRect(this), MapRect(adornment));
+    return MapRect(this).Overlaps(MapRect(adornment));
 }
 
 void Node::Adopted() {

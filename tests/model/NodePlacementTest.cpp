@@ -1,9 +1,11 @@
+#include "model/Adornment.h"
 #include "model/CollisionSweep.h"
 #include "model/NodeVector.h"
 #include "support/ModelFixture.h"
 #include "toolbox/framework/LException.h"
 
 #include <array>
+#include <limits>
 #include <tuple>
 
 namespace {
@@ -178,6 +180,31 @@ TEST_F(Placement, ANoteLiesOnlyOnAnAdornmentOfItsOwnContainer) {
     EXPECT_EQ(on->OnAdornments().size(), 1);
     EXPECT_EQ(on->Children().size(), 0);
     EXPECT_EQ(box->Adornments().size(), 1);
+}
+
+TEST_F(Placement, ANoteFarOutOrAtNoPlaceLiesOnlyOnAnAdornmentThatCoversIt) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    Node* box = Make("box", root);
+    Node* board = Adornment::Create(box, nullptr, 400, -700, true);
+    board->SetDouble("Width", 100);
+    board->SetDouble("Height", 100);
+    const struct {
+        double x, y, h;
+        bool on;
+    } cases[] = {
+        {420, -650, 1, true},   // beyond what 16-bit hundredths hold, inside the board
+        {-235.36, 0, 1, false}, // where the board's hundredths would wrap round to
+        {1000, -650, 1, false}, {nan, -650, 1, false},
+        {420, nan, 1, false},   {420, -650, nan, false},
+    };
+    for (const auto& c : cases) {
+        Node* note = Make("note", box, c.x, c.y);
+        note->SetDouble("Xpos", c.x);
+        note->SetDouble("Ypos", c.y);
+        note->SetDouble("Height", c.h);
+        EXPECT_EQ(note->OnAdornment(board), c.on) << c.x << ", " << c.y << " " << c.h;
+        delete note;
+    }
 }
 
 } // namespace
