@@ -261,9 +261,14 @@ TEST_F(GtkDisplayTest, AWindowsStructureHoldsItsMenuBarAndTheWidthItsMenusTake) 
 TEST_F(GtkDisplayTest, AMenuItemFollowsTheCommandStatusAndSendsItsCommand) {
     LMenuBar bar;
     LMenu menu(300, "Tools");
-    menu.AppendItems("Knock/K");
+    menu.AppendItems("Knock/K;Shape");
     menu.GetItem(1)->command = kKnock;
+    // A hierarchical menu opens from the item that leads to it and has no title of its own.
+    LMenu shapes(301, "Shapes");
+    shapes.AppendItems("Oval;Box");
+    menu.GetItem(2)->submenuID = 301;
     bar.InstallMenu(&menu);
+    bar.InstallMenu(&shapes, LMenuBar::kHierarchical);
     LMenuBar::SetCurrentMenuBar(&bar);
     OpenWindow();
     GtkWidget* menuBar = display->MenuBarOf(*window);
@@ -291,6 +296,14 @@ TEST_F(GtkDisplayTest, AMenuItemFollowsTheCommandStatusAndSendsItsCommand) {
     GtkWidget* item = openAndFind();
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(gtk_widget_get_sensitive(item));
+    GList* items = gtk_container_get_children(GTK_CONTAINER(submenu));
+    ASSERT_EQ(g_list_length(items), 2u);
+    GtkWidget* leads = gtk_menu_item_get_submenu(GTK_MENU_ITEM(g_list_nth_data(items, 1)));
+    g_list_free(items);
+    ASSERT_NE(leads, nullptr);
+    GList* shapeItems = gtk_container_get_children(GTK_CONTAINER(leads));
+    EXPECT_EQ(g_list_length(shapeItems), 2u);
+    g_list_free(shapeItems);
     EXPECT_FALSE(GTK_IS_CHECK_MENU_ITEM(item) &&
                  gtk_check_menu_item_get_active(GTK_CHECK_MENU_ITEM(item)));
     gtk_menu_shell_deactivate(GTK_MENU_SHELL(menuBar));

@@ -82,12 +82,16 @@ protected:
     }
 
     void CloseMenu(GtkWidget* bar, GtkWidget* menu) {
+        // The program may rebuild the bar once the menu is closed: the menu is held until it
+        // is seen gone, destroyed or not.
+        g_object_ref(menu);
         testsupport::HoldKey(GDK_KEY_Escape, true);
         testsupport::HoldKey(GDK_KEY_Escape, false);
         EXPECT_TRUE(RunUntil([&] {
             return !testsupport::OnScreen(menu) &&
                    gtk_menu_shell_get_selected_item(GTK_MENU_SHELL(bar)) == nullptr;
         }));
+        g_object_unref(menu);
     }
 };
 
@@ -101,23 +105,32 @@ TEST_F(MenuBarScreen, EachMenuOpensWholeTheFirstTimeWithItsKeysNamed) {
     // The tip stands in front; the lite window's menus are opened once it is active again.
     ASSERT_TRUE(TakeKeyboard(*wisp));
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> seen;
+    // The bar's titles are the installed menus but the hierarchical ones, which open only
+    // from their items.
+    const auto titled = [&] {
+        std::vector<const LMenu*> menus;
+        for (const LMenu* menu : source->GetMenus())
+            if (!source->IsHierarchical(menu))
+                menus.push_back(menu);
+        return menus;
+    };
     // The bar follows the framework's as menus come and go: each title is found anew.
     const auto titleAt = [&](std::size_t index) -> GtkWidget* {
         GtkWidget* title = nullptr;
         EXPECT_TRUE(RunUntil([&] {
             GList* titles = gtk_container_get_children(GTK_CONTAINER(bar));
             title = GTK_WIDGET(g_list_nth_data(titles, guint(index)));
-            const bool all = g_list_length(titles) == source->GetMenus().size();
+            const bool all = g_list_length(titles) == titled().size();
             g_list_free(titles);
             return all;
         }));
         return title;
     };
-    for (std::size_t index = 0; index < source->GetMenus().size(); ++index) {
+    for (std::size_t index = 0; index < titled().size(); ++index) {
         GtkWidget* title = titleAt(index);
         ASSERT_NE(title, nullptr);
         const std::string name = gtk_menu_item_get_label(GTK_MENU_ITEM(title));
-        const LMenu& menu = *source->GetMenus()[index];
+        const LMenu& menu = *titled()[index];
         EXPECT_EQ(name, menu.GetUTF8Title());
         ASSERT_EQ(seen.count(name), 0u) << name << " opened before";
         // A menu with nothing in it does not open.

@@ -182,10 +182,18 @@ void LMenuBar::InstallMenu(LMenu* menu, ResIDT beforeID) {
     auto before = std::find_if(mMenus.begin(), mMenus.end(),
                                [beforeID](LMenu* m) { return m->GetMenuID() == beforeID; });
     mMenus.insert(beforeID == 0 ? mMenus.end() : before, menu);
+    if (beforeID == kHierarchical)
+        mHierarchical.push_back(menu);
 }
 
 void LMenuBar::RemoveMenu(LMenu* menu) {
     mMenus.erase(std::remove(mMenus.begin(), mMenus.end(), menu), mMenus.end());
+    mHierarchical.erase(std::remove(mHierarchical.begin(), mHierarchical.end(), menu),
+                        mHierarchical.end());
+}
+
+bool LMenuBar::IsHierarchical(const LMenu* menu) const {
+    return std::find(mHierarchical.begin(), mHierarchical.end(), menu) != mHierarchical.end();
 }
 
 LMenu* LMenuBar::FetchMenu(ResIDT menuID) const {

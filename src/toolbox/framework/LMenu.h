@@ -81,9 +81,16 @@ public:
     LMenuBar() = default;
     ~LMenuBar();
 
-    // Installs before the menu beforeID (0, or an id not in the bar, appends).
+    // The place that installs a menu as a hierarchical one: it has no title in the bar and
+    // opens only from the items that lead to it.
+    static constexpr ResIDT kHierarchical = -1;
+
+    // Installs before the menu beforeID (0, or an id not in the bar, appends); kHierarchical
+    // installs it as a hierarchical menu, after the others.
     void InstallMenu(LMenu* menu, ResIDT beforeID = 0);
     void RemoveMenu(LMenu* menu);
+    // Whether the menu was installed as a hierarchical one.
+    bool IsHierarchical(const LMenu* menu) const;
     LMenu* FetchMenu(ResIDT menuID) const;
     const std::vector<LMenu*>& GetMenus() const { return mMenus; }
     // Finds the menu and item bound to a command.
@@ -105,6 +112,7 @@ public:
 
 private:
     std::vector<LMenu*> mMenus;
+    std::vector<const LMenu*> mHierarchical;
     std::vector<std::unique_ptr<LMenu>> mOwned;
 };
 

@@ -199,9 +199,12 @@ void MenuBarPeer::Mirror() {
     if (gtk_menu_shell_get_selected_item(GTK_MENU_SHELL(mBar)) != nullptr)
         return;
     const LMenuBar* bar = LMenuBar::GetCurrentMenuBar();
+    // A hierarchical menu has no title of its own: it opens from the items that lead to it.
     std::vector<const LMenu*> menus;
     if (bar != nullptr)
-        menus.assign(bar->GetMenus().begin(), bar->GetMenus().end());
+        for (const LMenu* menu : bar->GetMenus())
+            if (!bar->IsHierarchical(menu))
+                menus.push_back(menu);
     bool sameTitles = menus.size() == mShown.size();
     for (std::size_t i = 0; sameTitles && i < menus.size(); ++i)
         sameTitles = menus[i] == mShown[i].menu && menus[i]->GetUTF8Title() == mShown[i].title;
