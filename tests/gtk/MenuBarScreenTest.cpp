@@ -82,12 +82,16 @@ protected:
     }
 
     void CloseMenu(GtkWidget* bar, GtkWidget* menu) {
+        // The bar may build its menus anew once this one is closed: the menu is held until
+        // it has been seen to go.
+        g_object_ref(menu);
         testsupport::HoldKey(GDK_KEY_Escape, true);
         testsupport::HoldKey(GDK_KEY_Escape, false);
         EXPECT_TRUE(RunUntil([&] {
             return !testsupport::OnScreen(menu) &&
                    gtk_menu_shell_get_selected_item(GTK_MENU_SHELL(bar)) == nullptr;
         }));
+        g_object_unref(menu);
     }
 };
 
