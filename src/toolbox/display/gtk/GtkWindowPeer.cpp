@@ -90,6 +90,7 @@ WindowPeer::WindowPeer(GtkDisplay& display, LWindow& window)
         gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(strip), GTK_POLICY_EXTERNAL,
                                        GTK_POLICY_NEVER);
         gtk_scrolled_window_set_propagate_natural_width(GTK_SCROLLED_WINDOW(strip), TRUE);
+        gtk_widget_set_can_focus(strip, FALSE); // the keys pass it by, to the bar or the content
         GtkWidget* view = gtk_viewport_new(nullptr, nullptr);
         gtk_viewport_set_shadow_type(GTK_VIEWPORT(view), GTK_SHADOW_NONE);
         gtk_container_add(GTK_CONTAINER(view), mMenuBar->Widget());
