@@ -37,6 +37,8 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -218,6 +220,28 @@ TEST_F(ProgramScreen, ANewDocumentAndTheTipComeUpAndQuitEndsTheProgram) {
     EXPECT_TRUE(RunUntil([&] { return inked() > 20; })) << inked();
     app->ProcessCommand(cmd_Quit);
     EXPECT_EQ(app->GetState(), LApplication::State::Quitting);
+}
+
+// The start writes nothing a user would take for an error: under a window manager the menu bar
+// grows its titles after the tip window was placed, while the manager's answer to its first
+// size is still to come.
+TEST_F(ProgramScreen, TheStartWritesNoWarningOfTheToolkit) {
+    std::vector<std::string> written;
+    const guint handler = g_log_set_handler(
+        "Gtk", GLogLevelFlags(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING),
+        +[](const gchar*, GLogLevelFlags, const gchar* message, gpointer data) {
+            static_cast<std::vector<std::string>*>(data)->emplace_back(message);
+        },
+        &written);
+    app->Start();
+    const bool up = RunUntil([] { return Shown<WispMapView>() && Shown<TipWindow>(); });
+    // What the windows hear from the screen after they come up comes a moment later.
+    const auto settled = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    RunUntil([&] { return std::chrono::steady_clock::now() > settled; });
+    g_log_remove_handler("Gtk", handler);
+    ASSERT_TRUE(up);
+    for (const std::string& message : written)
+        ADD_FAILURE() << message;
 }
 
 TEST_F(ProgramScreen, AFileGivenOpensAndClosingTheLastWindowQuits) {

@@ -82,7 +82,25 @@ WindowPeer::WindowPeer(GtkDisplay& display, LWindow& window)
     gtk_container_add(GTK_CONTAINER(mToplevel), box);
     if (!window.IsFloating() && !window.IsModal()) {
         mMenuBar = std::make_unique<MenuBarPeer>();
-        gtk_box_pack_start(GTK_BOX(box), mMenuBar->Widget(), FALSE, FALSE, 0);
+        // The bar's titles grow as the program adds menus, and a window manager answers a size
+        // asked before with that size still: the bar lies in a strip that clips it while the
+        // window is narrower than its titles, rather than giving the window a least width it
+        // was not yet given. The window is then widened to the titles (MirrorMenuBar).
+        GtkWidget* strip = gtk_scrolled_window_new(nullptr, nullptr);
+        gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(strip), GTK_POLICY_EXTERNAL,
+                                       GTK_POLICY_NEVER);
+        gtk_scrolled_window_set_propagate_natural_width(GTK_SCROLLED_WINDOW(strip), TRUE);
+        gtk_widget_set_can_focus(strip, FALSE); // the keys pass it by, to the bar or the content
+        GtkWidget* view = gtk_viewport_new(nullptr, nullptr);
+        gtk_viewport_set_shadow_type(GTK_VIEWPORT(view), GTK_SHADOW_NONE);
+        gtk_container_add(GTK_CONTAINER(view), mMenuBar->Widget());
+        gtk_container_add(GTK_CONTAINER(strip), view);
+        gtk_widget_show(view);
+        // The strip shows when the bar does, which is when it has menus.
+        gtk_widget_set_no_show_all(strip, TRUE);
+        g_object_bind_property(mMenuBar->Widget(), "visible", strip, "visible",
+                               G_BINDING_SYNC_CREATE);
+        gtk_box_pack_start(GTK_BOX(box), strip, FALSE, FALSE, 0);
         mMenuBar->Mirror();
     }
     GtkWidget* overlay = gtk_overlay_new();
@@ -225,8 +243,8 @@ WindowPeer::WindowPeer(GtkDisplay& display, LWindow& window)
         event.message = self->mWindow.GetEventRef();
         event.modifiers = e->in ? activeFlag : 0;
         self->mDisplay.PostEvent(event);
-        if (e->in && self->mMenuBar)
-            self->mMenuBar->Mirror();
+        if (e->in)
+            self->MirrorMenuBar();
         return FALSE;
     };
     g_signal_connect(mToplevel, "focus-in-event", G_CALLBACK(onFocus), this);
@@ -296,6 +314,14 @@ int WindowPeer::MenuBarHeight() const {
     return natural;
 }
 
+int WindowPeer::MenuBarWidth() const {
+    if (!mMenuBar || !gtk_widget_get_visible(mMenuBar->Widget()))
+        return 0;
+    int least = 0;
+    gtk_widget_get_preferred_width(mMenuBar->Widget(), &least, nullptr);
+    return least;
+}
+
 void WindowPeer::PlaceAtBounds() {
     const Rect b = mWindow.GetGlobalBounds();
     const int bar = MenuBarHeight();
@@ -303,7 +329,8 @@ void WindowPeer::PlaceAtBounds() {
     mAskedCorner = Point{b.top, b.left};
     mAskedAt = g_get_monotonic_time();
     gtk_window_move(GTK_WINDOW(mToplevel), b.left, b.top - bar);
-    gtk_window_resize(GTK_WINDOW(mToplevel), std::max(1, b.right - b.left),
+    // A window is never narrower than its menu bar's titles.
+    gtk_window_resize(GTK_WINDOW(mToplevel), std::max({1, b.right - b.left, MenuBarWidth()}),
                       std::max(1, b.bottom - b.top) + bar);
     mPlacing = false;
 }
@@ -348,7 +375,7 @@ Rect WindowPeer::Structure() {
     const Rect b = mWindow.GetGlobalBounds();
     int least = 0;
     gtk_widget_get_preferred_width(mToplevel, &least, nullptr);
-    const int width = std::max(b.right - b.left, least);
+    const int width = std::max({b.right - b.left, least, MenuBarWidth()});
     // A manager frames a window a moment after it is shown: until then its sides are those
     // it gave the windows of its kind before, or the framework's reckoning.
     int(&sides)[4] = sFrameSides[mWindow.IsFloating() ? 1 : 0];
@@ -555,8 +582,16 @@ void WindowPeer::PaneChanged(LPane& pane) {
 void WindowPeer::PaneDestroyed(LPane& pane) { mControls->PaneDestroyed(pane); }
 
 void WindowPeer::MirrorMenuBar() {
-    if (mMenuBar)
-        mMenuBar->Mirror();
+    if (!mMenuBar)
+        return;
+    mMenuBar->Mirror();
+    // Titles added since the window was placed widen it, as far as they take.
+    if (!gtk_widget_get_visible(mToplevel))
+        return;
+    int width = 0, height = 0;
+    gtk_window_get_size(GTK_WINDOW(mToplevel), &width, &height);
+    if (const int least = MenuBarWidth(); least > width)
+        gtk_window_resize(GTK_WINDOW(mToplevel), least, height);
 }
 
 void WindowPeer::SetInputContext(GtkIMContext* context) {

@@ -52,7 +52,8 @@ public:
     void ShowNow();
     void PaneChanged(LPane& pane);
     void PaneDestroyed(LPane& pane);
-    // Brings the menu bar's menus up to the framework's.
+    // Brings the menu bar's menus up to the framework's, and the window out to the width they
+    // take.
     void MirrorMenuBar();
 
     // The input method the window's text panes and fields take composed text from: the
@@ -72,6 +73,8 @@ private:
     // Takes the drawing area's place on the screen as the window's bounds.
     void FollowScreen();
     int MenuBarHeight() const;
+    // The width the menu bar's titles take side by side; 0 with no bar shown.
+    int MenuBarWidth() const;
     // The framework's target when it takes input-method text and lies in this window.
     TextInputClient* InputClient() const;
     void Commit(const std::string& text);
