@@ -1,11 +1,11 @@
 #include "model/Value.h"
 
 #include "foundation/AddressChecked.h"
-#include "foundation/SlotPool.h"
 #include "foundation/CharacterClass.h"
 #include "foundation/DateTranslator.h"
 #include "foundation/SFile.h"
 #include "foundation/STime.h"
+#include "foundation/SlotPool.h"
 #include "foundation/UnicodeString.h"
 #include "model/ColorValue.h"
 #include "model/DateValue.h"

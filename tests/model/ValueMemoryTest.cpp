@@ -1,5 +1,8 @@
 #include "foundation/AddressChecked.h"
 #include "model/DateValue.h"
+#include "model/DoubleValue.h"
+#include "model/LongValue.h"
+#include "model/RectValue.h"
 #include "model/StringValue.h"
 #include "support/ConcreteFixture.h"
 
@@ -77,17 +80,17 @@ TEST(ValueMemory, EveryKindKeepsItsOwnMemoryThroughCopiesAndReleasesInAnyOrder) 
         for (int i = 0; i < 150; ++i)
             make(1000 * (round + 1) + i);
         for (const Held& h : live)
-            ASSERT_TRUE(Intact(h)) << "a value made as " << h.text << " answers "
-                                   << h.value->AsString();
+            ASSERT_TRUE(Intact(h))
+                << "a value made as " << h.text << " answers " << h.value->AsString();
     }
     std::shuffle(live.begin(), live.end(), random);
     for (const Held& h : live)
         h.value->Delete();
-    for (const Value* constant : {Value::True, Value::False, Value::Zero, Value::One,
-                                  Value::Never, Value::NullStringValue})
+    for (const Value* constant :
+         {Value::True, Value::False, Value::Zero, Value::One, Value::Never, Value::NullStringValue})
         EXPECT_EQ(constant->Clone(), constant) << "the constant " << constant->AsString();
-    for (const Value* constant : {Value::True, Value::False, Value::Zero, Value::One,
-                                  Value::Never, Value::NullStringValue})
+    for (const Value* constant :
+         {Value::True, Value::False, Value::Zero, Value::One, Value::Never, Value::NullStringValue})
         constant->Delete();
     EXPECT_EQ(Value::True->AsString(), "true");
     EXPECT_EQ(Value::Zero->AsLong(), 0);
@@ -97,6 +100,12 @@ TEST(ValueMemory, EveryKindKeepsItsOwnMemoryThroughCopiesAndReleasesInAnyOrder) 
 // goes to the next value of its size, and never to a value of another size. Under the address
 // checker every released value's memory is held back to catch a late use.
 TEST(ValueMemory, AReleasedValuesPlaceGoesToTheNextValueOfItsSize) {
+    // The cases pair kinds of one size; a date is of another.
+    static_assert(sizeof(DoubleValue) == sizeof(LongValue));
+    static_assert(sizeof(RectValue) == sizeof(UnsignedValue));
+    static_assert(sizeof(DateValue) != sizeof(DoubleValue) &&
+                  sizeof(DateValue) != sizeof(RectValue) &&
+                  sizeof(DateValue) != sizeof(StringValue));
     struct Case {
         const char* what;
         const Value* (*first)();
@@ -105,7 +114,10 @@ TEST(ValueMemory, AReleasedValuesPlaceGoesToTheNextValueOfItsSize) {
     const Case cases[] = {
         {"a number, then a whole number", [] { return Value::ForDouble(2.5); },
          [] { return Value::ForInt(12); }},
-        {"a rectangle, then an unsigned number", [] { return Value::ForRectangle(Rect{1, 2, 3, 4}); },
+        {"a rectangle, then an unsigned number",
+         [] {
+             return Value::ForRectangle(Rect{1, 2, 3, 4});
+         },
          [] { return Value::ForUnsigned(9); }},
         {"a text, then a text", [] { return StringValue::CreateFor("first"); },
          [] { return StringValue::CreateFor("second"); }},
@@ -114,7 +126,6 @@ TEST(ValueMemory, AReleasedValuesPlaceGoesToTheNextValueOfItsSize) {
         const Value* first = c.first();
         const void* freed = first;
         first->Delete();
-        // A date is of another size than each of them.
         const Value* date = Value::ForDate(SInt64(86400));
         EXPECT_NE(static_cast<const void*>(date), freed) << c.what;
         const Value* next = c.sameSize();
@@ -145,8 +156,8 @@ TEST_F(ConcreteTest, CopiesOfANotesValuesOutliveTheNoteAndItsDocument) {
     for (int i = 0; i < 50; ++i)
         Make(("again " + std::to_string(i)).c_str(), nullptr, i, -i);
     const std::vector<std::string> expected = {
-        "elsewhere", "3.5", "7", "a query written at some length, past a short text", "42.5",
-        "true", copies[6].text};
+        "elsewhere", "3.5",  "7",           "a query written at some length, past a short text",
+        "42.5",      "true", copies[6].text};
     for (std::size_t i = 0; i < copies.size(); ++i) {
         EXPECT_TRUE(Intact(copies[i])) << copies[i].text;
         EXPECT_EQ(copies[i].text, expected[i]);
