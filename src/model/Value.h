@@ -145,7 +145,8 @@ private:
     const Value* mValue;
 };
 
-// The reference count of the counted kinds.
+// The reference count of the counted kinds. It takes no lock: a shared value is copied and
+// released on one thread at a time (the program's values are all the main thread's).
 class ValueCount {
 public:
     void Retain() const { ++mCount; }
