@@ -256,6 +256,9 @@ TEST_F(Model, EachSelectionAnswersForTheNotesItHoldsAlone) {
     EXPECT_TRUE(a->IsSelected());
     a->Hide(true);
     EXPECT_FALSE(replacement->IsSelected(a));
+    // Hidden, and shown outside the tree, they are the test's to destroy.
+    delete a;
+    delete b;
 }
 
 TEST_F(Model, HistoryKeepsVisitsAndPopsBackToThePreviousOne) {

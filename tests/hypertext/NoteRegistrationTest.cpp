@@ -120,6 +120,7 @@ TEST_F(NoteRegistration, ANoteRefiledUnderAnotherNumberStaysHeldAtItsPlace) {
     ExpectHolds(larch, Within({top[2], moved}));
     Show(moved);
     ExpectHolds(larch, Within({top[2]}));
+    delete top[2];
 }
 
 TEST_F(NoteRegistration, ANoteMovedToAnotherDocumentIsHeldThereAloneAndComesBack) {
@@ -154,6 +155,7 @@ TEST_F(NoteRegistration, ANoteMovedToAnotherDocumentIsHeldThereAloneAndComesBack
     top[4]->Hide(true);
     ExpectHolds(larch, Within({top[4]}));
     ExpectHolds(other, subtree);
+    delete top[4];
 }
 
 // The document is asked about notes that may have gone (views keep pointers to notes they
