@@ -55,9 +55,10 @@ private:
     bool FitsOnNote(std::size_t position) const;
 
     const Hypertext* mOwner;
-    // The owner's notes that keep a record of this index, filed or not: those a note that
-    // may have gone is looked for among. Notes join it once, when first filed, and leave it
-    // when destroyed or moved away, so that hiding and showing touch it not at all.
+    // The owner's notes that this index has a record of, filed or not (hidden): a pointer to
+    // a note that may have gone is looked for among them before the note is asked. A note
+    // joins them when first filed and leaves when destroyed or moved away, so that hiding
+    // and showing touch the set not at all.
     PointerTable<Node> mKnown;
     // The places of notes filed here that cannot keep theirs on themselves: a note of
     // another document, or a place too far down the list.
