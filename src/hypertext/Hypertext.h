@@ -270,6 +270,7 @@ public:
     // The document's agents, which hear of every note destroyed in it.
     virtual void AddAgent(Agent* agent) { mAgents.insert(agent); }
     virtual void RemoveAgent(Agent* agent) { mAgents.erase(agent); }
+    bool HasAgents() const { return !mAgents.empty(); }
     // Told as a note is destroyed (not when it is hidden, renamed or moved), so that no agent
     // and no scheduler keeps a pointer to it.
     virtual void Destroying(Node* note);

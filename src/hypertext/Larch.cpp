@@ -48,10 +48,12 @@ template <typename Reader, typename Model> void ReadConfigFile(const char* name,
 } // namespace
 
 // The full attribute table replaces the base set before the root is made again, so that no
-// note keeps a value of an attribute that is gone.
+// note keeps a value of an attribute that is gone; the base root, which holds values of the
+// base set, goes first.
 Larch::Larch(HypertextDoc* document)
     : Hypertext(document), mColors(std::make_unique<Colors>()),
       mLinkTypes(std::make_unique<LinkTypes>()), mFetcher(std::make_unique<Fetcher>()) {
+    DropRoot();
     InitializeProperties();
     UseConcreteRoot();
     mFetcher->AddListener(this);
@@ -60,6 +62,7 @@ Larch::Larch(HypertextDoc* document)
 Larch::Larch(SFile& file, HypertextDoc* document)
     : Hypertext(file, document), mColors(std::make_unique<Colors>()),
       mLinkTypes(std::make_unique<LinkTypes>()), mFetcher(std::make_unique<Fetcher>()) {
+    DropRoot();
     InitializeProperties();
     UseConcreteRoot();
     mFetcher->AddListener(this);
@@ -90,12 +93,17 @@ void Larch::InitializeProperties() {
     ReadConfiguration();
 }
 
-void Larch::UseConcreteRoot() {
+void Larch::DropRoot() {
     StIgnoreChanges ignoring(this);
     if (Node* root = Root()) {
         SetRoot(nullptr);
         delete root;
     }
+}
+
+void Larch::UseConcreteRoot() {
+    DropRoot();
+    StIgnoreChanges ignoring(this);
     SetRoot(CNode::Create(this));
     UpdateRootName();
     SetViewPolicy(new WispViews(this));

@@ -235,9 +235,13 @@ protected:
     virtual std::unique_ptr<NameFetcher> MakeNameFetcher(Node* note);
 
 private:
+    void DropRoot();
     void UseConcreteRoot();
     // The colour, link-type and menu files, in that order.
     void ReadConfiguration();
+    // False only when no container can sort whatever changed: no note holds "Sort", its
+    // default names no attribute, and there is no agent (which sorts by outline order).
+    bool AnyContainerCanSort() const;
     // The containers the sorting upkeep looks at, outer ones first.
     std::vector<Node*> ContainersToSort(const Change& pending) const;
 

@@ -87,6 +87,8 @@ void Larch::UpdateSorting() {
     Change* pending = Changes();
     if (!pending || !pending->HasChange(kMayReorder))
         return;
+    if (!AnyContainerCanSort())
+        return;
     const std::vector<Node*> containers = ContainersToSort(*pending);
     // The new orders join this delivery instead of starting deliveries of their own.
     StHoldChanges holding(this);
@@ -95,6 +97,19 @@ void Larch::UpdateSorting() {
         if (n->SortNow())
             pending->Add(n, Node::kChangeChildren);
     }
+}
+
+bool Larch::AnyContainerCanSort() const {
+    if (HasAgents())
+        return true;
+    // Each container asks its "Sort" and sorts by the attribute it names, if valid.
+    Node* root = Root();
+    const Attribute* sort = root ? root->GetAttribute("Sort") : nullptr;
+    const Value* every = sort ? sort->ValueForEveryNote() : nullptr;
+    if (every == nullptr)
+        return true;
+    const Attribute* key = root->GetAttribute(every->AsString());
+    return key != nullptr && key->IsValid();
 }
 
 std::vector<Node*> Larch::ContainersToSort(const Change& pending) const {

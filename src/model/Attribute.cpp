@@ -6,8 +6,51 @@
 #include "model/Node.h"
 #include "model/Value.h"
 
+#include <mutex>
+#include <unordered_map>
+#include <utility>
+
+namespace {
+
+// Entries of value tables, counted by attribute name. Tables find their entries by name, so
+// attributes of one name (in two documents, or one deleted and made again) share a count.
+// Names are few and the counts live as long as the program.
+std::atomic<long>* HeldUnder(const std::string& name) {
+    static std::mutex guard;
+    static auto* counts = new std::unordered_map<std::string, std::atomic<long>>;
+    std::lock_guard<std::mutex> lock(guard);
+    return &counts->try_emplace(name, 0).first->second;
+}
+
+// The counts of attributes destroyed while value tables still held entries made with them.
+struct Outlived {
+    std::atomic<long>* underName;
+    long here;
+};
+
+std::mutex sOutlivedGuard;
+
+std::unordered_map<const Attribute*, Outlived>& OutlivedCounts() {
+    static auto* counts = new std::unordered_map<const Attribute*, Outlived>;
+    return *counts;
+}
+
+} // namespace
+
 Attribute::Attribute(const std::string& name, Attribute* parent, int type) : mType(type) {
     SetName(name);
+    // Entries left by a destroyed attribute at this address now read as this one's.
+    if (sOutlived.load(std::memory_order_relaxed) != 0) {
+        std::lock_guard<std::mutex> lock(sOutlivedGuard);
+        if (const auto found = OutlivedCounts().find(this); found != OutlivedCounts().end()) {
+            const long here = found->second.here;
+            found->second.underName->fetch_sub(here, std::memory_order_relaxed);
+            mHeldUnderName->fetch_add(here, std::memory_order_relaxed);
+            mHeldHere.store(here, std::memory_order_relaxed);
+            OutlivedCounts().erase(found);
+            sOutlived.fetch_sub(1, std::memory_order_relaxed);
+        }
+    }
     if (parent != nullptr)
         parent->AddSon(this);
     Redefined();
@@ -20,6 +63,11 @@ Attribute::~Attribute() {
     }
     Unhook();
     Redefined();
+    if (const long here = mHeldHere.load(std::memory_order_relaxed); here != 0) {
+        std::lock_guard<std::mutex> lock(sOutlivedGuard);
+        OutlivedCounts()[this] = {mHeldUnderName, here};
+        sOutlived.fetch_add(1, std::memory_order_relaxed);
+    }
 }
 
 void Attribute::SetDefault(const Value* value) {
@@ -64,7 +112,35 @@ bool Attribute::IsUserAttribute() const {
     return false;
 }
 
-void Attribute::SetName(const std::string& name) { mName = NormalisedName(name); }
+void Attribute::SetName(const std::string& name) {
+    std::string normalised = NormalisedName(name);
+    std::atomic<long>* counted = HeldUnder(normalised);
+    // Entries already made with this attribute are found under its new name from now on.
+    if (mHeldUnderName != nullptr && counted != mHeldUnderName) {
+        const long here = mHeldHere.load(std::memory_order_relaxed);
+        counted->fetch_add(here, std::memory_order_relaxed);
+        mHeldUnderName->fetch_sub(here, std::memory_order_relaxed);
+    }
+    mHeldUnderName = counted;
+    mName = std::move(normalised);
+}
+
+void Attribute::CountEntry(const Attribute* a, long change) {
+    // The attribute itself is not reached until it is known to be alive.
+    if (sOutlived.load(std::memory_order_relaxed) != 0) {
+        std::lock_guard<std::mutex> lock(sOutlivedGuard);
+        if (const auto found = OutlivedCounts().find(a); found != OutlivedCounts().end()) {
+            found->second.underName->fetch_add(change, std::memory_order_relaxed);
+            if ((found->second.here += change) == 0) {
+                OutlivedCounts().erase(found);
+                sOutlived.fetch_sub(1, std::memory_order_relaxed);
+            }
+            return;
+        }
+    }
+    a->mHeldHere.fetch_add(change, std::memory_order_relaxed);
+    a->mHeldUnderName->fetch_add(change, std::memory_order_relaxed);
+}
 
 bool Attribute::HoldsCode() const {
     // The query an agent or a smart adornment runs, and the command lines of fetching and of

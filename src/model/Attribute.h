@@ -116,6 +116,13 @@ public:
     static bool IsValidAttributeName(const std::string& name) { return !name.empty(); }
     static std::string NormalisedName(const std::string& name);
 
+    // Whether no note's own values hold one under this attribute's name, in any document:
+    // every note then answers none for it, itself or through its prototypes, without looking.
+    bool HeldByNone() const { return mHeldUnderName->load(std::memory_order_relaxed) == 0; }
+    // The value every note answers, when it is known to be the same for all without asking
+    // any of them; none when notes must be asked one by one.
+    virtual const Value* ValueForEveryNote() const { return nullptr; }
+
 protected:
     void Revised() const { ++mRevision; }
     static void Redefined() { sDefinitions.fetch_add(1, std::memory_order_relaxed); }
@@ -130,6 +137,17 @@ private:
     bool mCanInherit = true;
     unsigned long mChangeFacets = 0;
     mutable unsigned long mRevision = 0;
+    // Value tables count their entries under the entry's attribute: those made with this very
+    // attribute, and those made with any attribute of its name (shared by all of that name,
+    // and moved with this one's entries on a rename). An attribute destroyed while tables
+    // still hold its values leaves its count behind, for those entries to come off as they go.
+    // The counts are shared between documents, which may be read on threads of their own.
+    friend class ValueTable;
+    static void CountEntry(const Attribute* a, long change);
+    mutable std::atomic<long> mHeldHere{0};
+    std::atomic<long>* mHeldUnderName = nullptr;
+    // How many destroyed attributes' entries remain in tables.
+    inline static std::atomic<long> sOutlived{0};
     // Documents may be read on threads of their own.
     inline static std::atomic<unsigned long long> sDefinitions{0};
 };

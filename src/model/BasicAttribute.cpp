@@ -5,6 +5,8 @@
 #include "model/Value.h"
 #include "toolbox/framework/LException.h"
 
+#include <typeinfo>
+
 namespace {
 
 const Value* DefaultFor(int type) {
@@ -73,6 +75,12 @@ void BasicAttribute::KeepDefault(const Value* value) const {
 }
 
 const Value* BasicAttribute::GetDefaultValue(const Node*) const { return mDefault; }
+
+const Value* BasicAttribute::ValueForEveryNote() const {
+    if (typeid(*this) != typeid(BasicAttribute) || !HeldByNone())
+        return nullptr;
+    return mDefault;
+}
 
 bool BasicAttribute::CaresForNewNotes() const {
     return (GetType() == Value::kNumber && IsSequential()) || GetType() == Value::kDate;

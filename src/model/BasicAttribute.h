@@ -19,6 +19,9 @@ public:
     void SetDefault(const Value* value) override;
     const Value* GetDefaultValue(const Node* note) const override;
     const Value* GetTheDefaultValue() const override { return mDefault; }
+    // The default while no note holds a value; kinds that answer in their own way are asked
+    // note by note.
+    const Value* ValueForEveryNote() const override;
     // Numbers new notes and gives them their own copy of a dated default.
     void NewlyCreated(Node* note) override;
     bool CaresForNewNotes() const override;

@@ -436,6 +436,9 @@ const Value* Node::DoGetImmediate(const Attribute* a) const {
 }
 
 const Value* Node::DoGet(const Attribute* a) const {
+    // Neither this note nor any prototype can hold a value of a name no note holds.
+    if (a != nullptr && a->HeldByNone())
+        return nullptr;
     if (const Value* own = DoGetImmediate(a))
         return own;
     return InheritFromPrototype(a);

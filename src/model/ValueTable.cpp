@@ -10,7 +10,44 @@ bool Before(const ValueTable::value_type& entry, const Attribute* a) {
 
 } // namespace
 
+ValueTable::ValueTable(const ValueTable& other) : mEntries(other.mEntries) {
+    for (const value_type& entry : mEntries)
+        Attribute::CountEntry(entry.first, 1);
+}
+
+ValueTable& ValueTable::operator=(const ValueTable& other) {
+    if (this != &other) {
+        ValueTable copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+ValueTable& ValueTable::operator=(ValueTable&& other) noexcept {
+    if (this != &other) {
+        clear();
+        mEntries = std::move(other.mEntries);
+        other.mEntries.clear();
+    }
+    return *this;
+}
+
+void ValueTable::erase(const_iterator at) {
+    const Attribute* gone = at->first;
+    mEntries.erase(at);
+    Attribute::CountEntry(gone, -1);
+}
+
+void ValueTable::clear() {
+    for (const value_type& entry : mEntries)
+        Attribute::CountEntry(entry.first, -1);
+    mEntries.clear();
+}
+
 ValueTable::const_iterator ValueTable::find(const Attribute* a) const {
+    // A name no table holds is not looked for: the entries lie elsewhere in memory.
+    if (a != nullptr && a->HeldByNone())
+        return mEntries.end();
     // Most lookups name the very attribute the entry was made with: a few notes' worth of
     // pointers compare faster than the names they point to.
     constexpr std::size_t kScanned = 16;
@@ -36,6 +73,7 @@ const Value*& ValueTable::operator[](const Attribute* a) {
             it = mEntries.begin() + std::ptrdiff_t(at);
         }
         it = mEntries.insert(it, value_type(a, nullptr));
+        Attribute::CountEntry(a, 1);
     }
     return it->second;
 }

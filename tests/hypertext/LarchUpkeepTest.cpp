@@ -1,10 +1,13 @@
+#include "actions/BundleDeleteAction.h"
 #include "actions/ChangeAttributeAction.h"
 #include "actions/EditAttributeAction.h"
 #include "document/HypertextDoc.h"
+#include "language/Agent.h"
 #include "language/Lynx.h"
 #include "model/Link.h"
 #include "model/LinkBundle.h"
 #include "model/LinkRecord.h"
+#include "model/NodeVector.h"
 #include "support/ConcreteFixture.h"
 #include "toolbox/sys/Clock.h"
 #include "views/Changeable.h"
@@ -425,4 +428,116 @@ TEST_F(WideSorted, ABatchOfNewNotesSortsEachContainerItFillsOnceAndPassesTheNewL
     EXPECT_EQ(names.size(), 2010u);
     EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
     EXPECT_EQ(Names(chain), (std::vector<std::string>{"aa", "zz"}));
+}
+
+namespace {
+
+// A thousand notes in a 10-way tree, each container's children in reverse order of name, and
+// no note holding "Sort".
+struct Unsorted : ConcreteTest {
+    std::vector<CNode*> notes;
+
+    Unsorted() {
+        StIgnoreChanges quiet(&larch);
+        std::vector<Node*> parents{root};
+        for (int i = 0; i < 1110; ++i) {
+            notes.push_back(Make(("n" + std::to_string(9999 - i)).c_str(), parents[i / 10]));
+            parents.push_back(notes.back());
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(Unsorted, ATenthDeletedUndoneAndDoneAgainLooksAtNoContainer) {
+    NodeVector selection;
+    for (std::size_t i = 3; i < notes.size(); i += 10)
+        selection.Add(notes[i]);
+    const std::vector<std::string> top = Names(root);
+    const std::vector<std::string> inner = Names(notes[0]);
+    const unsigned long before = larch.SortingVisits();
+    {
+        BundleDeleteAction deletion(selection);
+        deletion.Redo();
+        deletion.Undo();
+        EXPECT_EQ(Names(root), top);
+        EXPECT_EQ(Names(notes[0]), inner);
+        deletion.Redo();
+        deletion.Undo();
+    }
+    notes[5]->SetName("a renamed");
+    EXPECT_EQ(larch.SortingVisits(), before);
+    EXPECT_EQ(Names(notes[0]).front(), "n9989");
+}
+
+// However a container comes to sort, it sorts at the change; once no note can, changes
+// sort nothing again.
+TEST_F(Unsorted, SortingStartsWhenANoteCanSortAndStopsWhenNoneCan) {
+    Props* props = larch.Attributes();
+    CNode* box = notes[1];
+    CNode* prototype = Make("prototype");
+    struct Case {
+        const char* how;
+        std::function<void()> gain;
+        std::function<void()> lose;
+    };
+    const Case cases[] = {
+        {"its own", [&] { box->Set("Sort", std::string("Name")); }, [&] { box->Remove("Sort"); }},
+        {"through a prototype",
+         [&] {
+             prototype->Set("Sort", std::string("Name"));
+             box->SetPrototype(prototype, false);
+         },
+         [&] { prototype->Remove("Sort"); }},
+        {"through the default", [&] { props->SetDefault("Sort", "Name"); },
+         [&] { props->SetDefault("Sort", ""); }},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> unsorted = Names(box);
+        ASSERT_FALSE(std::is_sorted(unsorted.begin(), unsorted.end())) << c.how;
+        c.gain();
+        // A change below the container sorts it.
+        box->Son()->SetName("n0");
+        std::vector<std::string> names = Names(box);
+        EXPECT_TRUE(std::is_sorted(names.begin(), names.end())) << c.how;
+        c.lose();
+        std::reverse(names.begin(), names.end());
+        box->ArrangeChildren(
+            [](std::vector<Tree*>& sons) { std::reverse(sons.begin(), sons.end()); });
+        const unsigned long before = larch.SortingVisits();
+        box->Son()->SetName("zz");
+        box->SetName("box");
+        EXPECT_EQ(larch.SortingVisits(), before) << c.how;
+        names.front() = "zz";
+        EXPECT_EQ(Names(box), names) << c.how;
+    }
+}
+
+// An agent sorts its aliases by their originals' outline order with no "Sort" held anywhere.
+TEST_F(ConcreteTest, AnAgentSortsWithNoNoteHoldingSort) {
+    CNode* shelf = Make("shelf");
+    CNode* kiwi = Make("kiwi", shelf);
+    CNode* fig = Make("fig", shelf);
+    for (CNode* n : {kiwi, fig})
+        n->Set("Colour", std::string("picked"));
+    larch.UpdateOutlineOrder();
+    Agent* agent = Agent::Create("agent", root, root->YoungestSon(), 0, 0, true);
+    agent->Set("AgentQuery", std::string("$Colour==\"picked\""));
+    agent->Set("CleanupAction", std::string("none"));
+    NodeVector unused;
+    agent->Do(unused, true);
+    auto originals = [&] {
+        std::vector<std::string> names;
+        for (Node* child = agent->Son(); child; child = child->Brother())
+            names.push_back(child->Original()->Name());
+        return names;
+    };
+    ASSERT_EQ(originals(), (std::vector<std::string>{"kiwi", "fig"}));
+    ASSERT_TRUE(larch.GetAttribute("Sort")->HeldByNone());
+    fig->DoMoveTo(shelf, nullptr);
+    ASSERT_EQ(Names(shelf), (std::vector<std::string>{"fig", "kiwi"}));
+    // Numbered again, the originals' change reaches the agent through their aliases.
+    larch.UpdateOutlineOrder();
+    fig->SetText("moved");
+    EXPECT_EQ(originals(), (std::vector<std::string>{"fig", "kiwi"}));
 }

@@ -71,3 +71,83 @@ TEST(ValueTable, ManyValuesGivenOneByOneStayInOrderAndFound) {
         }
     }
 }
+
+// Tables find entries by name, so the count that lets a lookup skip them is kept for the name:
+// every attribute of it (another document's, one made again) sees what any table holds.
+TEST(ValueTable, CountsEveryEntryUnderItsNameWhereverItGoes) {
+    BasicAttribute due("HeldDue", nullptr, true, Value::kNumber);
+    BasicAttribute sameName("HeldDue", nullptr, true, Value::kNumber);
+    BasicAttribute other("HeldOther", nullptr, true, Value::kNumber);
+    EXPECT_TRUE(due.HeldByNone());
+    {
+        ValueTable table;
+        table[&sameName] = Value::One;
+        EXPECT_FALSE(due.HeldByNone());
+        EXPECT_EQ(table.find(&due)->second, Value::One);
+        table[&due] = Value::Zero; // the same slot
+        ValueTable copy(table);
+        ValueTable handed(std::move(table));
+        EXPECT_TRUE(table.empty());
+        copy.erase(copy.find(&due));
+        handed.clear();
+        EXPECT_TRUE(due.HeldByNone());
+
+        table = ValueTable();
+        table[&other] = Value::One;
+        copy = table; // copied over: the other name, counted twice
+        table = ValueTable();
+        EXPECT_FALSE(other.HeldByNone());
+        handed = std::move(copy);
+        handed[&due] = Value::One;
+        EXPECT_FALSE(other.HeldByNone());
+        EXPECT_FALSE(due.HeldByNone());
+    } // destroyed with its entries
+    EXPECT_TRUE(due.HeldByNone());
+    EXPECT_TRUE(other.HeldByNone());
+    EXPECT_TRUE(sameName.HeldByNone());
+}
+
+TEST(ValueTable, ARenamedAttributesEntriesCountUnderItsNewName) {
+    BasicAttribute renamed("HeldBefore", nullptr, true, Value::kNumber);
+    BasicAttribute before("HeldBefore", nullptr, true, Value::kNumber);
+    BasicAttribute after("HeldAfter", nullptr, true, Value::kNumber);
+    ValueTable table;
+    table[&renamed] = Value::One;
+    renamed.SetName("HeldAfter");
+    EXPECT_TRUE(before.HeldByNone());
+    EXPECT_EQ(table.find(&before), table.end());
+    ASSERT_FALSE(after.HeldByNone());
+    EXPECT_EQ(table.find(&after)->second, Value::One);
+    table.clear();
+    EXPECT_TRUE(after.HeldByNone());
+}
+
+// An attribute may be destroyed while tables still hold its values: their entries come off
+// its name as the tables let them go, and read as the next attribute made in its place.
+TEST(ValueTable, EntriesOfADestroyedAttributeStayCountedUntilTheyGo) {
+    BasicAttribute survivor("HeldGone", nullptr, true, Value::kNumber);
+    BasicAttribute next("HeldNext", nullptr, true, Value::kNumber);
+    alignas(BasicAttribute) unsigned char place[sizeof(BasicAttribute)];
+    ValueTable first, second;
+    {
+        auto* gone = new (place) BasicAttribute("HeldGone", nullptr, true, Value::kNumber);
+        first[gone] = Value::One;
+        second[gone] = Value::One;
+        gone->~BasicAttribute();
+    }
+    EXPECT_FALSE(survivor.HeldByNone());
+    first.clear();
+    EXPECT_FALSE(survivor.HeldByNone());
+
+    auto* inPlace = new (place) BasicAttribute("HeldNext", nullptr, true, Value::kNumber);
+    EXPECT_TRUE(survivor.HeldByNone());
+    EXPECT_FALSE(next.HeldByNone());
+    EXPECT_EQ(second.find(&next)->second, Value::One);
+    second.clear();
+    EXPECT_TRUE(next.HeldByNone());
+    inPlace->~BasicAttribute();
+    // A later attribute at the address owes the tables nothing.
+    auto* fresh = new (place) BasicAttribute("HeldGone", nullptr, true, Value::kNumber);
+    EXPECT_TRUE(fresh->HeldByNone());
+    fresh->~BasicAttribute();
+}
