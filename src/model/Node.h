@@ -11,6 +11,7 @@
 #include "model/ValueTable.h"
 #include "toolbox/framework/MacTypes.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -495,4 +496,9 @@ private:
     unsigned char mPrototypeUses = 0;
     bool mCountedAsHeir = false;
     bool mMayHoldMark = false;
+    // The change set that last entered the note, by its serial, and the note's place in that
+    // set's entries; the set checks both before it believes them.
+    friend class Change;
+    mutable std::uint16_t mChangeSerial = 0;
+    mutable std::uint32_t mChangePlace = 0;
 };
