@@ -27,22 +27,27 @@ std::size_t HomeIn(std::uint64_t tag, std::size_t size) {
 
 // The sets that mark their notes, by serial: one for each open document and one for the
 // delivery under way, so a search of them is short. Change sets are filled on the main
-// thread only (the cooperative threads share it), which is where these are kept.
-std::vector<std::pair<std::uint16_t, Change*>> gMarking;
+// thread only (the cooperative threads share it), which is where these are kept. Never
+// destroyed, so that a set that outlives the statics of this file still finds it.
+std::vector<std::pair<std::uint16_t, Change*>>& MarkingSets() {
+    static auto* sets = new std::vector<std::pair<std::uint16_t, Change*>>();
+    return *sets;
+}
 std::uint16_t gLastSerial = 0;
 
 Change* MarkingSet(std::uint16_t serial) {
-    for (const auto& [s, set] : gMarking)
+    for (const auto& [s, set] : MarkingSets())
         if (s == serial)
             return set;
     return nullptr;
 }
 
 void ForgetSerial(std::uint16_t serial) {
-    for (auto it = gMarking.begin(); it != gMarking.end(); ++it)
+    auto& sets = MarkingSets();
+    for (auto it = sets.begin(); it != sets.end(); ++it)
         if (it->first == serial) {
-            *it = gMarking.back();
-            gMarking.pop_back();
+            *it = sets.back();
+            sets.pop_back();
             return;
         }
 }
@@ -87,14 +92,14 @@ void Change::MarkNotes() {
 
 void Change::StartMarking() {
     mWhole = kNoPlace;
-    if (gMarking.size() >= 0xFFFF)
+    if (MarkingSets().size() >= 0xFFFF)
         return;
     do
         ++gLastSerial;
     while (gLastSerial == 0 || MarkingSet(gLastSerial));
     mSerial = gLastSerial;
     std::vector<std::uint64_t>().swap(mSlots);
-    gMarking.emplace_back(mSerial, this);
+    MarkingSets().emplace_back(mSerial, this);
 }
 
 void Change::StopMarking() {
@@ -280,7 +285,7 @@ void Change::Take(Change& other) {
     if (other.mSerial) {
         mSerial = std::exchange(other.mSerial, 0);
         mWhole = std::exchange(other.mWhole, kNoPlace);
-        for (auto& [serial, set] : gMarking)
+        for (auto& [serial, set] : MarkingSets())
             if (serial == mSerial)
                 set = this;
     }
