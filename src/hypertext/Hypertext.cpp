@@ -77,7 +77,7 @@ Hypertext::Hypertext(std::unique_ptr<SFile> file, HypertextDoc* document)
       mFablegroveColors(std::make_shared<FablegroveColorAttributes>()),
       mMacros(std::make_shared<MacroList>()),
       mSelection(std::make_unique<FablegroveSelectionPolicy>(this)),
-      mChanges(std::make_shared<Change>()), mIndex(std::make_unique<NodeIndex>()),
+      mChanges(std::make_shared<Change>()), mIndex(std::make_unique<NodeIndex>(this)),
       mWindowData(std::make_shared<WindowData>()),
       mViewPolicy(std::make_shared<FablegroveViews>(this)),
       mLinks(std::make_unique<LinkManager>(this)) {
@@ -356,6 +356,8 @@ void Hypertext::RemoveNode(Node* note) {
     WriteHeaderCount(kNoteCountOffset, CellCount());
 }
 
+void Hypertext::ForgetNode(Node* note) { mIndex->Forget(note); }
+
 void Hypertext::NoteLeaving(Node* note) {
     if (!note)
         return;
@@ -376,7 +378,7 @@ void Hypertext::UserDeleting(Node* note) {
     while (!pending.empty()) {
         Node* n = pending.back();
         pending.pop_back();
-        if (n->IsHidden() || !HasNode(n))
+        if (n->IsHidden() || !HoldsNode(*n))
             continue;
         AboutToDelete(n);
         for (Node* child = n->Son(); child; child = child->Brother())
@@ -433,6 +435,8 @@ Node* Hypertext::FindNode(unsigned long id, const std::string& creator) const {
 }
 
 bool Hypertext::HasNode(const Node* note) const { return mIndex->Has(note); }
+
+bool Hypertext::HoldsNode(const Node& note) const { return mIndex->Holds(note); }
 
 Node* Hypertext::FindNodeNamed(const std::string& name) const {
     if (!mRoot)

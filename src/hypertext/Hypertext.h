@@ -95,6 +95,9 @@ public:
     // Takes the note out of the note index alone: a note refiled under a new number stays
     // in the history, the pending changes and the rules' walk.
     virtual void RemoveNode(Node* note);
+    // The note, taken out of the index, is destroyed or moves to another document: the index
+    // keeps no record of it.
+    void ForgetNode(Node* note);
     // The note leaves the document (destroyed, hidden or moved to another): the history,
     // the pending changes, the rules' walk and the agents' work let go of it.
     virtual void NoteLeaving(Node* note);
@@ -111,6 +114,8 @@ public:
     virtual Node* FindNode(unsigned long id) const;
     virtual Node* FindNode(unsigned long id, const std::string& creator) const;
     virtual bool HasNode(const Node* note) const;
+    // As HasNode, for a note that is alive: answered from the note, with no table searched.
+    bool HoldsNode(const Node& note) const;
     // The first visible note of that name in pre-order, never the root.
     virtual Node* FindNodeNamed(const std::string& name) const;
     virtual int CellCount() const;

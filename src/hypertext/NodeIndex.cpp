@@ -2,35 +2,89 @@
 
 #include "model/Node.h"
 
+bool NodeIndex::FitsOnNote(std::size_t position) const {
+    return position < std::size_t(Node::kIndexUnlisted);
+}
+
+bool NodeIndex::KeptOnNote(const Node& note) const {
+    // A note filed elsewhere stays there until it is taken out.
+    return note.GetHypertext() == mOwner && !(mElsewhere.size() && mElsewhere.contains(&note));
+}
+
 bool NodeIndex::Add(Node* note, std::size_t position) {
     if (!note)
         return false;
-    // One search finds the note or makes its slot.
-    const std::size_t filed = mNodes.size();
-    std::size_t& place = mNodes[note];
-    if (mNodes.size() == filed)
+    const bool own = KeptOnNote(*note);
+    if (own && note->mIndexPlace < Node::kIndexUnlisted)
         return false;
-    place = position;
+    if (own && FitsOnNote(position)) {
+        if (note->mIndexPlace == Node::kIndexUnknown)
+            mKnown[note];
+        note->mIndexPlace = std::uint32_t(position);
+    } else {
+        // One search finds the note or makes its slot.
+        const std::size_t filed = mElsewhere.size();
+        std::size_t& place = mElsewhere[note];
+        if (mElsewhere.size() == filed)
+            return false;
+        place = position;
+    }
     const unsigned long number = note->GetFablegroveID();
     if (mByNumber.Add(number, note) != nullptr)
         mMoreByNumber[number].push_back(note);
     return true;
 }
 
-std::size_t NodeIndex::PositionOf(const Node* note) const {
-    const std::size_t* at = mNodes.Find(note);
-    return at ? *at : kNoPosition;
+bool NodeIndex::Has(const Node* note) const {
+    if (!note)
+        return false;
+    if (mElsewhere.size() && mElsewhere.contains(note))
+        return true;
+    // Only a note the index has a record of is alive to be asked.
+    return mKnown.contains(note) && note->mIndexPlace < Node::kIndexUnlisted;
 }
 
-void NodeIndex::SetPosition(const Node* note, std::size_t position) {
-    if (std::size_t* at = mNodes.Find(note))
-        *at = position;
+bool NodeIndex::Holds(const Node& note) const {
+    if (mElsewhere.size() && mElsewhere.contains(&note))
+        return true;
+    return note.GetHypertext() == mOwner && note.mIndexPlace < Node::kIndexUnlisted;
+}
+
+std::size_t NodeIndex::PositionOf(const Node* note) const {
+    if (!note)
+        return kNoPosition;
+    if (mElsewhere.size())
+        if (const std::size_t* at = mElsewhere.Find(note))
+            return *at;
+    if (note->GetHypertext() == mOwner && note->mIndexPlace < Node::kIndexUnlisted)
+        return note->mIndexPlace;
+    return kNoPosition;
+}
+
+void NodeIndex::SetPosition(Node* note, std::size_t position) {
+    if (!note)
+        return;
+    if (mElsewhere.size())
+        if (std::size_t* at = mElsewhere.Find(note)) {
+            *at = position;
+            return;
+        }
+    if (note->GetHypertext() != mOwner || note->mIndexPlace >= Node::kIndexUnlisted)
+        return;
+    if (FitsOnNote(position)) {
+        note->mIndexPlace = std::uint32_t(position);
+        return;
+    }
+    note->mIndexPlace = Node::kIndexUnlisted;
+    mElsewhere[note] = position;
 }
 
 void NodeIndex::Remove(Node* note) {
     if (!note)
         return;
-    mNodes.Erase(note);
+    if (!(mElsewhere.size() && mElsewhere.Erase(note)) && note->GetHypertext() == mOwner &&
+        note->mIndexPlace < Node::kIndexUnlisted)
+        note->mIndexPlace = Node::kIndexUnlisted;
     const unsigned long number = note->GetFablegroveID();
     Node* const first = mByNumber.Find(number);
     if (first == nullptr)
@@ -49,6 +103,13 @@ void NodeIndex::Remove(Node* note) {
     }
     if (more != mMoreByNumber.end() && more->second.empty())
         mMoreByNumber.erase(more);
+}
+
+void NodeIndex::Forget(Node* note) {
+    if (!note || note->GetHypertext() != mOwner || note->mIndexPlace == Node::kIndexUnknown)
+        return;
+    mKnown.Erase(note);
+    note->mIndexPlace = Node::kIndexUnknown;
 }
 
 template <typename Visit> Node* NodeIndex::FirstOf(unsigned long id, Visit visit) const {

@@ -11,10 +11,13 @@
 #include <unordered_map>
 #include <vector>
 
+class Hypertext;
 class Node;
 
 class NodeIndex {
 public:
+    // The index of the document's notes: a note of the document keeps its place on itself.
+    explicit NodeIndex(const Hypertext* owner) : mOwner(owner) {}
     virtual ~NodeIndex() = default;
 
     static constexpr std::size_t kNoPosition = std::size_t(-1);
@@ -22,13 +25,20 @@ public:
     // Filed under the note's number as it is now; false when it was filed already.
     bool Add(Node* note, std::size_t position);
     void Remove(Node* note);
+    // The note, taken out, is destroyed or leaves for another document: the index keeps no
+    // record of it.
+    void Forget(Node* note);
     Node* Find(unsigned long id) const;
     Node* Find(unsigned long id, const std::string& creator) const;
     // The first note of the number whose creator begins with the text.
     Node* FindCreatorPrefix(unsigned long id, const std::string& prefix) const;
-    bool Has(const Node* note) const { return note && mNodes.contains(note); }
+    // Asks no note that the index keeps no record of, so the pointer may be to a note that
+    // has gone.
+    bool Has(const Node* note) const;
+    // As Has, for a note that is alive: answered from the note, with no table to search.
+    bool Holds(const Node& note) const;
     std::size_t PositionOf(const Node* note) const;
-    void SetPosition(const Node* note, std::size_t position);
+    void SetPosition(Node* note, std::size_t position);
 
 private:
     // Each number's notes in the order they were filed: the first (held in place or hashed,
@@ -39,7 +49,18 @@ private:
 
     // Calls visit with each note of the number in filing order until it answers true.
     template <typename Visit> Node* FirstOf(unsigned long id, Visit visit) const;
-    // Each registered note's place, in one array of slots: a note filed costs no
-    // allocation, and a large batch of new notes no chain of nodes to follow.
-    PointerTable<Node, std::size_t> mNodes;
+    // Whether the note's place is kept on the note: a note of the owner's, at a place that
+    // fits there.
+    bool KeptOnNote(const Node& note) const;
+    bool FitsOnNote(std::size_t position) const;
+
+    const Hypertext* mOwner;
+    // The owner's notes that this index has a record of, filed or not (hidden): a pointer to
+    // a note that may have gone is looked for among them before the note is asked. A note
+    // joins them when first filed and leaves when destroyed or moved away, so that hiding
+    // and showing touch the set not at all.
+    PointerTable<Node> mKnown;
+    // The places of notes filed here that cannot keep theirs on themselves: a note of
+    // another document, or a place too far down the list.
+    PointerTable<Node, std::size_t> mElsewhere;
 };

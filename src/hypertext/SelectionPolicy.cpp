@@ -70,8 +70,10 @@ NodeVector LarchSelectionPolicy::GetSelectedCells() const {
 void LarchSelectionPolicy::ClearSelection() {
     StChanges batch(mDocument);
     for (Node* n : mSelected)
-        if (n)
+        if (n) {
+            Uncount(n);
             n->Changed(Node::kChangeSelection);
+        }
     mSelected.clear();
     mMembers.Clear();
     mGaps = 0;
@@ -113,13 +115,20 @@ void LarchSelectionPolicy::Add(Node* note, const Attribute* count) {
         return;
     place = mSelected.size();
     mSelected.push_back(note);
+    if (note->mSelections != Node::kManySelections)
+        ++note->mSelections;
     const Value* times = note->Get(count);
     note->Set(count, Value::ForInt(SInt32((times ? times->AsLong() : 0) + 1)));
     note->Changed(Node::kChangeSelection);
 }
 
+void LarchSelectionPolicy::Uncount(Node* note) {
+    if (note->mSelections != Node::kManySelections)
+        --note->mSelections;
+}
+
 void LarchSelectionPolicy::Deselect(const Node* note) {
-    const std::size_t* place = note ? mMembers.Find(note) : nullptr;
+    const std::size_t* place = IsCounted(note) ? mMembers.Find(note) : nullptr;
     if (!place)
         return;
     // A gap at its place, closed once gaps are half the list: deleting every selected note
@@ -133,9 +142,12 @@ void LarchSelectionPolicy::Deselect(const Node* note) {
             mMembers[list[i]] = i;
         mGaps = 0;
     }
+    Uncount(const_cast<Node*>(note));
     const_cast<Node*>(note)->Changed(Node::kChangeSelection);
 }
 
+bool LarchSelectionPolicy::IsCounted(const Node* note) { return note && note->mSelections != 0; }
+
 bool LarchSelectionPolicy::IsSelected(const Node* note) const {
-    return note && mMembers.contains(note);
+    return IsCounted(note) && mMembers.contains(note);
 }

@@ -72,6 +72,10 @@ public:
 private:
     // Selects the note when it is not selected, counting the selection in its attribute.
     void Add(Node* note, const Attribute* count);
+    // Whether any selection may hold the note, as the note counts them; only one that may is
+    // looked for in the table.
+    static bool IsCounted(const Node* note);
+    static void Uncount(Node* note);
 
     // Each selected note's place in mSelected, where a note let go leaves a null gap; a
     // table in one array, so that selecting thousands of notes allocates nothing for each.

@@ -172,6 +172,7 @@ Node::~Node() {
     if (mHypertext) {
         mHypertext->NoteLeaving(this);
         mHypertext->RemoveNode(this);
+        mHypertext->ForgetNode(this);
     }
 }
 
@@ -228,7 +229,7 @@ Node* Node::FindNodeNamed(const std::string& name) const {
 
 void Node::SetID(unsigned long number, const std::string& creator) {
     // The index files a note under its number: take it out while the number changes.
-    const bool registered = mHypertext && mHypertext->HasNode(this);
+    const bool registered = mHypertext && mHypertext->HoldsNode(*this);
     if (registered)
         mHypertext->RemoveNode(this);
     mID = NodeID(number, creator);
@@ -920,6 +921,7 @@ void Node::ReHome(Hypertext* hypertext) {
             selection->Deselect(this);
         mHypertext->NoteLeaving(this);
         mHypertext->RemoveNode(this);
+        mHypertext->ForgetNode(this);
         Hypertext* old = mHypertext;
         mHypertext = nullptr;
         old->RecountPrototypeUse(this);

@@ -464,6 +464,10 @@ private:
     // The writer asks for the script without making a policy for each note it writes.
     friend class LarchWriter;
     const ScriptingPolicy* ScriptingPolicyIfMade() const { return mScript.get(); }
+    // The document's index keeps the note's place in the list of all notes on the note.
+    friend class NodeIndex;
+    // A selection counts itself on each note it holds.
+    friend class LarchSelectionPolicy;
 
     void Initialize(Hypertext* hypertext);
     // This note alone joins the document.
@@ -496,6 +500,22 @@ private:
     unsigned char mPrototypeUses = 0;
     bool mCountedAsHeir = false;
     bool mMayHoldMark = false;
+
+    // How many selections hold the note, or kManySelections for good once too many to count:
+    // a note that none holds is known to be unselected without searching a selection's table.
+    // A selection destroyed while holding notes leaves its count on them, which only costs a
+    // search.
+    static constexpr unsigned char kManySelections = 255;
+    unsigned char mSelections = 0;
+
+    // The note's place in its document's list of all notes, read and written by that
+    // document's index alone, so that hiding and showing a note touch no table. Two values
+    // at the top say the note is not in the list: kIndexUnknown while the index holds no
+    // record of the note at all, kIndexUnlisted while it does (a hidden note).
+    static constexpr std::uint32_t kIndexUnknown = ~std::uint32_t(0);
+    static constexpr std::uint32_t kIndexUnlisted = kIndexUnknown - 1;
+    std::uint32_t mIndexPlace = kIndexUnknown;
+
     // The change set that last entered the note, by its serial, and the note's place in that
     // set's entries; the set checks both before it believes them.
     friend class Change;

@@ -1,9 +1,11 @@
 #include "model/Value.h"
 
+#include "foundation/AddressChecked.h"
 #include "foundation/CharacterClass.h"
 #include "foundation/DateTranslator.h"
 #include "foundation/SFile.h"
 #include "foundation/STime.h"
+#include "foundation/SlotPool.h"
 #include "foundation/UnicodeString.h"
 #include "model/ColorValue.h"
 #include "model/DateValue.h"
@@ -19,6 +21,28 @@
 #include <sstream>
 
 namespace {
+
+// Slots of every multiple of eight bytes from the smallest value (a number) to the colour's.
+constexpr std::size_t kPoolStep = 8;
+constexpr std::size_t kSmallestPooled = 16;
+constexpr std::size_t kLargestPooled = 64;
+constexpr std::size_t kPools = (kLargestPooled - kSmallestPooled) / kPoolStep + 1;
+
+// The pool for values of the size; none for a size no pool has. A slot of a size that is a
+// multiple of sixteen lies on a sixteen-byte boundary, as a kind of that alignment needs.
+SlotPool* PoolFor(std::size_t size) {
+    if (size < kSmallestPooled || size > kLargestPooled || size % kPoolStep != 0)
+        return nullptr;
+    // Made once, on the first value (the shared constants are made while the program starts),
+    // and never destroyed: a value of a static document may be freed while the program ends.
+    static SlotPool* const* const pools = [] {
+        auto** made = new SlotPool*[kPools];
+        for (std::size_t i = 0; i < kPools; ++i)
+            made[i] = new SlotPool(kSmallestPooled + i * kPoolStep, kPoolStep);
+        return made;
+    }();
+    return pools[(size - kSmallestPooled) / kPoolStep];
+}
 
 const Value* MakeTrue() { return new CountedBooleanValue(true); }
 const Value* MakeFalse() { return new CountedBooleanValue(false); }
@@ -60,6 +84,30 @@ const Value* Value::NullStringValue = MakeNullString();
 const Value* Value::Never = MakeNever();
 
 Value::~Value() = default;
+
+// Under the address checker each value is an allocation of its own, so that a use of a
+// released value is caught however long after, with where it was released, and a value never
+// released is reported as a leak.
+void* Value::operator new(std::size_t size) {
+    SlotPool* pool = QF_ADDRESS_CHECKED ? nullptr : PoolFor(size);
+    return pool ? pool->Allocate() : ::operator new(size);
+}
+
+void* Value::operator new(std::size_t size, std::align_val_t alignment) {
+    return ::operator new(size, alignment);
+}
+
+void Value::operator delete(void* value, std::size_t size) noexcept {
+    SlotPool* pool = QF_ADDRESS_CHECKED ? nullptr : PoolFor(size);
+    if (pool)
+        pool->Free(value);
+    else
+        ::operator delete(value);
+}
+
+void Value::operator delete(void* value, std::size_t, std::align_val_t alignment) noexcept {
+    ::operator delete(value, alignment);
+}
 
 const Value* Value::Shared(const Value*& constant, const Value* (*make)()) {
     if (constant == nullptr)

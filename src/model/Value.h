@@ -7,6 +7,8 @@
 
 #include "toolbox/framework/MacTypes.h"
 
+#include <cstddef>
+#include <new>
 #include <string>
 
 class AAValue;
@@ -24,6 +26,15 @@ public:
     Value() = default;
     Value(const Value&) = delete;
     Value& operator=(const Value&) = delete;
+
+    // A document holds several values a note, most of them a word or two long: the small
+    // kinds lie side by side in pools shared by the kinds of one size, so that the values of
+    // many notes read few lines of memory and are freed without searching the heap. A kind
+    // larger than the pools' largest slot is allocated as any object is.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* value, std::size_t size) noexcept;
+    static void operator delete(void* value, std::size_t size, std::align_val_t alignment) noexcept;
 
     virtual const Value* Clone() const;
     virtual void Delete() const;
@@ -134,7 +145,8 @@ private:
     const Value* mValue;
 };
 
-// The reference count of the counted kinds.
+// The reference count of the counted kinds. It takes no lock: a shared value is copied and
+// released on one thread at a time (the program's values are all the main thread's).
 class ValueCount {
 public:
     void Retain() const { ++mCount; }

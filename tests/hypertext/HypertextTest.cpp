@@ -224,6 +224,43 @@ TEST_F(Model, TheApplicationsPolicyForgetsDeselectedNotes) {
         EXPECT_FALSE(n->IsSelected()) << n->Name();
 }
 
+// Notes count the selections that hold them, so that one selection letting a note go, or
+// going itself, must leave the others' answers as they were.
+TEST_F(Model, EachSelectionAnswersForTheNotesItHoldsAlone) {
+    auto* policy = new LarchSelectionPolicy(model);
+    model->SetSelectionPolicy(policy);
+    LarchSelectionPolicy other(model);
+    Node* a = Make("a", root);
+    Node* b = Make("b", root);
+    Node* c = Make("c", root);
+    policy->SetSelection(NodeVector({a, b}), false);
+    other.SetSelection(NodeVector({b, c}), false);
+    other.Deselect(b);
+    EXPECT_TRUE(policy->IsSelected(b));
+    other.ClearSelection();
+    EXPECT_TRUE(policy->IsSelected(b));
+    EXPECT_FALSE(other.IsSelected(c));
+    EXPECT_FALSE(policy->IsSelected(c));
+    b->Hide(true);
+    EXPECT_FALSE(policy->IsSelected(b));
+    b->Hide(false);
+    EXPECT_FALSE(b->IsSelected());
+    policy->SetSelection(b, true);
+    EXPECT_TRUE(b->IsSelected());
+    // Replaced while holding notes, the old selection leaves none selected in the new one.
+    auto* replacement = new LarchSelectionPolicy(model);
+    model->SetSelectionPolicy(replacement);
+    for (Node* n : {a, b, c})
+        EXPECT_FALSE(n->IsSelected()) << n->Name();
+    replacement->SetSelection(a, false);
+    EXPECT_TRUE(a->IsSelected());
+    a->Hide(true);
+    EXPECT_FALSE(replacement->IsSelected(a));
+    // Hidden, and shown outside the tree, they are the test's to destroy.
+    delete a;
+    delete b;
+}
+
 TEST_F(Model, HistoryKeepsVisitsAndPopsBackToThePreviousOne) {
     Node* p = Make("P", root);
     Node* q = Make("Q", root);
