@@ -1,6 +1,7 @@
 #include "foundation/Change.h"
 
 #include "hypertext/Hypertext.h"
+#include "model/Node.h"
 #include "views/Changeable.h"
 #include "views/Toolbar.h"
 
@@ -24,18 +25,145 @@ std::size_t HomeIn(std::uint64_t tag, std::size_t size) {
     return std::size_t(tag >> (32 - std::countr_zero(size))) & (size - 1);
 }
 
+// The sets that mark their notes, by serial: one for each open document and one for the
+// delivery under way, so a search of them is short. Change sets are filled on the main
+// thread only (the cooperative threads share it), which is where these are kept. Never
+// destroyed, so that a set that outlives the statics of this file still finds it.
+std::vector<std::pair<std::uint16_t, Change*>>& MarkingSets() {
+    static auto* sets = new std::vector<std::pair<std::uint16_t, Change*>>();
+    return *sets;
+}
+std::uint16_t gLastSerial = 0;
+
+Change* MarkingSet(std::uint16_t serial) {
+    for (const auto& [s, set] : MarkingSets())
+        if (s == serial)
+            return set;
+    return nullptr;
+}
+
+void ForgetSerial(std::uint16_t serial) {
+    auto& sets = MarkingSets();
+    for (auto it = sets.begin(); it != sets.end(); ++it)
+        if (it->first == serial) {
+            *it = sets.back();
+            sets.pop_back();
+            return;
+        }
+}
+
 } // namespace
+
+Change::Change(const Change& other)
+    : mEnabled(other.mEnabled), mHolding(other.mHolding), mEntries(other.mEntries),
+      mRecent(other.mRecent) {
+    // A set that marks keeps no table to copy.
+    if (!other.mSerial)
+        mSlots = other.mSlots;
+}
 
 Change& Change::operator=(const Change& other) {
     mHolding = other.mHolding;
+    if (this == &other)
+        return *this;
+    StopMarking();
     mEntries = other.mEntries;
-    mSlots = other.mSlots;
+    if (other.mSerial)
+        mSlots.clear();
+    else
+        mSlots = other.mSlots;
     return *this;
 }
 
 Change::~Change() {
+    StopMarking();
     mEnabled = false;
     mEntries.clear();
+}
+
+void Change::MarkNotes() {
+    mMarks = true;
+    if (mSerial)
+        return;
+    // A set that holds entries already goes on through its table until it is cleared.
+    if (mEntries.empty())
+        StartMarking();
+}
+
+void Change::StartMarking() {
+    mWhole = kNoPlace;
+    if (MarkingSets().size() >= 0xFFFF)
+        return;
+    do
+        ++gLastSerial;
+    while (gLastSerial == 0 || MarkingSet(gLastSerial));
+    mSerial = gLastSerial;
+    std::vector<std::uint64_t>().swap(mSlots);
+    MarkingSets().emplace_back(mSerial, this);
+}
+
+void Change::StopMarking() {
+    if (!mSerial)
+        return;
+    ForgetSerial(mSerial);
+    mSerial = 0;
+    mWhole = kNoPlace;
+    // Emptied, so that the next search builds the table from the entries.
+    mSlots.clear();
+}
+
+void Change::BuildTable() {
+    std::size_t size = 16;
+    while (size < 2 * (mEntries.size() + 1))
+        size *= 2;
+    mSlots.assign(size, kEmpty);
+    for (std::size_t place = 0; place < mEntries.size(); ++place)
+        mSlots[SlotOf(mEntries[place].first)] = SlotFor(mEntries[place].first, place);
+}
+
+bool Change::HoldsAt(const Node* note, std::size_t place) const {
+    return place < mEntries.size() && mEntries[place].first == note;
+}
+
+void Change::Claim(const Node* note, std::size_t place) {
+    const std::uint16_t held = note->mChangeSerial;
+    if (held != mSerial && held != 0)
+        if (Change* other = MarkingSet(held); other && other->HoldsAt(note, note->mChangePlace))
+            other->StopMarking();
+    note->mChangeSerial = mSerial;
+    note->mChangePlace = std::uint32_t(place);
+}
+
+void Change::AddMarked(const Node* note, unsigned long flags) {
+    const std::size_t count = mEntries.size();
+    if (!note) {
+        if (mWhole != kNoPlace) {
+            mEntries[mWhole].second |= flags;
+            return;
+        }
+        mWhole = count;
+    } else if (note->mChangeSerial == mSerial && HoldsAt(note, note->mChangePlace)) {
+        mEntries[note->mChangePlace].second |= flags;
+        return;
+    } else {
+        Claim(note, count);
+    }
+    mEntries.emplace_back(note, flags);
+}
+
+void Change::RemoveMarked(const Node* note) {
+    if (note->mChangeSerial != mSerial || !HoldsAt(note, note->mChangePlace))
+        return;
+    const std::size_t place = note->mChangePlace;
+    // The last entry takes the place of the one removed, and its note's mark goes with it.
+    if (place + 1 != mEntries.size()) {
+        mEntries[place] = mEntries.back();
+        if (const Node* moved = mEntries[place].first)
+            moved->mChangePlace = std::uint32_t(place);
+        else
+            mWhole = place;
+    }
+    mEntries.pop_back();
 }
 
 std::uint64_t Change::Hash(const Node* note) {
@@ -61,6 +189,11 @@ std::size_t Change::SlotOf(const Node* note) const {
 }
 
 void Change::Grow() {
+    // A set that marked, or a copy of one, has no table yet.
+    if (mSlots.empty() && !mEntries.empty()) {
+        BuildTable();
+        return;
+    }
     std::vector<std::uint64_t> slots(mSlots.empty() ? 16 : mSlots.size() * 2, kEmpty);
     mSlots.swap(slots);
     // A slot's home in the table twice as large is twice its home in the smaller one, or
@@ -91,6 +224,10 @@ void Change::Add(const Node* note, unsigned long flags) {
     }
     if (count > 1 && mEntries[count - 2].first == note) {
         mEntries[count - 2].second |= flags;
+        return;
+    }
+    if (mSerial) {
+        AddMarked(note, flags);
         return;
     }
     for (std::size_t i = 0; i < kRecent; ++i) {
@@ -137,14 +274,38 @@ void Change::Add(const Change& other) {
 
 void Change::Take(Change& other) {
     mHolding = other.mHolding;
+    if (this == &other)
+        return;
+    StopMarking();
     mEntries.clear();
     mSlots.clear();
     mEntries.swap(other.mEntries);
     mSlots.swap(other.mSlots);
+    // The notes' marks name the serial, which comes along: they stay true.
+    if (other.mSerial) {
+        mSerial = std::exchange(other.mSerial, 0);
+        mWhole = std::exchange(other.mWhole, kNoPlace);
+        for (auto& [serial, set] : MarkingSets())
+            if (serial == mSerial)
+                set = this;
+    }
+    if (other.mMarks)
+        other.StartMarking();
 }
 
 void Change::Clear() {
     mRecent.fill(0);
+    if (mMarks && !mSerial)
+        StartMarking();
+    mWhole = kNoPlace;
+    // Marks need no clearing, and there is no table to clear, but a large batch's entries are
+    // let go all the same.
+    if (mSerial) {
+        if (mEntries.capacity() > kKeptSlots / 2)
+            std::vector<std::pair<const Node*, unsigned long>>().swap(mEntries);
+        mEntries.clear();
+        return;
+    }
     if (mSlots.size() > kKeptSlots) {
         std::vector<std::pair<const Node*, unsigned long>>().swap(mEntries);
         std::vector<std::uint64_t>().swap(mSlots);
@@ -158,6 +319,12 @@ void Change::Clear() {
 void Change::Remove(const Node* note) {
     if (!note || mEntries.empty())
         return;
+    if (mSerial) {
+        RemoveMarked(note);
+        return;
+    }
+    if (mSlots.empty())
+        BuildTable();
     const std::size_t hole = SlotOf(note);
     if (mSlots[hole] == kEmpty)
         return;

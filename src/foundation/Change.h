@@ -19,16 +19,25 @@ class SelectionPolicy;
 class Change {
 public:
     Change() = default;
-    Change(const Change& other) = default;
+    // A copy finds its notes through a table of its own, whether or not the original marks
+    // them.
+    Change(const Change& other);
     // Takes the entries and the holding state; the target keeps its own enabled state.
     virtual Change& operator=(const Change& other);
     virtual ~Change();
 
+    // From now on the set finds its notes through marks kept on the notes themselves, not
+    // through a table: a report reads the note it names and that note's entry, nothing
+    // else. Every note reported to it or removed from it must be a live note, and it must
+    // be filled on the main thread. A set that must take the mark of a note that another
+    // such set holds tells that set to use its table again until it is cleared.
+    void MarkNotes();
+
     // A null note stands for the whole document.
     virtual void Add(const Node* note, unsigned long flags);
     virtual void Add(const Change& other);
-    // Takes the other's entries and holding state without copying them; the other is left
-    // empty.
+    // Takes the other's entries and holding state without copying them, and its marks on
+    // the notes with them; the other is left empty.
     void Take(Change& other);
     virtual void Clear();
     virtual void Remove(const Node* note);
@@ -88,6 +97,33 @@ private:
     // Makes the place the latest of the recent ones, dropping the one at `replaced` unless
     // the place is among them.
     void Remember(std::size_t replaced, std::size_t place);
+
+    // Marking. A set that marks is known by a serial, unique among the sets that mark at
+    // the time (0 while it does not mark). A note is in it exactly when the note's mark
+    // carries its serial and the entry at the mark's place holds the note. Every note in
+    // it carries its mark, since a set that takes the mark of a note that another marking
+    // set holds makes that set stop marking first; and a mark left by a set since gone, or
+    // by this one before it was cleared or the note removed, fails the second check
+    // whatever its serial. So a serial may be handed out again once its set has stopped
+    // marking, and the 16-bit counter that hands them out may wrap: it skips only the
+    // serials in use. The table is not kept meanwhile; it is built from the entries when
+    // the set stops marking and next needs it.
+    static constexpr std::size_t kNoPlace = ~std::size_t(0);
+    bool mMarks = false;
+    std::uint16_t mSerial = 0;
+    // The place of the entry for the whole document while the set marks.
+    std::size_t mWhole = kNoPlace;
+    void AddMarked(const Node* note, unsigned long flags);
+    void RemoveMarked(const Node* note);
+    // Makes the note's mark this set's, at the place; a live set that holds the note under
+    // its own mark stops marking first.
+    void Claim(const Node* note, std::size_t place);
+    bool HoldsAt(const Node* note, std::size_t place) const;
+    // Takes a serial of its own, while the set is empty; none when every serial is in use.
+    void StartMarking();
+    // Gives the serial up; the table is built again when next needed.
+    void StopMarking();
+    void BuildTable();
 };
 
 // The object that gathers changes: the document model.

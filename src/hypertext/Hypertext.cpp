@@ -83,6 +83,9 @@ Hypertext::Hypertext(std::unique_ptr<SFile> file, HypertextDoc* document)
       mLinks(std::make_unique<LinkManager>(this)) {
     for (const auto& d : kHeaderDefaults)
         Put(mHeader, d.offset, d.width, d.value);
+    // The pending set finds a note's entry through the note itself: a large batch reports
+    // every note it touches, and a table of them all would miss the cache at each.
+    mChanges->MarkNotes();
     InitializeProperties();
     StIgnoreChanges ignoring(this);
     mRoot = Node::Create(this);

@@ -515,4 +515,10 @@ private:
     static constexpr std::uint32_t kIndexUnknown = ~std::uint32_t(0);
     static constexpr std::uint32_t kIndexUnlisted = kIndexUnknown - 1;
     std::uint32_t mIndexPlace = kIndexUnknown;
+
+    // The change set that last entered the note, by its serial, and the note's place in that
+    // set's entries; the set checks both before it believes them.
+    friend class Change;
+    mutable std::uint16_t mChangeSerial = 0;
+    mutable std::uint32_t mChangePlace = 0;
 };

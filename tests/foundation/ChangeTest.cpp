@@ -3,11 +3,13 @@
 #include "document/HypertextDoc.h"
 #include "document/ViewManager.h"
 #include "hypertext/Hypertext.h"
+#include "model/Node.h"
 #include "support/ChangeDoubles.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <unordered_set>
 #include <vector>
@@ -198,6 +200,208 @@ TEST(Change, ReportsAgainInAnyOrderMergeIntoOneEntryEach) {
     check("cleared");
 }
 
+// A set that marks its notes beside one that finds them through its table, told the same:
+// both must list the same notes, with the same flags, in the same order.
+struct Twin {
+    Change marked;
+    Change table;
+    Twin() { marked.MarkNotes(); }
+    void Add(const Node* n, unsigned long flags) {
+        marked.Add(n, flags);
+        table.Add(n, flags);
+    }
+    void Remove(const Node* n) {
+        marked.Remove(n);
+        table.Remove(n);
+    }
+    void Clear() {
+        marked.Clear();
+        table.Clear();
+    }
+    void Take(Twin& other) {
+        marked.Take(other.marked);
+        table.Take(other.table);
+    }
+    void Expect(const char* step) const {
+        EXPECT_EQ(marked.Entries(), table.Entries()) << step;
+    }
+};
+
+// Live notes, which a set that marks reads and writes.
+struct MarkedNotes : ::testing::Test {
+    Hypertext model{nullptr};
+    std::vector<const Node*> n;
+    void SetUp() override {
+        StIgnoreChanges quiet(&model);
+        for (int i = 0; i < 32; ++i)
+            n.push_back(Node::Create("note", model.Root(), nullptr, i, 0));
+    }
+    // Reports the notes from `from` up to `to`, not including it (down to it, when it is
+    // smaller), every `step`th.
+    void Report(Twin& set, int from, int to, unsigned long flags, int step = 1) {
+        for (int i = from; from < to ? i < to : i > to; i += from < to ? step : -step)
+            set.Add(n[i], flags);
+    }
+};
+
+TEST_F(MarkedNotes, TwoSetsSharingNotesEachListWhatATableWould) {
+    Twin first;
+    Twin second;
+    Report(first, 0, 20, 1);
+    // The second takes the marks of notes 10 to 19: the first must still find them.
+    Report(second, 10, 32, 2);
+    Report(first, 31, -1, 4);
+    Report(second, 0, 32, 8, 3);
+    first.Remove(n[12]);
+    second.Remove(n[25]);
+    second.Remove(n[11]);
+    for (int i = 0; i < 32; i += 2) {
+        first.Add(n[i], 16);
+        second.Add(n[i], 32);
+    }
+    first.Expect("first");
+    second.Expect("second");
+    // Cleared, the first marks again and takes the marks back from the second.
+    first.Clear();
+    Report(first, 0, 32, 64, 2);
+    for (int i = 31; i >= 0; --i) {
+        second.Add(n[i], 128);
+        first.Add(n[i], 256);
+    }
+    second.Remove(n[0]);
+    first.Remove(n[30]);
+    first.Expect("first, cleared");
+    second.Expect("second, after the first took its marks");
+}
+
+TEST_F(MarkedNotes, AHandOverKeepsTheMarksForTheTakerAndTheGiverMarksAfresh) {
+    Twin giver;
+    Report(giver, 0, 20, 1);
+    giver.Add(nullptr, 1);
+    Twin taker;
+    taker.Add(n[30], 1); // dropped by the hand-over
+    taker.Take(giver);
+    Report(taker, 19, -1, 2);
+    taker.Add(nullptr, 2);
+    taker.Remove(n[5]);
+    taker.Expect("taker");
+    giver.Expect("giver, emptied");
+    EXPECT_TRUE(giver.marked.empty());
+    Report(giver, 0, 25, 4);
+    Report(taker, 0, 25, 8);
+    giver.Expect("giver, filled again");
+    taker.Expect("taker, after the giver took its marks");
+}
+
+TEST_F(MarkedNotes, CopiesListWhatTheOriginalWould) {
+    Twin original;
+    original.Add(nullptr, 1);
+    Report(original, 0, 16, 1);
+    original.Remove(n[3]);
+    Change copy(original.marked);
+    Change tableCopy(original.table);
+    // Assigned over a set that marks, which goes on through a table until it is cleared.
+    Twin assigned;
+    assigned.Add(n[31], 1);
+    assigned.Add(n[30], 1);
+    assigned.marked = original.marked;
+    assigned.table = original.table;
+    for (int i = 0; i < 24; ++i) {
+        original.Add(n[i], 2);
+        copy.Add(n[i], 4);
+        tableCopy.Add(n[i], 4);
+        assigned.Add(n[23 - i], 8);
+    }
+    copy.Remove(n[7]);
+    tableCopy.Remove(n[7]);
+    assigned.Remove(n[0]);
+    original.Expect("original");
+    assigned.Expect("assigned");
+    EXPECT_EQ(copy.Entries(), tableCopy.Entries());
+    assigned.Clear();
+    Report(assigned, 0, 32, 16, 3);
+    assigned.Add(n[0], 32);
+    assigned.Expect("assigned, cleared");
+}
+
+TEST_F(MarkedNotes, RemovalsFromAnywhereThenReports) {
+    Twin set;
+    for (int i = 0; i < 16; ++i)
+        set.Add(n[i], 1ul << i);
+    // From the middle (the last entry moves there), then the one moved, the first, the
+    // last, one already gone and one never reported.
+    for (const int i : {5, 15, 0, 14, 5, 20})
+        set.Remove(n[i]);
+    set.Expect("removed");
+    Report(set, 0, 20, 1ul << 20);
+    for (int i = 19; i >= 0; i -= 2)
+        set.Remove(n[i]);
+    Report(set, 0, 20, 1ul << 21);
+    set.Expect("reported again");
+}
+
+TEST_F(MarkedNotes, AClearedSetBelievesNoneOfItsOldMarks) {
+    Twin set;
+    Report(set, 0, 16, 1);
+    set.Clear();
+    // Each old place now holds another note, or lies past the end.
+    Report(set, 15, -1, 2, 2);
+    Report(set, 0, 16, 4);
+    set.Remove(n[2]);
+    set.Expect("cleared");
+}
+
+TEST_F(MarkedNotes, TheWholeDocumentHasAnEntryOfItsOwn) {
+    Twin set;
+    set.Add(n[0], 1);
+    set.Add(n[1], 1);
+    set.Add(n[2], 1);
+    set.Add(nullptr, 2);
+    set.Remove(n[0]); // the entry for the whole document moves to the front
+    set.Add(n[3], 1);
+    set.Add(n[4], 1);
+    set.Add(nullptr, 4);
+    set.Remove(nullptr);
+    set.Expect("moved");
+    Twin taker;
+    taker.Take(set);
+    taker.Add(n[5], 1);
+    taker.Add(n[6], 1);
+    taker.Add(nullptr, 8);
+    taker.Expect("handed over");
+    taker.Clear();
+    taker.Add(n[1], 1);
+    taker.Add(n[2], 1);
+    taker.Add(nullptr, 16);
+    taker.Expect("cleared");
+}
+
+TEST_F(MarkedNotes, NoLaterSetBelievesTheMarksOfOneGone) {
+    {
+        Change gone;
+        gone.MarkNotes();
+        for (int i = 0; i < 3; ++i)
+            gone.Add(n[i], 1);
+    }
+    // The sets made afterwards take every serial in turn, the one gone's among them; each
+    // holds other notes at the places where the one gone left its marks.
+    const std::vector<std::pair<const Node*, unsigned long>> expected{
+        {n[20], 1}, {n[21], 2}, {n[22], 4}};
+    for (int round = 0; round <= 0x10000; ++round) {
+        Change set;
+        set.MarkNotes();
+        set.Add(n[20], 1);
+        set.Add(n[21], 2);
+        set.Add(n[22], 4);
+        for (int i = 0; i < 3; ++i)
+            set.Remove(n[i]);
+        if (set.Entries() != expected) {
+            ADD_FAILURE() << "round " << round;
+            break;
+        }
+    }
+}
+
 struct Delivery : ::testing::Test {
     RecordingToolbar toolbar;
     RecordingView view;
@@ -251,12 +455,19 @@ TEST_F(Delivery, NothingForAViewThatNeedsNothingOrADisabledChange) {
 struct Batching : ::testing::Test {
     HypertextDoc doc{nullptr};
     Hypertext* model = doc.GetHypertext();
+    // The document's pending set reads the notes it is told of: they are its own.
+    const Node* a = MakeNote();
+    const Node* b = MakeNote();
     RecordingView first;
     RecordingView second;
     void SetUp() override {
         first.updateFor = second.updateFor = {a, b};
         doc.Views()->Add(&first);
         doc.Views()->Add(&second);
+    }
+    const Node* MakeNote() {
+        StIgnoreChanges quiet(model);
+        return Node::Create("note", model->Root(), nullptr, 0, 0);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "document/ViewManager.h"
 #include "hypertext/Hypertext.h"
 #include "hypertext/SelectionPolicy.h"
+#include "model/Node.h"
 #include "support/ChangeDoubles.h"
 
 #include <gtest/gtest.h>
@@ -10,12 +11,17 @@
 
 namespace {
 
-const Node* const a = FakeNote(1);
-const Node* const b = FakeNote(2);
+// A note of the model, made without a report.
+const Node* MakeNote(Hypertext* model) {
+    StIgnoreChanges quiet(model);
+    return Node::Create("note", model->Root(), nullptr, 0, 0);
+}
 
 struct HypertextChanges : ::testing::Test {
     HypertextDoc doc{nullptr};
     Hypertext* model = doc.GetHypertext();
+    const Node* a = MakeNote(model);
+    const Node* b = MakeNote(model);
     RecordingView view;
     void SetUp() override {
         view.updateFor = {a, b};
@@ -71,10 +77,38 @@ TEST_F(HypertextChanges, MergesAChangeSetAndDeliversIt) {
 
 TEST(Hypertext, WithoutADocumentReportsGoNowhere) {
     Hypertext model(nullptr);
-    model.Changed(a, 1);
+    model.Changed(MakeNote(&model), 1);
     EXPECT_FALSE(model.IsModified());
     EXPECT_FALSE(model.HasView(nullptr));
     EXPECT_TRUE(model.Changes()->empty());
+}
+
+TEST(Hypertext, TwoDocumentsBatchingTheSameNotesListEachOnceInBoth) {
+    HypertextDoc one(nullptr);
+    HypertextDoc other(nullptr);
+    Hypertext* first = one.GetHypertext();
+    Hypertext* second = other.GetHypertext();
+    const Node* x = MakeNote(first);
+    const Node* y = MakeNote(first);
+    const Node* z = MakeNote(first);
+    using Entries = std::vector<std::pair<const Node*, unsigned long>>;
+    for (int round = 0; round < 2; ++round) {
+        // The second round comes after a delivery of each document's set.
+        StChanges batchFirst(first);
+        StChanges batchSecond(second);
+        for (const Node* note : {x, y, z})
+            first->Changed(note, 1);
+        for (const Node* note : {y, z, x})
+            second->Changed(note, 2);
+        for (const Node* note : {x, z, y})
+            first->Changed(note, 4);
+        second->Changed(z, 8);
+        second->Changed(y, 8);
+        EXPECT_EQ(first->Changes()->Entries(), (Entries{{x, 5}, {y, 5}, {z, 5}})) << round;
+        EXPECT_EQ(second->Changes()->Entries(), (Entries{{y, 10}, {z, 10}, {x, 2}})) << round;
+    }
+    EXPECT_TRUE(first->Changes()->empty());
+    EXPECT_TRUE(second->Changes()->empty());
 }
 
 TEST(Hypertext, ReplacingTheSelectionPolicyDeletesTheOldOne) {
