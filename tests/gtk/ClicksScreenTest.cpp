@@ -20,11 +20,13 @@ int NotesIn(const Tree* t) {
     return count;
 }
 
+// Each test clicks once the tip of the day is up and the lite window has the keyboard back:
+// a click while the tip is coming up in front goes to the window about to lose the keyboard.
 using ClicksScreen = WispProgramScreen;
 using toolbox::gtk::GtkDisplay;
 
 TEST_F(ClicksScreen, AClickOnAnOutlineRowSelectsItsNoteAndMakesNone) {
-    wisp = StartAndWait();
+    wisp = StartPastTheTip();
     ASSERT_NE(wisp, nullptr);
     ASSERT_TRUE(Toolbar::IsCreating());
     ClickTab(WispMapView::kOutlineMode);
@@ -41,7 +43,7 @@ TEST_F(ClicksScreen, AClickOnAnOutlineRowSelectsItsNoteAndMakesNone) {
 }
 
 TEST_F(ClicksScreen, AClickOnTheMapReachesTheNoteInsideAContainer) {
-    wisp = StartAndWait();
+    wisp = StartPastTheTip();
     ASSERT_NE(wisp, nullptr);
     ClickTab(WispMapView::kMapMode);
     Node* event = Named("Event");
@@ -62,7 +64,7 @@ namespace {
 // the Note tab, on the rest of a container it goes inside; a note inside a container is
 // reached as a click reaches it.
 TEST_F(ClicksScreen, ADoubleClickOnANameOpensTheNoteAndOnAContainerGoesInside) {
-    ASSERT_NE(StartAndWait(), nullptr);
+    ASSERT_NE(StartPastTheTip(), nullptr);
     ClickTab(WispMapView::kMapMode);
     Node* prototypes = Named("Prototypes");
     ASSERT_NE(prototypes, nullptr);
