@@ -4,6 +4,7 @@
 #include "hypertext/Hypertext.h"
 #include "model/Node.h"
 #include "model/NodeVector.h"
+#include "model/Prefetch.h"
 #include "toolbox/framework/LUndoer.h"
 
 NodeBundleAction::NodeBundleAction(const NodeVector& notes, short textIndex, bool alreadyDone,
@@ -22,14 +23,30 @@ bool NodeBundleAction::CanDo(const Node* note) const {
     return !mHypertext || mHypertext->HasNode(note);
 }
 
+namespace {
+
+// The notes of a bundle lie anywhere in memory: notes a few places ahead of the one worked on
+// are asked for, and their values once the note itself has come.
+void AskAhead(const std::vector<Node*>& notes, std::size_t at) {
+    constexpr std::size_t kNotesAhead = 8, kValuesAhead = 4;
+    if (at + kNotesAhead < notes.size() && notes[at + kNotesAhead])
+        prefetch::Span(notes[at + kNotesAhead], sizeof(Node));
+    if (at + kValuesAhead < notes.size() && notes[at + kValuesAhead])
+        prefetch::ValuesOf(*notes[at + kValuesAhead]);
+}
+
+} // namespace
+
 void NodeBundleAction::RedoSelf() {
     if (mNotes->empty())
         return;
     StChanges batch(mNotes->at(0));
     StartDo();
-    for (Node* note : *mNotes) {
-        if (CanDo(note))
-            DoOne(note);
+    const std::vector<Node*>& notes = mNotes->GetList();
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        AskAhead(notes, i);
+        if (CanDo(notes[i]))
+            DoOne(notes[i]);
     }
     FinishDo();
 }
@@ -39,9 +56,11 @@ void NodeBundleAction::UndoSelf() {
         return;
     StChanges batch(mNotes->at(0));
     StartUndo();
-    for (Node* note : *mNotes) {
-        if (CanDo(note))
-            UndoOne(note);
+    const std::vector<Node*>& notes = mNotes->GetList();
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        AskAhead(notes, i);
+        if (CanDo(notes[i]))
+            UndoOne(notes[i]);
     }
     FinishUndo();
 }

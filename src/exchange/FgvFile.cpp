@@ -2,7 +2,7 @@
 
 #include "app/Fontmap.h"
 #include "app/Prefs.h"
-#include "exchange/Prefetch.h"
+#include "model/Prefetch.h"
 #include "foundation/Change.h"
 #include "foundation/SFile.h"
 #include "foundation/UTF8Text.h"

@@ -3,7 +3,7 @@
 #include "app/Prefs.h"
 #include "exchange/Blogger.h"
 #include "exchange/MarkupText.h"
-#include "exchange/Prefetch.h"
+#include "model/Prefetch.h"
 #include "exchange/WeblogPost.h"
 #include "foundation/Change.h"
 #include "foundation/LineBreaks.h"

@@ -1,4 +1,5 @@
 #include "model/Node.h"
+#include "model/Prefetch.h"
 
 #include "actions/NodeDuplicateAction.h"
 #include "actions/NodeMoveAction.h"
@@ -44,10 +45,16 @@ long long Now1904() { return toolbox::CurrentLocalSeconds(); }
 
 // Visits the subtree of top without recursion: before(n) as each note is reached, after(n)
 // once its children are done. Each step reads the tree as it is then, so a visit may take
-// notes out of the part not yet walked.
+// notes out of the part not yet walked. The notes visited next, the first son and the next
+// brother, are asked for while a note is visited: a large subtree lies scattered in memory.
 template <typename Before, typename After> void WalkSubtree(Node* top, Before before, After after) {
     Node* n = top;
     for (;;) {
+        if (Node* son = n->Son())
+            prefetch::Span(son, sizeof(Node));
+        if (n != top)
+            if (Node* brother = n->Brother())
+                prefetch::Span(brother, sizeof(Node));
         before(n);
         if (Node* son = n->Son()) {
             n = son;
