@@ -8,7 +8,7 @@ bool NodeIndex::FitsOnNote(std::size_t position) const {
 
 bool NodeIndex::KeptOnNote(const Node& note) const {
     // A note filed elsewhere stays there until it is taken out.
-    return note.GetHypertext() == mOwner && !(mElsewhere.size() && mElsewhere.contains(&note));
+    return note.GetHypertext() == mOwner && !FiledElsewhere(&note);
 }
 
 bool NodeIndex::Add(Node* note, std::size_t position) {
@@ -38,17 +38,13 @@ bool NodeIndex::Add(Node* note, std::size_t position) {
 bool NodeIndex::Has(const Node* note) const {
     if (!note)
         return false;
-    if (mElsewhere.size() && mElsewhere.contains(note))
+    if (FiledElsewhere(note))
         return true;
     // Only a note the index has a record of is alive to be asked.
     return mKnown.contains(note) && note->mIndexPlace < Node::kIndexUnlisted;
 }
 
-bool NodeIndex::Holds(const Node& note) const {
-    if (mElsewhere.size() && mElsewhere.contains(&note))
-        return true;
-    return note.GetHypertext() == mOwner && note.mIndexPlace < Node::kIndexUnlisted;
-}
+bool NodeIndex::Holds(const Node& note) const { return PositionOf(&note) != kNoPosition; }
 
 std::size_t NodeIndex::PositionOf(const Node* note) const {
     if (!note)

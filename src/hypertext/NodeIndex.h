@@ -53,6 +53,10 @@ private:
     // fits there.
     bool KeptOnNote(const Node& note) const;
     bool FitsOnNote(std::size_t position) const;
+    // Whether the note's place is kept in the table, not on the note.
+    bool FiledElsewhere(const Node* note) const {
+        return mElsewhere.size() != 0 && mElsewhere.contains(note);
+    }
 
     const Hypertext* mOwner;
     // The owner's notes that this index has a record of, filed or not (hidden): a pointer to

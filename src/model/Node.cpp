@@ -1,5 +1,4 @@
 #include "model/Node.h"
-#include "model/Prefetch.h"
 
 #include "actions/NodeDuplicateAction.h"
 #include "actions/NodeMoveAction.h"
@@ -21,6 +20,7 @@
 #include "model/LinkManager.h"
 #include "model/LinkRecord.h"
 #include "model/NodeVector.h"
+#include "model/Prefetch.h"
 #include "model/Props.h"
 #include "model/ScriptingPolicy.h"
 #include "model/SoundPolicy.h"
