@@ -30,7 +30,7 @@ namespace {
 void AskAhead(const std::vector<Node*>& notes, std::size_t at) {
     constexpr std::size_t kNotesAhead = 8, kValuesAhead = 4;
     if (at + kNotesAhead < notes.size() && notes[at + kNotesAhead])
-        prefetch::Span(notes[at + kNotesAhead], sizeof(Node));
+        prefetch::Note(notes[at + kNotesAhead]);
     if (at + kValuesAhead < notes.size() && notes[at + kValuesAhead])
         prefetch::ValuesOf(*notes[at + kValuesAhead]);
 }

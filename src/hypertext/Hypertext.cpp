@@ -350,11 +350,17 @@ void Hypertext::RemoveNode(Node* note) {
     if (const std::size_t at = mIndex->PositionOf(note); at != NodeIndex::kNoPosition) {
         mAllNodes->GetList()[at] = nullptr;
         mIndex->Remove(note);
-        if (++mGaps * 2 > mAllNodes->GetList().size())
+        // Closing up the gaps writes every later note's place on it, a note at a time
+        // scattered through memory; waiting for three gaps a note left makes that a third
+        // of a note's write for each one taken out, for a list at most four times as long.
+        ++mGaps;
+        if (mGaps > 3 * (mAllNodes->GetList().size() - mGaps))
             AllNodes();
     }
     WriteHeaderCount(kNoteCountOffset, CellCount());
 }
+
+void Hypertext::AboutToRefile(const Node* note) const { mIndex->AskFor(note); }
 
 void Hypertext::ForgetNode(Node* note) { mIndex->Forget(note); }
 
@@ -517,9 +523,11 @@ const NodeVector& Hypertext::AllNodes() const {
     if (mGaps == 0)
         return *mAllNodes;
     auto& notes = mAllNodes->GetList();
-    notes.erase(std::remove(notes.begin(), notes.end(), nullptr), notes.end());
-    for (std::size_t i = 0; i < notes.size(); ++i)
-        mIndex->SetPosition(notes[i], i);
+    // The notes before the first gap keep their places.
+    const auto first = std::find(notes.begin(), notes.end(), nullptr);
+    const std::size_t kept = std::size_t(first - notes.begin());
+    notes.erase(std::remove(first, notes.end(), nullptr), notes.end());
+    mIndex->Renumber(notes, kept);
     mGaps = 0;
     return *mAllNodes;
 }

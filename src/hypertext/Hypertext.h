@@ -95,6 +95,8 @@ public:
     // Takes the note out of the note index alone: a note refiled under a new number stays
     // in the history, the pending changes and the rules' walk.
     virtual void RemoveNode(Node* note);
+    // The note is about to be filed or taken out: what that reads is asked for meanwhile.
+    void AboutToRefile(const Node* note) const;
     // The note, taken out of the index, is destroyed or moves to another document: the index
     // keeps no record of it.
     void ForgetNode(Node* note);
@@ -431,7 +433,8 @@ private:
     Node* mRoot = nullptr;
     std::unique_ptr<SFile> mFile;
     // Removing a note leaves a gap at its place, closed in one pass when the list is next
-    // read or once gaps are half of it, so that tearing a document down stays linear.
+    // read or once gaps are three quarters of it, so that tearing a document down stays
+    // linear.
     std::unique_ptr<NodeVector> mAllNodes;
     mutable std::size_t mGaps = 0;
     std::shared_ptr<Props> mAttributes;

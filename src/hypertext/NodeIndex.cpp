@@ -1,6 +1,7 @@
 #include "hypertext/NodeIndex.h"
 
 #include "model/Node.h"
+#include "model/Prefetch.h"
 
 bool NodeIndex::FitsOnNote(std::size_t position) const {
     return position < std::size_t(Node::kIndexUnlisted);
@@ -73,6 +74,26 @@ void NodeIndex::SetPosition(Node* note, std::size_t position) {
     }
     note->mIndexPlace = Node::kIndexUnlisted;
     mElsewhere[note] = position;
+}
+
+void NodeIndex::AskFor(const Node* note) const {
+    if (note)
+        mByNumber.AskFor(note->GetFablegroveID());
+}
+
+void NodeIndex::Renumber(const std::vector<Node*>& notes, std::size_t from) {
+    // With no note filed elsewhere, each listed note is the owner's with its place on itself.
+    if (mElsewhere.size() != 0 || !FitsOnNote(notes.size())) {
+        for (std::size_t i = from; i < notes.size(); ++i)
+            SetPosition(notes[i], i);
+        return;
+    }
+    constexpr std::size_t kAhead = 16;
+    for (std::size_t i = from; i < notes.size(); ++i) {
+        if (i + kAhead < notes.size())
+            prefetch::ForWrite(&notes[i + kAhead]->mIndexPlace);
+        notes[i]->mIndexPlace = std::uint32_t(i);
+    }
 }
 
 void NodeIndex::Remove(Node* note) {

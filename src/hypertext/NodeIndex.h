@@ -25,6 +25,9 @@ public:
     // Filed under the note's number as it is now; false when it was filed already.
     bool Add(Node* note, std::size_t position);
     void Remove(Node* note);
+    // Asks for the memory that filing the note or taking it out will read: its number's
+    // place, which lies apart from the note.
+    void AskFor(const Node* note) const;
     // The note, taken out, is destroyed or leaves for another document: the index keeps no
     // record of it.
     void Forget(Node* note);
@@ -39,6 +42,10 @@ public:
     bool Holds(const Node& note) const;
     std::size_t PositionOf(const Node* note) const;
     void SetPosition(Node* note, std::size_t position);
+    // Each note of the list from `from` on takes its place in it, the list having closed up
+    // its gaps: written on the notes alone, with the notes a few places on asked for meanwhile,
+    // since the list's notes lie scattered through memory.
+    void Renumber(const std::vector<Node*>& notes, std::size_t from);
 
 private:
     // Each number's notes in the order they were filed: the first (held in place or hashed,

@@ -1,5 +1,7 @@
 #include "hypertext/NodeIndexNumbers.h"
 
+#include "model/Prefetch.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -25,6 +27,14 @@ Node* NodeIndexNumbers::Find(unsigned long number) const {
         return mInPlace[number - mFirst];
     const std::size_t at = Locate(number);
     return at == kNone ? nullptr : mSlots[at].note;
+}
+
+void NodeIndexNumbers::AskFor(unsigned long number) const {
+    // Filing and taking out both write there.
+    if (InPlace(number))
+        prefetch::ForWrite(&mInPlace[number - mFirst]);
+    else if (mHashed != 0)
+        prefetch::ForWrite(&mSlots[Home(number)]);
 }
 
 Node* NodeIndexNumbers::Add(unsigned long number, Node* note) {

@@ -22,6 +22,8 @@ public:
     std::size_t size() const { return mSize; }
     // The note filed first under the number, or null.
     Node* Find(unsigned long number) const;
+    // Asks for the memory where the number's note is found.
+    void AskFor(unsigned long number) const;
     // Files the note under a number that has none and answers null; a number that has one
     // keeps it, and it is answered.
     Node* Add(unsigned long number, Node* note);

@@ -17,6 +17,11 @@ public:
     AliasList& operator=(const AliasList&) = delete;
     ~AliasList() { delete More(); }
 
+    bool Empty() const {
+        const std::vector<AliasNode*>* more = More();
+        return more ? more->empty() : One() == nullptr;
+    }
+
     std::vector<AliasNode*> All() const {
         if (std::vector<AliasNode*>* more = More())
             return *more;

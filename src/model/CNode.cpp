@@ -564,8 +564,10 @@ bool CNode::SortNow() {
 
 // Hiding
 
+// The aliases hidden with the note are among its aliases (one that goes leaves both lists),
+// so a note without any leaves the list of hidden ones alone: most notes have none.
 void CNode::WillHide(bool hide) {
-    if (!hide || IsAlias())
+    if (!hide || IsAlias() || !HasAliases())
         return;
     mHiddenAliases.reset();
     // Aliases already hidden on their own stay so when the note shows again.
@@ -580,7 +582,7 @@ void CNode::WillHide(bool hide) {
 }
 
 void CNode::DidHide(bool hide) {
-    if (hide || IsAlias())
+    if (hide || IsAlias() || !HasAliases())
         return;
     // Shown again, they are the tree's once more, and no longer this note's to delete.
     const NodeVector shown = HiddenAliases();

@@ -181,7 +181,6 @@ private:
 
     // Made when the note first hides with aliases: most notes never do.
     std::unique_ptr<NodeVector> mHiddenAliases;
-    const Link* mPrototypeLink = nullptr;
     // Made when the note is first indexed.
     std::unique_ptr<Lynx> mLynx;
     bool mIndexing = true;

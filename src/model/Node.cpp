@@ -51,10 +51,10 @@ template <typename Before, typename After> void WalkSubtree(Node* top, Before be
     Node* n = top;
     for (;;) {
         if (Node* son = n->Son())
-            prefetch::Span(son, sizeof(Node));
+            prefetch::Note(son);
         if (n != top)
             if (Node* brother = n->Brother())
-                prefetch::Span(brother, sizeof(Node));
+                prefetch::Note(brother);
         before(n);
         if (Node* son = n->Son()) {
             n = son;
@@ -79,6 +79,11 @@ template <typename Before, typename After> void WalkSubtree(Node* top, Before be
 
 Node::Node(Hypertext* hypertext)
     : mHypertext(hypertext), mID(hypertext), mContent(std::make_unique<Content>()) {
+    // The busy bytes reach the identity's number, after its table of virtual functions.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(Node, mID) + sizeof(void*) + sizeof(UInt32) <= kBusyBytes);
+#pragma GCC diagnostic pop
     // Without a document there is no registry to hold values.
     if (!mHypertext)
         return;
@@ -963,6 +968,8 @@ void Node::DoHide(bool hide) {
 }
 
 void Node::HideOne(bool hide) {
+    if (mHypertext)
+        mHypertext->AboutToRefile(this);
     WillHide(hide);
     if (mHypertext) {
         if (SelectionPolicy* selection = mHypertext->Selection())

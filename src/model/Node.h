@@ -11,6 +11,7 @@
 #include "model/ValueTable.h"
 #include "toolbox/framework/MacTypes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -60,6 +61,10 @@ public:
 
     static const std::string kEntryScript;
     static const std::string kExitScript;
+
+    // The bytes at the start of a note that hiding and showing it read and write of the note
+    // itself: what a walk over many notes asks for ahead.
+    static constexpr std::size_t kBusyBytes = 144;
 
     explicit Node(Hypertext* hypertext);
     Node(const char* name, Node* parent, Node* after, double x, double y);
@@ -344,6 +349,7 @@ public:
     virtual bool IsAlias() const { return false; }
     // The aliases that stand for this note, which are told when it goes.
     std::vector<AliasNode*> Aliases() const;
+    bool HasAliases() const { return !mAliases.Empty(); }
     void AliasMade(AliasNode* alias);
     virtual void AliasGone(AliasNode* alias);
     virtual bool IsAdornment() const { return false; }
@@ -480,13 +486,11 @@ private:
     void MoveInto(Node* parent, Node* after, double x, double y, bool place);
 
     Hypertext* mHypertext;
-    ValueMap mValues;
-    NodeID mID;
-    std::unique_ptr<Content> mContent;
-    mutable std::unique_ptr<SoundPolicy> mSound;
-    mutable std::unique_ptr<ScriptingPolicy> mScript;
-    AliasList mAliases;
-    unsigned long mOutlineOrder = 0;
+
+    // What hiding and showing a note, and a change set entering it, read and write of the
+    // note itself comes first, beside the tree's links: a large batch then touches as few of
+    // each note's lines as it can, and a walk asks ahead for those alone (kBusyBytes).
+
     // Whether a policy was handed over, so that none handed over stays none.
     bool mSoundGiven = false;
     bool mScriptGiven = false;
@@ -521,4 +525,21 @@ private:
     friend class Change;
     mutable std::uint16_t mChangeSerial = 0;
     mutable std::uint32_t mChangePlace = 0;
+
+protected:
+    // The link that gives the note its prototype, kept by the concrete note; held here, among
+    // what hiding reads, since each note hidden or shown is counted as an heir or not.
+    const Link* mPrototypeLink = nullptr;
+
+private:
+    AliasList mAliases;
+    ValueMap mValues;
+    NodeID mID;
+
+
+    // What a batch of hiding leaves alone.
+    std::unique_ptr<Content> mContent;
+    mutable std::unique_ptr<SoundPolicy> mSound;
+    mutable std::unique_ptr<ScriptingPolicy> mScript;
+    unsigned long mOutlineOrder = 0;
 };

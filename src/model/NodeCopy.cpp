@@ -24,9 +24,9 @@
 #include <cstdlib>
 
 Node::Node(const Node& source, bool withLinks)
-    : TTree<Node*>(), Linked(), mHypertext(source.mHypertext), mID(source.mHypertext),
-      mContent(std::make_unique<Content>(*source.GetContent())),
-      mLinksNeedRestoring(source.mLinksNeedRestoring) {
+    : TTree<Node*>(), Linked(), mHypertext(source.mHypertext),
+      mLinksNeedRestoring(source.mLinksNeedRestoring), mID(source.mHypertext),
+      mContent(std::make_unique<Content>(*source.GetContent())) {
     for (const auto& [attribute, value] : source.mValues)
         Set(attribute, value->Clone());
     if (source.mSound && source.mSound->HasSound())

@@ -20,6 +20,12 @@ inline void Span(const void* at, std::size_t bytes) {
         __builtin_prefetch(reinterpret_cast<const void*>(line));
 }
 
+// Asks for the line holding the address, to be written.
+inline void ForWrite(const void* at) { __builtin_prefetch(at, 1); }
+
+// Asks for what hiding or showing the note reads of the note itself.
+inline void Note(const Node* note) { Span(note, Node::kBusyBytes); }
+
 // Asks for the note's own table of values (up to its first 64 entries), which a lookup scans.
 inline void ValuesOf(const Node& note) {
     const Node::ValueMap& values = note.Properties();

@@ -71,14 +71,14 @@ struct NoteRegistration : ConcreteTest {
     }
 };
 
-// Each round's deletion takes notes from the middle of a list that holds the gaps of earlier
-// rounds, and enough of them that the list is closed up in between: a place kept stale by
-// either would take another note out, or leave the deleted one in.
+// Each round's deletion takes notes from the middle of the list, and the second so many (nine
+// notes in ten) that the list is closed up while it runs: a place kept stale by either would
+// take another note out, or leave the deleted one in.
 TEST_F(NoteRegistration, DeletingUndoingAndRedoingKeepsEachShownNoteInTheListOnce) {
     ExpectHolds(larch);
     const std::vector<std::vector<Node*>> rounds = {
         {top[4], all[6]},
-        {top[1], top[2], top[3], top[5], top[6], top[7], top[8]},
+        {top[1], top[2], top[3], top[4], top[5], top[6], top[7], top[8], top[9]},
         {top[9], top[0]->Son()},
     };
     for (const std::vector<Node*>& notes : rounds) {

@@ -160,3 +160,29 @@ TEST_F(Aliased, AnAliasDeletedTogetherWithItsOriginalGoesOnceWithIt) {
         EXPECT_EQ(Names(root), (std::vector<std::string>{"original", "original"}));
     }
 }
+
+// An alias that goes while its original is hidden is gone from both of the original's lists:
+// the others show again with it, and once none is left the original hides and shows alone.
+TEST_F(Aliased, AnAliasThatGoesWhileHiddenStaysGoneAndTheOthersComeBack) {
+    AliasNode* second = AliasNode::CreateFor(original);
+    AliasNode* third = AliasNode::CreateFor(original);
+    original->Hide(true);
+    EXPECT_TRUE(alias->IsHidden() && second->IsHidden() && third->IsHidden());
+    delete alias;
+    Show(original);
+    EXPECT_EQ(original->Aliases(), (std::vector<AliasNode*>{second, third}));
+    for (AliasNode* shown : {second, third}) {
+        EXPECT_FALSE(shown->IsHidden());
+        EXPECT_EQ(shown->Father(), root);
+    }
+    delete second;
+    original->Hide(true);
+    delete third;
+    EXPECT_FALSE(original->HasAliases());
+    Show(original);
+    EXPECT_FALSE(original->IsHidden());
+    EXPECT_EQ(Names(root), (std::vector<std::string>{"original"}));
+    original->Hide(true);
+    Show(original);
+    EXPECT_EQ(Names(root), (std::vector<std::string>{"original"}));
+}
