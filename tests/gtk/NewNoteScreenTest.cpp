@@ -37,7 +37,9 @@ TEST_F(NewNoteScreen, NotesTypedInTheNoteTabAreDrawnInsideTheirContainersFrame) 
 
     const char* const names[] = {"alpha", "beta", "gamma", "delta"};
     for (const char* name : names) {
-        Click(inField);
+        // The keys only once the press is in: they would go ahead of one the window
+        // manager still holds.
+        ASSERT_TRUE(ClickHeard(inField)) << name;
         ASSERT_TRUE(RunUntil([&] { return typing->IsEditing(); })) << name;
         GtkDisplay::Drain();
         for (const char* c = name; *c; ++c)

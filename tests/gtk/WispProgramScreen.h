@@ -79,6 +79,30 @@ protected:
         testsupport::PointerButton(true);
         testsupport::PointerButton(false);
     }
+    // A click whose press the program has heard. A window manager that takes each press
+    // first, to focus and raise the window it lands in, hands it on when it is done, and keys
+    // typed meanwhile reach the program ahead of it, as no person's keys would.
+    bool ClickHeard(GdkPoint at) {
+        const unsigned before = Presses();
+        Click(at);
+        return RunUntil([&] { return Presses() > before; });
+    }
+    // The presses any of the program's widgets has heard, counted from the first call.
+    static unsigned Presses() {
+        static unsigned presses = 0;
+        static const gulong hook = g_signal_add_emission_hook(
+            g_signal_lookup("button-press-event", GTK_TYPE_WIDGET), 0,
+            +[](GSignalInvocationHint*, guint count, const GValue* values, gpointer) -> gboolean {
+                if (count > 1)
+                    if (auto* event = static_cast<GdkEvent*>(g_value_get_boxed(&values[1])))
+                        if (event->type == GDK_BUTTON_PRESS)
+                            ++presses;
+                return TRUE;
+            },
+            nullptr, nullptr);
+        (void)hook;
+        return presses;
+    }
     // Clicks the lite window's tab of a mode and waits for the window to take it.
     void ClickTab(int mode) {
         GtkWidget* label = testsupport::TabLabel(display->ControlOf(*wisp->GetTabs()), mode - 1);
