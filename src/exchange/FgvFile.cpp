@@ -2,7 +2,6 @@
 
 #include "app/Fontmap.h"
 #include "app/Prefs.h"
-#include "model/Prefetch.h"
 #include "foundation/Change.h"
 #include "foundation/SFile.h"
 #include "foundation/UTF8Text.h"
@@ -17,6 +16,7 @@
 #include "model/LinkRecord.h"
 #include "model/Node.h"
 #include "model/NodeVector.h"
+#include "model/Prefetch.h"
 #include "model/Props.h"
 #include "model/ScriptingPolicy.h"
 #include "model/SoundPolicy.h"

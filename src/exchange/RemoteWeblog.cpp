@@ -3,7 +3,6 @@
 #include "app/Prefs.h"
 #include "exchange/Blogger.h"
 #include "exchange/MarkupText.h"
-#include "model/Prefetch.h"
 #include "exchange/WeblogPost.h"
 #include "foundation/Change.h"
 #include "foundation/LineBreaks.h"
@@ -12,6 +11,7 @@
 #include "model/BasicAttribute.h"
 #include "model/Node.h"
 #include "model/NodeVector.h"
+#include "model/Prefetch.h"
 #include "model/Value.h"
 #include "toolbox/framework/LException.h"
 

@@ -7,6 +7,10 @@ bool NodeIndex::FitsOnNote(std::size_t position) const {
     return position < std::size_t(Node::kIndexUnlisted);
 }
 
+bool NodeIndex::ListedOnNote(const Node& note) const {
+    return note.GetHypertext() == mOwner && note.mIndexPlace < Node::kIndexUnlisted;
+}
+
 bool NodeIndex::KeptOnNote(const Node& note) const {
     // A note filed elsewhere stays there until it is taken out.
     return note.GetHypertext() == mOwner && !FiledElsewhere(&note);
@@ -53,7 +57,7 @@ std::size_t NodeIndex::PositionOf(const Node* note) const {
     if (mElsewhere.size())
         if (const std::size_t* at = mElsewhere.Find(note))
             return *at;
-    if (note->GetHypertext() == mOwner && note->mIndexPlace < Node::kIndexUnlisted)
+    if (ListedOnNote(*note))
         return note->mIndexPlace;
     return kNoPosition;
 }
@@ -66,7 +70,7 @@ void NodeIndex::SetPosition(Node* note, std::size_t position) {
             *at = position;
             return;
         }
-    if (note->GetHypertext() != mOwner || note->mIndexPlace >= Node::kIndexUnlisted)
+    if (!ListedOnNote(*note))
         return;
     if (FitsOnNote(position)) {
         note->mIndexPlace = std::uint32_t(position);
@@ -99,8 +103,7 @@ void NodeIndex::Renumber(const std::vector<Node*>& notes, std::size_t from) {
 void NodeIndex::Remove(Node* note) {
     if (!note)
         return;
-    if (!(mElsewhere.size() && mElsewhere.Erase(note)) && note->GetHypertext() == mOwner &&
-        note->mIndexPlace < Node::kIndexUnlisted)
+    if (!(mElsewhere.size() && mElsewhere.Erase(note)) && ListedOnNote(*note))
         note->mIndexPlace = Node::kIndexUnlisted;
     const unsigned long number = note->GetFablegroveID();
     Node* const first = mByNumber.Find(number);

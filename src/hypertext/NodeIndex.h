@@ -60,6 +60,8 @@ private:
     // fits there.
     bool KeptOnNote(const Node& note) const;
     bool FitsOnNote(std::size_t position) const;
+    // Whether the note, one of the owner's, is in the list with its place kept on itself.
+    bool ListedOnNote(const Node& note) const;
     // Whether the note's place is kept in the table, not on the note.
     bool FiledElsewhere(const Node* note) const {
         return mElsewhere.size() != 0 && mElsewhere.contains(note);

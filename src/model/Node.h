@@ -490,7 +490,6 @@ private:
     // What hiding and showing a note, and a change set entering it, read and write of the
     // note itself comes first, beside the tree's links: a large batch then touches as few of
     // each note's lines as it can, and a walk asks ahead for those alone (kBusyBytes).
-
     // Whether a policy was handed over, so that none handed over stays none.
     bool mSoundGiven = false;
     bool mScriptGiven = false;
@@ -535,7 +534,6 @@ private:
     AliasList mAliases;
     ValueMap mValues;
     NodeID mID;
-
 
     // What a batch of hiding leaves alone.
     std::unique_ptr<Content> mContent;
